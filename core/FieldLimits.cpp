@@ -1,0 +1,161 @@
+#include "FieldLimits.h"
+
+#include "Constants.h"
+#include "GenRtn.h"
+#include "SharedState.h"
+
+namespace {
+
+struct FieldFormat {
+    int index;
+    int width, decimals;
+    float minValue, maxValue, defaultValue;
+};
+
+void Apply(const FieldFormat& f) {
+    TraceFieldWidth[f.index] = f.width;
+    TraceFieldDecimals[f.index] = f.decimals;
+    TraceFieldMin[f.index] = f.minValue;
+    TraceFieldMax[f.index] = f.maxValue;
+    TraceFieldDefault[f.index] = f.defaultValue;
+}
+
+void ApplySpin(const FieldFormat& f) {
+    SpinFieldWidth[f.index] = f.width;
+    SpinFieldDecimals[f.index] = f.decimals;
+    SpinFieldMin[f.index] = f.minValue;
+    SpinFieldMax[f.index] = f.maxValue;
+    SpinFieldDefault[f.index] = f.defaultValue;
+}
+
+// Fields whose format is the same in both unit systems. The muzzle-velocity and
+// sight-adjustment limits are set by the drag table and the sight unit.
+const FieldFormat CommonFormats[] = {
+    {3, 4, 3, 0.001f, 9.999f, 0.5f},  {6, 4, 0, 10, 6000, 0},         {12, 4, 0, 0, 100, 78},
+    {15, 4, 0, -60, 60, 0},           {19, 4, 0, 0, 6000, 0},         {21, 4, 0, 0, 6000, 0},
+    {23, 4, 0, 0, 6000, 0},           {25, 4, 0, 0, 6000, 0},         {20, 4, 3, 0.001f, 9.999f, 0.5f},
+    {22, 4, 3, 0.001f, 9.999f, 0.5f}, {24, 4, 3, 0.001f, 9.999f, 0.5f}, {26, 4, 3, 0.001f, 9.999f, 0.5f},
+    {27, 4, 3, 0.001f, 9.999f, 0.5f},
+};
+
+const FieldFormat EnglishFormats[] = {
+    {7, 4, 1, 1, 39, 6},           {8, 4, 1, 1, 1999, 100},      {9, 5, 0, 0, 25000, 0},
+    {10, 4, 0, 0, 150, 59},        {11, 4, 2, 10, 36, 29.53f},   {13, 4, 0, 0, 63, 0},
+    {16, 5, 2, -10, 10, 1.5f},     {18, 4, 1, -39, 39, 0},       {36, 4, 1, 0, 39.3f, 0},
+    {41, 5, 1, 0, 999.9f, 0},      {45, 5, 3, 0, 9.999f, 0},     {46, 5, 1, 0, 3250, 0},
+    {47, 6, 0, 0, 999999, 0},      {48, 4, 1, 0, 393.6f, 0},     {49, 4, 1, 0, 393.6f, 0},
+    {51, 4, 2, 0, 99.99f, 0},      {52, 5, 3, 0, 9.999f, 0},
+};
+
+// Metric defaults that are products are computed in single precision.
+const FieldFormat MetricFormats[] = {
+    {7, 4, 1, 2.5f, 99, 6.0f * 2.54f},   {8, 4, 2, 0.06f, 129.6f, static_cast<float>(100 * GramPerGrain)},
+    {9, 5, 0, 0, 7620, 0},               {10, 4, 1, -15, 65, 15},      {11, 4, 1, 254, 914, 750.1f},
+    {13, 4, 0, 0, 28, 0},                {16, 5, 2, -25.4f, 25.4f, 1.5f * 2.54f},
+    {18, 4, 1, -99, 99, 0},              {36, 4, 1, 0, 99.9f, 0},      {41, 5, 2, 0, 64.7f, 0},
+    {45, 5, 2, 0, 25, 0},                {46, 5, 1, 0, 990.6f, 0},     {47, 6, 0, 0, 68900, 0},
+    {48, 4, 1, 0, 999.9f, 0},            {49, 4, 1, 0, 999.9f, 0},     {51, 4, 2, 0, 45.35f, 0},
+    {52, 5, 2, 0, 25.39f, 0},
+};
+
+const FieldFormat EnglishSpinFormats[] = {
+    {1, 6, 2, 1, 100, 10}, {2, 6, 3, 0.1f, 5, 1.234f}, {3, 6, 3, 0.1f, 1, 0.308f},
+    {4, 6, 1, 0, 359.9f, 0}, {5, 6, 1, -90, 90, 40},
+};
+
+const FieldFormat MetricSpinFormats[] = {
+    {1, 6, 1, 1, 254, 10.0f * 2.54f}, {2, 6, 2, 2.54f, 127, 1.234f * 25.4f}, {3, 6, 2, 2.54f, 25.4f, 0.308f * 25.4f},
+    {4, 6, 1, 0, 359.9f, 0},          {5, 6, 1, -90, 90, 40},
+};
+
+struct BuiltInSightUnit {
+    std::uint8_t code;
+    const char* symbol;
+    double perMOA, moaPer;
+    float minValue, maxValue;
+    double limit;
+};
+
+// The limits are fixed values of their own, not 1800 MOA times the factor.
+const BuiltInSightUnit BuiltInSightUnits[] = {
+    {SightUnitMRad, "MRad", 0.290888208647524, 3.437746771, -29, 523, 523},
+    {SightUnitMDot, "MDot", 0.2962962962962963, 3.375, -29, 523, 523},
+    {SightUnitIPHY, "IPHY", 1.047197551, 0.9549296587306476, -104, 1884, 1884},
+    {SightUnitIPHM, "IPHM", 1.145229167, 0.8731876805229848, -114, 2061, 2061},
+    {SightUnitCPHM, "CPHM", 2.908882087, 0.34377467703798337, -289.6f, 5235, 5235},
+};
+const BuiltInSightUnit MOAUnit = {SightUnitMOA, "MOA", 1.0, 1.0, -99.99f, 1800, 1800};
+
+} // namespace
+
+void SetFieldFormatsAndLimits() {
+    for (int i = 1; i <= 52; ++i) Apply({i, 4, 0, 0, 0, 0});
+    for (const auto& f : CommonFormats) Apply(f);
+    // Their ranges come later, from the drag table and the sight unit.
+    Apply({4, 4, 0, 0, 0, MetricUnits ? 1000.0f * 0.3048f : 1000.0f});
+    Apply({5, 4, 3, 0, 0, 0});
+    if (MetricUnits) {
+        for (const auto& f : MetricFormats) Apply(f);
+        for (const auto& f : MetricSpinFormats) ApplySpin(f);
+    } else {
+        for (const auto& f : EnglishFormats) Apply(f);
+        for (const auto& f : EnglishSpinFormats) ApplySpin(f);
+    }
+}
+
+void SelectSightUnit() {
+    // No custom unit can be selected while none is loaded: fall back to MOA.
+    if (SightAdjUnit == SightUnitCustom) SightAdjUnit = SightUnitMOA;
+    const BuiltInSightUnit* unit = &MOAUnit;
+    for (const auto& u : BuiltInSightUnits)
+        if (u.code == SightAdjUnit) unit = &u;
+    SightUnitSymbol = unit->symbol;
+    SightUnitFactor = unit->perMOA;
+    SightUnitInvFactor = unit->moaPer;
+    TraceFieldMin[5] = unit->minValue;
+    TraceFieldMax[5] = unit->maxValue;
+    SightUnitLimit = unit->limit;
+    ReportUnitLabels[8] = SightUnitSymbol.view();
+}
+
+void SetUnitLabels() {
+    const bool m = MetricUnits;
+    CalcPressInput = m ? 750.1f : 29.53f;
+    CalcWetBulbInput = m ? 12.8f : 55.0f;
+    LblVelocity = m ? "m/s" : "f/s";
+    LblDistance = m ? "meters" : "feet";
+    LblBulletWgt = m ? "grams" : "grains";
+    LblCmOrIn = m ? "cm" : "in";
+    LblCmOrInches = m ? "cm" : "inches";
+    LblMmOrIn = m ? "mm" : "in";
+    LblTemperature = m ? "\xB0" "C" : "\xB0" "F";
+    LblTemperatureOem = m ? "\xF8" "C" : "\xF8" "F";
+    LblWindSpeed = m ? "m/s" : "mph";
+    LblPeakPressure = m ? "bars" : "psi";
+    LblRange = (m || RangeInMeters) ? "meters" : "yards";
+    LblEnergy = m ? "joules" : "ft-lb";
+    LblMomentum = m ? "kg-m/s" : "lb-f/s";
+    LblGunWgt = m ? "kg" : "lb";
+
+    ReportUnitLabels = {LblCmOrInches.view(), LblCmOrInches.view(), LblEnergy.view(), LblMomentum.view(),
+                        LblCmOrInches.view(), "sec",                LblVelocity.view(), LblCmOrInches.view(),
+                        SightUnitSymbol.view()};
+}
+
+void FillRangeScaleTables() {
+    RangeScaleMax = {0, 50, 100, 250, 500, 1000, 1500, 2000, 2500, 3000, 4000, 5000, 6000};
+    RangeStepTable = {};
+    const std::array<int, 8> full = {1, 5, 10, 25, 50, 100, 250, 500};
+    const std::array<int, 8> coarse = {5, 10, 25, 50, 100, 250, 500, 0};
+    const int counts[13] = {0, 3, 4, 5, 6, 7, 7, 8, 8, 7, 7, 7, 7};
+    for (int scale = 1; scale <= 12; ++scale)
+        for (int i = 0; i < counts[scale]; ++i)
+            RangeStepTable[scale][i + 1] = scale >= 9 ? coarse[i] : full[i];
+}
+
+void SetLocaleTexts(char localeDecimalSep) {
+    DecimalSep = localeDecimalSep;
+    StdAtmosphereTexts.Pressure = FormatFixed(29.53, 5, 2);
+    StdAtmosphereTexts.Temperature = FormatFixed(15.0, 4, 1);
+    StdAtmosphereTexts.PressureMm = FormatFixed(750.1, 5, 1);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Display formats and accepted ranges of the trace fields, the unit labels and the
+// sight-adjust unit, all following the unit system and the selected unit.
+
+// Fills the field format and limit arrays for the unit system MetricUnits.
+void SetFieldFormatsAndLimits();
+// Makes SightAdjUnit current: symbol, factors, Sight Adj limits, SightUnitLimit and the
+// report's unit label.
+void SelectSightUnit();
+// The unit labels, the calculators' start values and the report's units row for the
+// unit system MetricUnits.
+void SetUnitLabels();
+// The range-scale tables RangeScaleMax and RangeStepTable.
+void FillRangeScaleTables();
+// DecimalSep from the locale, and the standard-atmosphere texts written with it.
+void SetLocaleTexts(char localeDecimalSep);

@@ -1,0 +1,81 @@
+#pragma once
+// General routines used by every subsystem: number parsing and formatting, substring
+// helpers, decimal-separator repair, version texts, INI words, display helpers and
+// the bullet-length estimate. Texts are 8-bit (Windows-1252).
+#include "ShortString.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using TColor = std::uint32_t; // blue-green-red byte order; a system colour has a high byte
+
+extern bool FormatAdaptiveCoarse; // the last FormatAdaptive text has fewer than two decimals
+
+// ---- Number parsing ----
+float TextToFloat(const std::string& text, float defaultValue);
+double TrimTextToFloat(const std::string& text, double defaultValue);
+double ParseFloatWithSep(const std::string& text, char wantedSep, char textSep, double defaultValue);
+std::string FixDecimalSeparator(const std::string& text);
+
+// ---- Number formatting, by the locale's DecimalSep ----
+// Fixed-point text: the value rounded to `precision` significant digits and at most
+// `decimals` decimals (halves away from zero), written with exactly `decimals` decimals;
+// exponent form when the integer part has more digits than `precision`.
+std::string FormatFixed(double x, int precision, int decimals);
+std::string FormatAdaptive(float x);
+std::string FormatInRange(double x, int width, int decimals, float minValue, float maxValue);
+float RoundToDecimals(int decimals, float x);
+double RoundToPlaces(int n, double x); // exact halves to the even last digit
+
+// ---- Texts (positions are 1-based) ----
+std::string LeftText(const std::string& text, int n);
+std::string RightText(const std::string& text, int n);
+std::string MidText(const std::string& text, int start, int count);
+std::string TextBefore(const std::string& text, const std::string& sep);
+std::string TextAfter(const std::string& text, char sep);
+std::string TrimBlanks(const std::string& text);
+std::string TrimText(const std::string& text); // blanks and control characters
+std::string FitText(const std::string& text, int n);
+std::string AddBackslash(const std::string& text);
+std::string QuotedText(const std::string& text);
+int SplitText(const std::string& text, char sep, std::vector<std::string>& list);
+int SplitTrimmed(const std::string& text, char sep, std::vector<std::string>& list);
+std::string NormalizeClockText(const std::string& text); // sets ErrorCode 0, 1 or 2
+
+// ---- Version and INI words ----
+std::string VersionDigits();
+int VersionNumber(const std::string& text);
+std::string BoolToIniText(bool flag);
+bool IniTextToBool(const std::string& text);
+
+// ---- Display helpers ----
+std::string DisplayInCaption(int kind);
+TColor ColorByIndex(int index);
+// Black or white, whichever reads on the colour; system colours are resolved first.
+TColor ContrastTextColor(TColor colour);
+// Resolves a system colour (high byte set) to its RGB value; the platform layer
+// installs the resolver of the running desktop.
+using SystemColorResolver = TColor (*)(TColor);
+void SetSystemColorResolver(SystemColorResolver resolver);
+TColor ResolveColor(TColor colour);
+
+// ---- Numbers ----
+int IntMax(int a, int b);
+float FloatMin(float a, float b);
+float FloatMax(float a, float b);
+float Tangent(double x);
+
+// ---- Domain helpers ----
+struct TBulletLengthFactors {
+    double BodyDensity[14];  // g/cm3
+    double TipFactor[9];
+    double NoseFactor[10];
+    double BCUpperLimit[10];
+    double BCLowerLimit[10];
+};
+static_assert(sizeof(TBulletLengthFactors) == 53 * sizeof(double));
+extern TBulletLengthFactors BulletLengthFactors;
+
+double CalcBulletLength(int body, int tip, int shape, double bc, double weightGr, double diameterIn);
+void ApplyDragTableLimits(const std::string& tableName);

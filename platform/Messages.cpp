@@ -1,0 +1,135 @@
+#include "Messages.h"
+
+#include "core/Constants.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QThread>
+
+namespace {
+
+QMessageBox::Icon IconFor(TMsgDlgType type) {
+    switch (type) {
+    case TMsgDlgType::mtWarning: return QMessageBox::Warning;
+    case TMsgDlgType::mtError: return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation: return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonMap {
+    unsigned button;
+    QMessageBox::StandardButton qt;
+    int result;
+};
+const ButtonMap Buttons[] = {
+    {mbYes, QMessageBox::Yes, mrYes},       {mbNo, QMessageBox::No, mrNo},
+    {mbOK, QMessageBox::Ok, mrOk},          {mbCancel, QMessageBox::Cancel, mrCancel},
+    {mbAbort, QMessageBox::Abort, mrAbort}, {mbRetry, QMessageBox::Retry, mrRetry},
+    {mbIgnore, QMessageBox::Ignore, mrIgnore},
+};
+
+QElapsedTimer& Clock() {
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    return clock;
+}
+
+} // namespace
+
+QString FromAnsi(const std::string& text) {
+    auto decoder = QStringDecoder("windows-1252");
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+std::string ToAnsi(const QString& text) {
+    auto encoder = QStringEncoder("windows-1252");
+    const QByteArray bytes = encoder(text);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+TMessageService& TMessageService::Instance() {
+    static TMessageService service;
+    return service;
+}
+
+int TMessageService::ScriptedAnswer(unsigned buttons) {
+    if (!scriptedAnswers.empty()) {
+        const int a = scriptedAnswers.front();
+        scriptedAnswers.pop_front();
+        return a;
+    }
+    for (const auto& b : Buttons)
+        if (buttons & b.button) return b.result;
+    return mrOk;
+}
+
+int TMessageService::MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons,
+                                const std::string& caption) {
+    shownTexts.push_back(text);
+    if (scripted_) return ScriptedAnswer(buttons);
+    QMessageBox box(IconFor(type), caption.empty() ? QApplication::applicationName() : FromAnsi(caption),
+                    FromAnsi(text), QMessageBox::NoButton, parent_);
+    for (const auto& b : Buttons)
+        if (buttons & b.button) box.addButton(b.qt);
+    if (buttons == 0) box.addButton(QMessageBox::Ok);
+    const int chosen = box.exec();
+    for (const auto& b : Buttons)
+        if (chosen == b.qt) return b.result;
+    return mrCancel;
+}
+
+int TMessageService::SuppressibleMessage(const std::string& key, const std::string& text, TMsgDlgType type) {
+    if (IsSuppressed(key)) return mrNone;
+    shownTexts.push_back(text);
+    bool silence = false;
+    int result = mrOk;
+    if (scripted_) {
+        if (!scriptedSuppressChoices.empty()) {
+            silence = scriptedSuppressChoices.front();
+            scriptedSuppressChoices.pop_front();
+        }
+        result = ScriptedAnswer(mbOK);
+    } else {
+        QMessageBox box(IconFor(type), QApplication::applicationName(), FromAnsi(text), QMessageBox::Ok, parent_);
+        auto* check = new QCheckBox(QStringLiteral("Don't show this message again in this session."));
+        box.setCheckBox(check);
+        box.exec();
+        silence = check->isChecked();
+    }
+    if (silence) suppressed_.insert(key);
+    return result;
+}
+
+void TMessageService::SetBusyHandlers(void (*begin)(const std::string&), void (*end)()) {
+    beginBusy_ = begin;
+    endBusy_ = end;
+}
+
+void TMessageService::BeginBusy(const std::string& caption) {
+    if (busyDepth_++ == 0) busyStart_ = TickCount();
+    if (beginBusy_) beginBusy_(caption);
+}
+
+void TMessageService::EndBusy(int minWaitMs) {
+    if (busyDepth_ > 0) --busyDepth_;
+    if (!scripted_ && minWaitMs > 0) {
+        while (static_cast<int>(TickCount() - busyStart_) < minWaitMs) {
+            QApplication::processEvents();
+            QThread::msleep(5);
+        }
+    }
+    if (endBusy_) endBusy_();
+}
+
+void TMessageService::ProcessMessages() { QApplication::processEvents(); }
+
+std::uint32_t TMessageService::TickCount() { return static_cast<std::uint32_t>(Clock().elapsed()); }
+
+void TMessageService::Beep() { QApplication::beep(); }
