@@ -32,6 +32,7 @@ inline constexpr float BarPerPsi = 0.0689476f;
 inline constexpr float PsiPerBar = 14.503768f;
 inline constexpr double DegPerRad = 57.2957795;
 inline constexpr double InchPerFtPerMOA = 0.003490658504;
+inline constexpr double MOAInchesPerFoot = 0.003490658504; // the views' angle conversions
 inline constexpr double InchPerYdPerMOA = 0.0104719755;
 inline constexpr double PiValue = 3.141592653589793;
 inline constexpr double MOAPerCircle = 21600.0;
