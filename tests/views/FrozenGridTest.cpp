@@ -1,0 +1,116 @@
+#include "QtApp.h"
+#include "views/FrozenGrid.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FrozenGrid : public QtTest {
+protected:
+    void SetUp() override {
+        grid.resize(300, 200);
+        grid.SetDefaultRowHeight(20);
+        grid.SetColCount(10);
+        grid.SetRowCount(100);
+        grid.SetFixedCols(1);
+        grid.SetFixedRows(2);
+        for (int c = 0; c < 10; ++c)
+            for (int r = 0; r < 100; ++r) grid.SetCell(c, r, QString("%1,%2").arg(c).arg(r));
+        grid.show();
+    }
+    // The cell shown at a point of the viewport.
+    QString At(int x, int y) {
+        int c, r;
+        return grid.CellAt(QPoint(x, y), c, r) ? grid.Cell(c, r) : QString();
+    }
+    void Mouse(QEvent::Type type, QPoint pos) {
+        QMouseEvent e(type, QPointF(pos), grid.viewport()->mapToGlobal(QPointF(pos)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid.viewport(), &e);
+    }
+    TFrozenGrid grid;
+};
+
+TEST_F(FrozenGrid, HeadingsAndRangeColumnStayWhileTheBodyScrolls) {
+    EXPECT_EQ(At(5, 5), "0,0");
+    EXPECT_EQ(At(70, 30), "1,1");
+    EXPECT_EQ(At(70, 50), "1,2");
+    grid.verticalScrollBar()->setValue(40);
+    grid.horizontalScrollBar()->setValue(3);
+    EXPECT_EQ(grid.TopRow(), 42);
+    EXPECT_EQ(grid.LeftCol(), 4);
+    EXPECT_EQ(At(5, 5), "0,0");   // corner
+    EXPECT_EQ(At(70, 5), "4,0");  // heading row over the scrolled column
+    EXPECT_EQ(At(70, 30), "4,1"); // units row
+    EXPECT_EQ(At(5, 50), "0,42"); // range column beside the scrolled row
+    EXPECT_EQ(At(70, 50), "4,42");
+}
+
+TEST_F(FrozenGrid, ScrollingStopsAtTheLastRowAndColumn) {
+    grid.SetTopRow(1000);
+    grid.SetLeftCol(1000);
+    const int visibleRows = (grid.viewport()->height() - 2 * 21) / 21;
+    EXPECT_EQ(grid.TopRow(), 100 - visibleRows);
+    EXPECT_LT(grid.LeftCol(), 10);
+    EXPECT_FALSE(grid.CellRect(9, 99).isEmpty()); // the last cell is in view
+    grid.SetTopRow(0);
+    EXPECT_EQ(grid.TopRow(), 2); // never into the heading rows
+}
+
+TEST_F(FrozenGrid, ResizingKeepsTheCellsThatRemain) {
+    grid.SetColCount(4);
+    grid.SetRowCount(5);
+    EXPECT_EQ(grid.Cell(3, 4), "3,4");
+    EXPECT_EQ(grid.Cell(4, 4), "");
+    grid.SetRowCount(6);
+    EXPECT_EQ(grid.Cell(3, 5), "");
+    grid.ClearCells();
+    EXPECT_EQ(grid.Cell(0, 0), "");
+}
+
+TEST_F(FrozenGrid, DraggingAHeadingMovesTheColumn) {
+    grid.SetColumnMoving(true);
+    std::vector<std::pair<int, int>> moved;
+    QObject::connect(&grid, &TFrozenGrid::ColumnMoved, [&](int from, int to) { moved.emplace_back(from, to); });
+    // Column 3's heading dropped on column 1: column 3 becomes column 1, 1 and 2 shift right.
+    Mouse(QEvent::MouseButtonPress, grid.CellRect(3, 0).center());
+    Mouse(QEvent::MouseMove, grid.CellRect(1, 0).center());
+    Mouse(QEvent::MouseButtonRelease, grid.CellRect(1, 0).center());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0], std::make_pair(3, 1));
+    EXPECT_EQ(grid.Cell(1, 5), "3,5");
+    EXPECT_EQ(grid.Cell(2, 5), "1,5");
+    EXPECT_EQ(grid.Cell(3, 5), "2,5");
+    // A body cell or the fixed column does not start a drag.
+    Mouse(QEvent::MouseButtonPress, grid.CellRect(2, 5).center());
+    Mouse(QEvent::MouseButtonRelease, grid.CellRect(4, 0).center());
+    Mouse(QEvent::MouseButtonPress, grid.CellRect(0, 0).center());
+    Mouse(QEvent::MouseButtonRelease, grid.CellRect(4, 0).center());
+    EXPECT_EQ(moved.size(), 1u);
+}
+
+TEST_F(FrozenGrid, NoDraggingUnlessSwitchedOn) {
+    int moved = 0;
+    QObject::connect(&grid, &TFrozenGrid::ColumnMoved, [&](int, int) { ++moved; });
+    Mouse(QEvent::MouseButtonPress, grid.CellRect(3, 0).center());
+    Mouse(QEvent::MouseButtonRelease, grid.CellRect(1, 0).center());
+    EXPECT_EQ(moved, 0);
+    EXPECT_EQ(grid.Cell(3, 5), "3,5");
+}
+
+TEST_F(FrozenGrid, FixedCellsAndBodyInTheirColours) {
+    grid.SetFixedColor(QColor(0, 0, 255));
+    grid.SetColor(QColor(255, 255, 0));
+    grid.SetTopRow(50);
+    const QImage image = grid.viewport()->grab().toImage();
+    auto colourAt = [&](int col, int row) { return image.pixelColor(grid.CellRect(col, row).bottomRight() - QPoint(1, 1)); };
+    EXPECT_EQ(colourAt(0, 0), QColor(0, 0, 255));
+    EXPECT_EQ(colourAt(3, 1), QColor(0, 0, 255));
+    EXPECT_EQ(colourAt(0, 55), QColor(0, 0, 255));
+    EXPECT_EQ(colourAt(3, 55), QColor(255, 255, 0));
+}
+
+} // namespace
