@@ -1,0 +1,194 @@
+#include "core/Constants.h"
+#include "core/FieldLimits.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "views/ReportTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        SetDefaultViewState();
+        FillRangeScaleTables();
+        SetUnitLabels();
+        SelectSightUnit();
+    }
+    // One value of trace 1 at a step of the quantity's result array.
+    static void Put(TTraceResultArray& a, int step, double v) { a[1][static_cast<std::size_t>(step)] = v; }
+};
+
+TEST_F(ReportTable, DefaultColumnsAndUnitRow) {
+    SetReportAngleLabels();
+    std::vector<std::string> headings, units;
+    for (int q : ReportColumnOrder(ReportHeadingOrder)) {
+        headings.push_back(ReportHeadingNames[static_cast<std::size_t>(q)].str());
+        units.push_back(ReportUnitLabels[static_cast<std::size_t>(q)].str());
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"Velocity", "Energy", "Path", "Drop", "Drift", "TOF", "CDFC",
+                                                  "Mntum", "Zero Adj"}));
+    EXPECT_EQ(units, (std::vector<std::string>{"f/s", "ft-lb", "inches", "inches", "inches", "sec", "inches",
+                                               "lb-f/s", "MOA"}));
+}
+
+TEST_F(ReportTable, AngleFlagsRelabelTheDeflections) {
+    SightAdjUnit = SightUnitMRad;
+    SelectSightUnit();
+    MOAPath = MOAWindDrift = true;
+    SetReportAngleLabels();
+    EXPECT_EQ(ReportUnitLabels[rqPath].str(), "MRad");
+    EXPECT_EQ(ReportUnitLabels[rqWindDrift].str(), "MRad");
+    EXPECT_EQ(ReportUnitLabels[rqDrop].str(), "inches");
+    EXPECT_EQ(ReportUnitLabels[rqCDFC].str(), "inches");
+    MetricUnits = true;
+    SetUnitLabels();
+    MOAPath = false;
+    SetReportAngleLabel(rqPath);
+    EXPECT_EQ(ReportUnitLabels[rqPath].str(), "cm");
+}
+
+TEST_F(ReportTable, GapsInTheOrderAreSkipped) {
+    EXPECT_EQ(ReportColumnOrder({0, 0, 3, 0, 1, 0, 0, 0, 7}), (std::vector<int>{4, 2, 8}));
+    EXPECT_TRUE(ReportColumnOrder({}).empty());
+}
+
+TEST_F(ReportTable, RowWindows) {
+    struct Case {
+        int scale, lastColumn, increment, maxIncrements, start;
+        int wantIncrement, rowStep, incrementCount, stepsPerRow, wantStart, rows;
+    } cases[] = {
+        // 1000-yard scale, interval 25: "ALL" shows every row and forces the start to 0.
+        {5, 7, 4, 2500, 3, 4, 25, 40, 25, 0, 41},
+        // The default 30 intervals: 31 rows from the start.
+        {5, 7, 4, 30, 0, 4, 25, 40, 25, 0, 31},
+        {5, 7, 4, 30, 10, 4, 25, 40, 25, 10, 31},
+        // A start past the last whole window is reset, not clamped.
+        {5, 7, 4, 30, 11, 4, 25, 40, 25, 0, 31},
+        // Scale 1 has half-unit steps: interval 1 takes every second engine step.
+        {1, 3, 1, 2500, 0, 1, 1, 50, 2, 0, 51},
+        // No increment chosen, or one the scale does not offer: the scale's last.
+        {5, 7, 0, 30, 0, 7, 250, 4, 250, 0, 5},
+        {1, 3, 8, 30, 0, 3, 10, 5, 20, 0, 6},
+        // Five-unit steps on the long scales.
+        {12, 7, 1, 2500, 0, 1, 5, 1200, 1, 0, 1201},
+        {9, 7, 3, 30, 2, 3, 25, 120, 5, 2, 31},
+    };
+    for (const auto& c : cases) {
+        const TReportRows r = ReportRowWindow(c.scale, c.lastColumn, c.increment, c.maxIncrements, c.start);
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " increment " << c.increment << " max "
+                                        << c.maxIncrements << " start " << c.start);
+        EXPECT_EQ(r.increment, c.wantIncrement);
+        EXPECT_EQ(r.rowStep, c.rowStep);
+        EXPECT_EQ(r.incrementCount, c.incrementCount);
+        EXPECT_EQ(r.stepsPerRow, c.stepsPerRow);
+        EXPECT_EQ(r.start, c.wantStart);
+        EXPECT_EQ(r.lastRow + 1, c.rows);
+    }
+}
+
+TEST_F(ReportTable, CellTexts) {
+    // 1 MOA at 100 yards is 1.0471975512 inches.
+    const double oneMoaAt100 = 100 * 3 * MOAInchesPerFoot;
+    Put(ResultTOF, 10, 12.5);
+    Put(ResultTOF, 11, 0.123456);
+    Put(ResultEnergy, 10, 99.5);
+    Put(ResultEnergy, 11, 150.25);
+    Put(ResultEnergy, 12, -1.0);
+    Put(ResultVelocity, 10, 2800.4);
+    Put(ResultVelocity, 11, 1000000.0);
+    Put(ResultMomentum, 10, 25.04);
+    Put(ResultDrop, 0, 0.0);
+    Put(ResultDrop, 100, 5.255);
+    Put(ResultDrop, 101, -0.5); // above the bore line
+    Put(ResultPath, 0, -1.5);
+    Put(ResultPath, 100, -2 * oneMoaAt100);
+    Put(ResultPath, 101, 999999.0);
+    Put(ResultDrift, 0, 0.0);
+    Put(ResultDrift, 100, 3 * oneMoaAt100);
+    Put(ResultDrift, 101, 999999.0);
+    Put(ResultCDFC, 0, 1.5);
+    Put(ResultCDFC, 100, oneMoaAt100);
+    Put(ResultCDFC, 101, -1.0);
+    Put(ResultZeroAdj, 0, 0.0);
+    Put(ResultZeroAdj, 100, 3.5);
+    Put(ResultZeroAdj, 101, 1900.0);
+
+    TReportCellContext lengths;
+    lengths.sightAdj = 1.25;
+    TReportCellContext angles = lengths;
+    angles.moaCDFC = angles.moaDrop = angles.moaPath = angles.moaWindDrift = true;
+
+    struct Case {
+        const TReportCellContext* context;
+        int quantity, step;
+        const char* text;
+    } cases[] = {
+        {&lengths, rqTOF, 10, "12.5000"}, // five decimals would be 8 characters
+        {&lengths, rqTOF, 11, "0.12346"},
+        {&lengths, rqEnergy, 10, "99.5"},
+        {&lengths, rqEnergy, 11, "150"},
+        {&lengths, rqEnergy, 12, "----"}, // the engine's mark of a step not computed
+        {&lengths, rqVelocity, 10, "2800"},
+        {&lengths, rqVelocity, 11, "----"},
+        {&lengths, rqMomentum, 10, "25.0"},
+        {&lengths, rqDrop, 0, "0.00"},
+        {&lengths, rqDrop, 100, "-5.26"},
+        {&lengths, rqDrop, 101, "----"},
+        {&lengths, rqPath, 0, "-1.50"},
+        {&lengths, rqPath, 100, "-2.09"},
+        {&lengths, rqPath, 101, "----"},
+        {&lengths, rqWindDrift, 100, "3.14"},
+        {&lengths, rqWindDrift, 101, "----"},
+        {&lengths, rqCDFC, 0, "1.50"},
+        {&lengths, rqCDFC, 101, "----"},
+        {&lengths, rqZeroAdj, 0, "----"},
+        {&lengths, rqZeroAdj, 100, "2.25"},
+        {&lengths, rqZeroAdj, 101, "----"},
+        // As angles: range 0 has none for path and C.D.F.C.; drop and drift keep their length there.
+        {&angles, rqPath, 0, "----"},
+        {&angles, rqCDFC, 0, "----"},
+        {&angles, rqDrop, 0, "0.00"},
+        {&angles, rqWindDrift, 0, "0.00"},
+        {&angles, rqPath, 100, "-2.00"},
+        {&angles, rqWindDrift, 100, "3.00"},
+        {&angles, rqCDFC, 100, "1.00"},
+        {&angles, rqDrop, 100, "-5.02"},
+        {&angles, rqCDFC, 101, "----"},
+        {&angles, rqWindDrift, 101, "----"},
+        // A failed step stays "----" as an angle too, not the angle of the mark.
+        {&angles, rqPath, 101, "----"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportCellText(*c.context, 1, c.quantity, 7, c.step), c.text)
+            << "quantity " << c.quantity << " step " << c.step;
+}
+
+TEST_F(ReportTable, AnglesInOtherUnitsAndMetricRanges) {
+    // 10 cm at 100 m is one milliradian: 3.4377 MOA.
+    TReportCellContext metric;
+    metric.moaPath = true;
+    metric.stepFeet = FeetPerMeter;
+    metric.lengthToInches = InchPerCm;
+    Put(ResultPath, 100, 10.0);
+    EXPECT_EQ(ReportCellText(metric, 1, rqPath, 7, 100), "3.44");
+    metric.sightUnitFactor = 0.290888; // MRad per MOA
+    EXPECT_EQ(ReportCellText(metric, 1, rqPath, 7, 100), "1.00");
+    // The zero change is relative to the trace's sight adjustment, in the selected unit.
+    metric.sightAdj = 1.25;
+    metric.sightUnitLimit = 1800 * 0.290888;
+    Put(ResultZeroAdj, 100, 3.5);
+    EXPECT_EQ(ReportCellText(metric, 1, rqZeroAdj, 7, 100), "0.65");
+}
+
+TEST_F(ReportTable, OutsideTheArraysIsNoValue) {
+    const TReportCellContext c;
+    EXPECT_EQ(ReportCellText(c, 1, rqVelocity, 7, -1), "----");
+    EXPECT_EQ(ReportCellText(c, 1, rqVelocity, 7, ResultStepCount), "----");
+    EXPECT_EQ(ReportCellText(c, 5, rqVelocity, 7, 0), "----");
+    EXPECT_EQ(ReportCellText(c, 1, 9, 7, 0), "----");
+}
+
+} // namespace

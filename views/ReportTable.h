@@ -1,0 +1,57 @@
+#pragma once
+// The range table of the report: which rows a table shows for the chosen interval and
+// span, which quantities are its columns and in which order, and the text of each cell
+// taken from the result arrays. No widgets: the view and its printed page share it.
+#include "core/ShortString.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Result quantity codes, in the alphabetical order of the result columns.
+enum TResultQuantity : int {
+    rqCDFC = 0, rqDrop, rqEnergy, rqMomentum, rqPath, rqTOF, rqVelocity, rqWindDrift, rqZeroAdj
+};
+inline constexpr int ResultQuantityCount = 9;
+
+// The grid heading of each quantity.
+extern const std::array<ShortString<10>, ResultQuantityCount> ReportHeadingNames;
+
+// First row of the table, counted in intervals from range 0 (not kept between runs).
+extern int ReportStart;
+
+// The shown quantities in column order, from column positions per quantity (0 = hidden).
+std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& order);
+
+// The units row of a deflection follows its angle flag: the sight-adjust unit when the
+// deflection is shown as an angle, else the length unit.
+void SetReportAngleLabel(int quantity);
+void SetReportAngleLabels(); // C.D.F.C., drop, path and wind drift
+
+// Which rows a table shows.
+struct TReportRows {
+    int increment = 0;      // index into the scale's range steps, made valid
+    int rowStep = 0;        // range units between rows
+    int incrementCount = 0; // intervals over the full scale
+    int stepsPerRow = 0;    // engine range steps between rows
+    int start = 0;          // first row in intervals, 0 when the window does not apply
+    int lastRow = 0;        // data rows - 1
+};
+// The rows of range scale `scale` for an increment index, the most intervals a table
+// spans and the wanted start. `lastColumn` is the scale's last offered increment; an
+// increment outside 1..lastColumn becomes lastColumn, and a start past the last whole
+// window becomes 0.
+TReportRows ReportRowWindow(int scale, int lastColumn, int increment, int maxIncrements, int start);
+
+// What a cell's text depends on besides the value.
+struct TReportCellContext {
+    bool moaCDFC = false, moaDrop = false, moaPath = false, moaWindDrift = false;
+    double sightUnitFactor = 1;  // units per MOA
+    double sightUnitLimit = 1800; // 1800 MOA in the unit
+    double stepFeet = 3;         // length of one engine range step in feet
+    double lengthToInches = 1;   // turns the result lengths into inches
+    double sightAdj = 0;         // the trace's sight adjustment in MOA
+};
+// The text of quantity `quantity` of trace `trace` at engine step `step`, at most
+// `width` characters; "----" where the value is out of range or undefined.
+std::string ReportCellText(const TReportCellContext& context, int trace, int quantity, int width, int step);
