@@ -21,9 +21,7 @@ std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& o
     return columns;
 }
 
-namespace {
-
-bool* AngleFlag(int quantity) {
+bool* ReportAngleFlag(int quantity) {
     switch (quantity) {
     case rqCDFC: return &MOACDFC;
     case rqDrop: return &MOADrop;
@@ -33,10 +31,8 @@ bool* AngleFlag(int quantity) {
     }
 }
 
-} // namespace
-
 void SetReportAngleLabel(int quantity) {
-    if (const bool* flag = AngleFlag(quantity))
+    if (const bool* flag = ReportAngleFlag(quantity))
         ReportUnitLabels[static_cast<std::size_t>(quantity)] = *flag ? SightUnitSymbol.view() : LblCmOrInches.view();
 }
 

@@ -23,6 +23,10 @@ extern int ReportStart;
 // The shown quantities in column order, from column positions per quantity (0 = hidden).
 std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& order);
 
+// The program-wide angle flag of a deflection (C.D.F.C., drop, path, wind drift);
+// nullptr for the other quantities.
+bool* ReportAngleFlag(int quantity);
+
 // The units row of a deflection follows its angle flag: the sight-adjust unit when the
 // deflection is shown as an angle, else the length unit.
 void SetReportAngleLabel(int quantity);

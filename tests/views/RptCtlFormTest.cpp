@@ -1,0 +1,241 @@
+#include "QtApp.h"
+#include "core/FieldLimits.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "support/RecordingHost.h"
+#include "views/FrozenGrid.h"
+#include "views/RptCtlForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <memory>
+
+namespace {
+
+class RptCtlForm : public QtTest {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        SetDefaultViewState();
+        FillRangeScaleTables();
+        SetUnitLabels();
+        SelectSightUnit();
+        ReportStart = 0;
+        RangeScale = 5; // 1000 yards: 1, 5, 10, 25, 50, 100, 250
+        ReportIncrement = 3;
+        ErrorCode = 0;
+    }
+    TRptCtlForm& Open() {
+        form = std::make_unique<TRptCtlForm>();
+        form->InitDialog();
+        return *form;
+    }
+    void ChooseMax(const char* item) {
+        const int i = form->ComboBox2->findText(item);
+        form->ComboBox2->setCurrentIndex(i);
+        emit form->ComboBox2->activated(i);
+    }
+    void ChooseIncrement(int index) {
+        form->ComboBox1->setCurrentIndex(index);
+        emit form->ComboBox1->activated(index);
+    }
+    std::vector<QString> Row(int row) {
+        std::vector<QString> cells;
+        for (int c = 0; c < 9; ++c) cells.push_back(form->StringGrid1->Cell(c, row));
+        return cells;
+    }
+    RecordingHost host;
+    std::unique_ptr<TRptCtlForm> form;
+};
+
+TEST_F(RptCtlForm, ListsAndHeadingGridFromTheSettings) {
+    auto& f = Open();
+    ASSERT_EQ(f.ComboBox1->count(), 7);
+    EXPECT_EQ(f.ComboBox1->itemText(0), "1 Yards");
+    EXPECT_EQ(f.ComboBox1->currentText(), "10 Yards");
+    EXPECT_EQ(f.ComboBox2->currentText(), "30");
+    EXPECT_EQ(f.Label4->text(), "Drag & drop headings to position them in the order you want.");
+    EXPECT_EQ(f.cbMOAPath->text(), "MOA");
+    EXPECT_EQ(Row(0), (std::vector<QString>{"Velocity", "Energy", "Path", "Drop", "Drift", "TOF", "CDFC", "Mntum",
+                                            "Zero Adj"}));
+    EXPECT_EQ(Row(2), (std::vector<QString>{"6", "2", "4", "1", "7", "5", "0", "3", "8"}));
+    EXPECT_FALSE(f.ApplyBtn->isEnabled());
+    EXPECT_TRUE(f.Label5->isHidden());
+}
+
+TEST_F(RptCtlForm, MaximumWithoutAnEntryBecomes30) {
+    struct Case {
+        int stored;
+        const char* shown;
+        int kept;
+    } cases[] = {{45, "30", 30}, {125, "125", 125}, {501, "30", 30}, {502, "ALL", 502}, {2500, "ALL", 2500}};
+    for (const auto& c : cases) {
+        ReportMaxIncrements = c.stored;
+        EXPECT_EQ(Open().ComboBox2->currentText(), c.shown) << c.stored;
+        EXPECT_EQ(ReportMaxIncrements, c.kept) << c.stored;
+    }
+    RangeInMeters = true;
+    EXPECT_EQ(Open().ComboBox1->itemText(3), "25 Meters");
+}
+
+TEST_F(RptCtlForm, RangeWindowScrollBar) {
+    ReportStart = 20;
+    auto& f = Open();
+    EXPECT_TRUE(f.ScrollBar1->isEnabled());
+    EXPECT_FALSE(f.Label6->isHidden());
+    EXPECT_EQ(f.ScrollBar1->minimum(), 0);
+    EXPECT_EQ(f.ScrollBar1->maximum(), 70);
+    EXPECT_EQ(f.ScrollBar1->pageStep(), 14);
+    EXPECT_EQ(f.ScrollBar1->value(), 20);
+    EXPECT_EQ(f.Panel2->text(), "200");
+    EXPECT_EQ(f.Panel3->text(), "500");
+    f.ScrollBar1->setValue(70);
+    EXPECT_EQ(f.Panel2->text(), "700");
+    EXPECT_EQ(f.Panel3->text(), "1000");
+    EXPECT_TRUE(f.ApplyBtn->isEnabled());
+}
+
+TEST_F(RptCtlForm, StartOutsideTheWindowsBecomesZero) {
+    ReportStart = 71;
+    auto& f = Open();
+    EXPECT_EQ(ReportStart, 0);
+    EXPECT_EQ(f.ScrollBar1->value(), 0);
+}
+
+TEST_F(RptCtlForm, SpanFollowsTheStoredMaximum) {
+    // 50 intervals of 10 yards: the windows start at 0..500, never past the scale's end.
+    ReportMaxIncrements = 50;
+    auto& f = Open();
+    EXPECT_EQ(f.ScrollBar1->maximum(), 50);
+    f.ScrollBar1->setValue(50);
+    EXPECT_EQ(f.Panel3->text(), "1000");
+    ReportMaxIncrements = 2500;
+    auto& all = Open();
+    EXPECT_FALSE(all.ScrollBar1->isEnabled());
+    EXPECT_EQ(all.Panel3->text(), "1000");
+}
+
+TEST_F(RptCtlForm, FewIntervalsNeedNoSpanControl) {
+    RangeScale = 2; // 100 yards
+    ReportIncrement = 2; // 5 yards: 20 intervals
+    auto& f = Open();
+    EXPECT_FALSE(f.ScrollBar1->isEnabled());
+    EXPECT_TRUE(f.Label6->isHidden());
+    EXPECT_EQ(f.Panel2->text(), "0");
+    EXPECT_EQ(f.Panel3->text(), "100");
+}
+
+TEST_F(RptCtlForm, ListChanges) {
+    auto& f = Open();
+    f.ScrollBar1->setValue(30);
+    ChooseMax("ALL");
+    EXPECT_EQ(ReportMaxIncrements, 2500);
+    EXPECT_FALSE(f.ScrollBar1->isEnabled());
+    EXPECT_TRUE(f.Label6->isHidden());
+    EXPECT_EQ(f.Panel2->text(), "0");
+    EXPECT_EQ(f.Panel3->text(), "1000");
+    ChooseMax("20");
+    ChooseIncrement(3); // 25 yards: 40 intervals, windows of 20
+    EXPECT_TRUE(f.ScrollBar1->isEnabled());
+    EXPECT_EQ(f.ScrollBar1->maximum(), 20);
+    EXPECT_EQ(f.ScrollBar1->value(), 0);
+    EXPECT_EQ(f.Panel3->text(), "500");
+    EXPECT_TRUE(f.ApplyBtn->isEnabled());
+}
+
+TEST_F(RptCtlForm, SwitchingAHeadingOffAndOnMovesItToTheEnd) {
+    auto& f = Open();
+    f.HeadingBoxes[rqCDFC]->click(); // off
+    EXPECT_EQ(f.WorkOrder()[rqCDFC], 0);
+    EXPECT_EQ(Row(0)[6], "Mntum");
+    EXPECT_EQ(Row(0)[8], "");
+    f.HeadingBoxes[rqCDFC]->click(); // on again
+    EXPECT_EQ(Row(0)[8], "CDFC");
+    EXPECT_EQ(Row(2)[8], "0");
+    EXPECT_EQ(f.WorkOrder()[rqCDFC], 9);
+    EXPECT_EQ(f.WorkOrder()[rqMomentum], 7);
+    EXPECT_FALSE(f.Label5->isHidden());
+    EXPECT_TRUE(f.ApplyBtn->isEnabled());
+}
+
+TEST_F(RptCtlForm, DraggingAColumnReordersTheHeadings) {
+    auto& f = Open();
+    f.StringGrid1->MoveColumn(2, 0); // Path to the front
+    EXPECT_EQ(Row(0)[0], "Path");
+    EXPECT_EQ(Row(0)[1], "Velocity");
+    EXPECT_EQ(Row(2)[0], "4");
+    EXPECT_EQ(f.WorkOrder()[rqPath], 1);
+    EXPECT_EQ(f.WorkOrder()[rqVelocity], 2);
+    EXPECT_EQ(f.WorkOrder()[rqEnergy], 3);
+    EXPECT_EQ(f.WorkOrder()[rqDrop], 4);
+    f.ApplyBtn->click();
+    EXPECT_EQ(ReportHeadingOrder[rqPath], 1);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+}
+
+TEST_F(RptCtlForm, NoHeadingIsRefused) {
+    auto& f = Open();
+    for (auto* box : f.HeadingBoxes) box->click();
+    f.ApplyBtn->click();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Must have at least one\r\nheading selected.");
+    EXPECT_EQ(host.messages[0].type, TMsgDlgType::mtInformation);
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(ReportHeadingOrder[rqVelocity], 1);
+    EXPECT_EQ(ErrorCode, 0);
+}
+
+TEST_F(RptCtlForm, ApplyStoresOrderIncrementAndStart) {
+    auto& f = Open();
+    f.HeadingBoxes[rqTOF]->click();
+    ChooseIncrement(3);
+    f.ScrollBar1->setValue(4);
+    f.ApplyBtn->click();
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(ReportIncrement, 4);
+    EXPECT_EQ(ReportStart, 4);
+    EXPECT_EQ(ReportHeadingOrder[rqTOF], 0);
+    EXPECT_EQ(ReportHeadingOrder[rqCDFC], 6);
+}
+
+TEST_F(RptCtlForm, CancelKeepsEverySettingButTheAngleFlagsAndMaximum) {
+    ReportStart = 5;
+    auto& f = Open();
+    f.HeadingBoxes[rqVelocity]->click();
+    f.StringGrid1->MoveColumn(3, 0);
+    ChooseIncrement(1);
+    ChooseMax("20");
+    f.ScrollBar1->setValue(9);
+    f.cbMOAPath->click();
+    EXPECT_EQ(Row(1)[f.WorkOrder()[rqPath] - 1], "MOA");
+    f.CancelBtn->click();
+    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(ReportHeadingOrder, (std::array<int, 9>{7, 4, 2, 8, 3, 6, 1, 5, 9}));
+    EXPECT_EQ(ReportIncrement, 3);
+    EXPECT_EQ(ReportStart, 5);
+    // The angle display is shared by all views and in effect at once; so is the maximum.
+    EXPECT_TRUE(MOAPath);
+    EXPECT_EQ(ReportUnitLabels[rqPath].str(), "MOA");
+    EXPECT_EQ(ReportMaxIncrements, 20);
+}
+
+TEST_F(RptCtlForm, DefaultRestoresTheColumnsAndLengths) {
+    ReportHeadingOrder = {0, 1, 0, 0, 2, 0, 0, 0, 0};
+    MOACDFC = MOADrop = MOAWindDrift = true;
+    auto& f = Open();
+    EXPECT_TRUE(f.cbMOADrop->isChecked());
+    EXPECT_FALSE(f.HeadingBoxes[rqVelocity]->isChecked());
+    EXPECT_EQ(Row(1)[0], "MOA"); // Drop shown as an angle
+    f.DefaultBtn->click();
+    EXPECT_EQ(f.WorkOrder(), (std::array<int, 9>{7, 4, 2, 8, 3, 6, 1, 5, 9}));
+    for (auto* box : f.HeadingBoxes) EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(f.cbMOADrop->isChecked());
+    EXPECT_FALSE(MOACDFC || MOADrop || MOAPath || MOAWindDrift);
+    EXPECT_EQ(Row(1), (std::vector<QString>{"f/s", "ft-lb", "inches", "inches", "inches", "sec", "inches", "lb-f/s",
+                                            "MOA"}));
+}
+
+} // namespace

@@ -1,0 +1,348 @@
+#include "RptCtlForm.h"
+
+#include "FrozenGrid.h"
+#include "core/Constants.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "platform/Messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+int LastRangeColumn(int scale);
+
+namespace {
+
+const char* const HeadingCaptions[ResultQuantityCount] = {
+    "C.D.F.C", "Drop", "Energy", "Momentum", "Path", "T.O.F.", "Velocity", "Wind Drift", "Zero Adj."};
+const char* const MaxIncrementItems[] = {"10",  "20",  "30",  "40",  "50",  "60",  "70",  "80",  "90",
+                                         "100", "125", "150", "175", "200", "250", "300", "500", "ALL"};
+constexpr int AllIncrements = 2500;
+const std::array<int, ResultQuantityCount> DefaultHeadingOrder = {7, 4, 2, 8, 3, 6, 1, 5, 9};
+constexpr int SpanFor = 30; // intervals the span control is first set up for
+
+int MaxIncrementsOf(const QString& item) { return item == "ALL" ? AllIncrements : item.toInt(); }
+
+QLabel* BoxLabel(QWidget* parent, const char* name) {
+    auto* box = new QLabel(parent);
+    box->setObjectName(name);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setAlignment(Qt::AlignCenter);
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+} // namespace
+
+TRptCtlForm::TRptCtlForm(QWidget* parent) : QDialog(parent) {
+    setObjectName("RptCtlForm");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QFont font("Arial");
+    font.setPixelSize(15);
+    setFont(font);
+
+    Label4 = new QLabel("Drag & drop headings to position them in the order you want.", this);
+    Label4->setObjectName("Label4");
+    Label4->setGeometry(8, 4, 444, 20);
+
+    StringGrid1 = new TFrozenGrid(this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->SetDefaultRowHeight(20);
+    StringGrid1->SetColCount(ResultQuantityCount);
+    StringGrid1->SetRowCount(3);
+    StringGrid1->SetFixedCols(0);
+    StringGrid1->SetFixedRows(2);
+    StringGrid1->SetColumnMoving(true);
+    StringGrid1->setGeometry(8, 26, 444, 84);
+    connect(StringGrid1, &TFrozenGrid::ColumnMoved, this, [this](int, int) { StringGrid1ColumnMoved(); });
+
+    GroupBox1 = new QGroupBox(" Headings ", this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(8, 112, 200, 226);
+    for (int q = 0; q < ResultQuantityCount; ++q) {
+        auto* box = new QCheckBox(HeadingCaptions[q], GroupBox1);
+        box->setObjectName(QString("CheckBox%1").arg(q + 1));
+        box->setGeometry(10, 26 + q * 22, 110, 20);
+        connect(box, &QCheckBox::clicked, this, [this, q] { HeadingBoxClick(q); });
+        HeadingBoxes[static_cast<std::size_t>(q)] = box;
+    }
+    auto angleBox = [this](int q, const char* name) {
+        auto* box = new QCheckBox(GroupBox1);
+        box->setObjectName(name);
+        box->setGeometry(122, 26 + q * 22, 74, 20);
+        connect(box, &QCheckBox::clicked, this, [this, q] { AngleBoxClick(q); });
+        return box;
+    };
+    cbMOACDFC = angleBox(rqCDFC, "cbMOACDFC");
+    cbMOADrop = angleBox(rqDrop, "cbMOADrop");
+    cbMOAPath = angleBox(rqPath, "cbMOAPath");
+    cbMOADrift = angleBox(rqWindDrift, "cbMOADrift");
+
+    Label5 = new QLabel("Heading added to right --->", this);
+    Label5->setObjectName("Label5");
+    QFont serif("MS Serif");
+    serif.setPixelSize(13);
+    serif.setBold(true);
+    Label5->setFont(serif);
+    Label5->setGeometry(216, 112, 236, 18);
+    Label5->hide();
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(216, 132, 236, 162);
+    ScrollBar1 = new QScrollBar(Qt::Vertical, Panel1);
+    ScrollBar1->setObjectName("ScrollBar1");
+    ScrollBar1->setGeometry(6, 6, 18, 150);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
+    auto caption = [this](const char* text, int x, int y, int w) {
+        auto* label = new QLabel(text, Panel1);
+        label->setGeometry(x, y, w, 18);
+        return label;
+    };
+    caption("Start Range", 30, 4, 84);
+    Panel2 = BoxLabel(Panel1, "Panel2");
+    Panel2->setGeometry(30, 24, 76, 24);
+    caption("End Range", 30, 112, 84);
+    Panel3 = BoxLabel(Panel1, "Panel3");
+    Panel3->setGeometry(30, 132, 76, 24);
+    Label6 = new QLabel("<--- Set Range Span", Panel1);
+    Label6->setObjectName("Label6");
+    Label6->setStyleSheet("color: navy");
+    Label6->setGeometry(30, 70, 140, 18);
+    caption("Range Increment", 116, 4, 120);
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setGeometry(116, 24, 114, 24);
+    caption("Max Increments", 116, 112, 120);
+    ComboBox2 = new QComboBox(Panel1);
+    ComboBox2->setObjectName("ComboBox2");
+    ComboBox2->setGeometry(116, 132, 114, 24);
+    for (const char* item : MaxIncrementItems) ComboBox2->addItem(item);
+    for (QComboBox* list : {ComboBox1, ComboBox2})
+        connect(list, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox1Change(); });
+
+    ApplyBtn = new QPushButton("&Apply", this);
+    ApplyBtn->setObjectName("ApplyBtn");
+    ApplyBtn->setDefault(true);
+    ApplyBtn->setGeometry(216, 304, 74, 30);
+    DefaultBtn = new QPushButton("&Default", this);
+    DefaultBtn->setObjectName("DefaultBtn");
+    DefaultBtn->setGeometry(297, 304, 74, 30);
+    CancelBtn = new QPushButton("&Cancel", this);
+    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn->setGeometry(378, 304, 74, 30);
+    connect(ApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
+    connect(DefaultBtn, &QPushButton::clicked, this, [this] { DefaultBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { reject(); });
+    CancelBtn->setFocus();
+}
+
+QCheckBox* TRptCtlForm::AngleBox(int quantity) const {
+    switch (quantity) {
+    case rqCDFC: return cbMOACDFC;
+    case rqDrop: return cbMOADrop;
+    case rqPath: return cbMOAPath;
+    case rqWindDrift: return cbMOADrift;
+    default: return nullptr;
+    }
+}
+
+void TRptCtlForm::EnableApply() {
+    if (RptDlgReady) ApplyBtn->setEnabled(true);
+}
+
+void TRptCtlForm::InitDialog() {
+    Initialising = true;
+    RptDlgReady = false;
+    ApplyBtn->setEnabled(false);
+    FillLists();
+    const QString symbol = FromAnsi(SightUnitSymbol.str());
+    for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift}) AngleBox(q)->setText(symbol);
+    Host().ProcessMessages();
+
+    SetUpSpan();
+    if (ScrollBar1->isEnabled()) {
+        if (ReportStart < 1 || ReportStart > ScrollBar1->maximum()) ReportStart = 0;
+        ScrollBar1->setValue(ReportStart);
+    }
+    ShowSpan();
+
+    RptWorkOrder = ReportHeadingOrder;
+    // The units row follows the angle flags as they are now, which other views may
+    // have changed since the report was built.
+    SetReportAngleLabels();
+    FillHeadingGrid();
+    for (int q = 0; q < ResultQuantityCount; ++q)
+        HeadingBoxes[static_cast<std::size_t>(q)]->setChecked(RptWorkOrder[static_cast<std::size_t>(q)] > 0);
+    for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift}) AngleBox(q)->setChecked(*ReportAngleFlag(q));
+
+    Label5->hide();
+    RptDlgReady = true;
+    Initialising = false;
+}
+
+void TRptCtlForm::FillLists() {
+    const int count = LastRangeColumn(RangeScale);
+    const char* unit = RangeInMeters ? " Meters" : " Yards";
+    ComboBox1->clear();
+    for (int k = 1; k <= count; ++k)
+        ComboBox1->addItem(QString::number(RangeStepTable[static_cast<std::size_t>(RangeScale)][static_cast<std::size_t>(k)]) +
+                           unit);
+    if (ReportIncrement < 1 || ReportIncrement > count) ReportIncrement = count;
+    ComboBox1->setCurrentIndex(ReportIncrement - 1);
+
+    const int wanted = ReportMaxIncrements >= 502 ? AllIncrements : ReportMaxIncrements;
+    int index = -1;
+    for (int i = 0; i < ComboBox2->count(); ++i)
+        if (MaxIncrementsOf(ComboBox2->itemText(i)) == wanted) index = i;
+    if (index < 0) {
+        index = ComboBox2->findText("30");
+        ReportMaxIncrements = 30;
+    }
+    ComboBox2->setCurrentIndex(index);
+}
+
+void TRptCtlForm::SetUpSpan() {
+    // The span control runs over the windows of the chosen maximum that fit the scale.
+    const int scaleMax = RangeScaleMax[static_cast<std::size_t>(RangeScale)];
+    const int increment = ComboBox1->currentIndex() + 1;
+    RptDlgStep = RangeStepTable[static_cast<std::size_t>(RangeScale)][static_cast<std::size_t>(increment)];
+    RptDlgIntervals = RptDlgStep > 0 ? scaleMax / RptDlgStep : 0;
+    const QSignalBlocker block(ScrollBar1);
+    if (ReportMaxIncrements < RptDlgIntervals) {
+        ScrollBar1->setEnabled(true);
+        Label6->show();
+        const int maximum = (scaleMax - ReportMaxIncrements * RptDlgStep) / RptDlgStep;
+        ScrollBar1->setRange(0, maximum);
+        ScrollBar1->setPageStep(static_cast<int>(std::trunc(maximum / 5.0)));
+        ScrollBar1->setValue(0);
+    } else {
+        ScrollBar1->setEnabled(false);
+        Label6->hide();
+    }
+}
+
+void TRptCtlForm::ShowSpan() {
+    if (ReportMaxIncrements < RptDlgIntervals) {
+        const int position = ScrollBar1->value();
+        Panel2->setText(QString::number(position * RptDlgStep));
+        Panel3->setText(QString::number(ReportMaxIncrements * RptDlgStep + position * RptDlgStep));
+    } else {
+        Panel2->setText("0");
+        Panel3->setText(QString::number(RangeScaleMax[static_cast<std::size_t>(RangeScale)]));
+    }
+}
+
+void TRptCtlForm::FillHeadingGrid() {
+    StringGrid1->ClearCells();
+    int c = 0;
+    for (int q : ReportColumnOrder(RptWorkOrder)) {
+        StringGrid1->SetCell(c, 0, FromAnsi(ReportHeadingNames[static_cast<std::size_t>(q)].str()));
+        StringGrid1->SetCell(c, 1, FromAnsi(ReportUnitLabels[static_cast<std::size_t>(q)].str()));
+        StringGrid1->SetCell(c, 2, QString::number(q));
+        RptWorkOrder[static_cast<std::size_t>(q)] = ++c;
+    }
+    EnableApply();
+}
+
+void TRptCtlForm::AddHeading(int quantity) {
+    RptWorkOrder[static_cast<std::size_t>(quantity)] = 0;
+    int position = ResultQuantityCount;
+    for (int p = ResultQuantityCount; p >= 1; --p)
+        if (std::find(RptWorkOrder.begin(), RptWorkOrder.end(), p) == RptWorkOrder.end()) position = p;
+    RptWorkOrder[static_cast<std::size_t>(quantity)] = position;
+    Label5->show();
+}
+
+void TRptCtlForm::SetAngleFlag(int quantity, bool on) {
+    if (bool* flag = ReportAngleFlag(quantity)) *flag = on;
+    SetReportAngleLabel(quantity);
+}
+
+void TRptCtlForm::HeadingBoxClick(int quantity) {
+    Label5->hide();
+    if (HeadingBoxes[static_cast<std::size_t>(quantity)]->isChecked()) {
+        AddHeading(quantity);
+        if (QCheckBox* box = AngleBox(quantity)) {
+            box->setChecked(*ReportAngleFlag(quantity));
+            SetReportAngleLabel(quantity);
+        }
+    } else {
+        RptWorkOrder[static_cast<std::size_t>(quantity)] = 0;
+    }
+    FillHeadingGrid();
+}
+
+void TRptCtlForm::AngleBoxClick(int quantity) {
+    if (Initialising) return;
+    Label5->hide();
+    SetAngleFlag(quantity, AngleBox(quantity)->isChecked());
+    FillHeadingGrid();
+}
+
+void TRptCtlForm::ReadColumnOrder() {
+    RptWorkOrder.fill(0);
+    for (int c = 0; c < StringGrid1->ColCount(); ++c) {
+        bool ok = false;
+        const int k = StringGrid1->Cell(c, 2).toInt(&ok);
+        if (ok && k >= 0 && k < ResultQuantityCount) RptWorkOrder[static_cast<std::size_t>(k)] = c + 1;
+    }
+}
+
+void TRptCtlForm::StringGrid1ColumnMoved() {
+    ReadColumnOrder();
+    FillHeadingGrid();
+    Label5->hide();
+}
+
+void TRptCtlForm::SetDefaults() {
+    RptWorkOrder = DefaultHeadingOrder;
+    for (QCheckBox* box : HeadingBoxes) box->setChecked(true);
+    for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift}) {
+        AngleBox(q)->setChecked(false);
+        SetAngleFlag(q, false);
+    }
+    Label5->hide();
+}
+
+void TRptCtlForm::DefaultBtnClick() {
+    SetDefaults();
+    FillHeadingGrid();
+}
+
+void TRptCtlForm::ComboBox1Change() {
+    EnableApply();
+    ReportMaxIncrements = MaxIncrementsOf(ComboBox2->currentText());
+    SetUpSpan();
+    ShowSpan();
+}
+
+void TRptCtlForm::ScrollBar1Change() {
+    EnableApply();
+    ShowSpan();
+}
+
+void TRptCtlForm::ApplyBtnClick() {
+    if (std::none_of(RptWorkOrder.begin(), RptWorkOrder.end(), [](int p) { return p > 0; })) {
+        ShowMessage("Must have at least one" + std::string(CrLf) + "heading selected.", TMsgDlgType::mtInformation);
+        return;
+    }
+    ReportHeadingOrder = RptWorkOrder;
+    ReportStart = ScrollBar1->value();
+    ReportIncrement = ComboBox1->currentIndex() + 1;
+    accept();
+}
+
+void TRptCtlForm::reject() {
+    ErrorCode = 1;
+    QDialog::reject();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The "Report Control" dialog: which quantities are the report's columns and in which
+// order, whether deflections are shown as angles, the range interval between rows, how
+// many intervals one table spans and where it starts. The result goes back through
+// ErrorCode: the caller sets 0, Cancel sets 1, Apply leaves 0.
+#include "ReportTable.h"
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+class TFrozenGrid;
+
+class TRptCtlForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TRptCtlForm(QWidget* parent = nullptr);
+
+    // Fills the dialog from the report's settings; run before showing it.
+    void InitDialog();
+
+    // The working column positions per quantity (0 = not shown).
+    const std::array<int, ResultQuantityCount>& WorkOrder() const { return RptWorkOrder; }
+
+    void reject() override; // Cancel, also by Escape
+
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    TFrozenGrid* StringGrid1 = nullptr;
+    QPushButton* ApplyBtn = nullptr;
+    QPushButton* DefaultBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QWidget* Panel1 = nullptr;
+    QScrollBar* ScrollBar1 = nullptr;
+    QLabel* Panel2 = nullptr; // start range
+    QLabel* Panel3 = nullptr; // end range
+    QComboBox* ComboBox1 = nullptr; // range increment
+    QComboBox* ComboBox2 = nullptr; // max increments
+    QGroupBox* GroupBox1 = nullptr;
+    std::array<QCheckBox*, ResultQuantityCount> HeadingBoxes{}; // CheckBox1..CheckBox9 by quantity
+    QCheckBox* cbMOACDFC = nullptr;
+    QCheckBox* cbMOADrop = nullptr;
+    QCheckBox* cbMOAPath = nullptr;
+    QCheckBox* cbMOADrift = nullptr;
+
+private:
+    void ApplyBtnClick();
+    void DefaultBtnClick();
+    void ScrollBar1Change();
+    void ComboBox1Change();
+    void HeadingBoxClick(int quantity);
+    void AngleBoxClick(int quantity);
+    void StringGrid1ColumnMoved();
+
+    void FillLists();
+    void SetUpSpan();
+    void ShowSpan();
+    void FillHeadingGrid();
+    void SetDefaults();
+    void AddHeading(int quantity);
+    void ReadColumnOrder();
+    QCheckBox* AngleBox(int quantity) const;
+    void SetAngleFlag(int quantity, bool on);
+    void EnableApply();
+
+    std::array<int, ResultQuantityCount> RptWorkOrder{};
+    int RptDlgStep = 0;
+    int RptDlgIntervals = 0;
+    bool RptDlgReady = false;
+    bool Initialising = false;
+};
