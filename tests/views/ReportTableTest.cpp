@@ -1,5 +1,5 @@
 #include "core/Constants.h"
-#include "core/FieldLimits.h"
+#include "StartState.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "views/ReportTable.h"
@@ -11,11 +11,7 @@ namespace {
 class ReportTable : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSharedState();
-        SetDefaultViewState();
-        FillRangeScaleTables();
-        SetUnitLabels();
-        SelectSightUnit();
+        ResetToStartState();
     }
     // One value of trace 1 at a step of the quantity's result array.
     static void Put(TTraceResultArray& a, int step, double v) { a[1][static_cast<std::size_t>(step)] = v; }

@@ -1,5 +1,5 @@
 #include "QtApp.h"
-#include "core/FieldLimits.h"
+#include "StartState.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "support/RecordingHost.h"
@@ -18,12 +18,7 @@ namespace {
 class RptCtlForm : public QtTest {
 protected:
     void SetUp() override {
-        ResetSharedState();
-        SetDefaultViewState();
-        FillRangeScaleTables();
-        SetUnitLabels();
-        SelectSightUnit();
-        ReportStart = 0;
+        ResetToStartState();
         RangeScale = 5; // 1000 yards: 1, 5, 10, 25, 50, 100, 250
         ReportIncrement = 3;
         ErrorCode = 0;

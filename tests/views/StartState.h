@@ -1,0 +1,15 @@
+#pragma once
+// The program-wide state as start-up leaves it in English units, for the view tests.
+#include "core/FieldLimits.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "views/ReportTable.h"
+
+inline void ResetToStartState() {
+    ResetSharedState();
+    SetDefaultViewState();
+    FillRangeScaleTables();
+    SetUnitLabels();
+    SelectSightUnit();
+    ReportStart = 0;
+}
