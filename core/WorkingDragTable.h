@@ -32,3 +32,7 @@ void ResampleDragTable();
 float InterpolateDragValue(int velocity);
 // The drag coefficient of the points 0..lastIndex at a velocity in f/s.
 double CdAtMach(int lastIndex, bool standardMach, double velocity);
+
+// Whether a ".dct" table of valueCount values from minVel by step f/s, extended by
+// 1850 f/s and resampled to 10 f/s, fits the working arrays.
+bool DctTableFits(int valueCount, int minVel, int step);
