@@ -1,11 +1,9 @@
 #pragma once
-// Reading the text of drag-function files: lines, the velocity of a ".dct" data line
-// and the two numbers of a ".drg" data line.
+// The lines of drag-function files: the velocity and value of a ".dct" data line and
+// the two numbers of a ".drg" data line.
 #include <string>
 #include <vector>
 
-// The lines of a text file (ends CR LF, LF or CR); false when it cannot be read.
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 // The integer before the first comma, blanks trimmed; 0 when it is no integer.
 int DctLineVelocity(const std::string& line);
 // The text after the first comma, blanks trimmed.

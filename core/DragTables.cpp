@@ -9,6 +9,7 @@
 #include "SettingsIni.h"
 #include "SharedState.h"
 #include "TextCompare.h"
+#include "TextFiles.h"
 #include "WorkingDragTable.h"
 
 #include <algorithm>

@@ -2,24 +2,18 @@
 
 #include "GenRtn.h"
 #include "TextCompare.h"
+#include "TextFiles.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 bool TProfileIni::Load(const std::string& path) {
-    lines_.clear();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
-    Parse(text);
-    return true;
+    std::string text;
+    const bool read = ReadFileText(path, text);
+    Parse(read ? text : std::string());
+    return read;
 }
 
 void TProfileIni::Parse(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "SettingsIni.h"
 #include "SharedState.h"
 #include "TextCompare.h"
+#include "TextFiles.h"
 
 #include <algorithm>
 #include <cmath>

@@ -46,6 +46,19 @@ TEST_F(WorkingDragTable, CoarseTableIsExtendedAndResampled) {
     EXPECT_NEAR(InterpolateDragValue(2505), DragValues[241] + 0.5 * (DragValues[242] - DragValues[241]), 1e-6);
 }
 
+TEST_F(WorkingDragTable, FilesWrittenWithAPointReadUnderACommaLocale) {
+    folders.writeDct("S", DctText("S,x", 100, 3000, 10, LinearRatioValue));
+    folders.writeDrg("DD", DrgText("CFM, \"DD\" t, 0.01, 0.008, 0.03, x", "0.5, 0.0\r\n0.5, 5.0\r\n"));
+    LoadAllDragTables();
+    DecimalSep = ',';
+    Load("S");
+    ASSERT_EQ(ErrorCode, 0);
+    EXPECT_NEAR(InterpolateDragValue(1000), LinearRatioValue(1000), 1e-6);
+    Load("DD");
+    ASSERT_EQ(ErrorCode, 0);
+    EXPECT_GT(InterpolateDragValue(1000), 0.1f);
+}
+
 TEST_F(WorkingDragTable, IrregularOrShortTablesFailWithoutMessage) {
     folders.writeDct("Uneven", "a\r\nb\r\nUneven,x\r\n100,0.1\r\n150,0.2\r\n210,0.3\r\n260,0.4\r\n");
     folders.writeDct("Two", "a\r\nb\r\nTwo,x\r\n100,0.1\r\n150,0.2\r\n");
