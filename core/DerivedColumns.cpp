@@ -44,18 +44,19 @@ void CalcCDFC() {
 
 void CalcFreeRecoil(int trace) {
     const TTraceInputRec& rec = TraceInputs[trace];
-    double velocity = TextToFloat(rec[tf::MuzzleVel], 0);
-    double bullet = TextToFloat(rec[tf::BulletWgt], 0);
-    double powder = TextToFloat(rec[tf::PowderWgt], 0);
-    double gun = TextToFloat(rec[tf::GunWgt], 0);
+    // Singles, as parsed, so that a gun weight of exactly 0.1 lb counts as 0.1.
+    float velocity = TextToFloat(rec[tf::MuzzleVel], 0);
+    float bullet = TextToFloat(rec[tf::BulletWgt], 0);
+    float powder = TextToFloat(rec[tf::PowderWgt], 0);
+    float gun = TextToFloat(rec[tf::GunWgt], 0);
     if (MetricUnits) {
         velocity *= FeetPerMeter;
-        bullet *= GrainPerGram;
-        powder *= GrainPerGram;
+        bullet = static_cast<float>(bullet * GrainPerGram);
+        powder = static_cast<float>(powder * GrainPerGram);
         gun *= PoundPerKg;
     }
     TraceRecoilEnergy[trace] = 0.0;
-    if (!(bullet > 1.0 && powder > 1.0 && gun > 0.1)) return;
+    if (!(bullet > 1.0f && powder > 1.0f && gun > 0.1f)) return;
     const double ejecta = (bullet + 1.75 * powder) / 7000.0; // pounds
     const double momentum = ejecta * velocity;
     const double energy = momentum * momentum / (2.0 * StdGravity * gun);
