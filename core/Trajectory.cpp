@@ -45,6 +45,19 @@ inline double Retardation(double v, double headwind, double soundRatio) {
 // Reference density polynomial, h in feet.
 inline double DensityAt(double h) { return 1.0 - 2.926207e-5 * h + 3.267963e-10 * h * h - 1.584073e-15 * h * h * h; }
 
+// The point-mass derivatives; the integrator keeps its state local so that it stays in
+// registers, and publishes it in RKState when it ends.
+inline void Derivatives(TRKState& s, double headwind, double soundRatio) {
+    const double v = s.y[V];
+    const double r = Retardation(v, headwind, soundRatio) * s.rho;
+    const double sinT = std::sin(s.y[Theta]);
+    const double cosT = std::cos(s.y[Theta]);
+    s.k[V] = -(StdGravity * sinT + r);
+    s.k[Theta] = v > 0.0 ? -StdGravity * cosT / v : 0.0; // a stopped bullet turns no further
+    s.k[X] = v * cosT;
+    s.k[Y] = v * sinT;
+}
+
 double DropLimit() { return MetricUnits ? 300000.0 : 750000.0; }
 
 void WriteMuzzleRow(int slot) {
@@ -221,17 +234,7 @@ void IntegrateFast() {
     ApplyCoriolisToDrop(t);
 }
 
-void RKGillDerivatives() {
-    TRKState& s = RKState;
-    const double v = s.y[V];
-    const double r = Retardation(v, TraceHeadwind[CurrentTrace], SoundSpeedRatio) * s.rho;
-    const double sinT = std::sin(s.y[Theta]);
-    const double cosT = std::cos(s.y[Theta]);
-    s.k[V] = -(StdGravity * sinT + r);
-    s.k[Theta] = v > 0.0 ? -StdGravity * cosT / v : 0.0; // a stopped bullet turns no further
-    s.k[X] = v * cosT;
-    s.k[Y] = v * sinT;
-}
+void RKGillDerivatives() { Derivatives(RKState, TraceHeadwind[CurrentTrace], SoundSpeedRatio); }
 
 void IntegrateRKGill() {
     ErrorCode = 0;
@@ -265,11 +268,12 @@ void IntegrateRKGill() {
     constexpr double gb[4] = {2.0, 1.0, 1.0, 2.0};
     constexpr double gc[4] = {0.5, 1.0 - rootHalf, 1.0 + rootHalf, 0.5};
 
-    TRKState& s = RKState;
+    const double headwind = TraceHeadwind[t];
+    const double ssr = SoundSpeedRatio;
+    TRKState s;
     s.y = {v0, launch, 0.0, 0.0};
-    s.q = {};
     s.rho = 1.0;
-    RKGillDerivatives();
+    Derivatives(s, headwind, ssr);
 
     long count = 0;
     bool exhausted = false;
@@ -288,7 +292,7 @@ void IntegrateRKGill() {
                     s.y[j] += e;
                     s.q[j] += 3.0 * e - gc[r] * hk;
                 }
-                RKGillDerivatives();
+                Derivatives(s, headwind, ssr);
             }
             along = s.y[X] / cosSlope;
             if (count > budget) {
@@ -320,6 +324,7 @@ void IntegrateRKGill() {
         }
         s.rho = DensityAt(altitudeFt + sinSlope * k * RangeStepFt) / p0;
     }
+    RKState = s;
     ApplyCoriolisToDrop(t);
 }
 
