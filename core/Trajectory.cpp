@@ -82,6 +82,18 @@ void ApplyCoriolisToDrop(int slot) {
     for (int k = 0; k <= RangeStepCount; ++k) ResultDrop[slot][k] *= CoriolisDropFactor;
 }
 
+// Element 0 of the rows; false, with the rows failed from step 1, when the trajectory
+// cannot start.
+bool StartTrajectory(int slot, double v0) {
+    ErrorCode = 0;
+    WriteMuzzleRow(slot);
+    if (CanIntegrate(v0)) return true;
+    FailRows(slot, 1, RangeStepCount);
+    ErrorCode = ecVelocityBelowTable;
+    ApplyCoriolisToDrop(slot);
+    return false;
+}
+
 // Fills segments firstIndex - 1 .. top with factor(band velocity) applied to the table.
 // Returns false when the table leaves no segment to build.
 template <typename Factor> bool FillSegments(int top, Factor factor) {
@@ -176,19 +188,12 @@ void BuildDragSegments(int topVelocity, double coefficient) {
 }
 
 void IntegrateFast() {
-    ErrorCode = 0;
     const int t = CurrentTrace;
+    const double v0 = MuzzleVelocityFps(t);
+    if (!StartTrajectory(t, v0)) return;
     auto& vel = ResultVelocity[t];
     auto& tof = ResultTOF[t];
     auto& drop = ResultDrop[t];
-    WriteMuzzleRow(t);
-    const double v0 = MuzzleVelocityFps(t);
-    if (!CanIntegrate(v0)) {
-        FailRows(t, 1, RangeStepCount);
-        ErrorCode = ecVelocityBelowTable;
-        ApplyCoriolisToDrop(t);
-        return;
-    }
     const bool metric = MetricUnits;
     const double limit = DropLimit();
     const double cap = std::min(RangeStepFt, 15.0);
@@ -237,19 +242,12 @@ void IntegrateFast() {
 void RKGillDerivatives() { Derivatives(RKState, TraceHeadwind[CurrentTrace], SoundSpeedRatio); }
 
 void IntegrateRKGill() {
-    ErrorCode = 0;
     const int t = CurrentTrace;
+    const double v0 = MuzzleVelocityFps(t);
+    if (!StartTrajectory(t, v0)) return;
     auto& vel = ResultVelocity[t];
     auto& tof = ResultTOF[t];
     auto& drop = ResultDrop[t];
-    WriteMuzzleRow(t);
-    const double v0 = MuzzleVelocityFps(t);
-    if (!CanIntegrate(v0)) {
-        FailRows(t, 1, RangeStepCount);
-        ErrorCode = ecVelocityBelowTable;
-        ApplyCoriolisToDrop(t);
-        return;
-    }
     const bool metric = MetricUnits;
     const double limit = DropLimit();
     const double altitudeFt = metric ? TraceAltitude[t] * FeetPerMeter : TraceAltitude[t];
