@@ -3,6 +3,7 @@
 #include "FrozenGrid.h"
 #include "core/Constants.h"
 #include "core/Host.h"
+#include "core/RangeSteps.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "platform/Messages.h"
@@ -17,8 +18,6 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
-
-int LastRangeColumn(int scale);
 
 namespace {
 
