@@ -6,6 +6,9 @@
 #include "core/Host.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
+#include "tracefiles/RestartFile.h"
+#include "tracefiles/TraceDatabase.h"
+#include "tracefiles/TraceRecord.h"
 
 #include <clocale>
 #include <filesystem>
@@ -33,6 +36,11 @@ void InitProgram(const std::string& programFolder) {
     FillRangeScaleTables();
     TraceActive = {};
     TraceNeedsRecalc = {1, 1, 1, 1};
+    TraceLegacyValues = {};
+    TraceCategoryList.clear();
+    TraceRecordCategories.clear();
+    TraceRecordNames.clear();
+    MarkedTraceRecords.clear();
     SetLocaleTexts(LocaleDecimalSep());
     CalcBCInputs = {};
     CalcMVInputs = {};
@@ -46,13 +54,14 @@ void InitProgram(const std::string& programFolder) {
     HelpFolder = ProgramFolder + "HelpFiles/";
     ProductCaption = std::string(ProductName);
     Host().EndBusy(0);
-    SetFieldFormatsAndLimits();
-    SelectSightUnit();
+    TracesSaved = 0;
+    ReadRestartFile(std::string());
     InitUnitsAndDragTables();
 }
 
 void InitUnitsAndDragTables() {
     SetUnitLabels();
+    OpenTraceCatalog();
     CalculatorOpen = false;
     InputsPreloaded = false;
     AskBcOption = true;
