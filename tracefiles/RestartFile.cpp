@@ -174,6 +174,8 @@ void ReadRestartRecords(const std::string& path) {
     }
     if (n < RestartSettingsSize) ErrorCode = 1;
     LoadRestartSettings();
+    // Metric ranges are always in meters, also for the traces about to be unpacked.
+    if (MetricUnits) RangeInMeters = true;
     SetFieldFormatsAndLimits();
     SelectSightUnit();
     for (int slot = 1; slot <= 3; ++slot) {
