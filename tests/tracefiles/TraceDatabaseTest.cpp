@@ -49,10 +49,12 @@ TEST_F(TraceDatabaseTest, DamagedOrHeldFilesGiveTheFormatMessage) {
     const auto good = ReadBytes("TraceDB.Dat");
     auto noMarker = good;
     noMarker[1024 + 36] = 'X';
+    auto oddSize = good;
+    oddSize.resize(2050);
     auto markerTooLong = good;
     markerTooLong[1024 + 35] = 5;
     const std::vector<std::vector<std::uint8_t>> damaged = {
-        std::vector<std::uint8_t>(1023, 0), std::vector<std::uint8_t>(good.begin(), good.begin() + 2050), noMarker,
+        std::vector<std::uint8_t>(1023, 0), oddSize, noMarker,
         markerTooLong};
     for (const auto& bytes : damaged) {
         WriteBytes("TraceDB.Dat", bytes);
