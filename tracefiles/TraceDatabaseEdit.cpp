@@ -62,12 +62,14 @@ void DeleteMarkedTraces() {
         return;
     }
     const std::size_t before = records.size();
+    const int count = TraceFileRecordCount;
     for (int n : MarkedRecordNumbers())
         if (n >= 1 && n <= TraceFileRecordCount) RemoveTraceRecord(records, n);
     // The removed records at the end are cut off; the file is replaced as a whole.
     records.resize(static_cast<std::size_t>(TraceFileRecordCount) * TraceRecordSize);
     if (records.size() != before && !ReplaceFileContents(path, file, records)) {
         ErrorCode = 1;
+        TraceFileRecordCount = count;
         Host().MessageDlg("Exception in File_io SetFileLen()", TMsgDlgType::mtError, mbOK);
     }
 }

@@ -181,6 +181,7 @@ TEST_F(TraceDatabaseTest, FailedDeleteKeepsThePreviousFile) {
     EXPECT_EQ(ErrorCode, 1);
     EXPECT_EQ(host.lastText(), "Exception in File_io SetFileLen()");
     EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
+    EXPECT_EQ(TraceFileRecordCount, 5);
 }
 
 TEST_F(TraceDatabaseTest, ImportReportsNewRecordsAndUpdates) {
