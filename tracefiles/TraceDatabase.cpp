@@ -9,10 +9,10 @@
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
+#include "core/TextCompare.h"
 
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
 ShortString<124> TraceFilePath;
 int TraceFileRecordCount = 0;
@@ -27,9 +27,9 @@ namespace {
 
 void AddCategory(const std::string& category) {
     const std::string entry = category.empty() ? BlankCategoryText : category;
-    const auto less = [](const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) < 0; };
+    const auto less = [](const std::string& a, const std::string& b) { return CompareTextNoCase(a, b) < 0; };
     const auto at = std::lower_bound(TraceCategoryList.begin(), TraceCategoryList.end(), entry, less);
-    if (at == TraceCategoryList.end() || !SameText(*at, entry)) TraceCategoryList.insert(at, entry);
+    if (at == TraceCategoryList.end() || !SameTextNoCase(*at, entry)) TraceCategoryList.insert(at, entry);
 }
 
 // The check of a database file: its number of live records, ErrorCode 1 with the
@@ -101,7 +101,7 @@ void SaveTrace(int slot) {
         return;
     }
     for (int n = 1; n <= count; ++n) {
-        if (ReadHead(file, n) && SameText(HeadName(), name)) {
+        if (ReadHead(file, n) && SameTextNoCase(HeadName(), name)) {
             target = n;
             TraceWasNew = false;
             break;

@@ -9,20 +9,15 @@
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
+#include "core/TextCompare.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <functional>
 #include <set>
 
 namespace {
-
-std::string UpperText(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The record numbers of MarkedTraceRecords, highest first, each once.
 std::set<int, std::greater<int>> MarkedRecordNumbers() {
@@ -80,7 +75,7 @@ void RenameTraceCategory(const std::string& oldCategory, const std::string& newC
     const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeReadWrite);
     if (!file.IsOpen()) return;
     for (int n = 1; n <= TraceFileRecordCount; ++n) {
-        if (!ReadHead(file, n) || !HeadHasMarker() || !SameText(HeadCategory(), oldCategory)) continue;
+        if (!ReadHead(file, n) || !HeadHasMarker() || !SameTextNoCase(HeadCategory(), oldCategory)) continue;
         rec::PutText(TraceRecordHead.data(), trec::Category, 12, newCategory);
         file.Write(static_cast<long>(n - 1) * TraceRecordSize, TraceRecordHead.data(), TraceRecordHeadSize);
     }

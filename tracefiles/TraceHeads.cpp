@@ -4,7 +4,6 @@
 #include "TraceRecord.h"
 
 #include <cstring>
-#include <strings.h>
 
 bool ReadHead(const TFileHandle& file, int n) {
     return file.Read(static_cast<long>(n - 1) * TraceRecordSize, TraceRecordHead.data(), TraceRecordHeadSize) ==
@@ -23,7 +22,3 @@ bool HeadHasMarker() {
 
 std::string HeadName() { return rec::GetText(TraceRecordHead.data(), trec::Name, 20); }
 std::string HeadCategory() { return rec::GetText(TraceRecordHead.data(), trec::Category, 12); }
-
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
-}

@@ -13,5 +13,3 @@ bool ReadRecord(const TFileHandle& file, int n);
 bool HeadHasMarker();
 std::string HeadName();
 std::string HeadCategory();
-// Equal without regard to letter case.
-bool SameText(const std::string& a, const std::string& b);

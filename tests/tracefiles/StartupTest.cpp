@@ -1,3 +1,5 @@
+#include "core/DragTables.h"
+#include "core/SettingsIni.h"
 #include "core/SharedState.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
@@ -22,25 +24,84 @@ TEST(InitProgram, SetsFoldersOnceWithTrailingSeparator) {
     EXPECT_EQ(ResultsStale, 1);
 }
 
-} // namespace
 
-namespace {
-
-TEST(InitProgram, ReadsTheRestartFileAndOpensTheCatalog) {
+class StartupDragTables : public ::testing::Test {
+protected:
     TempFolder dir;
-    {
-        RecordingHost host;
-        InitProgram(dir.folder());
-        ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.lastText(),
-                  "The restart file is missing, locked, or corrupt.\r\nThe program will start with default settings");
-        EXPECT_TRUE(std::filesystem::exists(dir.file("TraceDB.Dat")));
-        TraceInputs[2][tf::TraceName] = "Kept";
-        SaveTrace(2);
-        RangeScale = 6;
-        WriteRestartFile("");
-    }
     RecordingHost host;
+    void SetUp() override {
+        std::filesystem::copy_file(QM_PROGRAM_DIR "/G1.dct", dir.file("G1.dct"));
+        std::filesystem::copy_file(QM_PROGRAM_DIR "/G7.dct", dir.file("G7.dct"));
+    }
+    void TearDown() override {
+        ClearDragTables();
+        ResetSharedState();
+    }
+    static std::string Replaced(int trace, const std::string& name, const std::string& first) {
+        return "Error loading restart record for Trace " + std::to_string(trace) + "\r\n\r\nThe " + name +
+               " drag table is not in a\r\nspecified directory at startup.  The " + first +
+               "\r\ndrag table will be used instead.";
+    }
+};
+
+TEST_F(StartupDragTables, MissingSettingsFilesAreReportedWithoutStoppingStartUp) {
+    InitProgram(dir.folder());
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].text, "Missing File: " + dir.folder() + "CustomDragFunctions.ini\r\n"
+                                     "Custom drag tables won't be available,");
+    EXPECT_EQ(host.messages[1].text,
+              "The restart file is missing, locked, or corrupt.\r\nThe program will start with default settings");
+    for (std::size_t t = 1; t <= 3; ++t) EXPECT_EQ(TraceInputs[t][tf::DragTableName].str(), "G1");
+    EXPECT_EQ(DragTableCount(), 2);
+    EXPECT_FALSE(CustomDragActive);
+}
+
+TEST_F(StartupDragTables, OnlyATraceWithAMissingTableIsChanged) {
+    dir.write("CustomDragFunctions.ini", "[Custom Drag Functions]\r\nlocation1=True\r\nactive=True\r\n");
+    std::filesystem::create_directory(dir.file("CustomDragFunctions"));
+    std::filesystem::create_directory(dir.file("CustomDragFunctions/Broken.drg")); // unreadable
+    InitProgram(dir.folder());
+    host.clear();
+    TraceInputs[1][tf::DragTableName] = "G7";
+    TraceInputs[2][tf::DragTableName] = "Gone";
+    TraceInputs[3][tf::DragTableName] = " g1 ";
+    InitUnitsAndDragTables();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.lastText(), Replaced(2, "Gone", "G1"));
+    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), "G7");
+    EXPECT_EQ(TraceInputs[2][tf::DragTableName].str(), "G1");
+    EXPECT_EQ(TraceInputs[3][tf::DragTableName].str(), " g1 ");
+    ASSERT_EQ(DragTableCount(), 3);
+    EXPECT_EQ(DragTables[2].ErrorText, "Error trying to read this file.\r\nFile may be in use by another program.");
+}
+
+TEST_F(StartupDragTables, WithoutAnyTableEveryTraceIsReported) {
+    std::filesystem::remove(dir.file("G1.dct"));
+    std::filesystem::remove(dir.file("G7.dct"));
+    dir.write("CustomDragFunctions.ini", "[Custom Drag Functions]\r\nactive=false\r\n");
+    InitProgram(dir.folder());
+    ASSERT_EQ(host.messages.size(), 4u); // the restart file's, then one per trace
+    for (int t = 1; t <= 3; ++t) {
+        EXPECT_EQ(host.messages[static_cast<std::size_t>(t)].text, Replaced(t, "G1", ""));
+        EXPECT_EQ(host.messages[static_cast<std::size_t>(t)].type, TMsgDlgType::mtError);
+        EXPECT_EQ(TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str(), "");
+    }
+    EXPECT_EQ(DragTableCount(), 0);
+}
+
+TEST_F(StartupDragTables, RestartFileAndCatalogAreRead) {
+    dir.write("CustomDragFunctions.ini", "[Custom Drag Functions]\r\nactive=false\r\n");
+    InitProgram(dir.folder());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.lastText(),
+              "The restart file is missing, locked, or corrupt.\r\nThe program will start with default settings");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("TraceDB.Dat")));
+    TraceInputs[2][tf::TraceName] = "Kept";
+    SaveTrace(2);
+    RangeScale = 6;
+    WriteRestartFile("");
+    host.clear();
+
     InitProgram(dir.folder());
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Kept");
