@@ -6,6 +6,7 @@
 #include "TraceDatabase.h"
 #include "TraceRecord.h"
 #include "core/DesktopSettings.h"
+#include "core/EngineState.h"
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
@@ -33,7 +34,7 @@ std::string FieldDefaultText(int index) {
 }
 
 void SetDefaultTraces() {
-    for (std::size_t s = 0; s <= 3; ++s) TraceFindModes[s] = FindSightAdj;
+    for (std::size_t s = 0; s <= 3; ++s) TraceFindModes[s] = fmSightAdj;
     for (std::size_t s = 1; s <= 3; ++s) {
         TTraceInputRec& t = TraceInputs[s];
         t[tf::TraceName] = "Default Trace " + std::to_string(s);
@@ -218,6 +219,7 @@ void ReadRestartFile(const std::string& path) {
     PrintBandingColor = ColorByIndex(PrintBandingIndex);
     CheckExploreSettings();
     EnsureTraceFile();
+    AccurateCalc = true;
     PrintInColor = true;
 }
 

@@ -267,7 +267,7 @@ void UnpackTraceRecord(int slot) {
     TextDecimalSep = static_cast<char>(TraceRecordBuf[trec::Separator]);
 
     const int findMode = TraceRecordBuf[trec::FindMode];
-    TraceFindModes[s] = findMode <= FindPointBlank ? static_cast<TFindMode>(findMode) : FindSightAdj;
+    TraceFindModes[s] = findMode <= fmPointBlank ? static_cast<TFindMode>(findMode) : fmSightAdj;
     const bool differ = (TraceRecordBuf[trec::MetricFlag] != 0) != MetricUnits;
     for (const auto& t : RecordTexts) out[t.field] = UnpackText(t, differ);
     TraceLegends[s] = RecordText(trec::Legend, 50);

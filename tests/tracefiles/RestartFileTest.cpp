@@ -1,6 +1,7 @@
 #include "TraceFilesFixture.h"
 
 #include "core/DesktopSettings.h"
+#include "core/EngineState.h"
 #include "core/GenRtn.h"
 #include "core/ViewSettings.h"
 #include "tracefiles/RecordBytes.h"
@@ -88,7 +89,7 @@ TEST_P(RestartTraceRoundTrip, TracesOneToThreeSurvive) {
         for (int f : StoredFields()) EXPECT_EQ(TraceInputs[t][f].str(), expected[t][f].str()) << t << " field " << f;
         for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(SpinDriftInputs[t][i].str(), spin[t][i].str());
         EXPECT_EQ(TraceNotes[t].str(), notes[t].str());
-        EXPECT_EQ(TraceFindModes[t], FindMuzzleVel);
+        EXPECT_EQ(TraceFindModes[t], fmMuzzleVel);
         EXPECT_FALSE(TwistRight[t]);
     }
 }
@@ -142,6 +143,7 @@ TEST_F(RestartFileTest, MigrationsByVersion) {
         GraphPlusSettings.Kind = 6;
         GraphPlusSettings.OpenAtRestore = true;
         host.clear();
+        AccurateCalc = false;
 
         ReadRestartFile(c.project ? file : "");
         EXPECT_TRUE(host.messages.empty());
@@ -166,6 +168,7 @@ TEST_F(RestartFileTest, MigrationsByVersion) {
         EXPECT_EQ(ProgramVersionText.str(), "6.8.3");
         EXPECT_EQ(RestartBuild, 2);
         EXPECT_TRUE(PrintInColor);
+        EXPECT_TRUE(AccurateCalc);
     }
 }
 

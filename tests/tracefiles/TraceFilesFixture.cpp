@@ -100,7 +100,7 @@ void TraceFilesTest::FillTrace(int slot, const std::string& name) {
     set(tf::GunWgt, "8.50", "3.86");
     set(tf::TrimLen, "2.484", "6.31");
 
-    TraceFindModes[s] = FindMuzzleVel;
+    TraceFindModes[s] = fmMuzzleVel;
     TraceLegends[s] = "Legend of " + name;
     TraceNotes[s] = "A note, with punctuation. 1.5 stays as written.";
     SpinDriftOn[s] = true;

@@ -55,7 +55,7 @@ TEST_F(TraceRecordTest, PackedRecordLayout) {
     EXPECT_EQ(TraceRecordBuf[trec::Name + 7], ' ');
     EXPECT_EQ(At(trec::Category, 13), Text("A category t"));
     EXPECT_EQ(At(trec::Marker, 5), Text("QKW1"));
-    EXPECT_EQ(TraceRecordBuf[trec::FindMode], FindMuzzleVel);
+    EXPECT_EQ(TraceRecordBuf[trec::FindMode], fmMuzzleVel);
     EXPECT_EQ(At(47, 6), Text("2850,"));
     EXPECT_EQ(At(60, 4), Text("250"));
     EXPECT_EQ(TraceRecordBuf[64], ' ');
@@ -291,7 +291,7 @@ TEST_F(TraceRecordTest, LengthBytesBeyondCapacityAreLimited) {
     UnpackTraceRecord(2);
     EXPECT_EQ(TraceInputs[2][tf::TraceName].size(), 20u);
     EXPECT_EQ(TraceNotes[2].size(), 255u);
-    EXPECT_EQ(TraceFindModes[2], FindSightAdj);
+    EXPECT_EQ(TraceFindModes[2], fmSightAdj);
 }
 
 } // namespace
