@@ -1,0 +1,96 @@
+// The Traces menu and the Window items of the trace windows: opening, raising, placing
+// and closing the three trace windows.
+#include "MainForm.h"
+#include "MenuItems.h"
+#include "WindowBounds.h"
+
+#include "core/SharedState.h"
+#include "platform/Colors.h"
+#include "platform/Hints.h"
+#include "core/DesktopSettings.h"
+#include "core/ViewSettings.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+QString TraceItemName(int t, int menu) { return QStringLiteral("Trace%1%2").arg(t).arg(menu); }
+
+} // namespace
+
+void TMainForm::RegisterTraceWindow(TTraceWindowFactory factory) { traceWindowFactory_ = std::move(factory); }
+
+void TMainForm::InitTraceItems() {
+    for (int t = 1; t <= 3; ++t) {
+        QAction* twin = findChild<QAction*>(TraceItemName(t, 2));
+        OnClick(twin, [this, t] {
+            if (!TraceActive[t] || !TraceForms[t]) return;
+            TraceForms[t]->Window()->showNormal();
+            mdiArea_->setActiveSubWindow(TraceForms[t]->Window());
+        });
+        twin->setEnabled(false);
+    }
+}
+
+void TMainForm::OpenTraceWindow(int t) {
+    if (!TraceActive[t]) {
+        TTraceWindow* window = traceWindowFactory_ ? traceWindowFactory_(t) : new TTraceWindow(t);
+        TraceForms[t] = window;
+        AddMdiChild(window);
+        SetWindowColor(window, TraceWindowColor);
+        window->setWindowTitle(QStringLiteral("Trace %1").arg(t));
+        window->setProperty("Tag", t);
+        SetShowHint(window->Window(), ShowHints);
+        TraceActive[t] = true;
+        TraceNeedsRecalc[t] = 1;
+    }
+    findChild<QAction*>(TraceItemName(t, 1))->setChecked(true);
+    SetCommandEnabled(findChild<QAction*>(TraceItemName(t, 2)), true);
+    PlaceTraceWindow(t);
+}
+
+void TMainForm::PlaceTraceWindow(int t) {
+    TTraceWindow* window = TraceForms[t];
+    if (!window) return;
+    QMdiSubWindow* child = window->Window();
+    child->showNormal();
+    SetBounds(child, TraceWinPlacement[t]);
+    child->show();
+    window->ShowSpinDriftPanels();
+}
+
+void TMainForm::TraceItemClick(int t) {
+    if (TraceActive[t]) {
+        if (TraceForms[t]) TraceForms[t]->CloseTrace();
+        return;
+    }
+    BeginBusy("Loading...");
+    EnableMenus(false);
+    OpenTraceWindow(t);
+    EnableMenus(true);
+    EndBusy(0);
+}
+
+void TMainForm::AllTraces1Click() {
+    BeginBusy("Loading...");
+    EnableMenus(false);
+    for (int t = 1; t <= 3; ++t) OpenTraceWindow(t);
+    EnableMenus(true);
+    EndBusy(0);
+}
+
+QMdiSubWindow* TMainForm::AddMdiChild(QWidget* contents) {
+    if (QMdiSubWindow* existing = MdiChildOf(contents)) return existing;
+    return mdiArea_->addSubWindow(contents);
+}
+
+QMdiSubWindow* MdiChildOf(const QWidget* contents) {
+    return contents ? qobject_cast<QMdiSubWindow*>(contents->parentWidget()) : nullptr;
+}
+
+void CloseWindowOf(QWidget* contents) {
+    if (QMdiSubWindow* window = MdiChildOf(contents)) window->close();
+    else contents->close();
+}
