@@ -5,6 +5,7 @@
 #include "WindowBounds.h"
 
 #include "core/SharedState.h"
+#include "core/ViewState.h"
 #include "platform/Colors.h"
 #include "platform/Hints.h"
 #include "core/DesktopSettings.h"
@@ -17,6 +18,11 @@
 namespace {
 
 QString TraceItemName(int t, int menu) { return QStringLiteral("Trace%1%2").arg(t).arg(menu); }
+
+// The order in which a closed trace window is reported to the views.
+constexpr TViewId TracesChangedOrder[] = {TViewId::ChartZeroAdj, TViewId::Examine,  TViewId::Report,
+                                          TViewId::ClassicGraph, TViewId::Explore,  TViewId::DragTool,
+                                          TViewId::Boresight,    TViewId::GraphPlus};
 
 } // namespace
 
@@ -59,6 +65,20 @@ void TMainForm::PlaceTraceWindow(int t) {
     SetBounds(child, TraceWinPlacement[t]);
     child->show();
     window->ShowSpinDriftPanels();
+}
+
+void TMainForm::TraceWindowClosed(int t) {
+    if (TravisorOpen)
+        if (TViewForm* explore = View(TViewId::Explore)) explore->DropTraceTab(t);
+    findChild<QAction*>(TraceItemName(t, 1))->setChecked(false);
+    TraceActive[t] = false;
+    TraceForms[t] = nullptr;
+    SetCommandEnabled(findChild<QAction*>(TraceItemName(t, 2)), false);
+    for (TViewId id : TracesChangedOrder) {
+        // A view may close itself on the way, or be rebuilding with its flag down.
+        if (!*Slot(id).OpenFlag) continue;
+        if (TViewForm* view = View(id)) view->TracesChanged();
+    }
 }
 
 void TMainForm::TraceItemClick(int t) {

@@ -43,22 +43,19 @@ const TViewMenu ViewMenus[ViewCount] = {
 
 const TViewMenu& MenuOf(TViewId id) { return ViewMenus[static_cast<int>(id)]; }
 
-// The order in which a closed trace window is reported to the views.
-constexpr TViewId TracesChangedOrder[] = {TViewId::ChartZeroAdj, TViewId::Examine,  TViewId::Report,
-                                          TViewId::ClassicGraph, TViewId::Explore,  TViewId::DragTool,
-                                          TViewId::Boresight,    TViewId::GraphPlus};
-
 } // namespace
 
 void TMainForm::InitViewSlots() {
     for (int i = 0; i < ViewCount; ++i) {
         const TViewMenu& menu = ViewMenus[i];
         TViewSlot& slot = slots_[static_cast<std::size_t>(i)];
+        const auto id = static_cast<TViewId>(i);
         slot.ViewItem = Item(menu.Item);
         slot.OpenFlag = menu.OpenFlag;
+        OnClick(slot.ViewItem, [this, id] { ViewCommand(id); });
+        slot.ViewItem->setEnabled(false); // until the view is registered
         if (!menu.Twin) continue;
         slot.WindowTwin = Item(menu.Twin);
-        const auto id = static_cast<TViewId>(i);
         OnClick(slot.WindowTwin, [this, id] {
             if (TViewForm* view = View(id)) {
                 view->Window()->showNormal();
@@ -76,7 +73,7 @@ void TMainForm::RegisterView(TViewId id, TViewFactory factory, TViewPrecheck pre
     TViewSlot& slot = Slot(id);
     slot.Factory = std::move(factory);
     slot.Precheck = std::move(precheck);
-    OnClick(slot.ViewItem, [this, id] { ViewCommand(id); });
+    slot.ViewItem->setEnabled(true);
 }
 
 TViewForm* TMainForm::View(TViewId id) const {
@@ -157,18 +154,4 @@ void TMainForm::ViewClosed(TViewForm* view) {
     slot.ViewItem->setChecked(false);
     if (slot.WindowTwin) slot.WindowTwin->setEnabled(false);
     *slot.OpenFlag = false;
-}
-
-void TMainForm::TraceWindowClosed(int t) {
-    if (TravisorOpen)
-        if (TViewForm* explore = View(TViewId::Explore)) explore->DropTraceTab(t);
-    Item(("Trace" + std::to_string(t) + "1").c_str())->setChecked(false);
-    TraceActive[t] = false;
-    TraceForms[t] = nullptr;
-    SetCommandEnabled(Item(("Trace" + std::to_string(t) + "2").c_str()), false);
-    for (TViewId id : TracesChangedOrder) {
-        // A view may close itself on the way, or be rebuilding with its flag down.
-        if (!*Slot(id).OpenFlag) continue;
-        if (TViewForm* view = View(id)) view->TracesChanged();
-    }
 }

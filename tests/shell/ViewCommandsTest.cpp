@@ -196,3 +196,19 @@ TEST_F(ShellTest, AViewBeingRebuiltIsNotToldOfAClosedTrace) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShellTest, AViewRegisteredAgainStillTogglesOncePerChoice) {
+    Start();
+    RegisterRecordingViews();
+    RegisterRecordingViews();
+    form->Trace11Click();
+    Item("ReportTraces1")->trigger();
+    EXPECT_TRUE(form->ViewIsOpen(TViewId::Report));
+    EXPECT_EQ(form->MdiArea()->subWindowList().size(), 2);
+    Item("ReportTraces1")->trigger();
+    EXPECT_FALSE(form->ViewIsOpen(TViewId::Report));
+}
+
+} // namespace
