@@ -15,6 +15,23 @@
 #include <clocale>
 #include <filesystem>
 
+namespace {
+
+class TNoMenus final : public TStartupShell {
+public:
+    void BuildCustomUnitMenu() override {}
+    void UpdateScaleMenu() override {}
+    void UpdateOptionsMenu() override {}
+};
+
+TNoMenus noMenus;
+TStartupShell* startupShell = &noMenus;
+
+} // namespace
+
+TStartupShell& StartupShell() { return *startupShell; }
+void SetStartupShell(TStartupShell* shell) { startupShell = shell ? shell : &noMenus; }
+
 std::string ExecutableFolder() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -59,6 +76,7 @@ void InitProgram(const std::string& programFolder) {
     ProductCaption = std::string(ProductName);
     Host().EndBusy(0);
     ReadClickUnits();
+    StartupShell().BuildCustomUnitMenu();
     TracesSaved = 0;
     ReadRestartFile(std::string());
     InitUnitsAndDragTables();
@@ -66,6 +84,8 @@ void InitProgram(const std::string& programFolder) {
 
 void InitUnitsAndDragTables() {
     SetUnitLabels();
+    StartupShell().UpdateScaleMenu();
+    StartupShell().UpdateOptionsMenu();
     OpenTraceCatalog();
     LoadAllDragTables();
     // A trace whose drag table is gone gets the first registered table.

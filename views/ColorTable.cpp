@@ -1,16 +1,13 @@
 #include "ColorTable.h"
 
 #include "core/ViewState.h"
+#include "platform/Colors.h"
 
 #include <array>
 
 bool DrawForPrinter = false;
 
 namespace {
-
-// A system colour carries its system-colour number with the high byte set.
-constexpr TColor SystemButtonFace = 0xFF00000Fu;
-constexpr TColor SystemWindow = 0xFF000005u;
 
 constexpr TColor Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 
@@ -36,8 +33,8 @@ constexpr std::array<NamedColor, ColorCount> Colors = {{
     {"Linen", Rgb(250, 240, 230)},     {"Chocolate", Rgb(210, 105, 30)},
     {"Wheat", Rgb(245, 222, 179)},     {"Royal Blue", Rgb(65, 105, 225)},
     {"Light Blue", Rgb(173, 216, 230)}, {"Light Green", Rgb(144, 238, 144)},
-    {"Orange", Rgb(255, 165, 0)},      {"Win Button Face", SystemButtonFace},
-    {"Win Window", SystemWindow},
+    {"Orange", Rgb(255, 165, 0)},      {"Win Button Face", clBtnFace},
+    {"Win Window", clWindow},
 }};
 
 constexpr ColorIndex WhiteIndex = 15;
