@@ -1,4 +1,5 @@
 #include "core/ViewState.h"
+#include "platform/Colors.h"
 #include "views/ColorTable.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ TEST_F(ColorTable, CodesNamesAndValues) {
     } cases[] = {
         {0, "Black", 0x000000},       {1, "Navy", 0x800000},         {9, "Blue", 0xFF0000},
         {12, "Red", 0x0000FF},        {15, "White", 0xFFFFFF},       {17, "Sky Blue", 0xF0CAA6},
-        {21, "Brown", 0x2A2AA5},      {32, "Orange", 0x00A5FF},      {33, "Win Button Face", 0xFF00000F},
-        {34, "Win Window", 0xFF000005},
+        {21, "Brown", 0x2A2AA5},      {32, "Orange", 0x00A5FF},      {33, "Win Button Face", clBtnFace},
+        {34, "Win Window", clWindow},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ColorIndexToName(c.code), c.name) << c.code;
@@ -64,7 +65,7 @@ TEST_F(ColorTable, PrinterInColourTurnsWhiteBlack) {
     PrintInColor = true;
     EXPECT_EQ(ColorIndexToColor(15), 0u);
     EXPECT_EQ(ColorIndexToColor(12), 0x0000FFu);
-    EXPECT_EQ(ColorIndexToColor(33), 0xFF00000Fu);
+    EXPECT_EQ(ColorIndexToColor(33), clBtnFace);
     EXPECT_EQ(ColorToColorName(0xFFFFFF), "");
 }
 
