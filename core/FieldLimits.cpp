@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "GenRtn.h"
+#include "SettingsIni.h"
 #include "SharedState.h"
 
 namespace {
@@ -104,8 +105,15 @@ void SetFieldFormatsAndLimits() {
 }
 
 void SelectSightUnit() {
-    // No custom unit can be selected while none is loaded: fall back to MOA.
-    if (SightAdjUnit == SightUnitCustom) SightAdjUnit = SightUnitMOA;
+    if (SightAdjUnit == SightUnitCustom) {
+        if (CustSightUnitLast < 0) ReadClickUnits();
+        // The custom unit sets its own symbol, factors and limits.
+        if (CustSightUnitLast >= 0 && SelectLastClickUnit()) {
+            ReportUnitLabels[8] = SightUnitSymbol.view();
+            return;
+        }
+        SightAdjUnit = SightUnitMOA;
+    }
     const BuiltInSightUnit* unit = &MOAUnit;
     for (const auto& u : BuiltInSightUnits)
         if (u.code == SightAdjUnit) unit = &u;

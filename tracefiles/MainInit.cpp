@@ -1,9 +1,11 @@
 #include "MainInit.h"
 
 #include "core/Constants.h"
+#include "core/DragTables.h"
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
+#include "core/SettingsIni.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 
@@ -43,9 +45,12 @@ void InitProgram(const std::string& programFolder) {
     RecalcRunning = false;
     G1NoteShown = false;
     ProgramFolder = AddBackslash(programFolder);
+    ReadCustomDragFunctions();
+    DragLimitWarned = false;
     HelpFolder = ProgramFolder + "HelpFiles/";
     ProductCaption = std::string(ProductName);
     Host().EndBusy(0);
+    ReadClickUnits();
     SetFieldFormatsAndLimits();
     SelectSightUnit();
     InitUnitsAndDragTables();
@@ -53,6 +58,20 @@ void InitProgram(const std::string& programFolder) {
 
 void InitUnitsAndDragTables() {
     SetUnitLabels();
+    LoadAllDragTables();
+    // A trace whose drag table is gone gets the first registered table.
+    for (int t = 1; t <= 3; ++t) {
+        TraceText& tableName = TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName];
+        ApplyDragTableLimits(tableName.str());
+        if (ErrorCode <= 0) continue;
+        const std::string first = DragTables[0].TableName;
+        Host().MessageDlg("Error loading restart record for Trace " + std::to_string(t) + std::string(CrLf) +
+                              std::string(CrLf) + "The " + tableName.str() + " drag table is not in a" +
+                              std::string(CrLf) + "specified directory at startup.  The " + first + std::string(CrLf) +
+                              "drag table will be used instead.",
+                          TMsgDlgType::mtError, mbOK);
+        tableName = first;
+    }
     CalculatorOpen = false;
     InputsPreloaded = false;
     AskBcOption = true;

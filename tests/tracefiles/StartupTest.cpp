@@ -1,8 +1,13 @@
+#include "core/DragTables.h"
+#include "core/SettingsIni.h"
 #include "core/SharedState.h"
+#include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 #include "tracefiles/MainInit.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -15,6 +20,72 @@ TEST(InitProgram, SetsFoldersOnceWithTrailingSeparator) {
     EXPECT_EQ(RangeScaleMax[5], 1000);
     EXPECT_EQ(TraceNeedsRecalc[3], 1);
     EXPECT_EQ(ResultsStale, 1);
+}
+
+} // namespace
+
+namespace {
+
+class StartupDragTables : public ::testing::Test {
+protected:
+    TempFolder dir;
+    RecordingHost host;
+    void SetUp() override {
+        std::filesystem::copy_file(QM_PROGRAM_DIR "/G1.dct", dir.file("G1.dct"));
+        std::filesystem::copy_file(QM_PROGRAM_DIR "/G7.dct", dir.file("G7.dct"));
+    }
+    void TearDown() override {
+        ClearDragTables();
+        ResetSharedState();
+    }
+    static std::string Replaced(int trace, const std::string& name, const std::string& first) {
+        return "Error loading restart record for Trace " + std::to_string(trace) + "\r\n\r\nThe " + name +
+               " drag table is not in a\r\nspecified directory at startup.  The " + first +
+               "\r\ndrag table will be used instead.";
+    }
+};
+
+TEST_F(StartupDragTables, MissingSettingsFileAndTablesAreReportedWithoutStoppingStartUp) {
+    InitProgram(dir.folder());
+    ASSERT_EQ(host.messages.size(), 4u);
+    EXPECT_EQ(host.messages[0].text, "Missing File: " + dir.folder() + "CustomDragFunctions.ini\r\n"
+                                     "Custom drag tables won't be available,");
+    for (int t = 1; t <= 3; ++t) {
+        EXPECT_EQ(host.messages[static_cast<std::size_t>(t)].text, Replaced(t, "", "G1"));
+        EXPECT_EQ(host.messages[static_cast<std::size_t>(t)].type, TMsgDlgType::mtError);
+        EXPECT_EQ(TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str(), "G1");
+    }
+    EXPECT_EQ(DragTableCount(), 2);
+    EXPECT_FALSE(CustomDragActive);
+}
+
+TEST_F(StartupDragTables, OnlyATraceWithAMissingTableIsChanged) {
+    dir.write("CustomDragFunctions.ini", "[Custom Drag Functions]\r\nlocation1=True\r\nactive=True\r\n");
+    std::filesystem::create_directory(dir.file("CustomDragFunctions"));
+    std::filesystem::create_directory(dir.file("CustomDragFunctions/Broken.drg")); // unreadable
+    InitProgram(dir.folder());
+    host.clear();
+    TraceInputs[1][tf::DragTableName] = "G7";
+    TraceInputs[2][tf::DragTableName] = "Gone";
+    TraceInputs[3][tf::DragTableName] = " g1 ";
+    InitUnitsAndDragTables();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.lastText(), Replaced(2, "Gone", "G1"));
+    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), "G7");
+    EXPECT_EQ(TraceInputs[2][tf::DragTableName].str(), "G1");
+    EXPECT_EQ(TraceInputs[3][tf::DragTableName].str(), " g1 ");
+    ASSERT_EQ(DragTableCount(), 3);
+    EXPECT_EQ(DragTables[2].ErrorText, "Error trying to read this file.\r\nFile may be in use by another program.");
+}
+
+TEST_F(StartupDragTables, WithoutAnyTableEveryTraceIsReported) {
+    std::filesystem::remove(dir.file("G1.dct"));
+    std::filesystem::remove(dir.file("G7.dct"));
+    dir.write("CustomDragFunctions.ini", "[Custom Drag Functions]\r\nactive=false\r\n");
+    InitProgram(dir.folder());
+    ASSERT_EQ(host.messages.size(), 3u);
+    EXPECT_EQ(host.messages[2].text, Replaced(3, "", ""));
+    EXPECT_EQ(DragTableCount(), 0);
 }
 
 } // namespace

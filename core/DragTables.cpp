@@ -1,0 +1,355 @@
+// The drag-table registry: listing the drag-function files, registering ".dct" tables
+// and ".drg" custom functions, and the names by which traces find them.
+#include "DragTables.h"
+
+#include "Constants.h"
+#include "DragFileText.h"
+#include "GenRtn.h"
+#include "Host.h"
+#include "SettingsIni.h"
+#include "SharedState.h"
+#include "TextCompare.h"
+#include "TextFiles.h"
+#include "WorkingDragTable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+std::array<DragTableMetaData, MaxDragTables> DragTables;
+bool DragLimitWarned = false;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+// Folder and base names are sorted without regard to case; files of the same name keep
+// the order of their folders.
+void SortDragFileList(TDragFileList& list) {
+    std::stable_sort(list.begin(), list.end(), [](const DragFileEntry& a, const DragFileEntry& b) {
+        return CompareTextNoCase(a.Name, b.Name) < 0;
+    });
+}
+
+std::string VelocityText(int feetPerSecond) {
+    if (MetricUnits) return std::to_string(static_cast<long>(std::nearbyint(feetPerSecond * 0.3048))) + " m/s";
+    return std::to_string(feetPerSecond) + " f/s";
+}
+
+double PointNumber(const std::string& text) { return ParseFloatWithSep(text, '.', '.', 0); }
+
+const std::string CorrectDragTables = "See instructions on how to correct drag tables.";
+
+// Registers one ".dct" table into the slot; false when the file could not be read.
+bool LoadDctFile(DragTableMetaData& e, const std::string& name) {
+    e = {};
+    e.FileName = name;
+    e.FileKind = 0;
+    e.StdProjectile = 1;
+    e.Status = 1;
+    e.MaxVelocity = 6000;
+
+    std::vector<std::string> lines;
+    if (!ReadTextLines(ProgramFolder + name + ".dct", lines)) return false;
+    auto line = [&](std::size_t n) { return n <= lines.size() ? lines[n - 1] : std::string(); };
+    if (line(4).empty()) return true;
+    const std::string head = line(3);
+    e.TableName = UniqueDragTableName(TrimBlanks(TextBefore(head, ",")));
+    e.Description = TrimBlanks(TextAfter(head, ','));
+    if (line(5).empty()) return true;
+
+    e.MinVelocity = DctLineVelocity(line(4));
+    std::size_t last = 5;
+    while (last + 1 <= lines.size() && !lines[last].empty()) ++last;
+    e.MaxVelocity = DctLineVelocity(line(last));
+    const int valueCount = static_cast<int>(last - 3);
+    const int step = DctLineVelocity(line(5)) - e.MinVelocity;
+
+    if (e.MinVelocity >= 10 && e.MaxVelocity > e.MinVelocity) {
+        if (DctTableFits(valueCount, e.MinVelocity, step)) {
+            e.Status = 0;
+        } else {
+            e.ErrorText = "Too many velocity lines (" + std::to_string(valueCount) + ") for a table with a step of " +
+                          std::to_string(step) + " f/s." + std::string(CrLf) + "Unable to use this file.";
+        }
+    } else {
+        e.ErrorText = "Velocity data is out of range or order." + std::string(CrLf) + "Min Vel: " +
+                      VelocityText(e.MinVelocity) + std::string(CrLf) + "Max Vel: " + VelocityText(e.MaxVelocity);
+    }
+    return true;
+}
+
+// Checks the data lines of a usable ".drg" function; returns the highest Mach, -1 when
+// the lines were not checked.
+double CheckDrgData(DragTableMetaData& e, const std::vector<std::string>& lines) {
+    if (e.Status != 0) return -1;
+    double highest = -1, previous = -1;
+    int lineNumber = 1, points = 0;
+    const bool machFirst = e.FormatCode == "CMF";
+    std::vector<std::string> parts;
+    for (std::size_t i = 1; i < lines.size() && !lines[i].empty(); ++i) {
+        ++lineNumber;
+        const int count = SplitDrgDataLine(lines[i], parts);
+        if (count == 2) {
+            const double mach = PointNumber(parts[machFirst ? 0 : 1]);
+            if (mach < previous) {
+                e.ErrorText = "Velocity data out of order at line " + std::to_string(lineNumber) + std::string(CrLf) +
+                              CorrectDragTables;
+                e.Status = 1;
+                break;
+            }
+            if (++points > MaxCustomDragPoints) {
+                e.ErrorText = "More than " + std::to_string(MaxCustomDragPoints) + " data points." + std::string(CrLf) +
+                              "Unable to use this file.";
+                e.Status = 1;
+                break;
+            }
+            highest = std::max(highest, mach);
+            previous = mach;
+        } else if (!IsBlankLine(lines[i])) {
+            e.ErrorText = "Missing or extra column at line " + std::to_string(lineNumber) + std::string(CrLf) +
+                          CorrectDragTables;
+            e.Status = 1;
+            break;
+        }
+    }
+    return highest;
+}
+
+// Registers the header of a ".drg" function; returns the highest Mach of its data.
+double LoadDrgHeader(DragTableMetaData& e, const std::vector<std::string>& lines) {
+    const std::string header = lines.empty() ? std::string() : lines[0];
+    std::vector<std::string> fields;
+    const int count = SplitText(header + " ", ',', fields);
+    if (count != 6) {
+        e.ErrorText = "Expected 6 fields in first line, but have " + std::to_string(count) + " fields." +
+                      std::string(CrLf) + CorrectDragTables;
+        return -1;
+    }
+    const std::string code = UpperText(TrimText(fields[0]));
+    if (code != "CFM" && code != "CMF") {
+        e.ErrorText = "Expected format code of \"CFM\" or \"CMF\", but have \"" + code + "\"." + std::string(CrLf) +
+                      "Unable to use this file.";
+        return -1;
+    }
+    e.FormatCode = code;
+    double kg = PointNumber(fields[2]), m = PointNumber(fields[3]);
+    if (RoundToPlaces(5, kg) <= 0.00001 && RoundToPlaces(5, m) <= 0.00001) {
+        kg = 0.453592;
+        m = 0.0254;
+    }
+    e.WeightKg = kg;
+    e.DiameterM = m;
+    e.LengthM = PointNumber(fields[4]);
+    e.WeightGr = kg * GrainPerKg;
+    e.DiameterIn = m * InchesPerMeter;
+    e.HeaderLine = header;
+
+    const std::string description = TrimText(fields[1]);
+    e.Description = DrgDescription(description);
+    const bool metro = UpperText(fields[1]).find("METRO") != std::string::npos ||
+                       UpperText(fields[5]).find("METRO") != std::string::npos;
+    e.MachFlag = metro ? 0 : 1;
+    e.StdProjectile = (std::nearbyint(e.WeightGr * 10) == 70000 && std::nearbyint(e.DiameterIn * 10000) == 10000) ? 1 : 0;
+
+    const std::string name = DrgTableName(fields[1], header);
+    if (name == "????") {
+        e.ErrorText = "Unable to generate a name for this drag table." + std::string(CrLf) + CorrectDragTables;
+        return CheckDrgData(e, lines);
+    }
+    e.TableName = UniqueDragTableName(name);
+    e.MinVelocity = 100;
+    if (e.WeightGr < 0.999 || e.WeightGr > 21000.09 || e.DiameterIn <= 0.009 || e.DiameterIn > 2.0004) {
+        e.ErrorText = "Weight and/or diameter out of range." + std::string(CrLf) +
+                      "Weight must be between 1 and 21000 grains. Have " + FormatFixed(e.WeightGr, 15, 1) +
+                      std::string(CrLf) + "Diameter must be between 0.009 and 2.000 inches. Have " +
+                      FormatFixed(e.DiameterIn, 15, 3) + std::string(CrLf) +
+                      "Note that in the file weight is in kilograms and diameter is in meters.";
+    } else {
+        e.Status = 0;
+    }
+    return CheckDrgData(e, lines);
+}
+
+} // namespace
+
+void ClearDragTables() {
+    for (auto& e : DragTables) e = {};
+}
+
+int DragTableCount() {
+    for (int i = 0; i < MaxDragTables; ++i)
+        if (DragTables[static_cast<std::size_t>(i)].MaxVelocity < 0) return i;
+    return MaxDragTables;
+}
+
+int FindDragTable(const std::string& name) {
+    const std::string wanted = UpperText(TrimText(name));
+    for (int i = 0; i < MaxDragTables; ++i) {
+        const DragTableMetaData& e = DragTables[static_cast<std::size_t>(i)];
+        if (e.MaxVelocity < 1) return -1;
+        if (UpperText(TrimText(e.TableName)) == wanted) return i;
+    }
+    return -1;
+}
+
+std::string UniqueDragTableName(const std::string& name) {
+    static const std::string suffixes = "123456789abcdefghijklmnopqrstuvwxyz0+-~!@#$%^&=_()[]{}`;";
+    const std::string base = TrimText(name);
+    const std::string sep = base.size() < 7 ? "-" : "";
+    std::string candidate = base;
+    for (std::size_t i = 0; FindDragTable(candidate) >= 0; ++i) {
+        if (i == suffixes.size()) return base;
+        candidate = base + sep + suffixes[i];
+    }
+    return candidate;
+}
+
+std::string DrgTableName(const std::string& description, const std::string& headerLine) {
+    std::string result = "????";
+    if (description.find('"') != std::string::npos) {
+        const std::string q = TrimText(QuotedText(description));
+        if (q.size() >= 2 && q.size() <= 7) return q;
+    }
+
+    std::vector<std::string> parts;
+    const int wordCount = SplitText(TrimText(description), ' ', parts);
+    std::string candidate;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        // Only the word after "LAPUA" can become the candidate.
+        const bool lapua = UpperText(TrimText(parts[i])) == "LAPUA" && i + 1 < parts.size();
+        const std::string w = lapua ? TrimText(parts[i + 1]) : std::string(8, 'x');
+        if (w.size() < 8) {
+            candidate = w;
+            break;
+        }
+    }
+    std::string letter;
+    if (candidate.size() > 2 && std::isalpha(static_cast<unsigned char>(candidate[0]))) {
+        letter = UpperText(candidate.substr(0, 1));
+        if (candidate.find_first_of("0123456789", 1) != std::string::npos) result = candidate;
+    }
+
+    if (result == "????") {
+        std::vector<std::string> fields;
+        if (SplitText(headerLine, ',', fields) > 3) {
+            const double kg = PointNumber(fields[2]);
+            const double m = PointNumber(fields[3]);
+            if (kg > 0.000001 && m > 0.000001) {
+                const std::string digits = std::to_string(static_cast<long long>(std::nearbyint(m * InchesPerMeter * 1000))) +
+                                           std::to_string(static_cast<long long>(std::nearbyint(kg * GrainPerKg))) + "      ";
+                result = (letter.empty() ? "L" : letter) + TrimText(digits.substr(0, 6));
+            }
+        }
+    }
+
+    if (result == "????" && wordCount == 1) {
+        const std::string word = TrimText(parts[0]);
+        if (word.size() < 8) result = word;
+    }
+    return result;
+}
+
+std::string DrgDescription(const std::string& text) {
+    if (text.find('"') == std::string::npos) return text;
+    const std::string q = UpperText(TrimText(QuotedText(text)));
+    std::vector<std::string> parts;
+    if (q.size() < 2 || q.size() > 7 || SplitText(text, ' ', parts) <= 1) return text;
+    const std::string quoted = "\"" + q + "\"";
+    std::string result;
+    for (const auto& p : parts)
+        if (UpperText(TrimText(p)) != quoted) result += p + " ";
+    return TrimText(result);
+}
+
+std::string StripExtension(const std::string& folder, const std::string& fileName, const std::string& extension) {
+    std::vector<std::string> parts;
+    SplitText(TrimText(fileName), '.', parts);
+    std::string base;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) base += (i ? "." : "") + parts[i];
+    return FileExists(folder + base + "." + extension) ? base : std::string();
+}
+
+int ListDragFiles(const std::string& folder, const std::string& extension, int folderIndex, TDragFileList& list) {
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? "." : folder, ec);
+    if (ec) return 0;
+    const std::string suffix = "." + extension;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        std::string base = name.substr(0, name.find('.'));
+        if (!FileExists(folder + base + suffix)) base = StripExtension(folder, name, extension);
+        if (!base.empty()) list.push_back({base, folderIndex});
+    }
+    return static_cast<int>(list.size());
+}
+
+bool LoadDctFiles(TDragFileList& list) {
+    SortDragFileList(list);
+    int slot = DragTableCount();
+    for (std::size_t i = 0; i < list.size() && slot < MaxDragTables; ++i) {
+        DragTableMetaData& e = DragTables[static_cast<std::size_t>(slot)];
+        const bool read = LoadDctFile(e, list[i].Name);
+        // A file that could not be read gives its slot to the next one; the last stays unusable.
+        if (read || i + 1 == list.size()) ++slot;
+    }
+    return true;
+}
+
+bool LoadDrgFiles(TDragFileList& list) {
+    SortDragFileList(list);
+    int slot = DragTableCount();
+    for (const auto& file : list) {
+        if (slot > MaxDragTables - 1) {
+            if (!DragLimitWarned) {
+                Host().MessageDlg("The maximum number (" + std::to_string(MaxDragTables) + ") of Drag Tables have been loaded." +
+                                      std::string(CrLf) + "Reduce the number of Drag Table Files to stop this message.",
+                                  TMsgDlgType::mtInformation, mbOK);
+                DragLimitWarned = true;
+            }
+            break;
+        }
+        DragTableMetaData& e = DragTables[static_cast<std::size_t>(slot++)];
+        e = {};
+        e.FileName = file.Name;
+        e.FileKind = 1;
+        e.Status = 1;
+        e.MaxVelocity = 6000;
+        if (file.FolderIndex < 0 || file.FolderIndex > 9) continue;
+        const std::string path = CustomDragFolders[static_cast<std::size_t>(file.FolderIndex)].Folder + file.Name + ".drg";
+        if (!FileExists(path)) continue;
+        e.FolderIndex = file.FolderIndex;
+
+        std::vector<std::string> lines;
+        if (!ReadTextLines(path, lines)) {
+            e.ErrorText = "Error trying to read this file." + std::string(CrLf) + "File may be in use by another program.";
+            continue;
+        }
+        const double highest = LoadDrgHeader(e, lines);
+        e.MaxVelocity = std::clamp(static_cast<int>(std::nearbyint(SoundSpeedStd * (highest + 1))), 1, 6000);
+    }
+    return true;
+}
+
+void LoadAllDragTables() {
+    LoadedDragTableName.clear();
+    ClearDragTables();
+    TDragFileList list;
+    if (ListDragFiles(ProgramFolder, "dct", 0, list) > 0) LoadDctFiles(list);
+    list.clear();
+    if (CustomDragActive)
+        for (int n = 1; n <= 9; ++n) {
+            const CustomDragFunction& slot = CustomDragFolders[static_cast<std::size_t>(n)];
+            // An empty slot holds no folder; it is not the current directory.
+            if (slot.Active && !slot.Folder.empty()) ListDragFiles(slot.Folder, "drg", n, list);
+        }
+    if (!list.empty()) LoadDrgFiles(list);
+}

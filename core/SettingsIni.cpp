@@ -1,0 +1,184 @@
+#include "SettingsIni.h"
+
+#include "Constants.h"
+#include "GenRtn.h"
+#include "Host.h"
+#include "ProfileIni.h"
+#include "SharedState.h"
+#include "TextCompare.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+std::array<CustomDragFunction, 10> CustomDragFolders;
+bool CustomDragActive = false;
+std::array<TCustSightUnitsRec, 10> CustSightUnits;
+int CustSightUnitLast = -1;
+AnsiString CustSightSymbol;
+int CustSightIndex = -1;
+
+namespace {
+
+const std::string DragSection = "Custom Drag Functions";
+const std::string LastSymbolSection = "Last Selected Symbol";
+
+std::string DragIniPath() { return ProgramFolder + std::string(CustomDragFunctionsFileName); }
+std::string ClickIniPath() { return ProgramFolder + std::string(ClickUnitsFileName); }
+
+// An integer value; the default when the text is no integer.
+std::int32_t IniInteger(const std::string& text, std::int32_t defaultValue) {
+    const std::string s = TrimText(text);
+    const char* first = s.data();
+    if (!s.empty() && s[0] == '+') ++first;
+    std::int32_t v = 0;
+    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), v);
+    return (ec == std::errc() && end == s.data() + s.size() && !s.empty()) ? v : defaultValue;
+}
+
+// Writes the file; a failure leaves the old file as it was and is reported.
+bool SaveIni(const TProfileIni& ini, const std::string& path) {
+    std::string error;
+    if (ini.Save(path, error)) return true;
+    Host().MessageDlg("Unable to write the file " + path + std::string(CrLf) + error, TMsgDlgType::mtError, mbOK);
+    return false;
+}
+
+} // namespace
+
+bool ReadCustomDragFunctions() {
+    for (auto& slot : CustomDragFolders) slot = {};
+    CustomDragActive = false;
+    CustomDragFolders[0] = {ProgramFolder, true};
+    CustomDragFolders[1].Folder = ProgramFolder + std::string(CustomDragSubFolder);
+
+    const std::string path = DragIniPath();
+    TProfileIni ini;
+    if (!ini.Load(path)) {
+        Host().MessageDlg("Missing File: " + path + std::string(CrLf) + "Custom drag tables won't be available,",
+                          TMsgDlgType::mtError, mbOK);
+        return false;
+    }
+    for (int n = 1; n <= 9; ++n) {
+        const std::string num = std::to_string(n);
+        CustomDragFolders[n].Active = IniTextToBool(ini.ReadString(DragSection, "location" + num, "false"));
+        const std::string folder = TrimText(ini.ReadString(DragSection, "folder" + num, ""));
+        if (!folder.empty()) CustomDragFolders[n].Folder = AddBackslash(folder);
+    }
+    CustomDragActive = IniTextToBool(ini.ReadString(DragSection, "active", "false"));
+    // The default folder is always the program's own, whatever the file says.
+    CustomDragFolders[1].Folder = ProgramFolder + std::string(CustomDragSubFolder);
+    return true;
+}
+
+bool WriteCustomDragFunctions() {
+    const std::string path = DragIniPath();
+    TProfileIni ini;
+    ini.Load(path); // keys this program does not write stay in the file
+    for (int n = 1; n <= std::min(9, 3); ++n) {
+        const std::string num = std::to_string(n);
+        ini.WriteString(DragSection, "location" + num, BoolToIniText(CustomDragFolders[n].Active));
+        if (n >= 2) ini.WriteString(DragSection, "folder" + num, TrimText(CustomDragFolders[n].Folder));
+    }
+    ini.WriteString(DragSection, "active", BoolToIniText(CustomDragActive));
+    return SaveIni(ini, path);
+}
+
+bool ReadClickUnits() {
+    for (auto& u : CustSightUnits) {
+        u.Symbol.clear();
+        u.MenuName.clear();
+        u.Description.clear();
+        u.MOAPerUnit = 0;
+        u.DP = 0;
+        u.Order = 10;
+        u.Show = false;
+    }
+    CustSightUnitLast = -1;
+    CustSightSymbol.clear();
+    CustSightIndex = -1;
+
+    TProfileIni ini;
+    if (!ini.Load(ClickIniPath())) return false;
+
+    // Units are ordered by the text of their Order, then their name.
+    std::vector<std::string> sortKeys;
+    for (const auto& section : ini.SectionNames()) {
+        if (section == LastSymbolSection) {
+            CustSightSymbol = TrimText(ini.ReadString(section, "Symbol", ""));
+            continue;
+        }
+        const std::string key = std::to_string(IniInteger(ini.ReadString(section, "Order", "10"), 10)) + "@" + section;
+        const auto pos = std::lower_bound(sortKeys.begin(), sortKeys.end(), key, [](const std::string& a, const std::string& b) {
+            return CompareTextNoCase(a, b) < 0;
+        });
+        if (pos == sortKeys.end() || CompareTextNoCase(*pos, key) != 0) sortKeys.insert(pos, key);
+    }
+
+    for (const auto& key : sortKeys) {
+        if (CustSightUnitLast >= 9) break;
+        const std::string section = key.substr(key.find('@') + 1);
+        const std::string dpText = TrimText(ini.ReadString(section, "DP", "."));
+        const char dp = dpText.empty() ? '.' : dpText[0];
+        const double perMOA = ParseFloatWithSep(TrimText(ini.ReadString(section, "PerMOA", "0")), DecimalSep, dp, 0);
+        if (!(perMOA > 0.0001 && perMOA < 50)) continue;
+        TCustSightUnitsRec& u = CustSightUnits[static_cast<std::size_t>(++CustSightUnitLast)];
+        u.Symbol = section;
+        u.MenuName = TrimText(ini.ReadString(section, "MenuName", ""));
+        u.Description = TrimText(ini.ReadString(section, "Description", ""));
+        u.MOAPerUnit = 1 / perMOA;
+        u.PerMOA = perMOA;
+        u.DP = dp;
+        u.Order = IniInteger(ini.ReadString(section, "Order", "10"), 10);
+        u.Show = IniTextToBool(ini.ReadString(section, "Show", ""));
+    }
+    if (CustSightUnitLast < 0) return false;
+    if (CustSightSymbol.empty()) CustSightSymbol = CustSightUnits[0].Symbol;
+    return true;
+}
+
+bool WriteClickUnits() {
+    // Rebuilt from nothing; the old file is replaced only once the new one is complete.
+    TProfileIni ini;
+    ini.WriteString(LastSymbolSection, "Symbol", CustSightSymbol);
+    for (int i = 0; i <= CustSightUnitLast && i < 10; ++i) {
+        const TCustSightUnitsRec& u = CustSightUnits[static_cast<std::size_t>(i)];
+        ini.WriteString(u.Symbol, "MenuName", u.MenuName);
+        ini.WriteString(u.Symbol, "Description", u.Description);
+        ini.WriteString(u.Symbol, "PerMOA", FormatFixed(u.PerMOA, 15, 8));
+        ini.WriteString(u.Symbol, "DP", std::string(1, DecimalSep));
+        ini.WriteString(u.Symbol, "Order", std::to_string(u.Order));
+        ini.WriteString(u.Symbol, "Show", u.Show ? "YES" : "NO");
+    }
+    return SaveIni(ini, ClickIniPath());
+}
+
+bool SelectLastClickUnit() {
+    CustSightIndex = -1;
+    for (int i = 0; i <= CustSightUnitLast && i < 10; ++i) {
+        const TCustSightUnitsRec& u = CustSightUnits[static_cast<std::size_t>(i)];
+        if (u.Symbol == CustSightSymbol && u.Show) {
+            CustSightIndex = i;
+            break;
+        }
+    }
+    if (CustSightIndex < 0) return false;
+    const TCustSightUnitsRec& u = CustSightUnits[static_cast<std::size_t>(CustSightIndex)];
+    SightUnitSymbol = LeftText(u.Symbol, 10);
+    SightUnitFactor = u.PerMOA;
+    SightUnitInvFactor = u.MOAPerUnit;
+    TraceFieldMin[5] = static_cast<float>(-99.99 * u.PerMOA);
+    TraceFieldMax[5] = static_cast<float>(1800 * u.PerMOA);
+    SightUnitLimit = 1800 * u.PerMOA;
+    return true;
+}
+
+bool WriteLastClickUnit() {
+    const std::string path = ClickIniPath();
+    TProfileIni ini;
+    ini.Load(path); // the unit sections stay as they are
+    ini.WriteString(LastSymbolSection, "Symbol", CustSightSymbol);
+    return SaveIni(ini, path);
+}

@@ -1,0 +1,32 @@
+#include "TextCompare.h"
+
+#include <cctype>
+
+namespace {
+
+// Rank of a character for sorting: class first (symbols, digits, letters), then the
+// upper-cased code.
+int SortRank(char c) {
+    const unsigned char u = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
+    const int kind = std::isdigit(u) ? 1 : std::isalpha(u) ? 2 : (u >= 0x80 ? 3 : 0);
+    return kind * 256 + u;
+}
+
+} // namespace
+
+std::string UpperText(const std::string& text) {
+    std::string s = text;
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool SameTextNoCase(const std::string& a, const std::string& b) { return UpperText(a) == UpperText(b); }
+
+int CompareTextNoCase(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int d = SortRank(a[i]) - SortRank(b[i]);
+        if (d != 0) return d;
+    }
+    return static_cast<int>(a.size()) - static_cast<int>(b.size());
+}

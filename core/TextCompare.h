@@ -1,0 +1,10 @@
+#pragma once
+// Comparing and sorting 8-bit texts without regard to case, the way the user's
+// sorted lists order them: punctuation and other symbols before digits, digits
+// before letters.
+#include <string>
+
+std::string UpperText(const std::string& text); // ASCII letters upper-cased
+bool SameTextNoCase(const std::string& a, const std::string& b);
+// Negative, zero or positive as a sorts before, with or after b.
+int CompareTextNoCase(const std::string& a, const std::string& b);

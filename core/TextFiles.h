@@ -1,0 +1,9 @@
+#pragma once
+// Reading whole text files of the program folder and the user's folders.
+#include <string>
+#include <vector>
+
+// The bytes of a regular file; false when it is missing or cannot be read.
+bool ReadFileText(const std::string& path, std::string& text);
+// The lines of a text file (ends CR LF, LF or CR); false when it cannot be read.
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);

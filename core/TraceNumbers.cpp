@@ -1,0 +1,5 @@
+#include "TraceNumbers.h"
+
+TTraceNumbers TraceMuzzleVel{}, TraceBulletWgt{}, TraceAltitude{}, TraceTemperature{}, TracePressure{},
+    TraceHumidity{}, TraceWindSpeed{}, TraceSlope{}, TraceSightAdj{}, TraceZeroRange{}, TraceZeroOffset{},
+    TraceVitalZone{}, TraceSightHeight{};

@@ -1,0 +1,150 @@
+#include "core/Atmosphere.h"
+#include "core/SharedState.h"
+#include "core/TraceNumbers.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+class Atmosphere : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        CurrentTrace = 2;
+    }
+    void TearDown() override { ResetSharedState(); }
+    void Set(double altitude, double temperature, double pressure, double humidity) {
+        TraceAltitude[2] = altitude;
+        TraceTemperature[2] = temperature;
+        TracePressure[2] = pressure;
+        TraceHumidity[2] = humidity;
+    }
+};
+
+TEST_F(Atmosphere, StandardAtmosphereIsTheReference) {
+    struct Case { bool metric; double altitude, temperature, pressure, station; };
+    const Case cases[] = {{false, 0, 59, 29.53, 29.53}, {true, 0, 15, 29.53 * 25.4, 29.53 * 25.4}};
+    for (const auto& c : cases) {
+        MetricUnits = c.metric;
+        Set(c.altitude, c.temperature, c.pressure, 78);
+        CalcAtmosphere();
+        EXPECT_TRUE(VaporTableBuilt);
+        EXPECT_NEAR(AirDensityRatio, 1, 1e-6);
+        EXPECT_NEAR(StationPressure, c.station, 1e-4);
+        EXPECT_NEAR(StdPressureAtAltitude, c.station, 1e-4);
+        EXPECT_NEAR(SoundSpeedRatio, 1, 1e-6);
+    }
+}
+
+TEST_F(Atmosphere, AltitudeTemperatureAndHumidity) {
+    Set(5000, 59, 29.53, 78);
+    CalcAtmosphere();
+    EXPECT_LT(StationPressure, 29.53 * 0.85);
+    EXPECT_NEAR(StationPressure, StdPressureAtAltitude, 1e-5); // standard reported pressure
+    EXPECT_LT(AirDensityRatio, 0.87);
+
+    // Humid air is lighter, and carries sound faster, between 0 F and 166 F only.
+    struct Case { double temperature; bool corrected; };
+    for (const Case c : {Case{-1, false}, Case{0, true}, Case{100, true}, Case{166, true}, Case{167, false}}) {
+        Set(0, c.temperature, 29.53, 0);
+        CalcAtmosphere();
+        const double dry = AirDensityRatio, drySound = SoundSpeedRatio;
+        Set(0, c.temperature, 29.53, 100);
+        CalcAtmosphere();
+        EXPECT_EQ(AirDensityRatio < dry, c.corrected) << c.temperature;
+        EXPECT_EQ(SoundSpeedRatio < drySound, c.corrected) << c.temperature;
+        if (!c.corrected) {
+            EXPECT_EQ(AirDensityRatio, dry) << c.temperature;
+        }
+    }
+}
+
+TEST_F(Atmosphere, ThinHumidAirGetsNoCorrectionInsteadOfANegativeRoot) {
+    Set(25000, 160, 2, 100); // the vapour term exceeds the station pressure
+    CalcAtmosphere();
+    EXPECT_TRUE(std::isfinite(AirDensityRatio));
+    EXPECT_TRUE(std::isfinite(SoundSpeedRatio));
+    EXPECT_GT(AirDensityRatio, 0);
+}
+
+TEST_F(Atmosphere, ReportedPressureFromAMeasuredOne) {
+    struct Case { bool metric; double altitude, measured; };
+    const Case cases[] = {{false, 0, 28.75}, {false, 6000, 23.8}, {true, 1500, 630}};
+    for (const auto& c : cases) {
+        MetricUnits = c.metric;
+        Set(c.altitude, MetricUnits ? 15 : 59, 0, 50);
+        StationPressure = c.measured;
+        CalcReportedPressure();
+        EXPECT_DOUBLE_EQ(StationPressure, c.measured);
+        if (c.altitude == 0) {
+            EXPECT_NEAR(TracePressure[2], c.measured, 1e-4);
+        }
+        // Entering the reported pressure gives back the measured station pressure.
+        CalcAtmosphere();
+        EXPECT_NEAR(StationPressure, c.measured, 1e-6 * c.measured) << c.altitude;
+    }
+}
+
+class RelHumidity : public ::testing::Test {
+protected:
+    TempFolder dir;
+    void SetUp() override {
+        ResetSharedState();
+        ProgramFolder = QM_PROGRAM_DIR "/";
+    }
+    void TearDown() override { ResetSharedState(); }
+};
+
+TEST_F(RelHumidity, ErrorCodes) {
+    ProgramFolder = dir.folder();
+    MetricUnits = true;
+    EXPECT_FLOAT_EQ(CalcRelHumidity(20, 20), 100); // no file needed
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_FLOAT_EQ(CalcRelHumidity(19.5, 20), 100);
+    EXPECT_FLOAT_EQ(CalcRelHumidity(30, 45), 0);
+    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_FLOAT_EQ(CalcRelHumidity(15, 20), 0);
+    EXPECT_EQ(ErrorCode, 2);
+    dir.write("WDTable.Qkw", std::string(42 * 30, '\x32'));
+    EXPECT_FLOAT_EQ(CalcRelHumidity(15, 20), 0); // needs records 30 and 31
+    EXPECT_EQ(ErrorCode, 3);
+}
+
+// The psychrometer equation the table is made from (1013.25 hPa, Magnus over water).
+double Psychrometer(double dry, double wet) {
+    const auto es = [](double t) { return 6.112 * std::exp(17.62 * t / (243.12 + t)); };
+    const double e = es(wet) - 6.53e-4 * (1 + 0.000944 * wet) * 1013.25 * (dry - wet);
+    return std::clamp(100 * e / es(dry), 0.0, 100.0);
+}
+
+TEST_F(RelHumidity, GeneratedTableFollowsThePsychrometerEquation) {
+    std::ifstream in(QM_PROGRAM_DIR "/WDTable.Qkw", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 2142u);
+    for (int r : {0, 10, 30, 50})
+        for (int j : {0, 9, 20, 40}) {
+            const double dry = r - 10, wet = dry - (j + 1) * 0.5;
+            EXPECT_NEAR(static_cast<unsigned char>(bytes[static_cast<std::size_t>(42 * r + j)]), Psychrometer(dry, wet), 0.5)
+                << r << " " << j;
+        }
+
+    // Published psychrometric figures, metric and English readings.
+    struct Case { bool metric; float wet, dry, rh; };
+    const Case cases[] = {{true, 15, 20, 59}, {true, 25, 30, 67}, {true, 5, 10, 44}, {false, 50, 59, 52}};
+    for (const auto& c : cases) {
+        MetricUnits = c.metric;
+        EXPECT_NEAR(CalcRelHumidity(c.wet, c.dry), c.rh, 1.0) << c.dry;
+        EXPECT_EQ(ErrorCode, 0);
+    }
+    // Between rows and columns the figures are interpolated.
+    MetricUnits = true;
+    EXPECT_NEAR(CalcRelHumidity(15.25, 20.5), Psychrometer(20.5, 15.25), 1.0);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "DragFixtures.h"
+
+#include "core/DragTables.h"
+#include "core/SettingsIni.h"
+#include "core/SharedState.h"
+#include "core/WorkingDragTable.h"
+
+#include <cstdio>
+#include <filesystem>
+
+DragFolders::DragFolders() {
+    ResetSharedState();
+    ProgramFolder = dir.folder();
+    std::filesystem::create_directory(dir.file("CustomDragFunctions"));
+    for (auto& slot : CustomDragFolders) slot = {};
+    CustomDragFolders[0] = {dir.folder(), true};
+    CustomDragFolders[1] = {customFolder(), true};
+    CustomDragActive = true;
+    DragLimitWarned = false;
+    ClearDragTables();
+    LoadedDragTableName.clear();
+    DragValueCount = 0;
+}
+
+DragFolders::~DragFolders() {
+    ClearDragTables();
+    LoadedDragTableName.clear();
+    CustomDragActive = false;
+    ResetSharedState();
+}
+
+std::string DctText(const std::string& nameLine, int from, int to, int step, const std::function<double(int)>& value) {
+    std::string text = "free line\r\nfree line\r\n" + nameLine + "\r\n";
+    char buf[64];
+    for (int v = from; v <= to; v += step) {
+        std::snprintf(buf, sizeof buf, "%d, %.8f\r\n", v, value(v));
+        text += buf;
+    }
+    return text;
+}
+
+std::string DrgText(const std::string& header, const std::string& data) { return header + "\r\n" + data; }
+
+double LinearRatioValue(int velocity) { return velocity * (1e-5 + 1e-8 * velocity); }

@@ -1,0 +1,175 @@
+#include "DragFixtures.h"
+#include "core/DragTables.h"
+#include "core/SharedState.h"
+#include "core/WorkingDragTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+class WorkingDragTable : public ::testing::Test {
+protected:
+    DragFolders folders;
+    void SetUp() override { CurrentTrace = 1; }
+    void Load(const std::string& name) {
+        TraceInputs[1][tf::DragTableName] = name;
+        LoadDragTable();
+    }
+    void ExpectFailedSilently(const std::string& what) {
+        EXPECT_EQ(ErrorCode, 1) << what;
+        EXPECT_EQ(DragValueCount, 0) << what;
+        EXPECT_EQ(LoadedDragTableName, "") << what;
+        EXPECT_TRUE(folders.host.messages.empty()) << what;
+    }
+};
+
+TEST_F(WorkingDragTable, CoarseTableIsExtendedAndResampled) {
+    folders.writeDct("S50", DctText("S50,fifty", 100, 4500, 50, LinearRatioValue));
+    LoadAllDragTables();
+    Load("S50");
+    ASSERT_EQ(ErrorCode, 0);
+    EXPECT_EQ(LoadedDragTableName, "S50");
+    EXPECT_EQ(DragVelStep, 10);
+    EXPECT_EQ(DragMinVel, 100);
+    EXPECT_EQ(DragMaxVel, 6350);
+    EXPECT_EQ(DragFirstIndex, 9);
+    EXPECT_EQ(DragValueCount, 627); // 100 f/s up to the first 10 f/s step past 6350 f/s
+    EXPECT_EQ(DragValues[0], 0);
+    EXPECT_EQ(DragValues[628], DragValues[627]);
+    // The value / velocity ratio of this table is linear, so its extension is exact.
+    for (int v : {100, 2500, 4500, 5000, 6350})
+        EXPECT_NEAR(InterpolateDragValue(v), LinearRatioValue(v), 2e-6 * LinearRatioValue(v)) << v;
+    EXPECT_NEAR(InterpolateDragValue(2525), (LinearRatioValue(2500) + LinearRatioValue(2550)) / 2, 1e-5);
+    EXPECT_NEAR(InterpolateDragValue(2505), DragValues[241] + 0.5 * (DragValues[242] - DragValues[241]), 1e-6);
+}
+
+TEST_F(WorkingDragTable, FilesWrittenWithAPointReadUnderACommaLocale) {
+    folders.writeDct("S", DctText("S,x", 100, 3000, 10, LinearRatioValue));
+    folders.writeDrg("DD", DrgText("CFM, \"DD\" t, 0.01, 0.008, 0.03, x", "0.5, 0.0\r\n0.5, 5.0\r\n"));
+    LoadAllDragTables();
+    DecimalSep = ',';
+    Load("S");
+    ASSERT_EQ(ErrorCode, 0);
+    EXPECT_NEAR(InterpolateDragValue(1000), LinearRatioValue(1000), 1e-6);
+    Load("DD");
+    ASSERT_EQ(ErrorCode, 0);
+    EXPECT_GT(InterpolateDragValue(1000), 0.1f);
+}
+
+TEST_F(WorkingDragTable, IrregularOrShortTablesFailWithoutMessage) {
+    folders.writeDct("Uneven", "a\r\nb\r\nUneven,x\r\n100,0.1\r\n150,0.2\r\n210,0.3\r\n260,0.4\r\n");
+    folders.writeDct("Two", "a\r\nb\r\nTwo,x\r\n100,0.1\r\n150,0.2\r\n");
+    LoadAllDragTables();
+    for (const char* name : {"Uneven", "Two"}) {
+        Load(name);
+        ExpectFailedSilently(name);
+    }
+}
+
+TEST_F(WorkingDragTable, UnusableEntriesAreNeverLoaded) {
+    folders.writeDct("Slow", DctText("Slow,x", 5, 100, 5, LinearRatioValue));
+    folders.writeDct("Huge", DctText("Huge,x", 100, 9000, 10, LinearRatioValue));
+    folders.writeDrg("Order", DrgText("CMF, \"Order\" t, 0.01, 0.008, 0.03, x", "0.5, 0.3\r\n1.5, 0.3\r\n1.0, 0.3\r\n"));
+    LoadAllDragTables();
+    for (const char* name : {"Slow", "Huge", "Order"}) {
+        Load(name);
+        ExpectFailedSilently(name);
+    }
+}
+
+TEST_F(WorkingDragTable, FilesGrownSinceRegistrationAreRefused) {
+    folders.writeDct("Grow", DctText("Grow,x", 100, 3000, 10, LinearRatioValue));
+    std::string points;
+    for (int i = 0; i < 10; ++i) points += std::to_string(i * 0.1) + ", 0.3\r\n";
+    folders.writeDrg("GrowD", DrgText("CMF, \"GrowD\" t, 0.01, 0.008, 0.03, x", points));
+    LoadAllDragTables();
+    folders.writeDct("Grow", DctText("Grow,x", 100, 9000, 10, LinearRatioValue));
+    for (int i = 10; i <= MaxCustomDragPoints; ++i) points += std::to_string(i * 0.01) + ", 0.3\r\n";
+    folders.writeDrg("GrowD", DrgText("CMF, \"GrowD\" t, 0.01, 0.008, 0.03, x", points));
+    for (const char* name : {"Grow", "GrowD"}) {
+        Load(name);
+        ExpectFailedSilently(name);
+    }
+}
+
+TEST_F(WorkingDragTable, NamesAlikeInTheirFirstEightCharactersAreDifferentTables) {
+    folders.writeDct("One", DctText("LONGNAME1,x", 100, 3000, 10, LinearRatioValue));
+    folders.writeDct("Two", DctText("LONGNAME2,x", 100, 3000, 10, [](int v) { return 2 * LinearRatioValue(v); }));
+    LoadAllDragTables();
+    Load("LONGNAME1");
+    ASSERT_EQ(ErrorCode, 0);
+    const float first = InterpolateDragValue(1000);
+    Load("LONGNAME2");
+    ASSERT_EQ(ErrorCode, 0);
+    EXPECT_NEAR(InterpolateDragValue(1000), 2 * first, 1e-6);
+}
+
+TEST_F(WorkingDragTable, ReloadsOnlyForAnotherName) {
+    folders.writeDct("S", DctText("S,x", 100, 3000, 10, LinearRatioValue));
+    LoadAllDragTables();
+    Load("S");
+    ASSERT_EQ(ErrorCode, 0);
+    std::filesystem::remove(folders.dir.file("S.dct"));
+    Load("s");
+    EXPECT_EQ(ErrorCode, 0); // the table in memory serves
+    EXPECT_EQ(DragValueCount, 291 + 185);
+
+    Load("Gone");
+    EXPECT_EQ(ErrorCode, 1);
+    ASSERT_EQ(folders.host.messages.size(), 1u);
+    EXPECT_EQ(folders.host.lastText(), "ErrorCode: 1");
+}
+
+TEST_F(WorkingDragTable, CdAtMachHoldsTheEndPoints) {
+    CustomDragMach[0] = 0.5, CustomDragCd[0] = 0.2;
+    CustomDragMach[1] = 1.0, CustomDragCd[1] = 0.4;
+    CustomDragMach[2] = 2.0, CustomDragCd[2] = 0.3;
+    struct Case { bool standard; double velocity, cd; };
+    const Case cases[] = {
+        {true, 0.25 * 1116.45, 0.2}, {true, 3 * 1116.45, 0.3},   {true, 0.75 * 1116.45, 0.3},
+        {true, 1116.45, 0.4},        {false, 1120.27, 0.4},      {false, 1.5 * 1120.27, 0.35},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(CdAtMach(2, c.standard, c.velocity), c.cd, 1e-12) << c.velocity;
+}
+
+TEST_F(WorkingDragTable, CustomFunctionsConvertedForTheirAtmosphere) {
+    struct Case { const char* name; const char* mark; double density; };
+    const Case cases[] = {{"Plain", "plain", 1.225 * 0.99}, {"Metro", "METRO", 1.225 * 0.972}};
+    for (const auto& c : cases) {
+        folders.writeDrg(c.name, DrgText(std::string("CFM, \"") + c.name + "\" t, 0.01, 0.008, 0.03, " + c.mark,
+                                         "0.5, 0.0\r\n0.5, 5.0\r\n"));
+        LoadAllDragTables();
+        Load(c.name);
+        ASSERT_EQ(ErrorCode, 0) << c.name;
+        EXPECT_EQ(DragMinVel, 100);
+        EXPECT_EQ(DragFirstIndex, 9);
+        EXPECT_EQ(DragValueCount, 776); // 100 f/s .. 6000 + 1850 f/s
+        EXPECT_EQ(DragMaxVel, 7850);
+        const double v = 1000, vm = v * 0.3048 * (1116.45 / 1120.27);
+        const double area = 3.141592653589793 * 0.004 * 0.004;
+        const double expected = c.density * vm * vm * 0.5 * area / (2 * 0.01) * 3.2808399 / v;
+        EXPECT_NEAR(InterpolateDragValue(1000), expected, 1e-6 * expected) << c.name;
+    }
+}
+
+TEST_F(WorkingDragTable, CustomG1AgreesWithTheStandardTable) {
+    std::filesystem::copy_file(QM_PROGRAM_DIR "/G1.dct", folders.dir.file("G1.dct"));
+    std::filesystem::copy_file(QM_FIXTURES "/G1D.drg", folders.customFolder() + "G1D.drg");
+    LoadAllDragTables();
+    ASSERT_EQ(DragTables[FindDragTable("G1D")].StdProjectile, 1);
+    Load("G1");
+    ASSERT_EQ(ErrorCode, 0);
+    std::vector<float> standard;
+    for (int v = 200; v <= 4500; v += 5) standard.push_back(InterpolateDragValue(v));
+    Load("G1D");
+    ASSERT_EQ(ErrorCode, 0);
+    double worst = 0;
+    for (int v = 200, i = 0; v <= 4500; v += 5, ++i)
+        worst = std::max(worst, std::fabs(static_cast<double>(InterpolateDragValue(v)) / standard[static_cast<std::size_t>(i)] - 1));
+    EXPECT_LT(worst, 0.005);
+}
+
+} // namespace
