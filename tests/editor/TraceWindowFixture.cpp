@@ -1,6 +1,8 @@
 #include "TraceWindowFixture.h"
 
+#include "core/DragTables.h"
 #include "core/FieldLimits.h"
+#include "core/SettingsIni.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "editor/TraceTables.h"
@@ -26,6 +28,9 @@ void SetUpTraceState(const TUnits& units) {
     SightAdjUnit = SightUnitMOA;
     SelectSightUnit();
     SetUnitLabels();
+    ProgramFolder = QM_PROGRAM_DIR "/";
+    CustomDragActive = false;
+    LoadAllDragTables();
     ApplyDragTableLimits("G1");
 
     const auto num = [&](double v, int n) {
