@@ -4,7 +4,7 @@
 
 #include "FieldFormat.h"
 #include "TraceTables.h"
-#include "tracefiles/Settings.h"
+#include "core/DesktopSettings.h"
 
 #include "core/GenRtn.h"
 #include "core/Host.h"

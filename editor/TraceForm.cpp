@@ -4,7 +4,7 @@
 
 #include "EditLengthLimit.h"
 #include "TraceTables.h"
-#include "tracefiles/Settings.h"
+#include "core/DesktopSettings.h"
 
 #include "core/Constants.h"
 #include "core/GenRtn.h"

@@ -6,7 +6,7 @@
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "editor/TraceTables.h"
-#include "tracefiles/Settings.h"
+#include "core/DesktopSettings.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
