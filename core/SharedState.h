@@ -34,7 +34,8 @@ struct TTraceInputRec {
 static_assert(sizeof(TTraceInputRec) == 1092, "a trace input record is 52 fields of 21 bytes");
 
 // What a trace solves for.
-enum TFindMode : int { FindSightAdj = 0, FindZeroedRange = 1, FindMuzzleVel = 2, FindPointBlank = 3 };
+// The fm prefix keeps the modes apart from the engine routines FindSightAdj and FindZeroedRange.
+enum TFindMode : int { fmSightAdj = 0, fmZeroedRange = 1, fmMuzzleVel = 2, fmPointBlank = 3 };
 
 // Slots 1..3 are the user's traces, 0 the scratch slot, 4 the classic graph's scratch.
 extern std::array<TTraceInputRec, 5> TraceInputs;

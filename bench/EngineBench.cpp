@@ -1,0 +1,126 @@
+// Engine speed: one full computation of a typical trace per Find mode on the 1000- and
+// the 6000-yard scale, three traces in a row, and one point-mass integration step.
+#include "core/DragTables.h"
+#include "core/EngineState.h"
+#include "core/FieldLimits.h"
+#include "core/SettingsIni.h"
+#include "core/SharedState.h"
+#include "core/TraceComputation.h"
+#include "core/TraceNumbers.h"
+#include "core/Trajectory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Scale1000 = 5, Scale6000 = 12;
+
+void SetUpProgram() {
+    ResetSharedState();
+    ResetEngineState();
+    SetFieldFormatsAndLimits();
+    SelectSightUnit();
+    SetUnitLabels();
+    FillRangeScaleTables();
+    ProgramFolder = std::string(QM_PROGRAM_DIR) + "/";
+    CustomDragActive = false;
+    LoadAllDragTables();
+    TraceNeedsRecalc = {};
+}
+
+// 168 gr, .308 in, G1 0.462 at 2650 f/s, zeroed at 100 yards.
+void SetTypicalTrace(int slot, TFindMode mode) {
+    TTraceInputRec& rec = TraceInputs[slot];
+    rec = {};
+    rec[tf::BC] = "0.462";
+    rec[tf::DragTableName] = "G1";
+    rec[tf::MuzzleVel] = "2650";
+    rec[tf::BulletWgt] = "168";
+    rec[tf::SightHeight] = "1.5";
+    rec[tf::ZeroRange] = "100";
+    rec[tf::SightAdj] = mode == fmSightAdj ? "0" : "3.918";
+    rec[tf::VitalZone] = "6";
+    rec[tf::Temperature] = "59";
+    rec[tf::Pressure] = "29.92";
+    rec[tf::Humidity] = "50";
+    rec[tf::WindSpeed] = "10";
+    rec[tf::WindClock] = "3:00";
+    for (int f : {tf::Altitude, tf::RangeSlope, tf::ZeroOffset, tf::BandVel1, tf::BandVel2, tf::BandVel3, tf::BandVel4})
+        rec[f] = "0";
+    for (int f : {tf::BandBC2, tf::BandBC3, tf::BandBC4, tf::BandBC5}) rec[f] = "0.001";
+    TraceFindModes[slot] = mode;
+}
+
+void ComputeTraceInMode(benchmark::State& state) {
+    SetUpProgram();
+    const auto mode = static_cast<TFindMode>(state.range(0));
+    RangeScale = static_cast<int>(state.range(1));
+    SetTypicalTrace(1, mode);
+    CurrentTrace = 1;
+    for (auto _ : state) {
+        TraceNeedsRecalc[1] = 1;
+        CurrentTrace = 1;
+        CalcCurrentTrace();
+    }
+    state.counters["code"] = CalcErrorCode;
+    state.counters["steps"] = RangeStepCount;
+}
+BENCHMARK(ComputeTraceInMode)
+    ->ArgNames({"mode", "scale"})
+    ->ArgsProduct({{fmSightAdj, fmZeroedRange, fmMuzzleVel, fmPointBlank}, {Scale1000, Scale6000}})
+    ->Unit(benchmark::kMicrosecond);
+
+void ThreeTracesInARow(benchmark::State& state) {
+    SetUpProgram();
+    RangeScale = Scale1000;
+    for (int t = 1; t <= 3; ++t) SetTypicalTrace(t, fmSightAdj);
+    TraceInputs[2][tf::DragTableName] = "G7";
+    TraceInputs[2][tf::BC] = "0.243";
+    TraceInputs[3][tf::MuzzleVel] = "2900";
+    for (auto _ : state)
+        for (int t = 1; t <= 3; ++t) {
+            TraceNeedsRecalc[t] = 1;
+            CurrentTrace = t;
+            CalcCurrentTrace();
+        }
+}
+BENCHMARK(ThreeTracesInARow)->Unit(benchmark::kMicrosecond);
+
+// One point-mass trajectory over the 1000-yard scale; the rate counter gives the time of
+// one Runge-Kutta-Gill time step (four derivative evaluations and the Gill updates).
+void IntegrationStep(benchmark::State& state) {
+    SetUpProgram();
+    RangeScale = Scale1000;
+    SetTypicalTrace(1, fmZeroedRange);
+    CurrentTrace = 1;
+    CalcCurrentTrace();
+    const double h = std::min(RangeStepFt / (3.0 * TraceMuzzleVel[1]), 0.005);
+    const double steps = ResultTOF[1][RangeStepCount] / h;
+    for (auto _ : state) {
+        IntegrateRKGill();
+        benchmark::DoNotOptimize(ResultDrop[1][RangeStepCount]);
+    }
+    state.counters["time_steps"] = steps;
+    state.counters["per_step"] =
+        benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(IntegrationStep)->Unit(benchmark::kMicrosecond);
+
+void DerivativeEvaluation(benchmark::State& state) {
+    SetUpProgram();
+    SetTypicalTrace(1, fmZeroedRange);
+    CurrentTrace = 1;
+    CalcCurrentTrace();
+    RKState.y = {2650, 0.001, 0, 0};
+    for (auto _ : state) {
+        RKGillDerivatives();
+        benchmark::DoNotOptimize(RKState.k);
+    }
+}
+BENCHMARK(DerivativeEvaluation);
+
+} // namespace
+
+BENCHMARK_MAIN();

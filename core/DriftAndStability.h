@@ -1,0 +1,17 @@
+#pragma once
+// Wind components from the wind-clock text, the horizontal drift row (wind, spin drift,
+// Coriolis), gyroscopic stability and the slowest stable twist, the aerodynamic-jump
+// coefficient and the vertical Coriolis factor. All work on the slot CurrentTrace.
+
+void CalcWindComponents();
+void CalcDrift();
+// Miller's stability factor in the trace's unit system (twist in/turn or cm/turn, weight
+// grains or grams, length and diameter inches or mm, velocity f/s or m/s); -1 when it
+// cannot be computed (a zero diameter, length, twist or density, a negative velocity).
+double GyroStability(double twist, double bulletWeight, double bulletLength, double bulletDiameter,
+                     double densityFactor, double velocity);
+// The slowest twist (inches or cm per turn) with a stability factor of at least 1.35; -1 when none.
+double FindStableTwist(double densityFactor, double bulletWeight, double bulletDiameter, double bulletLength,
+                       double velocity);
+void CalcAeroJumpCoef();
+void CalcCoriolisFactor();

@@ -1,0 +1,76 @@
+#pragma once
+// The engine's program-wide working state beside the parsed numbers of TraceNumbers.h:
+// the coefficient bands, the spin-drift working values, the snapshots of each slot's
+// last computation, the range step, the per-slot wind and drift values, and the codes a
+// computation reports. Index = trace slot 0..4 (1..3 the user's traces, 0 the solvers'
+// trial slot, 4 the classic graph's scratch).
+#include "ShortString.h"
+#include "TraceNumbers.h"
+
+#include <array>
+
+inline constexpr int TraceSlotCount = 5;
+
+template <typename T> using TPerSlot = std::array<T, TraceSlotCount>;
+
+// Per slot: 0 the lower velocity bound of the last band (always 0), 1..4 band velocities
+// 4..1, 5..8 coefficients 5..2, 9 the main coefficient. Velocity j pairs with coefficient j + 5.
+using TMultiBCRow = std::array<float, 10>;
+extern TPerSlot<TMultiBCRow> MultiBCTable;
+
+// Spin-drift and Coriolis inputs taken at load: barrel twist, bullet length, bullet
+// diameter, shooting direction, latitude; and the switches as they were then. The engine
+// computes with these copies, never with the live switches.
+extern TPerSlot<float> SpinTwistValue, SpinLengthValue, SpinDiameterValue, ShootAzimuthValue, LatitudeValue;
+extern TPerSlot<bool> SnapSpinDriftOn, SnapTwistRight, SnapCoriolisOn;
+
+// Settings each slot was last computed with.
+extern TPerSlot<int> SnapRangeScale;
+extern TPerSlot<int> SnapAccurateCalc;
+extern TPerSlot<bool> SnapRangeInMeters;
+extern TPerSlot<int> SnapFindMode;
+extern TPerSlot<ShortString<5>> SnapWindClock;
+extern TPerSlot<ShortString<20>> SnapDragTableName;
+
+// The integration setting; the restart reader sets it at every start and project load.
+extern bool AccurateCalc;
+// The first computation after start-up is done twice, the second time in full.
+extern bool ForceFirstCalc;
+
+// What the change check found for the current slot.
+enum TTraceChangeKind : int {
+    tcNone = 0, tcSettings = 1, tcInputs = 2, tcWeightOnly = 4, tcFailed = 10
+};
+extern int TraceChangeKind;
+
+// Engine values of ErrorCode; 1..299 is a drag-table failure.
+enum TEngineErrorCode : int {
+    ecVelocityBelowTable = 301, ecMPBRScaleExhausted = 305, ecSightAdjTooLarge = 307,
+    ecStepBudgetExhausted = 310
+};
+
+// Result codes of one computation (CalcErrorCode).
+enum TCalcErrorCode : int {
+    ceVelocityBelowTable = 2, ceDragTable = 3, ceNoMuzzleVel = 4, ceSightAdjFailed = 5,
+    ceNoPointBlank = 6, ceStepBudget = 7, ceNoTracesActive = 8, ceNoZeroCrossing = 10,
+    ceSightAdjTooLarge = 11, ceSightAdjChanged = 12
+};
+
+// Feet per range step and the last range step computed (rows run 0..RangeStepCount).
+extern double RangeStepFt;
+extern int RangeStepCount;
+
+// Wind of each slot: the along-range component in f/s (positive from behind), the
+// cross component in mph or m/s (never negative) with its side, and the cross component
+// in mph for the aerodynamic jump.
+extern TPerSlot<double> TraceHeadwind, TraceCrosswind, AeroJumpCrosswind;
+extern TPerSlot<bool> WindFromLeft;
+extern TPerSlot<double> AeroJumpCoef; // MOA; 0 with spin drift off
+extern double CoriolisDropFactor;     // for the slot being integrated
+
+extern TPerSlot<double> TraceMPBR;         // maximum point-blank range, range units
+extern TPerSlot<double> TraceCloseZero;    // near zero crossing, range units
+extern TPerSlot<double> TraceRecoilEnergy; // ft-lb or joules
+
+// Sets every value above to its state before the first computation.
+void ResetEngineState();

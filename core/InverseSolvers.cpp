@@ -1,0 +1,276 @@
+#include "InverseSolvers.h"
+
+#include "Atmosphere.h"
+#include "DriftAndStability.h"
+#include "EngineUnits.h"
+#include "GenRtn.h"
+#include "Host.h"
+#include "Trajectory.h"
+#include "TrialSlot.h"
+#include "WorkingDragTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::array<double, 4> BCSolveArgs{};
+std::array<double, 2> MVSolveArgs{};
+double SolvedMV = 0.0;
+double FoundMuzzleVel = -1.0;
+std::uint8_t SolverCancel = 0;
+
+namespace {
+
+constexpr int TOFSteps = 20;
+
+// The velocity tolerance of the solvers in the display unit.
+double VelocityTolerance() { return FpsToVelocityUnit(0.25); }
+
+// Atmosphere, wind and drag table of the current slot; false when the table cannot be loaded.
+bool PrepareSolve() {
+    CalcAtmosphere();
+    CalcWindComponents();
+    LoadDragTable();
+    return ErrorCode <= 0;
+}
+
+bool Cancelled() { return SolverCancel == 1; }
+
+// Slot 0 flies one coefficient at every velocity.
+void SetTrialCoefficient(double coefficient) {
+    MultiBCTable[0][4] = 0.0f;
+    MultiBCTable[0][9] = static_cast<float>(coefficient);
+}
+
+double TrialTimeOfFlight(double coefficient, double velocityFps) {
+    SetTrialCoefficient(coefficient);
+    BuildDragSegments(static_cast<int>(std::nearbyint(velocityFps + 50.0)), coefficient);
+    IntegrateRKGill();
+    return ResultTOF[0][TOFSteps];
+}
+
+const char* const TOFShouldBe = "For the given velocity and distance the TOF should ";
+
+} // namespace
+
+void CalcBCFromVelocities() {
+    double& result = BCSolveArgs[0];
+    result = BCSolveNoDragTable;
+    if (!PrepareSolve()) return;
+    const int slot = CurrentTrace;
+    const double distanceFt = RangeUnitsToFeet(BCSolveArgs[2]);
+    const double v1 = VelocityUnitToFps(BCSolveArgs[1]);
+    const double v2 = VelocityUnitToFps(BCSolveArgs[3]);
+    const double w = ((v1 + v2) / 2.0 - TraceHeadwind[slot]) * SoundSpeedRatio;
+    if (!(w >= DragMinVel && w <= DragMaxVel)) {
+        result = BCSolveAirSpeedOutOfTable;
+        return;
+    }
+    if (!(v1 - v2 >= 2.0)) {
+        result = BCSolveVelocitiesTooClose;
+        return;
+    }
+    if (!(distanceFt > 0.0)) { // no distance: nothing to measure a coefficient over
+        result = BCSolveOutOfRange;
+        return;
+    }
+    // First estimate from the mean deceleration over the distance.
+    const double drag = InterpolateDragValue(static_cast<int>(w));
+    double estimate = w * drag / ((v1 - v2) / (distanceFt / w)) * AirDensityRatio;
+    if (!(estimate >= 0.001 && estimate <= 9.999)) {
+        result = BCSolveOutOfRange;
+        return;
+    }
+
+    const TCurrentTraceSave savedSlot;
+    const TRangeStepSave savedStep;
+    CopyTrialInputs(slot);
+    CurrentTrace = 0;
+    RangeStepFt = distanceFt;
+    RangeStepCount = 1;
+    TraceMuzzleVel[0] = BCSolveArgs[1];
+    const double target = BCSolveArgs[3];
+    const double tolerance = VelocityTolerance();
+    auto& velocity = ResultVelocity[0];
+    SetTrialCoefficient(estimate);
+    BuildMultiBCSegments();
+    IntegrateFast();
+    if (std::fabs(velocity[1] - target) > tolerance && velocity[1] > 0.0) {
+        estimate = estimate * target / velocity[1];
+        SetTrialCoefficient(estimate);
+        BuildMultiBCSegments();
+        IntegrateFast();
+    }
+
+    SolverCancel = 0;
+    velocity[1] = 0.0;
+    double low = 0.0, high = 1.9 * estimate, previous = -1.0, trial = estimate;
+    while (std::fabs(velocity[1] - target) > tolerance) {
+        trial = static_cast<float>((low + high) / 2.0); // held in the Single coefficient table
+        if (std::fabs(trial - previous) < 0.0001) break;
+        SetTrialCoefficient(trial);
+        BuildMultiBCSegments();
+        IntegrateRKGill();
+        if (velocity[1] > target) high = trial;
+        else if (velocity[1] < target) low = trial; // a failed run leaves -1 there
+        Host().ProcessMessages();
+        previous = trial;
+        if (Cancelled()) break;
+    }
+    if (Cancelled()) result = SolveCancelledResult;
+    else result = (trial >= 0.001 && trial <= 9.999) ? trial : BCSolveOutOfRange;
+}
+
+double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight, double distanceFt, double velocity) {
+    message.clear();
+    double bestError = 99999.0, bestCoefficient = 0.0;
+    const double velocityFps = VelocityUnitToFps(velocity);
+    CurrentTrace = 0;
+    const TTraceInputRec& source = TraceInputs[sourceTrace];
+    TraceInputs[0][tf::DragTableName] = source[tf::DragTableName];
+    LoadedDragTableName = "...";
+    LoadDragTable();
+    if (ErrorCode > 0) {
+        message = LeftText("Error loading drag table " + source[tf::DragTableName].str(), 45);
+        return 0.0;
+    }
+    const TRangeStepSave savedStep;
+    CopyTrialInputs(sourceTrace);
+    TraceAltitude[0] = TextToFloat(source[tf::Altitude], 0);
+    TraceTemperature[0] = TextToFloat(source[tf::Temperature], 0);
+    TracePressure[0] = TextToFloat(source[tf::Pressure], 0);
+    TraceHumidity[0] = TextToFloat(source[tf::Humidity], 0);
+    TraceSlope[0] = TextToFloat(source[tf::RangeSlope], 0);
+    SnapWindClock[0] = source[tf::WindClock].view();
+    TraceWindSpeed[0] = TextToFloat(source[tf::WindSpeed], 0);
+    TraceBulletWgt[0] = TextToFloat(source[tf::BulletWgt], 0);
+    TraceMuzzleVel[0] = velocity;
+    CalcAtmosphere();
+    CalcWindComponents();
+    RangeStepFt = distanceFt / TOFSteps;
+    RangeStepCount = TOFSteps + 1;
+    auto& tof = ResultTOF[0];
+    tof[TOFSteps] = 0.0;
+
+    double low = 0.0009, high = 9.999, previous = -1.0;
+    for (int pass = 0; pass < 31 && std::fabs(tof[TOFSteps] - timeOfFlight) > 0.00001; ++pass) {
+        const double trial = (low + high) / 2.0;
+        if (std::fabs(trial - previous) < 0.00001) break;
+        previous = trial;
+        const double time = TrialTimeOfFlight(trial, velocityFps);
+        if (std::fabs(time - timeOfFlight) < bestError) {
+            bestError = std::fabs(time - timeOfFlight);
+            bestCoefficient = trial;
+        }
+        if (time < 0.0 || time > timeOfFlight) low = trial; // too slow, or never got there
+        else if (time < timeOfFlight) high = trial;
+    }
+    if (!(tof[TOFSteps] > 0.0)) {
+        message = std::string("Distance is too long for this load.") + std::string(CrLf) +
+                  "Use a higher MV, a shorter distance, or a lower TOF.";
+        return 0.0;
+    }
+    std::string explanation;
+    if (bestCoefficient < 0.01) {
+        TOFTooLongText(explanation, 0.01, velocityFps);
+        message = "BC is below the minimum that can be calculated accurately with this method." + explanation;
+        return 0.0;
+    }
+    if (bestCoefficient > 9.0) {
+        TOFTooShortText(explanation, 9.0, velocityFps);
+        message = "BC is above the maximum that can be calculated accurately with this method." + explanation;
+        return 0.0;
+    }
+    MultiBCTable[0][9] = static_cast<float>(bestCoefficient);
+    return bestCoefficient;
+}
+
+void TOFTooShortText(std::string& text, double coefficient, double velocityFps) {
+    const double time = TrialTimeOfFlight(coefficient, velocityFps);
+    text = std::string(CrLf) + TOFShouldBe + "be about " + FormatFixed(time, 15, 5) + " seconds or more.";
+}
+
+void TOFTooLongText(std::string& text, double coefficient, double velocityFps) {
+    const double time = TrialTimeOfFlight(coefficient, velocityFps);
+    if (time >= 0.0)
+        text = std::string(CrLf) + TOFShouldBe + "be about " + FormatFixed(time, 15, 5) + " seconds or less.";
+    else
+        text = std::string(CrLf) + "For the given velocity and TOF the bullet's velocity drops " +
+               "below the minimum before reaching the given distance.";
+}
+
+void CalcMVFromVelocity() {
+    SolvedMV = MVSolveNoDragTable;
+    if (!PrepareSolve()) return;
+    const int slot = CurrentTrace;
+    const TCurrentTraceSave savedSlot;
+    const TRangeStepSave savedStep;
+    RangeStepFt = MetricUnits ? MVSolveArgs[1] * FeetPerMeter : MVSolveArgs[1];
+    CopyTrialInputs(slot);
+    CurrentTrace = 0;
+    const double target = MVSolveArgs[0];
+    const double tolerance = VelocityTolerance();
+    const double highest = FpsToVelocityUnit(TraceHeadwind[slot] + DragMaxVel / SoundSpeedRatio - 1.0);
+    const auto& velocity = ResultVelocity[0];
+    TraceMuzzleVel[0] = highest;
+    RangeStepCount = 1;
+    BuildMultiBCSegments();
+    IntegrateFast();
+    if (velocity[1] < target) {
+        SolvedMV = MVSolveAboveTable;
+        return;
+    }
+    SolverCancel = 0;
+    double muzzle = target;
+    int passes = 0;
+    do {
+        TraceMuzzleVel[0] = muzzle;
+        IntegrateFast();
+        // A failed run gets the step it would have needed from the table's lowest velocity.
+        muzzle += ErrorCode != 0 ? target - FpsToVelocityUnit(DragMinVel) : target - velocity[1];
+        muzzle = std::min(muzzle, highest);
+        Host().ProcessMessages();
+        ++passes;
+    } while (!Cancelled() && !(std::fabs(target - velocity[1]) < tolerance) && passes < 21);
+    if (Cancelled()) SolvedMV = SolveCancelledResult;
+    else if (std::fabs(target - velocity[1]) < tolerance) SolvedMV = muzzle + target - velocity[1];
+    else SolvedMV = MVSolveNoConvergence;
+}
+
+void FindMuzzleVelocity() {
+    FoundMuzzleVel = -1.0;
+    if (!PrepareSolve()) return;
+    const int slot = CurrentTrace;
+    const double zeroFt = RangeUnitsToFeet(TraceZeroRange[slot]);
+    if (!(zeroFt > 0.0)) return; // no zero range, no velocity that zeroes there
+    const double c = HeightPerFtPerMOA();
+    double low = FpsToVelocityUnit(DragMinVel + 1.0);
+    double high = FpsToVelocityUnit((DragMaxVel - 1.0) / SoundSpeedRatio);
+    const double sightAdj = TraceSightAdj[slot];
+    const double targetDrop = sightAdj * c * zeroFt - TraceSightHeight[slot] - TraceZeroOffset[slot];
+
+    const TCurrentTraceSave savedSlot;
+    const TRangeStepSave savedStep;
+    RangeStepFt = zeroFt;
+    RangeStepCount = 1;
+    CopyTrialInputs(slot);
+    CurrentTrace = 0;
+    const auto& drop = ResultDrop[0];
+    auto fly = [&](double muzzle) {
+        TraceMuzzleVel[0] = muzzle;
+        RKSightAngle = sightAdj;
+        IntegrateRKGill();
+        return ErrorCode == 0;
+    };
+    TraceMuzzleVel[0] = high;
+    BuildMultiBCSegments();
+    if (!fly(high) || drop[1] > targetDrop) return; // even the fastest bullet drops too far
+    const double tolerance = std::max(targetDrop / 2000.0, 0.005);
+    double muzzle = high;
+    for (int pass = 0; pass < 30; ++pass) {
+        muzzle = (low + high) / 2.0;
+        if (!fly(muzzle) || std::fabs(drop[1] - targetDrop) < tolerance) break;
+        if (drop[1] > targetDrop) low = muzzle;
+        else high = muzzle;
+    }
+    if (ErrorCode == 0 && std::fabs(drop[1] - targetDrop) < tolerance) FoundMuzzleVel = muzzle;
+}

@@ -1,0 +1,362 @@
+#include "Trajectory.h"
+
+#include "Atmosphere.h"
+#include "DriftAndStability.h"
+#include "EngineUnits.h"
+#include "SightSolutions.h"
+#include "TrialSlot.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::array<float, DragValuesSize> DragSegValue{}, DragSegSlope{};
+int SegmentLowIndex = 0, SegmentHighIndex = 0;
+double SegmentMinBC = 100.0;
+bool SegmentsUsable = true;
+double RKSightAngle = 0.0;
+TRKState RKState;
+
+namespace {
+
+// Velocity step of the segments, kept with them so that a lookup never depends on a
+// table loaded after they were built.
+double SegVelStep = 10.0;
+double SegInvStep = 0.1;
+
+constexpr int LastRowIndex = ResultStepCount - 1;
+enum { V = 0, Theta = 1, X = 2, Y = 3 };
+
+// Drag at a table velocity w: the segment's value plus its slope over the rest of the step.
+inline double DragAt(double w) {
+    const double q = w * SegInvStep;
+    int i;
+    if (!(q > SegmentLowIndex)) i = SegmentLowIndex;
+    else if (q >= SegmentHighIndex) i = SegmentHighIndex;
+    else i = static_cast<int>(q);
+    return DragSegValue[i] + (w - i * SegVelStep) * DragSegSlope[i];
+}
+
+// Retardation (f/s^2) at ground velocity v with the along-range wind.
+inline double Retardation(double v, double headwind, double soundRatio) {
+    const double u = v - headwind;
+    return DragAt(u * soundRatio) * u / soundRatio;
+}
+
+// Reference density polynomial, h in feet.
+inline double DensityAt(double h) { return 1.0 - 2.926207e-5 * h + 3.267963e-10 * h * h - 1.584073e-15 * h * h * h; }
+
+// The point-mass derivatives; the integrator keeps its state local so that it stays in
+// registers, and publishes it in RKState when it ends.
+inline void Derivatives(TRKState& s, double headwind, double soundRatio) {
+    const double v = s.y[V];
+    const double r = Retardation(v, headwind, soundRatio) * s.rho;
+    const double sinT = std::sin(s.y[Theta]);
+    const double cosT = std::cos(s.y[Theta]);
+    s.k[V] = -(StdGravity * sinT + r);
+    s.k[Theta] = v > 0.0 ? -StdGravity * cosT / v : 0.0; // a stopped bullet turns no further
+    s.k[X] = v * cosT;
+    s.k[Y] = v * sinT;
+}
+
+double DropLimit() { return MetricUnits ? 300000.0 : 750000.0; }
+
+void WriteMuzzleRow(int slot) {
+    ResultVelocity[slot][0] = TraceMuzzleVel[slot];
+    ResultTOF[slot][0] = 0.0;
+    ResultDrop[slot][0] = 0.0;
+}
+
+// Velocity, time and drop of steps from..to are -1.0: the trajectory did not get there.
+void FailRows(int slot, int from, int to) {
+    for (int k = std::max(from, 0); k <= std::min(to, LastRowIndex); ++k)
+        ResultVelocity[slot][k] = ResultTOF[slot][k] = ResultDrop[slot][k] = -1.0;
+}
+
+// A trajectory needs a muzzle velocity, a range step and segments it can fly with;
+// without them it fails at the first step.
+bool CanIntegrate(double v0) { return v0 > 0.0 && RangeStepFt > 0.0 && SegmentsUsable; }
+
+void ApplyCoriolisToDrop(int slot) {
+    if (!SnapCoriolisOn[slot]) return;
+    CalcCoriolisFactor();
+    for (int k = 0; k <= RangeStepCount; ++k) ResultDrop[slot][k] *= CoriolisDropFactor;
+}
+
+// Element 0 of the rows; false, with the rows failed from step 1, when the trajectory
+// cannot start.
+bool StartTrajectory(int slot, double v0) {
+    ErrorCode = 0;
+    WriteMuzzleRow(slot);
+    if (CanIntegrate(v0)) return true;
+    FailRows(slot, 1, RangeStepCount);
+    ErrorCode = ecVelocityBelowTable;
+    ApplyCoriolisToDrop(slot);
+    return false;
+}
+
+// Fills segments firstIndex - 1 .. top with factor(band velocity) applied to the table.
+// Returns false when the table leaves no segment to build.
+template <typename Factor> bool FillSegments(int top, Factor factor) {
+    const int first = DragFirstIndex;
+    const int lowest = std::max(first, 0);
+    const int highest = std::min(DragValuesSize - 1, first + DragValuesSize - 2);
+    if (lowest > highest) return false;
+    top = std::clamp(top, lowest, highest);
+    SegVelStep = DragVelStep > 0 ? DragVelStep : 10;
+    SegInvStep = 1.0 / SegVelStep;
+    for (int i = std::max(first, 0); i <= top; ++i) {
+        const double h = factor(i * DragVelStep + 1);
+        const int j = i - first;
+        DragSegValue[i] = static_cast<float>(DragValues[j] * h);
+        DragSegSlope[i] = static_cast<float>(h * (DragValues[j + 1] - DragValues[j]) / SegVelStep);
+    }
+    SegmentLowIndex = std::max(first, 0);
+    if (first > 0) {
+        DragSegValue[first - 1] = DragSegValue[first];
+        DragSegSlope[first - 1] = DragSegSlope[first];
+        SegmentLowIndex = first - 1;
+    }
+    SegmentHighIndex = top;
+    return true;
+}
+
+int TopSegmentIndex(double tableVelocity) {
+    const double step = DragVelStep > 0 ? DragVelStep : 10;
+    const double top = std::floor(tableVelocity / step + 1.0);
+    const double byTable = std::floor(DragMaxVel / step);
+    return static_cast<int>(std::clamp(top * step > DragMaxVel ? byTable : top, 0.0, double(DragValuesSize - 1)));
+}
+
+// The zero angle from a drop at the zero range: the bore elevation that puts the path
+// on the zero offset there.
+double ZeroAngleFromDrop(int slot, double dropAtZero, double zeroFt) {
+    return (HeightToInches(dropAtZero) + HeightToInches(TraceSightHeight[slot]) +
+            HeightToInches(TraceZeroOffset[slot])) /
+           (InchPerFtPerMOA * zeroFt);
+}
+
+} // namespace
+
+void SolveTrajectory() {
+    ErrorCode = 0;
+    CalcAtmosphere();
+    CalcWindComponents();
+    LoadDragTable();
+    if (ErrorCode > 0) return;
+    BuildMultiBCSegments();
+    switch (SnapFindMode[CurrentTrace]) {
+    case fmZeroedRange:
+    case fmMuzzleVel: RKSightAngle = TraceSightAdj[CurrentTrace]; break;
+    case fmSightAdj: RKSightAngle = FindZeroAngle(); break;
+    case fmPointBlank: RKSightAngle = MPBRSightAdj; break;
+    default: RKSightAngle = 0.0;
+    }
+    IntegrateRKGill();
+}
+
+void BuildMultiBCSegments() {
+    const int t = CurrentTrace;
+    const TMultiBCRow& bands = MultiBCTable[t];
+    const double velFactor = MetricUnits ? FeetPerMeter : 1.0;
+    // The band of a segment velocity s: the first of 4..0 whose velocity lies below s.
+    auto bandOf = [&](int s) {
+        for (int j = 4; j > 0; --j)
+            if (bands[j] * velFactor < s) return j;
+        return 0;
+    };
+    bool bandsPositive = true;
+    const int top = TopSegmentIndex((MuzzleVelocityFps(t) - TraceHeadwind[t]) * SoundSpeedRatio);
+    const bool built = FillSegments(top, [&](int s) {
+        const float bc = bands[bandOf(s) + 5];
+        if (bc > 0.0f) return AirDensityRatio / bc;
+        bandsPositive = false;
+        return 0.0;
+    });
+    SegmentMinBC = 100.0;
+    for (int j = 4; j >= 0; --j) {
+        SegmentMinBC = std::min<double>(SegmentMinBC, bands[j + 5]);
+        if (bands[j] < DragMinVel) break;
+    }
+    SegmentsUsable = built && bandsPositive && SegmentMinBC > 0.0;
+}
+
+void BuildDragSegments(int topVelocity, double coefficient) {
+    const double h = coefficient > 0.0 ? AirDensityRatio / coefficient : 0.0;
+    const bool built = FillSegments(TopSegmentIndex(topVelocity * SoundSpeedRatio), [h](int) { return h; });
+    SegmentMinBC = coefficient;
+    SegmentsUsable = built && coefficient > 0.0;
+}
+
+void IntegrateFast() {
+    const int t = CurrentTrace;
+    const double v0 = MuzzleVelocityFps(t);
+    if (!StartTrajectory(t, v0)) return;
+    auto& vel = ResultVelocity[t];
+    auto& tof = ResultTOF[t];
+    auto& drop = ResultDrop[t];
+    const bool metric = MetricUnits;
+    const double limit = DropLimit();
+    const double cap = std::min(RangeStepFt, 15.0);
+    const int m = std::clamp(static_cast<int>(v0 / (SegmentMinBC * 2000.0 + 1.0)), 4, 40);
+    const double slope = TraceSlope[t] / DegPerRad;
+    const double gSin = StdGravity * std::sin(slope);
+    const double cosSlope = std::cos(slope);
+    const double headwind = TraceHeadwind[t];
+    const double ssr = SoundSpeedRatio;
+    const double minVel = DragMinVel;
+
+    double x = 0.0, v = v0, elapsed = 0.0, d = 0.0;
+    for (int k = 1; k <= RangeStepCount; ++k) {
+        const double target = k * RangeStepFt;
+        const double dt = cap / (v * m);
+        double x0, vStart, w;
+        int subSteps = 0;
+        do {
+            x0 = x;
+            vStart = v;
+            const double u = v - headwind;
+            w = u * ssr;
+            const double a = DragAt(w) * u / ssr + gSin;
+            x += v * dt - a * dt * dt / 2.0;
+            v -= a * dt;
+            ++subSteps;
+        } while (x < target && v >= minVel && w >= minVel && v > 0.0);
+        if (v < minVel || w < minVel || v <= 0.0 || d >= limit || !(x > x0)) {
+            FailRows(t, k, RangeStepCount);
+            ErrorCode = ecVelocityBelowTable;
+            break;
+        }
+        const double f = (target - x0) / (x - x0);
+        const double vk = vStart - (vStart - v) * f;
+        vel[k] = metric ? vk * MeterPerFoot : vk;
+        elapsed += subSteps * dt;
+        const double time = elapsed - dt + dt * f;
+        tof[k] = time;
+        const double U = vk / v0 - 0.65;
+        d = (14.0069 + 6.59285 * U - 1.94051 * U * U) * 12.0 * time * time * cosSlope;
+        drop[k] = metric ? d * CmPerInch : d;
+    }
+    ApplyCoriolisToDrop(t);
+}
+
+void RKGillDerivatives() { Derivatives(RKState, TraceHeadwind[CurrentTrace], SoundSpeedRatio); }
+
+void IntegrateRKGill() {
+    const int t = CurrentTrace;
+    const double v0 = MuzzleVelocityFps(t);
+    if (!StartTrajectory(t, v0)) return;
+    auto& vel = ResultVelocity[t];
+    auto& tof = ResultTOF[t];
+    auto& drop = ResultDrop[t];
+    const bool metric = MetricUnits;
+    const double limit = DropLimit();
+    const double altitudeFt = metric ? TraceAltitude[t] * FeetPerMeter : TraceAltitude[t];
+    const double p0 = DensityAt(altitudeFt);
+    const double slope = TraceSlope[t] / DegPerRad;
+    const double sinSlope = std::sin(slope), cosSlope = std::cos(slope);
+    const double launch = (RKSightAngle / 60.0 + TraceSlope[t]) / DegPerRad;
+    const double sinW = std::sin(launch), cosW = std::cos(launch);
+    const double h = std::min(RangeStepFt / (3.0 * v0), 0.005);
+    const long budget = std::lround(60.0 / h);
+    const bool jump = SnapSpinDriftOn[t];
+    const double minVel = DragMinVel;
+
+    constexpr double rootHalf = 0.7071067812;
+    constexpr double ga[4] = {0.5, 1.0 - rootHalf, 1.0 + rootHalf, 1.0 / 6.0};
+    constexpr double gb[4] = {2.0, 1.0, 1.0, 2.0};
+    constexpr double gc[4] = {0.5, 1.0 - rootHalf, 1.0 + rootHalf, 0.5};
+
+    const double headwind = TraceHeadwind[t];
+    const double ssr = SoundSpeedRatio;
+    TRKState s;
+    s.y = {v0, launch, 0.0, 0.0};
+    s.rho = 1.0;
+    Derivatives(s, headwind, ssr);
+
+    long count = 0;
+    bool exhausted = false;
+    for (int k = 1; k <= RangeStepCount; ++k) {
+        const double target = k * RangeStepFt;
+        double s0, along;
+        std::array<double, 4> y0;
+        do {
+            s0 = s.y[X] / cosSlope;
+            y0 = s.y;
+            ++count;
+            for (int r = 0; r < 4; ++r) {
+                for (int j = 0; j < 4; ++j) {
+                    const double hk = h * s.k[j];
+                    const double e = ga[r] * (hk - gb[r] * s.q[j]);
+                    s.y[j] += e;
+                    s.q[j] += 3.0 * e - gc[r] * hk;
+                }
+                Derivatives(s, headwind, ssr);
+            }
+            along = s.y[X] / cosSlope;
+            if (count > budget) {
+                exhausted = true;
+                break;
+            }
+        } while (along < target);
+
+        bool failed = !(along > s0);
+        if (!failed) {
+            const double f = (target - s0) / (along - s0);
+            const double xf = y0[X] + (s.y[X] - y0[X]) * f;
+            const double yf = y0[Y] + (s.y[Y] - y0[Y]) * f;
+            const double vf = y0[V] + (s.y[V] - y0[V]) * f;
+            const double t0 = (count - 1) * h;
+            const double time = t0 + h * f;
+            double d = 12.0 * (xf * sinW - yf * cosW);
+            if (jump) d = AeroJumpCorrection(k, RangeStepFt, d);
+            vel[k] = metric ? vf * MeterPerFoot : vf;
+            drop[k] = metric ? d * CmPerInch : d;
+            const double stepTime = time - tof[k - 1];
+            tof[k] = time;
+            failed = !(stepTime > 0.0) || RangeStepFt / stepTime < minVel || d > limit;
+        }
+        if (failed) {
+            FailRows(t, k, exhausted ? LastRowIndex : RangeStepCount);
+            ErrorCode = exhausted ? ecStepBudgetExhausted : ecVelocityBelowTable;
+            break;
+        }
+        s.rho = DensityAt(altitudeFt + sinSlope * k * RangeStepFt) / p0;
+    }
+    RKState = s;
+    ApplyCoriolisToDrop(t);
+}
+
+double FindZeroAngle() {
+    const int t = CurrentTrace;
+    const TRangeStepSave saved;
+    const double zeroFt = RangeUnitsToFeet(TraceZeroRange[t]);
+    if (!(zeroFt > 0.0)) return 0.0; // no zero range to zero at
+    RangeStepCount = 10;
+    RangeStepFt = zeroFt / 10.0;
+    IntegrateFast();
+    if (ErrorCode > 0) return 0.0;
+    double angle = ZeroAngleFromDrop(t, ResultDrop[t][10], zeroFt);
+    RKSightAngle = angle;
+    IntegrateRKGill();
+    if (ErrorCode > 0) return angle;
+    double previous = angle;
+    angle = ZeroAngleFromDrop(t, ResultDrop[t][10], zeroFt);
+    for (int pass = 0; std::fabs(angle - previous) > 0.5 && pass < 9; ++pass) {
+        RKSightAngle = angle;
+        IntegrateRKGill();
+        if (ErrorCode > 0) break;
+        previous = angle;
+        angle = ZeroAngleFromDrop(t, ResultDrop[t][10], zeroFt);
+    }
+    return angle;
+}
+
+double AeroJumpCorrection(int step, double stepFt, double drop) {
+    const int t = CurrentTrace;
+    double j = AeroJumpCoef[t];
+    if (j < 1e-6) return drop;
+    const double yards = step * stepFt / 3.0;
+    if (yards < 20.0) j = j * (400.0 - (20.0 - yards) * (20.0 - yards)) / 400.0;
+    const double offset = yards * InchPerYdPerMOA * j;
+    return SnapTwistRight[t] != WindFromLeft[t] ? drop - offset : drop + offset;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The solvers run their extra trajectories in scratch slot 0 and put the range step and
+// the current slot back on every way out.
+#include "EngineState.h"
+#include "SharedState.h"
+
+// Saves RangeStepFt and RangeStepCount; restores them when it goes out of scope.
+class TRangeStepSave {
+public:
+    TRangeStepSave() : stepFt_(RangeStepFt), stepCount_(RangeStepCount) {}
+    ~TRangeStepSave() { RangeStepFt = stepFt_, RangeStepCount = stepCount_; }
+    TRangeStepSave(const TRangeStepSave&) = delete;
+    TRangeStepSave& operator=(const TRangeStepSave&) = delete;
+
+private:
+    double stepFt_;
+    int stepCount_;
+};
+
+// Saves CurrentTrace; restores it when it goes out of scope.
+class TCurrentTraceSave {
+public:
+    TCurrentTraceSave() : slot_(CurrentTrace) {}
+    ~TCurrentTraceSave() { CurrentTrace = slot_; }
+    TCurrentTraceSave(const TCurrentTraceSave&) = delete;
+    TCurrentTraceSave& operator=(const TCurrentTraceSave&) = delete;
+
+private:
+    int slot_;
+};
+
+// Copies into slot 0 every value of the slot that the integrators read (muzzle velocity,
+// slope, altitude, sight height and adjustment, zero offset, wind, aerodynamic jump,
+// coefficient bands, spin-drift and Coriolis switches and values), so that a trial run
+// sees the trace it works for and nothing left from slot 0's last use.
+void CopyTrialInputs(int slot);

@@ -1,0 +1,285 @@
+// Each Find mode solves its quantity, the modes agree with one another, and every
+// failure comes with its code and failure rows.
+#include "EngineFixture.h"
+
+#include "core/EngineState.h"
+#include "core/GenRtn.h"
+#include "core/InverseSolvers.h"
+#include "core/SharedState.h"
+#include "core/SightSolutions.h"
+#include "core/TraceComputation.h"
+#include "core/TraceNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using FindModes = EngineTest;
+
+double Field(int field) { return TextToFloat(TraceInputs[1][field], 0); }
+
+// The value of a row at a range by linear interpolation between its steps.
+double RowAt(const TTraceResultRow& row, double steps) {
+    const int k = static_cast<int>(steps);
+    return row[k] + (steps - k) * (row[k + 1] - row[k]);
+}
+
+TEST_F(FindModes, SightAdjPutsThePathOnTheZeroOffsetAtAZeroOnAStep) {
+    struct Case {
+        int scale;
+        const char* zeroRange;
+        const char* zeroOffset;
+        int step; // the zero range's range step
+    };
+    const Case cases[] = {
+        {5, "100", "0", 100}, {5, "100", "2", 100}, {4, "150", "-1.5", 150}, {1, "25", "0.5", 50}, {9, "300", "0", 60},
+    };
+    for (const auto& c : cases) {
+        SetTypicalTrace(1, fmSightAdj);
+        RangeScale = c.scale;
+        SetField(1, tf::ZeroRange, c.zeroRange);
+        SetField(1, tf::ZeroOffset, c.zeroOffset);
+        ComputeFull(1);
+        ASSERT_EQ(CalcErrorCode, 0) << c.zeroRange;
+        const double offset = TextToFloat(c.zeroOffset, 0);
+        // The adjustment rises in steps of 0.00005 MOA until the path is not below the
+        // offset; where such a step lifts the path by more than 0.0001 in (zero ranges
+        // past about 190 yards) the path may stay that step above it.
+        const double lift = TraceZeroRange[1] * 3 * 0.003490658504 * 0.00005;
+        if (lift < 0.0001) {
+            EXPECT_EQ(ResultPath[1][c.step], offset) << c.scale << " " << c.zeroRange;
+        }
+        EXPECT_GE(ResultPath[1][c.step], offset) << c.scale << " " << c.zeroRange;
+        EXPECT_LE(ResultPath[1][c.step], offset + lift) << c.scale << " " << c.zeroRange;
+        EXPECT_EQ(TraceInputs[1][tf::SightAdj].str(), FormatAdaptive(static_cast<float>(TraceSightAdj[1])));
+    }
+}
+
+TEST_F(FindModes, SightAdjBeyondTheScaleMatchesTheSolutionOnALongerScale) {
+    SetTypicalTrace(1, fmSightAdj);
+    SetField(1, tf::ZeroRange, "600");
+    ComputeFull(1);
+    ASSERT_EQ(CalcErrorCode, 0);
+    const double onRows = TraceSightAdj[1];
+    RangeScale = 4; // 500 yards: the zero lies beyond the rows
+    ComputeFull(1);
+    ASSERT_EQ(CalcErrorCode, 0);
+    EXPECT_NEAR(TraceSightAdj[1], onRows, 0.01);
+}
+
+TEST_F(FindModes, ZeroedRangeOfModeZerosSightAdjIsItsZeroRange) {
+    struct Case {
+        bool metric;
+        const char* zeroRange;
+    };
+    for (const Case c : {Case{false, "100"}, Case{false, "200"}, Case{false, "300"}, Case{true, "100"}, Case{true, "250"}}) {
+        SelectUnits(c.metric, c.metric);
+        SetTypicalTrace(1, fmSightAdj);
+        SetField(1, tf::ZeroRange, c.zeroRange);
+        ComputeFull(1);
+        ASSERT_EQ(CalcErrorCode, 0) << c.zeroRange;
+        const std::string sightAdj = TraceInputs[1][tf::SightAdj].str();
+
+        SetTypicalTrace(1, fmZeroedRange);
+        SetField(1, tf::SightAdj, sightAdj);
+        SetField(1, tf::ZeroRange, "10");
+        ComputeFull(1);
+        ASSERT_EQ(CalcErrorCode, 0) << c.zeroRange;
+        EXPECT_NEAR(Field(tf::ZeroRange), TextToFloat(c.zeroRange, 0), 1.0) << c.metric << " " << c.zeroRange;
+        EXPECT_EQ(TraceZeroRange[1], Field(tf::ZeroRange));
+        EXPECT_GT(TraceCloseZero[1], 0.0);
+        EXPECT_LT(TraceCloseZero[1], Field(tf::ZeroRange));
+    }
+}
+
+TEST_F(FindModes, MuzzleVelocityOfModeZerosSightAdjIsItsMuzzleVelocity) {
+    struct Case {
+        const char* velocity;
+        const char* zeroRange;
+        double tolerance; // f/s
+    };
+    // The velocity search stops once the drop at the zero range is within 1/2000 of
+    // itself, but never closer than 0.005 in; at 100 yards that floor alone is worth
+    // 1.5 f/s, elsewhere the result lies well within 1 f/s.
+    const Case cases[] = {
+        {"2650", "200", 1.0}, {"2200", "200", 1.0}, {"3100", "300", 1.0}, {"1800", "300", 1.0},
+        {"2200", "100", 2.0},
+    };
+    for (const auto& c : cases) {
+        SetTypicalTrace(1, fmSightAdj);
+        SetField(1, tf::MuzzleVel, c.velocity);
+        SetField(1, tf::ZeroRange, c.zeroRange);
+        ComputeFull(1);
+        ASSERT_EQ(CalcErrorCode, 0) << c.velocity;
+        const std::string sightAdj = TraceInputs[1][tf::SightAdj].str();
+
+        SetTypicalTrace(1, fmMuzzleVel);
+        SetField(1, tf::ZeroRange, c.zeroRange);
+        SetField(1, tf::SightAdj, sightAdj);
+        SetField(1, tf::MuzzleVel, "1000");
+        ComputeFull(1);
+        ASSERT_EQ(CalcErrorCode, 0) << c.velocity;
+        EXPECT_NEAR(Field(tf::MuzzleVel), TextToFloat(c.velocity, 0), c.tolerance) << c.velocity;
+        EXPECT_NEAR(FoundMuzzleVel, TextToFloat(c.velocity, 0), c.tolerance) << c.velocity;
+        EXPECT_EQ(ResultVelocity[1][0], Field(tf::MuzzleVel));
+    }
+}
+
+TEST_F(FindModes, PointBlankPathPeaksAtHalfTheVitalZoneAndEndsHalfBelow) {
+    for (const char* vitalZone : {"6", "10", "20"}) {
+        SetTypicalTrace(1, fmPointBlank);
+        SetField(1, tf::VitalZone, vitalZone);
+        ComputeFull(1);
+        ASSERT_EQ(CalcErrorCode, 0) << vitalZone;
+        const double half = TextToFloat(vitalZone, 0) / 2;
+        const auto& path = ResultPath[1];
+        const double peak = *std::max_element(path.begin(), path.begin() + RangeStepCount + 1);
+        EXPECT_NEAR(peak, half, 0.05) << vitalZone;
+        ASSERT_GT(MPBRRange, 0.0);
+        EXPECT_EQ(TraceMPBR[1], MPBRRange);
+        EXPECT_NEAR(RowAt(path, MPBRRange), -half, 0.05) << vitalZone;
+        EXPECT_NEAR(RowAt(path, Field(tf::ZeroRange)), 0.0, 0.1) << vitalZone;
+        EXPECT_NEAR(Field(tf::SightAdj), MPBRSightAdj, 0.005) << vitalZone; // two decimals from 10 MOA
+    }
+}
+
+TEST_F(FindModes, PointBlankRangesAcrossAScaleBoundaryAreFound) {
+    // The vital zone whose point-blank range is 500 yards, where the search moves between
+    // the 500- and the 1000-yard scales: every zone around it gives a range close to 500.
+    auto rangeFor = [this](double vitalZone) {
+        SetTypicalTrace(1, fmPointBlank);
+        SetField(1, tf::VitalZone, FormatFixed(vitalZone, 15, 12));
+        ComputeFull(1);
+        EXPECT_EQ(CalcErrorCode, 0) << vitalZone;
+        return MPBRRange;
+    };
+    double low = 25, high = 35;
+    ASSERT_LT(rangeFor(low), 500);
+    ASSERT_GT(rangeFor(high), 500);
+    for (int pass = 0; pass < 40; ++pass) {
+        const double mid = (low + high) / 2;
+        (rangeFor(mid) < 500 ? low : high) = mid;
+    }
+    EXPECT_NEAR(rangeFor(low), 500, 0.5);
+    EXPECT_NEAR(rangeFor(high), 500, 0.5);
+}
+
+// Every failing computation leaves these in elements 0..2501 and never touches 2502.
+void ExpectFailureRows(const char* what) {
+    for (int k : {0, 1, 1000, 2501}) {
+        EXPECT_EQ(ResultPath[1][k], 999999.0) << what << " " << k;
+        EXPECT_EQ(ResultDrift[1][k], 999999.0) << what << " " << k;
+        EXPECT_EQ(ResultZeroAdj[1][k], 1900.0) << what << " " << k;
+        EXPECT_EQ(ResultCDFC[1][k], -1.0) << what << " " << k;
+        EXPECT_EQ(ResultEnergy[1][k], -1.0) << what << " " << k;
+        EXPECT_EQ(ResultMomentum[1][k], -1.0) << what << " " << k;
+    }
+    for (auto* rows : {&ResultPath, &ResultDrift, &ResultZeroAdj, &ResultCDFC, &ResultEnergy, &ResultMomentum})
+        EXPECT_EQ((*rows)[1][2502], 12345.0) << what;
+}
+
+TEST_F(FindModes, FailuresComeWithTheirCodes) {
+    struct Case {
+        const char* what;
+        int mode;
+        std::function<void()> setUp;
+        int code;
+        bool failureRows;
+    };
+    const Case cases[] = {
+        {"path never crosses", fmZeroedRange, [] { TraceInputs[1][tf::SightAdj] = "0"; }, 10, false},
+        {"velocity below the table", fmSightAdj,
+         [] { TraceInputs[1][tf::MuzzleVel] = "700", TraceInputs[1][tf::BC] = "0.1", RangeScale = 12; }, 2, true},
+        {"drag table missing", fmSightAdj, [] { TraceInputs[1][tf::DragTableName] = "NoSuch"; }, 3, true},
+        {"no muzzle velocity zeroes", fmMuzzleVel, [] { TraceInputs[1][tf::SightAdj] = "0.5"; }, 4, true},
+        {"slower than the table before the zero", fmSightAdj,
+         [] { TraceInputs[1][tf::BC] = "0.2", TraceInputs[1][tf::ZeroRange] = "3000"; }, 5, true},
+        {"vital zone too large", fmPointBlank, [] { TraceInputs[1][tf::VitalZone] = "5000"; }, 6, true},
+        {"sight adjustment above 1800 MOA", fmSightAdj, [] { TraceInputs[1][tf::ZeroRange] = "6000"; }, 11, true},
+    };
+    for (const auto& c : cases) {
+        SetTypicalTrace(1, c.mode);
+        RangeScale = 5;
+        c.setUp();
+        for (auto* rows : {&ResultPath, &ResultDrift, &ResultZeroAdj, &ResultCDFC, &ResultEnergy, &ResultMomentum})
+            (*rows)[1][2502] = 12345.0;
+        ComputeFull(1);
+        EXPECT_EQ(CalcErrorCode, c.code) << c.what;
+        EXPECT_EQ(TraceChangeKind, c.failureRows ? 10 : 1) << c.what;
+        if (c.failureRows) {
+            ExpectFailureRows(c.what);
+        } else {
+            EXPECT_GT(ResultVelocity[1][RangeStepCount], 0.0) << c.what;
+            EXPECT_LT(ResultPath[1][RangeStepCount], 0.0) << c.what;
+            EXPECT_GT(ResultEnergy[1][RangeStepCount], 0.0) << c.what;
+        }
+    }
+}
+
+TEST_F(FindModes, VelocityBelowTheTableEndsTheRowsAtTheFailingStep) {
+    SetTypicalTrace(1, fmSightAdj);
+    SetField(1, tf::MuzzleVel, "700");
+    SetField(1, tf::BC, "0.1");
+    RangeScale = 12;
+    ComputeFull(1);
+    ASSERT_EQ(ErrorCode, 301);
+    const auto& v = ResultVelocity[1];
+    const int failing = static_cast<int>(std::find(v.begin(), v.end(), -1.0) - v.begin());
+    ASSERT_GT(failing, 10);
+    ASSERT_LE(failing, RangeStepCount);
+    for (int k = 0; k < failing; ++k) ASSERT_GT(v[k], 0.0) << k;
+    for (int k = failing; k <= RangeStepCount; ++k) {
+        ASSERT_EQ(v[k], -1.0) << k;
+        ASSERT_EQ(ResultTOF[1][k], -1.0) << k;
+        ASSERT_EQ(ResultDrop[1][k], -1.0) << k;
+    }
+}
+
+TEST_F(FindModes, UnusableFieldValuesFailWithTheirCodes) {
+    // Zero or unreadable values within what the fields accept must never divide by zero.
+    struct Case {
+        const char* what;
+        int field;
+        const char* text;
+        int code;
+    };
+    const Case cases[] = {
+        {"coefficient 0", tf::BC, "0", 2},
+        {"coefficient unreadable", tf::BC, "x", 2},
+        {"band coefficient 0 in use", tf::BandBC2, "0", 2},
+        {"muzzle velocity 0", tf::MuzzleVel, "0", 2},
+        {"zero range unreadable", tf::ZeroRange, "x", 11},
+    };
+    for (const auto& c : cases) {
+        SetTypicalTrace(1, fmSightAdj);
+        if (c.field == tf::BandBC2) SetField(1, tf::BandVel1, "2000"); // coefficient 2 flies below 2000 f/s
+        SetField(1, c.field, c.text);
+        for (auto* rows : {&ResultPath, &ResultDrift, &ResultZeroAdj, &ResultCDFC, &ResultEnergy, &ResultMomentum})
+            (*rows)[1][2502] = 12345.0;
+        ComputeFull(1);
+        EXPECT_EQ(CalcErrorCode, c.code) << c.what;
+        ExpectFailureRows(c.what);
+    }
+    // Spin drift with a diameter of 0 has no stability: no spin drift, no failure.
+    SetTypicalTrace(1, fmSightAdj);
+    SpinDriftOn[1] = true;
+    SpinDriftInputs[1][3] = "0";
+    ComputeFull(1);
+    EXPECT_EQ(CalcErrorCode, 0);
+    EXPECT_EQ(ResultDrift[1][1000], 0.0);
+}
+
+TEST_F(FindModes, MetricZeroedRangeIsWrittenInMeters) {
+    SelectUnits(true, true);
+    SetTypicalTrace(1, fmSightAdj);
+    SetField(1, tf::ZeroRange, "200");
+    ComputeFull(1);
+    ASSERT_EQ(CalcErrorCode, 0);
+    EXPECT_EQ(ResultPath[1][200], 0.0);
+    EXPECT_EQ(RangeStepCount, 1001);
+    EXPECT_NEAR(RangeStepFt, 3.2808399, 1e-6);
+}
+
+} // namespace

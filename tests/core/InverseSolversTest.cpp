@@ -1,0 +1,107 @@
+// The coefficient and muzzle-velocity solvers find back what a computed trajectory flew,
+// report their failures by code, and a cancel is never taken for a solution.
+#include "EngineFixture.h"
+
+#include "core/EngineState.h"
+#include "core/InverseSolvers.h"
+#include "core/SharedState.h"
+#include "core/TraceComputation.h"
+#include "core/TraceNumbers.h"
+
+#include <string>
+
+namespace {
+
+// A host whose event pump presses Cancel.
+class CancellingHost : public RecordingHost {
+public:
+    void ProcessMessages() override {
+        RecordingHost::ProcessMessages();
+        SolverCancel = 1;
+    }
+};
+
+class InverseSolvers : public EngineTest {
+protected:
+    // The typical trace computed in slot 1; the solvers then start from its inputs.
+    void ComputeTypical() {
+        SetTypicalTrace(1, fmSightAdj);
+        ComputeFull(1);
+        ASSERT_EQ(CalcErrorCode, 0);
+        CurrentTrace = 1;
+        LoadTraceInputs();
+    }
+    double SolveBC(double v1, double distance, double v2) {
+        CurrentTrace = 1;
+        BCSolveArgs = {0, v1, distance, v2};
+        CalcBCFromVelocities();
+        return BCSolveArgs[0];
+    }
+    double SolveMV(double velocity, double distance) {
+        CurrentTrace = 1;
+        MVSolveArgs = {velocity, distance};
+        CalcMVFromVelocity();
+        return SolvedMV;
+    }
+};
+
+TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesIsTheOneFlown) {
+    ComputeTypical();
+    const double v100 = ResultVelocity[1][100];
+    const double v300 = ResultVelocity[1][300];
+    EXPECT_NEAR(SolveBC(2650, 100, v100), 0.462, 0.002);
+    EXPECT_NEAR(SolveBC(v100, 200, v300), 0.462, 0.002);
+    EXPECT_EQ(CurrentTrace, 1);
+    EXPECT_GT(host.pumps, 0); // the user interface ran between passes
+}
+
+TEST_F(InverseSolvers, CoefficientFailuresByCode) {
+    ComputeTypical();
+    ResultVelocity[0][1] = 12345.0;
+    EXPECT_EQ(SolveBC(2650, 100, 2649), -3.0); // 1 f/s apart: no trial run at all
+    EXPECT_EQ(ResultVelocity[0][1], 12345.0);
+    EXPECT_EQ(SolveBC(9000, 100, 8900), -2.0); // above the drag table
+    SetField(1, tf::DragTableName, "NoSuch");
+    EXPECT_EQ(SolveBC(2650, 100, 2400), -1.0);
+}
+
+TEST_F(InverseSolvers, MuzzleVelocityFromADownrangeVelocity) {
+    ComputeTypical();
+    EXPECT_NEAR(SolveMV(ResultVelocity[1][10], 30), 2650, 1.0);
+    EXPECT_NEAR(SolveMV(ResultVelocity[1][100], 300), 2650, 1.0);
+    EXPECT_EQ(CurrentTrace, 1);
+    EXPECT_EQ(SolveMV(9000, 30), -2.0); // faster than the table allows
+}
+
+TEST_F(InverseSolvers, CancelIsNoSolution) {
+    ComputeTypical();
+    const double v100 = ResultVelocity[1][100];
+    CancellingHost cancelling;
+    EXPECT_EQ(SolveBC(2650, 100, v100), SolveCancelledResult);
+    EXPECT_EQ(SolveMV(v100, 300), SolveCancelledResult);
+    EXPECT_LT(SolveCancelledResult, 0.001); // below what the calculators accept as a result
+    EXPECT_EQ(cancelling.pumps, 2);         // each stopped after its first pass
+}
+
+TEST_F(InverseSolvers, CoefficientFromTimeOfFlight) {
+    ComputeTypical();
+    std::string message = "x";
+    const double bc = CalcBCFromTOF(1, message, ResultTOF[1][300], 900, 2650);
+    EXPECT_EQ(message, "");
+    EXPECT_NEAR(bc, 0.462, 0.002);
+    EXPECT_EQ(CurrentTrace, 0);
+
+    EXPECT_EQ(CalcBCFromTOF(1, message, 0.1, 900, 2650), 0.0); // faster than any coefficient
+    EXPECT_EQ(message.rfind("BC is above the maximum that can be calculated accurately with this method.\r\n"
+                            "For the given velocity and distance the TOF should be about ", 0), 0u) << message;
+    EXPECT_NE(message.find(" seconds or more."), std::string::npos) << message;
+
+    EXPECT_EQ(CalcBCFromTOF(1, message, 100, 15000, 150), 0.0); // falls too far at any coefficient
+    EXPECT_EQ(message, "Distance is too long for this load.\r\nUse a higher MV, a shorter distance, or a lower TOF.");
+
+    SetField(1, tf::DragTableName, "NoSuch");
+    EXPECT_EQ(CalcBCFromTOF(1, message, 0.4, 900, 2650), 0.0);
+    EXPECT_EQ(message, "Error loading drag table NoSuch");
+}
+
+} // namespace

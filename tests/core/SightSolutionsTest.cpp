@@ -1,0 +1,82 @@
+// The zero-crossing scans on prepared rows: crossings at the first and the last step are
+// found without reading outside the computed rows.
+#include "EngineFixture.h"
+
+#include "core/Constants.h"
+#include "core/EngineState.h"
+#include "core/SharedState.h"
+#include "core/SightSolutions.h"
+#include "core/TraceNumbers.h"
+
+#include <cmath>
+
+namespace {
+
+class SightSolutions : public EngineTest {
+protected:
+    // Slot 1 with a drop row a * k^2 over `steps` one-yard steps, sight height 1.5 in.
+    void PrepareRows(int steps, double a, double sightAdj) {
+        CurrentTrace = 1;
+        RangeStepFt = 3;
+        RangeStepCount = steps;
+        TraceSightHeight[1] = 1.5;
+        TraceZeroOffset[1] = 0;
+        TraceSightAdj[1] = sightAdj;
+        for (int k = 0; k <= steps; ++k) ResultDrop[1][k] = a * k * k;
+        // Whatever lies past the rows must never be read.
+        ResultDrop[1][steps + 1] = ResultDrop[0][steps + 1] = -1e6;
+        ResultDrop[1][ResultStepCount - 1] = 0;
+    }
+};
+
+TEST_F(SightSolutions, PathAboveTheLineFromTheFirstStepCrossesBeforeIt) {
+    // 200 MOA lifts the path 2.09 in per yard: above the line from step 1, never below again.
+    PrepareRows(100, 0.0, 200);
+    FindZeroedRange();
+    const double yards = 1.5 / (200 * InchPerFtPerMOA) / 3;
+    EXPECT_NEAR(CloseZeroRange, yards, 1e-9);
+    EXPECT_EQ(FarZeroRange, CloseZeroRange);
+    EXPECT_EQ(TraceCloseZero[1], CloseZeroRange);
+    EXPECT_EQ(CurrentTrace, 1);
+}
+
+TEST_F(SightSolutions, FarCrossingOnTheLastStepIsThatStep) {
+    // Drop a k^2 with the path on the line (within the 0.0001 in that counts as on it) at
+    // the last step, 100 yards.
+    const double u = 10 * InchPerFtPerMOA * 3; // 10 MOA per step
+    const double a = (100 * u - 1.5 - 0.00005) / (100.0 * 100.0);
+    PrepareRows(100, a, 10);
+    // A stale value past the rows that would put the crossing 500 yards away if it were read.
+    ResultDrop[0][101] = ResultDrop[1][100] + u + 1e-7;
+    FindZeroedRange();
+    EXPECT_NEAR(FarZeroRange, 100.0, 1e-9);
+    // The near crossing is where the parabola first meets the line: k u - 1.5 - a k^2 = 0.
+    const double nearSteps = (u - std::sqrt(u * u - 4 * a * 1.5)) / (2 * a);
+    EXPECT_NEAR(CloseZeroRange, nearSteps, 0.05);
+}
+
+TEST_F(SightSolutions, LineOfSightBelowTheBoreCrossesOnce) {
+    PrepareRows(100, 0.001, 0);
+    TraceSightHeight[1] = -1.5;
+    FindZeroedRange();
+    const double steps = std::sqrt(1.5 / 0.001); // -(-1.5) - a k^2 = 0
+    EXPECT_NEAR(CloseZeroRange, steps, 0.05);
+    EXPECT_EQ(FarZeroRange, CloseZeroRange);
+}
+
+TEST_F(SightSolutions, NoCrossingWithoutElevation) {
+    PrepareRows(100, 0.001, 0);
+    FindZeroedRange();
+    EXPECT_EQ(CloseZeroRange, 0.0);
+    EXPECT_EQ(FarZeroRange, 0.0);
+}
+
+TEST_F(SightSolutions, ZeroRangeBeyondTheRowsWithoutZeroRangeIsRefused) {
+    PrepareRows(100, 0.001, 0);
+    TraceZeroRange[1] = 0;
+    ErrorCode = 0;
+    FindSightAdj();
+    EXPECT_EQ(ErrorCode, 307);
+}
+
+} // namespace

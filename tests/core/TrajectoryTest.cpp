@@ -1,0 +1,141 @@
+// The drag segments of the coefficient bands and the integrators' corrections.
+#include "EngineFixture.h"
+
+#include "core/Atmosphere.h"
+#include "core/Constants.h"
+#include "core/DriftAndStability.h"
+#include "core/EngineState.h"
+#include "core/SharedState.h"
+#include "core/TraceNumbers.h"
+#include "core/Trajectory.h"
+#include "core/WorkingDragTable.h"
+
+#include <cmath>
+
+namespace {
+
+class Trajectory : public EngineTest {
+protected:
+    // The typical trace with its atmosphere, wind and drag table prepared in slot 1.
+    void Prepare() {
+        SetTypicalTrace(1, fmZeroedRange);
+        SetField(1, tf::SightAdj, "4");
+        ComputeFull(1);
+        ASSERT_EQ(CalcErrorCode, 0);
+    }
+    void SetBands(std::initializer_list<std::pair<float, float>> bands) { // velocity, coefficient
+        TMultiBCRow& row = MultiBCTable[1];
+        row = {};
+        row[9] = 0.462f;
+        int j = 4;
+        for (auto [velocity, bc] : bands) {
+            row[j] = velocity;
+            row[j + 4] = bc;
+            --j;
+        }
+    }
+    double Factor(int i) const {
+        return static_cast<double>(DragSegValue[i]) / DragValues[i - DragFirstIndex];
+    }
+};
+
+TEST_F(Trajectory, BandsGiveEachVelocityItsCoefficient) {
+    Prepare();
+    SetBands({{2000, 0.3f}, {1200, 0.25f}});
+    BuildMultiBCSegments();
+    const int step = DragVelStep;
+    for (int v : {2500, 2010, 2000, 1500, 1200, 900, 300}) {
+        const int i = v / step;
+        const double bc = i * step + 1 > 2000 ? 0.462 : (i * step + 1 > 1200 ? 0.3 : 0.25);
+        EXPECT_NEAR(Factor(i), AirDensityRatio / bc, 1e-5) << v;
+    }
+    // Below the table's first velocity the first segment's value holds.
+    EXPECT_EQ(DragSegValue[DragFirstIndex - 1], DragSegValue[DragFirstIndex]);
+    EXPECT_EQ(SegmentLowIndex, DragFirstIndex - 1);
+    EXPECT_NEAR(SegmentMinBC, 0.25, 1e-7);
+
+    // A first band velocity of 0 ends the chain: the main coefficient flies everywhere.
+    SetBands({{0, 0.3f}, {1200, 0.25f}});
+    BuildMultiBCSegments();
+    for (int v : {2500, 1000, 300}) EXPECT_NEAR(Factor(v / step), AirDensityRatio / 0.462, 1e-5) << v;
+    EXPECT_NEAR(SegmentMinBC, 0.462, 1e-7);
+    EXPECT_TRUE(SegmentsUsable);
+}
+
+TEST_F(Trajectory, LookupsBeyondTheBuiltSegmentsUseTheNearestOne) {
+    Prepare();
+    CurrentTrace = 1;
+    TraceHeadwind[1] = -100; // a head wind: the air speed exceeds the muzzle velocity
+    RangeStepFt = 300;
+    RangeStepCount = 1;
+    auto velocityAfter = [](int top) {
+        BuildDragSegments(8000, 0.01); // leaves large values everywhere above `top`
+        BuildDragSegments(top, 0.462);
+        IntegrateFast();
+        EXPECT_EQ(ErrorCode, 0);
+        return ResultVelocity[1][1];
+    };
+    const double wide = velocityAfter(3000);
+    const double narrow = velocityAfter(2660); // the air speed of 2750 f/s lies above
+    EXPECT_LT(SegmentHighIndex, 2750 / DragVelStep);
+    EXPECT_NEAR(narrow, wide, 1.0);
+}
+
+TEST_F(Trajectory, CoriolisScalesEveryDropByOneFactor) {
+    Prepare();
+    const TTraceResultRow plain = ResultDrop[1];
+    CoriolisOn[1] = true;
+    SpinDriftInputs[1][4] = "90"; // shooting east
+    SpinDriftInputs[1][5] = "45";
+    Compute(1);
+    ASSERT_EQ(CalcErrorCode, 0);
+    const double factor = 1 - 2650 * 0.00014584 / 32.1741 * std::cos(45 / DegPerRad) * std::sin(90 / DegPerRad);
+    EXPECT_NEAR(CoriolisDropFactor, factor, 1e-9);
+    EXPECT_EQ(ResultDrop[1][0], 0.0);
+    for (int k : {1, 100, 500, 1000}) EXPECT_NEAR(ResultDrop[1][k], plain[k] * factor, 1e-9 * plain[k]) << k;
+}
+
+TEST_F(Trajectory, AerodynamicJumpShiftsTheDropAndBuildsUpOverTwentyYards) {
+    Prepare();
+    SetField(1, tf::WindSpeed, "10"); // from 3 o'clock: from the right
+    Compute(1);
+    ASSERT_EQ(CalcErrorCode, 0);
+    const TTraceResultRow plain = ResultDrop[1];
+    SpinDriftOn[1] = true;
+    Compute(1);
+    ASSERT_EQ(CalcErrorCode, 0);
+    const double j = AeroJumpCoef[1];
+    ASSERT_GT(j, 1e-6);
+    for (int yards : {5, 10, 20, 500, 1000}) {
+        const double ramp = yards < 20 ? (400.0 - (20 - yards) * (20 - yards)) / 400 : 1.0;
+        // Right-hand twist with a wind from the right lifts the bullet: the drop shrinks.
+        EXPECT_NEAR(plain[yards] - ResultDrop[1][yards], yards * InchPerYdPerMOA * j * ramp, 1e-6) << yards;
+    }
+    // Without a cross wind there is no jump.
+    SetField(1, tf::WindSpeed, "0");
+    Compute(1);
+    EXPECT_EQ(AeroJumpCoef[1], 0.0);
+}
+
+TEST_F(Trajectory, UnflyableInputsFailAtTheFirstStep) {
+    Prepare();
+    CurrentTrace = 1;
+    RangeStepFt = 3;
+    RangeStepCount = 1001;
+    for (auto integrate : {IntegrateFast, IntegrateRKGill}) {
+        BuildDragSegments(3000, 0.0); // a coefficient of 0 has no finite drag
+        integrate();
+        EXPECT_EQ(ErrorCode, 301);
+        EXPECT_EQ(ResultVelocity[1][0], 2650);
+        EXPECT_EQ(ResultVelocity[1][1], -1.0);
+        EXPECT_EQ(ResultTOF[1][1001], -1.0);
+        BuildDragSegments(3000, 0.462);
+        TraceMuzzleVel[1] = 0;
+        integrate();
+        EXPECT_EQ(ErrorCode, 301);
+        EXPECT_EQ(ResultDrop[1][1], -1.0);
+        TraceMuzzleVel[1] = 2650;
+    }
+}
+
+} // namespace
