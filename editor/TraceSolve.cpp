@@ -79,9 +79,9 @@ void TTraceForm::ApplyFindMode() {
     SetRowEnabled(6, m.zeroRange);
     SetRowEnabled(7, m.vitalZone);
     Edit(18)->setEnabled(m.zeroOffset);
-    if (TraceFindModes[t] == FindPointBlank) {
+    if (TraceFindModes[t] == fmPointBlank) {
         Edit(18)->setText(QStringLiteral("Zeroed"));
-        SetFindItem(FindZeroedRange, "Zeroed Range");
+        SetFindItem(fmZeroedRange, "Zeroed Range");
         TraceInputs[t][tf::ZeroOffset] = "Zeroed";
     }
     SetIdleLook(Edit(m.idle1));
@@ -93,20 +93,20 @@ void TTraceForm::ShowZeroOffsetInFind() {
     std::string s = FormatTraceField(v, 18);
     v = TextToFloat(s, 0);
     s = (v >= 0.1f || v <= -0.1f) ? FormatTraceField(v, 18) + " " + LblCmOrIn.str() : std::string("Zeroed");
-    if (TraceFindModes[TraceNo] == FindZeroedRange) Edit(2)->setText(FromAnsi(s + " Range"));
-    SetFindItem(FindZeroedRange, s + " Range");
+    if (TraceFindModes[TraceNo] == fmZeroedRange) Edit(2)->setText(FromAnsi(s + " Range"));
+    SetFindItem(fmZeroedRange, s + " Range");
 }
 
 void TTraceForm::ShowSolvedValues() {
     const TTraceInputRec& rec = TraceInputs[TraceNo];
     switch (TraceFindModes[TraceNo]) {
-    case FindSightAdj: Edit(5)->setText(FromAnsi(SightText())); break;
-    case FindZeroedRange: Edit(6)->setText(FromAnsi(rec[tf::ZeroRange].str())); break;
-    case FindMuzzleVel:
+    case fmSightAdj: Edit(5)->setText(FromAnsi(SightText())); break;
+    case fmZeroedRange: Edit(6)->setText(FromAnsi(rec[tf::ZeroRange].str())); break;
+    case fmMuzzleVel:
         Edit(4)->setText(FromAnsi(rec[tf::MuzzleVel].str()));
         Edit(5)->setText(FromAnsi(SightText()));
         break;
-    case FindPointBlank:
+    case fmPointBlank:
         Edit(5)->setText(FromAnsi(SightText()));
         Edit(6)->setText(FromAnsi(rec[tf::ZeroRange].str()));
         break;
@@ -117,7 +117,7 @@ void TTraceForm::ApplySightUnit() {
     const int t = TraceNo;
     RebuildFindList();
     units_[5]->setText(FromAnsi(SightUnitSymbol.str()));
-    if (TraceFindModes[t] == FindSightAdj) Edit(2)->setText(ListBox1->item(0)->text());
+    if (TraceFindModes[t] == fmSightAdj) Edit(2)->setText(ListBox1->item(0)->text());
     TraceEdits[t][5]->setText(FromAnsi(SightText()));
     // The stored MOA value is re-derived from the shown text and so carries its rounding.
     const float shown = TextToFloat(ToAnsi(TraceEdits[t][5]->text()), 0);

@@ -96,7 +96,7 @@ TEST_F(TraceWindowTest, SightAdjustmentInMRadIsStoredInMOA) {
     SightAdjUnit = SightUnitMRad;
     SelectSightUnit();
     form->ApplySightUnit();
-    TraceFindModes[1] = FindZeroedRange; // the sight adjustment is an input
+    TraceFindModes[1] = fmZeroedRange; // the sight adjustment is an input
     form->ApplyFindMode();
     Type(5, "2");
     EXPECT_EQ(Field(tf::SightAdj), "6.875");

@@ -72,16 +72,16 @@ TEST_F(SolveModeTest, FindModesEnableTheirInputRows) {
 TEST_F(SolveModeTest, PointBlankModeZeroesTheOffsetForGood) {
     Type(18, "1.5", 1);
     ASSERT_EQ(Field(tf::ZeroOffset), "1.5 in");
-    ChooseMode(FindPointBlank);
+    ChooseMode(fmPointBlank);
     EXPECT_EQ(EditText(18), "Zeroed");
     EXPECT_EQ(Field(tf::ZeroOffset), "Zeroed");
-    ChooseMode(FindZeroedRange);
+    ChooseMode(fmZeroedRange);
     EXPECT_EQ(EditText(18), "Zeroed");
     EXPECT_EQ(EditText(2), "Zeroed Range");
 }
 
 TEST_F(SolveModeTest, ZeroOffsetNamesTheZeroedRange) {
-    ChooseMode(FindZeroedRange);
+    ChooseMode(fmZeroedRange);
     Type(18, "1.5", 1);
     EXPECT_EQ(EditText(2), "1.5 in Range");
     EXPECT_EQ(ToAnsi(form->ListBox1->item(1)->text()), "1.5 in Range");
@@ -109,10 +109,10 @@ TEST_F(SolveModeTest, SolvedValuesPerMode) {
         TFindMode mode;
         const char *muzzleVel, *sightAdj, *zeroRange;
     } Cases[] = {
-        {FindSightAdj, "2650", "2.000", "100"},
-        {FindZeroedRange, "2650", "0.000", "287"},
-        {FindMuzzleVel, "2713", "2.000", "100"},
-        {FindPointBlank, "2650", "2.000", "287"},
+        {fmSightAdj, "2650", "2.000", "100"},
+        {fmZeroedRange, "2650", "0.000", "287"},
+        {fmMuzzleVel, "2713", "2.000", "100"},
+        {fmPointBlank, "2650", "2.000", "287"},
     };
     for (const auto& c : Cases) {
         SCOPED_TRACE(c.mode);

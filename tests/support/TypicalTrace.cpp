@@ -36,6 +36,6 @@ void FillTypicalTrace(int slot) {
         SpinDriftInputs[static_cast<std::size_t>(slot)][static_cast<std::size_t>(j)] =
             FormatFixed(SpinFieldDefault[static_cast<std::size_t>(j)], SpinFieldWidth[static_cast<std::size_t>(j)],
                         SpinFieldDecimals[static_cast<std::size_t>(j)]);
-    TraceFindModes[static_cast<std::size_t>(slot)] = FindSightAdj;
+    TraceFindModes[static_cast<std::size_t>(slot)] = fmSightAdj;
     TwistRight[static_cast<std::size_t>(slot)] = true;
 }
