@@ -11,6 +11,10 @@ int ReportMaxIncrements;
 int ChartTrace, ReportTrace;
 int ExamineLeftCol, ExamineSavedLeftCol;
 int GraphPointsType;
+bool MOACDFC, MOADrop, MOAPath, MOAWindDrift;
+bool ReportNeedsRefresh;
+TPlacement ReportPlacement;
+bool PrintInColor;
 std::array<std::array<float, 101>, 4> GraphPoints;
 
 int GraphType, GraphRange, GraphMagnify, GraphTitleColor, GraphGridColor, GraphAxisLineColor,
@@ -48,6 +52,10 @@ void SetDefaultViewState() {
     ExamineLeftCol = 0;
     ExamineSavedLeftCol = 1;
     GraphPointsType = 99;
+    MOACDFC = MOADrop = MOAPath = MOAWindDrift = false;
+    ReportNeedsRefresh = false;
+    ReportPlacement = {20, 60, 470, 293};
+    PrintInColor = true;
     GraphPoints = {};
     GraphType = 6;
     GraphRange = 0;

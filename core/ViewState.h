@@ -20,6 +20,20 @@ extern int ReportMaxIncrements;
 extern int ChartTrace, ReportTrace;
 extern int ExamineLeftCol, ExamineSavedLeftCol;
 extern int GraphPointsType; // 99 = stale
+// Deflections shown as angles in the sight-adjust unit instead of lengths, by all views.
+extern bool MOACDFC, MOADrop, MOAPath, MOAWindDrift;
+// The report rebuilds at its next activation (set when traces change without a
+// central recalculation).
+extern bool ReportNeedsRefresh;
+
+// A view window's place on the main window's client area.
+struct TPlacement {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+extern TPlacement ReportPlacement;
+
+// Pictures printed in colour; in monochrome every drawing colour is black.
+extern bool PrintInColor;
 extern std::array<std::array<float, 101>, 4> GraphPoints; // [1..3][0..100]
 
 // Classic graph settings (colours are ColorIndex values).

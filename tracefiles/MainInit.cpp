@@ -8,6 +8,9 @@
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
+#include "tracefiles/RestartFile.h"
+#include "tracefiles/TraceDatabase.h"
+#include "tracefiles/TraceRecord.h"
 
 #include <clocale>
 #include <filesystem>
@@ -35,6 +38,11 @@ void InitProgram(const std::string& programFolder) {
     FillRangeScaleTables();
     TraceActive = {};
     TraceNeedsRecalc = {1, 1, 1, 1};
+    TraceLegacyValues = {};
+    TraceCategoryList.clear();
+    TraceRecordCategories.clear();
+    TraceRecordNames.clear();
+    MarkedTraceRecords.clear();
     SetLocaleTexts(LocaleDecimalSep());
     CalcBCInputs = {};
     CalcMVInputs = {};
@@ -51,13 +59,14 @@ void InitProgram(const std::string& programFolder) {
     ProductCaption = std::string(ProductName);
     Host().EndBusy(0);
     ReadClickUnits();
-    SetFieldFormatsAndLimits();
-    SelectSightUnit();
+    TracesSaved = 0;
+    ReadRestartFile(std::string());
     InitUnitsAndDragTables();
 }
 
 void InitUnitsAndDragTables() {
     SetUnitLabels();
+    OpenTraceCatalog();
     LoadAllDragTables();
     // A trace whose drag table is gone gets the first registered table.
     for (int t = 1; t <= 3; ++t) {

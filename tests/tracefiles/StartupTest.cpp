@@ -4,6 +4,8 @@
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 #include "tracefiles/MainInit.h"
+#include "tracefiles/RestartFile.h"
+#include "tracefiles/TraceDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +24,6 @@ TEST(InitProgram, SetsFoldersOnceWithTrailingSeparator) {
     EXPECT_EQ(ResultsStale, 1);
 }
 
-} // namespace
-
-namespace {
 
 class StartupDragTables : public ::testing::Test {
 protected:
@@ -45,16 +44,14 @@ protected:
     }
 };
 
-TEST_F(StartupDragTables, MissingSettingsFileAndTablesAreReportedWithoutStoppingStartUp) {
+TEST_F(StartupDragTables, MissingSettingsFilesAreReportedWithoutStoppingStartUp) {
     InitProgram(dir.folder());
-    ASSERT_EQ(host.messages.size(), 4u);
+    ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[0].text, "Missing File: " + dir.folder() + "CustomDragFunctions.ini\r\n"
                                      "Custom drag tables won't be available,");
-    for (int t = 1; t <= 3; ++t) {
-        EXPECT_EQ(host.messages[static_cast<std::size_t>(t)].text, Replaced(t, "", "G1"));
-        EXPECT_EQ(host.messages[static_cast<std::size_t>(t)].type, TMsgDlgType::mtError);
-        EXPECT_EQ(TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str(), "G1");
-    }
+    EXPECT_EQ(host.messages[1].text,
+              "The restart file is missing, locked, or corrupt.\r\nThe program will start with default settings");
+    for (std::size_t t = 1; t <= 3; ++t) EXPECT_EQ(TraceInputs[t][tf::DragTableName].str(), "G1");
     EXPECT_EQ(DragTableCount(), 2);
     EXPECT_FALSE(CustomDragActive);
 }
@@ -83,9 +80,36 @@ TEST_F(StartupDragTables, WithoutAnyTableEveryTraceIsReported) {
     std::filesystem::remove(dir.file("G7.dct"));
     dir.write("CustomDragFunctions.ini", "[Custom Drag Functions]\r\nactive=false\r\n");
     InitProgram(dir.folder());
-    ASSERT_EQ(host.messages.size(), 3u);
-    EXPECT_EQ(host.messages[2].text, Replaced(3, "", ""));
+    ASSERT_EQ(host.messages.size(), 4u); // the restart file's, then one per trace
+    for (int t = 1; t <= 3; ++t) {
+        EXPECT_EQ(host.messages[static_cast<std::size_t>(t)].text, Replaced(t, "G1", ""));
+        EXPECT_EQ(host.messages[static_cast<std::size_t>(t)].type, TMsgDlgType::mtError);
+        EXPECT_EQ(TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str(), "");
+    }
     EXPECT_EQ(DragTableCount(), 0);
+}
+
+TEST_F(StartupDragTables, RestartFileAndCatalogAreRead) {
+    dir.write("CustomDragFunctions.ini", "[Custom Drag Functions]\r\nactive=false\r\n");
+    InitProgram(dir.folder());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.lastText(),
+              "The restart file is missing, locked, or corrupt.\r\nThe program will start with default settings");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("TraceDB.Dat")));
+    TraceInputs[2][tf::TraceName] = "Kept";
+    SaveTrace(2);
+    RangeScale = 6;
+    WriteRestartFile("");
+    host.clear();
+
+    InitProgram(dir.folder());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Kept");
+    EXPECT_EQ(RangeScale, 6);
+    EXPECT_EQ(TracesSaved, 0);
+    EXPECT_EQ(TraceFileRecordCount, 1);
+    EXPECT_EQ(TraceRecordNames, (std::vector<std::string>{"Kept"}));
+    EXPECT_EQ(TraceCategoryList, (std::vector<std::string>{" *All Categories*", "Default"}));
 }
 
 } // namespace

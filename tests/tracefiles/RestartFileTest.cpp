@@ -1,0 +1,325 @@
+#include "TraceFilesFixture.h"
+
+#include "core/DesktopSettings.h"
+#include "core/EngineState.h"
+#include "core/GenRtn.h"
+#include "core/ViewSettings.h"
+#include "tracefiles/RecordBytes.h"
+#include "tracefiles/RestartFile.h"
+#include "tracefiles/RestartSettings.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+const char* const DefaultsMessage =
+    "The restart file is missing, locked, or corrupt.\r\nThe program will start with default settings";
+
+class RestartFileTest : public TraceFilesTest {
+protected:
+    void SetUp() override {
+        TraceFilesTest::SetUp();
+        SetDefaultSettings();
+        host.clear();
+    }
+    std::string RestartPath() const { return dir.file("Restart.Qkw"); }
+    // Patches the version text and build of a written file.
+    void SetVersion(const std::string& file, const std::string& version, int build) {
+        auto bytes = ReadBytes(file);
+        rec::PutText(bytes.data() + RestartSettingsOffset, 243, 7, version);
+        rec::PutInt16(bytes.data() + RestartSettingsOffset, 550, build);
+        WriteBytes(file, bytes);
+    }
+    static mode_t Mode(const std::string& path) {
+        struct stat st;
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    }
+};
+
+TEST_F(RestartFileTest, MissingRestartFileGivesDefaults) {
+    std::filesystem::remove(DatabasePath());
+    RangeScale = 9;
+    TraceInputs[2][tf::TraceName] = "Something";
+    ReadRestartFile("");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.lastText(), DefaultsMessage);
+    EXPECT_EQ(host.messages[0].type, TMsgDlgType::mtError);
+    EXPECT_EQ(RangeScale, 4);
+    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Default Trace 2");
+    EXPECT_EQ(TraceInputs[2][tf::SightAdj].str(), "6.300");
+    EXPECT_EQ(TraceInputs[2][tf::Pressure].str(), "29.53");
+    EXPECT_EQ(TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
+    EXPECT_EQ(SpinDriftInputs[2][1].str(), "10.00");
+    EXPECT_EQ(TraceFilePath.str(), DatabasePath());
+    ASSERT_TRUE(std::filesystem::exists(DatabasePath()));
+    EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 0u);
+    EXPECT_EQ(ProgramVersionText.str(), "6.8.3");
+}
+
+TEST_F(RestartFileTest, DefaultTextsFollowTheDecimalSeparator) {
+    DecimalSep = ',';
+    SetDefaultSettings();
+    EXPECT_EQ(TraceInputs[1][tf::BC].str(), "0,123");
+    EXPECT_EQ(TraceInputs[1][tf::GunWgt].str(), "0,00");
+    EXPECT_EQ(SpinDriftInputs[1][3].str(), "0,308");
+}
+
+struct UnitCase {
+    bool metric;
+    char sep;
+};
+
+class RestartTraceRoundTrip : public RestartFileTest, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(RestartTraceRoundTrip, TracesOneToThreeSurvive) {
+    SetUnits(GetParam().metric, GetParam().metric, GetParam().sep);
+    MetricAtNextStart = MetricUnits;
+    for (int t = 1; t <= 3; ++t) FillTrace(t, "Trace number " + std::to_string(t));
+    const auto expected = TraceInputs;
+    const auto spin = SpinDriftInputs;
+    const auto notes = TraceNotes;
+    WriteRestartFile("");
+    ASSERT_EQ(ErrorCode, 0);
+    SetDefaultSettings();
+    ReadRestartFile("");
+    EXPECT_EQ(host.messages.size(), 1u); // only the one of SetDefaultSettings above
+    for (std::size_t t = 1; t <= 3; ++t) {
+        for (int f : StoredFields()) EXPECT_EQ(TraceInputs[t][f].str(), expected[t][f].str()) << t << " field " << f;
+        for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(SpinDriftInputs[t][i].str(), spin[t][i].str());
+        EXPECT_EQ(TraceNotes[t].str(), notes[t].str());
+        EXPECT_EQ(TraceFindModes[t], fmMuzzleVel);
+        EXPECT_FALSE(TwistRight[t]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitsAndSeparators, RestartTraceRoundTrip,
+                         ::testing::Values(UnitCase{false, '.'}, UnitCase{false, ','}, UnitCase{true, '.'},
+                                           UnitCase{true, ','}));
+
+// Which blocks of a file of each version are read, kept or given their defaults.
+struct MigrationCase {
+    const char* version;
+    int build;
+    bool project;
+    bool printReset, dragToolRead, viewTraceRead;
+    enum { Read, Defaults, KeptNotOpen } graphPlus;
+};
+
+TEST_F(RestartFileTest, MigrationsByVersion) {
+    const MigrationCase cases[] = {
+        {"6.2.9", 2, false, true, false, false, MigrationCase::Defaults},
+        {"6.5.9", 2, false, false, false, false, MigrationCase::Defaults},
+        {"6.6.5", 2, false, false, true, false, MigrationCase::Defaults},
+        {"6.7.2", 2, false, false, true, true, MigrationCase::Defaults},
+        {"6.7.2", 2, true, false, true, true, MigrationCase::KeptNotOpen},
+        {"6.8.0", 1, false, false, true, true, MigrationCase::Defaults},
+        {"6.8.0", 1, true, false, true, true, MigrationCase::Read},
+        {"6.8.3", 2, false, false, true, true, MigrationCase::Read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + (c.project ? " project" : " restart"));
+        SetDefaultSettings();
+        // What the file holds: none of it a default.
+        PrintMargins = {10, 20, 30, 40};
+        PrintPortrait = false;
+        SightAdjUnit = SightUnitMRad;
+        ReportMaxIncrements = 60;
+        CustomPrintHeading = BrenikEditionHeading;
+        DragToolSettings.Bounds = {1, 2, 3, 4};
+        DragToolSettings.Title = "Stored title";
+        ChartTrace = 3;
+        BoresightSettings.Bounds = {5, 6, 7, 8};
+        GraphPlusSettings.Bounds = {9, 10, 11, 12};
+        GraphPlusSettings.OpenAtRestore = true;
+        GraphPlusSettings.Kind = 4;
+        const std::string file = c.project ? dir.file("Project.pjqk") : RestartPath();
+        WriteRestartFile(c.project ? file : "");
+        SetVersion(c.project ? "Project.pjqk" : "Restart.Qkw", c.version, c.build);
+        // What memory holds before the read.
+        SetDefaultSettings();
+        GraphPlusSettings.Bounds = {13, 14, 15, 16};
+        GraphPlusSettings.Kind = 6;
+        GraphPlusSettings.OpenAtRestore = true;
+        host.clear();
+        AccurateCalc = false;
+
+        ReadRestartFile(c.project ? file : "");
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(RestartVersion.str(), c.version);
+        EXPECT_EQ(PrintMargins[0], c.printReset ? 70 : 10);
+        EXPECT_EQ(PrintPortrait, c.printReset);
+        EXPECT_EQ(SightAdjUnit, c.printReset ? SightUnitMOA : SightUnitMRad);
+        EXPECT_EQ(SightUnitSymbol.str(), c.printReset ? "MOA" : "MRad");
+        EXPECT_EQ(ReportMaxIncrements, c.printReset ? 30 : 60);
+        EXPECT_EQ(CustomPrintHeading.str(), c.printReset ? "Quillmark" : BrenikEditionHeading);
+        EXPECT_EQ(DragToolSettings.Bounds.Left, c.dragToolRead ? 1 : 10);
+        EXPECT_EQ(DragToolSettings.Bounds.Width, c.dragToolRead ? 3 : 500);
+        EXPECT_EQ(DragToolSettings.WindowState, c.dragToolRead ? 0 : 1);
+        EXPECT_EQ(DragToolSettings.Title.str(), c.dragToolRead ? "Stored title" : "Drag vs. Velocity");
+        EXPECT_EQ(ChartTrace, c.viewTraceRead ? 3 : 1);
+        EXPECT_EQ(BoresightSettings.Bounds.Left, c.viewTraceRead ? 5 : 10);
+        const int graphLeft[] = {9, 10, 13};
+        const int graphKind[] = {4, 1, 6};
+        EXPECT_EQ(GraphPlusSettings.Bounds.Left, graphLeft[c.graphPlus]);
+        EXPECT_EQ(GraphPlusSettings.Kind, graphKind[c.graphPlus]);
+        EXPECT_EQ(GraphPlusSettings.OpenAtRestore, c.graphPlus == MigrationCase::Read);
+        EXPECT_EQ(ProgramVersionText.str(), "6.8.3");
+        EXPECT_EQ(RestartBuild, 2);
+        EXPECT_TRUE(PrintInColor);
+        EXPECT_TRUE(AccurateCalc);
+    }
+}
+
+TEST_F(RestartFileTest, ExplorationSettingsAreCheckedAfterEveryRead) {
+    TravisorUpdateDelay = 300;
+    TravisorWindageAdj = 900;
+    TravisorPlacement = {0, -5, 600, 500};
+    ViewWinStates[6] = 3;
+    TravisorDisplayTab = 9;
+    TravisorStrikeRadius = 206;
+    TravisorTargetSize = 25;
+    TravisorTargetRange = 9;
+    WriteRestartFile("");
+    ReadRestartFile("");
+    EXPECT_EQ(TravisorUpdateDelay, 250);
+    EXPECT_EQ(TravisorWindageAdj, 0);
+    EXPECT_EQ(TravisorPlacement.Left, 20);
+    EXPECT_EQ(TravisorPlacement.Top, 30);
+    EXPECT_EQ(TravisorPlacement.Width, 600);
+    EXPECT_EQ(ViewWinStates[6], 1);
+    EXPECT_EQ(TravisorDisplayTab, 0);
+    EXPECT_EQ(TravisorStrikeRadius, 10);
+    EXPECT_EQ(TravisorTargetSizeSaved, 0);
+    EXPECT_EQ(TravisorTargetRange, 50);
+
+    // Without the mark the exploration settings were never initialised.
+    TravisorPlacement = {40, 50, 600, 500};
+    TravisorUseGraphColors = false;
+    WriteRestartFile("");
+    auto bytes = ReadBytes("Restart.Qkw");
+    bytes[RestartSettingsOffset + 456] = 0;
+    WriteBytes("Restart.Qkw", bytes);
+    ReadRestartFile("");
+    EXPECT_EQ(TravisorPlacement.Left, 5);
+    EXPECT_TRUE(TravisorUseGraphColors);
+    EXPECT_EQ(std::string(TravisorSettingsMark.data(), 4), "ZZXz");
+}
+
+TEST_F(RestartFileTest, RestoredTracesAreRepaired) {
+    FillTrace(1, "Slow");
+    TraceInputs[1][tf::MuzzleVel] = "50";
+    TraceInputs[1][tf::Humidity] = "abc";
+    TraceInputs[1][tf::ZeroOffset] = "0.05 in";
+    TraceInputs[1][tf::BandBC2] = "";
+    TraceInputs[1][tf::SightAdj] = "1000.0"; // MOA, valid in every sight unit
+    TraceInputs[1][tf::GunWgt] = "150.0";
+    SightAdjUnit = SightUnitMRad;
+    WriteRestartFile("");
+    ReadRestartFile("");
+    EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "1000");
+    EXPECT_EQ(TraceInputs[1][tf::Humidity].str(), "78");
+    EXPECT_EQ(TraceInputs[1][tf::ZeroOffset].str(), "Zeroed");
+    EXPECT_EQ(TraceInputs[1][tf::BandBC2].str(), "0.500");
+    EXPECT_EQ(TraceInputs[1][tf::SightAdj].str(), "1000.0");
+    EXPECT_EQ(TraceInputs[1][tf::GunWgt].str(), "0.00");
+    EXPECT_EQ(TraceInputs[1][tf::Pressure].str(), "29.92");
+
+    SetUnits(true, true);
+    const std::pair<const char*, const char*> velocities[] = {{"1829.0", "1829.0"}, {"1830", "305"}, {"30", "305"}};
+    for (const auto& [stored, restored] : velocities) {
+        TraceInputs[1][tf::MuzzleVel] = stored;
+        ValidateTraceInputs(1);
+        EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), restored);
+    }
+    for (const auto& [stored, restored] : {std::pair{"7", "0"}, std::pair{"2", "2"}, std::pair{"Sight Adj", "Sight Adj"}}) {
+        TraceInputs[1][tf::FindText] = stored;
+        ValidateTraceInputs(1);
+        EXPECT_EQ(TraceInputs[1][tf::FindText].str(), restored);
+    }
+    SpinDriftInputs[1][5] = "95.0";
+    ValidateTraceInputs(1);
+    EXPECT_EQ(SpinDriftInputs[1][5].str(), "40.0");
+}
+
+TEST_F(RestartFileTest, ShortReadOfAnOlderFileFillsTheRestWithZeros) {
+    for (int t = 1; t <= 3; ++t) FillTrace(t, "Trace " + std::to_string(t));
+    WriteRestartFile("");
+    SetVersion("Restart.Qkw", "6.2.9", 2);
+    auto bytes = ReadBytes("Restart.Qkw");
+    bytes.resize(3500); // traces whole, settings cut after offset 427
+    WriteBytes("Restart.Qkw", bytes);
+    StoreRestartSettings(); // a previous record in the buffer
+    ReadRestartFile("");
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(TraceInputs[3][tf::TraceName].str(), "Trace 3");
+    EXPECT_FALSE(AutoRestoreDesktop);  // offset 476, beyond what was read
+    EXPECT_EQ(TravisorPlacement.Left, 5); // the exploration mark was not read
+
+    bytes.resize(2100); // trace 3 cut after its name
+    WriteBytes("Restart.Qkw", bytes);
+    ReadRestartFile("");
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Trace 2");
+    EXPECT_EQ(TraceInputs[3][tf::TraceName].str(), "Trace 3");
+    EXPECT_EQ(TraceNotes[3].str(), "");
+    EXPECT_EQ(TraceLegends[3].str(), "");
+}
+
+TEST_F(RestartFileTest, ShortFileOfARecentVersionGivesDefaults) {
+    WriteRestartFile("");
+    auto bytes = ReadBytes("Restart.Qkw");
+    bytes.resize(3500);
+    WriteBytes("Restart.Qkw", bytes);
+    RangeScale = 9;
+    ReadRestartFile("");
+    EXPECT_EQ(host.lastText(), DefaultsMessage);
+    EXPECT_EQ(RangeScale, 4);
+}
+
+TEST_F(RestartFileTest, HeldRestartFileGivesDefaultsOnce) {
+    WriteRestartFile("");
+    HeldFile held(RestartPath());
+    ReadRestartFile("");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.lastText(), DefaultsMessage);
+    EXPECT_EQ(RestartVersion.str(), "6.0.0");
+    WriteRestartFile("");
+    EXPECT_EQ(ErrorCode, 1);
+}
+
+TEST_F(RestartFileTest, FailedWriteKeepsThePreviousFile) {
+    WriteRestartFile("");
+    const auto before = ReadBytes("Restart.Qkw");
+    TraceInputs[1][tf::TraceName] = "Changed";
+    {
+        FileSizeLimit limit(2000);
+        WriteRestartFile("");
+    }
+    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(ReadBytes("Restart.Qkw"), before);
+    const std::string project = dir.file("Missing folder/Project.pjqk");
+    WriteRestartFile(project);
+    EXPECT_EQ(ErrorCode, 1);
+}
+
+TEST_F(RestartFileTest, ReadingKeepsPermissionsAndWritingMakesTheFileWritable) {
+    WriteRestartFile("");
+    ::chmod(RestartPath().c_str(), 0444);
+    ReadRestartFile("");
+    EXPECT_EQ(Mode(RestartPath()), 0444u);
+    WriteRestartFile("");
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(Mode(RestartPath()), 0644u);
+
+    // A database rewritten by a delete keeps its permissions.
+    WriteDatabase({"A", "B"});
+    ::chmod(DatabasePath().c_str(), 0640);
+    MarkedTraceRecords = {"000001"};
+    DeleteMarkedTraces();
+    EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 1024u);
+    EXPECT_EQ(Mode(DatabasePath()), 0640u);
+}
+
+} // namespace

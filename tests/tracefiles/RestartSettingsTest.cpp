@@ -1,0 +1,284 @@
+#include "TraceFilesFixture.h"
+
+#include "core/DesktopSettings.h"
+#include "core/GenRtn.h"
+#include "core/ViewSettings.h"
+#include "tracefiles/RecordBytes.h"
+#include "tracefiles/RestartFile.h"
+#include "tracefiles/RestartSettings.h"
+
+namespace {
+
+class RestartSettingsTest : public TraceFilesTest {
+protected:
+    void SetUp() override {
+        TraceFilesTest::SetUp();
+        SetDefaultSettings();
+        host.clear();
+    }
+    std::vector<std::uint8_t> Settings() const {
+        const auto file = ReadBytes("Restart.Qkw");
+        return std::vector<std::uint8_t>(file.begin() + RestartSettingsOffset, file.end());
+    }
+};
+
+// Every setting of the record with a value of its own, none of them a default.
+void SetDistinctSettings() {
+    int next = 11;
+    const auto n = [&next] { return next++; };
+    MetricAtNextStart = MetricUnits = true;
+    RangeInMetersAtNextStart = RangeInMeters = true;
+    RangeScale = 7;
+    RestartCarried = {n(), {n(), n(), n(), n()}, 70000, "carried text", 200};
+    TraceFilePath = "/somewhere/else/Traces.dat";
+    for (TColor* c : {&ActiveEditColor, &FrameWindowColor, &ChartWindowColor, &ExamineWindowColor, &GraphWindowColor,
+                      &AmmoDataWindowColor, &ReportWindowColor, &TraceWindowColor, &EditBoxColor, &TravisorWindowColor})
+        *c = 0x00102030u + static_cast<TColor>(n());
+    ShowHints = false;
+    MOACDFC = MOADrop = MOAPath = MOAWindDrift = true;
+    MainWindowState = 2;
+    for (TPlacement* p : {&MainPlacement, &AbDataPlacement, &ChartPlacement, &ExaminePlacement, &ReportPlacement,
+                          &GraphPlacement, &TravisorPlacement, &TraceWinPlacement[1], &TraceWinPlacement[2],
+                          &TraceWinPlacement[3], &DragToolSettings.Bounds, &BoresightSettings.Bounds,
+                          &GraphPlusSettings.Bounds})
+        *p = {n(), n(), 300 + n(), 200 + n()};
+    ProgramVersionText = VersionDigits();
+    PrintBandingIndex = 3;
+    PrintMargins = {50, 60, 80, 90};
+    PrintPortrait = false;
+    SightAdjUnit = SightUnitIPHY;
+    ReportMaxIncrements = 100000;
+    PrintAllowSetup = false;
+    PrintInColor = true;
+    PrintPreview = false;
+    ExamineQuantity = 3;
+    ExamineIncrement = 4;
+    ChartIncrement = 5;
+    ReportIncrement = 6;
+    ReportHeadingOrder = {1, 2, 3, 4, 5, 6, 7, 8, 0};
+    GraphType = 2;
+    GraphRange = 3;
+    GraphMagnify = 4;
+    GraphTitleColor = 20;
+    GraphTraceColors = {0, 21, 22, 23};
+    GraphGridColor = 24;
+    GraphAxisLineColor = 25;
+    GraphAxisLabelColor = 26;
+    GraphLegendColor = 27;
+    GraphTraceOn = {false, false, true, false};
+    GraphGrid = GraphCrosshair = GraphSymbols = false;
+    GraphTitle = "Bullet Drop";
+    ColorScheme = 0;
+    GraphPrintSize = 4;
+    GraphPrintLeft = 1.25f;
+    GraphPrintTop = 0.75f;
+    ViewWinStates = {0, 2, 0, 2, 0, 2, 2};
+    ViewWasOpen = {true, false, true, false, true, false, true};
+    TravisorUpdateDelay = 750;
+    TravisorColors = {0, 1, 2, 3, 4};
+    TravisorPlotTrace = {false, false, true, false};
+    TravisorUseGraphColors = TravisorWindScale = TravisorPlotPaths = TravisorStrikeAreas = TravisorZeroLock = false;
+    TravisorDisplayTab = 5;
+    TravisorStrikeRadius = 100;
+    TravisorTargetSize = TravisorTargetSizeSaved = 12;
+    TravisorWindageAdj = -400;
+    TravisorTargetRange = 3000;
+    TravisorSettingsMark = {'Z', 'Z', 'X', 'z'};
+    AutoRestoreDesktop = false;
+    TraceNotMinimized = {0, 0, 1, 0};
+    TraceWasOpen = {false, true, false, true};
+    MagMultBcChecked = MagnifyBulletChecked = UseCustomHeading = true;
+    CustomPrintHeading = "My own heading";
+    RestartBuild = ProgramBuild;
+
+    auto& d = DragToolSettings;
+    d.WindowState = 2;
+    d.OpenAtRestore = true;
+    d.SpareColor1 = 0;
+    d.SpareColor2 = 8421504;
+    d.Title = "A title of my own";
+    d.ShowTitle = d.ShowLegend = d.ShowGrid = d.VelocityAsMach = false;
+    d.TraceActive = {false, false, true, false};
+    d.VelRangeTab = 2;
+    d.LeftTab = 3;
+    d.MaxTrackMax = 5000;
+    d.MaxTrackMin = 300;
+    d.MaxTrackPos = 4000;
+    d.MinTrackMax = 5500;
+    d.MinTrackMin = 250;
+    d.MinTrackPos = 600;
+    d.MachBars = true;
+    d.InvertVelocity = d.UseTraceName = d.UseGraphColors = false;
+    d.TraceColors = {0, 7, 8, 9};
+
+    ChartTrace = 2;
+    TravisorTrace = 3;
+    ReportTrace = 2;
+    ExamineLeftCol = ExamineSavedLeftCol = 9;
+    auto& b = BoresightSettings;
+    b.WindowState = 2;
+    b.OpenAtRestore = true;
+    b.Trace = 3;
+    b.SpareColor1 = 0;
+    b.SpareColor2 = 8421504;
+    b.Ranges = {TBoresightRange{}, TBoresightRange{1234, 200}, TBoresightRange{5678, 300}, TBoresightRange{9012, 400}};
+
+    auto& g = GraphPlusSettings;
+    g.WindowState = 0;
+    g.OpenAtRestore = true;
+    g.XAxis = 1;
+    g.TraceShown = {false, true, false, true};
+    g.Kind = 7;
+    g.SliderPos = 12;
+    g.SliderPage = 34;
+    ShowClassicViews = false;
+    g.MachBars = true;
+    g.Grid = false;
+    g.CursorColor = 1;
+    g.GridHeaderColor = 2;
+    g.GridColor = 3;
+    g.SliderColor = 4;
+    g.LegendColor = 6;
+    g.CursorWidth = 3;
+    g.MachBarSize = 5;
+    g.CursorOn = true;
+    g.CursorPos = 437.125;
+    g.TOFInSeconds = g.ZeroLine = false;
+    g.MachIndex = 16;
+}
+
+TEST_F(RestartSettingsTest, DefaultRestartFileLayout) {
+    WriteRestartFile("");
+    const auto file = ReadBytes("Restart.Qkw");
+    ASSERT_EQ(file.size(), 4096u);
+    const std::uint8_t* s = file.data() + RestartSettingsOffset;
+    EXPECT_EQ(rec::GetText(s, 243, 7), "6.8.3");
+    EXPECT_EQ(s[0], 0);
+    EXPECT_EQ(rec::GetInt16(s, 2), 4);
+    EXPECT_EQ(rec::GetInt16(s, 4), 3);
+    EXPECT_EQ(rec::GetText(s, 6, 124), dir.folder() + "TraceDB.Dat");
+    EXPECT_EQ(rec::GetUInt32(s, 131), 0xFF000005u);
+    EXPECT_EQ(rec::GetUInt32(s, 135), 0xFF000010u);
+    EXPECT_EQ(rec::GetUInt32(s, 159), 0xFF00000Fu);
+    EXPECT_EQ(rec::GetUInt32(s, 163), 0xFF000005u);
+    const int placements[][5] = {{171, 0, 0, 639, 479},   {179, 5, 1, 612, 390},   {195, 10, 30, 470, 292},
+                                 {203, 30, 180, 580, 205}, {211, 20, 60, 470, 293}, {385, 5, 1, 614, 390},
+                                 {405, 5, 1, 620, 525},   {552, 20, 60, 470, 293}, {751, 10, 10, 500, 500},
+                                 {793, 10, 10, 600, 500}};
+    for (const auto& p : placements)
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(rec::GetInt16(s, p[0] + 2 * i), p[i + 1]) << p[0];
+    const int traceWindows[] = {2, 218, 434, 1, 1, 1, 214, 214, 214, 414, 414, 414};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(rec::GetInt16(s, 219 + 2 * i), traceWindows[i]);
+    const int order[] = {7, 4, 2, 8, 3, 6, 1, 5, 9};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(rec::GetInt16(s, 283 + 2 * i), order[i]);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(s + 456), 4), "ZZXz");
+    EXPECT_EQ(rec::GetUInt32(s, 422), 255u);
+    EXPECT_EQ(rec::GetUInt32(s, 426), 32768u);
+    EXPECT_EQ(rec::GetUInt32(s, 430), 16711680u);
+    EXPECT_EQ(rec::GetUInt32(s, 441), 14155775u);
+    EXPECT_EQ(rec::GetInt16(s, 420), 250);
+    EXPECT_EQ(rec::GetText(s, 329, 55), "Bullet Velocity");
+    EXPECT_EQ(rec::GetSingle(s, 397), 2.0f);
+    EXPECT_EQ(rec::GetInt32(s, 260), 30);
+    EXPECT_EQ(rec::GetInt16(s, 550), 2);
+    EXPECT_EQ(rec::GetText(s, 571, 120), "Drag vs. Velocity");
+    EXPECT_EQ(rec::GetUInt32(s, 563), 0u);
+    EXPECT_EQ(rec::GetUInt32(s, 567), 8421504u);
+    EXPECT_EQ(rec::GetUInt32(s, 768), 8421504u);
+    EXPECT_EQ(rec::GetInt32(s, 784), 50);
+    EXPECT_EQ(rec::GetInt16(s, 788), 100);
+    EXPECT_EQ(rec::GetDouble(s, 830), -1.0);
+    EXPECT_EQ(s[812], 1);
+    for (int i : {268, 269, 270, 271, 474, 475, 549}) EXPECT_EQ(s[i], 0) << i;
+    for (int i = 842; i < 1024; ++i) EXPECT_EQ(s[i], 0) << i;
+    for (int t = 1; t <= 3; ++t) {
+        const std::uint8_t* r = file.data() + (t - 1) * 1024;
+        EXPECT_EQ(rec::GetText(r, trec::Name, 20), "Default Trace " + std::to_string(t));
+        EXPECT_EQ(rec::GetText(r, trec::Marker, 4), "QKW1");
+        EXPECT_EQ(rec::GetText(r, 47, 5), "1000");
+    }
+}
+
+TEST_F(RestartSettingsTest, EverySettingSurvivesWriteAndRead) {
+    SetDistinctSettings();
+    StoreRestartSettings();
+    const auto written = RestartSettingsBuf;
+    WriteRestartFile("");
+    SetDefaultSettings();
+    ReadRestartFile("");
+    EXPECT_TRUE(MetricUnits);
+    EXPECT_EQ(TravisorTargetSizeSaved, 12);
+    EXPECT_EQ(ExamineSavedLeftCol, 9);
+    EXPECT_EQ(GraphPlusSettings.CursorPos, 437.125);
+    EXPECT_EQ(GraphPlusSettings.ScaleAtSave, 0);
+    EXPECT_EQ(TraceFilePath.str(), dir.folder() + "TraceDB.Dat"); // the stored one does not exist
+    // What the record is written from after reading.
+    RangeInMetersAtNextStart = RangeInMeters;
+    TravisorTargetSize = TravisorTargetSizeSaved;
+    ExamineLeftCol = ExamineSavedLeftCol;
+    TraceFilePath = "/somewhere/else/Traces.dat";
+    StoreRestartSettings();
+    for (int i = 0; i < RestartSettingsSize; ++i)
+        EXPECT_EQ(RestartSettingsBuf[std::size_t(i)], written[std::size_t(i)]) << "offset " << i;
+}
+
+TEST_F(RestartSettingsTest, SixteenBitFieldsKeepTheirSign) {
+    MainPlacement = {-4, 3, 40000, 479};
+    WriteRestartFile("");
+    ReadRestartFile("");
+    EXPECT_EQ(MainPlacement.Left, -4);
+    EXPECT_EQ(MainPlacement.Width, 40000 - 65536);
+}
+
+TEST_F(RestartSettingsTest, UnitChoiceTakesEffectAtTheNextStart) {
+    MetricAtNextStart = true;
+    WriteRestartFile("");
+    EXPECT_EQ(Settings()[0], 1);
+    EXPECT_FALSE(MetricUnits);
+    ReadRestartFile("");
+    EXPECT_TRUE(MetricUnits);
+    EXPECT_TRUE(RangeInMeters);
+    EXPECT_EQ(TraceFieldDecimals[11], 1); // the metric pressure format
+}
+
+TEST_F(RestartSettingsTest, SettingsUsedAsIndexesAreRangeChecked) {
+    WriteRestartFile("");
+    auto file = ReadBytes("Restart.Qkw");
+    std::uint8_t* s = file.data() + RestartSettingsOffset;
+    const std::pair<int, int> stored[] = {{2, 13},   {275, 9},   {301, -1}, {307, 35}, {393, 4},  {395, 5},
+                                          {289, 10}, {743, 0},   {747, 4},  {762, 7},  {806, 9},  {825, 0},
+                                          {827, 4},  {840, 17},  {815, -2}, {801, 2}};
+    for (const auto& [offset, value] : stored) rec::PutInt16(s, offset, value);
+    s[251] = 6;
+    WriteBytes("Restart.Qkw", file);
+    ReadRestartFile("");
+    EXPECT_EQ(RangeScale, 4);
+    EXPECT_EQ(ExamineQuantity, 6);
+    EXPECT_EQ(GraphType, 6);
+    EXPECT_EQ(GraphTitleColor, 11);
+    EXPECT_EQ(ColorScheme, 2);
+    EXPECT_EQ(GraphPrintSize, 2);
+    EXPECT_EQ(ReportHeadingOrder, (std::array<int, 9>{7, 4, 2, 8, 3, 6, 1, 5, 9}));
+    EXPECT_EQ(ChartTrace, 1);
+    EXPECT_EQ(ReportTrace, 1);
+    EXPECT_EQ(BoresightSettings.Trace, 0);
+    EXPECT_EQ(GraphPlusSettings.Kind, 1);
+    EXPECT_EQ(GraphPlusSettings.CursorWidth, 2);
+    EXPECT_EQ(GraphPlusSettings.MachBarSize, 3);
+    EXPECT_EQ(GraphPlusSettings.MachIndex, 0);
+    EXPECT_EQ(GraphPlusSettings.CursorColor, 5);
+    EXPECT_EQ(GraphPlusSettings.XAxis, 0);
+    EXPECT_EQ(PrintBandingIndex, 0);
+}
+
+TEST_F(RestartSettingsTest, ConstantColoursAreWrittenWhateverTheSettingsHold) {
+    DragToolSettings.SpareColor1 = BoresightSettings.SpareColor1 = 123;
+    DragToolSettings.SpareColor2 = BoresightSettings.SpareColor2 = 456;
+    StoreRestartSettings();
+    EXPECT_EQ(rec::GetUInt32(RestartSettingsBuf.data(), 563), 0u);
+    EXPECT_EQ(rec::GetUInt32(RestartSettingsBuf.data(), 567), 8421504u);
+    EXPECT_EQ(rec::GetUInt32(RestartSettingsBuf.data(), 764), 0u);
+    EXPECT_EQ(rec::GetUInt32(RestartSettingsBuf.data(), 768), 8421504u);
+}
+
+} // namespace

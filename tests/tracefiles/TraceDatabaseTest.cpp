@@ -1,0 +1,279 @@
+#include "TraceFilesFixture.h"
+
+#include "tracefiles/RecordBytes.h"
+
+#include <filesystem>
+
+namespace {
+
+class TraceDatabaseTest : public TraceFilesTest {
+protected:
+    std::string FormatMessage(const std::string& path) const {
+        return "The trace file " + path + "\r\nis of incorrect formate or length.";
+    }
+    // The names of the records of the current database, in record order.
+    std::vector<std::string> Names() {
+        BuildRecordLists();
+        return TraceRecordNames;
+    }
+};
+
+TEST_F(TraceDatabaseTest, EmptyFileIsAValidDatabase) {
+    WriteBytes("TraceDB.Dat", {});
+    CheckTraceFile();
+    EXPECT_EQ(TraceFileRecordCount, 0);
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_TRUE(host.messages.empty());
+    FillTrace(1, "First");
+    SaveTrace(1);
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(ReadBytes("TraceDB.Dat").size(), 1024u);
+    EXPECT_EQ(TraceFileRecordCount, 1);
+    EXPECT_TRUE(TraceWasNew);
+    EXPECT_EQ(TracesSaved, 1);
+}
+
+TEST_F(TraceDatabaseTest, MissingDatabase) {
+    CheckTraceFile();
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(host.lastText(), "Missing the trace file\r\n    " + DatabasePath() + "\r\nDoes not exist.");
+    EXPECT_EQ(host.messages.back().type, TMsgDlgType::mtError);
+    FillTrace(1, "Nowhere");
+    SaveTrace(1);
+    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(DatabasePath()));
+}
+
+TEST_F(TraceDatabaseTest, DamagedOrHeldFilesGiveTheFormatMessage) {
+    WriteDatabase({"A", "B"});
+    const auto good = ReadBytes("TraceDB.Dat");
+    auto noMarker = good;
+    noMarker[1024 + 36] = 'X';
+    auto oddSize = good;
+    oddSize.resize(2050);
+    auto markerTooLong = good;
+    markerTooLong[1024 + 35] = 5;
+    const std::vector<std::vector<std::uint8_t>> damaged = {
+        std::vector<std::uint8_t>(1023, 0), oddSize, noMarker,
+        markerTooLong};
+    for (const auto& bytes : damaged) {
+        WriteBytes("TraceDB.Dat", bytes);
+        host.clear();
+        EXPECT_EQ(CountTraceRecordsIn(DatabasePath()), 0) << bytes.size();
+        EXPECT_EQ(ErrorCode, 1);
+        EXPECT_EQ(host.lastText(), FormatMessage(DatabasePath()));
+    }
+    WriteBytes("TraceDB.Dat", good);
+    HeldFile held(DatabasePath());
+    host.clear();
+    CheckTraceFile();
+    EXPECT_EQ(TraceFileRecordCount, 0);
+    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(host.lastText(), FormatMessage(DatabasePath()));
+}
+
+TEST_F(TraceDatabaseTest, RemovedRecordsAtTheEndAreNotCounted) {
+    WriteDatabase({"A", "B", "C", "D", "E"});
+    auto bytes = ReadBytes("TraceDB.Dat");
+    bytes[3 * 1024] = TraceStatusRemoved;
+    bytes[4 * 1024] = TraceStatusRemoved;
+    WriteBytes("TraceDB.Dat", bytes);
+    CheckTraceFile();
+    EXPECT_EQ(TraceFileRecordCount, 3);
+    EXPECT_EQ(ErrorCode, 0);
+}
+
+TEST_F(TraceDatabaseTest, SaveByNameOverwritesWithoutRegardToCase) {
+    WriteDatabase({"Alpha", "Beta"});
+    OpenTraceCatalog();
+    FillTrace(1, "  BETA  ");
+    TraceInputs[1][tf::Category] = "";
+    SaveTrace(1);
+    EXPECT_FALSE(TraceWasNew);
+    EXPECT_EQ(ReadBytes("TraceDB.Dat").size(), 2048u);
+    EXPECT_EQ(TraceRecordCategories, (std::vector<std::string>{"Hunting", ""}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha", "  BETA  "}));
+    EXPECT_EQ(TraceCategoryList, (std::vector<std::string>{" *All Categories*", " *Blank*", "Hunting"}));
+
+    // A stored name with trailing blanks is another name.
+    auto bytes = ReadBytes("TraceDB.Dat");
+    rec::PutText(bytes.data(), trec::Name, 20, "Alpha ");
+    WriteBytes("TraceDB.Dat", bytes);
+    FillTrace(1, "Alpha");
+    SaveTrace(1);
+    EXPECT_TRUE(TraceWasNew);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha ", "  BETA  ", "Alpha"}));
+}
+
+TEST_F(TraceDatabaseTest, SaveModesThatLeaveTheFileUnchanged) {
+    WriteDatabase({"Alpha"});
+    const auto before = ReadBytes("TraceDB.Dat");
+    FillTrace(1, "alpha");
+    TraceInputs[1][tf::MuzzleVel] = "1234";
+    TraceSaveMode = smNewOnly;
+    SaveTrace(1);
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
+
+    TraceSaveMode = smAsk;
+    host.answers = {mrNo};
+    SaveTrace(1);
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(host.lastText(), "Trace already exists; overwrite it?");
+    EXPECT_EQ(host.messages.back().buttons, unsigned(mbYes | mbNo));
+    EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
+
+    // A new name under smAsk becomes the trace's legend and forces its computation.
+    FillTrace(2, "Gamma");
+    TraceNeedsRecalc[2] = 0;
+    SaveTrace(2);
+    EXPECT_TRUE(TraceWasNew);
+    EXPECT_EQ(TraceLegends[2].str(), "Gamma");
+    EXPECT_EQ(TraceNeedsRecalc[2], 1);
+    EXPECT_EQ(ReadBytes("TraceDB.Dat").size(), 2048u);
+}
+
+TEST_F(TraceDatabaseTest, LoadReadsTheRecordIntoTheSlot) {
+    WriteDatabase({"Alpha", "Beta"});
+    LoadTrace(3, 2);
+    EXPECT_EQ(TraceInputs[3][tf::TraceName].str(), "Beta");
+    LoadTrace(3, 3); // beyond the count: nothing happens
+    EXPECT_EQ(TraceInputs[3][tf::TraceName].str(), "Beta");
+}
+
+TEST_F(TraceDatabaseTest, DeleteCompactsTheFile) {
+    WriteDatabase({"A", "B", "C", "D", "E"});
+    MarkedTraceRecords = {"000002", "000005"};
+    DeleteMarkedTraces();
+    EXPECT_EQ(ReadBytes("TraceDB.Dat").size(), 3u * 1024);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "D", "C"}));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(TraceDatabaseTest, DeleteTakesRecordNumbersInNumericOrderOnce) {
+    std::vector<std::string> names;
+    for (char c = 'A'; c <= 'L'; ++c) names.push_back(std::string(1, c));
+    WriteDatabase(names);
+    // In text order "12" comes before "3"; removing 3 first would move record 12 away.
+    MarkedTraceRecords = {"12", "3", "3", "x", "13"};
+    DeleteMarkedTraces();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "K", "D", "E", "F", "G", "H", "I", "J"}));
+}
+
+TEST_F(TraceDatabaseTest, DeleteLeavesAFileThatFailsItsCheckAlone) {
+    WriteDatabase({"A", "B"});
+    auto bytes = ReadBytes("TraceDB.Dat");
+    bytes[1024 + 36] = 'X';
+    WriteBytes("TraceDB.Dat", bytes);
+    MarkedTraceRecords = {"000001"};
+    DeleteMarkedTraces();
+    EXPECT_EQ(ReadBytes("TraceDB.Dat"), bytes);
+}
+
+TEST_F(TraceDatabaseTest, FailedDeleteKeepsThePreviousFile) {
+    WriteDatabase({"A", "B", "C", "D", "E"});
+    const auto before = ReadBytes("TraceDB.Dat");
+    MarkedTraceRecords = {"000001"};
+    {
+        FileSizeLimit limit(2048);
+        DeleteMarkedTraces();
+    }
+    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(host.lastText(), "Exception in File_io SetFileLen()");
+    EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
+    EXPECT_EQ(TraceFileRecordCount, 5);
+}
+
+TEST_F(TraceDatabaseTest, ImportReportsNewRecordsAndUpdates) {
+    WriteDatabase({"B", "C", "D"});
+    std::filesystem::rename(DatabasePath(), dir.file("import.dat"));
+    WriteDatabase({"A", "B"});
+    EXPECT_TRUE(ImportTraceFile(dir.file("import.dat")));
+    EXPECT_EQ(host.lastText(), "3 Records were imported into\r\n" + DatabasePath() +
+                                   "\r\nwith no errors reported.  Of these 2 were\r\nnew records and the rest were updates.");
+    EXPECT_EQ(host.busyCaptions, (std::vector<std::string>{"Importing..."}));
+    EXPECT_EQ(host.busyDepth, 0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C", "D"}));
+}
+
+TEST_F(TraceDatabaseTest, ImportOfAnEmptyFileOrOfItself) {
+    WriteBytes("empty.dat", {});
+    WriteDatabase({"A"});
+    EXPECT_FALSE(ImportTraceFile(dir.file("empty.dat")));
+    EXPECT_EQ(host.lastText(), "The file \"" + dir.file("empty.dat") + "\" contains no records.");
+    host.clear();
+
+    const auto before = ReadBytes("TraceDB.Dat");
+    EXPECT_FALSE(ImportTraceFile(DatabasePath()));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.lastText(), FormatMessage(DatabasePath()));
+    EXPECT_EQ(host.busyDepth, 0);
+    EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
+}
+
+TEST_F(TraceDatabaseTest, ImportedTraceKeepsItsZeroRangeInMeters) {
+    SetUnits(false, true);
+    FillTrace(1, "Meters");
+    TraceInputs[1][tf::ZeroRange] = "200";
+    TraceFilePath = dir.file("source.dat");
+    WriteBytes("source.dat", {});
+    SaveTrace(1);
+    TraceFilePath = DatabasePath();
+    WriteBytes("TraceDB.Dat", {});
+    ASSERT_TRUE(ImportTraceFile(dir.file("source.dat")));
+    LoadTrace(2, 1);
+    EXPECT_EQ(TraceInputs[2][tf::ZeroRange].str(), "200");
+}
+
+TEST_F(TraceDatabaseTest, CategoryRenameStoresTwelveCharacters) {
+    WriteDatabase({"A", "B"});
+    FillTrace(1, "C");
+    TraceInputs[1][tf::Category] = "Target";
+    SaveTrace(1);
+    RenameTraceCategory("hunting", "Long range varmint");
+    OpenTraceCatalog();
+    EXPECT_EQ(TraceCategoryList, (std::vector<std::string>{" *All Categories*", "Long range v", "Target"}));
+    EXPECT_EQ(TraceRecordCategories, (std::vector<std::string>{"Long range v", "Long range v", "Target"}));
+}
+
+TEST_F(TraceDatabaseTest, RecordListsAreKeptUpToFiveHundredRecords) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 500; ++i) names.push_back("T" + std::to_string(i));
+    WriteDatabase(names);
+    OpenTraceCatalog();
+    EXPECT_EQ(TraceRecordNames.size(), 500u);
+    FillTrace(1, "T501");
+    SaveTrace(1);
+    EXPECT_EQ(TraceFileRecordCount, 501);
+    EXPECT_TRUE(TraceRecordNames.empty());
+    EXPECT_TRUE(TraceRecordCategories.empty());
+}
+
+TEST_F(TraceDatabaseTest, NameTestAndRenameOfOneRecord) {
+    WriteDatabase({"ALPHA", "Beta"});
+    EXPECT_TRUE(TraceNameExists("  alpha "));
+    EXPECT_FALSE(TraceNameExists("Gamma"));
+
+    EXPECT_TRUE(RenameTraceRecord(1, "A name of twenty-five ch"));
+    EXPECT_TRUE(RenameTraceRecord(2, "Zeta"));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A name of twenty-fiv", "Zeta                "}));
+    const auto before = ReadBytes("TraceDB.Dat");
+    EXPECT_FALSE(RenameTraceRecord(3, "Past the end"));
+    EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
+}
+
+TEST_F(TraceDatabaseTest, EnsureTraceFileCreatesTheDefaultDatabase) {
+    TraceFilePath = dir.file("gone.dat");
+    EXPECT_TRUE(EnsureTraceFile());
+    EXPECT_EQ(TraceFilePath.str(), DatabasePath());
+    EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 0u);
+
+    TraceFilePath = dir.file("gone.dat");
+    ProgramFolder = dir.folder() + std::string(120, 'x') + "/";
+    EXPECT_FALSE(EnsureTraceFile());
+    EXPECT_EQ(TraceFilePath.str(), dir.file("gone.dat"));
+    EXPECT_EQ(host.lastText(), "Unable to find or create a trace catalog file.\r\nUnder \"Tools\" menu, use \"Set trace "
+                               "file's path name...\"\r\nto select a file for the trace catalog.");
+}
+
+} // namespace

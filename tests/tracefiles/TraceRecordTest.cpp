@@ -1,0 +1,297 @@
+#include "TraceFilesFixture.h"
+
+#include "tracefiles/RecordBytes.h"
+
+#include <cstring>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes At(int offset, int count) {
+    return Bytes(TraceRecordBuf.begin() + offset, TraceRecordBuf.begin() + offset + count);
+}
+Bytes Text(const std::string& s) {
+    Bytes b(s.size() + 1, static_cast<std::uint8_t>(s.size()));
+    for (std::size_t i = 0; i < s.size(); ++i) b[i + 1] = static_cast<std::uint8_t>(s[i]);
+    return b;
+}
+bool AllEqual(int from, int to, std::uint8_t value) {
+    for (int i = from; i <= to; ++i)
+        if (TraceRecordBuf[static_cast<std::size_t>(i)] != value) return false;
+    return true;
+}
+
+class TraceRecordTest : public TraceFilesTest {};
+
+TEST_F(TraceRecordTest, BlankRecordFillsEveryTextWithBlanks) {
+    BlankTraceRecord();
+    EXPECT_EQ(TraceRecordBuf[trec::Status], 0);
+    EXPECT_EQ(At(trec::Name, 21), Text(std::string(20, ' ')));
+    EXPECT_EQ(At(trec::Marker, 5), Text("    "));
+    EXPECT_EQ(At(trec::SpinMarker, 6), Text("     "));
+    EXPECT_EQ(At(trec::Notes, 256), Text(std::string(255, ' ')));
+    EXPECT_EQ(At(1005, 8), Text(std::string(7, ' ')));
+    EXPECT_EQ(TraceRecordBuf[trec::TwistRight], 1);
+    EXPECT_EQ(TraceRecordBuf[trec::MetricFlag], 0);
+    EXPECT_TRUE(AllEqual(916, 1004, 0));
+    EXPECT_TRUE(AllEqual(1013, 1022, ' '));
+}
+
+TEST_F(TraceRecordTest, PackedRecordLayout) {
+    SetUnits(false, true, ',');
+    FillTrace(1, "Golden");
+    TraceInputs[1][tf::MuzzleVel] = "2850,5"; // longer than its capacity of 5
+    TraceInputs[1][tf::Category] = "A category too long";
+    TraceLegacyValues[1][1] = 0.25f;
+    TraceLegacyValues[1][2] = 0.75f;
+    TraceLegacyValues[1][3] = -0.25f;
+    TraceLegacyValues[1][40] = -123.4f;
+    TraceLegacyValues[1][41] = 4000.0f; // beyond 16 bits once in tenths
+    PackTraceRecord(1);
+
+    EXPECT_EQ(TraceRecordBuf[trec::Status], 0);
+    EXPECT_EQ(At(trec::Name, 7), Text("Golden"));
+    EXPECT_EQ(TraceRecordBuf[trec::Name + 7], ' ');
+    EXPECT_EQ(At(trec::Category, 13), Text("A category t"));
+    EXPECT_EQ(At(trec::Marker, 5), Text("QKW1"));
+    EXPECT_EQ(TraceRecordBuf[trec::FindMode], fmMuzzleVel);
+    EXPECT_EQ(At(47, 6), Text("2850,"));
+    EXPECT_EQ(At(60, 4), Text("250"));
+    EXPECT_EQ(TraceRecordBuf[64], ' ');
+    EXPECT_EQ(At(124, 7), Text("1,5 in"));
+    EXPECT_EQ(At(181, 3), Text("G7"));
+    EXPECT_EQ(At(trec::Legend, 17), Text("Legend of Golden"));
+    EXPECT_EQ(At(820, 5), Text("8,50"));
+    EXPECT_EQ(At(909, 6), Text("2,484"));
+    EXPECT_EQ(TraceRecordBuf[trec::MetricFlag], 0);
+    EXPECT_EQ(TraceRecordBuf[trec::RangeFlag], 1);
+    EXPECT_EQ(At(trec::SpinMarker, 6), Text("V65OK"));
+    EXPECT_EQ(TraceRecordBuf[trec::SpinDriftOn], 1);
+    EXPECT_EQ(At(786, 6), Text("12,00"));
+    EXPECT_EQ(At(794, 6), Text("1,250"));
+    EXPECT_EQ(At(1005, 6), Text("0,308"));
+    EXPECT_EQ(At(804, 5), Text("90,0"));
+    EXPECT_EQ(At(812, 5), Text("45,5"));
+    EXPECT_EQ(TraceRecordBuf[trec::TwistRight], 0);
+    EXPECT_EQ(TraceRecordBuf[trec::CoriolisOn], 1);
+    // Carried values in tenths, exact halves to the even integer.
+    const auto value = [](int i) { return rec::GetInt16(TraceRecordBuf.data(), 825 + 2 * i); };
+    EXPECT_EQ(value(1), 2);
+    EXPECT_EQ(value(2), 8);
+    EXPECT_EQ(value(3), -2);
+    EXPECT_EQ(value(4), -140); // 4 x 1.5 - 20 = -14
+    EXPECT_EQ(value(40), -1234);
+    EXPECT_EQ(value(41), 32767);
+    EXPECT_TRUE(AllEqual(916, 1004, 0));
+    EXPECT_TRUE(AllEqual(1013, 1022, 0));
+    EXPECT_EQ(TraceRecordBuf[trec::Separator], ',');
+}
+
+struct RoundTripCase {
+    bool metric;
+    char sep;
+};
+
+class TraceRecordRoundTrip : public TraceRecordTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(TraceRecordRoundTrip, EveryStoredFieldSurvives) {
+    SetUnits(GetParam().metric, GetParam().metric, GetParam().sep);
+    FillTrace(1, "Round Trip");
+    PackTraceRecord(1);
+    UnpackTraceRecord(2);
+    for (int f : StoredFields()) EXPECT_EQ(TraceInputs[2][f].str(), TraceInputs[1][f].str()) << "field " << f;
+    EXPECT_EQ(TraceFindModes[2], TraceFindModes[1]);
+    EXPECT_EQ(TraceLegends[2].str(), TraceLegends[1].str());
+    EXPECT_EQ(TraceNotes[2].str(), TraceNotes[1].str());
+    EXPECT_EQ(SpinDriftOn[2], true);
+    EXPECT_EQ(CoriolisOn[2], true);
+    EXPECT_EQ(TwistRight[2], false);
+    for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(SpinDriftInputs[2][i].str(), SpinDriftInputs[1][i].str()) << i;
+    EXPECT_EQ(TraceLegacyValues[2], TraceLegacyValues[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitsAndSeparators, TraceRecordRoundTrip,
+                         ::testing::Values(RoundTripCase{false, '.'}, RoundTripCase{false, ','},
+                                           RoundTripCase{true, '.'}, RoundTripCase{true, ','}));
+
+TEST_F(TraceRecordTest, RecordWrittenWithOtherSeparatorIsRepaired) {
+    for (const auto& [written, read] : {std::pair{'.', ','}, std::pair{',', '.'}}) {
+        SetUnits(false, false, written);
+        FillTrace(1, "Separator");
+        PackTraceRecord(1);
+        SetUnits(false, false, read);
+        UnpackTraceRecord(2);
+        FillTrace(3, "Separator");
+        for (int f : StoredFields()) EXPECT_EQ(TraceInputs[2][f].str(), TraceInputs[3][f].str()) << "field " << f;
+        for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(SpinDriftInputs[2][i].str(), SpinDriftInputs[3][i].str());
+        EXPECT_EQ(TextDecimalSep, written);
+    }
+}
+
+TEST_F(TraceRecordTest, SeparatorByteEReadsAsPoint) {
+    SetUnits(false, false, ',');
+    FillTrace(1, "E");
+    PackTraceRecord(1);
+    TraceRecordBuf[trec::Separator] = 'E';
+    std::memcpy(TraceRecordBuf.data() + 41, "\x05" "0.475", 6);
+    UnpackTraceRecord(2);
+    EXPECT_EQ(TraceRecordBuf[trec::Separator], '.');
+    EXPECT_EQ(TraceInputs[2][tf::BC].str(), "0,475");
+}
+
+// One trace in English units and its texts in metric units, each as the other unit
+// system reads the record of the first.
+struct ConvertedField {
+    int field;
+    const char* english;
+    const char* metric;
+};
+const ConvertedField EnglishToMetric[] = {
+    {tf::MuzzleVel, "2850", "869"}, {tf::VitalZone, "6.0", "15.2"},   {tf::BulletWgt, "168.0", "10.89"},
+    {tf::Altitude, "1500", "457"},  {tf::Temperature, "72", "22.2"},  {tf::Pressure, "29.92", "760.0"},
+    {tf::WindSpeed, "10", "4"},     {tf::SightHeight, "1.5", "3.81"}, {tf::ZeroOffset, "0.5 in", "1.3 cm"},
+    {tf::BandVel1, "2500", "762"},  {tf::BarrelLen, "24.0", "61.0"},  {tf::PowderWgt, "55.5", "3.60"},
+    {tf::LoadOAL, "3.000", "7.62"}, {tf::VelocitySD, "12.5", "3.8"},  {tf::PeakPress, "55000", "3792"},
+    {tf::GroupSize, "1.2", "3.0"},  {tf::GroupRSD, "0.4", "1.0"},     {tf::GunWgt, "8.50", "3.86"},
+    {tf::TrimLen, "2.000", "5.08"}, {tf::ZeroRange, "250", "229"},    {tf::BC, "0.475", "0.475"},
+    {tf::Humidity, "45", "45"},
+};
+const ConvertedField MetricToEnglish[] = {
+    {tf::MuzzleVel, "2851", "869"},  {tf::VitalZone, "6.0", "15.2"},     {tf::BulletWgt, "168.1", "10.89"},
+    {tf::Altitude, "1499", "457"},   {tf::Temperature, "72", "22.2"},    {tf::Pressure, "29.92", "760.0"},
+    {tf::WindSpeed, "9", "4"},       {tf::SightHeight, "1.50", "3.81"},  {tf::ZeroOffset, "0.5 in", "1.3 cm"},
+    {tf::BandVel1, "2500", "762"},   {tf::BarrelLen, "24.0", "61.0"},    {tf::PowderWgt, "55.6", "3.60"},
+    {tf::LoadOAL, "3.000", "7.62"},  {tf::VelocitySD, "12.5", "3.8"},    {tf::PeakPress, "54998", "3792"},
+    {tf::GroupSize, "1.2", "3.0"},   {tf::GroupRSD, "0.4", "1.0"},       {tf::GunWgt, "8.51", "3.86"},
+    {tf::TrimLen, "2.000", "5.08"},  {tf::ZeroRange, "250", "229"},      {tf::BC, "0.475", "0.475"},
+    {tf::Humidity, "45", "45"},
+};
+
+TEST_F(TraceRecordTest, EnglishRecordReadByMetricProgram) {
+    SetUnits(false, false);
+    FillTrace(1, "English");
+    for (const auto& c : EnglishToMetric) TraceInputs[1][c.field] = c.english;
+    PackTraceRecord(1);
+    SetUnits(true, true);
+    UnpackTraceRecord(2);
+    for (const auto& c : EnglishToMetric) EXPECT_EQ(TraceInputs[2][c.field].str(), c.metric) << "field " << c.field;
+    EXPECT_EQ(SpinDriftInputs[2][1].str(), "30.5");
+    EXPECT_EQ(SpinDriftInputs[2][2].str(), "31.75");
+    EXPECT_EQ(SpinDriftInputs[2][3].str(), "7.82");
+    EXPECT_EQ(SpinDriftInputs[2][4].str(), "90.0");
+}
+
+TEST_F(TraceRecordTest, MetricRecordReadByEnglishProgram) {
+    SetUnits(true, true);
+    FillTrace(1, "Metric");
+    for (const auto& c : MetricToEnglish) TraceInputs[1][c.field] = c.metric;
+    PackTraceRecord(1);
+    SetUnits(false, false);
+    UnpackTraceRecord(2);
+    for (const auto& c : MetricToEnglish) EXPECT_EQ(TraceInputs[2][c.field].str(), c.english) << "field " << c.field;
+    EXPECT_EQ(SpinDriftInputs[2][1].str(), "12.01");
+    EXPECT_EQ(SpinDriftInputs[2][2].str(), "1.250");
+    EXPECT_EQ(SpinDriftInputs[2][3].str(), "0.308");
+}
+
+struct ZeroRangeCase {
+    bool recordMetric, recordMeters, programMetric, programMeters;
+    const char* stored;
+    const char* read;
+};
+
+TEST_F(TraceRecordTest, ZeroRangeFollowsTheRangeUnits) {
+    const ZeroRangeCase cases[] = {
+        {false, false, false, false, "5", "10"},     {false, false, false, true, "250", "229"},
+        {false, false, false, true, "5", "10"},      {false, true, false, false, "2400", "2500"},
+        {false, true, false, true, "229", "229"},    {false, false, true, true, "250", "229"},
+        {false, true, true, true, "229", "229"},     {true, true, false, false, "2600", "2500"},
+        {true, true, false, false, "229", "250"},    {true, true, false, true, "229", "229"},
+        {true, true, true, true, "5", "10"},
+    };
+    for (const auto& c : cases) {
+        SetUnits(c.recordMetric, c.recordMeters);
+        FillTrace(1, "Zero");
+        TraceInputs[1][tf::ZeroRange] = c.stored;
+        PackTraceRecord(1);
+        SetUnits(c.programMetric, c.programMeters);
+        UnpackTraceRecord(2);
+        EXPECT_EQ(TraceInputs[2][tf::ZeroRange].str(), c.read)
+            << c.recordMetric << c.recordMeters << c.programMetric << c.programMeters << " " << c.stored;
+    }
+}
+
+TEST_F(TraceRecordTest, ScratchSlotIsLabelledWithTheUnitsOfItsTexts) {
+    SetUnits(false, true);
+    FillTrace(0, "Scratch");
+    ScratchUnitsMetric = false; // texts in the program's units, ranges in meters
+    PackTraceRecord(0);
+    EXPECT_EQ(TraceRecordBuf[trec::MetricFlag], 0);
+    EXPECT_EQ(TraceRecordBuf[trec::RangeFlag], 1);
+    ScratchUnitsMetric = true; // texts in metric units left by an import
+    PackTraceRecord(0);
+    EXPECT_EQ(TraceRecordBuf[trec::MetricFlag], 1);
+    EXPECT_EQ(TraceRecordBuf[trec::RangeFlag], 1);
+    SetUnits(true, true);
+    ScratchUnitsMetric = false;
+    PackTraceRecord(0);
+    EXPECT_EQ(TraceRecordBuf[trec::MetricFlag], 0);
+    EXPECT_EQ(TraceRecordBuf[trec::RangeFlag], 0);
+}
+
+TEST_F(TraceRecordTest, ZeroOffsetAndEmptyTextsAreRebuilt) {
+    SetUnits(false, false);
+    FillTrace(1, "Offset");
+    TraceInputs[1][tf::ZeroOffset] = "0.03 in";
+    TraceInputs[1][tf::GunWgt] = "";
+    TraceInputs[1][tf::TrimLen] = "";
+    PackTraceRecord(1);
+    SetUnits(true, true, ',');
+    UnpackTraceRecord(2);
+    EXPECT_EQ(TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
+    EXPECT_EQ(TraceInputs[2][tf::GunWgt].str(), "0,00");
+    EXPECT_EQ(TraceInputs[2][tf::TrimLen].str(), "0,000");
+    SetUnits(false, false);
+    TraceInputs[1][tf::ZeroOffset] = "Zeroed";
+    PackTraceRecord(1);
+    UnpackTraceRecord(2);
+    EXPECT_EQ(TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
+}
+
+TEST_F(TraceRecordTest, SpinBlockDefaults) {
+    for (bool metric : {false, true}) {
+        SetUnits(metric, metric);
+        FillTrace(1, "Spin");
+        PackTraceRecord(1);
+        std::memset(TraceRecordBuf.data() + trec::SpinMarker + 1, ' ', 5); // written before the block existed
+        UnpackTraceRecord(2);
+        EXPECT_FALSE(SpinDriftOn[2]);
+        EXPECT_FALSE(CoriolisOn[2]);
+        EXPECT_TRUE(TwistRight[2]);
+        const char* english[] = {"", "10.00", "1.000", "0.308", "0.0", "40.0"};
+        const char* metricTexts[] = {"", "25.4", "25.40", "7.82", "0.0", "40.0"};
+        for (std::size_t i = 1; i <= 5; ++i)
+            EXPECT_EQ(SpinDriftInputs[2][i].str(), metric ? metricTexts[i] : english[i]) << metric << i;
+
+        // A stored twist outside the current limits becomes the unit system's default.
+        SpinDriftInputs[1][1] = metric ? "300.0" : "150.00";
+        PackTraceRecord(1);
+        UnpackTraceRecord(2);
+        EXPECT_EQ(SpinDriftInputs[2][1].str(), metric ? "25.4" : "10.00");
+    }
+}
+
+TEST_F(TraceRecordTest, LengthBytesBeyondCapacityAreLimited) {
+    FillTrace(1, "Long");
+    PackTraceRecord(1);
+    TraceRecordBuf[trec::Name] = 200;
+    TraceRecordBuf[trec::Notes] = 255;
+    TraceRecordBuf[trec::FindMode] = 9;
+    UnpackTraceRecord(2);
+    EXPECT_EQ(TraceInputs[2][tf::TraceName].size(), 20u);
+    EXPECT_EQ(TraceNotes[2].size(), 255u);
+    EXPECT_EQ(TraceFindModes[2], fmSightAdj);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "DefaultTrace.h"
+
+#include "FileHelpers.h"
+#include "RecordBytes.h"
+#include "TraceRecord.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+std::string DefaultTracePath() { return ProgramFolder + DefaultTraceFileName; }
+} // namespace
+
+bool SaveDefaultTrace(int slot) {
+    PackTraceRecord(slot);
+    const std::string path = DefaultTracePath();
+    ClearReadOnly(path);
+    const TFileHandle file = OpenFileRetry(path, OpenModeReadWrite);
+    std::vector<std::uint8_t> content;
+    if (!file.IsOpen() || !ReadWholeFile(file, content)) return false;
+    // A longer file keeps its bytes after the record.
+    content.resize(std::max<std::size_t>(content.size(), TraceRecordSize));
+    std::copy(TraceRecordBuf.begin(), TraceRecordBuf.end(), content.begin());
+    return ReplaceFileContents(path, file, content);
+}
+
+bool LoadDefaultTrace(int slot) {
+    const std::string path = DefaultTracePath();
+    if (!FileExists(path)) return false;
+    BlankTraceRecord();
+    const TFileHandle file = OpenFileRetry(path, OpenModeRead);
+    if (!file.IsOpen() || file.Read(0, TraceRecordBuf.data(), TraceRecordSize) != TraceRecordSize) return false;
+    UnpackTraceRecord(slot);
+    return true;
+}
+
+bool ReadBulletLengthFactors(const std::string& fileName) {
+    const TFileHandle file = OpenFile(ProgramFolder + fileName, OpenModeRead);
+    if (!file.IsOpen()) return false;
+    constexpr int count = static_cast<int>(sizeof(TBulletLengthFactors) / sizeof(double));
+    std::uint8_t bytes[sizeof(TBulletLengthFactors)];
+    if (file.Read(0, bytes, sizeof bytes) != static_cast<long>(sizeof bytes)) return false;
+    double values[count];
+    for (int i = 0; i < count; ++i) values[i] = rec::GetDouble(bytes, 8 * i);
+    static_assert(sizeof values == sizeof(TBulletLengthFactors));
+    std::memcpy(&BulletLengthFactors, values, sizeof values);
+    return true;
+}

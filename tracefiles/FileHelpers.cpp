@@ -1,0 +1,153 @@
+#include "FileHelpers.h"
+
+#include "core/Host.h"
+#include "core/SharedState.h"
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+TFileHandle& TFileHandle::operator=(TFileHandle&& other) noexcept {
+    if (this != &other) {
+        Close();
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+long TFileHandle::Read(long offset, void* data, long count) const {
+    long done = 0;
+    auto* p = static_cast<char*>(data);
+    while (done < count) {
+        const ssize_t n = ::pread(fd_, p + done, static_cast<std::size_t>(count - done), offset + done);
+        if (n < 0) return -1;
+        if (n == 0) break;
+        done += n;
+    }
+    return done;
+}
+
+long TFileHandle::Write(long offset, const void* data, long count) const {
+    long done = 0;
+    const auto* p = static_cast<const char*>(data);
+    while (done < count) {
+        const ssize_t n = ::pwrite(fd_, p + done, static_cast<std::size_t>(count - done), offset + done);
+        if (n <= 0) return done > 0 ? done : -1;
+        done += n;
+    }
+    return done;
+}
+
+long TFileHandle::Size() const {
+    struct stat st;
+    return ::fstat(fd_, &st) == 0 ? static_cast<long>(st.st_size) : -1;
+}
+
+void TFileHandle::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+TFileHandle OpenFile(const std::string& path, int mode) {
+    const bool write = mode == OpenModeReadWrite;
+    const int fd = ::open(path.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0) return {};
+    TFileHandle file(fd);
+    if (::flock(fd, (write ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) return {};
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return file;
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::int64_t FileSizeByName(const std::string& path) {
+    std::error_code ec;
+    const auto st = fs::status(path, ec);
+    if (ec) return st.type() == fs::file_type::not_found ? 0 : -1;
+    if (!fs::is_regular_file(st)) return 0;
+    const auto size = fs::file_size(path, ec);
+    return ec ? -1 : static_cast<std::int64_t>(size);
+}
+
+void ClearReadOnly(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR)) ::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR);
+}
+
+bool ReplaceFileContents(const std::string& path, const TFileHandle& held, const std::vector<std::uint8_t>& content) {
+    std::error_code ec;
+    // Write where the name leads, so that a link keeps pointing at the file.
+    const fs::path target = held.IsOpen() ? fs::canonical(path, ec) : fs::path(path);
+    if (ec) return false;
+    mode_t mode;
+    struct stat st;
+    if (held.IsOpen() && ::fstat(held.Fd(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    std::string temp = target.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    TFileHandle out(fd);
+    const long size = static_cast<long>(content.size());
+    bool ok = ::fchmod(fd, mode) == 0 && out.Write(0, content.data(), size) == size && ::fsync(fd) == 0;
+    out.Close();
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+bool ReadWholeFile(const TFileHandle& file, std::vector<std::uint8_t>& content) {
+    const long size = file.Size();
+    if (size < 0) return false;
+    content.assign(static_cast<std::size_t>(size), 0);
+    return file.Read(0, content.data(), size) == size;
+}
+
+void CreateStubFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    TFileHandle file(fd);
+    const std::uint8_t stub[2] = {0x05, 0x0A};
+    file.Write(0, stub, 2);
+}
+
+void RandomDelay(float seconds) {
+    std::mt19937 random(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+    const auto wait = static_cast<std::uint32_t>(std::uniform_int_distribution<int>(0, 199)(random) + seconds * 1000);
+    const std::uint32_t start = Host().TickCount();
+    while (Host().TickCount() - start < wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TFileHandle OpenFileRetry(const std::string& path, int mode) {
+    if (!FileExists(path)) CreateStubFile(path);
+    TFileHandle file = OpenFile(path, mode);
+    while (!file.IsOpen()) {
+        const std::uint32_t start = Host().TickCount();
+        while (!file.IsOpen() && Host().TickCount() - start < 3000) {
+            Host().ProcessMessages();
+            RandomDelay(0.3f);
+            file = OpenFile(path, mode);
+        }
+        if (file.IsOpen()) break;
+        if (Host().MessageDlg("Unable to open file " + path, TMsgDlgType::mtError, mbAbort | mbRetry) != mrRetry)
+            return {};
+    }
+    return file;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Opening the program's binary files one operation at a time, with the sharing the
+// program relies on: a file another program holds cannot be opened. Files that are
+// rewritten as a whole go through a temporary file in the same folder, renamed over the
+// old one once it is complete, so that a failed write leaves the previous file whole.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TFileHandle {
+public:
+    TFileHandle() = default;
+    explicit TFileHandle(int fd) : fd_(fd) {}
+    ~TFileHandle() { Close(); }
+    TFileHandle(TFileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    TFileHandle& operator=(TFileHandle&& other) noexcept;
+    TFileHandle(const TFileHandle&) = delete;
+    TFileHandle& operator=(const TFileHandle&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    int Fd() const { return fd_; }
+    // Bytes read (fewer at the end of the file), or -1 on an error.
+    long Read(long offset, void* data, long count) const;
+    // Bytes written, or -1 on an error.
+    long Write(long offset, const void* data, long count) const;
+    long Size() const; // -1 on an error
+    void Close();
+
+private:
+    int fd_ = -1;
+};
+
+// Opens an existing file with one of the program's modes: OpenModeRead (reading; no
+// one may write while it is open) or OpenModeReadWrite (reading and writing,
+// exclusive). Not open when the file is missing or held by another program.
+TFileHandle OpenFile(const std::string& path, int mode);
+
+bool FileExists(const std::string& path);
+// The size of the named file; 0 when it does not exist, -1 when it cannot be looked up.
+std::int64_t FileSizeByName(const std::string& path);
+// Gives the owner write permission, as clearing a read-only attribute does.
+void ClearReadOnly(const std::string& path);
+
+// Makes `content` the file's whole content: written to a temporary file in the same
+// folder and renamed over `path` when complete. `held` is the old file, opened by the
+// caller and kept open (so held) meanwhile, or not open for a new file; the new file
+// keeps the old one's permissions. False, with the old file untouched, on any failure.
+bool ReplaceFileContents(const std::string& path, const TFileHandle& held, const std::vector<std::uint8_t>& content);
+// The whole content of an open file; false on a read error.
+bool ReadWholeFile(const TFileHandle& file, std::vector<std::uint8_t>& content);
+
+// Creates or overwrites the file with the two bytes 05 0A.
+void CreateStubFile(const std::string& path);
+// Waits seconds x 1000 plus a random 0..199 milliseconds on the host's tick counter.
+void RandomDelay(float seconds);
+// Opens the file, creating a stub first when it is missing. While it cannot be opened
+// it tries again for 3 seconds, then asks "Unable to open file " + path with Abort and
+// Retry. Not open when the user gave up.
+TFileHandle OpenFileRetry(const std::string& path, int mode);

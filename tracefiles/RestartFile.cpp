@@ -1,0 +1,271 @@
+#include "RestartFile.h"
+
+#include "FileHelpers.h"
+#include "RecordBytes.h"
+#include "RestartSettings.h"
+#include "TraceDatabase.h"
+#include "TraceRecord.h"
+#include "core/DesktopSettings.h"
+#include "core/EngineState.h"
+#include "core/FieldLimits.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::string RestartPath(const std::string& path) {
+    const std::string trimmed = TrimBlanks(path);
+    return trimmed.empty() ? ProgramFolder + std::string(RestartFileName) : trimmed;
+}
+
+// A number as the program writes its default texts: fixed-point with the given
+// decimals and the current decimal separator.
+std::string Fixed(double v, int decimals) { return FormatFixed(v, 15, decimals); }
+
+std::string FieldDefaultText(int index) {
+    return FormatFixed(TraceFieldDefault[index], TraceFieldWidth[index], TraceFieldDecimals[index]);
+}
+
+void SetDefaultTraces() {
+    for (std::size_t s = 0; s <= 3; ++s) TraceFindModes[s] = fmSightAdj;
+    for (std::size_t s = 1; s <= 3; ++s) {
+        TTraceInputRec& t = TraceInputs[s];
+        t[tf::TraceName] = "Default Trace " + std::to_string(s);
+        t[tf::FindText] = "";
+        t[tf::BC] = Fixed(0.123, 3);
+        t[tf::MuzzleVel] = "1000";
+        t[tf::SightAdj] = Fixed(6.3, 3);
+        t[tf::ZeroRange] = "100";
+        t[tf::VitalZone] = Fixed(6, 1);
+        t[tf::BulletWgt] = "158";
+        t[tf::Altitude] = "0";
+        t[tf::Temperature] = "59";
+        t[tf::Pressure] = Fixed(29.53, 2);
+        t[tf::Humidity] = "78";
+        t[tf::WindSpeed] = "0";
+        t[tf::WindClock] = "3:00";
+        t[tf::RangeSlope] = "0";
+        t[tf::SightHeight] = Fixed(1.5, 1);
+        t[tf::Category] = "Default";
+        t[tf::ZeroOffset] = "Zeroed";
+        t[tf::DragTableName] = "G1";
+        for (int f : {tf::Caliber, tf::LoadName, tf::GunName, tf::BulletMfg, tf::CatalogNo, tf::BulletStyle, tf::Powder,
+                      tf::LotNumber, tf::Primer, tf::Brass, tf::Source})
+            t[f] = "";
+        for (int f : {tf::BarrelLen, tf::PowderWgt, tf::VelocitySD, tf::GroupSize, tf::GroupRSD}) t[f] = Fixed(0, 1);
+        t[tf::LoadOAL] = Fixed(0, 3);
+        t[tf::PeakPress] = "0";
+        t[tf::GunWgt] = Fixed(0, 2);
+        t[tf::TrimLen] = Fixed(0, 3);
+
+        TraceNotes[s] = "";
+        TraceLegends[s] = "";
+        SpinDriftOn[s] = false;
+        CoriolisOn[s] = false;
+        TwistRight[s] = true;
+        auto& spin = SpinDriftInputs[s];
+        spin[1] = Fixed(10, 2);
+        spin[2] = Fixed(1, 3);
+        spin[3] = Fixed(0.308, 3);
+        spin[4] = Fixed(0, 1);
+        spin[5] = Fixed(40, 1);
+    }
+}
+
+// Older files: the settings their version did not have get their defaults.
+void MigrateSettings(int version, bool projectFile) {
+    if (version < VersionNumber("6.3.0")) {
+        PrintBandingIndex = 0;
+        PrintMargins = {70, 70, 70, 70};
+        PrintPortrait = true;
+        SightAdjUnit = SightUnitMOA;
+        ReportMaxIncrements = 30;
+        if (CustomPrintHeading.view() == BrenikEditionHeading) CustomPrintHeading = ProductName;
+        SelectSightUnit(); // the unit read with the record no longer holds
+    }
+    if (version < VersionNumber("6.6.0")) {
+        SetBlockDefaults(TSettingsBlock::DragTool);
+        DragToolSettings.Bounds = {10, 10, 500, 500};
+        DragToolSettings.WindowState = 1;
+    }
+    if (version < VersionNumber("6.7.0")) SetBlockDefaults(TSettingsBlock::ViewTrace);
+    const int graphPlusVersion = VersionNumber("6.8.0");
+    if (!projectFile &&
+        (version < graphPlusVersion || (version == graphPlusVersion && RestartBuild < ProgramBuild)))
+        SetBlockDefaults(TSettingsBlock::GraphPlus);
+    if (projectFile && version < graphPlusVersion) GraphPlusSettings.OpenAtRestore = false;
+}
+
+// The exploration view's settings after every read.
+void CheckExploreSettings() {
+    if (std::memcmp(TravisorSettingsMark.data(), "ZZXz", 4) != 0) SetBlockDefaults(TSettingsBlock::Explore);
+    if (TravisorPlacement.Left < 1) TravisorPlacement.Left = 20;
+    if (TravisorPlacement.Top < 1) TravisorPlacement.Top = 30;
+    const int delays[] = {50, 100, 250, 500, 750, 1000};
+    if (std::find(std::begin(delays), std::end(delays), TravisorUpdateDelay) == std::end(delays)) TravisorUpdateDelay = 250;
+    const auto limit = [](int& v, int lo, int hi, int def) {
+        if (v < lo || v > hi) v = def;
+    };
+    limit(ViewWinStates[6], 0, 2, 1);
+    limit(TravisorDisplayTab, 0, 8, 0);
+    limit(TravisorStrikeRadius, 1, 205, 10);
+    limit(TravisorTargetSize, 0, 24, 0);
+    limit(TravisorTargetSizeSaved, 0, 24, 0);
+    limit(TravisorTargetRange, 10, 6000, 50);
+    limit(TravisorWindageAdj, -865, 865, 0);
+}
+
+} // namespace
+
+void WriteRestartFile(const std::string& path) {
+    const std::string file = RestartPath(path);
+    ErrorCode = 0;
+    std::vector<std::uint8_t> content;
+    TFileHandle held;
+    if (FileExists(file)) {
+        ClearReadOnly(file);
+        held = OpenFile(file, OpenModeReadWrite);
+        if (!held.IsOpen() || !ReadWholeFile(held, content)) {
+            ErrorCode = 1;
+            return;
+        }
+    }
+    content.resize(std::max<std::size_t>(content.size(), RestartFileSize));
+    for (int slot = 1; slot <= 3; ++slot) {
+        PackTraceRecord(slot);
+        std::copy(TraceRecordBuf.begin(), TraceRecordBuf.end(), content.begin() + (slot - 1) * TraceRecordSize);
+    }
+    StoreRestartSettings();
+    std::copy(RestartSettingsBuf.begin(), RestartSettingsBuf.end(), content.begin() + RestartSettingsOffset);
+    if (!ReplaceFileContents(file, held, content)) ErrorCode = 1;
+}
+
+void ReadRestartVersion(const std::string& path, std::string& version) {
+    version.clear();
+    ErrorCode = 1;
+    const TFileHandle file = OpenFile(path, OpenModeRead);
+    if (!file.IsOpen()) return;
+    RestartSettingsBuf.fill(0);
+    constexpr int head = 250;
+    if (file.Read(RestartSettingsOffset, RestartSettingsBuf.data(), head) == head)
+        version = TrimBlanks(rec::GetText(RestartSettingsBuf.data(), 243, 7));
+    ErrorCode = 0;
+}
+
+void ReadRestartRecords(const std::string& path) {
+    ErrorCode = 0;
+    const TFileHandle file = OpenFile(path, OpenModeRead);
+    if (!file.IsOpen()) {
+        ErrorCode = 2;
+        return;
+    }
+    // What a short file does not hold reads as zeros.
+    RestartSettingsBuf.fill(0);
+    const long n = file.Read(RestartSettingsOffset, RestartSettingsBuf.data(), RestartSettingsSize);
+    if (n < 0) {
+        ErrorCode = 2;
+        return;
+    }
+    if (n < RestartSettingsSize) ErrorCode = 1;
+    LoadRestartSettings();
+    // Metric ranges are always in meters, also for the traces about to be unpacked.
+    if (MetricUnits) RangeInMeters = true;
+    SetFieldFormatsAndLimits();
+    SelectSightUnit();
+    for (int slot = 1; slot <= 3; ++slot) {
+        TraceRecordBuf.fill(0);
+        const long got = file.Read(static_cast<long>(slot - 1) * TraceRecordSize, TraceRecordBuf.data(), TraceRecordSize);
+        if (got < 0) {
+            ErrorCode = 2;
+            return;
+        }
+        if (got < TraceRecordSize) ErrorCode = 1;
+        UnpackTraceRecord(slot);
+        ValidateTraceInputs(slot);
+    }
+}
+
+void ReadRestartFile(const std::string& path) {
+    const bool projectFile = !TrimBlanks(path).empty();
+    const std::string file = RestartPath(path);
+    if (!FileExists(file)) {
+        SetDefaultSettings();
+    } else {
+        std::string version;
+        ReadRestartVersion(file, version);
+        RestartVersion = version;
+        if (ErrorCode != 0) {
+            // The file cannot be opened, so its records cannot be read either.
+            SetDefaultSettings();
+            RestartVersion = "6.0.0";
+        } else {
+            ReadRestartRecords(file);
+            if ((ErrorCode == 1 && VersionNumber(RestartVersion.str()) >= VersionNumber("6.6.0")) || ErrorCode == 2)
+                SetDefaultSettings();
+        }
+    }
+    MetricAtNextStart = MetricUnits;
+    if (MetricUnits) RangeInMeters = true;
+    MigrateSettings(VersionNumber(RestartVersion.str()), projectFile);
+    ProgramVersionText = VersionDigits();
+    RestartBuild = ProgramBuild;
+    PrintBandingColor = ColorByIndex(PrintBandingIndex);
+    CheckExploreSettings();
+    EnsureTraceFile();
+    AccurateCalc = true;
+    PrintInColor = true;
+}
+
+void SetDefaultSettings() {
+    SetAllBlockDefaults();
+    ProgramVersionText = VersionDigits();
+    SetFieldFormatsAndLimits();
+    SelectSightUnit();
+    SetDefaultTraces();
+    Host().MessageDlg("The restart file is missing, locked, or corrupt." + std::string(CrLf) +
+                          "The program will start with default settings",
+                      TMsgDlgType::mtError, mbOK);
+}
+
+void ValidateTraceInputs(int slot) {
+    TTraceInputRec& t = TraceInputs[static_cast<std::size_t>(slot)];
+    const std::string find = TrimText(t[tf::FindText].str());
+    int mode = 0; // a text that is no integer counts as 0
+    const auto [end, ec] = std::from_chars(find.data(), find.data() + find.size(), mode);
+    if (ec != std::errc() || end != find.data() + find.size()) mode = 0;
+    if (mode < 0 || mode > 3) t[tf::FindText] = "0";
+
+    const float velocity = TextToFloat(t[tf::MuzzleVel].str(), -1);
+    const float unit = MetricUnits ? MeterPerFoot : 1.0f;
+    if (velocity < 100 * unit || velocity > (MetricUnits ? 6001 : 6000) * unit)
+        t[tf::MuzzleVel] = FieldDefaultText(tf::MuzzleVel + 1);
+
+    const int checked[] = {tf::BC,          tf::SightAdj,   tf::ZeroRange, tf::VitalZone, tf::BulletWgt, tf::Altitude,
+                           tf::Temperature, tf::Pressure,   tf::Humidity,  tf::WindSpeed, tf::RangeSlope,
+                           tf::SightHeight, tf::ZeroOffset, tf::BandVel1,  tf::BandBC2,   tf::BandVel2,  tf::BandBC3,
+                           tf::BandVel3,    tf::BandBC4,    tf::BandVel4,  tf::BandBC5,   tf::GunWgt};
+    for (int field : checked) {
+        const int i = field + 1;
+        double lo = TraceFieldMin[i], hi = TraceFieldMax[i];
+        // The sight adjustment is kept in MOA; its limits are those of the shown unit.
+        if (field == tf::SightAdj) lo *= SightUnitInvFactor, hi *= SightUnitInvFactor;
+        const float v = TextToFloat(t[field].str(), -999);
+        if (v < lo || v > hi) t[field] = FieldDefaultText(i);
+    }
+    const float offset = TextToFloat(t[tf::ZeroOffset].str(), -999);
+    if (offset > -0.1 && offset < 0.1) t[tf::ZeroOffset] = "Zeroed";
+
+    auto& spin = SpinDriftInputs[static_cast<std::size_t>(slot)];
+    for (std::size_t i = 1; i <= 5; ++i) {
+        const float v = TextToFloat(spin[i].str(), -999);
+        if (v < SpinFieldMin[i] || v > SpinFieldMax[i])
+            spin[i] = FormatFixed(SpinFieldDefault[i], SpinFieldWidth[i], SpinFieldDecimals[i]);
+    }
+}

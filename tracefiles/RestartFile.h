@@ -1,0 +1,28 @@
+#pragma once
+// The restart file "Restart.Qkw" and the project files: the three user traces and the
+// settings record, written at shutdown (or to a chosen project path) and read at
+// start-up (or when a project is loaded), with the migrations of older versions.
+#include <string>
+
+inline constexpr int RestartFileSize = 4096;
+inline constexpr int RestartSettingsOffset = 3072;
+// The print heading of the edition made for the firm Brenik.
+inline constexpr const char* BrenikEditionHeading = "Brenik Quillmark";
+
+// Writes a restart or project file; a blank path means the restart file of the program
+// folder. ErrorCode 0, or 1 when the file could not be written (the previous one is
+// then left as it was).
+void WriteRestartFile(const std::string& path);
+// The version text of a file. ErrorCode 0 when the file could be opened (the text is
+// empty when the settings record is too short to hold it), 1 otherwise.
+void ReadRestartVersion(const std::string& path, std::string& version);
+// The settings record and the three traces. ErrorCode 0, 1 short read, 2 failure.
+void ReadRestartRecords(const std::string& path);
+// The complete read with defaults, migrations and checks; a blank path means the
+// restart file, any other a project file.
+void ReadRestartFile(const std::string& path);
+// Every setting and trace slots 1..3 get their defaults, with the message that the
+// restart file could not be read.
+void SetDefaultSettings();
+// Repairs restored trace slot 1..3: values outside their fields' ranges get defaults.
+void ValidateTraceInputs(int slot);

@@ -1,0 +1,235 @@
+// The trace database: check and count, save by name, load, import, and the lists of
+// categories and names.
+#include "TraceDatabase.h"
+
+#include "FileHelpers.h"
+#include "RecordBytes.h"
+#include "TraceHeads.h"
+#include "TraceRecord.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "core/TextCompare.h"
+
+#include <algorithm>
+#include <cstring>
+
+ShortString<124> TraceFilePath;
+int TraceFileRecordCount = 0;
+std::vector<std::string> TraceCategoryList;
+std::vector<std::string> TraceRecordCategories, TraceRecordNames;
+std::vector<std::string> MarkedTraceRecords;
+TTraceSaveMode TraceSaveMode = smWrite;
+bool TraceWasNew = false;
+int TracesSaved = 0;
+
+namespace {
+
+void AddCategory(const std::string& category) {
+    const std::string entry = category.empty() ? BlankCategoryText : category;
+    const auto less = [](const std::string& a, const std::string& b) { return CompareTextNoCase(a, b) < 0; };
+    const auto at = std::lower_bound(TraceCategoryList.begin(), TraceCategoryList.end(), entry, less);
+    if (at == TraceCategoryList.end() || !SameTextNoCase(*at, entry)) TraceCategoryList.insert(at, entry);
+}
+
+// The check of a database file: its number of live records, ErrorCode 1 with the
+// format message when it is not a valid database.
+int CheckDatabase(const std::string& path) {
+    ErrorCode = 0;
+    if (!FileExists(path)) {
+        Host().MessageDlg("Missing the trace file" + std::string(CrLf) + "    " + path + std::string(CrLf) + "Does not exist.",
+                          TMsgDlgType::mtError, mbOK);
+        return 0;
+    }
+    const std::int64_t size = FileSizeByName(path);
+    int count = 0;
+    if (size < 0 || (size > 0 && size < TraceRecordSize)) {
+        ErrorCode = 1;
+    } else {
+        count = static_cast<int>(size / TraceRecordSize);
+        const std::int64_t rest = size - static_cast<std::int64_t>(count) * TraceRecordSize;
+        if (rest != 0 && count > 0) {
+            count = 0;
+            ErrorCode = 1;
+        } else if (count > 0) {
+            std::memcpy(TraceRecordHead.data() + trec::Marker, "\x04xxxx", 5);
+            const TFileHandle file = OpenFile(path, OpenModeReadWrite);
+            if (file.IsOpen()) ReadHead(file, count);
+            if (!HeadHasMarker()) {
+                count = 0;
+                ErrorCode = 1;
+            } else {
+                while (TraceRecordHead[trec::Status] == TraceStatusRemoved) {
+                    if (--count == 0) break;
+                    ReadHead(file, count);
+                }
+            }
+        }
+    }
+    if (ErrorCode > 0)
+        Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is of incorrect formate or length.",
+                          TMsgDlgType::mtError, mbOK);
+    return count;
+}
+
+} // namespace
+
+void CheckTraceFile() {
+    TraceFileRecordCount = 0;
+    TraceFileRecordCount = CheckDatabase(TraceFilePath.str());
+}
+
+int CountTraceRecordsIn(const std::string& path) { return CheckDatabase(path); }
+
+void SaveTrace(int slot) {
+    const auto s = static_cast<std::size_t>(slot);
+    ErrorCode = 0;
+    const std::string name = LeftText(TrimBlanks(TraceInputs[s][tf::TraceName].str()), 20);
+    const std::string path = TraceFilePath.str();
+    const bool exists = FileExists(path);
+    CheckTraceFile();
+    if (!exists || ErrorCode > 0) {
+        ErrorCode = 1;
+        return;
+    }
+    const int count = TraceFileRecordCount;
+    int target = count + 1;
+    TraceWasNew = true;
+    const TFileHandle file = OpenFile(path, OpenModeReadWrite);
+    if (!file.IsOpen()) {
+        ErrorCode = 1;
+        return;
+    }
+    for (int n = 1; n <= count; ++n) {
+        if (ReadHead(file, n) && SameTextNoCase(HeadName(), name)) {
+            target = n;
+            TraceWasNew = false;
+            break;
+        }
+    }
+    if (TraceSaveMode == smAsk) {
+        if (TraceWasNew) {
+            TraceLegends[s] = name;
+            TraceNeedsRecalc[s] = 1;
+        } else if (Host().MessageDlg("Trace already exists; overwrite it?", TMsgDlgType::mtInformation, mbYes | mbNo) !=
+                   mrYes) {
+            return;
+        }
+    } else if (TraceSaveMode == smNewOnly && !TraceWasNew) {
+        return;
+    }
+    PackTraceRecord(slot);
+    const long written = file.Write(static_cast<long>(target - 1) * TraceRecordSize, TraceRecordBuf.data(), TraceRecordSize);
+    if (written != TraceRecordSize) {
+        ErrorCode = 1;
+        return;
+    }
+    ++TracesSaved;
+    const std::string category = rec::GetText(TraceRecordBuf.data(), trec::Category, 12);
+    AddCategory(category);
+    if (target > count) {
+        TraceFileRecordCount = count + 1;
+        if (TraceFileRecordCount <= TraceNameListMax) {
+            TraceRecordCategories.push_back(category);
+            TraceRecordNames.push_back(rec::GetText(TraceRecordBuf.data(), trec::Name, 20));
+        }
+    } else if (TraceFileRecordCount <= TraceNameListMax &&
+               static_cast<std::size_t>(target) <= TraceRecordCategories.size()) {
+        TraceRecordCategories[static_cast<std::size_t>(target - 1)] = category;
+    }
+    if (TraceFileRecordCount > TraceNameListMax) {
+        TraceRecordCategories.clear();
+        TraceRecordNames.clear();
+    }
+}
+
+void LoadTrace(int slot, int recno) {
+    CheckTraceFile();
+    if (recno < 1 || recno > TraceFileRecordCount) return;
+    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeReadWrite);
+    if (!file.IsOpen()) return;
+    ReadRecord(file, recno);
+    UnpackTraceRecord(slot);
+}
+
+bool ImportTraceFile(const std::string& path) {
+    Host().BeginBusy("Importing...");
+    const int n = CountTraceRecordsIn(path);
+    bool result = false;
+    if (n > 0) {
+        int processed = 0, added = 0;
+        const TFileHandle source = OpenFile(path, OpenModeReadWrite);
+        if (!source.IsOpen()) ErrorCode = 1;
+        for (int i = 1; i <= n && ErrorCode == 0; ++i) {
+            ReadRecord(source, i);
+            UnpackTraceRecord(0);
+            ScratchUnitsMetric = MetricUnits;
+            TraceSaveMode = smWrite;
+            SaveTrace(0);
+            if (ErrorCode > 0) break;
+            ++processed;
+            if (TraceWasNew) ++added;
+        }
+        if (ErrorCode == 0) {
+            Host().EndBusy(0);
+            Host().MessageDlg(std::to_string(processed) + " Records were imported into" + std::string(CrLf) +
+                                  TraceFilePath.str() + std::string(CrLf) + "with no errors reported.  Of these " +
+                                  std::to_string(added) + " were" + std::string(CrLf) +
+                                  "new records and the rest were updates.",
+                              TMsgDlgType::mtInformation, mbOK);
+            result = true;
+        }
+    } else if (ErrorCode == 0) {
+        Host().EndBusy(0);
+        Host().MessageDlg("The file \"" + path + "\" contains no records.", TMsgDlgType::mtInformation, mbOK);
+    }
+    if (!result && ErrorCode > 0) Host().EndBusy(0);
+    return result;
+}
+
+void BuildCategoryList() {
+    TraceCategoryList.clear();
+    TraceCategoryList.push_back(std::string(AllCategoriesText));
+    CheckTraceFile();
+    if (TraceFileRecordCount <= 0) return;
+    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeReadWrite);
+    if (!file.IsOpen()) return;
+    for (int n = 1; n <= TraceFileRecordCount; ++n)
+        if (ReadHead(file, n)) AddCategory(HeadCategory());
+}
+
+void BuildRecordLists() {
+    TraceRecordCategories.clear();
+    TraceRecordNames.clear();
+    CheckTraceFile();
+    if (TraceFileRecordCount <= 0 || TraceFileRecordCount > TraceNameListMax) return;
+    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeReadWrite);
+    if (!file.IsOpen()) return;
+    for (int n = 1; n <= TraceFileRecordCount; ++n) {
+        if (!ReadHead(file, n)) break;
+        TraceRecordCategories.push_back(HeadCategory());
+        TraceRecordNames.push_back(HeadName());
+    }
+}
+
+void OpenTraceCatalog() {
+    TraceFileRecordCount = 0;
+    if (!FileExists(TraceFilePath.str())) return;
+    BuildCategoryList();
+    BuildRecordLists();
+}
+
+bool EnsureTraceFile() {
+    if (FileExists(TraceFilePath.str())) return true;
+    const std::string path = ProgramFolder + TraceDatabaseFileName;
+    if (path.size() > TraceFilePath.Capacity) {
+        Host().MessageDlg("Unable to find or create a trace catalog file." + std::string(CrLf) +
+                              "Under \"Tools\" menu, use \"Set trace file's path name...\"" + std::string(CrLf) +
+                              "to select a file for the trace catalog.",
+                          TMsgDlgType::mtError, mbOK);
+        return false;
+    }
+    TraceFilePath = path;
+    if (!FileExists(path)) ReplaceFileContents(path, TFileHandle(), {});
+    return true;
+}

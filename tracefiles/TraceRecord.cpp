@@ -1,0 +1,279 @@
+#include "TraceRecord.h"
+
+#include "RecordBytes.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+TTraceFileRec TraceRecordBuf{};
+std::array<std::uint8_t, TraceRecordHeadSize> TraceRecordHead{};
+std::array<std::array<float, LegacyValueCount + 1>, 5> TraceLegacyValues{};
+bool ScratchUnitsMetric = false;
+
+namespace {
+
+// How a text is carried between the English and the metric unit systems.
+enum class TConv { None, Feet, InchToCm, InchToMm, GrainToGram, Temperature, MphToMps, PsiToBar, LbToKg };
+
+// How the reader treats a stored text.
+enum class TKind {
+    Copy,         // taken as it stands
+    Repair,       // decimal separator repaired, no unit
+    Convert,      // repaired, converted when the unit systems differ
+    ZeroRange,    // yards or meters by the range flag, at least 10
+    ZeroOffset,   // a number and its unit word, or "Zeroed"
+    ConvertOrZero // as Convert; an empty text reads as 0
+};
+
+struct TRecordText {
+    int offset, capacity, field;
+    TKind kind;
+    TConv conv;
+};
+
+// Every stored field of a trace input record, in record order.
+constexpr TRecordText RecordTexts[] = {
+    {1, 20, tf::TraceName, TKind::Copy, TConv::None},
+    {22, 12, tf::Category, TKind::Copy, TConv::None},
+    {41, 5, tf::BC, TKind::Repair, TConv::None},
+    {47, 5, tf::MuzzleVel, TKind::Convert, TConv::Feet},
+    {53, 6, tf::SightAdj, TKind::Repair, TConv::None},
+    {60, 5, tf::ZeroRange, TKind::ZeroRange, TConv::None},
+    {66, 5, tf::VitalZone, TKind::Convert, TConv::InchToCm},
+    {72, 5, tf::BulletWgt, TKind::Convert, TConv::GrainToGram},
+    {78, 5, tf::Altitude, TKind::Convert, TConv::Feet},
+    {84, 5, tf::Temperature, TKind::Convert, TConv::Temperature},
+    {90, 5, tf::Pressure, TKind::Convert, TConv::InchToMm},
+    {96, 3, tf::Humidity, TKind::Copy, TConv::None},
+    {100, 5, tf::WindSpeed, TKind::Convert, TConv::MphToMps},
+    {106, 5, tf::WindClock, TKind::Copy, TConv::None},
+    {112, 5, tf::RangeSlope, TKind::Copy, TConv::None},
+    {118, 5, tf::SightHeight, TKind::Convert, TConv::InchToCm},
+    {124, 8, tf::ZeroOffset, TKind::ZeroOffset, TConv::InchToCm},
+    {133, 5, tf::BandVel1, TKind::Convert, TConv::Feet},
+    {139, 5, tf::BandBC2, TKind::Repair, TConv::None},
+    {145, 5, tf::BandVel2, TKind::Convert, TConv::Feet},
+    {151, 5, tf::BandBC3, TKind::Repair, TConv::None},
+    {157, 5, tf::BandVel3, TKind::Convert, TConv::Feet},
+    {163, 5, tf::BandBC4, TKind::Repair, TConv::None},
+    {169, 5, tf::BandVel4, TKind::Convert, TConv::Feet},
+    {175, 5, tf::BandBC5, TKind::Repair, TConv::None},
+    {181, 8, tf::DragTableName, TKind::Copy, TConv::None},
+    {241, 20, tf::Caliber, TKind::Copy, TConv::None},
+    {262, 20, tf::LoadName, TKind::Copy, TConv::None},
+    {283, 20, tf::GunName, TKind::Copy, TConv::None},
+    {304, 6, tf::BarrelLen, TKind::Convert, TConv::InchToCm},
+    {311, 20, tf::BulletMfg, TKind::Copy, TConv::None},
+    {332, 20, tf::CatalogNo, TKind::Copy, TConv::None},
+    {353, 20, tf::BulletStyle, TKind::Copy, TConv::None},
+    {374, 20, tf::Powder, TKind::Copy, TConv::None},
+    {395, 6, tf::PowderWgt, TKind::Convert, TConv::GrainToGram},
+    {402, 20, tf::LotNumber, TKind::Copy, TConv::None},
+    {423, 20, tf::Primer, TKind::Copy, TConv::None},
+    {444, 20, tf::Brass, TKind::Copy, TConv::None},
+    {465, 6, tf::LoadOAL, TKind::Convert, TConv::InchToCm},
+    {472, 6, tf::VelocitySD, TKind::Convert, TConv::Feet},
+    {479, 6, tf::PeakPress, TKind::Convert, TConv::PsiToBar},
+    {486, 6, tf::GroupSize, TKind::Convert, TConv::InchToCm},
+    {493, 6, tf::GroupRSD, TKind::Convert, TConv::InchToCm},
+    {500, 20, tf::Source, TKind::Copy, TConv::None},
+    {820, 6, tf::GunWgt, TKind::ConvertOrZero, TConv::LbToKg},
+    {909, 6, tf::TrimLen, TKind::ConvertOrZero, TConv::InchToCm},
+};
+
+// The five spin-drift and Coriolis texts; `field` is the index into SpinDriftInputs.
+constexpr TRecordText SpinTexts[] = {
+    {786, 7, 1, TKind::Convert, TConv::InchToCm}, // barrel twist
+    {794, 7, 2, TKind::Convert, TConv::InchToMm}, // bullet length
+    {1005, 7, 3, TKind::Convert, TConv::InchToMm}, // bullet diameter
+    {804, 7, 4, TKind::Repair, TConv::None},       // shooting direction
+    {812, 7, 5, TKind::Repair, TConv::None},       // latitude
+};
+
+// Twist, bullet length and bullet diameter when the record has none or an unusable one.
+constexpr float SpinDefaultEnglish[4] = {0, 10.0f, 1.0f, 0.308f};
+constexpr float SpinDefaultMetric[4] = {0, 25.4f, 25.4f, 7.82f};
+
+// The value in the other unit system: to metric when toMetric, else to English.
+double ConvertUnits(TConv conv, float v, bool toMetric) {
+    switch (conv) {
+    case TConv::Feet: return toMetric ? v * 0.3048f : v * 3.28084f;
+    case TConv::InchToCm: return toMetric ? v * 2.54f : v * 0.39370078f;
+    case TConv::InchToMm: return toMetric ? v * 25.4f : v * 0.03937008f;
+    case TConv::GrainToGram: return toMetric ? v * GramPerGrain : v * GrainPerGram;
+    case TConv::Temperature: return toMetric ? (v - 32.0f) * 0.555555f : v * 1.8f + 32.0f;
+    case TConv::MphToMps: return toMetric ? v * 0.44704f : v * 2.2369363f;
+    case TConv::PsiToBar: return toMetric ? v * 0.0689476f : v * 14.503768f;
+    case TConv::LbToKg: return toMetric ? v * 0.4536f : v * 2.2046f;
+    case TConv::None: break;
+    }
+    return v;
+}
+
+std::string FormatField(double v, int field) {
+    return FormatFixed(v, TraceFieldWidth[field + 1], TraceFieldDecimals[field + 1]);
+}
+
+std::string RecordText(int offset, int capacity) { return rec::GetText(TraceRecordBuf.data(), offset, capacity); }
+std::string RepairedText(const TRecordText& t) { return FixDecimalSeparator(RecordText(t.offset, t.capacity)); }
+
+void FillBlanks(int offset, int capacity) {
+    TraceRecordBuf[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(capacity);
+    std::memset(TraceRecordBuf.data() + offset + 1, ' ', static_cast<std::size_t>(capacity));
+}
+
+// The zero range in the program's range unit. A record's range flag names the unit of
+// its zero range; a metric record read by an English program that keeps its ranges in
+// meters is taken as it stands.
+std::string UnpackZeroRange(const TRecordText& t, bool recordMetric) {
+    const std::string text = RepairedText(t);
+    const bool recordMeters = TraceRecordBuf[trec::RangeFlag] != 0;
+    bool toMeters = false, toYards = false;
+    if (recordMetric == MetricUnits) {
+        toMeters = !recordMeters && RangeInMeters;
+        toYards = recordMeters && !RangeInMeters;
+    } else if (MetricUnits) {
+        toMeters = !recordMeters;
+    } else {
+        toYards = !(recordMeters && RangeInMeters);
+    }
+    std::string result = text;
+    if (toMeters) {
+        float v = TextToFloat(text, 0) * MeterPerYard;
+        result = FormatField(v < 10 ? 10.0f : v, tf::ZeroRange);
+    } else if (toYards) {
+        float v = TextToFloat(text, 0) * YardsPerMeter;
+        result = FormatField(v > 2500 ? 2500.0f : v, tf::ZeroRange);
+    }
+    const float v = TextToFloat(result, 5);
+    return FormatField(v < 10 ? 10.0f : v, tf::ZeroRange);
+}
+
+std::string UnpackZeroOffset(const TRecordText& t, bool differ) {
+    double v = TextToFloat(RepairedText(t), 0);
+    if (differ) v = ConvertUnits(t.conv, static_cast<float>(v), MetricUnits);
+    if (v > -0.1 && v < 0.1) return "Zeroed";
+    return FormatField(v, tf::ZeroOffset) + (MetricUnits ? " cm" : " in");
+}
+
+std::string UnpackText(const TRecordText& t, bool differ) {
+    switch (t.kind) {
+    case TKind::Copy: return RecordText(t.offset, t.capacity);
+    case TKind::Repair: return RepairedText(t);
+    case TKind::ZeroRange: return UnpackZeroRange(t, TraceRecordBuf[trec::MetricFlag] != 0);
+    case TKind::ZeroOffset: return UnpackZeroOffset(t, differ);
+    case TKind::ConvertOrZero:
+        if (TraceRecordBuf[static_cast<std::size_t>(t.offset)] == 0)
+            return FormatFixed(0, 5, t.field == tf::GunWgt ? 2 : 3);
+        [[fallthrough]];
+    case TKind::Convert: {
+        const std::string text = RepairedText(t);
+        if (!differ) return text;
+        return FormatField(ConvertUnits(t.conv, TextToFloat(text, 0), MetricUnits), t.field);
+    }
+    }
+    return {};
+}
+
+std::string FormatSpin(double v, int index) { return FormatFixed(v, SpinFieldWidth[index], SpinFieldDecimals[index]); }
+
+void UnpackSpinBlock(int slot, bool differ) {
+    auto& spin = SpinDriftInputs[static_cast<std::size_t>(slot)];
+    const float* defaults = MetricUnits ? SpinDefaultMetric : SpinDefaultEnglish;
+    const auto* marker = TraceRecordBuf.data() + trec::SpinMarker;
+    if (!(marker[0] == 5 && std::memcmp(marker + 1, SpinBlockMarker, 5) == 0)) {
+        SpinDriftOn[static_cast<std::size_t>(slot)] = false;
+        TwistRight[static_cast<std::size_t>(slot)] = true;
+        CoriolisOn[static_cast<std::size_t>(slot)] = false;
+        for (int i = 1; i <= 3; ++i) spin[static_cast<std::size_t>(i)] = FormatSpin(defaults[i], i);
+        spin[4] = FormatSpin(0, 4);
+        spin[5] = FormatSpin(40, 5);
+        return;
+    }
+    SpinDriftOn[static_cast<std::size_t>(slot)] = TraceRecordBuf[trec::SpinDriftOn] != 0;
+    TwistRight[static_cast<std::size_t>(slot)] = TraceRecordBuf[trec::TwistRight] != 0;
+    CoriolisOn[static_cast<std::size_t>(slot)] = TraceRecordBuf[trec::CoriolisOn] != 0;
+    for (const auto& t : SpinTexts) {
+        const auto i = static_cast<std::size_t>(t.field);
+        if (t.kind == TKind::Repair) {
+            spin[i] = RepairedText(t);
+            continue;
+        }
+        double v = TextToFloat(RepairedText(t), 0);
+        if (differ) v = ConvertUnits(t.conv, static_cast<float>(v), MetricUnits);
+        if (v < SpinFieldMin[i] || v > SpinFieldMax[i]) v = defaults[i];
+        spin[i] = FormatSpin(v, t.field);
+    }
+}
+
+} // namespace
+
+void BlankTraceRecord() {
+    TraceRecordBuf.fill(0);
+    for (const auto& t : RecordTexts) FillBlanks(t.offset, t.capacity);
+    for (const auto& t : SpinTexts) FillBlanks(t.offset, t.capacity);
+    FillBlanks(trec::Legend, 50);
+    FillBlanks(trec::Notes, 255);
+    FillBlanks(trec::Marker, 4);
+    FillBlanks(trec::SpinMarker, 5);
+    TraceRecordBuf[trec::TwistRight] = 1;
+    std::memset(TraceRecordBuf.data() + 1013, ' ', 10);
+}
+
+void PackTraceRecord(int slot) {
+    const auto s = static_cast<std::size_t>(slot);
+    const TTraceInputRec& in = TraceInputs[s];
+    std::uint8_t* b = TraceRecordBuf.data();
+    BlankTraceRecord();
+    b[trec::Status] = TraceStatusLive;
+    rec::PutText(b, trec::Marker, 4, TraceRecordMarker);
+    b[trec::FindMode] = static_cast<std::uint8_t>(TraceFindModes[s]);
+    for (const auto& t : RecordTexts) rec::PutText(b, t.offset, t.capacity, in[t.field].view());
+    rec::PutText(b, trec::Legend, 50, TraceLegends[s].view());
+    rec::PutText(b, trec::Notes, 255, TraceNotes[s].view());
+
+    // The texts of slot 0 are in the units an import left there; when those are the
+    // program's own, its ranges are in the program's range unit.
+    const bool metric = slot == 0 ? ScratchUnitsMetric : MetricUnits;
+    const bool meters = (slot == 0 && ScratchUnitsMetric != MetricUnits) ? ScratchUnitsMetric : RangeInMeters;
+    b[trec::MetricFlag] = metric ? 1 : 0;
+    b[trec::RangeFlag] = meters ? 1 : 0;
+
+    rec::PutText(b, trec::SpinMarker, 5, SpinBlockMarker);
+    b[trec::SpinDriftOn] = SpinDriftOn[s] ? 1 : 0;
+    for (const auto& t : SpinTexts)
+        rec::PutText(b, t.offset, t.capacity, SpinDriftInputs[s][static_cast<std::size_t>(t.field)].view());
+    b[trec::TwistRight] = TwistRight[s] ? 1 : 0;
+    b[trec::CoriolisOn] = CoriolisOn[s] ? 1 : 0;
+
+    for (int i = 1; i <= LegacyValueCount; ++i) {
+        const double tenths = std::nearbyint(static_cast<double>(TraceLegacyValues[s][static_cast<std::size_t>(i)]) * 10.0);
+        const double limited = std::isnan(tenths) ? 0.0 : std::clamp(tenths, -32768.0, 32767.0);
+        rec::PutInt16(b, 825 + 2 * i, static_cast<int>(limited));
+    }
+    std::memset(b + 920, 0, 85);
+    std::memset(b + 1013, 0, 10);
+    b[trec::Separator] = static_cast<std::uint8_t>(DecimalSep);
+}
+
+void UnpackTraceRecord(int slot) {
+    const auto s = static_cast<std::size_t>(slot);
+    TTraceInputRec& out = TraceInputs[s];
+    if (TraceRecordBuf[trec::Separator] == 'E') TraceRecordBuf[trec::Separator] = '.';
+    TextDecimalSep = static_cast<char>(TraceRecordBuf[trec::Separator]);
+
+    const int findMode = TraceRecordBuf[trec::FindMode];
+    TraceFindModes[s] = findMode <= fmPointBlank ? static_cast<TFindMode>(findMode) : fmSightAdj;
+    const bool differ = (TraceRecordBuf[trec::MetricFlag] != 0) != MetricUnits;
+    for (const auto& t : RecordTexts) out[t.field] = UnpackText(t, differ);
+    TraceLegends[s] = RecordText(trec::Legend, 50);
+    TraceNotes[s] = RecordText(trec::Notes, 255);
+
+    for (int i = 1; i <= LegacyValueCount; ++i)
+        TraceLegacyValues[s][static_cast<std::size_t>(i)] = rec::GetInt16(TraceRecordBuf.data(), 825 + 2 * i) / 10.0f;
+    UnpackSpinBlock(slot, differ);
+}

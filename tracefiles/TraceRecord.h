@@ -1,0 +1,51 @@
+#pragma once
+// The 1024-byte stored form of a trace used by trace databases, the restart and
+// project files and the default trace, and the routines that fill it from a trace slot
+// and read it back.
+#include "core/Constants.h"
+
+#include <array>
+#include <cstdint>
+
+using TTraceFileRec = std::array<std::uint8_t, TraceRecordSize>;
+
+// Byte offsets inside a stored trace record.
+namespace trec {
+inline constexpr int Status = 0;
+inline constexpr int Name = 1;        // capacity 20
+inline constexpr int Category = 22;   // capacity 12
+inline constexpr int Marker = 35;     // capacity 4, "QKW1"
+inline constexpr int FindMode = 40;
+inline constexpr int Legend = 190;    // capacity 50
+inline constexpr int Notes = 521;     // capacity 255
+inline constexpr int MetricFlag = 777;
+inline constexpr int RangeFlag = 778;
+inline constexpr int SpinMarker = 779; // capacity 5, "V65OK"
+inline constexpr int SpinDriftOn = 785;
+inline constexpr int TwistRight = 802;
+inline constexpr int CoriolisOn = 803;
+inline constexpr int LegacyValues = 827; // 41 x int16
+inline constexpr int Reserved = 916;     // 4 bytes
+inline constexpr int Separator = 1023;
+} // namespace trec
+
+inline constexpr const char* SpinBlockMarker = "V65OK";
+inline constexpr int LegacyValueCount = 41;
+
+// The record being read or written, and the head (status, name, category, marker) of
+// a record being scanned.
+extern TTraceFileRec TraceRecordBuf;
+extern std::array<std::uint8_t, TraceRecordHeadSize> TraceRecordHead;
+
+// Per slot 0..4 the 41 values (index 1..41) carried through every stored record.
+extern std::array<std::array<float, LegacyValueCount + 1>, 5> TraceLegacyValues;
+// The unit system (true metric) of the texts an import has put into slot 0.
+extern bool ScratchUnitsMetric;
+
+// An empty record in TraceRecordBuf.
+void BlankTraceRecord();
+// TraceRecordBuf from trace slot 0..3.
+void PackTraceRecord(int slot);
+// Trace slot 0..3 from TraceRecordBuf, converted to the current decimal separator and
+// unit system. Sets TextDecimalSep; may change the buffer's separator byte.
+void UnpackTraceRecord(int slot);
