@@ -1,22 +1,16 @@
-// Program entry: the application title, the message service, start-up and the main window.
-#include "core/Constants.h"
-#include "platform/Messages.h"
-#include "tracefiles/MainInit.h"
+// Program entry: the application, the start-up through the main window, and the
+// message loop. The views are made available to the main window here as they join.
+#include "editor/TraceWindows.h"
+#include "shell/Application.h"
+#include "shell/MainForm.h"
+#include "shell/ProgramEntry.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include <QPointer>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle.data(), ApplicationTitle.size()));
-    SetHost(&TMessageService::Instance());
-
-    QMainWindow mainForm;
-    mainForm.setObjectName(QStringLiteral("MainForm"));
-    mainForm.setWindowTitle(QString::fromLatin1(ProductName.data(), ProductName.size()));
-    TMessageService::Instance().SetParentWindow(&mainForm);
-    InitProgram();
-    mainForm.resize(640, 480);
-    mainForm.show();
-    return app.exec();
+    TQuillmarkApplication app(argc, argv);
+    QPointer<TMainForm> mainForm = StartProgram([](TMainForm& form) { InstallTraceWindows(form); });
+    const int result = app.exec();
+    delete mainForm; // its destroy handler writes the restart file
+    return result;
 }

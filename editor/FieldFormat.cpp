@@ -4,6 +4,8 @@
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 
+int FieldCheckFailed = 0;
+
 std::string FormatTraceField(double value, int n) {
     return FormatFixed(value, TraceFieldWidth[static_cast<std::size_t>(n)],
                        TraceFieldDecimals[static_cast<std::size_t>(n)]);

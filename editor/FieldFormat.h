@@ -3,6 +3,9 @@
 // and the trace dialogs.
 #include <string>
 
+// 1 after a field check failed, 0 after one passed.
+extern int FieldCheckFailed;
+
 // The value as the field of index n (record field + 1) shows it.
 std::string FormatTraceField(double value, int n);
 // The value as the spin-drift or Coriolis text j (1..5) shows it.

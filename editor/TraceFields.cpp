@@ -3,7 +3,8 @@
 #include "TraceForm.h"
 
 #include "FieldFormat.h"
-#include "TraceTables.h"
+#include "FieldFormat.h"
+#include "shell/TraceTables.h"
 #include "core/DesktopSettings.h"
 
 #include "core/GenRtn.h"
@@ -274,11 +275,6 @@ void TTraceForm::FormDeactivate() {
     committingOnDeactivate_ = false;
 }
 
-void TTraceForm::CloseTrace() {
-    QWidget* frame = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
-    frame->close();
-}
-
 void TTraceForm::closeEvent(QCloseEvent* event) {
     if (!ClosingAllWindows) {
         if (EditedField >= 0) {
@@ -288,7 +284,6 @@ void TTraceForm::closeEvent(QCloseEvent* event) {
                 return;
             }
         }
-        emit TraceClosed(TraceNo);
     }
-    event->accept();
+    TTraceWindow::closeEvent(event);
 }

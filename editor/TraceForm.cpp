@@ -3,7 +3,8 @@
 #include "TraceForm.h"
 
 #include "EditLengthLimit.h"
-#include "TraceTables.h"
+#include "FieldFormat.h"
+#include "shell/TraceTables.h"
 #include "core/DesktopSettings.h"
 
 #include "core/Constants.h"
@@ -88,11 +89,9 @@ QToolButton* FlatButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-TTraceForm::TTraceForm(QWidget* parent) : QWidget(parent) {
-    // Creation: the trace number and the initial bounds; the opener then places the window.
-    TraceNo = DialogTrace;
+TTraceForm::TTraceForm(QWidget* parent) : TTraceWindow(DialogTrace, parent), TraceNo(DialogTrace) {
+    // Creation: the initial bounds; the opener then places the window.
     const int t = TraceNo;
-    setObjectName(QStringLiteral("TraceForm%1").arg(t));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(15);
     font.setBold(true);

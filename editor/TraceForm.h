@@ -3,8 +3,8 @@
 // spin-drift and Coriolis texts, and every keystroke becomes a stored input only through
 // the window's commit routine, which formats, checks and stores the field.
 #include "core/ShortString.h"
+#include "shell/TraceWindow.h"
 
-#include <QWidget>
 #include <array>
 #include <string>
 
@@ -16,7 +16,7 @@ class QPushButton;
 class QToolButton;
 class QFrame;
 
-class TTraceForm : public QWidget {
+class TTraceForm : public TTraceWindow {
     Q_OBJECT
 
 public:
@@ -25,7 +25,7 @@ public:
     ~TTraceForm() override;
 
     // ---- The window's own state ----
-    int TraceNo = 1;
+    const int TraceNo;
     int EditedField = -1;         // field being edited or last edited, -1 none
     bool FindListOpen = false;
     bool CategoryListOpen = false;
@@ -35,14 +35,13 @@ public:
     bool RangeMessageShown = false;
 
     // ---- Fields ----
-    void CloseTrace();
     void BeginFieldEdit(int n);
     void CommitField(int n);
     // Commits the field being edited; false when its check failed, so that the command
     // asking for it stops.
     bool CommitFirst();
     // Commits the edit that has the keyboard focus, as leaving it would.
-    void CommitFocusedEdit();
+    void CommitFocusedEdit() override;
     void FormActivate();
     void FormDeactivate();
 
@@ -50,13 +49,13 @@ public:
     void RebuildFindList();
     void ApplyFindMode();
     void ShowZeroOffsetInFind();
-    void ShowSolvedValues();
-    void ApplySightUnit();
+    void ShowSolvedValues() override;
+    void ApplySightUnit() override;
     void ShowBCAndDragTable();
     bool HasMultiBC() const;
     std::string FitDragTableCaption(const std::string& name);
-    void SetDragTableCaption(const std::string& name);
-    void ShowSpinDriftPanels();
+    void SetDragTableCaption(const std::string& name) override;
+    void ShowSpinDriftPanels() override;
 
     // ---- Event handlers ----
     void SpeedButton1Click();
@@ -79,10 +78,6 @@ public:
     QFrame* pnlTraceParams = nullptr;
     QFrame* pnlSpinDrift = nullptr;
     QFrame* pnlCoriolis = nullptr;
-
-signals:
-    // The window closed for good: the main window unchecks it and the views drop it.
-    void TraceClosed(int trace);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,7 +4,8 @@
 #include "TraceForm.h"
 
 #include "FieldFormat.h"
-#include "TraceTables.h"
+#include "FieldFormat.h"
+#include "shell/TraceTables.h"
 #include "core/DesktopSettings.h"
 
 #include "core/GenRtn.h"

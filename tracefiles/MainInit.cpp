@@ -17,6 +17,23 @@
 #include <clocale>
 #include <filesystem>
 
+namespace {
+
+class TNoMenus final : public TStartupShell {
+public:
+    void BuildCustomUnitMenu() override {}
+    void UpdateScaleMenu() override {}
+    void UpdateOptionsMenu() override {}
+};
+
+TNoMenus noMenus;
+TStartupShell* startupShell = &noMenus;
+
+} // namespace
+
+TStartupShell& StartupShell() { return *startupShell; }
+void SetStartupShell(TStartupShell* shell) { startupShell = shell ? shell : &noMenus; }
+
 std::string ExecutableFolder() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -61,6 +78,7 @@ void InitProgram(const std::string& programFolder) {
     ProductCaption = std::string(ProductName);
     Host().EndBusy(0);
     ReadClickUnits();
+    StartupShell().BuildCustomUnitMenu();
     TracesSaved = 0;
     ReadRestartFile(std::string());
     InitUnitsAndDragTables();
@@ -69,6 +87,8 @@ void InitProgram(const std::string& programFolder) {
 void InitUnitsAndDragTables() {
     PrevTraceFilePath = TraceFilePath;
     SetUnitLabels();
+    StartupShell().UpdateScaleMenu();
+    StartupShell().UpdateOptionsMenu();
     OpenTraceCatalog();
     LoadAllDragTables();
     // A trace whose drag table is gone gets the first registered table.

@@ -5,7 +5,8 @@
 #include "core/SharedState.h"
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
-#include "editor/TraceTables.h"
+#include "editor/FieldFormat.h"
+#include "shell/TraceTables.h"
 
 #include <QApplication>
 
@@ -31,6 +32,8 @@ struct CommitCase {
     const char* shown;  // edit text afterwards
     std::string box;    // empty: no box
 };
+
+void PrintTo(const CommitCase& c, std::ostream* os) { *os << c.name; }
 
 class CommitCases : public TraceWindowTest, public ::testing::WithParamInterface<CommitCase> {};
 
@@ -177,18 +180,14 @@ TEST_F(TraceWindowTest, StaleRefusalOfAClosedDialogDoesNotBlock) {
 }
 
 TEST_F(TraceWindowTest, CloseRefusedWhilePendingFieldFails) {
-    int closed = 0;
-    QObject::connect(form.get(), &TTraceForm::TraceClosed, [&](int t) { closed = t; });
     Edit(6)->setFocus(Qt::MouseFocusReason);
     Edit(6)->setText(QStringLiteral("5"));
     form->CloseTrace();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(closed, 0);
     EXPECT_EQ(Boxes(), std::vector<std::string>{RangeBox("6000", "10")});
     Edit(6)->setText(QStringLiteral("200"));
     form->CloseTrace();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(closed, 1);
     EXPECT_EQ(Field(tf::ZeroRange), "200");
 }
 

@@ -4,7 +4,8 @@
 
 #include "core/FieldLimits.h"
 #include "core/SharedState.h"
-#include "editor/TraceTables.h"
+#include "editor/FieldFormat.h"
+#include "shell/TraceTables.h"
 #include "platform/Messages.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 
 #include "core/RecalcState.h"
 #include "platform/Messages.h"
+#include "shell/Application.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +21,7 @@ char* argv[] = {arg0, nullptr};
 class CalcMessages : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        if (!QApplication::instance()) new TQuillmarkApplication(argc, argv);
     }
     void SetUp() override {
         auto& m = TMessageService::Instance();

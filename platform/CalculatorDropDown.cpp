@@ -1,0 +1,131 @@
+#include "CalculatorDropDown.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+#include <cmath>
+
+TCalculatorDropDown::TCalculatorDropDown(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    edit_ = new QLineEdit;
+    edit_->setObjectName(QStringLiteral("CalculatorEdit"));
+    edit_->setAlignment(Qt::AlignRight);
+    edit_->setReadOnly(true);
+    layout->addWidget(edit_, 1);
+    dropButton_ = new QToolButton;
+    dropButton_->setArrowType(Qt::DownArrow);
+    layout->addWidget(dropButton_);
+    connect(dropButton_, &QToolButton::clicked, this, &TCalculatorDropDown::DropDown);
+
+    popup_ = new QFrame(this, Qt::Popup);
+    popup_->setObjectName(QStringLiteral("CalculatorPopup"));
+    popup_->setFrameShape(QFrame::Box);
+    auto* grid = new QGridLayout(popup_);
+    display_ = new QLabel;
+    display_->setObjectName(QStringLiteral("CalculatorDisplay"));
+    display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display_->setFrameShape(QFrame::Panel);
+    display_->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(display_, 0, 0, 1, 5);
+    const char* const keys[4][5] = {{"7", "8", "9", "/", "C"},
+                                    {"4", "5", "6", "*", "<-"},
+                                    {"1", "2", "3", "-", "+/-"},
+                                    {"0", ".", "=", "+", nullptr}};
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 5; ++col) {
+            if (!keys[row][col]) continue;
+            const QString key = QString::fromLatin1(keys[row][col]);
+            auto* button = new QPushButton(key);
+            button->setFocusPolicy(Qt::NoFocus);
+            grid->addWidget(button, row + 1, col);
+            connect(button, &QPushButton::clicked, this, [this, key] { PressKey(key); });
+        }
+    SetDropDownSize(332, 250);
+    SetDisplay(0);
+    edit_->setText(Formatted(0));
+}
+
+void TCalculatorDropDown::SetPrecision(int decimals) {
+    decimals_ = decimals;
+    edit_->setText(Formatted(accumulator_));
+}
+
+void TCalculatorDropDown::SetDropDownSize(int width, int height) { popup_->resize(width, height); }
+
+QString TCalculatorDropDown::Text() const { return edit_->text(); }
+QString TCalculatorDropDown::Display() const { return display_->text(); }
+bool TCalculatorDropDown::IsDroppedDown() const { return popup_->isVisible(); }
+
+QString TCalculatorDropDown::Formatted(double value) const {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::DefaultNumberOptions); // with the thousands separator
+    return locale.toString(value, 'f', decimals_);
+}
+
+void TCalculatorDropDown::DropDown() {
+    popup_->move(mapToGlobal(QPoint(0, height())));
+    popup_->show();
+}
+
+void TCalculatorDropDown::SetDisplay(double value) {
+    accumulator_ = value;
+    display_->setText(QLocale().toString(value, 'g', 15));
+}
+
+// Applies the waiting operator to the accumulator and the number typed; false when
+// that would divide by zero.
+bool TCalculatorDropDown::ApplyPending() {
+    const double operand = entry_.isEmpty() ? accumulator_ : QLocale().toDouble(entry_);
+    double result = operand;
+    if (pending_ == QLatin1String("+")) result = accumulator_ + operand;
+    else if (pending_ == QLatin1String("-")) result = accumulator_ - operand;
+    else if (pending_ == QLatin1String("*")) result = accumulator_ * operand;
+    else if (pending_ == QLatin1String("/")) {
+        if (operand == 0) return false;
+        result = accumulator_ / operand;
+    }
+    if (!std::isfinite(result)) return false;
+    SetDisplay(result);
+    entry_.clear();
+    pending_.clear();
+    return true;
+}
+
+void TCalculatorDropDown::PressKey(const QString& key) {
+    if (key == QLatin1String("C")) {
+        failed_ = false;
+        entry_.clear();
+        pending_.clear();
+        SetDisplay(0);
+        return;
+    }
+    if (failed_) return;
+    const QChar point = QLocale().decimalPoint().at(0);
+    if (key.size() == 1 && key.at(0).isDigit()) {
+        entry_ += key;
+    } else if (key == QLatin1String(".")) {
+        if (!entry_.contains(point)) entry_ += entry_.isEmpty() ? QString(QLatin1Char('0')) + point : QString(point);
+    } else if (key == QLatin1String("<-")) {
+        entry_.chop(1);
+    } else if (key == QLatin1String("+/-")) {
+        if (entry_.isEmpty()) SetDisplay(-accumulator_);
+        else entry_ = entry_.startsWith(QLatin1Char('-')) ? entry_.mid(1) : QLatin1Char('-') + entry_;
+    } else {
+        if (!ApplyPending()) {
+            failed_ = true;
+            display_->setText(QStringLiteral("Error"));
+            return;
+        }
+        if (key == QLatin1String("=")) edit_->setText(Formatted(accumulator_));
+        else pending_ = key;
+        return;
+    }
+    display_->setText(entry_.isEmpty() ? QStringLiteral("0") : entry_);
+}

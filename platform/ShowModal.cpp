@@ -1,0 +1,11 @@
+#include "ShowModal.h"
+
+#include <QDialog>
+
+namespace {
+TModalHandler modalHandler;
+}
+
+int ShowModal(QDialog& dialog) { return modalHandler ? modalHandler(dialog) : dialog.exec(); }
+
+void SetModalHandler(TModalHandler handler) { modalHandler = std::move(handler); }

@@ -1,0 +1,22 @@
+#include "Application.h"
+
+#include "core/Host.h"
+
+#include <exception>
+
+TQuillmarkApplication::TQuillmarkApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+std::string GeneralErrorText(const std::string& what) {
+    return what.empty() ? std::string("An unexpected error occurred.") : what;
+}
+
+bool TQuillmarkApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        Host().MessageDlg(GeneralErrorText(e.what()), TMsgDlgType::mtError, mbOK);
+    } catch (...) {
+        Host().MessageDlg(GeneralErrorText(std::string()), TMsgDlgType::mtError, mbOK);
+    }
+    return false;
+}

@@ -1,0 +1,163 @@
+// The main window's creation, its start-up sequence and the busy routines.
+#include "MainForm.h"
+
+#include "AboutBox.h"
+#include "core/Constants.h"
+#include "core/EngineState.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "platform/Colors.h"
+#include "platform/HelpContext.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QThread>
+#include <cstdlib>
+
+bool Busy = false;
+std::uint32_t BusyStartTick = 0;
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+// The Qt-free code's busy periods run through the main window's own routines.
+void HostBeginBusy(const std::string& text) {
+    if (MainForm) MainForm->BeginBusy(text);
+}
+void HostEndBusy() {
+    if (MainForm) MainForm->EndBusy(0);
+}
+
+std::uint32_t TickCount() { return Host().TickCount(); }
+
+constexpr int MaxCaptionLength = 160;
+
+} // namespace
+
+TMainForm::TMainForm(const std::string& programFolder) {
+    MainForm = this;
+    setObjectName(QStringLiteral("MainForm"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    setFont(font);
+
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    setCentralWidget(mdiArea_);
+    TmpPanel = new QWidget(mdiArea_);
+    TmpPanel->setObjectName(QStringLiteral("TmpPanel"));
+    TmpPanel->setFocusPolicy(Qt::StrongFocus);
+
+    BuildMenus();
+    InitViewSlots();
+    InitTraceItems();
+    mdiArea_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(mdiArea_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(mdiArea_->mapToGlobal(at)); });
+
+    auto& messages = TMessageService::Instance();
+    messages.SetParentWindow(this);
+    messages.SetBusyHandlers(&HostBeginBusy, &HostEndBusy);
+    SetStartupShell(this);
+    InstallSystemColorResolver();
+    FormCreate(programFolder);
+}
+
+TMainForm::~TMainForm() {
+    FormDestroy();
+    SetStartupShell(nullptr);
+    TMessageService::Instance().SetParentWindow(nullptr);
+    TMessageService::Instance().SetBusyHandlers(nullptr, nullptr);
+    SetHelpHook(nullptr);
+    MainForm = nullptr;
+}
+
+void TMainForm::FormCreate(const std::string& programFolder) {
+    SetHelpHook([this](std::uint16_t command, int data, bool& callHelp) { return GetOnHelp(command, data, callHelp); });
+    InstallHelpKey();
+    ForceFirstCalc = true;
+    TmpPanel->setGeometry(0, 0, 0, 0);
+    InitProgram(programFolder);
+
+    const std::string key = "software\\KelvaneQuillmark";
+    const std::string version = VersionDigits();
+    RegWriteString(HKEY_CURRENT_USER, key, "Program", ToAnsi(QCoreApplication::applicationFilePath()));
+    RegWriteString(HKEY_CURRENT_USER, key, "Folder", ProgramFolder);
+    RegWriteString(HKEY_CURRENT_USER, key, "Version", version);
+    RegWriteString(HKEY_CURRENT_USER, key, "Version Value", std::to_string(VersionNumber(version)));
+    RegWriteString(HKEY_CURRENT_USER, key, "Build", std::string(ProgramBuildText));
+
+    SetFrameColor();
+    PlaceMainWindow();
+    KeepOnDesktop(this);
+    show();
+    QApplication::processEvents();
+    ErrorCode = 0;
+    ShowAboutBox(1);
+}
+
+void TMainForm::BeginBusy(const std::string& text) {
+    Busy = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (text.size() > 2) {
+        setWindowTitle(FromAnsi(text));
+        QApplication::processEvents();
+    }
+    BusyStartTick = TickCount();
+}
+
+std::string TMainForm::BusyCaption() const {
+    if (ProjectFileName.size() < 6) return ProductCaption;
+    const std::string forms[] = {ProductCaption + "      Project File:  " + ProjectFileName,
+                                 "Quillmark -- Project File:  " + ProjectFileName,
+                                 "Project File:  " + ProjectFileName};
+    for (const std::string& caption : forms)
+        if (caption.size() < MaxCaptionLength) return caption;
+    return FitText(forms[2], MaxCaptionLength - 1);
+}
+
+void TMainForm::EndBusy(double minSeconds) {
+    // The wait lets nothing else run, so that a message stays readable for its time.
+    const auto minMs = static_cast<std::int64_t>(minSeconds * 1000);
+    while (std::llabs(static_cast<std::int64_t>(TickCount()) - BusyStartTick) < minMs) QThread::msleep(5);
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    const QString caption = FromAnsi(BusyCaption());
+    if (caption.compare(windowTitle(), Qt::CaseInsensitive) != 0) {
+        setWindowTitle(caption);
+        QApplication::processEvents();
+    }
+    Busy = false;
+}
+
+void TMainForm::FocusTmpPanel() {
+    TmpPanel->setFocus();
+    for (int t = 1; t <= 3; ++t)
+        if (TraceActive[t] && TraceForms[t]) TraceForms[t]->CommitFocusedEdit();
+}
+
+void TMainForm::FocusTmpPanelAndWait() {
+    FocusTmpPanel();
+    QApplication::processEvents();
+}
+
+void TMainForm::EnableMenus(bool enabled) {
+    for (QMenu* menu : topMenus_) menu->menuAction()->setEnabled(enabled);
+}
+
+void TMainForm::RepaintFrame() {
+    SetFrameColor();
+    resize(width() - 1, height());
+    resize(width() + 1, height());
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}

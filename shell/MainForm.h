@@ -1,0 +1,164 @@
+#pragma once
+// The main window: the MDI frame of the program with its menus, the busy routines that
+// every long operation uses, the commands that open and close trace windows and views,
+// the desktop that is recorded at the end of a run and restored at the next start, and
+// the help hook.
+#include "TraceWindow.h"
+#include "ViewForm.h"
+#include "tracefiles/MainInit.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class TFormCalculator;
+
+// A busy period runs from BeginBusy to EndBusy; BusyStartTick is its start in
+// milliseconds of the tick counter.
+extern bool Busy;
+extern std::uint32_t BusyStartTick;
+
+// Creates a view; the view's subsystem registers it at start-up.
+using TViewFactory = std::function<TViewForm*()>;
+// Run before a view is created; a non-zero ErrorCode afterwards means a file the view
+// needs is missing, and the view is not opened.
+using TViewPrecheck = std::function<void()>;
+
+// One view as the main window knows it. The menu item is the authority on whether the
+// view is open; the instance is a guarded pointer, empty once the window is gone.
+struct TViewSlot {
+    QAction* ViewItem = nullptr;   // View or Tools item: checked while the view is open
+    QAction* WindowTwin = nullptr; // Window item: enabled while the view is open
+    bool* OpenFlag = nullptr;      // cleared before creation where the command does so
+    TViewFactory Factory;
+    TViewPrecheck Precheck;
+    QPointer<TViewForm> Instance;
+};
+
+class TMainForm : public QMainWindow, public TStartupShell {
+    Q_OBJECT
+
+public:
+    // Builds the window and its menus and runs the start-up (FormCreate) on the program
+    // folder; tests pass a temporary one.
+    explicit TMainForm(const std::string& programFolder = ExecutableFolder());
+    // The destroy handler: writes the restart file.
+    ~TMainForm() override;
+
+    // ---- Start-up and the busy routines ----
+    void FormCreate(const std::string& programFolder);
+    void BeginBusy(const std::string& text);
+    void EndBusy(double minSeconds);
+    void FocusTmpPanel();
+    void FocusTmpPanelAndWait();
+    void EnableMenus(bool enabled);
+    void RepaintFrame();
+    // Moves a window back inside the desktop (or, for an MDI child, inside the frame).
+    void KeepOnDesktop(QWidget* form);
+    bool LastCalcOk = true;
+
+    // ---- Menus that follow the settings ----
+    void UpdateScaleMenu() override;
+    void UpdateOptionsMenu() override;
+    void BuildCustomUnitMenu() override;
+    bool CheckCustomUnitMenu();
+
+    // ---- Trace windows ----
+    void RegisterTraceWindow(TTraceWindowFactory factory);
+    void OpenTraceWindow(int t);
+    void PlaceTraceWindow(int t);
+    void TraceWindowClosed(int t);
+    bool AnyTraceOpen();
+    void Trace11Click() { TraceItemClick(1); }
+    void Trace21Click() { TraceItemClick(2); }
+    void Trace31Click() { TraceItemClick(3); }
+    void AllTraces1Click();
+
+    // ---- Views ----
+    // Makes a view available: its View or Tools item is enabled from now on.
+    void RegisterView(TViewId id, TViewFactory factory, TViewPrecheck precheck = {});
+    // The view's window while it is open (its menu item checked), else nullptr.
+    TViewForm* View(TViewId id) const;
+    bool ViewIsOpen(TViewId id) const;
+    QAction* ViewItem(TViewId id) const;
+    QAction* WindowItem(TViewId id) const; // nullptr for the two Tools views
+    bool AnyViewOpen() const;
+    // The View or Tools command of a view: opens it, or closes it when it is open.
+    void ViewCommand(TViewId id);
+    void AmmoBulletData1Click() { ViewCommand(TViewId::AmmoData); }
+    void ChartZeroAdj1Click() { ViewCommand(TViewId::ChartZeroAdj); }
+    void ExamineTraces1Click() { ViewCommand(TViewId::Examine); }
+    void ExploreTraces1Click() { ViewCommand(TViewId::Explore); }
+    void GraphTraces3Click() { ViewCommand(TViewId::GraphPlus); }
+    void GraphTraces1Click() { ViewCommand(TViewId::ClassicGraph); }
+    void ReportTraces1Click() { ViewCommand(TViewId::Report); }
+    void Dragfunctiontool1Click() { ViewCommand(TViewId::DragTool); }
+    void Laserboresighttarget1Click() { ViewCommand(TViewId::Boresight); }
+    // Called by a view's close handler.
+    void ViewClosed(TViewForm* view);
+
+    // ---- Desktop, closing and window defaults ----
+    void RestoreDesktop();
+    void FormClose();
+    void FormDestroy();
+    void ExitProgramClick() { close(); }
+    void DisplayDefaults1Click();
+    void FrameDefault1Click();
+    void Calculator1Click();
+    // The MDI child holding a window's contents, created on first use.
+    QMdiSubWindow* AddMdiChild(QWidget* contents);
+    QMdiArea* MdiArea() const { return mdiArea_; }
+
+    // ---- Help and the about box ----
+    bool GetOnHelp(std::uint16_t command, int data, bool& callHelp);
+    void Contents1Click();
+    void Tutorial1Click();
+    void HelponHelp1Click();
+    void About1Click();
+    void ShowAboutBox(int mode);
+
+    // A menu item by its name ("Trace11", "ScaleFlag").
+    QAction* Item(const char* name) const;
+    // The frame's right-click menu.
+    QMenu* PopupMenu1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void InitViewSlots();
+    void InitTraceItems();
+    void SetFrameColor();
+    void PlaceMainWindow();
+    void TraceItemClick(int t);
+    TViewSlot& Slot(TViewId id);
+    const TViewSlot& Slot(TViewId id) const;
+    void OpenView(TViewId id);
+    void RecordClosedViewPlacement(TViewForm* view);
+    void PlaceViewAtDefault(TViewId id);
+    std::string BusyCaption() const;
+
+    QMdiArea* mdiArea_ = nullptr;
+    QWidget* TmpPanel = nullptr;
+    std::array<QMenu*, 7> topMenus_{};
+    std::array<TViewSlot, ViewCount> slots_{};
+    TTraceWindowFactory traceWindowFactory_;
+    QPointer<TFormCalculator> FormCalculator;
+};
+
+// The main window of the run.
+extern TMainForm* MainForm;
+
+// The MDI child that holds a window's contents, or nullptr.
+QMdiSubWindow* MdiChildOf(const QWidget* contents);
+// Closes the MDI child holding the contents (or the contents themselves outside one);
+// closing only the contents would leave an empty MDI child behind.
+void CloseWindowOf(QWidget* contents);

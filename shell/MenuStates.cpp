@@ -1,0 +1,113 @@
+// The check marks and visibility of the Scale and Options menus, kept in step with the
+// settings.
+#include "MainForm.h"
+#include "MenuItems.h"
+
+#include "core/SettingsIni.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "core/DesktopSettings.h"
+#include "core/ViewSettings.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace {
+
+const char* const ScaleItems[13] = {nullptr,      "Scale50",   "Scale100",  "Scale250",  "Scale500",
+                                    "Scale1000",  "Scale1500", "Scale2000", "Scale2500", "Scale3000",
+                                    "Scale4000",  "Scale5000", "Scale6000"};
+
+struct TSightUnitItem {
+    const char* Item;
+    std::uint8_t Code;
+};
+const TSightUnitItem SightUnitItems[] = {{"MRad1", SightUnitMRad}, {"MDot1", SightUnitMDot},
+                                         {"IPHY1", SightUnitIPHY}, {"IPHM1", SightUnitIPHM},
+                                         {"CPHM1", SightUnitCPHM}, {"MOA1", SightUnitMOA}};
+
+const char* const ColorItems[4] = {"Customcolor1", "Desktopcolors1", "N2Desktopcolors1", "N3Desktopcolors1"};
+
+// The views whose hint switch follows the option, by their open flags.
+constexpr TViewId HintViews[] = {TViewId::ChartZeroAdj, TViewId::Examine,  TViewId::Report,
+                                 TViewId::AmmoData,     TViewId::Explore,  TViewId::DragTool,
+                                 TViewId::Boresight,    TViewId::GraphPlus};
+
+QAction* CustomItem(const TMainForm& form, int i) {
+    return form.Item(("CustClick" + std::to_string(i)).c_str());
+}
+
+} // namespace
+
+void TMainForm::UpdateScaleMenu() {
+    const bool validScale = RangeScale >= 1 && RangeScale <= 12;
+    const std::string scaleText = std::to_string(validScale ? RangeScaleMax[static_cast<std::size_t>(RangeScale)] : 0) +
+                                  (RangeInMeters ? " Meters" : " Yards");
+    Item("ScaleMeters")->setChecked(RangeInMeters);
+    Item("ScaleYards")->setChecked(!RangeInMeters);
+    RangeInMetersAtNextStart = RangeInMeters;
+    for (int s = 1; s <= 12; ++s) Item(ScaleItems[s])->setChecked(s == RangeScale);
+    Item("ScaleFlag")->setText(FromAnsi("&Scale: " + scaleText));
+}
+
+void TMainForm::UpdateOptionsMenu() {
+    Item("Autorestoredesktop1")->setChecked(AutoRestoreDesktop);
+    Item("Helpfulhints1")->setChecked(ShowHints);
+    for (int t = 1; t <= 3; ++t)
+        if (TraceActive[t] && TraceForms[t]) SetShowHint(TraceForms[t]->Window(), ShowHints);
+    for (TViewId id : HintViews)
+        if (*Slot(id).OpenFlag && Slot(id).Instance) SetShowHint(Slot(id).Instance->Window(), ShowHints);
+
+    if (MetricUnits) {
+        SetCommandEnabled(Item("ScaleMeters"), false);
+        SetCommandEnabled(Item("ScaleYards"), false);
+        RangeInMeters = true;
+    } else {
+        SetCommandEnabled(Item("ScaleMeters"), true);
+        SetCommandEnabled(Item("ScaleYards"), true);
+    }
+    Item("Metricsystem1")->setChecked(MetricUnits);
+    Item("Englishsystem1")->setChecked(!MetricUnits);
+
+    for (int c = 0; c < 4; ++c) Item(ColorItems[c])->setChecked(c == ColorScheme);
+
+    BuildCustomUnitMenu();
+    for (const TSightUnitItem& unit : SightUnitItems) Item(unit.Item)->setChecked(unit.Code == SightAdjUnit);
+    if (SightAdjUnit == SightUnitCustom) CheckCustomUnitMenu();
+
+    Item("ShowClassicViews1")->setChecked(ShowClassicViews);
+    Item("GraphTraces1")->setVisible(ShowClassicViews);
+    Item("GraphTraces2")->setVisible(ShowClassicViews);
+}
+
+void TMainForm::BuildCustomUnitMenu() {
+    for (int i = 1; i <= 10; ++i) {
+        CustomItem(*this, i)->setVisible(false);
+        CustomItem(*this, i)->setChecked(false);
+    }
+    Item("CustClickSpacer")->setVisible(false);
+    int shown = 0;
+    for (int b = 0; b <= CustSightUnitLast && b < static_cast<int>(CustSightUnits.size()) && shown < 10; ++b) {
+        const TCustSightUnitsRec& unit = CustSightUnits[static_cast<std::size_t>(b)];
+        if (!unit.Show) continue;
+        QAction* item = CustomItem(*this, ++shown);
+        item->setText(FromAnsi(unit.MenuName));
+        item->setProperty("Tag", b);
+        item->setVisible(true);
+    }
+    if (shown > 0) Item("CustClickSpacer")->setVisible(true);
+}
+
+bool TMainForm::CheckCustomUnitMenu() {
+    for (int i = 1; i <= 10; ++i) {
+        QAction* item = CustomItem(*this, i);
+        if (item->isVisible() && item->property("Tag").toInt() == CustSightIndex) {
+            item->setChecked(true);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,116 @@
+// The Traces menu and the Window items of the trace windows: opening, raising, placing
+// and closing the three trace windows.
+#include "MainForm.h"
+#include "MenuItems.h"
+#include "WindowBounds.h"
+
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "platform/Colors.h"
+#include "platform/Hints.h"
+#include "core/DesktopSettings.h"
+#include "core/ViewSettings.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+QString TraceItemName(int t, int menu) { return QStringLiteral("Trace%1%2").arg(t).arg(menu); }
+
+// The order in which a closed trace window is reported to the views.
+constexpr TViewId TracesChangedOrder[] = {TViewId::ChartZeroAdj, TViewId::Examine,  TViewId::Report,
+                                          TViewId::ClassicGraph, TViewId::Explore,  TViewId::DragTool,
+                                          TViewId::Boresight,    TViewId::GraphPlus};
+
+} // namespace
+
+void TMainForm::RegisterTraceWindow(TTraceWindowFactory factory) { traceWindowFactory_ = std::move(factory); }
+
+void TMainForm::InitTraceItems() {
+    for (int t = 1; t <= 3; ++t) {
+        QAction* twin = findChild<QAction*>(TraceItemName(t, 2));
+        OnClick(twin, [this, t] {
+            if (!TraceActive[t] || !TraceForms[t]) return;
+            TraceForms[t]->Window()->showNormal();
+            mdiArea_->setActiveSubWindow(TraceForms[t]->Window());
+        });
+        twin->setEnabled(false);
+    }
+}
+
+void TMainForm::OpenTraceWindow(int t) {
+    if (!TraceActive[t]) {
+        TTraceWindow* window = traceWindowFactory_ ? traceWindowFactory_(t) : new TTraceWindow(t);
+        TraceForms[t] = window;
+        AddMdiChild(window);
+        SetWindowColor(window, TraceWindowColor);
+        window->setWindowTitle(QStringLiteral("Trace %1").arg(t));
+        window->setProperty("Tag", t);
+        SetShowHint(window->Window(), ShowHints);
+        TraceActive[t] = true;
+        TraceNeedsRecalc[t] = 1;
+    }
+    findChild<QAction*>(TraceItemName(t, 1))->setChecked(true);
+    SetCommandEnabled(findChild<QAction*>(TraceItemName(t, 2)), true);
+    PlaceTraceWindow(t);
+}
+
+void TMainForm::PlaceTraceWindow(int t) {
+    TTraceWindow* window = TraceForms[t];
+    if (!window) return;
+    QMdiSubWindow* child = window->Window();
+    child->showNormal();
+    SetBounds(child, TraceWinPlacement[t]);
+    child->show();
+    window->ShowSpinDriftPanels();
+}
+
+void TMainForm::TraceWindowClosed(int t) {
+    if (TravisorOpen)
+        if (TViewForm* explore = View(TViewId::Explore)) explore->DropTraceTab(t);
+    findChild<QAction*>(TraceItemName(t, 1))->setChecked(false);
+    TraceActive[t] = false;
+    TraceForms[t] = nullptr;
+    SetCommandEnabled(findChild<QAction*>(TraceItemName(t, 2)), false);
+    for (TViewId id : TracesChangedOrder) {
+        // A view may close itself on the way, or be rebuilding with its flag down.
+        if (!*Slot(id).OpenFlag) continue;
+        if (TViewForm* view = View(id)) view->TracesChanged();
+    }
+}
+
+void TMainForm::TraceItemClick(int t) {
+    if (TraceActive[t]) {
+        if (TraceForms[t]) TraceForms[t]->CloseTrace();
+        return;
+    }
+    BeginBusy("Loading...");
+    EnableMenus(false);
+    OpenTraceWindow(t);
+    EnableMenus(true);
+    EndBusy(0);
+}
+
+void TMainForm::AllTraces1Click() {
+    BeginBusy("Loading...");
+    EnableMenus(false);
+    for (int t = 1; t <= 3; ++t) OpenTraceWindow(t);
+    EnableMenus(true);
+    EndBusy(0);
+}
+
+QMdiSubWindow* TMainForm::AddMdiChild(QWidget* contents) {
+    if (QMdiSubWindow* existing = MdiChildOf(contents)) return existing;
+    return mdiArea_->addSubWindow(contents);
+}
+
+QMdiSubWindow* MdiChildOf(const QWidget* contents) {
+    return contents ? qobject_cast<QMdiSubWindow*>(contents->parentWidget()) : nullptr;
+}
+
+void CloseWindowOf(QWidget* contents) {
+    if (QMdiSubWindow* window = MdiChildOf(contents)) window->close();
+    else contents->close();
+}

@@ -1,0 +1,24 @@
+#include "TraceWindow.h"
+
+#include "MainForm.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+std::array<QPointer<TTraceWindow>, 4> TraceForms;
+
+TTraceWindow::TTraceWindow(int trace, QWidget* parent) : QWidget(parent), trace_(trace) {
+    setObjectName(QStringLiteral("TraceForm"));
+}
+
+QMdiSubWindow* TTraceWindow::Window() const { return MdiChildOf(this); }
+
+void TTraceWindow::CloseTrace() { CloseWindowOf(this); }
+
+void TTraceWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (closed_) return;
+    closed_ = true;
+    if (MainForm) MainForm->TraceWindowClosed(trace_);
+    CloseWindowOf(this);
+}

@@ -1,0 +1,206 @@
+#include "ShellFixture.h"
+
+#include "core/DesktopSettings.h"
+#include "core/ViewSettings.h"
+#include "shell/WindowBounds.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <filesystem>
+
+namespace {
+
+void ExpectBounds(const TPlacement& b, int left, int top, int width, int height) {
+    EXPECT_EQ(b.Left, left);
+    EXPECT_EQ(b.Top, top);
+    EXPECT_EQ(b.Width, width);
+    EXPECT_EQ(b.Height, height);
+}
+
+TEST_F(ShellTest, FrameDefaultPutsTheMainWindowBack) {
+    Start();
+    SetBounds(form.get(), {40, 30, 700, 500});
+    form->FrameDefault1Click();
+    ExpectBounds(BoundsOf(form.get()), 0, 0, 639, 479);
+    EXPECT_EQ(WindowStateCode(form.get()), 1);
+}
+
+TEST_F(ShellTest, DisplayDefaultsPlacesTheTraceWindowsSideBySide) {
+    Start();
+    RegisterRecordingViews();
+    form->AllTraces1Click();
+    form->GraphTraces3Click();
+    for (int t = 1; t <= 3; ++t) SetBounds(TraceForms[t]->Window(), {100, 100, 150, 150});
+    TraceForms[2]->Window()->showMinimized();
+    form->DisplayDefaults1Click();
+    for (int t = 1; t <= 3; ++t) {
+        ExpectBounds(BoundsOf(TraceForms[t]->Window()), 216 * t - 214, 1, 214, 414);
+        ExpectBounds(TraceWinPlacement[t], 216 * t - 214, 1, 214, 414);
+        EXPECT_EQ(WindowStateCode(TraceForms[t]->Window()), 1);
+    }
+    ExpectBounds(BoundsOf(form->View(TViewId::GraphPlus)->Window()), 15, 30, 600, 500);
+    // Closed views take their defaults when they next open.
+    ExpectBounds(ReportPlacement, 20, 60, 470, 293);
+    ExpectBounds(AbDataPlacement, 5, 1, 612, 390);
+    ExpectBounds(BoresightSettings.Bounds, 15, 35, 500, 450);
+}
+
+TEST_F(ShellTest, ClosingRecordsTheDesktop) {
+    Start();
+    RegisterRecordingViews();
+    form->FrameDefault1Click();
+    SetBounds(form.get(), {10, 20, 800, 560});
+    form->Trace11Click();
+    form->Trace31Click();
+    form->ReportTraces1Click();
+    form->ExamineTraces1Click();
+    form->ChartZeroAdj1Click();
+    SetBounds(form->View(TViewId::Report)->Window(), {770, 40, 400, 300});
+    SetBounds(form->View(TViewId::Examine)->Window(), {765, 45, 50, 300});
+    ChartPlacement = {11, 22, 333, 222};
+    form->View(TViewId::ChartZeroAdj)->Window()->showMinimized();
+    SetBounds(TraceForms[3]->Window(), {300, 5, 214, 414});
+
+    form->FormClose();
+    EXPECT_EQ(MainWindowState, 1);
+    ExpectBounds(MainPlacement, 10, 20, 800, 560);
+    EXPECT_TRUE(ViewWasOpen[4]);
+    EXPECT_EQ(ViewWinStates[4], 1);
+    EXPECT_EQ(ReportPlacement.Left, 20);  // beyond 800 - 40
+    EXPECT_EQ(ExaminePlacement.Left, 765); // within 800 - 30
+    EXPECT_EQ(ExaminePlacement.Width, 580); // below 60
+    EXPECT_TRUE(ViewWasOpen[1]);
+    EXPECT_EQ(ViewWinStates[1], 0);
+    ExpectBounds(ChartPlacement, 11, 22, 333, 222); // a minimized view keeps its placement
+    EXPECT_FALSE(ViewWasOpen[0]);
+    EXPECT_TRUE(TraceWasOpen[1]);
+    EXPECT_FALSE(TraceWasOpen[2]);
+    EXPECT_TRUE(TraceWasOpen[3]);
+    ExpectBounds(TraceWinPlacement[3], 300, 5, 214, 414);
+}
+
+TEST_F(ShellTest, AMaximizedMainWindowIsRecordedAsMaximizedWithItsOldPlacement) {
+    Start();
+    MainPlacement = {5, 6, 700, 500};
+    form->showMaximized();
+    form->FormClose();
+    EXPECT_EQ(MainWindowState, 2);
+    ExpectBounds(MainPlacement, 5, 6, 700, 500);
+}
+
+TEST_F(ShellTest, TheToolsViewsAreClosedWhenTheDesktopIsRecorded) {
+    Start();
+    RegisterRecordingViews();
+    form->Trace11Click();
+    form->Dragfunctiontool1Click();
+    form->GraphTraces3Click();
+    viewLog.clear();
+    form->FormClose();
+    EXPECT_TRUE(DragToolSettings.OpenAtRestore);
+    EXPECT_TRUE(GraphPlusSettings.OpenAtRestore);
+    EXPECT_FALSE(Item("Dragfunctiontool1")->isChecked());
+    EXPECT_EQ(viewLog, (std::vector<std::string>{"View7 SaveSettings", "View4 SaveSettings"}));
+}
+
+TEST_F(ShellTest, ExitWritesTheRestartFile) {
+    Start();
+    Exit();
+    EXPECT_TRUE(std::filesystem::exists(folder.file("Restart.Qkw")));
+}
+
+TEST_F(ShellTest, ASecondStartRestoresTheRecordedDesktop) {
+    Start();
+    RegisterRecordingViews();
+    form->Trace11Click();
+    form->Trace21Click();
+    SetBounds(TraceForms[2]->Window(), {250, 30, 220, 400});
+    form->ReportTraces1Click();
+    SetBounds(form->View(TViewId::Report)->Window(), {40, 70, 480, 300});
+    Exit();
+
+    viewLog.clear();
+    Start();
+    RegisterRecordingViews();
+    form->RestoreDesktop();
+    EXPECT_TRUE(TraceActive[1] && TraceActive[2]);
+    EXPECT_FALSE(TraceActive[3]);
+    ExpectBounds(BoundsOf(TraceForms[2]->Window()), 250, 30, 220, 400);
+    EXPECT_NE(form->View(TViewId::Report), nullptr);
+    ExpectBounds(ReportPlacement, 40, 70, 480, 300); // where the view places itself
+}
+
+TEST_F(ShellTest, RestoreDesktopOpensNothingWhenTheOptionIsOff) {
+    Start();
+    RegisterRecordingViews();
+    AutoRestoreDesktop = false;
+    TraceWasOpen[1] = true;
+    form->RestoreDesktop();
+    EXPECT_FALSE(TraceActive[1]);
+    AutoRestoreDesktop = true;
+}
+
+TEST_F(ShellTest, ARecordedViewWithoutATraceStaysClosed) {
+    Start();
+    RegisterRecordingViews();
+    TraceWasOpen = {};
+    ViewWasOpen[4] = true;
+    form->RestoreDesktop();
+    EXPECT_EQ(form->View(TViewId::Report), nullptr);
+    EXPECT_EQ(CountShown("No Traces are active"), 1);
+    EXPECT_TRUE(Item("Trace11")->isEnabled());
+}
+
+TEST_F(ShellTest, RestoreGivesViewsAndTraceWindowsTheirRecordedStates) {
+    Start();
+    RegisterRecordingViews();
+    TraceWasOpen = {false, true, false, false};
+    TraceNotMinimized[1] = 0;
+    ViewWasOpen[2] = true;
+    ViewWinStates[2] = 2;
+    form->RestoreDesktop();
+    EXPECT_EQ(WindowStateCode(TraceForms[1]->Window()), 0);
+    EXPECT_EQ(WindowStateCode(form->View(TViewId::Examine)->Window()), 2);
+}
+
+TEST_F(ShellTest, TheCalculatorOpensOnce) {
+    Start();
+    form->Calculator1Click();
+    EXPECT_TRUE(CalculatorOpen);
+    QMdiSubWindow* first = form->MdiArea()->subWindowList().value(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->widget()->windowTitle(), QStringLiteral("Calculator"));
+    first->showMinimized();
+    form->Calculator1Click();
+    EXPECT_EQ(form->MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(WindowStateCode(first), 1);
+    first->close();
+    EXPECT_FALSE(CalculatorOpen);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShellTest, AMainWindowClosedMaximizedStartsMaximized) {
+    Start();
+    form->showMaximized();
+    Exit();
+    Start();
+    EXPECT_EQ(MainWindowState, 2);
+    EXPECT_EQ(WindowStateCode(form.get()), 2);
+}
+
+TEST_F(ShellTest, WithoutAutoRestoreTheSecondStartOpensNothing) {
+    Start();
+    AutoRestoreDesktop = false;
+    form->Trace11Click();
+    Exit();
+    Start();
+    form->RestoreDesktop();
+    EXPECT_FALSE(AutoRestoreDesktop);
+    EXPECT_TRUE(TraceWasOpen[1]);
+    EXPECT_FALSE(TraceActive[1]);
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "ShellFixture.h"
+
+#include "core/DesktopSettings.h"
+#include "core/SettingsIni.h"
+#include "core/ViewSettings.h"
+#include "platform/Hints.h"
+#include "shell/WindowBounds.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace {
+
+TEST_F(ShellTest, ShownCustomUnitsGetTheFirstItemsWithTheirTableIndex) {
+    Start();
+    CustSightUnits = {};
+    CustSightUnits[0].MenuName = "&Leupold clicks";
+    CustSightUnits[0].Show = true;
+    CustSightUnits[1].MenuName = "Hidden";
+    CustSightUnits[2].MenuName = "Nightforce";
+    CustSightUnits[2].Show = true;
+    CustSightUnitLast = 2;
+    CustSightIndex = 2;
+    form->BuildCustomUnitMenu();
+    EXPECT_EQ(Item("CustClick1")->text(), QStringLiteral("&Leupold clicks"));
+    EXPECT_EQ(Item("CustClick1")->property("Tag").toInt(), 0);
+    EXPECT_EQ(Item("CustClick2")->text(), QStringLiteral("Nightforce"));
+    EXPECT_EQ(Item("CustClick2")->property("Tag").toInt(), 2);
+    EXPECT_TRUE(Item("CustClick2")->isVisible());
+    EXPECT_FALSE(Item("CustClick3")->isVisible());
+    EXPECT_TRUE(Item("CustClickSpacer")->isVisible());
+    EXPECT_TRUE(form->CheckCustomUnitMenu());
+    EXPECT_TRUE(Item("CustClick2")->isChecked());
+    EXPECT_FALSE(Item("CustClick1")->isChecked());
+
+    CustSightUnitLast = -1;
+    form->BuildCustomUnitMenu();
+    EXPECT_FALSE(Item("CustClick1")->isVisible());
+    EXPECT_FALSE(Item("CustClickSpacer")->isVisible());
+    EXPECT_FALSE(form->CheckCustomUnitMenu());
+}
+
+TEST_F(ShellTest, OptionsMenuFollowsTheSettings) {
+    Start();
+    RegisterRecordingViews();
+    form->Trace11Click();
+    form->ReportTraces1Click();
+    ShowClassicViews = false;
+    ShowHints = false;
+    AutoRestoreDesktop = false;
+    SightAdjUnit = SightUnitMRad;
+    ColorScheme = 3;
+    form->UpdateOptionsMenu();
+    EXPECT_FALSE(Item("GraphTraces1")->isVisible());
+    EXPECT_FALSE(Item("GraphTraces2")->isVisible());
+    EXPECT_FALSE(Item("ShowClassicViews1")->isChecked());
+    EXPECT_FALSE(Item("Helpfulhints1")->isChecked());
+    EXPECT_FALSE(Item("Autorestoredesktop1")->isChecked());
+    EXPECT_TRUE(Item("MRad1")->isChecked());
+    EXPECT_FALSE(Item("MOA1")->isChecked());
+    EXPECT_TRUE(Item("N3Desktopcolors1")->isChecked());
+    EXPECT_FALSE(Item("N2Desktopcolors1")->isChecked());
+    EXPECT_FALSE(ShowHintOf(TraceForms[1]));
+    EXPECT_FALSE(ShowHintOf(form->View(TViewId::Report)));
+}
+
+TEST_F(ShellTest, TheMetricSystemMeasuresRangesInMeters) {
+    Start();
+    MetricUnits = true;
+    RangeInMeters = false;
+    form->UpdateOptionsMenu();
+    EXPECT_TRUE(RangeInMeters);
+    EXPECT_TRUE(Item("Metricsystem1")->isChecked());
+    EXPECT_FALSE(Item("Englishsystem1")->isChecked());
+    EXPECT_FALSE(Item("ScaleMeters")->isEnabled());
+    RangeScale = 7;
+    form->UpdateScaleMenu();
+    EXPECT_EQ(Item("ScaleFlag")->text(), QStringLiteral("&Scale: 2000 Meters"));
+    EXPECT_TRUE(Item("Scale2000")->isChecked());
+    EXPECT_TRUE(Item("ScaleMeters")->isChecked());
+    EXPECT_TRUE(RangeInMetersAtNextStart);
+    MetricUnits = false;
+}
+
+TEST_F(ShellTest, WindowItemsBringTheirWindowBackInTheNormalState) {
+    Start();
+    RegisterRecordingViews();
+    form->Trace11Click();
+    form->ExamineTraces1Click();
+    TraceForms[1]->Window()->showMinimized();
+    form->View(TViewId::Examine)->Window()->showMinimized();
+    Item("Trace12")->trigger();
+    Item("ExamineTraces2")->trigger();
+    EXPECT_EQ(WindowStateCode(TraceForms[1]->Window()), 1);
+    EXPECT_EQ(WindowStateCode(form->View(TViewId::Examine)->Window()), 1);
+}
+
+TEST_F(ShellTest, KeepOnDesktopPullsAWindowBackOnTheScreen) {
+    Start();
+    SetBounds(form.get(), {-50, 5000, 639, 479});
+    form->KeepOnDesktop(form.get());
+    const TPlacement b = BoundsOf(form.get());
+    EXPECT_EQ(b.Left, 0);
+    EXPECT_EQ(b.Top + b.Height, form->screen()->availableGeometry().bottom() + 1);
+}
+
+} // namespace

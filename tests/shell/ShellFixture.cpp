@@ -1,0 +1,103 @@
+#include "ShellFixture.h"
+
+#include "core/ViewState.h"
+#include "platform/ShowModal.h"
+#include "shell/Application.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QSettings>
+#include <algorithm>
+
+namespace {
+
+int argc = 1;
+char arg0[] = "shell_tests";
+char* argv[] = {arg0, nullptr};
+
+bool* OpenFlagOf(TViewId id) {
+    switch (id) {
+    case TViewId::AmmoData: return &AmmoDataOpen;
+    case TViewId::ChartZeroAdj: return &ChartOpen;
+    case TViewId::Examine: return &ExamineOpen;
+    case TViewId::Explore: return &TravisorOpen;
+    case TViewId::GraphPlus: return &GraphPlusOpen;
+    case TViewId::ClassicGraph: return &GraphOpen;
+    case TViewId::Report: return &ReportOpen;
+    case TViewId::DragTool: return &DragToolOpen;
+    case TViewId::Boresight: return &BoresightOpen;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TRecordingView::TRecordingView(TViewId id, bool* openFlag, std::vector<std::string>& log, bool closeInInit)
+    : TViewForm(id), openFlag_(openFlag), log_(log), closeInInit_(closeInInit) {
+    setObjectName(QStringLiteral("View%1").arg(static_cast<int>(id)));
+    resize(300, 200);
+}
+
+void TRecordingView::InitView() {
+    log_.push_back(objectName().toStdString() + " InitView");
+    if (closeInInit_) CloseView();
+    else *openFlag_ = true;
+}
+
+void TRecordingView::TracesChanged() { log_.push_back(objectName().toStdString() + " TracesChanged"); }
+void TRecordingView::DropTraceTab(int trace) {
+    log_.push_back(objectName().toStdString() + " DropTraceTab " + std::to_string(trace));
+}
+void TRecordingView::SaveSettings() { log_.push_back(objectName().toStdString() + " SaveSettings"); }
+
+void ShellTest::SetUpTestSuite() {
+    if (!QApplication::instance()) new TQuillmarkApplication(argc, argv);
+}
+
+void ShellTest::SetUp() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.folder() + "registry"));
+    auto& m = Messages();
+    SetHost(&m);
+    m.SetScripted(true);
+    m.ClearSuppressed();
+    m.shownTexts.clear();
+    m.scriptedAnswers.clear();
+    SetModalHandler([this](QDialog& dialog) {
+        dialogs.push_back(dialog.objectName().toStdString());
+        return static_cast<int>(QDialog::Rejected);
+    });
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
+}
+
+void ShellTest::TearDown() {
+    form.reset();
+    SetModalHandler({});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+TMainForm& ShellTest::Start() {
+    form.reset();
+    form = std::make_unique<TMainForm>(folder.folder());
+    return *form;
+}
+
+void ShellTest::Exit() {
+    form->ExitProgramClick();
+    form.reset();
+}
+
+void ShellTest::RegisterRecordingViews(bool closeInInit) {
+    for (int i = 0; i < ViewCount; ++i) {
+        const auto id = static_cast<TViewId>(i);
+        form->RegisterView(id, [this, id, closeInInit] {
+            return new TRecordingView(id, OpenFlagOf(id), viewLog, closeInInit);
+        });
+    }
+}
+
+int ShellTest::CountShown(const std::string& text) const {
+    const auto& shown = TMessageService::Instance().shownTexts;
+    return static_cast<int>(std::count(shown.begin(), shown.end(), text));
+}

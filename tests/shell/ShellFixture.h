@@ -1,0 +1,69 @@
+#pragma once
+// A main window started on a temporary program folder, with every box and dialog
+// answered by script, the registry kept in the folder and the desktop's "open" recorded
+// instead of starting a browser.
+#include "core/SharedState.h"
+#include "platform/Messages.h"
+#include "shell/MainForm.h"
+#include "shell/ViewForm.h"
+#include "support/TempFolder.h"
+
+#include <QObject>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QDialog;
+
+// Stands in for the desktop's document opener.
+class TOpenedUrls : public QObject {
+    Q_OBJECT
+
+public:
+    std::vector<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.push_back(url); }
+};
+
+// A view that records what the main window asks of it.
+class TRecordingView : public TViewForm {
+    Q_OBJECT
+
+public:
+    TRecordingView(TViewId id, bool* openFlag, std::vector<std::string>& log, bool closeInInit = false);
+    void InitView() override;
+    void TracesChanged() override;
+    void DropTraceTab(int trace) override;
+    void SaveSettings() override;
+
+private:
+    bool* openFlag_;
+    std::vector<std::string>& log_;
+    bool closeInInit_;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the main window on the test's folder (a second call starts a new run).
+    TMainForm& Start();
+    // Ends the run as "E&xit" does: close, then destroy.
+    void Exit();
+    // Registers recording views for every view of the menus.
+    void RegisterRecordingViews(bool closeInInit = false);
+
+    TMessageService& Messages() { return TMessageService::Instance(); }
+    int CountShown(const std::string& text) const;
+    QAction* Item(const char* name) const { return form->Item(name); }
+
+    TempFolder folder;
+    std::unique_ptr<TMainForm> form;
+    TOpenedUrls opened;
+    std::vector<std::string> dialogs;    // object names of the dialogs shown modally
+    std::vector<std::string> viewLog;    // what the recording views were asked
+};

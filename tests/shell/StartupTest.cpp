@@ -1,0 +1,94 @@
+#include "ShellFixture.h"
+
+#include "core/SharedState.h"
+#include "platform/Registry.h"
+#include "shell/ProgramEntry.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace {
+
+TEST_F(ShellTest, StartUpWritesTheProgramValuesAndShowsTheSplash) {
+    Start();
+    const std::string key = "software\\KelvaneQuillmark";
+    EXPECT_EQ(RegReadString(HKEY_CURRENT_USER, key, "Program"), ToAnsi(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(RegReadString(HKEY_CURRENT_USER, key, "Folder"), folder.folder());
+    EXPECT_EQ(RegReadString(HKEY_CURRENT_USER, key, "Version"), "6.8.3");
+    EXPECT_EQ(RegReadString(HKEY_CURRENT_USER, key, "Version Value"), "60803");
+    EXPECT_EQ(RegReadString(HKEY_CURRENT_USER, key, "Build"), "02");
+    EXPECT_EQ(dialogs, std::vector<std::string>{"AboutBoxForm"});
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Quillmark"));
+}
+
+TEST_F(ShellTest, WithoutARestartFileTheDefaultsApply) {
+    Start();
+    EXPECT_EQ(Item("ScaleFlag")->text(), QStringLiteral("&Scale: 500 Yards"));
+    EXPECT_TRUE(Item("Scale500")->isChecked());
+    EXPECT_TRUE(Item("ScaleYards")->isChecked());
+    EXPECT_EQ(CountShown("The restart file is missing, locked, or corrupt.\r\n"
+                         "The program will start with default settings"),
+              1);
+}
+
+TEST_F(ShellTest, ProgramEntrySetsTheTitleAndRestoresNothingOnAFirstRun) {
+    std::vector<TViewId> registered;
+    form.reset(StartProgram([&registered](TMainForm& f) {
+        registered.push_back(TViewId::Report);
+        EXPECT_EQ(&f, MainForm);
+    }, folder.folder()));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Quillmark V6"));
+    EXPECT_EQ(registered.size(), 1u);
+    EXPECT_FALSE(TraceActive[1] || TraceActive[2] || TraceActive[3]);
+}
+
+TEST_F(ShellTest, EndBusyBuildsTheCaptionFromTheProjectName) {
+    Start();
+    struct Case {
+        std::string project;
+        std::string caption;
+    };
+    // The product form of a name of 130 characters reaches 160, the short form of 140
+    // too; at 150 every form is too long and the last one is cut to 159.
+    const std::string secondForm(130, 'p');
+    const std::string thirdForm(140, 'q');
+    const Case cases[] = {
+        {"", "Quillmark"},
+        {"a.pjq", "Quillmark"},
+        {"Deer.pjqk", "Quillmark      Project File:  Deer.pjqk"},
+        {secondForm, "Quillmark -- Project File:  " + secondForm},
+        {thirdForm, "Project File:  " + thirdForm},
+        {std::string(150, 'r'), "Project File:  " + std::string(141, 'r') + "..."},
+    };
+    for (const Case& c : cases) {
+        ProjectFileName = c.project;
+        form->EndBusy(0);
+        EXPECT_EQ(ToAnsi(form->windowTitle()), c.caption) << c.project.size();
+    }
+    ProjectFileName.clear();
+}
+
+TEST_F(ShellTest, BusyPeriodShowsItsCaptionAndEnds) {
+    Start();
+    form->BeginBusy("Loading...");
+    EXPECT_TRUE(Busy);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Loading..."));
+    form->EndBusy(0);
+    EXPECT_FALSE(Busy);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Quillmark"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ShellTest, EnableMenusSwitchesTheSevenTopMenus) {
+    Start();
+    form->EnableMenus(false);
+    for (const char* menu : {"Traces1", "View1", "ScaleFlag", "Options1", "Tools1", "Window1", "Help1"})
+        EXPECT_FALSE(Item(menu)->isEnabled()) << menu;
+    form->EnableMenus(true);
+    for (const char* menu : {"Traces1", "View1", "ScaleFlag", "Options1", "Tools1", "Window1", "Help1"})
+        EXPECT_TRUE(Item(menu)->isEnabled()) << menu;
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "ShellFixture.h"
+
+#include "core/ViewState.h"
+#include "shell/WindowBounds.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+const TViewId TraceViews[] = {TViewId::ChartZeroAdj, TViewId::Examine,   TViewId::Explore,
+                              TViewId::GraphPlus,    TViewId::ClassicGraph, TViewId::Report,
+                              TViewId::DragTool,     TViewId::Boresight};
+
+TEST_F(ShellTest, ViewAndToolsCommandsNeedATraceWindow) {
+    Start();
+    RegisterRecordingViews();
+    for (TViewId id : TraceViews) {
+        Messages().shownTexts.clear();
+        form->ViewCommand(id);
+        EXPECT_EQ(Messages().shownTexts, std::vector<std::string>{"No Traces are active"}) << static_cast<int>(id);
+        EXPECT_FALSE(form->ViewItem(id)->isChecked());
+        EXPECT_EQ(form->View(id), nullptr);
+    }
+    EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(viewLog.empty());
+}
+
+TEST_F(ShellTest, AViewItemOpensAndClosesItsViewWithItsWindowTwin) {
+    Start();
+    RegisterRecordingViews();
+    form->Trace11Click();
+    Item("ChartZeroAdj1")->trigger();
+    ASSERT_NE(form->View(TViewId::ChartZeroAdj), nullptr);
+    EXPECT_TRUE(Item("ChartZeroAdj1")->isChecked());
+    EXPECT_TRUE(Item("ChartZeroAdj2")->isEnabled());
+    EXPECT_TRUE(ChartOpen);
+    EXPECT_EQ(viewLog, std::vector<std::string>{"View1 InitView"});
+    EXPECT_TRUE(form->AnyViewOpen());
+
+    Item("ChartZeroAdj1")->trigger();
+    EXPECT_EQ(form->View(TViewId::ChartZeroAdj), nullptr);
+    EXPECT_FALSE(Item("ChartZeroAdj1")->isChecked());
+    EXPECT_FALSE(Item("ChartZeroAdj2")->isEnabled());
+    EXPECT_FALSE(ChartOpen);
+    EXPECT_FALSE(form->AnyViewOpen());
+}
+
+TEST_F(ShellTest, CommandsSetTheCaptionsOfTheirViews) {
+    Start();
+    RegisterRecordingViews();
+    form->Trace11Click();
+    form->ExamineTraces1Click();
+    form->ExploreTraces1Click();
+    form->Dragfunctiontool1Click();
+    EXPECT_EQ(form->View(TViewId::Examine)->windowTitle(), QStringLiteral("Examine Traces"));
+    EXPECT_EQ(form->View(TViewId::Explore)->windowTitle(), QStringLiteral("Explore Traces"));
+    EXPECT_EQ(form->View(TViewId::DragTool)->windowTitle(), QStringLiteral("Drag Analyzer"));
+}
+
+TEST_F(ShellTest, ViewsBuiltAtFirstActivationAreNotInitialised) {
+    Start();
+    RegisterRecordingViews();
+    form->Trace11Click();
+    for (TViewId id : {TViewId::GraphPlus, TViewId::DragTool, TViewId::Boresight}) form->ViewCommand(id);
+    EXPECT_TRUE(viewLog.empty());
+    EXPECT_TRUE(Item("GraphTraces3")->isChecked());
+    EXPECT_TRUE(Item("GraphTraces4")->isEnabled());
+    EXPECT_TRUE(Item("Dragfunctiontool1")->isChecked());
+    EXPECT_TRUE(Item("Laserboresighttarget1")->isChecked());
+    EXPECT_TRUE(form->AnyViewOpen());
+}
+
+// A view that finds nothing to show closes itself while it opens: it must leave its item
+// unchecked and no instance behind, so that the next command opens it again.
+TEST_F(ShellTest, AViewThatClosesItselfWhileOpeningLeavesNoInstance) {
+    Start();
+    RegisterRecordingViews(true);
+    form->Trace11Click();
+    form->ReportTraces1Click();
+    EXPECT_FALSE(Item("ReportTraces1")->isChecked());
+    EXPECT_FALSE(Item("ReportTraces2")->isEnabled());
+    EXPECT_EQ(form->View(TViewId::Report), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form->ReportTraces1Click();
+    EXPECT_EQ(viewLog, (std::vector<std::string>{"View6 InitView", "View6 SaveSettings", "View6 InitView",
+                                                 "View6 SaveSettings"}));
+}
+
+// A view that builds itself when first shown, finds nothing to show and closes.
+class TClosingWhenShown : public TRecordingView {
+public:
+    using TRecordingView::TRecordingView;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        TRecordingView::showEvent(event);
+        CloseView();
+    }
+};
+
+TEST_F(ShellTest, AViewClosingWhileShownStaysUnchecked) {
+    Start();
+    form->RegisterView(TViewId::GraphPlus,
+                       [this] { return new TClosingWhenShown(TViewId::GraphPlus, &GraphPlusOpen, viewLog); });
+    form->Trace11Click();
+    form->GraphTraces3Click();
+    EXPECT_FALSE(Item("GraphTraces3")->isChecked());
+    EXPECT_FALSE(Item("GraphTraces4")->isEnabled());
+    EXPECT_EQ(form->View(TViewId::GraphPlus), nullptr);
+}
+
+TEST_F(ShellTest, TheLibraryViewNeedsItsFilesButNoTrace) {
+    Start();
+    RegisterRecordingViews();
+    form->RegisterView(
+        TViewId::AmmoData, [this] { return new TRecordingView(TViewId::AmmoData, &AmmoDataOpen, viewLog); },
+        [] { ErrorCode = 1; });
+    form->AmmoBulletData1Click();
+    EXPECT_EQ(Messages().shownTexts.back(), "Missing one or more Database files.");
+    EXPECT_EQ(form->View(TViewId::AmmoData), nullptr);
+
+    form->RegisterView(
+        TViewId::AmmoData, [this] { return new TRecordingView(TViewId::AmmoData, &AmmoDataOpen, viewLog); },
+        [] { ErrorCode = 0; });
+    form->AmmoBulletData1Click();
+    EXPECT_NE(form->View(TViewId::AmmoData), nullptr);
+    EXPECT_TRUE(Item("AmmoBulletData2")->isEnabled());
+    EXPECT_FALSE(form->AnyViewOpen()); // the library is no result view
+}
+
+TEST_F(ShellTest, TraceItemsOpenAndCloseTheirWindows) {
+    Start();
+    form->Trace21Click();
+    ASSERT_TRUE(TraceActive[2]);
+    ASSERT_NE(TraceForms[2], nullptr);
+    EXPECT_EQ(TraceForms[2]->windowTitle(), QStringLiteral("Trace 2"));
+    EXPECT_EQ(TraceForms[2]->property("Tag").toInt(), 2);
+    EXPECT_TRUE(Item("Trace21")->isChecked());
+    EXPECT_TRUE(Item("Trace22")->isEnabled());
+    EXPECT_EQ(TraceNeedsRecalc[2], 1);
+    const TPlacement b = BoundsOf(TraceForms[2]->Window());
+    EXPECT_EQ(b.Left, 218);
+    EXPECT_EQ(b.Top, 1);
+    EXPECT_EQ(b.Width, 214);
+    EXPECT_EQ(b.Height, 414);
+
+    Item("Trace21")->trigger();
+    EXPECT_FALSE(TraceActive[2]);
+    EXPECT_EQ(TraceForms[2], nullptr);
+    EXPECT_FALSE(Item("Trace21")->isChecked());
+    EXPECT_FALSE(Item("Trace22")->isEnabled());
+}
+
+TEST_F(ShellTest, AllTracesBringsAnOpenWindowBackToItsPlace) {
+    Start();
+    form->Trace11Click();
+    QMdiSubWindow* first = TraceForms[1]->Window();
+    first->showMinimized();
+    form->AllTraces1Click();
+    EXPECT_EQ(TraceForms[1]->Window(), first);
+    EXPECT_EQ(WindowStateCode(first), 1);
+    EXPECT_EQ(BoundsOf(first).Left, 2);
+    EXPECT_TRUE(TraceActive[2] && TraceActive[3]);
+    EXPECT_EQ(form->MdiArea()->subWindowList().size(), 3);
+}
+
+TEST_F(ShellTest, AClosedTraceWindowIsReportedToTheOpenViewsInOrder) {
+    Start();
+    RegisterRecordingViews();
+    form->AllTraces1Click();
+    for (TViewId id : TraceViews) form->ViewCommand(id);
+    // The views that build at first activation set their flags themselves.
+    GraphPlusOpen = DragToolOpen = BoresightOpen = true;
+    viewLog.clear();
+    TraceForms[1]->CloseTrace();
+    EXPECT_EQ(viewLog, (std::vector<std::string>{"View3 DropTraceTab 1", "View1 TracesChanged", "View2 TracesChanged",
+                                                 "View6 TracesChanged", "View5 TracesChanged", "View3 TracesChanged",
+                                                 "View7 TracesChanged", "View8 TracesChanged",
+                                                 "View4 TracesChanged"}));
+    EXPECT_FALSE(TraceActive[1]);
+}
+
+TEST_F(ShellTest, AViewBeingRebuiltIsNotToldOfAClosedTrace) {
+    Start();
+    RegisterRecordingViews();
+    form->AllTraces1Click();
+    form->ReportTraces1Click();
+    ReportOpen = false; // rebuilding
+    viewLog.clear();
+    form->Trace31Click();
+    EXPECT_TRUE(viewLog.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShellTest, AViewRegisteredAgainStillTogglesOncePerChoice) {
+    Start();
+    RegisterRecordingViews();
+    RegisterRecordingViews();
+    form->Trace11Click();
+    Item("ReportTraces1")->trigger();
+    EXPECT_TRUE(form->ViewIsOpen(TViewId::Report));
+    EXPECT_EQ(form->MdiArea()->subWindowList().size(), 2);
+    Item("ReportTraces1")->trigger();
+    EXPECT_FALSE(form->ViewIsOpen(TViewId::Report));
+}
+
+} // namespace
