@@ -1,4 +1,5 @@
 #include "Messages.h"
+#include "ShowModal.h"
 
 #include "core/Constants.h"
 
@@ -89,7 +90,7 @@ bool TMessageService::ExecSuppressibleDialog(QDialog& dialog, const std::string&
                                              const std::function<bool()>& ticked) {
     shownTexts.push_back(text);
     if (!scripted_) {
-        dialog.exec();
+        ShowModal(dialog);
         return ticked();
     }
     bool silence = false;
