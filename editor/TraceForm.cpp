@@ -13,6 +13,7 @@
 #include "core/SharedState.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
+#include "shell/MainForm.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -142,6 +143,13 @@ TTraceForm::TTraceForm(QWidget* parent) : TTraceWindow(DialogTrace, parent), Tra
         QAction* a = editPopup_->addAction(QStringLiteral("Copy from trace ") + QString::fromLatin1(Others[t][k]));
         a->setObjectName(k == 0 ? QStringLiteral("FromTraceA") : QStringLiteral("FromTraceB"));
         a->setEnabled(false); // the copy commands come with the window's commands
+    }
+
+    // The window's own context menu is the main window's popup.
+    if (MainForm && MainForm->PopupMenu1) {
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(this, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint& p) { MainForm->PopupMenu1->popup(mapToGlobal(p)); });
     }
 
     PanelUpdating = false;
