@@ -83,6 +83,19 @@ TEST_F(RecalcTest, SilencedCodeStaysSilentForTheSession) {
     EXPECT_TRUE(CalcMsgSuppressed[2]);
 }
 
+TEST_F(RecalcTest, MovedSightAdjustmentIsANoticeNotAFailure) {
+    StartWithTraces({1});
+    TraceFindModes[1] = fmMuzzleVel;
+    TraceInputs[1][tf::SightAdj] = "7.777";
+    TraceInputs[1][tf::ZeroRange] = "200";
+    Item("Recalculate1")->trigger();
+    ASSERT_NE(TraceInputs[1][tf::SightAdj].str(), "7.777"); // the velocity's sight adjustment differs slightly
+    EXPECT_EQ(Messages().shownTexts, std::vector<std::string>{"For Trace 1:\r\n\r\n" + CalcErrorText(12)});
+    EXPECT_EQ(ResultsStale, 0);
+    EXPECT_EQ(TraceNeedsRecalc[1], 0);
+    EXPECT_TRUE(form->LastCalcOk);
+}
+
 TEST_F(RecalcTest, SingleTraceRunRefreshesNoViewAndLeavesTheTraceMarked) {
     StartWithTraces({1, 2});
     OpenAllViews();
