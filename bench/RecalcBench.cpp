@@ -63,31 +63,28 @@ TBenchProgram& Program() {
     return program;
 }
 
-// A new muzzle velocity typed into trace 1 and committed, then a full recalculation.
-void BM_EditAndFullRecalc(benchmark::State& state) {
+// A new muzzle velocity typed into trace 1, then the popup command, which commits it and
+// recalculates.
+void EditAndRecalc(benchmark::State& state, void (TMainForm::*command)()) {
     TBenchProgram& p = Program();
     QLineEdit* velocity = p.Window(1).Edit(4);
     int k = 0;
     for (auto _ : state) {
         velocity->setFocus(Qt::MouseFocusReason);
         velocity->setText(QString::number(2600 + (k++ % 100)));
-        p.form->Recalculate1Click();
+        (p.form.get()->*command)();
     }
+}
+
+// "&Full re-calculate": all three traces are computed in full.
+void BM_EditAndFullRecalc(benchmark::State& state) {
+    EditAndRecalc(state, &TMainForm::Recalculate1Click);
     state.counters["refreshes"] = static_cast<double>(TCountingView::refreshes);
 }
 BENCHMARK(BM_EditAndFullRecalc)->Unit(benchmark::kMillisecond);
 
-// The same edit with "&Calc as needed": only the edited trace is computed again.
-void BM_EditAndCalcAsNeeded(benchmark::State& state) {
-    TBenchProgram& p = Program();
-    QLineEdit* velocity = p.Window(1).Edit(4);
-    int k = 0;
-    for (auto _ : state) {
-        velocity->setFocus(Qt::MouseFocusReason);
-        velocity->setText(QString::number(2600 + (k++ % 100)));
-        p.form->Updatedisplays1Click();
-    }
-}
+// "&Calc as needed": only the edited trace is computed again.
+void BM_EditAndCalcAsNeeded(benchmark::State& state) { EditAndRecalc(state, &TMainForm::Updatedisplays1Click); }
 BENCHMARK(BM_EditAndCalcAsNeeded)->Unit(benchmark::kMillisecond);
 
 } // namespace

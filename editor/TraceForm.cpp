@@ -88,6 +88,25 @@ QToolButton* FlatButton(QWidget* parent, const char* name, const QString& captio
     return b;
 }
 
+// A button of a panel that keeps the focus in the edit being edited.
+QPushButton* PanelButton(QWidget* panel, const char* name, const char* caption, const char* hint, bool toggle,
+                         const QRect& geometry) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), panel);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setCheckable(toggle);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTip(QString::fromLatin1(hint));
+    b->setGeometry(geometry);
+    return b;
+}
+
+// The on/off switch and title of a panel.
+QPushButton* PanelSwitch(QWidget* panel, const char* name, const char* hint, const char* title) {
+    auto* label = new QLabel(QString::fromLatin1(title), panel);
+    label->setGeometry(46, 1, 80, 18);
+    return PanelButton(panel, name, "Off", hint, true, QRect(2, 1, 40, 18));
+}
+
 } // namespace
 
 TTraceForm::TTraceForm(QWidget* parent) : TTraceWindow(DialogTrace, parent), TraceNo(DialogTrace) {
@@ -270,21 +289,10 @@ void TTraceForm::BuildParameterRows() {
 
 void TTraceForm::BuildSpinDriftPanel() {
     QWidget* p = pnlSpinDrift;
-    btnSpinDriftState = new QPushButton(QStringLiteral("Off"), p);
-    btnSpinDriftState->setObjectName(QStringLiteral("btnSpinDriftState"));
-    btnSpinDriftState->setCheckable(true);
-    btnSpinDriftState->setFocusPolicy(Qt::NoFocus);
-    btnSpinDriftState->setToolTip(QStringLiteral("Turn Spin Drift On or Off"));
-    btnSpinDriftState->setGeometry(2, 1, 40, 18);
+    btnSpinDriftState = PanelSwitch(p, "btnSpinDriftState", "Turn Spin Drift On or Off", "Spin Drift");
     connect(btnSpinDriftState, &QPushButton::clicked, this, [this] { btnSpinDriftStateClick(); });
-    auto* title = new QLabel(QStringLiteral("Spin Drift"), p);
-    title->setGeometry(46, 1, 80, 18);
-
-    btnTwistDir = new QPushButton(QStringLiteral("Right"), p);
-    btnTwistDir->setObjectName(QStringLiteral("btnTwistDir"));
-    btnTwistDir->setFocusPolicy(Qt::NoFocus);
-    btnTwistDir->setToolTip(QStringLiteral("Select rifiling twist direction"));
-    btnTwistDir->setGeometry(126, 1, 48, 18);
+    btnTwistDir =
+        PanelButton(p, "btnTwistDir", "Right", "Select rifiling twist direction", false, QRect(126, 1, 48, 18));
     connect(btnTwistDir, &QPushButton::clicked, this, [this] { btnTwistDirClick(); });
     spinHelpButton_ = FlatButton(p, "btnHelpSpinDrift", QStringLiteral("?"), "Help for spin drift", 141,
                                  QRect(178, 1, 20, 18));
@@ -326,15 +334,8 @@ void TTraceForm::BuildSpinDriftPanel() {
 
 void TTraceForm::BuildCoriolisPanel() {
     QWidget* p = pnlCoriolis;
-    btnCoriolisState = new QPushButton(QStringLiteral("Off"), p);
-    btnCoriolisState->setObjectName(QStringLiteral("btnCoriolisState"));
-    btnCoriolisState->setCheckable(true);
-    btnCoriolisState->setFocusPolicy(Qt::NoFocus);
-    btnCoriolisState->setToolTip(QStringLiteral("Turn Coriolis Effect On or Off"));
-    btnCoriolisState->setGeometry(2, 1, 40, 18);
+    btnCoriolisState = PanelSwitch(p, "btnCoriolisState", "Turn Coriolis Effect On or Off", "Coriolis");
     connect(btnCoriolisState, &QPushButton::clicked, this, [this] { btnCoriolisStateClick(); });
-    auto* title = new QLabel(QStringLiteral("Coriolis"), p);
-    title->setGeometry(46, 1, 80, 18);
     coriolisHelpButton_ = FlatButton(p, "btnHelpCoriolis", QStringLiteral("?"), "Help for Coriolis effect", 142,
                                      QRect(178, 1, 20, 18));
     coriolisHelpButton_->setEnabled(false);

@@ -99,6 +99,7 @@ private:
     void RefuseField(int n, const std::string& message);
     void CommitSpinField(int n);
     void SetRowEnabled(int n, bool enabled);
+    void TogglePanel(bool& flag, QPushButton* button);
     void HideList(QListWidget* list, int n, bool& openFlag);
     std::string SightText() const;
     std::string FindItemText(int mode) const;

@@ -216,29 +216,22 @@ void TTraceForm::ListBox1Exit() {
     CommitField(2);
 }
 
-void TTraceForm::btnSpinDriftStateClick() {
+void TTraceForm::TogglePanel(bool& flag, QPushButton* button) {
     if (PanelUpdating) return;
     ResultsStale = 1;
     if (!CommitFirst()) {
+        // The click is undone: the button shows its switch again.
         TFlagGuard updating(PanelUpdating);
-        btnSpinDriftState->setChecked(SpinDriftOn[TraceNo]);
+        button->setChecked(flag);
         return;
     }
-    SpinDriftOn[TraceNo] = !SpinDriftOn[TraceNo];
+    flag = !flag;
     ShowSpinDriftPanels();
 }
 
-void TTraceForm::btnCoriolisStateClick() {
-    if (PanelUpdating) return;
-    ResultsStale = 1;
-    if (!CommitFirst()) {
-        TFlagGuard updating(PanelUpdating);
-        btnCoriolisState->setChecked(CoriolisOn[TraceNo]);
-        return;
-    }
-    CoriolisOn[TraceNo] = !CoriolisOn[TraceNo];
-    ShowSpinDriftPanels();
-}
+void TTraceForm::btnSpinDriftStateClick() { TogglePanel(SpinDriftOn[TraceNo], btnSpinDriftState); }
+
+void TTraceForm::btnCoriolisStateClick() { TogglePanel(CoriolisOn[TraceNo], btnCoriolisState); }
 
 void TTraceForm::btnTwistDirClick() {
     if (PanelUpdating) return;

@@ -41,8 +41,18 @@ private:
     float before_;
 };
 
-void ShowSolvedValuesOf(int t) {
+// Computes trace t and shows its solved values in its window; returns the trace's code.
+// A trace that failed stays marked, so that the next run computes it again.
+int ComputeAndShow(int t, bool& lastCalcOk) {
+    const TSightAdjWatch watch(t);
+    CalcCurrentTrace();
+    if (CalcErrorCode > 0) {
+        TraceNeedsRecalc[t] = 1;
+        lastCalcOk = false;
+    }
     if (TraceActive[t] && TraceForms[t]) TraceForms[t]->ShowSolvedValues();
+    watch.Check();
+    return CalcErrorCode;
 }
 
 } // namespace
@@ -66,16 +76,8 @@ void TMainForm::RecalcTraces() {
         const int t = RecalcTrace;
         computed = 1;
         CurrentTrace = t;
-        const TSightAdjWatch watch(t);
         TraceNeedsRecalc[t] = 1;
-        CalcCurrentTrace();
-        if (CalcErrorCode > 0) {
-            TraceNeedsRecalc[t] = 1;
-            LastCalcOk = false;
-        }
-        ShowSolvedValuesOf(t);
-        watch.Check();
-        codes[t] = CalcErrorCode;
+        codes[t] = ComputeAndShow(t, LastCalcOk);
         // Only the exploration view's own run refreshes the other views; any other
         // single-trace run leaves the trace marked for the views' next activation.
         if (RecalcForTravisor) greatestKind = 1;
@@ -85,17 +87,9 @@ void TMainForm::RecalcTraces() {
             RecalcTrace = t;
             CurrentTrace = t;
             if (TraceActive[t]) {
-                const TSightAdjWatch watch(t);
                 ++computed;
-                CalcCurrentTrace();
+                codes[t] = ComputeAndShow(t, LastCalcOk);
                 greatestKind = std::max(greatestKind, TraceChangeKind);
-                if (CalcErrorCode > 0) {
-                    TraceNeedsRecalc[t] = 1;
-                    LastCalcOk = false;
-                }
-                ShowSolvedValuesOf(t);
-                watch.Check();
-                codes[t] = CalcErrorCode;
             } else if (TraceNeedsRecalc[t] == 1) {
                 // Its window closed while it was still marked: the views drop it.
                 TraceNeedsRecalc[t] = 0;

@@ -9,25 +9,6 @@
 
 #include <filesystem>
 
-namespace {
-
-bool* OpenFlagOf(TViewId id) {
-    switch (id) {
-    case TViewId::AmmoData: return &AmmoDataOpen;
-    case TViewId::ChartZeroAdj: return &ChartOpen;
-    case TViewId::Examine: return &ExamineOpen;
-    case TViewId::Explore: return &TravisorOpen;
-    case TViewId::GraphPlus: return &GraphPlusOpen;
-    case TViewId::ClassicGraph: return &GraphOpen;
-    case TViewId::Report: return &ReportOpen;
-    case TViewId::DragTool: return &DragToolOpen;
-    case TViewId::Boresight: return &BoresightOpen;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 TRefreshRecordingView::TRefreshRecordingView(TViewId id, bool* openFlag, std::vector<std::string>& log)
     : TRecordingView(id, openFlag, log), log_(log) {}
 
