@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-namespace {
-
 int FirstButtonResult(unsigned buttons) {
     if (buttons & mbYes) return mrYes;
     if (buttons & mbOK) return mrOk;
@@ -14,6 +12,8 @@ int FirstButtonResult(unsigned buttons) {
     if (buttons & mbIgnore) return mrIgnore;
     return mrOk;
 }
+
+namespace {
 
 class SilentHost final : public THost {
 public:

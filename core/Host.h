@@ -32,6 +32,9 @@ public:
     virtual void Beep() = 0;
 };
 
+// What a box answers when nobody chooses: its first button.
+int FirstButtonResult(unsigned buttons);
+
 // The host in force. Until one is installed, a silent host answers every box with its
 // first button; it never blocks.
 THost& Host();

@@ -66,9 +66,7 @@ int TMessageService::ScriptedAnswer(unsigned buttons) {
         scriptedAnswers.pop_front();
         return a;
     }
-    for (const auto& b : Buttons)
-        if (buttons & b.button) return b.result;
-    return mrOk;
+    return FirstButtonResult(buttons);
 }
 
 int TMessageService::MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons,

@@ -11,8 +11,7 @@ int RecordingHost::MessageDlg(const std::string& text, TMsgDlgType type, unsigne
         answers.pop_front();
         return a;
     }
-    if (buttons & mbYes) return mrYes;
-    if (buttons & mbOK) return mrOk;
+    return FirstButtonResult(buttons);
     if (buttons & mbAbort) return mrAbort;
     if (buttons & mbRetry) return mrRetry;
     if (buttons & mbNo) return mrNo;
