@@ -143,4 +143,24 @@ TEST_F(RecalcTest, SightUnitRelabelsTheOpenWindowsAndViews) {
     EXPECT_EQ(ResultsStale, 1);
 }
 
+TEST_F(RecalcTest, CustomSightUnitFromTheMenu) {
+    StartWithTraces({1});
+    CustSightUnits = {};
+    CustSightUnits[0] = {"QMOA", "Quarter MOA clicks", "", 0.25, 4.0, '.', 1, true};
+    CustSightUnitLast = 0;
+    form->UpdateOptionsMenu();
+    ASSERT_TRUE(Item("CustClick1")->isVisible());
+    TraceInputs[1][tf::SightAdj] = "2.500";
+    Item("CustClick1")->trigger();
+    EXPECT_EQ(SightAdjUnit, SightUnitCustom);
+    EXPECT_EQ(CustSightSymbol, "QMOA");
+    EXPECT_TRUE(Item("CustClick1")->isChecked());
+    EXPECT_FALSE(Item("MOA1")->isChecked());
+    auto* window = qobject_cast<TTraceForm*>(TraceForms[1].data());
+    EXPECT_EQ(window->FieldUnitLabel(5)->text(), QStringLiteral("QMOA"));
+    EXPECT_EQ(window->Edit(5)->text(), QStringLiteral("10.00")); // 2.5 MOA in quarter clicks
+    // The choice is remembered for the next start.
+    EXPECT_NE(folder.read("ClickUnits.ini").find("QMOA"), std::string::npos);
+}
+
 } // namespace
