@@ -1,5 +1,6 @@
 // Program entry: the application, the start-up through the main window, and the
 // message loop. The views are made available to the main window here as they join.
+#include "editor/TraceWindows.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
@@ -8,7 +9,7 @@
 
 int main(int argc, char** argv) {
     TQuillmarkApplication app(argc, argv);
-    QPointer<TMainForm> mainForm = StartProgram([](TMainForm&) {});
+    QPointer<TMainForm> mainForm = StartProgram([](TMainForm& form) { InstallTraceWindows(form); });
     const int result = app.exec();
     delete mainForm; // its destroy handler writes the restart file
     return result;

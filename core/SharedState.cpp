@@ -15,6 +15,7 @@ TTraceResultArray ResultVelocity, ResultTOF, ResultDrop, ResultPath, ResultDrift
 int ErrorCode = 0;
 int CalcErrorCode = 0;
 int CurrentTrace = 0;
+int DialogTrace = 1;
 std::array<bool, 4> TraceActive{};
 std::array<int, 4> TraceNeedsRecalc{1, 1, 1, 1};
 int ResultsStale = 1;

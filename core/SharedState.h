@@ -63,6 +63,7 @@ extern TTraceResultArray ResultVelocity, ResultTOF, ResultDrop, ResultPath, Resu
 extern int ErrorCode;     // status of the last operation, 0 = success
 extern int CalcErrorCode; // result code of the last trace computation
 extern int CurrentTrace;  // the slot the engine works on
+extern int DialogTrace;   // the trace a trace window or trace dialog being opened is for
 extern std::array<bool, 4> TraceActive;     // [1..3]: the trace's window is open
 extern std::array<int, 4> TraceNeedsRecalc; // [0..3]: forced-change kind, 0 = none
 extern int ResultsStale;                    // 1 = results must be recalculated

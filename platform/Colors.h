@@ -14,6 +14,7 @@ inline constexpr TColor clWindowText = clSystemColor | 8;
 inline constexpr TColor clHighlight = clSystemColor | 13;
 inline constexpr TColor clBtnFace = clSystemColor | 15;
 inline constexpr TColor clBtnShadow = clSystemColor | 16;
+inline constexpr TColor clAqua = 0x00FFFF00;
 inline constexpr TColor clInactiveCaption = clSystemColor | 3;
 
 inline bool IsSystemColor(TColor colour) { return (colour & 0xFF000000u) != 0; }

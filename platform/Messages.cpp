@@ -1,4 +1,5 @@
 #include "Messages.h"
+#include "ShowModal.h"
 
 #include "core/Constants.h"
 
@@ -83,24 +84,28 @@ int TMessageService::MessageDlg(const std::string& text, TMsgDlgType type, unsig
     return mrCancel;
 }
 
+bool TMessageService::ExecSuppressibleDialog(QDialog& dialog, const std::string& text,
+                                             const std::function<bool()>& ticked) {
+    shownTexts.push_back(text);
+    if (!scripted_) {
+        ShowModal(dialog);
+        return ticked();
+    }
+    bool silence = false;
+    if (!scriptedSuppressChoices.empty()) {
+        silence = scriptedSuppressChoices.front();
+        scriptedSuppressChoices.pop_front();
+    }
+    return silence;
+}
+
 int TMessageService::SuppressibleMessage(const std::string& key, const std::string& text, TMsgDlgType type) {
     if (IsSuppressed(key)) return mrNone;
-    shownTexts.push_back(text);
-    bool silence = false;
-    int result = mrOk;
-    if (scripted_) {
-        if (!scriptedSuppressChoices.empty()) {
-            silence = scriptedSuppressChoices.front();
-            scriptedSuppressChoices.pop_front();
-        }
-        result = ScriptedAnswer(mbOK);
-    } else {
-        QMessageBox box(IconFor(type), QApplication::applicationName(), FromAnsi(text), QMessageBox::Ok, parent_);
-        auto* check = new QCheckBox(QStringLiteral("Don't show this message again in this session."));
-        box.setCheckBox(check);
-        box.exec();
-        silence = check->isChecked();
-    }
+    QMessageBox box(IconFor(type), QApplication::applicationName(), FromAnsi(text), QMessageBox::Ok, parent_);
+    auto* check = new QCheckBox(QStringLiteral("Don't show this message again in this session."));
+    box.setCheckBox(check);
+    const bool silence = ExecSuppressibleDialog(box, text, [check] { return check->isChecked(); });
+    const int result = scripted_ ? ScriptedAnswer(mbOK) : mrOk;
     if (silence) suppressed_.insert(key);
     return result;
 }

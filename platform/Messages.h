@@ -6,10 +6,12 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 class TMessageService : public THost {
@@ -28,6 +30,10 @@ public:
     // Returns mrNone without showing anything once it was silenced.
     int SuppressibleMessage(const std::string& key, const std::string& text, TMsgDlgType type);
     bool IsSuppressed(const std::string& key) const { return suppressed_.count(key) > 0; }
+    // Shows a dialog of the program's own that offers "Don't show this message again in
+    // this session." and returns what `ticked` reads from it afterwards. In scripted mode
+    // the dialog is not shown: its text is recorded and the choice taken from the script.
+    bool ExecSuppressibleDialog(QDialog& dialog, const std::string& text, const std::function<bool()>& ticked);
     void ClearSuppressed() { suppressed_.clear(); }
 
     // Scripted mode: no box is shown; answers are taken in order, then the box's first

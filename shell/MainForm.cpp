@@ -58,6 +58,7 @@ TMainForm::TMainForm(const std::string& programFolder) {
     BuildMenus();
     InitViewSlots();
     InitTraceItems();
+    InitSettingItems();
     mdiArea_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mdiArea_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mdiArea_->mapToGlobal(at)); });

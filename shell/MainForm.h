@@ -70,6 +70,45 @@ public:
     void BuildCustomUnitMenu() override;
     bool CheckCustomUnitMenu();
 
+    // ---- The central recalculation ----
+    void RecalcTraces();
+    void Updatedisplays1Click(); // "&Calc as needed"
+    void Recalculate1Click();    // "&Full re-calculate"
+
+    // ---- Scale, unit and option menus ----
+    void Scale50Click() { ScaleClick(1); }
+    void Scale100Click() { ScaleClick(2); }
+    void Scale250Click() { ScaleClick(3); }
+    void Scale500Click() { ScaleClick(4); }
+    void Scale1000Click() { ScaleClick(5); }
+    void Scale1500Click() { ScaleClick(6); }
+    void Scale2000Click() { ScaleClick(7); }
+    void Scale2500Click() { ScaleClick(8); }
+    void Scale3000Click() { ScaleClick(9); }
+    void Scale4000Click() { ScaleClick(10); }
+    void Scale5000Click() { ScaleClick(11); }
+    void Scale6000Click() { ScaleClick(12); }
+    void ScaleMetersClick();
+    void ScaleYardsClick();
+    void Metricsystem1Click();
+    void Englishsystem1Click();
+    void Autorestoredesktop1Click();
+    void Helpfulhints1Click();
+    void ShowClassicViews1Click();
+    void Desktopcolors1Click() { DesktopColorsClick(1); }
+    void N2Desktopcolors1Click() { DesktopColorsClick(2); }
+    void N3Desktopcolors1Click() { DesktopColorsClick(3); }
+    void MOA1Click() { SightUnitClick(0); }
+    void MRad1Click() { SightUnitClick(5); }
+    void MDot1Click() { SightUnitClick(10); }
+    void IPHY1Click() { SightUnitClick(15); }
+    void IPHM1Click() { SightUnitClick(48); }
+    void CPHM1Click() { SightUnitClick(35); }
+    void CustClickClick(int item); // CustClick1Click .. CustClick10Click
+    // Makes the selected sight-adjust unit current and has every open window relabel itself.
+    void SightUnitChanged();
+    void SetTraceFilesPathName1Click();
+
     // ---- Trace windows ----
     void RegisterTraceWindow(TTraceWindowFactory factory);
     void OpenTraceWindow(int t);
@@ -136,6 +175,12 @@ private:
     void BuildMenus();
     void InitViewSlots();
     void InitTraceItems();
+    void InitSettingItems();
+    void ScaleClick(int scale);
+    void DesktopColorsClick(int scheme);
+    void SightUnitClick(std::uint8_t code);
+    // The exploration view is open and the active window.
+    bool ExploreIsActive() const;
     void SetFrameColor();
     void PlaceMainWindow();
     void TraceItemClick(int t);

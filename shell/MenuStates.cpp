@@ -51,6 +51,10 @@ void TMainForm::UpdateScaleMenu() {
     RangeInMetersAtNextStart = RangeInMeters;
     for (int s = 1; s <= 12; ++s) Item(ScaleItems[s])->setChecked(s == RangeScale);
     Item("ScaleFlag")->setText(FromAnsi("&Scale: " + scaleText));
+    // The scale and the range unit are part of every trace's change check. With no view
+    // open nothing recalculates now, so the next view to open must.
+    if (AnyViewOpen()) RecalcTraces();
+    else ResultsStale = 1;
 }
 
 void TMainForm::UpdateOptionsMenu() {

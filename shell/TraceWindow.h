@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
 
 class QMdiSubWindow;
 
@@ -25,6 +26,12 @@ public:
     virtual void CommitFocusedEdit() {}
     // Shows or hides the spin-drift and Coriolis panels by the trace's switches.
     virtual void ShowSpinDriftPanels() {}
+    // The engine computed the trace: its solved quantities are shown.
+    virtual void ShowSolvedValues() {}
+    // The sight-adjust unit changed: the window relabels itself.
+    virtual void ApplySightUnit() {}
+    // The trace's drag table was replaced by the named one.
+    virtual void SetDragTableCaption(const std::string& name) { (void)name; }
 
 protected:
     // Tells the main window (TraceWindowClosed) once the close is accepted. A window that

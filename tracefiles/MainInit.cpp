@@ -5,11 +5,13 @@
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
+#include "core/RecalcState.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "tracefiles/RestartFile.h"
 #include "tracefiles/TraceDatabase.h"
+#include "tracefiles/TraceFileChoice.h"
 #include "tracefiles/TraceRecord.h"
 
 #include <clocale>
@@ -83,6 +85,7 @@ void InitProgram(const std::string& programFolder) {
 }
 
 void InitUnitsAndDragTables() {
+    PrevTraceFilePath = TraceFilePath;
     SetUnitLabels();
     StartupShell().UpdateScaleMenu();
     StartupShell().UpdateOptionsMenu();
@@ -103,6 +106,7 @@ void InitUnitsAndDragTables() {
     }
     CalculatorOpen = false;
     InputsPreloaded = false;
+    CalcMsgSuppressed = {};
     AskBcOption = true;
     SessionBcChoice = 0;
 }

@@ -15,6 +15,8 @@ int argc = 1;
 char arg0[] = "shell_tests";
 char* argv[] = {arg0, nullptr};
 
+} // namespace
+
 bool* OpenFlagOf(TViewId id) {
     switch (id) {
     case TViewId::AmmoData: return &AmmoDataOpen;
@@ -29,8 +31,6 @@ bool* OpenFlagOf(TViewId id) {
     }
     return nullptr;
 }
-
-} // namespace
 
 TRecordingView::TRecordingView(TViewId id, bool* openFlag, std::vector<std::string>& log, bool closeInInit)
     : TViewForm(id), openFlag_(openFlag), log_(log), closeInInit_(closeInInit) {

@@ -27,6 +27,9 @@ public slots:
     void open(const QUrl& url) { urls.push_back(url); }
 };
 
+// The open flag of a view.
+bool* OpenFlagOf(TViewId id);
+
 // A view that records what the main window asks of it.
 class TRecordingView : public TViewForm {
     Q_OBJECT

@@ -1,0 +1,102 @@
+// Editing a field of a trace window and recalculating the three open traces through the
+// real central recalculation, on the 1000-yard scale, with every view open as a view
+// that only counts its redraws. Goal: within 16 ms (one frame).
+#include "core/SharedState.h"
+#include "editor/TraceForm.h"
+#include "editor/TraceWindows.h"
+#include "platform/Messages.h"
+#include "shell/Application.h"
+#include "shell/MainForm.h"
+#include "support/TempFolder.h"
+#include "support/TypicalTrace.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+class TCountingView : public TViewForm {
+public:
+    explicit TCountingView(TViewId id) : TViewForm(id) {}
+    void RefreshView() override { ++refreshes; }
+    void TracesChanged() override {}
+    static inline long refreshes = 0;
+};
+
+struct TBenchProgram {
+    TBenchProgram() {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(QM_PROGRAM_DIR))
+            if (entry.path().extension() == ".dct" || entry.path().extension() == ".Qkw")
+                fs::copy_file(entry.path(), fs::path(folder.folder()) / entry.path().filename());
+        auto& messages = TMessageService::Instance();
+        messages.SetScripted(true);
+        SetHost(&messages);
+        form = std::make_unique<TMainForm>(folder.folder());
+        InstallTraceWindows(*form);
+        for (int i = 0; i < ViewCount; ++i) {
+            const auto id = static_cast<TViewId>(i);
+            form->RegisterView(id, [id] { return new TCountingView(id); });
+        }
+        RangeScale = 5; // 1000 yards
+        for (int t = 1; t <= 3; ++t) {
+            FillTypicalTrace(t);
+            form->OpenTraceWindow(t);
+        }
+        for (int i = 1; i < ViewCount; ++i) form->ViewCommand(static_cast<TViewId>(i));
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        form->Recalculate1Click();
+        messages.shownTexts.clear();
+    }
+    TTraceForm& Window(int t) { return *qobject_cast<TTraceForm*>(TraceForms[t].data()); }
+
+    TempFolder folder;
+    std::unique_ptr<TMainForm> form;
+};
+
+TBenchProgram& Program() {
+    static TBenchProgram program;
+    return program;
+}
+
+// A new muzzle velocity typed into trace 1, then the popup command, which commits it and
+// recalculates.
+void EditAndRecalc(benchmark::State& state, void (TMainForm::*command)()) {
+    TBenchProgram& p = Program();
+    QLineEdit* velocity = p.Window(1).Edit(4);
+    int k = 0;
+    for (auto _ : state) {
+        velocity->setFocus(Qt::MouseFocusReason);
+        velocity->setText(QString::number(2600 + (k++ % 100)));
+        (p.form.get()->*command)();
+    }
+}
+
+// "&Full re-calculate": all three traces are computed in full.
+void BM_EditAndFullRecalc(benchmark::State& state) {
+    EditAndRecalc(state, &TMainForm::Recalculate1Click);
+    state.counters["refreshes"] = static_cast<double>(TCountingView::refreshes);
+}
+BENCHMARK(BM_EditAndFullRecalc)->Unit(benchmark::kMillisecond);
+
+// "&Calc as needed": only the edited trace is computed again.
+void BM_EditAndCalcAsNeeded(benchmark::State& state) { EditAndRecalc(state, &TMainForm::Updatedisplays1Click); }
+BENCHMARK(BM_EditAndCalcAsNeeded)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static char arg0[] = "recalc_bench";
+    static char* qtArgv[] = {arg0, nullptr};
+    static int qtArgc = 1;
+    TQuillmarkApplication app(qtArgc, qtArgv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,289 @@
+// Entering and leaving a field of the trace window: the enter/commit cycle, the
+// commit-first rule, activation and closing.
+#include "TraceForm.h"
+
+#include "FieldFormat.h"
+#include "FieldFormat.h"
+#include "shell/TraceTables.h"
+#include "core/DesktopSettings.h"
+
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "platform/Colors.h"
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+void SetBase(QWidget* w, TColor colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, ColorToQColor(colour));
+    w->setPalette(pal);
+}
+
+} // namespace
+
+void TTraceForm::SetIdleLook(QLineEdit* edit) {
+    edit->setFrame(false);
+    SetBase(edit, TraceWindowColor);
+    edit->setCursorPosition(0);
+}
+
+void TTraceForm::SetActiveLook(QLineEdit* edit) {
+    edit->setFrame(true);
+    SetBase(edit, ActiveEditColor);
+}
+
+void TTraceForm::FocusEdit(QLineEdit* edit) {
+    // Giving the focus back to a refused edit is neither an exit of the edit that was
+    // about to get it nor a new entry: the user's text stays as typed.
+    ++focusGuard_;
+    edit->setFocus(Qt::OtherFocusReason);
+    --focusGuard_;
+}
+
+int TTraceForm::FieldOf(QObject* watched) const {
+    for (int n = 1; n <= 23; ++n)
+        if (edits_[static_cast<std::size_t>(n)] == watched) return n;
+    return 0;
+}
+
+void TTraceForm::EditEnter(int n) {
+    if (Editing && EditedField == n) return;
+    if (n == 19) twistUnitButton_->setAutoRaise(false);
+    if (n == 20) bulletLenUnitButton_->setAutoRaise(false);
+    BeginFieldEdit(n);
+}
+
+void TTraceForm::EditExit(int n) {
+    if (n == 2 && FindListOpen) return;
+    if (n == 17 && CategoryListOpen) return;
+    if (n == 19) twistUnitButton_->setAutoRaise(true);
+    if (n == 20) bulletLenUnitButton_->setAutoRaise(true);
+    CommitField(n);
+}
+
+void TTraceForm::EditChanged(int n) {
+    if (!Edit(n)->hasFocus() || Editing) return;
+    // Typing into an edit whose last commit passed begins it again; the keystroke stays.
+    const QString typed = Edit(n)->text();
+    const int cursor = Edit(n)->cursorPosition();
+    BeginFieldEdit(n);
+    Edit(n)->setText(typed);
+    Edit(n)->setCursorPosition(cursor);
+}
+
+bool TTraceForm::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A box or a menu taking the focus for a while neither enters nor leaves a field.
+        const bool ignored =
+            focusGuard_ > 0 || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (!ignored) {
+            if (watched == ListBox1) {
+                if (type == QEvent::FocusOut && FindListOpen) ListBox1Exit();
+            } else if (const int n = FieldOf(watched); n > 0) {
+                if (type == QEvent::FocusIn) EditEnter(n);
+                else EditExit(n);
+            }
+        }
+    } else if (type == QEvent::MouseButtonRelease) {
+        if (const int n = FieldOf(watched); n > 0 && !Editing) BeginFieldEdit(n);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TTraceForm::BeginFieldEdit(int n) {
+    const int t = TraceNo;
+    EditedField = n;
+    Editing = true;
+    QLineEdit* e = Edit(n);
+    if (n >= 19) {
+        e->setText(FromAnsi(SpinDriftInputs[t][n - 18].str()));
+    } else {
+        const TTraceInputRec& rec = TraceInputs[t];
+        switch (n) {
+        case 1: SavedName = rec[tf::TraceName]; break;
+        case 2: ShowZeroOffsetInFind(); break;
+        case 5: e->setText(FromAnsi(SightText())); break;
+        case 18:
+            if (SameIgnoringCase(TrimBlanks(rec[tf::ZeroOffset].str()), "Zeroed"))
+                e->setText(FromAnsi(FormatFixed(0, 3, 1) + " " + LblCmOrIn.str()));
+            break;
+        default: e->setText(FromAnsi(rec[n - 1].str())); break;
+        }
+    }
+    SetActiveLook(e);
+    e->setFocus(Qt::OtherFocusReason);
+    ResultsStale = 1;
+}
+
+void TTraceForm::RefuseField(int n, const std::string& message) {
+    FieldCheckFailed = 1;
+    RangeMessageShown = true;
+    Host().ProcessMessages();
+    Host().MessageDlg(message, TMsgDlgType::mtWarning, mbOK);
+    // Leaving the window already took the user elsewhere; activating it again begins the field anew.
+    if (!committingOnDeactivate_) FocusEdit(Edit(n));
+}
+
+void TTraceForm::CommitField(int n) {
+    if (n >= 19) {
+        CommitSpinField(n);
+        return;
+    }
+    const int t = TraceNo;
+    RangeMessageShown = false;
+    bool restore = true, writeBack = false, check = false;
+    QLineEdit* e = Edit(n);
+    const std::string text = ToAnsi(e->text());
+    const float typed = TextToFloat(text, 0);
+    float v = typed;
+    std::string s = FormatTraceField(v, n);
+    v = TextToFloat(s, 0);
+    switch (n) {
+    case 1:
+    case 17:
+        s = TrimBlanks(text);
+        writeBack = true;
+        break;
+    case 2: break;
+    case 5:
+        s = FormatAdaptive(v);
+        v = TextToFloat(s, 0);
+        writeBack = check = true;
+        break;
+    case 8:
+        if (v > 999.95f) s = FormatFixed(v, TraceFieldWidth[8], 0);
+        writeBack = check = true;
+        break;
+    case 14:
+        s = NormalizeClockText(text);
+        v = ErrorCode > 0 ? -1.0f : 0.0f;
+        writeBack = check = true;
+        break;
+    case 18:
+        // An offset under a tenth is no offset; judged on the value typed, since one
+        // decimal would first round 0.05 up to 0.1.
+        s = (typed > -0.1f && typed < 0.1f) ? std::string("Zeroed ") : s + " " + LblCmOrIn.str();
+        writeBack = check = true;
+        break;
+    default: writeBack = check = true; break;
+    }
+
+    FieldCheckFailed = 0;
+    if (check) {
+        const bool clockMissingColon = n == 14 && ErrorCode == 1;
+        if (n == 4) ApplyDragTableLimits(TraceInputs[t][tf::DragTableName].str());
+        if (v < TraceFieldMin[n] || v > TraceFieldMax[n]) {
+            restore = writeBack = false;
+            RefuseField(n, n == 14 ? ClockErrorText(clockMissingColon)
+                                   : RangeErrorText(FormatTraceField(TraceFieldMax[n], n),
+                                                    FormatTraceField(TraceFieldMin[n], n)));
+        }
+    }
+    if (writeBack) e->setText(FromAnsi(s));
+    if (n == 18 && FieldCheckFailed == 0) ShowZeroOffsetInFind();
+    if (!restore) return;
+
+    HideList(ListBox1, 2, FindListOpen);
+    HideList(ListBox2, 17, CategoryListOpen);
+    SetIdleLook(e);
+    TTraceInputRec& rec = TraceInputs[t];
+    if (n == 5) {
+        const float shown = TextToFloat(ToAnsi(e->text()), 0);
+        rec[tf::SightAdj] = FormatAdaptive(static_cast<float>(shown * SightUnitInvFactor));
+    } else {
+        rec[n - 1] = ToAnsi(e->text());
+    }
+    Editing = false;
+    if (n == 1 && TrimBlanks(SavedName.str()) != TrimBlanks(rec[tf::TraceName].str())) {
+        TraceLegends[t] = rec[tf::TraceName].str();
+        TraceNeedsRecalc[t] = 1;
+    }
+}
+
+void TTraceForm::CommitSpinField(int n) {
+    const int j = n - 18;
+    RangeMessageShown = false;
+    QLineEdit* e = Edit(n);
+    float v = TextToFloat(ToAnsi(e->text()), 0);
+    const std::string s = FormatSpinField(v, j);
+    v = TextToFloat(s, 0);
+    FieldCheckFailed = 0;
+    if (v < SpinFieldMin[j] || v > SpinFieldMax[j]) {
+        RefuseField(n, RangeErrorText(FormatSpinField(SpinFieldMax[j], j), FormatSpinField(SpinFieldMin[j], j)));
+        return;
+    }
+    e->setText(FromAnsi(s));
+    SetIdleLook(e);
+    SpinDriftInputs[TraceNo][j] = ToAnsi(e->text());
+    Editing = false;
+}
+
+bool TTraceForm::CommitFirst() {
+    if (EditedField >= 0) CommitField(EditedField);
+    else FieldCheckFailed = 0; // a refusal in a dialog closed since then blocks nothing here
+    return FieldCheckFailed == 0;
+}
+
+void TTraceForm::CommitFocusedEdit() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused)) return;
+    if (focused == ListBox1) {
+        if (FindListOpen) ListBox1Exit();
+    } else if (const int n = FieldOf(focused); n > 0) {
+        EditExit(n);
+    }
+}
+
+void TTraceForm::HideList(QListWidget* list, int n, bool& openFlag) {
+    if (list->isHidden()) return;
+    const bool hadFocus = list->hasFocus();
+    // Hiding a focused list would pass the focus on to whichever edit comes next.
+    ++focusGuard_;
+    if (hadFocus) Edit(n)->setFocus(Qt::OtherFocusReason);
+    list->hide();
+    --focusGuard_;
+    if (hadFocus) openFlag = false;
+}
+
+void TTraceForm::FormActivate() {
+    if (EditedField >= 0) BeginFieldEdit(EditedField);
+}
+
+void TTraceForm::FormDeactivate() {
+    if (EditedField < 0) return;
+    committingOnDeactivate_ = true;
+    CommitField(EditedField);
+    committingOnDeactivate_ = false;
+}
+
+void TTraceForm::closeEvent(QCloseEvent* event) {
+    if (!ClosingAllWindows) {
+        if (EditedField >= 0) {
+            CommitField(EditedField);
+            if (FieldCheckFailed != 0) {
+                event->ignore();
+                return;
+            }
+        }
+    }
+    TTraceWindow::closeEvent(event);
+}

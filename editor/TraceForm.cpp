@@ -1,0 +1,391 @@
+// Creation of the trace window: its controls, their field indexes, labels and hints,
+// and the registration of its edits in the shared tables.
+#include "TraceForm.h"
+
+#include "EditLengthLimit.h"
+#include "FieldFormat.h"
+#include "shell/TraceTables.h"
+#include "core/DesktopSettings.h"
+
+#include "core/Constants.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "platform/HelpContext.h"
+#include "platform/Messages.h"
+#include "shell/MainForm.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr int BarHeight = 24;
+constexpr int ParamsHeight = 369;
+constexpr int RowHeight = 21;
+constexpr int EditHeight = 19;
+constexpr int CaptionWidth = 98; // right edge of the caption column
+constexpr int EditLeft = 100;
+constexpr int EditWidth = 48;
+constexpr int UnitLeft = 151;
+constexpr int WideEditLeft = 50;
+constexpr int WideEditWidth = 124;
+constexpr int SideButtonLeft = 176;
+
+std::string Lines(std::initializer_list<const char*> lines) {
+    std::string s;
+    for (const char* l : lines) {
+        if (!s.empty()) s += CrLf;
+        s += l;
+    }
+    return s;
+}
+
+// One row of the parameter panel: field index, caption, hint, maximum length, help context.
+struct FieldRow {
+    int n;
+    const char* caption;
+    const char* hint;
+    int maxLength; // 0: no limit
+    int help;
+};
+
+const FieldRow Rows[] = {
+    {1, "Name:", "Trace name", 20, 4},
+    {2, "Find:", "Solution to find", 0, 5},
+    {3, "BC:", nullptr, 5, 10},
+    {4, "Muzzle Vel:", nullptr, 5, 11},
+    {5, "Sight Adj:", nullptr, 6, 12},
+    {6, "Rng:", nullptr, 5, 13},
+    {7, "Vital Zone:", nullptr, 5, 14},
+    {8, "Bullet Wgt:", nullptr, 5, 15},
+    {9, "Altitude:", "Standard sea level is 0 ft (0 m)", 5, 16},
+    {10, "Temperature:", "Standard value is 59 \xB0" "F  (15 \xB0" "C)", 5, 17},
+    {11, "Pressure:", "Standard value is 29.53\"  (750 mm)", 5, 18},
+    {12, "Humidity:", "Standard value is 78 %", 5, 19},
+    {13, "Wind Speed:", nullptr, 5, 20},
+    {14, "Wind Dir:", nullptr, 5, 21},
+    {15, "Range Slope:", nullptr, 5, 22},
+    {16, "Sight Height:", nullptr, 5, 23},
+    {17, "Categ:", "Trace category", 12, 24},
+};
+
+QToolButton* FlatButton(QWidget* parent, const char* name, const QString& caption, const char* hint, int help,
+                        const QRect& geometry) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus); // a flat button leaves the focus in the edit
+    if (hint) b->setToolTip(FromAnsi(hint));
+    if (help > 0) SetHelpContext(b, help);
+    b->setGeometry(geometry);
+    return b;
+}
+
+// A button of a panel that keeps the focus in the edit being edited.
+QPushButton* PanelButton(QWidget* panel, const char* name, const char* caption, const char* hint, bool toggle,
+                         const QRect& geometry) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), panel);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setCheckable(toggle);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTip(QString::fromLatin1(hint));
+    b->setGeometry(geometry);
+    return b;
+}
+
+// The on/off switch and title of a panel.
+QPushButton* PanelSwitch(QWidget* panel, const char* name, const char* hint, const char* title) {
+    auto* label = new QLabel(QString::fromLatin1(title), panel);
+    label->setGeometry(46, 1, 80, 18);
+    return PanelButton(panel, name, "Off", hint, true, QRect(2, 1, 40, 18));
+}
+
+} // namespace
+
+TTraceForm::TTraceForm(QWidget* parent) : TTraceWindow(DialogTrace, parent), TraceNo(DialogTrace) {
+    // Creation: the initial bounds; the opener then places the window.
+    const int t = TraceNo;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    font.setBold(true);
+    setFont(font);
+    setMinimumSize(197, 150);
+    setMaximumSize(600, 600);
+    setGeometry(2 + (t - 1) * 209, 1, 207, 408);
+    setAutoFillBackground(true);
+    BuildLayout();
+
+    // The shared tables.
+    for (int n = 1; n <= 18; ++n) TraceEdits[t][n] = Edit(n);
+    TraceRangeUnitLabels[t] = units_[6];
+    TraceMultiBCLabels[t] = units_[3];
+    for (int j = 1; j <= 5; ++j) SpinDriftEdits[t][j] = Edit(18 + j);
+
+    for (int n = 1; n <= 18; ++n) {
+        SetIdleLook(Edit(n));
+        Edit(n)->setText(FromAnsi(TraceInputs[t][n - 1].str()));
+    }
+    for (int j = 1; j <= 5; ++j) {
+        SetIdleLook(Edit(18 + j));
+        Edit(18 + j)->setText(FromAnsi(SpinDriftInputs[t][j].str()));
+    }
+
+    RebuildFindList();
+    Edit(2)->setText(ListBox1->item(TraceFindModes[t])->text());
+    ApplyFindMode();
+    SpeedButton3->setText(FromAnsi(FitDragTableCaption(TraceInputs[t][tf::DragTableName].str())));
+
+    EditedField = -1;
+    ListBox1->setGeometry(50, 73, 124, 80);
+    ListBox1->hide();
+    FindListOpen = false;
+    ListBox2->setGeometry(50, 50, 122, 90);
+    ListBox2->hide();
+    CategoryListOpen = false;
+
+    SetUnitLabelsAndHints();
+    ShowZeroOffsetInFind();
+    ShowBCAndDragTable();
+
+    // The edit popup copies the field being edited from one of the two other traces.
+    static const char* const Others[4][2] = {{"", ""}, {"&2", "&3"}, {"&1", "&3"}, {"&1", "&2"}};
+    editPopup_ = new QMenu(this);
+    editPopup_->setObjectName(QStringLiteral("PopupMenu3"));
+    for (int k = 0; k < 2; ++k) {
+        QAction* a = editPopup_->addAction(QStringLiteral("Copy from trace ") + QString::fromLatin1(Others[t][k]));
+        a->setObjectName(k == 0 ? QStringLiteral("FromTraceA") : QStringLiteral("FromTraceB"));
+        a->setEnabled(false); // the copy commands come with the window's commands
+    }
+
+    // The window's own context menu is the main window's popup.
+    if (MainForm && MainForm->PopupMenu1) {
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(this, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint& p) { MainForm->PopupMenu1->popup(mapToGlobal(p)); });
+    }
+
+    PanelUpdating = false;
+    ResultsStale = 1;
+    Host().ProcessMessages();
+}
+
+TTraceForm::~TTraceForm() = default;
+
+void TTraceForm::BuildLayout() {
+    // The bar of three flat buttons; their menus and dialogs come with the window's commands.
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* hint;
+        int help;
+        int left;
+    } BarButtons[] = {
+        {"btnFile", "File", "Open file menu", 43, 2},
+        {"btnOptions", "Options", "Open options menu", 36, 50},
+        {"btnData", "Data", "Open extra data window", 50, 122},
+    };
+    for (const auto& b : BarButtons) {
+        QToolButton* button = FlatButton(this, b.name, QString::fromLatin1(b.caption), b.hint, b.help,
+                                         QRect(b.left, 2, b.left == 50 ? 68 : 44, 20));
+        button->setEnabled(false);
+    }
+
+    pnlTraceParams = new QFrame(this);
+    pnlTraceParams->setObjectName(QStringLiteral("pnlTraceParams"));
+    pnlTraceParams->setGeometry(0, BarHeight, 207, ParamsHeight);
+    BuildParameterRows();
+
+    pnlSpinDrift = new QFrame(this);
+    pnlSpinDrift->setObjectName(QStringLiteral("pnlSpinDrift"));
+    SetHelpContext(pnlSpinDrift, 141);
+    pnlSpinDrift->setFrameShape(QFrame::StyledPanel);
+    BuildSpinDriftPanel();
+
+    pnlCoriolis = new QFrame(this);
+    pnlCoriolis->setObjectName(QStringLiteral("pnlCoriolis"));
+    SetHelpContext(pnlCoriolis, 142);
+    pnlCoriolis->setFrameShape(QFrame::StyledPanel);
+    BuildCoriolisPanel();
+
+    for (int n = 1; n <= 23; ++n) {
+        QLineEdit* e = edits_[static_cast<std::size_t>(n)];
+        e->setProperty("Tag", n);
+        e->installEventFilter(this);
+        e->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(e, &QLineEdit::customContextMenuRequested, this,
+                [this, e](const QPoint& p) { editPopup_->popup(e->mapToGlobal(p)); });
+        connect(e, &QLineEdit::textEdited, this, [this, n] { EditChanged(n); });
+    }
+}
+
+void TTraceForm::BuildParameterRows() {
+    QWidget* p = pnlTraceParams;
+    for (const FieldRow& r : Rows) {
+        const int y = 3 + (r.n - 1) * RowHeight;
+        const bool wide = r.n == 1 || r.n == 2 || r.n == 17;
+        auto* caption = new QLabel(FromAnsi(r.caption), p);
+        caption->setObjectName(QStringLiteral("Label%1").arg(r.n));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int captionLeft = r.n == 3 ? 44 : r.n == 6 ? 64 : 0;
+        caption->setGeometry(captionLeft, y, (wide ? WideEditLeft - 3 : CaptionWidth) - captionLeft, EditHeight);
+        if (r.hint) caption->setToolTip(FromAnsi(r.hint));
+        captions_[static_cast<std::size_t>(r.n)] = caption;
+
+        auto* e = new QLineEdit(p);
+        e->setObjectName(QStringLiteral("Edit%1").arg(r.n));
+        e->setGeometry(wide ? WideEditLeft : EditLeft, y, wide ? WideEditWidth : EditWidth, EditHeight);
+        if (r.n == 1) e->setGeometry(WideEditLeft, y, WideEditWidth + 22, EditHeight);
+        if (r.maxLength > 0) e->setValidator(new TEditLengthLimit(e, r.maxLength));
+        SetHelpContext(e, r.help);
+        edits_[static_cast<std::size_t>(r.n)] = e;
+        // Unit labels are Label19..Label31 beside the edits of fields 4..16, Label18 the
+        // multi-coefficient mark beside the coefficient.
+        if (r.n >= 3 && r.n <= 16) {
+            auto* unit = new QLabel(p);
+            unit->setObjectName(QStringLiteral("Label%1").arg(r.n + 15));
+            unit->setGeometry(UnitLeft, y, r.n == 3 ? 14 : 207 - UnitLeft, EditHeight);
+            units_[static_cast<std::size_t>(r.n)] = unit;
+        }
+    }
+    Edit(2)->setReadOnly(true);
+
+    // The zero offset sits left of "Rng:".
+    auto* offset = new QLineEdit(QStringLiteral("Zeroed"), p);
+    offset->setObjectName(QStringLiteral("Edit18"));
+    offset->setGeometry(2, 3 + 5 * RowHeight, 62, EditHeight);
+    offset->setValidator(new TEditLengthLimit(offset, 8));
+    offset->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    SetHelpContext(offset, 49);
+    edits_[18] = offset;
+
+    auto* find = FlatButton(p, "SpeedButton1", QStringLiteral("..."), "Select find", 0,
+                            QRect(SideButtonLeft, 3 + RowHeight, 22, EditHeight));
+    connect(find, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    auto* multi = FlatButton(p, "SpeedButton2", QStringLiteral("..."), "Enter multiple BCs", 0,
+                             QRect(SideButtonLeft, 3 + 2 * RowHeight, 22, EditHeight));
+    multi->setEnabled(false);
+    SpeedButton3 = FlatButton(p, "SpeedButton3", QStringLiteral("G1"), "Select drag table", 0,
+                              QRect(2, 3 + 2 * RowHeight, 52, EditHeight));
+    SpeedButton3->setEnabled(false);
+    auto* category = FlatButton(p, "SpeedButton4", QStringLiteral("..."), "Select category", 0,
+                                QRect(SideButtonLeft, 3 + 16 * RowHeight, 22, EditHeight));
+    category->setEnabled(false);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->installEventFilter(this);
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    connect(ListBox1, &QListWidget::itemActivated, this, [this] { ListBox1Click(); });
+    ListBox2 = new QListWidget(this);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+}
+
+void TTraceForm::BuildSpinDriftPanel() {
+    QWidget* p = pnlSpinDrift;
+    btnSpinDriftState = PanelSwitch(p, "btnSpinDriftState", "Turn Spin Drift On or Off", "Spin Drift");
+    connect(btnSpinDriftState, &QPushButton::clicked, this, [this] { btnSpinDriftStateClick(); });
+    btnTwistDir =
+        PanelButton(p, "btnTwistDir", "Right", "Select rifiling twist direction", false, QRect(126, 1, 48, 18));
+    connect(btnTwistDir, &QPushButton::clicked, this, [this] { btnTwistDirClick(); });
+    spinHelpButton_ = FlatButton(p, "btnHelpSpinDrift", QStringLiteral("?"), "Help for spin drift", 141,
+                                 QRect(178, 1, 20, 18));
+    spinHelpButton_->setEnabled(false);
+
+    const struct {
+        int n;
+        const char* caption;
+        const char* hint;
+    } SpinRows[] = {
+        {19, "Barrel Twist:", "Inches or CM per 1 turn"},
+        {20, "Bullet Len:", nullptr},
+        {21, "Bullet Dia:", nullptr},
+    };
+    for (const auto& r : SpinRows) {
+        const int y = 22 + (r.n - 19) * 24;
+        auto* caption = new QLabel(QString::fromLatin1(r.caption), p);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setGeometry(0, y, CaptionWidth, EditHeight);
+        captions_[static_cast<std::size_t>(r.n)] = caption;
+        auto* e = new QLineEdit(p);
+        e->setObjectName(QStringLiteral("Edit%1").arg(r.n));
+        e->setGeometry(EditLeft, y, EditWidth + 6, EditHeight);
+        if (r.hint) e->setToolTip(QString::fromLatin1(r.hint));
+        SetHelpContext(e, 141);
+        edits_[static_cast<std::size_t>(r.n)] = e;
+    }
+    twistUnitButton_ = FlatButton(p, "sbtnTwistUnits", QString(), "Open bullet stability dialog", 0,
+                                  QRect(UnitLeft + 6, 22, 50, EditHeight));
+    twistUnitButton_->setEnabled(false);
+    bulletLenUnitButton_ = FlatButton(p, "sbtnBulletLenUnits", QString(), "Open bullet length estimator", 0,
+                                      QRect(UnitLeft + 6, 46, 40, EditHeight));
+    bulletLenUnitButton_->setEnabled(false);
+    auto* dia = new QLabel(p);
+    dia->setObjectName(QStringLiteral("Label44"));
+    dia->setGeometry(UnitLeft + 8, 70, 40, EditHeight);
+    units_[21] = dia;
+}
+
+void TTraceForm::BuildCoriolisPanel() {
+    QWidget* p = pnlCoriolis;
+    btnCoriolisState = PanelSwitch(p, "btnCoriolisState", "Turn Coriolis Effect On or Off", "Coriolis");
+    connect(btnCoriolisState, &QPushButton::clicked, this, [this] { btnCoriolisStateClick(); });
+    coriolisHelpButton_ = FlatButton(p, "btnHelpCoriolis", QStringLiteral("?"), "Help for Coriolis effect", 142,
+                                     QRect(178, 1, 20, 18));
+    coriolisHelpButton_->setEnabled(false);
+
+    const struct {
+        int n;
+        const char* caption;
+    } CoriolisRows[] = {{22, "Shooting Dir:"}, {23, "Latitude:"}};
+    for (const auto& r : CoriolisRows) {
+        const int y = 20 + (r.n - 22) * 19;
+        auto* caption = new QLabel(QString::fromLatin1(r.caption), p);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setGeometry(0, y, CaptionWidth, 18);
+        captions_[static_cast<std::size_t>(r.n)] = caption;
+        auto* e = new QLineEdit(p);
+        e->setObjectName(QStringLiteral("Edit%1").arg(r.n));
+        e->setGeometry(EditLeft, y, EditWidth + 6, 18);
+        SetHelpContext(e, 142);
+        edits_[static_cast<std::size_t>(r.n)] = e;
+        auto* unit = new QLabel(QStringLiteral("deg"), p);
+        unit->setGeometry(UnitLeft + 8, y, 40, 18);
+        units_[static_cast<std::size_t>(r.n)] = unit;
+    }
+}
+
+void TTraceForm::SetUnitLabelsAndHints() {
+    const auto unitText = [](const UnitLabel& l, const char* suffix = "") {
+        return FromAnsi(l.str() + suffix);
+    };
+    units_[4]->setText(unitText(LblVelocity));
+    units_[5]->setText(unitText(SightUnitSymbol));
+    units_[6]->setText(unitText(LblRange));
+    units_[7]->setText(unitText(LblCmOrIn, " dia"));
+    units_[8]->setText(unitText(LblBulletWgt));
+    units_[9]->setText(unitText(LblDistance));
+    units_[10]->setText(unitText(LblTemperature));
+    units_[11]->setText(unitText(LblMmOrIn, " Hg"));
+    units_[12]->setText(QStringLiteral("%"));
+    units_[13]->setText(unitText(LblWindSpeed));
+    units_[14]->setText(QStringLiteral("o'clk"));
+    units_[15]->setText(QStringLiteral("deg"));
+    units_[16]->setText(unitText(LblCmOrIn));
+    units_[21]->setText(unitText(LblMmOrIn));
+    twistUnitButton_->setText(unitText(LblCmOrIn, "/trn"));
+    bulletLenUnitButton_->setText(unitText(LblMmOrIn));
+    units_[3]->setToolTip(QStringLiteral("^ indicates multiple BCs"));
+
+    captions_[14]->setToolTip(FromAnsi(Lines({"Head wind is 12:00", "Tail wind is 6:00", "Cross wind is 3:00 or 9:00"})));
+    captions_[15]->setToolTip(FromAnsi(Lines({"Level range is 0", "Max uphill is 60", "Max downhill is -60"})));
+    captions_[16]->setToolTip(
+        FromAnsi(Lines({"Typical scope is 1.5 in (3.8 cm)", "Typical iron is 0.9 in (2.3 cm)"})));
+    Edit(17)->setToolTip(QStringLiteral("Type a new category or click button at right to select from list."));
+}

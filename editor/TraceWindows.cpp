@@ -1,0 +1,44 @@
+#include "TraceWindows.h"
+
+#include "TraceForm.h"
+
+#include "core/SharedState.h"
+#include "shell/MainForm.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace {
+
+// A trace window is deactivated when another MDI child becomes the active one and
+// activated when it becomes the active one itself; a box or another program taking the
+// focus for a while is neither.
+class TTraceActivation : public QObject {
+public:
+    explicit TTraceActivation(QMdiArea* area) : QObject(area) {
+        connect(area, &QMdiArea::subWindowActivated, this, &TTraceActivation::Activated);
+    }
+
+private:
+    void Activated(QMdiSubWindow* window) {
+        if (!window || window == last_) return;
+        QPointer<QMdiSubWindow> previous = last_;
+        last_ = window;
+        if (previous)
+            if (auto* form = qobject_cast<TTraceForm*>(previous->widget())) form->FormDeactivate();
+        if (auto* form = qobject_cast<TTraceForm*>(window->widget())) form->FormActivate();
+    }
+
+    QPointer<QMdiSubWindow> last_;
+};
+
+} // namespace
+
+void InstallTraceWindows(TMainForm& mainForm) {
+    mainForm.RegisterTraceWindow([](int t) -> TTraceWindow* {
+        DialogTrace = t;
+        return new TTraceForm();
+    });
+    new TTraceActivation(mainForm.MdiArea());
+}

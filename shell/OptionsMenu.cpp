@@ -1,0 +1,94 @@
+// The option toggles, colour presets and sight-adjust units of the Options menu.
+#include "MainForm.h"
+#include "ViewColors.h"
+
+#include "core/DesktopSettings.h"
+#include "core/FieldLimits.h"
+#include "core/Host.h"
+#include "core/SettingsIni.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "platform/Colors.h"
+
+#include <QAction>
+
+namespace {
+
+// The window colours of one desktop preset: the frame, the views, the trace windows,
+// the edit boxes and the edit being edited.
+struct TColorPreset {
+    TColor frame, views, trace, editBox, activeEdit;
+};
+const TColorPreset ColorPresets[4] = {
+    {},
+    {clBtnShadow, clBtnFace, clWindow, clWindow, clAqua},
+    {clBtnShadow, clBtnFace, clBtnFace, clWindow, clWindow},
+    {clBtnFace, clBtnShadow, clBtnShadow, clWindow, clWindow},
+};
+
+} // namespace
+
+void TMainForm::Autorestoredesktop1Click() {
+    FocusTmpPanelAndWait();
+    AutoRestoreDesktop = !AutoRestoreDesktop;
+    UpdateOptionsMenu();
+}
+
+void TMainForm::Helpfulhints1Click() {
+    FocusTmpPanelAndWait();
+    ShowHints = !ShowHints;
+    UpdateOptionsMenu();
+}
+
+void TMainForm::ShowClassicViews1Click() {
+    if (ViewIsOpen(TViewId::ClassicGraph) && ShowClassicViews) {
+        Host().MessageDlg("The Graph Trace (classic) display is open and must first be closed.", TMsgDlgType::mtError,
+                          mbOK);
+        return;
+    }
+    FocusTmpPanelAndWait();
+    ShowClassicViews = !ShowClassicViews;
+    UpdateOptionsMenu();
+}
+
+void TMainForm::DesktopColorsClick(int scheme) {
+    FocusTmpPanelAndWait();
+    const TColorPreset& p = ColorPresets[scheme];
+    FrameWindowColor = p.frame;
+    ChartWindowColor = ExamineWindowColor = TravisorWindowColor = GraphWindowColor = AmmoDataWindowColor =
+        ReportWindowColor = p.views;
+    TraceWindowColor = p.trace;
+    EditBoxColor = p.editBox;
+    ActiveEditColor = p.activeEdit;
+    ApplyColorsToViews();
+    ColorScheme = scheme;
+    UpdateOptionsMenu();
+}
+
+void TMainForm::SightUnitClick(std::uint8_t code) {
+    FocusTmpPanelAndWait();
+    SightAdjUnit = code;
+    SightUnitChanged();
+    UpdateOptionsMenu();
+}
+
+void TMainForm::CustClickClick(int item) {
+    FocusTmpPanelAndWait();
+    SightAdjUnit = SightUnitCustom;
+    const int b = Item(("CustClick" + std::to_string(item)).c_str())->property("Tag").toInt();
+    CustSightSymbol = CustSightUnits[static_cast<std::size_t>(b)].Symbol;
+    WriteLastClickUnit();
+    SightUnitChanged();
+    UpdateOptionsMenu();
+}
+
+void TMainForm::SightUnitChanged() {
+    SelectSightUnit();
+    for (int t = 1; t <= 3; ++t)
+        if (TraceActive[t] && TraceForms[t]) TraceForms[t]->ApplySightUnit();
+    for (TViewId id : {TViewId::Examine, TViewId::Explore, TViewId::ClassicGraph, TViewId::ChartZeroAdj,
+                       TViewId::Report, TViewId::GraphPlus})
+        if (TViewForm* view = View(id)) view->SightUnitChanged();
+    // Angles are shown in the new unit; a view opened later must not show them in the old one.
+    if (!AnyViewOpen()) ResultsStale = 1;
+}

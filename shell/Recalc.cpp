@@ -1,0 +1,148 @@
+// The central recalculation: runs the engine for the open traces (or one), shows the
+// solved values in the trace windows, turns the result codes into messages, decides
+// whether results are still stale and has the open views redraw.
+#include "MainForm.h"
+
+#include "CalcErrMsg.h"
+
+#include "core/EngineState.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/RecalcState.h"
+#include "core/SharedState.h"
+#include "core/TraceComputation.h"
+#include "core/ViewState.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <cmath>
+
+namespace {
+
+// The views in the order they redraw after a recalculation.
+constexpr TViewId RefreshOrder[] = {TViewId::Examine,      TViewId::Explore,  TViewId::ChartZeroAdj,
+                                    TViewId::Report,       TViewId::ClassicGraph, TViewId::DragTool,
+                                    TViewId::Boresight,    TViewId::GraphPlus};
+
+// In Find mode "Muzzle Velocity" the engine may move the sight adjustment slightly to
+// make velocity, zero range and adjustment agree; the caller is told with code 12.
+class TSightAdjWatch {
+public:
+    explicit TSightAdjWatch(int t)
+        : t_(t), active_(TraceFindModes[t] == fmMuzzleVel), before_(active_ ? SightAdj() : 0.0f) {}
+    void Check() const {
+        if (active_ && std::fabs(SightAdj() - before_) > 0.001f) CalcErrorCode = 12;
+    }
+
+private:
+    float SightAdj() const { return TextToFloat(TraceInputs[t_][tf::SightAdj].str(), 0); }
+    int t_;
+    bool active_;
+    float before_;
+};
+
+// Computes trace t and shows its solved values in its window; returns the trace's code.
+// A trace that failed stays marked, so that the next run computes it again.
+int ComputeAndShow(int t, bool& lastCalcOk) {
+    const TSightAdjWatch watch(t);
+    CalcCurrentTrace();
+    if (CalcErrorCode > 0) {
+        TraceNeedsRecalc[t] = 1;
+        lastCalcOk = false;
+    }
+    if (TraceActive[t] && TraceForms[t]) TraceForms[t]->ShowSolvedValues();
+    watch.Check();
+    return CalcErrorCode;
+}
+
+} // namespace
+
+bool TMainForm::ExploreIsActive() const {
+    const TViewForm* explore = View(TViewId::Explore);
+    return explore && explore->Window() && mdiArea_->activeSubWindow() == explore->Window();
+}
+
+void TMainForm::RecalcTraces() {
+    RecalcRunning = true;
+    InputsPreloaded = false;
+    CalcErrorCode = 0;
+    int computed = 0;
+    std::array<int, 4> codes{};
+    int greatestKind = 0;
+    int overallCode = 0;
+    LastCalcOk = true;
+
+    if (RecalcSingleTrace) {
+        const int t = RecalcTrace;
+        computed = 1;
+        CurrentTrace = t;
+        TraceNeedsRecalc[t] = 1;
+        codes[t] = ComputeAndShow(t, LastCalcOk);
+        // Only the exploration view's own run refreshes the other views; any other
+        // single-trace run leaves the trace marked for the views' next activation.
+        if (RecalcForTravisor) greatestKind = 1;
+        else TraceNeedsRecalc[t] = 1;
+    } else {
+        for (int t = 1; t <= 3; ++t) {
+            RecalcTrace = t;
+            CurrentTrace = t;
+            if (TraceActive[t]) {
+                ++computed;
+                codes[t] = ComputeAndShow(t, LastCalcOk);
+                greatestKind = std::max(greatestKind, TraceChangeKind);
+            } else if (TraceNeedsRecalc[t] == 1) {
+                // Its window closed while it was still marked: the views drop it.
+                TraceNeedsRecalc[t] = 0;
+                greatestKind = std::max(greatestKind, 1);
+            }
+        }
+        if (computed == 0) overallCode = 8;
+    }
+
+    if (!ExploreIsActive()) {
+        bool anyCode = false;
+        for (int t = 1; t <= 3; ++t) {
+            if (codes[t] <= 0) continue;
+            anyCode = true;
+            ShowCalcError(this, "For Trace " + std::to_string(t) + ":\r\n\r\n" + CalcErrorText(codes[t]), codes[t]);
+        }
+        if (!anyCode && overallCode > 0) Host().MessageDlg(CalcErrorText(overallCode), TMsgDlgType::mtError, mbOK);
+    }
+
+    ResultsStale = 0;
+    for (int t = 1; t <= 3; ++t) {
+        if ((codes[t] != 0 && codes[t] != 12) || TraceNeedsRecalc[t] > 0) {
+            ResultsStale = 1;
+            break;
+        }
+    }
+
+    if (overallCode == 0 && greatestKind > 0) {
+        for (TViewId id : RefreshOrder) {
+            if (!ViewIsOpen(id)) continue;
+            if (id == TViewId::Explore && RecalcForTravisor) continue;
+            if (id == TViewId::ClassicGraph) GraphPointsType = 99; // its plotted points are stale
+            if (TViewForm* view = View(id)) view->RefreshView();
+        }
+    }
+
+    RecalcSingleTrace = false;
+    RecalcForTravisor = false;
+    RecalcRunning = false;
+}
+
+void TMainForm::Updatedisplays1Click() {
+    if (RecalcRunning) return;
+    FocusTmpPanel();
+    RecalcRunning = true;
+    RecalcTraces();
+}
+
+void TMainForm::Recalculate1Click() {
+    if (RecalcRunning) return;
+    FocusTmpPanel();
+    RecalcRunning = true;
+    for (int t = 1; t <= 3; ++t)
+        if (TraceActive[t]) TraceNeedsRecalc[t] = 1;
+    RecalcTraces();
+}

@@ -1,0 +1,92 @@
+// The Scale menu (the range scale and the range unit) and the unit-system items of the
+// Options menu.
+#include "MainForm.h"
+#include "TraceTables.h"
+
+#include "core/Constants.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "core/DesktopSettings.h"
+#include "platform/Messages.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <limits>
+
+namespace {
+
+// Converts every trace's zero range to the other range unit, within the bounds that
+// unit allows, and shows it in the open windows.
+void ConvertZeroRanges(float factor, float lowest, float highest) {
+    const std::size_t n = tf::ZeroRange + 1;
+    for (int t = 1; t <= 3; ++t) {
+        TraceText& zero = TraceInputs[t][tf::ZeroRange];
+        float v = TextToFloat(zero.str(), 0) * factor;
+        if (v < lowest) v = lowest;
+        if (v > highest) v = highest;
+        zero = FormatFixed(v, TraceFieldWidth[n], TraceFieldDecimals[n]);
+        if (!TraceActive[t]) continue;
+        TraceRangeUnitLabels[t]->setText(FromAnsi(LblRange.str()));
+        TraceEdits[t][n]->setText(FromAnsi(zero.str()));
+    }
+}
+
+} // namespace
+
+void TMainForm::ScaleClick(int scale) {
+    FocusTmpPanelAndWait();
+    RangeScale = scale;
+    UpdateScaleMenu();
+}
+
+void TMainForm::ScaleMetersClick() {
+    if (!RangeInMeters) {
+        FocusTmpPanelAndWait();
+        RangeInMeters = true;
+        LblRange = "meters";
+        ConvertZeroRanges(MeterPerYard, 10, std::numeric_limits<float>::max());
+    }
+    UpdateScaleMenu();
+}
+
+void TMainForm::ScaleYardsClick() {
+    if (RangeInMeters) {
+        FocusTmpPanelAndWait();
+        RangeInMeters = false;
+        LblRange = "yards";
+        ConvertZeroRanges(YardsPerMeter, std::numeric_limits<float>::lowest(), 2500);
+    }
+    UpdateScaleMenu();
+}
+
+namespace {
+
+// Asks whether to end the program so that the other unit system is in use at its next
+// start; true on OK.
+bool ConfirmUnitSystemChange(const char* system) {
+    const std::string crlf(CrLf);
+    return Host().MessageDlg(std::string("You have selected to change to the ") + system + " system." + crlf +
+                                 "If you click OK, the program exits and will then" + crlf + "be in the " + system +
+                                 " system when it is next started.",
+                             TMsgDlgType::mtInformation, mbOK | mbCancel) == mrOk;
+}
+
+} // namespace
+
+void TMainForm::Metricsystem1Click() {
+    FocusTmpPanelAndWait();
+    if (MetricUnits || !ConfirmUnitSystemChange("Metric")) return;
+    MetricAtNextStart = true;
+    RangeInMetersAtNextStart = true;
+    close();
+}
+
+void TMainForm::Englishsystem1Click() {
+    FocusTmpPanelAndWait();
+    if (!MetricUnits || !ConfirmUnitSystemChange("English")) return;
+    MetricAtNextStart = false;
+    RangeInMetersAtNextStart = false;
+    close();
+}

@@ -1,0 +1,208 @@
+// The Find list and the rows each mode makes inputs, the solved values, the sight-unit
+// relabelling, the drag-table caption and the spin-drift and Coriolis panels.
+#include "TraceWindowFixture.h"
+
+#include "core/FieldLimits.h"
+#include "core/SharedState.h"
+#include "editor/FieldFormat.h"
+#include "shell/TraceTables.h"
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class SolveModeTest : public TraceWindowTest {
+protected:
+    // The Find button, then a click on the list's item of the mode.
+    void ChooseMode(int mode) {
+        form->SpeedButton1Click();
+        ASSERT_TRUE(form->FindListOpen);
+        QListWidget* list = form->ListBox1;
+        ASSERT_TRUE(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(mode)).center());
+    }
+    bool RowEnabled(int n) const {
+        return form->FieldLabel(n)->isEnabled() && Edit(n)->isEnabled() &&
+               (!form->FieldUnitLabel(n) || form->FieldUnitLabel(n)->isEnabled());
+    }
+    bool RowDisabled(int n) const {
+        return !form->FieldLabel(n)->isEnabled() && !Edit(n)->isEnabled() &&
+               (!form->FieldUnitLabel(n) || !form->FieldUnitLabel(n)->isEnabled());
+    }
+};
+
+struct ModeCase {
+    int mode;
+    const char* findText;
+    bool muzzleVel, sightAdj, zeroRange, vitalZone, zeroOffset;
+};
+
+const ModeCase Modes[] = {
+    {0, "Sight Adj (MOA)", true, false, true, false, true},
+    {1, "Zeroed Range", true, true, false, false, true},
+    {2, "Muzzle Velocity", false, true, true, false, true},
+    {3, "Max Pnt Blk Rng", true, false, false, true, false},
+};
+
+TEST_F(SolveModeTest, FindModesEnableTheirInputRows) {
+    for (const ModeCase& c : Modes) {
+        SCOPED_TRACE(c.findText);
+        ChooseMode(c.mode);
+        EXPECT_FALSE(form->FindListOpen);
+        EXPECT_FALSE(form->ListBox1->isVisible());
+        EXPECT_EQ(TraceFindModes[1], c.mode);
+        EXPECT_EQ(EditText(2), c.findText);
+        EXPECT_EQ(Field(tf::FindText), c.findText);
+        EXPECT_EQ(form->EditedField, 2);
+        const auto row = [&](int n, bool enabled) { return enabled ? RowEnabled(n) : RowDisabled(n); };
+        EXPECT_TRUE(row(4, c.muzzleVel));
+        EXPECT_TRUE(row(5, c.sightAdj));
+        EXPECT_TRUE(row(6, c.zeroRange));
+        EXPECT_TRUE(row(7, c.vitalZone));
+        EXPECT_EQ(Edit(18)->isEnabled(), c.zeroOffset);
+    }
+}
+
+TEST_F(SolveModeTest, PointBlankModeZeroesTheOffsetForGood) {
+    Type(18, "1.5", 1);
+    ASSERT_EQ(Field(tf::ZeroOffset), "1.5 in");
+    ChooseMode(fmPointBlank);
+    EXPECT_EQ(EditText(18), "Zeroed");
+    EXPECT_EQ(Field(tf::ZeroOffset), "Zeroed");
+    ChooseMode(fmZeroedRange);
+    EXPECT_EQ(EditText(18), "Zeroed");
+    EXPECT_EQ(EditText(2), "Zeroed Range");
+}
+
+TEST_F(SolveModeTest, ZeroOffsetNamesTheZeroedRange) {
+    ChooseMode(fmZeroedRange);
+    Type(18, "1.5", 1);
+    EXPECT_EQ(EditText(2), "1.5 in Range");
+    EXPECT_EQ(ToAnsi(form->ListBox1->item(1)->text()), "1.5 in Range");
+    Type(18, "0", 1);
+    EXPECT_EQ(EditText(2), "Zeroed Range");
+}
+
+TEST_F(SolveModeTest, LeavingTheListCommitsTheFindText) {
+    form->SpeedButton1Click();
+    ASSERT_TRUE(form->ListBox1->hasFocus());
+    Edit(9)->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(form->FindListOpen);
+    EXPECT_FALSE(form->ListBox1->isVisible());
+    EXPECT_EQ(Field(tf::FindText), "Sight Adj (MOA)");
+    EXPECT_EQ(form->EditedField, 9);
+}
+
+TEST_F(SolveModeTest, SolvedValuesPerMode) {
+    SightAdjUnit = SightUnitMRad;
+    SelectSightUnit();
+    TraceInputs[1][tf::SightAdj] = "6.875"; // MOA
+    TraceInputs[1][tf::ZeroRange] = "287";
+    TraceInputs[1][tf::MuzzleVel] = "2713";
+    const struct {
+        TFindMode mode;
+        const char *muzzleVel, *sightAdj, *zeroRange;
+    } Cases[] = {
+        {fmSightAdj, "2650", "2.000", "100"},
+        {fmZeroedRange, "2650", "0.000", "287"},
+        {fmMuzzleVel, "2713", "2.000", "100"},
+        {fmPointBlank, "2650", "2.000", "287"},
+    };
+    for (const auto& c : Cases) {
+        SCOPED_TRACE(c.mode);
+        Edit(4)->setText(QStringLiteral("2650"));
+        Edit(5)->setText(QStringLiteral("0.000"));
+        Edit(6)->setText(QStringLiteral("100"));
+        TraceFindModes[1] = c.mode;
+        form->ShowSolvedValues();
+        EXPECT_EQ(EditText(4), c.muzzleVel);
+        EXPECT_EQ(EditText(5), c.sightAdj);
+        EXPECT_EQ(EditText(6), c.zeroRange);
+    }
+}
+
+TEST_F(SolveModeTest, SightUnitRelabelsAndRederivesTheStoredValue) {
+    TraceInputs[1][tf::SightAdj] = "1.002";
+    SightAdjUnit = SightUnitMRad;
+    SelectSightUnit();
+    form->ApplySightUnit();
+    EXPECT_EQ(ToAnsi(form->FieldUnitLabel(5)->text()), "MRad");
+    EXPECT_EQ(ToAnsi(form->ListBox1->item(0)->text()), "Sight Adj (MRad)");
+    EXPECT_EQ(EditText(2), "Sight Adj (MRad)");
+    EXPECT_EQ(EditText(5), "0.291");
+    // The stored MOA value now carries the rounding of the shown MRad text.
+    EXPECT_EQ(Field(tf::SightAdj), "1.000");
+    SightAdjUnit = SightUnitCPHM;
+    SelectSightUnit();
+    form->ApplySightUnit();
+    EXPECT_EQ(EditText(5), "2.909");
+    EXPECT_EQ(Field(tf::SightAdj), "1.000");
+}
+
+TEST_F(SolveModeTest, DragTableCaptionSize) {
+    const struct {
+        const char* name;
+        const char* caption;
+        int points;
+    } Cases[] = {{" G1 ", "G1", 11}, {"G7X-1\t", "G7X-1", 11}, {"L308175", "L308175", 10}, {"L3081750", "L3081750", 9}};
+    for (const auto& c : Cases) {
+        EXPECT_EQ(form->FitDragTableCaption(c.name), c.caption);
+        EXPECT_EQ(form->SpeedButton3->font().pointSize(), c.points);
+    }
+    form->SetDragTableCaption(" G7 ");
+    EXPECT_EQ(form->SpeedButton3->text(), QStringLiteral(" G7 "));
+}
+
+TEST_F(SolveModeTest, MultipleCoefficientMark) {
+    ASSERT_EQ(TraceMultiBCLabels[1]->text(), QStringLiteral(" "));
+    TraceInputs[1][tf::BandVel3] = "1800";
+    form->ShowBCAndDragTable();
+    EXPECT_EQ(TraceMultiBCLabels[1]->text(), QStringLiteral("^"));
+    EXPECT_TRUE(form->HasMultiBC());
+}
+
+TEST_F(SolveModeTest, PanelsFollowTheirSwitches) {
+    const int paramsBottom = form->pnlTraceParams->geometry().bottom() + 1;
+    EXPECT_EQ(form->pnlSpinDrift->height(), 20);
+    EXPECT_EQ(form->pnlCoriolis->height(), 20);
+    EXPECT_EQ(form->height(), paramsBottom + 20 + 20 + 5);
+
+    QTest::mouseClick(form->btnSpinDriftState, Qt::LeftButton);
+    EXPECT_TRUE(SpinDriftOn[1]);
+    EXPECT_TRUE(form->btnSpinDriftState->isChecked());
+    EXPECT_EQ(form->btnSpinDriftState->text(), QStringLiteral("On"));
+    EXPECT_EQ(form->pnlSpinDrift->height(), 100);
+    QTest::mouseClick(form->btnCoriolisState, Qt::LeftButton);
+    EXPECT_EQ(form->pnlCoriolis->height(), 60);
+    EXPECT_EQ(form->height(), paramsBottom + 100 + 60 + 5);
+
+    // Turning spin drift off while its twist is being edited moves the focus on.
+    Edit(19)->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(form->EditedField, 19);
+    QTest::mouseClick(form->btnSpinDriftState, Qt::LeftButton);
+    EXPECT_FALSE(SpinDriftOn[1]);
+    EXPECT_EQ(QApplication::focusWidget(), TraceEdits[1][16]);
+    EXPECT_EQ(form->EditedField, 16);
+
+    QTest::mouseClick(form->btnTwistDir, Qt::LeftButton);
+    EXPECT_FALSE(TwistRight[1]);
+    EXPECT_EQ(form->btnTwistDir->text(), QStringLiteral("Left"));
+}
+
+TEST_F(SolveModeTest, RefusedFieldUndoesThePanelButton) {
+    Type(6, "5");
+    ASSERT_EQ(FieldCheckFailed, 1);
+    QTest::mouseClick(form->btnSpinDriftState, Qt::LeftButton);
+    EXPECT_FALSE(SpinDriftOn[1]);
+    EXPECT_FALSE(form->btnSpinDriftState->isChecked());
+    EXPECT_EQ(form->pnlSpinDrift->height(), 20);
+}
+
+} // namespace

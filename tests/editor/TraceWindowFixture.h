@@ -1,0 +1,38 @@
+#pragma once
+// A trace window on the offscreen platform over a known trace, with the message service
+// scripted so that no box blocks, and helpers that type into an edit and leave it.
+#include "editor/TraceForm.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+struct TUnits {
+    bool metric = false;
+    char decimalSep = '.';
+};
+
+// Start-up state for the unit system and separator, and trace 1 filled with a typical load.
+void SetUpTraceState(const TUnits& units);
+
+class TraceWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override { Open({}); }
+    void TearDown() override;
+
+    // Sets up the state for these units and opens trace window 1 over it.
+    void Open(const TUnits& units);
+    // Opens trace window 1 afresh over the state as it is.
+    void Reopen();
+    // Enters edit n, replaces its text by typing, and leaves it for edit `next`.
+    void Type(int n, const std::string& text, int next = 1);
+    QLineEdit* Edit(int n) const { return form->Edit(n); }
+    std::string EditText(int n) const;
+    std::string Field(int field) const;
+    // The texts of the boxes shown since the last call.
+    std::vector<std::string> Boxes();
+
+    std::unique_ptr<TTraceForm> form;
+};

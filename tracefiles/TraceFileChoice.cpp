@@ -1,0 +1,49 @@
+#include "TraceFileChoice.h"
+
+#include "TraceDatabase.h"
+
+#include "core/Constants.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+ShortString<124> PrevTraceFilePath;
+
+namespace {
+
+// Creates an empty file (or empties an existing one) and closes it at once.
+void CreateEmptyFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) ::close(fd);
+}
+
+} // namespace
+
+void SetTraceFilePath(const std::string& path) {
+    const std::string crlf(CrLf);
+    if (path.size() > ShortString<124>::Capacity) {
+        Host().MessageDlg("Drive:\\Path\\File name length is " + std::to_string(path.size()) + " characters, which" +
+                              crlf + "is too long.  The maximum length is 124 characters.",
+                          TMsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    TraceFilePath = path;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) CreateEmptyFile(path);
+    if (!std::filesystem::exists(path, ec)) {
+        Host().MessageDlg("Could not create " + path, TMsgDlgType::mtWarning, mbOK);
+        TraceFilePath = PrevTraceFilePath;
+        return;
+    }
+    CheckTraceFile();
+    if (ErrorCode >= 1) {
+        TraceFilePath = PrevTraceFilePath;
+        CheckTraceFile();
+        if (ErrorCode > 0) TraceFileRecordCount = 0;
+    }
+    BuildCategoryList();
+    BuildRecordLists();
+}
