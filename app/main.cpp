@@ -4,12 +4,16 @@
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
+#include "views/ReportForm.h"
 
 #include <QPointer>
 
 int main(int argc, char** argv) {
     TQuillmarkApplication app(argc, argv);
-    QPointer<TMainForm> mainForm = StartProgram([](TMainForm& form) { InstallTraceWindows(form); });
+    QPointer<TMainForm> mainForm = StartProgram([](TMainForm& form) {
+        InstallTraceWindows(form);
+        RegisterReportView(form);
+    });
     const int result = app.exec();
     delete mainForm; // its destroy handler writes the restart file
     return result;

@@ -52,12 +52,19 @@ QString TFrozenGrid::Cell(int col, int row) const {
 void TFrozenGrid::SetCell(int col, int row, const QString& text) {
     if (col < 0 || col >= ColCount() || row < 0 || row >= rowCount_) return;
     cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = text;
+    Repaint();
+}
+
+void TFrozenGrid::Repaint() {
+    // A grid filled cell by cell asks for one repaint, not one per cell.
+    if (repaintPending_) return;
+    repaintPending_ = true;
     viewport()->update();
 }
 
 void TFrozenGrid::ClearCells() {
     for (auto& column : cells_) std::fill(column.begin(), column.end(), QString());
-    viewport()->update();
+    Repaint();
 }
 
 void TFrozenGrid::SetDefaultColWidth(int width) {
@@ -218,6 +225,7 @@ void TFrozenGrid::DrawCell(QPainter& p, const QRect& r, int col, int row) const 
 }
 
 void TFrozenGrid::paintEvent(QPaintEvent*) {
+    repaintPending_ = false;
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), palette().color(QPalette::Window));
     const int width = viewport()->width(), height = viewport()->height();

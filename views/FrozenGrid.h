@@ -78,6 +78,7 @@ private:
     int MaxLeftCol() const;
     int MaxTopRow() const;
     void DrawCell(class QPainter& p, const QRect& r, int col, int row) const;
+    void Repaint();
 
     std::vector<std::vector<QString>> cells_; // [col][row]
     std::vector<int> colWidths_;
@@ -94,4 +95,5 @@ private:
     int dragFrom_ = -1; // the column being dragged
     int dropAt_ = -1;   // the column it would land on
     bool syncingBars_ = false;
+    bool repaintPending_ = false;
 };

@@ -1,0 +1,92 @@
+#include "ReportViewFixture.h"
+
+#include "core/SharedState.h"
+#include "editor/TraceForm.h"
+#include "editor/TraceWindows.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+#include "support/TypicalTrace.h"
+#include "views/FrozenGrid.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+#include <filesystem>
+
+void ReportViewTest::SetUp() {
+    namespace fs = std::filesystem;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.folder() + "registry"));
+    for (const auto& entry : fs::directory_iterator(QM_PROGRAM_DIR)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".dct" || ext == ".Qkw")
+            fs::copy_file(entry.path(), fs::path(folder.folder()) / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+    }
+    auto& m = TMessageService::Instance();
+    SetHost(&m);
+    m.SetScripted(true);
+    m.ClearSuppressed();
+    m.shownTexts.clear();
+    m.scriptedAnswers.clear();
+    answerDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+    SetModalHandler([this](QDialog& dialog) { return answerDialog(dialog); });
+}
+
+void ReportViewTest::TearDown() {
+    form.reset();
+    SetModalHandler({});
+}
+
+void ReportViewTest::StartWithTraces(std::initializer_list<int> open) {
+    form = std::make_unique<TMainForm>(folder.folder());
+    InstallTraceWindows(*form);
+    RegisterReportView(*form);
+    for (int t = 1; t <= 3; ++t) FillTypicalTrace(t);
+    for (int t : open) form->OpenTraceWindow(t);
+    TMessageService::Instance().shownTexts.clear();
+}
+
+TReportForm* ReportViewTest::OpenReport() {
+    form->Item("ReportTraces1")->trigger();
+    report = qobject_cast<TReportForm*>(form->View(TViewId::Report));
+    return report;
+}
+
+void ReportViewTest::Activate() {
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void ReportViewTest::Type(int t, int n, const char* text) {
+    auto* window = qobject_cast<TTraceForm*>(TraceForms[t].data());
+    QLineEdit* e = window->Edit(n);
+    e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromLatin1(text));
+    window->Edit(n == 1 ? 3 : 1)->setFocus(Qt::TabFocusReason);
+}
+
+int ReportViewTest::RowOfRange(int range) const {
+    for (int r = 2; r < report->StringGrid1->RowCount(); ++r)
+        if (report->StringGrid1->Cell(0, r) == QString::number(range)) return r;
+    return -1;
+}
+
+int ReportViewTest::ColumnOf(const char* heading) const {
+    for (int c = 1; c < report->StringGrid1->ColCount(); ++c)
+        if (report->StringGrid1->Cell(c, 0) == QString::fromLatin1(heading)) return c;
+    return -1;
+}
+
+QString ReportViewTest::CellAt(const char* heading, int range) const {
+    return report->StringGrid1->Cell(ColumnOf(heading), RowOfRange(range));
+}
+
+std::vector<std::string> ReportViewTest::Shown() {
+    auto& m = TMessageService::Instance();
+    std::vector<std::string> shown = m.shownTexts;
+    m.shownTexts.clear();
+    return shown;
+}

@@ -1,0 +1,244 @@
+// The Report view inside the running program: opened from the View menu over open trace
+// windows, refreshed by the central recalculation, following the trace windows that
+// close, and rebuilt from its controls dialog.
+#include "ReportViewFixture.h"
+
+#include "core/DesktopSettings.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "platform/Colors.h"
+#include "shell/WindowBounds.h"
+#include "views/FrozenGrid.h"
+#include "views/RptCtlForm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+std::vector<QString> Tabs(const TReportForm* report) {
+    std::vector<QString> tabs;
+    for (int i = 0; i < report->TabSet1->count(); ++i) tabs.push_back(report->TabSet1->tabText(i));
+    return tabs;
+}
+
+TEST_F(ReportViewTest, MainRoadVelocityAt100YardsIsTheEnginesRow) {
+    StartWithTraces({});
+    Activate();
+    form->Item("Trace11")->trigger();
+    ASSERT_TRUE(TraceActive[1]);
+    Type(1, 4, "2900");
+    ASSERT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "2900");
+    ASSERT_NE(OpenReport(), nullptr);
+    EXPECT_TRUE(form->Item("ReportTraces1")->isChecked());
+    EXPECT_TRUE(ReportOpen);
+    EXPECT_EQ(ResultsStale, 0);
+    EXPECT_EQ(report->Window()->windowTitle(), QString("Report For Trace 1:  308 Win 168"));
+    // The 500-yard scale in one-yard steps: the engine's row 100 is 100 yards.
+    const double engine = ResultVelocity[1][100];
+    EXPECT_GT(engine, 2600);
+    EXPECT_LT(engine, 2900);
+    bool isNumber = false;
+    EXPECT_NEAR(CellAt("Velocity", 100).toDouble(&isNumber), engine, 0.5);
+    EXPECT_TRUE(isNumber);
+    EXPECT_EQ(CellAt("Velocity", 0), "2900");
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(ReportViewTest, HeadingRowsAndTheDefaultTable) {
+    StartWithTraces({1});
+    ASSERT_NE(OpenReport(), nullptr);
+    const TFrozenGrid* grid = report->StringGrid1;
+    std::vector<QString> headings, units;
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        headings.push_back(grid->Cell(c, 0));
+        units.push_back(grid->Cell(c, 1));
+    }
+    EXPECT_EQ(headings, (std::vector<QString>{"Range", "Velocity", "Energy", "Path", "Drop", "Drift", "TOF", "CDFC",
+                                              "Mntum", "Zero Adj"}));
+    EXPECT_EQ(units, (std::vector<QString>{"Yards", "f/s", "ft-lb", "inches", "inches", "inches", "sec", "inches",
+                                           "lb-f/s", "MOA"}));
+    // 500 yards in the scale's last interval, 100 yards.
+    EXPECT_EQ(grid->RowCount(), 2 + 6);
+    EXPECT_EQ(grid->Cell(0, 7), "500");
+    EXPECT_EQ(CellAt("Zero Adj", 0), "----");
+    EXPECT_EQ(CellAt("Path", 0), "-1.50");
+    EXPECT_EQ(CellAt("Zero Adj", 100), "0.00"); // zeroed at 100 yards
+    EXPECT_EQ(grid->FixedRows(), 2);
+    EXPECT_EQ(grid->FixedCols(), 1);
+}
+
+TEST_F(ReportViewTest, WholeScaleOrAWindowOfIntervals) {
+    RangeScale = 5; // read back by the start-up from the restart file: set after it
+    StartWithTraces({1});
+    RangeScale = 5;
+    TraceNeedsRecalc[1] = 1;
+    ResultsStale = 1;
+    ReportIncrement = 4; // 25 yards
+    ReportMaxIncrements = 2500;
+    ReportStart = 3;
+    ASSERT_NE(OpenReport(), nullptr);
+    EXPECT_EQ(report->StringGrid1->RowCount(), 2 + 41);
+    EXPECT_EQ(report->StringGrid1->Cell(0, 2 + 40), "1000");
+    EXPECT_EQ(ReportStart, 0);
+    ReportMaxIncrements = 30;
+    ReportStart = 2;
+    report->FillGrid();
+    EXPECT_EQ(report->StringGrid1->RowCount(), 2 + 31);
+    EXPECT_EQ(report->StringGrid1->Cell(0, 2), "50");
+    EXPECT_EQ(report->StringGrid1->Cell(0, 2 + 30), "800");
+    // The value of a row is the engine's step at that range.
+    bool isNumber = false;
+    EXPECT_NEAR(CellAt("Velocity", 800).toDouble(&isNumber), ResultVelocity[1][800], 0.5);
+}
+
+TEST_F(ReportViewTest, TabsFollowTheTraceWindows) {
+    StartWithTraces({1, 2, 3});
+    TraceInputs[2][tf::TraceName] = "Second load";
+    TraceInputs[2][tf::MuzzleVel] = "3000";
+    TraceNeedsRecalc[2] = 1;
+    ResultsStale = 1;
+    ASSERT_NE(OpenReport(), nullptr);
+    EXPECT_EQ(Tabs(report), (std::vector<QString>{"Trace 1", "Trace 2", "Trace 3"}));
+    EXPECT_EQ(report->ShownTrace, 1);
+
+    report->TabSet1->setCurrentIndex(1);
+    EXPECT_EQ(report->ShownTrace, 2);
+    EXPECT_EQ(ReportTrace, 2);
+    EXPECT_EQ(report->Window()->windowTitle(), QString("Report For Trace 2:  Second load"));
+    EXPECT_EQ(CellAt("Velocity", 0), "3000");
+
+    form->Item("Trace21")->trigger(); // closes trace window 2
+    ASSERT_FALSE(TraceActive[2]);
+    EXPECT_EQ(Tabs(report), (std::vector<QString>{"Trace 1", "Trace 3"}));
+    EXPECT_EQ(report->ShownTrace, 1);
+    EXPECT_EQ(report->Window()->windowTitle(), QString("Report For Trace 1:  308 Win 168"));
+    EXPECT_TRUE(ReportOpen);
+
+    form->Item("Trace11")->trigger();
+    EXPECT_EQ(Tabs(report), (std::vector<QString>{"Trace 3"}));
+    EXPECT_EQ(report->ShownTrace, 3);
+    form->Item("Trace31")->trigger(); // the last one closes the view
+    EXPECT_EQ(form->View(TViewId::Report), nullptr);
+    EXPECT_FALSE(form->Item("ReportTraces1")->isChecked());
+    EXPECT_FALSE(form->Item("ReportTraces2")->isEnabled());
+    EXPECT_FALSE(ReportOpen);
+}
+
+TEST_F(ReportViewTest, RecalculationAfterAnEditRefreshesTheGrid) {
+    StartWithTraces({1});
+    Activate();
+    ASSERT_NE(OpenReport(), nullptr);
+    const double before = CellAt("Velocity", 100).toDouble();
+    Type(1, 4, "3000");
+    EXPECT_EQ(ResultsStale, 1);
+    QMdiArea* area = form->MdiArea();
+    area->setActiveSubWindow(TraceForms[1]->Window());
+    area->setActiveSubWindow(report->Window()); // activation recalculates the stale results
+    EXPECT_EQ(ResultsStale, 0);
+    EXPECT_FALSE(RecalcRunning);
+    EXPECT_EQ(CellAt("Velocity", 0), "3000");
+    const double after = CellAt("Velocity", 100).toDouble();
+    EXPECT_GT(after, before);
+    EXPECT_NEAR(after, ResultVelocity[1][100], 0.5);
+}
+
+TEST_F(ReportViewTest, ActivationRebuildsWhatOtherViewsChanged) {
+    StartWithTraces({1});
+    Activate();
+    ASSERT_NE(OpenReport(), nullptr);
+    QMdiArea* area = form->MdiArea();
+    // Another view switched the path to angles. (Going through a trace window would begin
+    // an edit there, and the activation would recalculate instead.)
+    MOAPath = true;
+    area->setActiveSubWindow(nullptr);
+    area->setActiveSubWindow(report->Window());
+    EXPECT_EQ(report->StringGrid1->Cell(ColumnOf("Path"), 1), "MOA");
+    EXPECT_EQ(CellAt("Path", 0), "----");
+    // Another view changed the traces without a recalculation.
+    ResultVelocity[1][100] = 1234.0;
+    ReportNeedsRefresh = true;
+    area->setActiveSubWindow(nullptr);
+    area->setActiveSubWindow(report->Window());
+    EXPECT_EQ(CellAt("Velocity", 100), "1234");
+    EXPECT_FALSE(ReportNeedsRefresh);
+}
+
+TEST_F(ReportViewTest, ControlsDialogAppliesOrCancels) {
+    StartWithTraces({1, 2});
+    ASSERT_NE(OpenReport(), nullptr);
+    report->TabSet1->setCurrentIndex(1);
+    QString caption;
+    QSize size;
+    answerDialog = [&](QDialog& dialog) {
+        auto& controls = dynamic_cast<TRptCtlForm&>(dialog);
+        caption = dialog.windowTitle();
+        size = dialog.size();
+        controls.HeadingBoxes[rqVelocity]->click();
+        controls.CancelBtn->click();
+        return controls.result();
+    };
+    report->ControlsBtn->click();
+    EXPECT_EQ(caption, QString("Report Control"));
+    EXPECT_EQ(size, QSize(460, 342));
+    EXPECT_EQ(DialogTrace, 2);
+    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(ColumnOf("Velocity"), 1);
+
+    answerDialog = [](QDialog& dialog) {
+        auto& controls = dynamic_cast<TRptCtlForm&>(dialog);
+        controls.HeadingBoxes[rqVelocity]->click();
+        controls.ApplyBtn->click();
+        return controls.result();
+    };
+    report->ControlsBtn->click();
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(ColumnOf("Velocity"), -1);
+    EXPECT_EQ(ColumnOf("Energy"), 1);
+    EXPECT_EQ(report->ReportColumnQuantity[1], rqEnergy);
+}
+
+TEST_F(ReportViewTest, PlacementAndShownTraceAreKept) {
+    ReportPlacement = {30, 40, 500, 300};
+    StartWithTraces({1, 2});
+    ReportPlacement = {30, 40, 500, 300};
+    ReportTrace = 2;
+    ASSERT_NE(OpenReport(), nullptr);
+    EXPECT_EQ(report->ShownTrace, 2);
+    const TPlacement shown = BoundsOf(report->Window());
+    EXPECT_EQ(shown.Left, 30);
+    EXPECT_EQ(shown.Top, 40);
+    EXPECT_EQ(shown.Width, 500);
+    EXPECT_EQ(shown.Height, 300);
+    report->Window()->resize(520, 320);
+    EXPECT_EQ(ReportPlacement.Width, 520);
+    report->TabSet1->setCurrentIndex(0);
+    form->Item("ReportTraces1")->trigger(); // closes it
+    EXPECT_EQ(form->View(TViewId::Report), nullptr);
+    EXPECT_EQ(ReportTrace, 1);
+    EXPECT_EQ(ReportPlacement.Height, 320);
+
+    ReportTrace = 3; // no window: the first open trace
+    ASSERT_NE(OpenReport(), nullptr);
+    EXPECT_EQ(report->ShownTrace, 1);
+}
+
+TEST_F(ReportViewTest, ColoursOfWindowAndGrid) {
+    StartWithTraces({1});
+    ReportWindowColor = 0x00FFFF; // yellow
+    EditBoxColor = 0xF0CAA6;      // sky blue
+    ASSERT_NE(OpenReport(), nullptr);
+    EXPECT_EQ(report->StringGrid1->FixedColor(), QColor(255, 255, 0));
+    EXPECT_EQ(report->StringGrid1->Color(), QColor(166, 202, 240));
+    EXPECT_EQ(report->Panel2->palette().color(QPalette::Window), QColor(255, 255, 0));
+    ReportWindowColor = clBtnFace;
+    report->ApplyColors();
+    EXPECT_EQ(report->StringGrid1->FixedColor(), ColorToQColor(clBtnFace));
+}
+
+} // namespace

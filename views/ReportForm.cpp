@@ -1,0 +1,313 @@
+#include "ReportForm.h"
+
+#include "FrozenGrid.h"
+#include "RptCtlForm.h"
+#include "core/Constants.h"
+#include "core/DesktopSettings.h"
+#include "core/Host.h"
+#include "core/RangeSteps.h"
+#include "core/SharedState.h"
+#include "core/TraceNumbers.h"
+#include "core/ViewState.h"
+#include "platform/Colors.h"
+#include "platform/HelpContext.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+#include "shell/MainForm.h"
+#include "shell/WindowBounds.h"
+#include "core/DesktopSettings.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QPointer<TReportForm> ReportForm;
+
+namespace {
+
+constexpr int CellWidth = 7; // characters of a cell text
+constexpr int HelpContextReport = 77;
+
+QToolButton* SpeedButton(QWidget* parent, const char* name, const char* hint) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setText(hint);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QWidget* Panel(QWidget* parent, const char* name) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    return panel;
+}
+
+// What the cell texts of a trace depend on, from the settings in force.
+TReportCellContext CellContext(int trace) {
+    TReportCellContext context;
+    context.moaCDFC = MOACDFC;
+    context.moaDrop = MOADrop;
+    context.moaPath = MOAPath;
+    context.moaWindDrift = MOAWindDrift;
+    context.sightUnitFactor = SightUnitFactor;
+    context.sightUnitLimit = SightUnitLimit;
+    context.stepFeet = RangeStepUnits() * (RangeInMeters ? static_cast<double>(FeetPerMeter) : 3.0);
+    context.lengthToInches = (RangeInMeters && MetricUnits) ? static_cast<double>(InchPerCm) : 1.0;
+    if (trace >= 0 && trace < static_cast<int>(TraceSightAdj.size()))
+        context.sightAdj = TraceSightAdj[static_cast<std::size_t>(trace)];
+    return context;
+}
+
+} // namespace
+
+TReportForm::TReportForm(QWidget* parent) : TViewForm(TViewId::Report, parent) {
+    setObjectName("ReportForm");
+    SetHelpContext(this, HelpContextReport);
+    setMinimumSize(350, 260);
+
+    Panel2 = Panel(this, "Panel2");
+    Label1 = new QLabel("Trace Report", Panel2);
+    Label1->setObjectName("Label1");
+    QFont titleFont("Arial");
+    titleFont.setPixelSize(18);
+    Label1->setFont(titleFont);
+    Label1->setAlignment(Qt::AlignCenter);
+    auto* top = new QHBoxLayout(Panel2);
+    top->setContentsMargins(0, 2, 0, 2);
+    top->addWidget(Label1);
+
+    Panel3 = Panel(this, "Panel3");
+    Panel4 = Panel(this, "Panel4");
+    Panel3->setFixedWidth(8);
+    Panel4->setFixedWidth(8);
+    StringGrid1 = new TFrozenGrid(this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->SetDefaultRowHeight(20);
+    StringGrid1->SetColCount(2);
+    StringGrid1->SetRowCount(3);
+    StringGrid1->SetFixedCols(1);
+    StringGrid1->SetFixedRows(2);
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    middle->addWidget(Panel3);
+    middle->addWidget(StringGrid1, 1);
+    middle->addWidget(Panel4);
+
+    TabSet1 = new QTabBar(this);
+    TabSet1->setObjectName("TabSet1");
+    TabSet1->setShape(QTabBar::RoundedSouth);
+    TabSet1->setDrawBase(false);
+    TabSet1->setExpanding(false);
+    connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
+    Panel1 = Panel(this, "Panel1");
+    ControlsBtn = SpeedButton(Panel1, "ControlsBtn", "Controls");
+    PrintBtn = SpeedButton(Panel1, "PrintBtn", "Print");
+    FileBtn = SpeedButton(Panel1, "FileBtn", "File");
+    // Printing and the file exports come with the print and export dispatch.
+    PrintBtn->setEnabled(false);
+    FileBtn->setEnabled(false);
+    connect(ControlsBtn, &QToolButton::clicked, this, [this] { ControlsBtnClick(); });
+    auto* buttons = new QHBoxLayout(Panel1);
+    buttons->setContentsMargins(2, 0, 2, 0);
+    buttons->setSpacing(2);
+    for (QToolButton* b : {ControlsBtn, PrintBtn, FileBtn}) buttons->addWidget(b);
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addWidget(TabSet1, 1, Qt::AlignTop);
+    bottom->addWidget(Panel1);
+
+    auto* form = new QVBoxLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setSpacing(0);
+    form->addWidget(Panel2);
+    form->addLayout(middle, 1);
+    form->addLayout(bottom);
+
+    setWindowTitle(QString());
+    ReportMoaSnapshot = AngleFlags();
+    ReportForm = this;
+}
+
+std::array<bool, 4> TReportForm::AngleFlags() const { return {MOACDFC, MOADrop, MOAPath, MOAWindDrift}; }
+
+void TReportForm::InitView() {
+    ReportOpen = false;
+    if (QMdiSubWindow* window = Window()) {
+        window->setMinimumSize(350, 260);
+        SetBounds(window, ReportPlacement);
+        if (QMdiArea* area = window->mdiArea())
+            connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+                if (active && active == Window()) FormActivate();
+            });
+    }
+    ApplyColors();
+    ShownTrace = 0;
+    if (ReportTrace >= 1 && ReportTrace <= 3 && TraceActive[static_cast<std::size_t>(ReportTrace)])
+        ShownTrace = ReportTrace;
+    for (int t = 1; t <= 3 && ShownTrace == 0; ++t)
+        if (TraceActive[static_cast<std::size_t>(t)]) ShownTrace = t;
+    if (ShownTrace == 0) {
+        CloseView();
+        return;
+    }
+    Host().ProcessMessages();
+    ReportRefreshed = false;
+    if (ResultsStale) MainForm->RecalcTraces();
+    if (!ReportRefreshed) UpdateTabs();
+    ReportOpen = true;
+}
+
+void TReportForm::TracesChanged() {
+    ReportOpen = false;
+    ShownTrace = 0;
+    for (int t = 1; t <= 3 && ShownTrace == 0; ++t)
+        if (TraceActive[static_cast<std::size_t>(t)]) ShownTrace = t;
+    if (ShownTrace == 0) {
+        CloseView();
+        return;
+    }
+    UpdateTabs();
+    ReportOpen = true;
+}
+
+void TReportForm::UpdateTabs() {
+    ReportRefreshed = true;
+    {
+        const QSignalBlocker block(TabSet1);
+        while (TabSet1->count() > 0) TabSet1->removeTab(0);
+        ReportTabTrace.fill(0);
+        ReportTraceTab.fill(-1);
+        for (int t = 1; t <= 3; ++t) {
+            if (!TraceActive[static_cast<std::size_t>(t)]) continue;
+            const int tab = TabSet1->addTab(QString("Trace %1").arg(t));
+            ReportTabTrace[static_cast<std::size_t>(tab)] = t;
+            ReportTraceTab[static_cast<std::size_t>(t)] = tab;
+        }
+        if (ShownTrace >= 1 && ShownTrace <= 3 && ReportTraceTab[static_cast<std::size_t>(ShownTrace)] >= 0)
+            TabSet1->setCurrentIndex(ReportTraceTab[static_cast<std::size_t>(ShownTrace)]);
+    }
+    TabSet1Click();
+}
+
+void TReportForm::TabSet1Click() {
+    if (ShownTrace < 1 || ShownTrace > 3 || !TraceActive[static_cast<std::size_t>(ShownTrace)]) return;
+    const int tab = TabSet1->currentIndex();
+    if (tab < 0) return;
+    ShownTrace = ReportTabTrace[static_cast<std::size_t>(tab)];
+    ReportTrace = ShownTrace;
+    setWindowTitle(QString("Report For Trace %1:  ").arg(ShownTrace) +
+                   FromAnsi(TraceInputs[static_cast<std::size_t>(ShownTrace)][tf::TraceName].str()));
+    FillGrid();
+}
+
+void TReportForm::FillGrid() {
+    SetReportAngleLabels();
+    ReportMoaSnapshot = AngleFlags();
+    if (MainForm) MainForm->BeginBusy("");
+
+    Rows = ReportRowWindow(RangeScale, LastRangeColumn(RangeScale), ReportIncrement, ReportMaxIncrements, ReportStart);
+    ReportIncrement = Rows.increment;
+    ReportStart = Rows.start;
+
+    const std::vector<int> columns = ReportColumnOrder(ReportHeadingOrder);
+    StringGrid1->SetColCount(static_cast<int>(columns.size()) + 1);
+    StringGrid1->SetRowCount(Rows.lastRow + 3);
+    ReportRangeLabel = RangeInMeters ? "Meters" : "Yards";
+    StringGrid1->SetCell(0, 0, "Range");
+    StringGrid1->SetCell(0, 1, QString::fromLatin1(ReportRangeLabel.c_str()));
+    FillHeadings();
+
+    const TReportCellContext context = CellContext(ShownTrace);
+    for (int r = 0; r <= Rows.lastRow; ++r) {
+        StringGrid1->SetCell(0, r + 2, QString::number((r + Rows.start) * Rows.rowStep));
+        const int step = (r + Rows.start) * Rows.stepsPerRow;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            StringGrid1->SetCell(static_cast<int>(c) + 1, r + 2,
+                                 QString::fromLatin1(ReportCellText(context, ShownTrace, columns[c], CellWidth, step).c_str()));
+    }
+    ReportNeedsRefresh = false;
+    if (MainForm) MainForm->EndBusy(0);
+}
+
+void TReportForm::FillHeadings() {
+    ReportColumnQuantity.fill(0);
+    int c = 0;
+    for (int q : ReportColumnOrder(ReportHeadingOrder)) {
+        ++c;
+        StringGrid1->SetCell(c, 0, FromAnsi(ReportHeadingNames[static_cast<std::size_t>(q)].str()));
+        StringGrid1->SetCell(c, 1, FromAnsi(ReportUnitLabels[static_cast<std::size_t>(q)].str()));
+        ReportColumnQuantity[static_cast<std::size_t>(c)] = q;
+    }
+}
+
+std::string TReportForm::CellText(int trace, int quantity, int width, int step) const {
+    return ReportCellText(CellContext(trace), trace, quantity, width, step);
+}
+
+void TReportForm::FormActivate() {
+    if (ResultsStale && ReportOpen && !RecalcRunning) {
+        RecalcRunning = true;
+        MainForm->FocusTmpPanel();
+        MainForm->RecalcTraces();
+    } else if (ReportOpen && (ReportNeedsRefresh || AngleFlags() != ReportMoaSnapshot)) {
+        FillGrid();
+    }
+}
+
+void TReportForm::ControlsBtnClick() {
+    TRptCtlForm dialog(MainForm);
+    dialog.setFixedSize(460, 342);
+    if (MainForm) {
+        const QRect main = MainForm->frameGeometry();
+        dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 70);
+    }
+    dialog.setWindowTitle("Report Control");
+    SetShowHint(&dialog, ShowHints);
+    DialogTrace = ShownTrace;
+    ErrorCode = 0;
+    dialog.InitDialog();
+    ShowModal(dialog);
+    if (ErrorCode == 0) FillGrid();
+}
+
+void TReportForm::ApplyColors() {
+    const QColor window = ColorToQColor(ReportWindowColor);
+    const QColor edit = ColorToQColor(EditBoxColor);
+    SetWindowColor(this, ReportWindowColor);
+    for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4}) SetWindowColor(panel, ReportWindowColor);
+    StringGrid1->SetFixedColor(window);
+    StringGrid1->SetColor(edit);
+    TabSet1->setStyleSheet(QString("QTabBar { background: %1; }"
+                                   "QTabBar::tab { background: %2; border: 1px solid gray; padding: 2px 10px; }"
+                                   "QTabBar::tab:selected { background: %1; }")
+                               .arg(window.name(), edit.name()));
+}
+
+void TReportForm::StorePlacement() {
+    if (QMdiSubWindow* window = Window()) ReportPlacement = BoundsOf(window);
+}
+
+void TReportForm::resizeEvent(QResizeEvent* event) {
+    TViewForm::resizeEvent(event);
+    if (ReportOpen) StorePlacement();
+}
+
+void TReportForm::closeEvent(QCloseEvent* event) {
+    if (!Closed()) {
+        ReportOpen = false;
+        if (ShownTrace >= 1) ReportTrace = ShownTrace;
+    }
+    TViewForm::closeEvent(event);
+}
+
+void RegisterReportView(TMainForm& mainForm) {
+    mainForm.RegisterView(TViewId::Report, [] { return new TReportForm; });
+}

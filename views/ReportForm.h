@@ -1,0 +1,79 @@
+#pragma once
+// The Report view: the range table of one trace, chosen on a tab at the bottom, with one
+// row per range step of the chosen interval and one column per chosen result quantity,
+// its units in a second heading row. Every central recalculation rebuilds it.
+#include "ReportTable.h"
+#include "shell/ViewForm.h"
+
+#include <QPointer>
+#include <array>
+#include <string>
+
+class QLabel;
+class QTabBar;
+class QToolButton;
+class TFrozenGrid;
+class TMainForm;
+
+class TReportForm : public TViewForm {
+    Q_OBJECT
+
+public:
+    explicit TReportForm(QWidget* parent = nullptr);
+
+    // ---- What the main window asks of the view ----
+    void InitView() override;
+    void RefreshView() override { UpdateTabs(); }
+    void TracesChanged() override;
+    void SightUnitChanged() override { UpdateTabs(); }
+    void ApplyColors() override;
+
+    // Rebuilds the tabs and, through the selected tab, the caption and the grid.
+    void UpdateTabs();
+    void FillGrid();
+    // The text of one cell: trace, quantity, at most `width` characters, engine step.
+    std::string CellText(int trace, int quantity, int width, int step) const;
+
+    // The view's activation: recalculates stale results, or rebuilds a grid that other
+    // views made out of date.
+    void FormActivate();
+    void TabSet1Click();
+    void ControlsBtnClick();
+
+    // ---- State that the printed page and the exports read ----
+    int ShownTrace = 0;                       // the trace on the selected tab, 0 = none
+    std::array<int, 3> ReportTabTrace{};      // trace of each tab
+    std::array<int, 4> ReportTraceTab{};      // [1..3] tab of each active trace
+    std::array<int, 10> ReportColumnQuantity{}; // [1..9] quantity of each grid column
+    TReportRows Rows;                         // the row window of the last build
+    std::string ReportRangeLabel;
+    std::array<bool, 4> ReportMoaSnapshot{};  // the angle flags of the last build
+    bool ReportRefreshed = false;
+
+    // ---- Controls ----
+    QTabBar* TabSet1 = nullptr;
+    QWidget* Panel1 = nullptr; // bottom right: the buttons
+    QToolButton* ControlsBtn = nullptr;
+    QToolButton* PrintBtn = nullptr;
+    QToolButton* FileBtn = nullptr;
+    QWidget* Panel2 = nullptr; // top: the title
+    QLabel* Label1 = nullptr;
+    QWidget* Panel3 = nullptr; // left and right margins
+    QWidget* Panel4 = nullptr;
+    TFrozenGrid* StringGrid1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FillHeadings();
+    std::array<bool, 4> AngleFlags() const;
+    void StorePlacement();
+};
+
+// The open Report view, nullptr while there is none.
+extern QPointer<TReportForm> ReportForm;
+
+// Makes the view available in the main window's View menu.
+void RegisterReportView(TMainForm& mainForm);
