@@ -1,11 +1,11 @@
 // Editing a field of a trace window and recalculating the three open traces through the
 // real central recalculation, on the 1000-yard scale, with every view open as a view
 // that only counts its redraws. Goal: within 16 ms (one frame).
+#include "QtBenchmarkMain.h"
 #include "core/SharedState.h"
 #include "editor/TraceForm.h"
 #include "editor/TraceWindows.h"
 #include "platform/Messages.h"
-#include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "support/TempFolder.h"
 #include "support/TypicalTrace.h"
@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -28,10 +27,7 @@ public:
 
 struct TBenchProgram {
     TBenchProgram() {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(QM_PROGRAM_DIR))
-            if (entry.path().extension() == ".dct" || entry.path().extension() == ".Qkw")
-                fs::copy_file(entry.path(), fs::path(folder.folder()) / entry.path().filename());
+        folder.copyDataFiles(QM_PROGRAM_DIR);
         auto& messages = TMessageService::Instance();
         messages.SetScripted(true);
         SetHost(&messages);
@@ -89,14 +85,4 @@ BENCHMARK(BM_EditAndCalcAsNeeded)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static char arg0[] = "recalc_bench";
-    static char* qtArgv[] = {arg0, nullptr};
-    static int qtArgc = 1;
-    TQuillmarkApplication app(qtArgc, qtArgv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUILLMARK_QT_BENCHMARK_MAIN()

@@ -1,11 +1,11 @@
 // The Report view's refresh by the central recalculation on its longest table: the
 // typical trace computed on the 6000-yard scale, shown in 5-yard rows ("ALL", 1201 rows)
 // with every column, rebuilt through the view's own refresh entry. Goal: within 16 ms.
+#include "QtBenchmarkMain.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "editor/TraceWindows.h"
 #include "platform/Messages.h"
-#include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "support/TempFolder.h"
 #include "support/TypicalTrace.h"
@@ -13,16 +13,12 @@
 #include "views/ReportForm.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
 
 namespace {
 
 void BM_ReportRefresh6000YardsEveryColumn(benchmark::State& state) {
-    namespace fs = std::filesystem;
     TempFolder folder;
-    for (const auto& entry : fs::directory_iterator(QM_PROGRAM_DIR))
-        if (entry.path().extension() == ".dct" || entry.path().extension() == ".Qkw")
-            fs::copy_file(entry.path(), fs::path(folder.folder()) / entry.path().filename());
+    folder.copyDataFiles(QM_PROGRAM_DIR);
     auto& messages = TMessageService::Instance();
     messages.SetScripted(true);
     SetHost(&messages);
@@ -50,14 +46,4 @@ BENCHMARK(BM_ReportRefresh6000YardsEveryColumn)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static char arg0[] = "report_bench";
-    static char* qtArgv[] = {arg0, nullptr};
-    static int qtArgc = 1;
-    TQuillmarkApplication app(qtArgc, qtArgv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUILLMARK_QT_BENCHMARK_MAIN()

@@ -16,18 +16,16 @@
 #include "platform/ShowModal.h"
 #include "shell/MainForm.h"
 #include "shell/WindowBounds.h"
-#include "core/DesktopSettings.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-QPointer<TReportForm> ReportForm;
 
 namespace {
 
@@ -65,12 +63,23 @@ TReportCellContext CellContext(int trace) {
     return context;
 }
 
+// The first trace whose window is open, 0 when none is.
+int FirstActiveTrace() {
+    for (int t = 1; t <= 3; ++t)
+        if (TraceActive[static_cast<std::size_t>(t)]) return t;
+    return 0;
+}
+
 } // namespace
 
 TReportForm::TReportForm(QWidget* parent) : TViewForm(TViewId::Report, parent) {
     setObjectName("ReportForm");
     SetHelpContext(this, HelpContextReport);
-    setMinimumSize(350, 260);
+    if (MainForm && MainForm->PopupMenu1) {
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(this, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint& p) { MainForm->PopupMenu1->popup(mapToGlobal(p)); });
+    }
 
     Panel2 = Panel(this, "Panel2");
     Label1 = new QLabel("Trace Report", Panel2);
@@ -133,7 +142,6 @@ TReportForm::TReportForm(QWidget* parent) : TViewForm(TViewId::Report, parent) {
 
     setWindowTitle(QString());
     ReportMoaSnapshot = AngleFlags();
-    ReportForm = this;
 }
 
 std::array<bool, 4> TReportForm::AngleFlags() const { return {MOACDFC, MOADrop, MOAPath, MOAWindDrift}; }
@@ -149,27 +157,22 @@ void TReportForm::InitView() {
             });
     }
     ApplyColors();
-    ShownTrace = 0;
-    if (ReportTrace >= 1 && ReportTrace <= 3 && TraceActive[static_cast<std::size_t>(ReportTrace)])
-        ShownTrace = ReportTrace;
-    for (int t = 1; t <= 3 && ShownTrace == 0; ++t)
-        if (TraceActive[static_cast<std::size_t>(t)]) ShownTrace = t;
+    const bool kept = ReportTrace >= 1 && ReportTrace <= 3 && TraceActive[static_cast<std::size_t>(ReportTrace)];
+    ShownTrace = kept ? ReportTrace : FirstActiveTrace();
     if (ShownTrace == 0) {
         CloseView();
         return;
     }
     Host().ProcessMessages();
     ReportRefreshed = false;
-    if (ResultsStale) MainForm->RecalcTraces();
+    if (ResultsStale && MainForm) MainForm->RecalcTraces();
     if (!ReportRefreshed) UpdateTabs();
     ReportOpen = true;
 }
 
 void TReportForm::TracesChanged() {
     ReportOpen = false;
-    ShownTrace = 0;
-    for (int t = 1; t <= 3 && ShownTrace == 0; ++t)
-        if (TraceActive[static_cast<std::size_t>(t)]) ShownTrace = t;
+    ShownTrace = FirstActiveTrace();
     if (ShownTrace == 0) {
         CloseView();
         return;

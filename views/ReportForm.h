@@ -5,7 +5,6 @@
 #include "ReportTable.h"
 #include "shell/ViewForm.h"
 
-#include <QPointer>
 #include <array>
 #include <string>
 
@@ -71,9 +70,6 @@ private:
     std::array<bool, 4> AngleFlags() const;
     void StorePlacement();
 };
-
-// The open Report view, nullptr while there is none.
-extern QPointer<TReportForm> ReportForm;
 
 // Makes the view available in the main window's View menu.
 void RegisterReportView(TMainForm& mainForm);

@@ -20,13 +20,7 @@ void TRefreshRecordingView::SightUnitChanged() {
 
 void RecalcTest::SetUp() {
     ShellTest::SetUp();
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(QM_PROGRAM_DIR)) {
-        const std::string ext = entry.path().extension().string();
-        if (ext == ".dct" || ext == ".Qkw")
-            fs::copy_file(entry.path(), fs::path(folder.folder()) / entry.path().filename(),
-                          fs::copy_options::overwrite_existing);
-    }
+    folder.copyDataFiles(QM_PROGRAM_DIR);
 }
 
 void RecalcTest::StartWithTraces(std::initializer_list<int> open) {

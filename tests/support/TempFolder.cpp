@@ -31,3 +31,12 @@ std::string TempFolder::read(const std::string& name) const {
     std::ifstream in(path_ / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+void TempFolder::copyDataFiles(const std::string& programFolder) const {
+    for (const auto& entry : std::filesystem::directory_iterator(programFolder)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".dct" || ext == ".Qkw")
+            std::filesystem::copy_file(entry.path(), path_ / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+}

@@ -16,6 +16,9 @@ public:
     std::string file(const std::string& name) const { return (path_ / name).string(); }
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
+    // Copies the generated data files (".dct" drag tables, ".Qkw" tables) of a program
+    // folder into this one.
+    void copyDataFiles(const std::string& programFolder) const;
 
 private:
     std::filesystem::path path_;

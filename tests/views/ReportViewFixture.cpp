@@ -12,17 +12,10 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
-#include <filesystem>
 
 void ReportViewTest::SetUp() {
-    namespace fs = std::filesystem;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.folder() + "registry"));
-    for (const auto& entry : fs::directory_iterator(QM_PROGRAM_DIR)) {
-        const std::string ext = entry.path().extension().string();
-        if (ext == ".dct" || ext == ".Qkw")
-            fs::copy_file(entry.path(), fs::path(folder.folder()) / entry.path().filename(),
-                          fs::copy_options::overwrite_existing);
-    }
+    folder.copyDataFiles(QM_PROGRAM_DIR);
     auto& m = TMessageService::Instance();
     SetHost(&m);
     m.SetScripted(true);
