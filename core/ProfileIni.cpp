@@ -1,11 +1,10 @@
 #include "ProfileIni.h"
 
+#include "FileReplace.h"
 #include "GenRtn.h"
 #include "TextCompare.h"
 #include "TextFiles.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -115,26 +114,8 @@ bool TProfileIni::Save(const std::string& path, std::string& error) const {
     if (fs::exists(path, ec))
         fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
 
-    const std::string temp = path + ".tmp";
     const std::string text = Text();
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const int writeErrno = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        error = std::strerror(written ? errno : writeErrno);
-        fs::remove(temp, ec);
-        return false;
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        error = ec.message();
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    const int failure = ReplaceFile(path, text.data(), text.size(), TTempName::AddTmp);
+    if (failure != 0) error = std::strerror(failure);
+    return failure == 0;
 }

@@ -1,5 +1,6 @@
 #include "FileHelpers.h"
 
+#include "core/FileReplace.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
 
@@ -88,29 +89,9 @@ void ClearReadOnly(const std::string& path) {
 }
 
 bool ReplaceFileContents(const std::string& path, const TFileHandle& held, const std::vector<std::uint8_t>& content) {
-    std::error_code ec;
-    // Write where the name leads, so that a link keeps pointing at the file.
-    const fs::path target = held.IsOpen() ? fs::canonical(path, ec) : fs::path(path);
-    if (ec) return false;
-    mode_t mode;
-    struct stat st;
-    if (held.IsOpen() && ::fstat(held.Fd(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    std::string temp = target.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    TFileHandle out(fd);
-    const long size = static_cast<long>(content.size());
-    bool ok = ::fchmod(fd, mode) == 0 && out.Write(0, content.data(), size) == size && ::fsync(fd) == 0;
-    out.Close();
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    // The held file must still be there: a new one is made only where none was.
+    if (held.IsOpen() && !FileExists(path)) return false;
+    return ReplaceFile(path, content.data(), content.size()) == 0;
 }
 
 bool ReadWholeFile(const TFileHandle& file, std::vector<std::uint8_t>& content) {

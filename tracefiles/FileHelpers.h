@@ -1,8 +1,6 @@
 #pragma once
 // Opening the program's binary files one operation at a time, with the sharing the
-// program relies on: a file another program holds cannot be opened. Files that are
-// rewritten as a whole go through a temporary file in the same folder, renamed over the
-// old one once it is complete, so that a failed write leaves the previous file whole.
+// program relies on: a file another program holds cannot be opened.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,10 +39,9 @@ std::int64_t FileSizeByName(const std::string& path);
 // Gives the owner write permission, as clearing a read-only attribute does.
 void ClearReadOnly(const std::string& path);
 
-// Makes `content` the file's whole content: written to a temporary file in the same
-// folder and renamed over `path` when complete. `held` is the old file, opened by the
-// caller and kept open (so held) meanwhile, or not open for a new file; the new file
-// keeps the old one's permissions. False, with the old file untouched, on any failure.
+// Makes `content` the file's whole content through a temporary file (core/FileReplace).
+// `held` is the old file, opened by the caller and kept open (so held) meanwhile, or not
+// open for a new file. False, with the old file untouched, on any failure.
 bool ReplaceFileContents(const std::string& path, const TFileHandle& held, const std::vector<std::uint8_t>& content);
 // The whole content of an open file; false on a read error.
 bool ReadWholeFile(const TFileHandle& file, std::vector<std::uint8_t>& content);
