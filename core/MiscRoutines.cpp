@@ -1,5 +1,6 @@
 // Colour, small numeric and bullet-length helpers.
 #include "GenRtn.h"
+#include "SystemColors.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ SystemColorResolver systemColorResolver = nullptr;
 void SetSystemColorResolver(SystemColorResolver resolver) { systemColorResolver = resolver; }
 
 TColor ResolveColor(TColor colour) {
-    if ((colour & 0xFF000000u) != 0 && systemColorResolver) return systemColorResolver(colour);
+    if (IsSystemColor(colour) && systemColorResolver) return systemColorResolver(colour);
     return colour & 0x00FFFFFFu;
 }
 

@@ -5,6 +5,7 @@
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
+#include "core/SystemColors.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
 
@@ -23,10 +24,6 @@ TRestartCarried RestartCarried{};
 
 namespace {
 
-// Desktop colours, marked as system colours by the high byte.
-constexpr TColor SysWindow = 0xFF000005u;
-constexpr TColor SysBtnFace = 0xFF00000Fu;
-constexpr TColor SysBtnShadow = 0xFF000010u;
 constexpr TColor Red = 255, Green = 32768, Blue = 16711680, LightYellow = 14155775, Gray = 8421504;
 constexpr int ColorIndexCount = 35;
 
@@ -164,15 +161,15 @@ TFieldTable BuildTable() {
     t.Int16(2, RangeScale, 4, InRange(1, 12));
     t.Int16(4, RestartCarried.Value4, 3);
     t.Text(6, TraceFilePath, [] { return ProgramFolder + TraceDatabaseFileName; });
-    t.Colour(131, ActiveEditColor, SysWindow);
-    t.Colour(135, FrameWindowColor, SysBtnShadow);
-    t.Colour(139, ChartWindowColor, SysBtnFace);
-    t.Colour(143, ExamineWindowColor, SysBtnFace);
-    t.Colour(147, GraphWindowColor, SysBtnFace);
-    t.Colour(151, AmmoDataWindowColor, SysBtnFace);
-    t.Colour(155, ReportWindowColor, SysBtnFace);
-    t.Colour(159, TraceWindowColor, SysBtnFace);
-    t.Colour(163, EditBoxColor, SysWindow);
+    t.Colour(131, ActiveEditColor, clWindow);
+    t.Colour(135, FrameWindowColor, clBtnShadow);
+    t.Colour(139, ChartWindowColor, clBtnFace);
+    t.Colour(143, ExamineWindowColor, clBtnFace);
+    t.Colour(147, GraphWindowColor, clBtnFace);
+    t.Colour(151, AmmoDataWindowColor, clBtnFace);
+    t.Colour(155, ReportWindowColor, clBtnFace);
+    t.Colour(159, TraceWindowColor, clBtnFace);
+    t.Colour(163, EditBoxColor, clWindow);
     t.Flag(167, ShowHints, true);
     t.Flag(168, MOACDFC, std::nullopt);
     t.Int16(169, MainWindowState, 1);
@@ -232,7 +229,7 @@ TFieldTable BuildTable() {
     t.Placement(405, TravisorPlacement, {5, 1, 620, 525});
     t.Int16(413, ViewWinStates[6], 1);
     t.Flag(415, ViewWasOpen[6], false);
-    t.Colour(416, TravisorWindowColor, SysBtnFace);
+    t.Colour(416, TravisorWindowColor, clBtnFace);
     t.Int16(420, TravisorUpdateDelay, 250);
     const TColor plotColors[4] = {0, Red, Green, Blue};
     for (std::size_t i = 1; i <= 3; ++i) t.Colour(422 + 4 * int(i - 1), TravisorColors[i], plotColors[i]);

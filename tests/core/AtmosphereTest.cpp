@@ -1,5 +1,6 @@
 #include "core/Atmosphere.h"
 #include "core/SharedState.h"
+#include "core/TextFiles.h"
 #include "core/TraceNumbers.h"
 #include "support/TempFolder.h"
 
@@ -7,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -124,8 +123,8 @@ double Psychrometer(double dry, double wet) {
 }
 
 TEST_F(RelHumidity, GeneratedTableFollowsThePsychrometerEquation) {
-    std::ifstream in(QM_PROGRAM_DIR "/WDTable.Qkw", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    ReadFileText(QM_PROGRAM_DIR "/WDTable.Qkw", bytes);
     ASSERT_EQ(bytes.size(), 2142u);
     for (int r : {0, 10, 30, 50})
         for (int j : {0, 9, 20, 40}) {

@@ -1,11 +1,11 @@
 #include "ShellFixture.h"
 
+#include "core/TextFiles.h"
 #include "platform/HelpContext.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -23,20 +23,14 @@ void Dump(const QList<QAction*>& items, int depth, std::ostringstream& out) {
     }
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST_F(ShellTest, MenuTreeMatchesTheGoldenFile) {
     Start();
     std::ostringstream out;
     Dump(form->menuBar()->actions(), 0, out);
     out << "popup\n";
     Dump(form->PopupMenu1->actions(), 1, out);
-    const std::string golden = ReadFile(std::string(QM_FIXTURES) + "/MainMenu.txt");
+    std::string golden;
+    ReadFileText(std::string(QM_FIXTURES) + "/MainMenu.txt", golden);
     EXPECT_EQ(out.str(), golden) << "actual menu tree:\n" << out.str();
 }
 

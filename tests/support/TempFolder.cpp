@@ -1,7 +1,8 @@
 #include "TempFolder.h"
 
+#include "core/TextFiles.h"
+
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -28,8 +29,9 @@ void TempFolder::write(const std::string& name, const std::string& bytes) const 
 }
 
 std::string TempFolder::read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string bytes;
+    ReadFileText(file(name), bytes);
+    return bytes;
 }
 
 void TempFolder::copyDataFiles(const std::string& programFolder) const {

@@ -5,7 +5,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
-#include <iterator>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -127,8 +126,8 @@ void TraceFilesTest::WriteDatabase(const std::vector<std::string>& names) {
 }
 
 std::vector<std::uint8_t> TraceFilesTest::ReadBytes(const std::string& name) const {
-    std::ifstream in(dir.file(name), std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    const std::string bytes = dir.read(name);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 void TraceFilesTest::WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
