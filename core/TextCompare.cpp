@@ -1,5 +1,6 @@
 #include "TextCompare.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -20,7 +21,11 @@ std::string UpperText(const std::string& text) {
     return s;
 }
 
-bool SameTextNoCase(const std::string& a, const std::string& b) { return UpperText(a) == UpperText(b); }
+bool SameTextNoCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
+}
 
 int CompareTextNoCase(const std::string& a, const std::string& b) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();

@@ -3,8 +3,9 @@
 // sorted lists order them: punctuation and other symbols before digits, digits
 // before letters.
 #include <string>
+#include <string_view>
 
 std::string UpperText(const std::string& text); // ASCII letters upper-cased
-bool SameTextNoCase(const std::string& a, const std::string& b);
+bool SameTextNoCase(std::string_view a, std::string_view b);
 // Negative, zero or positive as a sorts before, with or after b.
 int CompareTextNoCase(const std::string& a, const std::string& b);

@@ -2,6 +2,7 @@
 #include "Constants.h"
 #include "GenRtn.h"
 #include "SharedState.h"
+#include "TextCompare.h"
 
 #include <cctype>
 
@@ -145,9 +146,8 @@ int VersionNumber(const std::string& text) {
 std::string BoolToIniText(bool flag) { return flag ? "True" : "false"; }
 
 bool IniTextToBool(const std::string& text) {
-    std::string s = TrimText(text);
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s == "TRUE" || s == "YES";
+    const std::string s = TrimText(text);
+    return SameTextNoCase(s, "TRUE") || SameTextNoCase(s, "YES");
 }
 
 std::string DisplayInCaption(int kind) {

@@ -8,10 +8,10 @@
 #include "InverseSolvers.h"
 #include "RangeSteps.h"
 #include "SightSolutions.h"
+#include "TextCompare.h"
 #include "Trajectory.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -24,12 +24,6 @@ constexpr float ChangeTolerance = 0.0001f;
 // The forced-change flag of a slot; the classic graph's scratch slot has none.
 int* NeedsRecalcEntry(int slot) {
     return slot >= 0 && slot < static_cast<int>(TraceNeedsRecalc.size()) ? &TraceNeedsRecalc[slot] : nullptr;
-}
-
-bool SameTextNoCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-    });
 }
 
 bool Differs(const TraceText& text, double stored) {

@@ -3,13 +3,13 @@
 #include "TraceForm.h"
 
 #include "FieldFormat.h"
-#include "FieldFormat.h"
 #include "shell/TraceTables.h"
 #include "core/DesktopSettings.h"
 
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
+#include "core/TextCompare.h"
 #include "platform/Colors.h"
 #include "platform/Messages.h"
 
@@ -21,14 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 void SetBase(QWidget* w, TColor colour) {
     QPalette pal = w->palette();
@@ -123,7 +115,7 @@ void TTraceForm::BeginFieldEdit(int n) {
         case 2: ShowZeroOffsetInFind(); break;
         case 5: e->setText(FromAnsi(SightText())); break;
         case 18:
-            if (SameIgnoringCase(TrimBlanks(rec[tf::ZeroOffset].str()), "Zeroed"))
+            if (SameTextNoCase(TrimBlanks(rec[tf::ZeroOffset].str()), "Zeroed"))
                 e->setText(FromAnsi(FormatFixed(0, 3, 1) + " " + LblCmOrIn.str()));
             break;
         default: e->setText(FromAnsi(rec[n - 1].str())); break;
