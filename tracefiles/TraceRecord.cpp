@@ -101,14 +101,14 @@ constexpr float SpinDefaultMetric[4] = {0, 25.4f, 25.4f, 7.82f};
 // The value in the other unit system: to metric when toMetric, else to English.
 double ConvertUnits(TConv conv, float v, bool toMetric) {
     switch (conv) {
-    case TConv::Feet: return toMetric ? v * 0.3048f : v * 3.28084f;
-    case TConv::InchToCm: return toMetric ? v * 2.54f : v * 0.39370078f;
-    case TConv::InchToMm: return toMetric ? v * 25.4f : v * 0.03937008f;
+    case TConv::Feet: return toMetric ? v * MeterPerFoot : v * FeetPerMeter;
+    case TConv::InchToCm: return toMetric ? v * CmPerInch : v * InchPerCm;
+    case TConv::InchToMm: return toMetric ? v * MmPerInch : v * InchPerMm;
     case TConv::GrainToGram: return toMetric ? v * GramPerGrain : v * GrainPerGram;
     case TConv::Temperature: return toMetric ? (v - 32.0f) * 0.555555f : v * 1.8f + 32.0f;
-    case TConv::MphToMps: return toMetric ? v * 0.44704f : v * 2.2369363f;
-    case TConv::PsiToBar: return toMetric ? v * 0.0689476f : v * 14.503768f;
-    case TConv::LbToKg: return toMetric ? v * 0.4536f : v * 2.2046f;
+    case TConv::MphToMps: return toMetric ? v * MpsPerMph : v * MphPerMps;
+    case TConv::PsiToBar: return toMetric ? v * BarPerPsi : v * PsiPerBar;
+    case TConv::LbToKg: return toMetric ? v * KgPerPound : v * PoundPerKg;
     case TConv::None: break;
     }
     return v;
