@@ -9,16 +9,11 @@
 #include "shell/TraceTables.h"
 #include "core/DesktopSettings.h"
 #include "platform/Messages.h"
+#include "support/TestApplication.h"
 #include "support/TypicalTrace.h"
 
 #include <QApplication>
 #include <QTest>
-
-namespace {
-int argc = 1;
-char arg0[] = "editor_tests";
-char* argv[] = {arg0, nullptr};
-} // namespace
 
 void SetUpTraceState(const TUnits& units) {
     ResetSharedState();
@@ -39,7 +34,7 @@ void SetUpTraceState(const TUnits& units) {
 }
 
 void TraceWindowTest::SetUpTestSuite() {
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    EnsureTestApplication("editor_tests");
     TMessageService::Instance().SetScripted(true);
     SetHost(&TMessageService::Instance());
 }

@@ -1,18 +1,15 @@
 #include "platform/Messages.h"
+#include "support/TestApplication.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
 
-int argc = 1;
-char arg0[] = "platform_tests";
-char* argv[] = {arg0, nullptr};
-
 class Messages : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        EnsureTestApplication("platform_tests");
     }
     void SetUp() override {
         auto& m = TMessageService::Instance();

@@ -1,6 +1,7 @@
 #include "platform/Colors.h"
 #include "platform/Registry.h"
 #include "platform/ShellOpen.h"
+#include "support/TestApplication.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 
@@ -14,13 +15,7 @@
 
 namespace {
 
-int argc = 1;
-char arg0[] = "platform_tests";
-char* argv[] = {arg0, nullptr};
-
-void EnsureApplication() {
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
+void EnsureApplication() { EnsureTestApplication("platform_tests"); }
 
 class Registry : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "core/RecalcState.h"
 #include "platform/Messages.h"
 #include "shell/Application.h"
+#include "support/TestApplication.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,14 +15,10 @@
 
 namespace {
 
-int argc = 1;
-char arg0[] = "shell_tests";
-char* argv[] = {arg0, nullptr};
-
 class CalcMessages : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!QApplication::instance()) new TQuillmarkApplication(argc, argv);
+        EnsureTestApplication<TQuillmarkApplication>("shell_tests");
     }
     void SetUp() override {
         auto& m = TMessageService::Instance();

@@ -3,19 +3,12 @@
 #include "core/ViewState.h"
 #include "platform/ShowModal.h"
 #include "shell/Application.h"
+#include "support/TestApplication.h"
 
 #include <QDesktopServices>
 #include <QDialog>
 #include <QSettings>
 #include <algorithm>
-
-namespace {
-
-int argc = 1;
-char arg0[] = "shell_tests";
-char* argv[] = {arg0, nullptr};
-
-} // namespace
 
 bool* OpenFlagOf(TViewId id) {
     switch (id) {
@@ -51,7 +44,7 @@ void TRecordingView::DropTraceTab(int trace) {
 void TRecordingView::SaveSettings() { log_.push_back(objectName().toStdString() + " SaveSettings"); }
 
 void ShellTest::SetUpTestSuite() {
-    if (!QApplication::instance()) new TQuillmarkApplication(argc, argv);
+    EnsureTestApplication<TQuillmarkApplication>("shell_tests");
 }
 
 void ShellTest::SetUp() {
