@@ -4,11 +4,11 @@
 
 #include "Constants.h"
 #include "SharedState.h"
+#include "TextFiles.h"
 #include "TraceNumbers.h"
 
 #include <cmath>
 #include <fstream>
-#include <filesystem>
 
 double AirDensityRatio = 1.0;
 double StationPressure = 29.53;
@@ -104,8 +104,7 @@ float CalcRelHumidity(float wetBulb, float dryBulb) {
     int n = static_cast<int>(dry + 11);
     n = n < 1 ? 1 : n > WDRecordCount ? WDRecordCount : n;
     const std::string path = ProgramFolder + std::string(WDTableFileName);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (!PathExists(path)) {
         ErrorCode = 2;
         return 0;
     }

@@ -24,11 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return fs::exists(path, ec);
-}
-
 // Folder and base names are sorted without regard to case; files of the same name keep
 // the order of their folders.
 void SortDragFileList(TDragFileList& list) {
@@ -273,7 +268,7 @@ std::string StripExtension(const std::string& folder, const std::string& fileNam
     SplitText(TrimText(fileName), '.', parts);
     std::string base;
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) base += (i ? "." : "") + parts[i];
-    return FileExists(folder + base + "." + extension) ? base : std::string();
+    return PathExists(folder + base + "." + extension) ? base : std::string();
 }
 
 int ListDragFiles(const std::string& folder, const std::string& extension, int folderIndex, TDragFileList& list) {
@@ -286,7 +281,7 @@ int ListDragFiles(const std::string& folder, const std::string& extension, int f
         if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         std::string base = name.substr(0, name.find('.'));
-        if (!FileExists(folder + base + suffix)) base = StripExtension(folder, name, extension);
+        if (!PathExists(folder + base + suffix)) base = StripExtension(folder, name, extension);
         if (!base.empty()) list.push_back({base, folderIndex});
     }
     return static_cast<int>(list.size());
@@ -325,7 +320,7 @@ bool LoadDrgFiles(TDragFileList& list) {
         e.MaxVelocity = 6000;
         if (file.FolderIndex < 0 || file.FolderIndex > 9) continue;
         const std::string path = CustomDragFolders[static_cast<std::size_t>(file.FolderIndex)].Folder + file.Name + ".drg";
-        if (!FileExists(path)) continue;
+        if (!PathExists(path)) continue;
         e.FolderIndex = file.FolderIndex;
 
         std::vector<std::string> lines;

@@ -4,6 +4,11 @@
 #include <fstream>
 #include <iterator>
 
+bool PathExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
 bool ReadFileText(const std::string& path, std::string& text) {
     text.clear();
     std::error_code ec;

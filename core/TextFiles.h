@@ -1,7 +1,10 @@
 #pragma once
-// Reading whole text files of the program folder and the user's folders.
+// Finding and reading whole text files of the program folder and the user's folders.
 #include <string>
 #include <vector>
+
+// Something (a file or a folder) has that name; false when it cannot be looked up.
+bool PathExists(const std::string& path);
 
 // The bytes of a regular file; false when it is missing or cannot be read.
 bool ReadFileText(const std::string& path, std::string& text);

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 std::array<float, DragValuesSize> DragValues{};
@@ -41,14 +40,9 @@ void FailDragTable() {
     ErrorCode = 1;
 }
 
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
-}
-
 void LoadDctTable(const DragTableMetaData& entry, const std::string& name) {
     const std::string path = ProgramFolder + TrimText(entry.FileName) + ".dct";
-    if (!FileExists(path)) return FailDragTable();
+    if (!PathExists(path)) return FailDragTable();
     std::vector<std::string> lines;
     if (!ReadTextLines(path, lines)) {
         Host().MessageDlg("Exception in Rerezaz LoadDragTable() DCT", TMsgDlgType::mtError, mbOK);
@@ -98,7 +92,7 @@ void LoadDctTable(const DragTableMetaData& entry, const std::string& name) {
 void LoadDrgFunction(const DragTableMetaData& entry, const std::string& name) {
     const std::string path =
         CustomDragFolders[static_cast<std::size_t>(std::clamp(entry.FolderIndex, 0, 9))].Folder + TrimText(entry.FileName) + ".drg";
-    if (!FileExists(path)) return FailDragTable();
+    if (!PathExists(path)) return FailDragTable();
     std::vector<std::string> lines;
     if (!ReadTextLines(path, lines)) {
         Host().MessageDlg("Exception in Rerezaz LoadDragTable() DRG", TMsgDlgType::mtError, mbOK);

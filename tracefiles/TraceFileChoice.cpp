@@ -5,9 +5,9 @@
 #include "core/Constants.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
+#include "core/TextFiles.h"
 
 #include <fcntl.h>
-#include <filesystem>
 #include <unistd.h>
 
 ShortString<124> PrevTraceFilePath;
@@ -31,9 +31,8 @@ void SetTraceFilePath(const std::string& path) {
         return;
     }
     TraceFilePath = path;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) CreateEmptyFile(path);
-    if (!std::filesystem::exists(path, ec)) {
+    if (!PathExists(path)) CreateEmptyFile(path);
+    if (!PathExists(path)) {
         Host().MessageDlg("Could not create " + path, TMsgDlgType::mtWarning, mbOK);
         TraceFilePath = PrevTraceFilePath;
         return;
