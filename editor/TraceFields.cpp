@@ -20,25 +20,15 @@
 #include <QListWidget>
 #include <QToolButton>
 
-namespace {
-
-void SetBase(QWidget* w, TColor colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, ColorToQColor(colour));
-    w->setPalette(pal);
-}
-
-} // namespace
-
 void TTraceForm::SetIdleLook(QLineEdit* edit) {
     edit->setFrame(false);
-    SetBase(edit, TraceWindowColor);
+    SetEditColor(edit, TraceWindowColor);
     edit->setCursorPosition(0);
 }
 
 void TTraceForm::SetActiveLook(QLineEdit* edit) {
     edit->setFrame(true);
-    SetBase(edit, ActiveEditColor);
+    SetEditColor(edit, ActiveEditColor);
 }
 
 void TTraceForm::FocusEdit(QLineEdit* edit) {

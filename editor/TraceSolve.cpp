@@ -4,7 +4,6 @@
 #include "TraceForm.h"
 
 #include "FieldFormat.h"
-#include "FieldFormat.h"
 #include "shell/TraceTables.h"
 #include "core/DesktopSettings.h"
 
@@ -190,9 +189,7 @@ void TTraceForm::SpeedButton1Click() {
     ShowZeroOffsetInFind();
     BeginFieldEdit(2);
     FindListOpen = true;
-    QPalette pal = ListBox1->palette();
-    pal.setColor(QPalette::Base, ColorToQColor(ActiveEditColor));
-    ListBox1->setPalette(pal);
+    SetEditColor(ListBox1, ActiveEditColor);
     ListBox1->show();
     ListBox1->raise();
     ListBox1->setCurrentRow(TraceFindModes[TraceNo]);

@@ -58,3 +58,9 @@ void SetWindowColor(QWidget* widget, TColor colour) {
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
+
+void SetEditColor(QWidget* widget, TColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, ColorToQColor(colour));
+    widget->setPalette(palette);
+}

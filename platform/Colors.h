@@ -19,3 +19,5 @@ void InstallSystemColorResolver();
 
 // The background of a window or panel.
 void SetWindowColor(QWidget* widget, TColor colour);
+// The background of an edit box or list, where the user types or picks.
+void SetEditColor(QWidget* widget, TColor colour);

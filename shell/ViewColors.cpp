@@ -26,11 +26,7 @@ void ApplyColorsToViews() {
     for (int t = 1; t <= 3; ++t) {
         if (!TraceActive[t] || !TraceForms[t]) continue;
         SetWindowColor(TraceForms[t], TraceWindowColor);
-        for (int n = 1; n <= 18; ++n) {
-            QPalette pal = TraceEdits[t][n]->palette();
-            pal.setColor(QPalette::Base, ColorToQColor(TraceWindowColor));
-            TraceEdits[t][n]->setPalette(pal);
-        }
+        for (int n = 1; n <= 18; ++n) SetEditColor(TraceEdits[t][n], TraceWindowColor);
     }
     ApplyColorsIfOpen(TViewId::Examine, ExamineOpen);
     ApplyColorsIfOpen(TViewId::Explore, TravisorOpen);
