@@ -5,6 +5,16 @@
 #include "SettingsIni.h"
 #include "SharedState.h"
 
+std::string FormatTraceField(double value, int n) {
+    return FormatFixed(value, TraceFieldWidth[static_cast<std::size_t>(n)],
+                       TraceFieldDecimals[static_cast<std::size_t>(n)]);
+}
+
+std::string FormatSpinField(double value, int j) {
+    return FormatFixed(value, SpinFieldWidth[static_cast<std::size_t>(j)],
+                       SpinFieldDecimals[static_cast<std::size_t>(j)]);
+}
+
 namespace {
 
 struct FieldFormat {

@@ -1,6 +1,12 @@
 #pragma once
 // Display formats and accepted ranges of the trace fields, the unit labels and the
 // sight-adjust unit, all following the unit system and the selected unit.
+#include <string>
+
+// The value as the field of index n (record field + 1) shows it.
+std::string FormatTraceField(double value, int n);
+// The value as the spin-drift or Coriolis text j (1..5) shows it.
+std::string FormatSpinField(double value, int j);
 
 // Fills the field format and limit arrays for the unit system MetricUnits.
 void SetFieldFormatsAndLimits();

@@ -3,6 +3,7 @@
 #include "DerivedColumns.h"
 #include "DriftAndStability.h"
 #include "EngineUnits.h"
+#include "FieldLimits.h"
 #include "GenRtn.h"
 #include "Host.h"
 #include "InverseSolvers.h"
@@ -107,7 +108,7 @@ int InputChangeKind(int t) {
 // Writes a solved value into its field with the field's format and reads it back, so that
 // the window, the stored trace and the next change check all see the same value.
 double WriteSolvedField(int field, double value) {
-    TraceInputs[CurrentTrace][field] = FormatFixed(value, TraceFieldWidth[field + 1], TraceFieldDecimals[field + 1]);
+    TraceInputs[CurrentTrace][field] = FormatTraceField(value, field + 1);
     return TextToFloat(TraceInputs[CurrentTrace][field], 0);
 }
 

@@ -1,20 +1,8 @@
 #include "FieldFormat.h"
 
 #include "core/Constants.h"
-#include "core/GenRtn.h"
-#include "core/SharedState.h"
 
 int FieldCheckFailed = 0;
-
-std::string FormatTraceField(double value, int n) {
-    return FormatFixed(value, TraceFieldWidth[static_cast<std::size_t>(n)],
-                       TraceFieldDecimals[static_cast<std::size_t>(n)]);
-}
-
-std::string FormatSpinField(double value, int j) {
-    return FormatFixed(value, SpinFieldWidth[static_cast<std::size_t>(j)],
-                       SpinFieldDecimals[static_cast<std::size_t>(j)]);
-}
 
 std::string RangeErrorText(const std::string& maxText, const std::string& minText) {
     const std::string crlf(CrLf);

@@ -8,6 +8,7 @@
 #include "core/Host.h"
 #include "core/SharedState.h"
 #include "core/DesktopSettings.h"
+#include "core/FieldLimits.h"
 #include "platform/Messages.h"
 
 #include <QLabel>
@@ -26,7 +27,7 @@ void ConvertZeroRanges(float factor, float lowest, float highest) {
         float v = TextToFloat(zero.str(), 0) * factor;
         if (v < lowest) v = lowest;
         if (v > highest) v = highest;
-        zero = FormatFixed(v, TraceFieldWidth[n], TraceFieldDecimals[n]);
+        zero = FormatTraceField(v, static_cast<int>(n));
         if (!TraceActive[t]) continue;
         TraceRangeUnitLabels[t]->setText(FromAnsi(LblRange.str()));
         TraceEdits[t][n]->setText(FromAnsi(zero.str()));

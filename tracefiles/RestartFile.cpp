@@ -29,9 +29,7 @@ std::string RestartPath(const std::string& path) {
 // decimals and the current decimal separator.
 std::string Fixed(double v, int decimals) { return FormatFixed(v, 15, decimals); }
 
-std::string FieldDefaultText(int index) {
-    return FormatFixed(TraceFieldDefault[index], TraceFieldWidth[index], TraceFieldDecimals[index]);
-}
+std::string FieldDefaultText(int index) { return FormatTraceField(TraceFieldDefault[index], index); }
 
 void SetDefaultTraces() {
     for (std::size_t s = 0; s <= 3; ++s) TraceFindModes[s] = fmSightAdj;
@@ -266,6 +264,6 @@ void ValidateTraceInputs(int slot) {
     for (std::size_t i = 1; i <= 5; ++i) {
         const float v = TextToFloat(spin[i].str(), -999);
         if (v < SpinFieldMin[i] || v > SpinFieldMax[i])
-            spin[i] = FormatFixed(SpinFieldDefault[i], SpinFieldWidth[i], SpinFieldDecimals[i]);
+            spin[i] = FormatSpinField(SpinFieldDefault[i], static_cast<int>(i));
     }
 }

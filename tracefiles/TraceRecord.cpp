@@ -1,6 +1,7 @@
 #include "TraceRecord.h"
 
 #include "RecordBytes.h"
+#include "core/FieldLimits.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 
@@ -114,9 +115,7 @@ double ConvertUnits(TConv conv, float v, bool toMetric) {
     return v;
 }
 
-std::string FormatField(double v, int field) {
-    return FormatFixed(v, TraceFieldWidth[field + 1], TraceFieldDecimals[field + 1]);
-}
+std::string FormatField(double v, int field) { return FormatTraceField(v, field + 1); }
 
 std::string RecordText(int offset, int capacity) { return rec::GetText(TraceRecordBuf.data(), offset, capacity); }
 std::string RepairedText(const TRecordText& t) { return FixDecimalSeparator(RecordText(t.offset, t.capacity)); }
@@ -179,8 +178,6 @@ std::string UnpackText(const TRecordText& t, bool differ) {
     return {};
 }
 
-std::string FormatSpin(double v, int index) { return FormatFixed(v, SpinFieldWidth[index], SpinFieldDecimals[index]); }
-
 void UnpackSpinBlock(int slot, bool differ) {
     auto& spin = SpinDriftInputs[static_cast<std::size_t>(slot)];
     const float* defaults = MetricUnits ? SpinDefaultMetric : SpinDefaultEnglish;
@@ -189,9 +186,9 @@ void UnpackSpinBlock(int slot, bool differ) {
         SpinDriftOn[static_cast<std::size_t>(slot)] = false;
         TwistRight[static_cast<std::size_t>(slot)] = true;
         CoriolisOn[static_cast<std::size_t>(slot)] = false;
-        for (int i = 1; i <= 3; ++i) spin[static_cast<std::size_t>(i)] = FormatSpin(defaults[i], i);
-        spin[4] = FormatSpin(0, 4);
-        spin[5] = FormatSpin(40, 5);
+        for (int i = 1; i <= 3; ++i) spin[static_cast<std::size_t>(i)] = FormatSpinField(defaults[i], i);
+        spin[4] = FormatSpinField(0, 4);
+        spin[5] = FormatSpinField(40, 5);
         return;
     }
     SpinDriftOn[static_cast<std::size_t>(slot)] = TraceRecordBuf[trec::SpinDriftOn] != 0;
@@ -206,7 +203,7 @@ void UnpackSpinBlock(int slot, bool differ) {
         double v = TextToFloat(RepairedText(t), 0);
         if (differ) v = ConvertUnits(t.conv, static_cast<float>(v), MetricUnits);
         if (v < SpinFieldMin[i] || v > SpinFieldMax[i]) v = defaults[i];
-        spin[i] = FormatSpin(v, t.field);
+        spin[i] = FormatSpinField(v, t.field);
     }
 }
 
