@@ -66,12 +66,7 @@ TEST_F(RestartFileTest, DefaultTextsFollowTheDecimalSeparator) {
     EXPECT_EQ(SpinDriftInputs[1][3].str(), "0,308");
 }
 
-struct UnitCase {
-    bool metric;
-    char sep;
-};
-
-class RestartTraceRoundTrip : public RestartFileTest, public ::testing::WithParamInterface<UnitCase> {};
+class RestartTraceRoundTrip : public RestartFileTest, public ::testing::WithParamInterface<TUnitCase> {};
 
 TEST_P(RestartTraceRoundTrip, TracesOneToThreeSurvive) {
     SetUnits(GetParam().metric, GetParam().metric, GetParam().sep);
@@ -94,9 +89,7 @@ TEST_P(RestartTraceRoundTrip, TracesOneToThreeSurvive) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(UnitsAndSeparators, RestartTraceRoundTrip,
-                         ::testing::Values(UnitCase{false, '.'}, UnitCase{false, ','}, UnitCase{true, '.'},
-                                           UnitCase{true, ','}));
+INSTANTIATE_TEST_SUITE_P(UnitsAndSeparators, RestartTraceRoundTrip, EveryUnitCase());
 
 // Which blocks of a file of each version are read, kept or given their defaults.
 struct MigrationCase {

@@ -38,6 +38,16 @@ protected:
     void WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
 };
 
+// A unit system and decimal separator, for the tests run under each of them.
+struct TUnitCase {
+    bool metric;
+    char sep;
+};
+// English and metric units, each with a point and with a comma.
+inline auto EveryUnitCase() {
+    return ::testing::Values(TUnitCase{false, '.'}, TUnitCase{false, ','}, TUnitCase{true, '.'}, TUnitCase{true, ','});
+}
+
 // Holds a file the way another program does: open and locked exclusively.
 class HeldFile {
 public:

@@ -88,12 +88,7 @@ TEST_F(TraceRecordTest, PackedRecordLayout) {
     EXPECT_EQ(TraceRecordBuf[trec::Separator], ',');
 }
 
-struct RoundTripCase {
-    bool metric;
-    char sep;
-};
-
-class TraceRecordRoundTrip : public TraceRecordTest, public ::testing::WithParamInterface<RoundTripCase> {};
+class TraceRecordRoundTrip : public TraceRecordTest, public ::testing::WithParamInterface<TUnitCase> {};
 
 TEST_P(TraceRecordRoundTrip, EveryStoredFieldSurvives) {
     SetUnits(GetParam().metric, GetParam().metric, GetParam().sep);
@@ -111,9 +106,7 @@ TEST_P(TraceRecordRoundTrip, EveryStoredFieldSurvives) {
     EXPECT_EQ(TraceLegacyValues[2], TraceLegacyValues[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(UnitsAndSeparators, TraceRecordRoundTrip,
-                         ::testing::Values(RoundTripCase{false, '.'}, RoundTripCase{false, ','},
-                                           RoundTripCase{true, '.'}, RoundTripCase{true, ','}));
+INSTANTIATE_TEST_SUITE_P(UnitsAndSeparators, TraceRecordRoundTrip, EveryUnitCase());
 
 TEST_F(TraceRecordTest, RecordWrittenWithOtherSeparatorIsRepaired) {
     for (const auto& [written, read] : {std::pair{'.', ','}, std::pair{',', '.'}}) {
