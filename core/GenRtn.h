@@ -17,6 +17,8 @@ float TextToFloat(const std::string& text, float defaultValue);
 double TrimTextToFloat(const std::string& text, double defaultValue);
 double ParseFloatWithSep(const std::string& text, char wantedSep, char textSep, double defaultValue);
 std::string FixDecimalSeparator(const std::string& text);
+// The whole text as a decimal integer with at most one sign, or the default.
+int StrToIntDef(const std::string& text, int defaultValue);
 
 // ---- Number formatting, by the locale's DecimalSep ----
 // Fixed-point text: the value rounded to `precision` significant digits and at most

@@ -118,6 +118,18 @@ double ParseFloatWithSep(const std::string& text, char wantedSep, char textSep, 
     return ConvertNumber(s, wantedSep, value) ? value : defaultValue;
 }
 
+int StrToIntDef(const std::string& text, int defaultValue) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') {
+        ++first;
+        if (first != last && *first == '-') return defaultValue; // one sign only
+    }
+    int v = 0;
+    const auto [end, ec] = std::from_chars(first, last, v);
+    return (first != last && ec == std::errc() && end == last) ? v : defaultValue;
+}
+
 std::string FixDecimalSeparator(const std::string& text) {
     if (TextDecimalSep == DecimalSep) return text;
     std::string s = text;

@@ -8,7 +8,6 @@
 #include "TextCompare.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,12 +29,7 @@ std::string ClickIniPath() { return ProgramFolder + std::string(ClickUnitsFileNa
 
 // An integer value; the default when the text is no integer.
 std::int32_t IniInteger(const std::string& text, std::int32_t defaultValue) {
-    const std::string s = TrimText(text);
-    const char* first = s.data();
-    if (!s.empty() && s[0] == '+') ++first;
-    std::int32_t v = 0;
-    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), v);
-    return (ec == std::errc() && end == s.data() + s.size() && !s.empty()) ? v : defaultValue;
+    return StrToIntDef(TrimText(text), defaultValue);
 }
 
 // Writes the file; a failure leaves the old file as it was and is reported.

@@ -84,21 +84,6 @@ int SplitTrimmed(const std::string& text, char sep, std::vector<std::string>& li
 
 namespace {
 
-// The integer a text holds, or the default when it is no integer.
-int IntegerOr(const std::string& text, int defaultValue) {
-    const std::string s = TrimBlanks(text);
-    if (s.empty()) return defaultValue;
-    std::size_t i = (s[0] == '+' || s[0] == '-') ? 1 : 0;
-    if (i == s.size()) return defaultValue;
-    long long v = 0;
-    for (; i < s.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(s[i]))) return defaultValue;
-        v = v * 10 + (s[i] - '0');
-        if (v > 2147483647LL) return defaultValue;
-    }
-    return static_cast<int>(s[0] == '-' ? -v : v);
-}
-
 std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 } // namespace
@@ -110,8 +95,8 @@ std::string NormalizeClockText(const std::string& text) {
         return text;
     }
     const std::string s = TrimBlanks(text);
-    const int hour = IntegerOr(TextBefore(s, ":"), 0);
-    const int minute = IntegerOr(TextAfter(s, ':'), 0);
+    const int hour = StrToIntDef(TrimBlanks(TextBefore(s, ":")), 0);
+    const int minute = StrToIntDef(TrimBlanks(TextAfter(s, ':')), 0);
     if (hour < 1 || hour > 12 || minute < 0 || minute > 59) {
         ErrorCode = 2;
         return s;
@@ -140,7 +125,7 @@ int VersionNumber(const std::string& text) {
     const int q = dot2 == std::string::npos ? 0 : static_cast<int>(dot2) + 1;
     const std::string b = q < 2 ? "0" : rest.substr(0, static_cast<std::size_t>(q - 1));
     const std::string c = static_cast<int>(rest.size()) > q ? rest.substr(static_cast<std::size_t>(q), 10) : "0";
-    return IntegerOr(a, 0) * 10000 + IntegerOr(b, 0) * 100 + IntegerOr(c, 0);
+    return StrToIntDef(TrimBlanks(a), 0) * 10000 + StrToIntDef(TrimBlanks(b), 0) * 100 + StrToIntDef(TrimBlanks(c), 0);
 }
 
 std::string BoolToIniText(bool flag) { return flag ? "True" : "false"; }

@@ -89,3 +89,14 @@ TEST(Rounding, HalvesToEvenInAlgorithmsAwayFromZeroInText) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StrToIntDef, OneSignDigitsOnly) {
+    struct Case { const char* text; int expected; };
+    const Case cases[] = {{"12", 12}, {"+7", 7}, {"-5", -5}, {"+-5", -1}, {"--5", -1}, {"", -1},
+                          {" 5", -1}, {"5x", -1}, {"2147483648", -1}, {"-2147483648", -2147483647 - 1}};
+    for (const auto& c : cases) EXPECT_EQ(StrToIntDef(c.text, -1), c.expected) << c.text;
+}
+
+} // namespace
