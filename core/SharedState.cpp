@@ -101,4 +101,8 @@ void ResetSharedState() {
     SightUnitLimit = 1800.0;
     CalcBCInputs = {};
     CalcMVInputs = {};
+    OpenModeRead = 32;
+    OpenModeReadWrite = 18;
+    ProjectFileName.clear();
+    ProjectFolder.clear();
 }

@@ -47,30 +47,16 @@ char LocaleDecimalSep() {
 }
 
 void InitProgram(const std::string& programFolder) {
+    // Flags, file modes, trace slots and calculator inputs start from their initial values.
     ResetSharedState();
     SetDefaultViewState();
-    ClosingAllWindows = false;
-    ProjectFileName.clear();
-    ProjectFolder.clear();
-    OpenModeRead = 32;
-    OpenModeReadWrite = 18;
     FillRangeScaleTables();
-    TraceActive = {};
-    TraceNeedsRecalc = {1, 1, 1, 1};
     TraceLegacyValues = {};
     TraceCategoryList.clear();
     TraceRecordCategories.clear();
     TraceRecordNames.clear();
     MarkedTraceRecords.clear();
     SetLocaleTexts(LocaleDecimalSep());
-    CalcBCInputs = {};
-    CalcMVInputs = {};
-    VaporTableBuilt = false;
-    RecalcSingleTrace = false;
-    ResultsStale = 1;
-    LockedZerosNotice = true;
-    RecalcRunning = false;
-    G1NoteShown = false;
     ProgramFolder = AddBackslash(programFolder);
     ReadCustomDragFunctions();
     DragLimitWarned = false;
