@@ -53,6 +53,14 @@ void SetTypicalTrace(int slot, TFindMode mode) {
     TraceFindModes[slot] = mode;
 }
 
+// The comparison case: the typical bullet in the standard atmosphere at sea level
+// (59 F, 29.92 inHg, dry air) with no wind.
+void SetStillAirTrace(int slot, TFindMode mode) {
+    SetTypicalTrace(slot, mode);
+    TraceInputs[slot][tf::Humidity] = "0";
+    TraceInputs[slot][tf::WindSpeed] = "0";
+}
+
 void ComputeTraceInMode(benchmark::State& state) {
     SetUpProgram();
     const auto mode = static_cast<TFindMode>(state.range(0));
@@ -88,12 +96,26 @@ void ThreeTracesInARow(benchmark::State& state) {
 }
 BENCHMARK(ThreeTracesInARow)->Unit(benchmark::kMicrosecond);
 
-// One point-mass trajectory over the 1000-yard scale; the rate counter gives the time of
-// one Runge-Kutta-Gill time step (four derivative evaluations and the Gill updates).
-void IntegrationStep(benchmark::State& state) {
+// One full Sight Adj computation of the comparison case on the 1000-yard scale.
+void StillAirSightAdj(benchmark::State& state) {
     SetUpProgram();
     RangeScale = Scale1000;
-    SetTypicalTrace(1, fmZeroedRange);
+    SetStillAirTrace(1, fmSightAdj);
+    for (auto _ : state) {
+        TraceNeedsRecalc[1] = 1;
+        CurrentTrace = 1;
+        CalcCurrentTrace();
+    }
+    state.counters["code"] = CalcErrorCode;
+}
+BENCHMARK(StillAirSightAdj)->Unit(benchmark::kMicrosecond);
+
+// One point-mass trajectory over the 1000-yard scale; the rate counter gives the time of
+// one Runge-Kutta-Gill time step (four derivative evaluations and the Gill updates).
+void Trajectory(benchmark::State& state, void (*setTrace)(int, TFindMode)) {
+    SetUpProgram();
+    RangeScale = Scale1000;
+    setTrace(1, fmZeroedRange);
     CurrentTrace = 1;
     CalcCurrentTrace();
     const double h = std::min(RangeStepFt / (3.0 * TraceMuzzleVel[1]), 0.005);
@@ -106,7 +128,8 @@ void IntegrationStep(benchmark::State& state) {
     state.counters["per_step"] =
         benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(IntegrationStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Trajectory, Typical, SetTypicalTrace)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Trajectory, StillAir, SetStillAirTrace)->Unit(benchmark::kMicrosecond);
 
 void DerivativeEvaluation(benchmark::State& state) {
     SetUpProgram();

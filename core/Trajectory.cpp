@@ -1,5 +1,6 @@
 #include "Trajectory.h"
 
+#include "AngleAnchor.h"
 #include "Atmosphere.h"
 #include "DriftAndStability.h"
 #include "EngineUnits.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 std::array<float, DragValuesSize> DragSegValue{}, DragSegSlope{};
 int SegmentLowIndex = 0, SegmentHighIndex = 0;
@@ -26,36 +28,74 @@ double SegInvStep = 0.1;
 constexpr int LastRowIndex = ResultStepCount - 1;
 enum { V = 0, Theta = 1, X = 2, Y = 3 };
 
-// Drag at a table velocity w: the segment's value plus its slope over the rest of the step.
-inline double DragAt(double w) {
-    const double q = w * SegInvStep;
-    int i;
-    if (!(q > SegmentLowIndex)) i = SegmentLowIndex;
-    else if (q >= SegmentHighIndex) i = SegmentHighIndex;
-    else i = static_cast<int>(q);
-    return DragSegValue[i] + (w - i * SegVelStep) * DragSegSlope[i];
+// Index of the segment that serves a table velocity w, given q = w / step.
+inline int SegmentIndex(double q) {
+    if (!(q > SegmentLowIndex)) return SegmentLowIndex;
+    if (q >= SegmentHighIndex) return SegmentHighIndex;
+    return static_cast<int>(q);
 }
 
-// Retardation (f/s^2) at ground velocity v with the along-range wind.
-inline double Retardation(double v, double headwind, double soundRatio) {
-    const double u = v - headwind;
-    return DragAt(u * soundRatio) * u / soundRatio;
-}
+// The drag lookup of one trajectory: at a table velocity w, the value of the segment
+// that serves it plus the segment's slope over the rest of the step. The velocity
+// changes slowly, so a lookup mostly falls in the segment the previous one used: the
+// cursor keeps that segment with the range of w / step it serves and only looks the
+// segment up anew outside it.
+class TDragCursor {
+public:
+    double At(double w) {
+        const double q = w * SegInvStep;
+        if (!(q >= low_ && q < high_)) Seek(q);
+        return value_ + (w - base_) * slope_;
+    }
+
+private:
+    void Seek(double q) {
+        const int i = SegmentIndex(q);
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        low_ = i == SegmentLowIndex ? -inf : i;
+        high_ = i == SegmentHighIndex ? inf : i + 1.0;
+        base_ = i * SegVelStep;
+        value_ = DragSegValue[i];
+        slope_ = DragSegSlope[i];
+    }
+    double low_ = 1.0, high_ = 0.0; // serves nothing until the first search
+    double base_ = 0.0, value_ = 0.0, slope_ = 0.0;
+};
 
 // Reference density polynomial, h in feet.
 inline double DensityAt(double h) { return 1.0 - 2.926207e-5 * h + 3.267963e-10 * h * h - 1.584073e-15 * h * h * h; }
 
-// The point-mass derivatives; the integrator keeps its state local so that it stays in
-// registers, and publishes it in RKState when it ends.
-inline void Derivatives(TRKState& s, double headwind, double soundRatio) {
-    const double v = s.y[V];
-    const double r = Retardation(v, headwind, soundRatio) * s.rho;
-    const double sinT = std::sin(s.y[Theta]);
-    const double cosT = std::cos(s.y[Theta]);
-    s.k[V] = -(StdGravity * sinT + r);
-    s.k[Theta] = v > 0.0 ? -StdGravity * cosT / v : 0.0; // a stopped bullet turns no further
-    s.k[X] = v * cosT;
-    s.k[Y] = v * sinT;
+// What every derivative evaluation of one trajectory shares: the along-range wind and
+// the sound-speed ratio with its inverse.
+struct TStepAir {
+    double headwind, ratio, invRatio;
+};
+
+// Velocity, path angle, distance and height, their derivatives or their accumulators.
+struct TPointMass {
+    double v = 0.0, angle = 0.0, x = 0.0, y = 0.0;
+};
+
+// The point-mass derivatives at state s, with the angle's sine and cosine given and the
+// density factor over the sound-speed ratio taken out of the evaluation.
+inline TPointMass StepDerivatives(const TPointMass& s, double sinT, double cosT, TDragCursor& drag,
+                                  const TStepAir& air, double rhoPerRatio) {
+    const double u = s.v - air.headwind;
+    const double r = drag.At(u * air.ratio) * (u * rhoPerRatio);
+    const double turnPerCos = s.v > 0.0 ? -StdGravity / s.v : 0.0; // a stopped bullet turns no further
+    return {-(StdGravity * sinT + r), cosT * turnPerCos, s.v * cosT, s.v * sinT};
+}
+
+// One Gill stage's coefficients with the time step h taken in: a h, a b and c h.
+struct TGillStage {
+    double ah, ab, ch;
+};
+
+// Gill's update of one component y with its derivative k and round-off accumulator q.
+inline void GillUpdate(double& y, double& q, double k, const TGillStage& g) {
+    const double e = g.ah * k - g.ab * q;
+    y += e;
+    q += 3.0 * e - g.ch * k;
 }
 
 double DropLimit() { return MetricUnits ? 300000.0 : 750000.0; }
@@ -205,6 +245,7 @@ void IntegrateFast() {
     const double ssr = SoundSpeedRatio;
     const double minVel = DragMinVel;
 
+    TDragCursor drag;
     double x = 0.0, v = v0, elapsed = 0.0, d = 0.0;
     for (int k = 1; k <= RangeStepCount; ++k) {
         const double target = k * RangeStepFt;
@@ -216,7 +257,7 @@ void IntegrateFast() {
             vStart = v;
             const double u = v - headwind;
             w = u * ssr;
-            const double a = DragAt(w) * u / ssr + gSin;
+            const double a = drag.At(w) * u / ssr + gSin;
             x += v * dt - a * dt * dt / 2.0;
             v -= a * dt;
             ++subSteps;
@@ -239,7 +280,13 @@ void IntegrateFast() {
     ApplyCoriolisToDrop(t);
 }
 
-void RKGillDerivatives() { Derivatives(RKState, TraceHeadwind[CurrentTrace], SoundSpeedRatio); }
+void RKGillDerivatives() {
+    const TStepAir air{TraceHeadwind[CurrentTrace], SoundSpeedRatio, 1.0 / SoundSpeedRatio};
+    const TPointMass s{RKState.y[V], RKState.y[Theta], RKState.y[X], RKState.y[Y]};
+    TDragCursor drag;
+    const TPointMass k = StepDerivatives(s, std::sin(s.angle), std::cos(s.angle), drag, air, RKState.rho * air.invRatio);
+    RKState.k = {k.v, k.angle, k.x, k.y};
+}
 
 void IntegrateRKGill() {
     const int t = CurrentTrace;
@@ -261,38 +308,65 @@ void IntegrateRKGill() {
     const bool jump = SnapSpinDriftOn[t];
     const double minVel = DragMinVel;
 
+    // Gill's coefficients with the time step taken in: stage r adds e = a h k - a b q to
+    // each component and c h k - 3 e less to its accumulator.
     constexpr double rootHalf = 0.7071067812;
     constexpr double ga[4] = {0.5, 1.0 - rootHalf, 1.0 + rootHalf, 1.0 / 6.0};
     constexpr double gb[4] = {2.0, 1.0, 1.0, 2.0};
     constexpr double gc[4] = {0.5, 1.0 - rootHalf, 1.0 + rootHalf, 0.5};
+    const TGillStage stages[4] = {
+        {ga[0] * h, ga[0] * gb[0], gc[0] * h}, {ga[1] * h, ga[1] * gb[1], gc[1] * h},
+        {ga[2] * h, ga[2] * gb[2], gc[2] * h}, {ga[3] * h, ga[3] * gb[3], gc[3] * h}};
 
-    const double headwind = TraceHeadwind[t];
-    const double ssr = SoundSpeedRatio;
-    TRKState s;
-    s.y = {v0, launch, 0.0, 0.0};
-    s.rho = 1.0;
-    Derivatives(s, headwind, ssr);
+    const TStepAir air{TraceHeadwind[t], SoundSpeedRatio, 1.0 / SoundSpeedRatio};
+    double rho = 1.0;
+    double rhoPerRatio = air.invRatio; // density factor over the sound-speed ratio
+    TDragCursor drag;
+    // Sines and cosines of the path angle by rotation from an anchor. A time step's
+    // angles lie about one and a half steps' turn past the angle at the start of the step
+    // before; that is where its anchor is set, while the step before runs, so that no
+    // evaluation waits for a full sine and cosine.
+    TAngleAnchor anchor, next;
+    anchor.Set(launch);
+    next = anchor;
+    double startAngle = launch; // at the start of the step before
+    TPointMass y{v0, launch, 0.0, 0.0}, dy, q{};
+    // One Gill stage: the state moves, then the derivatives are evaluated where it is now.
+    auto stage = [&](const TGillStage& g) {
+        GillUpdate(y.v, q.v, dy.v, g);
+        GillUpdate(y.angle, q.angle, dy.angle, g);
+        GillUpdate(y.x, q.x, dy.x, g);
+        GillUpdate(y.y, q.y, dy.y, g);
+        if (!anchor.Serves(y.angle)) anchor.Set(y.angle);
+        double sinT, cosT;
+        anchor.SinCos(y.angle, sinT, cosT);
+        dy = StepDerivatives(y, sinT, cosT, drag, air, rhoPerRatio);
+    };
+    {
+        double sinT, cosT;
+        anchor.SinCos(launch, sinT, cosT);
+        dy = StepDerivatives(y, sinT, cosT, drag, air, rhoPerRatio);
+    }
 
     long count = 0;
     bool exhausted = false;
+    double along = 0.0;
     for (int k = 1; k <= RangeStepCount; ++k) {
         const double target = k * RangeStepFt;
-        double s0, along;
-        std::array<double, 4> y0;
+        double s0;
+        TPointMass y0;
         do {
-            s0 = s.y[X] / cosSlope;
-            y0 = s.y;
+            s0 = along;
+            y0 = y;
             ++count;
-            for (int r = 0; r < 4; ++r) {
-                for (int j = 0; j < 4; ++j) {
-                    const double hk = h * s.k[j];
-                    const double e = ga[r] * (hk - gb[r] * s.q[j]);
-                    s.y[j] += e;
-                    s.q[j] += 3.0 * e - gc[r] * hk;
-                }
-                Derivatives(s, headwind, ssr);
-            }
-            along = s.y[X] / cosSlope;
+            anchor = next;
+            next.Set(y.angle + 1.5 * (y.angle - startAngle));
+            startAngle = y.angle;
+            stage(stages[0]);
+            stage(stages[1]);
+            stage(stages[2]);
+            stage(stages[3]);
+            along = y.x / cosSlope;
             if (count > budget) {
                 exhausted = true;
                 break;
@@ -302,9 +376,9 @@ void IntegrateRKGill() {
         bool failed = !(along > s0);
         if (!failed) {
             const double f = (target - s0) / (along - s0);
-            const double xf = y0[X] + (s.y[X] - y0[X]) * f;
-            const double yf = y0[Y] + (s.y[Y] - y0[Y]) * f;
-            const double vf = y0[V] + (s.y[V] - y0[V]) * f;
+            const double xf = y0.x + (y.x - y0.x) * f;
+            const double yf = y0.y + (y.y - y0.y) * f;
+            const double vf = y0.v + (y.v - y0.v) * f;
             const double t0 = (count - 1) * h;
             const double time = t0 + h * f;
             double d = 12.0 * (xf * sinW - yf * cosW);
@@ -320,9 +394,13 @@ void IntegrateRKGill() {
             ErrorCode = exhausted ? ecStepBudgetExhausted : ecVelocityBelowTable;
             break;
         }
-        s.rho = DensityAt(altitudeFt + sinSlope * k * RangeStepFt) / p0;
+        rho = DensityAt(altitudeFt + sinSlope * k * RangeStepFt) / p0;
+        rhoPerRatio = rho * air.invRatio;
     }
-    RKState = s;
+    RKState.y = {y.v, y.angle, y.x, y.y};
+    RKState.k = {dy.v, dy.angle, dy.x, dy.y};
+    RKState.q = {q.v, q.angle, q.x, q.y};
+    RKState.rho = rho;
     ApplyCoriolisToDrop(t);
 }
 

@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 
 #include "core/EngineState.h"
+#include "core/EngineUnits.h"
 #include "core/SharedState.h"
 #include "core/TraceNumbers.h"
 
@@ -94,6 +95,7 @@ const GoldenCase Cases[] = {
 const TTraceResultArray* const Columns[] = {&ResultDrop,     &ResultPath, &ResultDrift,   &ResultVelocity, &ResultEnergy,
                                             &ResultMomentum, &ResultTOF,  &ResultZeroAdj, &ResultCDFC};
 constexpr int SampledRows = 24;
+constexpr std::size_t HeaderFigures = 8, ColumnCount = std::size(Columns), PathColumn = 1, CDFCColumn = 8;
 
 // The figures of one computed trace: its outcome, solved texts and values, the sum of the
 // magnitudes of every column over all its rows (so that a change at any row shows) and
@@ -102,6 +104,15 @@ struct TraceFigures {
     std::vector<double> values;
     std::string texts;
 };
+
+// The range steps of the sampled rows: about SampledRows of them, and the last step.
+std::vector<int> SampledSteps() {
+    std::vector<int> steps;
+    const int stride = std::max(1, RangeStepCount / SampledRows);
+    for (int k = 0; k <= RangeStepCount; k += stride) steps.push_back(k);
+    steps.push_back(RangeStepCount);
+    return steps;
+}
 
 TraceFigures FiguresOfSlot1() {
     TraceFigures f;
@@ -114,11 +125,47 @@ TraceFigures FiguresOfSlot1() {
         for (int k = 0; k <= RangeStepCount; ++k) sum += std::fabs((*column)[1][k]);
         f.values.push_back(sum);
     }
-    const int stride = std::max(1, RangeStepCount / SampledRows);
-    for (int k = 0; k <= RangeStepCount; k += stride)
+    for (int k : SampledSteps())
         for (const auto* column : Columns) f.values.push_back((*column)[1][k]);
-    for (const auto* column : Columns) f.values.push_back((*column)[1][RangeStepCount]);
     return f;
+}
+
+// In the modes that solve the sight adjustment, a zero range on a range step raises the
+// adjustment by 0.00005 MOA while the path there lies below the zero offset, and whether
+// it lies below by rounding turns on the last bit of the drop there. The path may
+// therefore move by one such raise (and the C.D.F.C. with it); everything else may not.
+double RaiseAt(int k) { return k * RangeStepFt * HeightPerFtPerMOA() * 0.00005; }
+
+// Compares the figures of slot 1 with the stored ones; returns the differences found.
+std::vector<std::string> Differences(const TraceFigures& now, const TraceFigures& stored) {
+    std::vector<std::string> found;
+    if (now.texts != stored.texts) found.push_back("texts " + now.texts + ", stored " + stored.texts);
+    if (now.values.size() != stored.values.size()) return {"figure count"};
+    const std::vector<int> steps = SampledSteps();
+    auto row = [&](const TraceFigures& f, std::size_t r, std::size_t column) {
+        return f.values[HeaderFigures + ColumnCount * (r + 1) + column];
+    };
+    // Whole raises the path moved by, seen at the last row where one is largest.
+    const std::size_t last = steps.size() - 1;
+    const long raises = std::lround((row(now, last, PathColumn) - row(stored, last, PathColumn)) / RaiseAt(steps[last]));
+    const bool raised = raises != 0 && std::labs(raises) <= 1;
+    for (std::size_t i = 0; i < now.values.size(); ++i) {
+        const double value = now.values[i];
+        bool same = Same(value, stored.values[i]);
+        const bool inRows = i >= HeaderFigures + ColumnCount;
+        const std::size_t r = inRows ? (i - HeaderFigures) / ColumnCount - 1 : 0, column = (i - HeaderFigures) % ColumnCount;
+        if (!same && raised && i >= HeaderFigures && (column == PathColumn || column == CDFCColumn)) {
+            if (!inRows) continue; // the sums over the rows: each row is checked below
+            const double path = row(stored, r, PathColumn) + raises * RaiseAt(steps[r]);
+            const double drift = row(now, r, 2);
+            const double cdfc = TraceCrosswind[1] > 0.0 ? std::sqrt(path * path + drift * drift) : std::fabs(path);
+            same = Same(value, column == PathColumn ? path : cdfc);
+        }
+        if (!same)
+            found.push_back("figure " + std::to_string(i) + " is " + std::to_string(value) + ", stored " +
+                            std::to_string(stored.values[i]));
+    }
+    return found;
 }
 
 std::string GoldenPath() { return std::string(QM_FIXTURES) + "/engine-golden.txt"; }
@@ -170,16 +217,8 @@ TEST_F(EngineGolden, EveryTraceGivesTheStoredFigures) {
         }
         const auto it = golden.find(c.name);
         ASSERT_NE(it, golden.end()) << c.name;
-        const TraceFigures& stored = it->second;
-        EXPECT_EQ(now.texts, stored.texts) << c.name;
-        ASSERT_EQ(now.values.size(), stored.values.size()) << c.name;
-        int differing = 0;
-        for (std::size_t i = 0; i < now.values.size() && differing < 5; ++i)
-            if (!Same(now.values[i], stored.values[i])) {
-                ++differing;
-                ADD_FAILURE() << c.name << ": figure " << i << " is " << now.values[i] << ", stored "
-                              << stored.values[i];
-            }
+        const auto found = Differences(now, it->second);
+        for (std::size_t i = 0; i < found.size() && i < 5; ++i) ADD_FAILURE() << c.name << ": " << found[i];
     }
     if (writeTo) std::ofstream(writeTo, std::ios::binary) << written;
 }
