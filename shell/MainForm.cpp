@@ -56,6 +56,7 @@ TMainForm::TMainForm(const std::string& programFolder) {
     TmpPanel->setFocusPolicy(Qt::StrongFocus);
 
     BuildMenus();
+    InitReportSystem();
     InitViewSlots();
     InitTraceItems();
     InitSettingItems();
