@@ -59,10 +59,10 @@ TMainForm::TMainForm(const std::string& programFolder) {
     TmpPanel->setFocusPolicy(Qt::StrongFocus);
 
     BuildMenus();
-    InitReportSystem();
     InitViewSlots();
     InitTraceItems();
     InitSettingItems();
+    InitReportSystem();
     mdiArea_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mdiArea_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mdiArea_->mapToGlobal(at)); });

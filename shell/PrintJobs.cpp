@@ -52,6 +52,10 @@ bool EntriesRemain() {
 void TMainForm::InitReportSystem() {
     ReportSystemMain.OnBeforePrint = [this](TBaseReport& report) { ReportSystemMainBeforePrint(report); };
     ReportSystemMain.OnNewPage = [this](TBaseReport& report) { ReportSystemMainNewPage(report); };
+    // The Tools item and the catalog's "Print selected record" print through the window of the run.
+    SetTraceFilePrinter([] {
+        if (MainForm) MainForm->PrintTraceFilePages();
+    });
 }
 
 void TMainForm::SetupReportSystem(TReportSystem& system, TRenderPDF& pdf, const std::string& title) {
