@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     TQuillmarkApplication app(argc, argv);
     QPointer<TMainForm> mainForm = StartProgram([](TMainForm& form) {
         InstallTraceWindows(form);
-        RegisterReportView(form);
+        form.RegisterView(TViewId::Report, ReportViewFactory());
     });
     const int result = app.exec();
     delete mainForm; // its destroy handler writes the restart file

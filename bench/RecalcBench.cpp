@@ -19,7 +19,7 @@ namespace {
 
 class TCountingView : public TViewForm {
 public:
-    explicit TCountingView(TViewId id) : TViewForm(id) {}
+    TCountingView(TViewId id, TViewHost& host) : TViewForm(id, host) {}
     void RefreshView() override { ++refreshes; }
     void TracesChanged() override {}
     static inline long refreshes = 0;
@@ -35,7 +35,7 @@ struct TBenchProgram {
         InstallTraceWindows(*form);
         for (int i = 0; i < ViewCount; ++i) {
             const auto id = static_cast<TViewId>(i);
-            form->RegisterView(id, [id] { return new TCountingView(id); });
+            form->RegisterView(id, [id](TViewHost& host) { return new TCountingView(id, host); });
         }
         RangeScale = 5; // 1000 yards
         for (int t = 1; t <= 3; ++t) {

@@ -24,7 +24,7 @@ void BM_ReportRefresh6000YardsEveryColumn(benchmark::State& state) {
     SetHost(&messages);
     TMainForm form(folder.folder());
     InstallTraceWindows(form);
-    RegisterReportView(form);
+    form.RegisterView(TViewId::Report, ReportViewFactory());
     RangeScale = 12;
     ReportIncrement = 1;
     ReportMaxIncrements = 2500;

@@ -23,6 +23,11 @@ bool TMainForm::GetOnHelp(std::uint16_t command, int data, bool& callHelp) {
     return true;
 }
 
+void TMainForm::ShowHelp(int context) {
+    bool callHelp = false;
+    GetOnHelp(HELP_CONTEXT, context, callHelp);
+}
+
 void TMainForm::Contents1Click() { ApplicationHelpContext(1); }
 
 void TMainForm::Tutorial1Click() { ShellOpenDocument(HelpFolder + "tutorial.htm"); }

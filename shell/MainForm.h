@@ -25,11 +25,6 @@ class TFormCalculator;
 extern bool Busy;
 extern std::uint32_t BusyStartTick;
 
-// Creates a view; the view's subsystem registers it at start-up.
-using TViewFactory = std::function<TViewForm*()>;
-// Run before a view is created; a non-zero ErrorCode afterwards means a file the view
-// needs is missing, and the view is not opened.
-using TViewPrecheck = std::function<void()>;
 
 // One view as the main window knows it. The menu item is the authority on whether the
 // view is open; the instance is a guarded pointer, empty once the window is gone.
@@ -42,7 +37,7 @@ struct TViewSlot {
     QPointer<TViewForm> Instance;
 };
 
-class TMainForm : public QMainWindow, public TStartupShell {
+class TMainForm : public QMainWindow, public TStartupShell, public TViewHost {
     Q_OBJECT
 
 public:
@@ -54,9 +49,9 @@ public:
 
     // ---- Start-up and the busy routines ----
     void FormCreate(const std::string& programFolder);
-    void BeginBusy(const std::string& text);
-    void EndBusy(double minSeconds);
-    void FocusTmpPanel();
+    void BeginBusy(const std::string& text) override;
+    void EndBusy(double minSeconds) override;
+    void FocusTmpPanel() override;
     void FocusTmpPanelAndWait();
     void EnableMenus(bool enabled);
     void RepaintFrame();
@@ -71,7 +66,8 @@ public:
     bool CheckCustomUnitMenu();
 
     // ---- The central recalculation ----
-    void RecalcTraces();
+    void RecalcTraces() override;
+    bool RecalcIfStale() override;
     void Updatedisplays1Click(); // "&Calc as needed"
     void Recalculate1Click();    // "&Full re-calculate"
 
@@ -108,6 +104,11 @@ public:
     // Makes the selected sight-adjust unit current and has every open window relabel itself.
     void SightUnitChanged();
     void SetTraceFilesPathName1Click();
+    void DeleteTracesInFile1Click();
+    void Printtracesintracefile1Click();
+    // The printing layer's printer of the records marked in the catalog; "&Print traces in
+    // trace file..." is enabled once it is installed.
+    void SetTraceFilePrinter(std::function<void()> print);
 
     // ---- Trace windows ----
     void RegisterTraceWindow(TTraceWindowFactory factory);
@@ -141,7 +142,12 @@ public:
     void Dragfunctiontool1Click() { ViewCommand(TViewId::DragTool); }
     void Laserboresighttarget1Click() { ViewCommand(TViewId::Boresight); }
     // Called by a view's close handler.
-    void ViewClosed(TViewForm* view);
+    void ViewClosed(TViewForm& view) override;
+    // What else the views ask of their host.
+    QMenu* SharedPopupMenu() const override { return PopupMenu1; }
+    QRect FrameRect() const override { return frameGeometry(); }
+    QWidget* DialogOwner() override { return this; }
+    void ShowHelp(int context) override;
 
     // ---- Desktop, closing and window defaults ----
     void RestoreDesktop();

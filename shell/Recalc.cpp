@@ -131,6 +131,14 @@ void TMainForm::RecalcTraces() {
     RecalcRunning = false;
 }
 
+bool TMainForm::RecalcIfStale() {
+    if (!ResultsStale || RecalcRunning) return false;
+    RecalcRunning = true;
+    FocusTmpPanel();
+    RecalcTraces();
+    return true;
+}
+
 void TMainForm::Updatedisplays1Click() {
     if (RecalcRunning) return;
     FocusTmpPanel();

@@ -131,7 +131,7 @@ void TMainForm::OpenView(TViewId id) {
         markOpen();
         *slot.OpenFlag = false;
     }
-    TViewForm* view = slot.Factory();
+    TViewForm* view = slot.Factory(*this);
     slot.Instance = view;
     QMdiSubWindow* window = AddMdiChild(view);
     if (menu.Caption) view->setWindowTitle(QString::fromLatin1(menu.Caption));
@@ -147,10 +147,10 @@ void TMainForm::OpenView(TViewId id) {
         ReadBulletLengthFactors(ABBelfFileName);
 }
 
-void TMainForm::ViewClosed(TViewForm* view) {
-    TViewSlot& slot = Slot(view->ViewId());
-    view->SaveSettings();
-    RecordClosedViewPlacement(view);
+void TMainForm::ViewClosed(TViewForm& view) {
+    TViewSlot& slot = Slot(view.ViewId());
+    view.SaveSettings();
+    RecordClosedViewPlacement(&view);
     slot.ViewItem->setChecked(false);
     if (slot.WindowTwin) slot.WindowTwin->setEnabled(false);
     *slot.OpenFlag = false;

@@ -1,12 +1,19 @@
 #pragma once
-// What the main window asks of every view. A view is the contents of one MDI child of
-// the main window: the main window creates it from the factory the view registered,
-// wraps it in its MDI child, and then calls the entry points below; each view maps them
-// to its own work (a view that has nothing to do for an entry point keeps the default).
+// What the main window and every view ask of each other. A view is the contents of one
+// MDI child of the main window: the main window creates it from the factory the view
+// registered, handing it the view host, wraps it in its MDI child, and then calls the
+// entry points of TViewForm; each view maps them to its own work (a view that has
+// nothing to do for an entry point keeps the default). A view knows the host interface
+// and the core, nothing else of the shell: it never includes the main window's header.
+#include <QRect>
 #include <QWidget>
+#include <functional>
+#include <string>
 
 class QMdiSubWindow;
+class QMenu;
 class TBaseReport; // the page being printed, handed over by the report system
+class TViewForm;
 
 // The views of the View and Tools menus.
 enum class TViewId : int {
@@ -22,13 +29,47 @@ enum class TViewId : int {
 };
 inline constexpr int ViewCount = 9;
 
+// The services of the window that hosts the views; the main window implements it, tests
+// may stand in for it.
+class TViewHost {
+public:
+    virtual ~TViewHost() = default;
+
+    // The central recalculation: computes the open traces as needed and has every open
+    // view redraw.
+    virtual void RecalcTraces() = 0;
+    // A view's activation: when results are stale and no recalculation runs, commits a
+    // pending edit and recalculates; true when it did.
+    virtual bool RecalcIfStale() = 0;
+    // Moves the focus to the hidden holding panel, so that an edit being typed in a trace
+    // window is committed.
+    virtual void FocusTmpPanel() = 0;
+    // A busy period: hourglass, and a status text of more than 2 characters as the caption.
+    virtual void BeginBusy(const std::string& text) = 0;
+    // Ends it once at least minSeconds have passed since it began.
+    virtual void EndBusy(double minSeconds) = 0;
+    // The frame's right-click menu, which is also every view's context menu.
+    virtual QMenu* SharedPopupMenu() const = 0;
+    // The main window's rectangle on the screen, frame included: the views' dialogs and
+    // popups are placed against it.
+    virtual QRect FrameRect() const = 0;
+    // The window that owns the views' modal dialogs.
+    virtual QWidget* DialogOwner() = 0;
+    // Opens the help page of a help context.
+    virtual void ShowHelp(int context) = 0;
+    // A view's close handler ran: its menu pair, open flag and placement are put right.
+    virtual void ViewClosed(TViewForm& view) = 0;
+};
+
 class TViewForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TViewForm(TViewId id, QWidget* parent = nullptr);
+    TViewForm(TViewId id, TViewHost& host, QWidget* parent = nullptr);
 
     TViewId ViewId() const { return id_; }
+    // The window that hosts the view.
+    TViewHost& ViewHost() const { return host_; }
     // The MDI child that holds the view, once the main window has placed it there.
     QMdiSubWindow* Window() const;
     // The view's close handler has run; the window goes away with the next event loop turn.
@@ -56,12 +97,23 @@ public:
     virtual void ReleaseView() {}
 
 protected:
-    // The close handler: the main window unchecks the view's item, disables its Window
-    // twin, clears its open flag and records its placement. A view that overrides it
-    // calls this one once it accepts the close.
+    // The close handler: the host unchecks the view's item, disables its Window twin,
+    // clears its open flag and records its placement. A view that overrides it calls this
+    // one once it accepts the close.
     void closeEvent(QCloseEvent* event) override;
+    // The shared popup menu becomes the context menu of the widget (the view itself by
+    // default).
+    void UseSharedPopupMenu(QWidget* widget = nullptr);
 
 private:
     TViewId id_;
+    TViewHost& host_;
     bool closed_ = false;
 };
+
+// Creates a view for the host that will hold it; app/ registers each view's factory with
+// the main window at start-up.
+using TViewFactory = std::function<TViewForm*(TViewHost& host)>;
+// Run before a view is created; a non-zero ErrorCode afterwards means a file the view
+// needs is missing, and the view is not opened.
+using TViewPrecheck = std::function<void()>;

@@ -14,10 +14,10 @@
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
-#include "shell/MainForm.h"
 #include "shell/WindowBounds.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -72,14 +72,10 @@ int FirstActiveTrace() {
 
 } // namespace
 
-TReportForm::TReportForm(QWidget* parent) : TViewForm(TViewId::Report, parent) {
+TReportForm::TReportForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Report, host, parent) {
     setObjectName("ReportForm");
     SetHelpContext(this, HelpContextReport);
-    if (MainForm && MainForm->PopupMenu1) {
-        setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(this, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint& p) { MainForm->PopupMenu1->popup(mapToGlobal(p)); });
-    }
+    UseSharedPopupMenu();
 
     Panel2 = Panel(this, "Panel2");
     Label1 = new QLabel("Trace Report", Panel2);
@@ -165,7 +161,7 @@ void TReportForm::InitView() {
     }
     Host().ProcessMessages();
     ReportRefreshed = false;
-    if (ResultsStale && MainForm) MainForm->RecalcTraces();
+    if (ResultsStale) ViewHost().RecalcTraces();
     if (!ReportRefreshed) UpdateTabs();
     ReportOpen = true;
 }
@@ -214,7 +210,7 @@ void TReportForm::TabSet1Click() {
 void TReportForm::FillGrid() {
     SetReportAngleLabels();
     ReportMoaSnapshot = AngleFlags();
-    if (MainForm) MainForm->BeginBusy("");
+    ViewHost().BeginBusy("");
 
     Rows = ReportRowWindow(RangeScale, LastRangeColumn(RangeScale), ReportIncrement, ReportMaxIncrements, ReportStart);
     ReportIncrement = Rows.increment;
@@ -237,7 +233,7 @@ void TReportForm::FillGrid() {
                                  QString::fromLatin1(ReportCellText(context, ShownTrace, columns[c], CellWidth, step).c_str()));
     }
     ReportNeedsRefresh = false;
-    if (MainForm) MainForm->EndBusy(0);
+    ViewHost().EndBusy(0);
 }
 
 void TReportForm::FillHeadings() {
@@ -256,29 +252,25 @@ std::string TReportForm::CellText(int trace, int quantity, int width, int step) 
 }
 
 void TReportForm::FormActivate() {
-    if (ResultsStale && ReportOpen && !RecalcRunning) {
-        RecalcRunning = true;
-        MainForm->FocusTmpPanel();
-        MainForm->RecalcTraces();
-    } else if (ReportOpen && (ReportNeedsRefresh || AngleFlags() != ReportMoaSnapshot)) {
+    if (!ReportOpen) return;
+    if (ViewHost().RecalcIfStale()) return;
+    if (ReportNeedsRefresh || AngleFlags() != ReportMoaSnapshot) {
         FillGrid();
     }
 }
 
 void TReportForm::ControlsBtnClick() {
-    TRptCtlForm dialog(MainForm);
+    TRptCtlForm dialog(ViewHost().DialogOwner());
     dialog.setFixedSize(460, 342);
-    if (MainForm) {
-        const QRect main = MainForm->frameGeometry();
-        dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 70);
-    }
+    const QRect main = ViewHost().FrameRect();
+    dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 70);
     dialog.setWindowTitle("Report Control");
     SetShowHint(&dialog, ShowHints);
     DialogTrace = ShownTrace;
     ErrorCode = 0;
     dialog.InitDialog();
-    ShowModal(dialog);
-    if (ErrorCode == 0) FillGrid();
+    // Apply accepts the dialog; Cancel rejects it (and sets ErrorCode for other readers).
+    if (ShowModal(dialog) == QDialog::Accepted) FillGrid();
 }
 
 void TReportForm::ApplyColors() {
@@ -311,6 +303,6 @@ void TReportForm::closeEvent(QCloseEvent* event) {
     TViewForm::closeEvent(event);
 }
 
-void RegisterReportView(TMainForm& mainForm) {
-    mainForm.RegisterView(TViewId::Report, [] { return new TReportForm; });
+TViewFactory ReportViewFactory() {
+    return [](TViewHost& host) { return new TReportForm(host); };
 }

@@ -12,13 +12,12 @@ class QLabel;
 class QTabBar;
 class QToolButton;
 class TFrozenGrid;
-class TMainForm;
 
 class TReportForm : public TViewForm {
     Q_OBJECT
 
 public:
-    explicit TReportForm(QWidget* parent = nullptr);
+    explicit TReportForm(TViewHost& host, QWidget* parent = nullptr);
 
     // ---- What the main window asks of the view ----
     void InitView() override;
@@ -71,5 +70,5 @@ private:
     void StorePlacement();
 };
 
-// Makes the view available in the main window's View menu.
-void RegisterReportView(TMainForm& mainForm);
+// Creates the view; app/ registers it with the main window's View menu.
+TViewFactory ReportViewFactory();

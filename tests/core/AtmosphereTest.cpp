@@ -64,12 +64,33 @@ TEST_F(Atmosphere, AltitudeTemperatureAndHumidity) {
     }
 }
 
+// Reference values worked by hand from the standard-atmosphere polynomial, the 0.003573 F
+// per foot lapse rate and the vapour-pressure table. The tolerance of 1e-6 relative
+// covers the single-precision vapour table and no more: a lapse rate off by 1 in 500
+// moves the pressures and the density by about 7e-5.
+TEST_F(Atmosphere, ReferenceValuesAtAltitude) {
+    struct Case { double altitude, temperature, pressure, humidity, stdPressure, station, density, sound; };
+    const Case cases[] = {
+        {5000, 41, 29.53, 50, 24.5684764, 24.5684764, 0.864531156, 1.01937255},
+        {10000, 23, 29.92, 0, 20.3049687, 20.5731345, 0.752443292, 1.03924604},
+    };
+    for (const auto& c : cases) {
+        Set(c.altitude, c.temperature, c.pressure, c.humidity);
+        CalcAtmosphere();
+        EXPECT_NEAR(StdPressureAtAltitude, c.stdPressure, 1e-6 * c.stdPressure) << c.altitude;
+        EXPECT_NEAR(StationPressure, c.station, 1e-6 * c.station) << c.altitude;
+        EXPECT_NEAR(AirDensityRatio, c.density, 1e-6 * c.density) << c.altitude;
+        EXPECT_NEAR(SoundSpeedRatio, c.sound, 1e-6 * c.sound) << c.altitude;
+    }
+}
+
 TEST_F(Atmosphere, ThinHumidAirGetsNoCorrectionInsteadOfANegativeRoot) {
     Set(25000, 160, 2, 100); // the vapour term exceeds the station pressure
     CalcAtmosphere();
-    EXPECT_TRUE(std::isfinite(AirDensityRatio));
-    EXPECT_TRUE(std::isfinite(SoundSpeedRatio));
-    EXPECT_GT(AirDensityRatio, 0);
+    // Dry-air values: station pressure 0.741605442 inHg, no humidity factor.
+    EXPECT_NEAR(StationPressure, 0.741605442, 1e-6 * 0.741605442);
+    EXPECT_NEAR(AirDensityRatio, 0.0210204774, 1e-6 * 0.0210204774);
+    EXPECT_NEAR(SoundSpeedRatio, 0.914885105, 1e-6 * 0.914885105);
 }
 
 TEST_F(Atmosphere, ReportedPressureFromAMeasuredOne) {

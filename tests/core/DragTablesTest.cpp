@@ -116,6 +116,8 @@ TEST(DragRegistry, DrgHeaders) {
          "Note that in the file weight is in kilograms and diameter is in meters."},
         {"CMF, \"Order\" t, 0.01, 0.008, 0.03, x", "0.5, 0.3\r\n1.5, 0.3\r\n1.0, 0.3\r\n", 1, 2791, "Order",
          "Velocity data out of order at line 4" + fix},
+        // Two points at one Mach number (a step in the curve) are in order.
+        {"CMF, \"Equal\" t, 0.01, 0.008, 0.03, x", "0.5, 0.3\r\n1.0, 0.3\r\n1.0, 0.4\r\n1.5, 0.3\r\n", 0, 2791, "Equal", ""},
         {"CMF, \"Column\" t, 0.01, 0.008, 0.03, x", "0.5, 0.3\r\n0.7\r\n", 1, 1675, "Column",
          "Missing or extra column at line 3" + fix},
         {"CFM, \"Many\" t, 0.01, 0.008, 0.03, x", tooMany, 1, 6000, "Many",

@@ -2,11 +2,14 @@
 // report their failures by code, and a cancel is never taken for a solution.
 #include "EngineFixture.h"
 
+#include "core/Atmosphere.h"
 #include "core/EngineState.h"
+#include "core/GenRtn.h"
 #include "core/InverseSolvers.h"
 #include "core/SharedState.h"
 #include "core/TraceComputation.h"
 #include "core/TraceNumbers.h"
+#include "core/WorkingDragTable.h"
 
 #include <string>
 
@@ -55,6 +58,32 @@ TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesIsTheOneFlown) {
     EXPECT_GT(host.pumps, 0); // the user interface ran between passes
 }
 
+TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesInAWind) {
+    // The bullet meets the air at its speed against the wind: a 20 mph head wind adds
+    // 29.3 f/s to it, a tail wind takes them away.
+    for (const char* clock : {"12:00", "6:00"}) {
+        SetTypicalTrace(1, fmSightAdj);
+        SetField(1, tf::WindSpeed, "20");
+        SetField(1, tf::WindClock, clock);
+        ComputeFull(1);
+        ASSERT_EQ(CalcErrorCode, 0) << clock;
+        CurrentTrace = 1;
+        LoadTraceInputs();
+        EXPECT_NEAR(SolveBC(2650, 100, ResultVelocity[1][100]), 0.462, 0.002) << clock;
+    }
+
+    // Ground speeds inside the table whose air speeds lie outside it.
+    ComputeTypical();
+    struct Case { const char* clock; double meanVelocity; };
+    const Case cases[] = {{"12:00", DragMaxVel - 10.0}, {"6:00", DragMinVel + 25.0}};
+    for (const auto& c : cases) {
+        SetField(1, tf::WindSpeed, "20");
+        SetField(1, tf::WindClock, c.clock);
+        LoadTraceInputs();
+        EXPECT_EQ(SolveBC(c.meanVelocity + 10, 100, c.meanVelocity - 10), -2.0) << c.clock;
+    }
+}
+
 TEST_F(InverseSolvers, CoefficientFailuresByCode) {
     ComputeTypical();
     ResultVelocity[0][1] = 12345.0;
@@ -71,6 +100,28 @@ TEST_F(InverseSolvers, MuzzleVelocityFromADownrangeVelocity) {
     EXPECT_NEAR(SolveMV(ResultVelocity[1][100], 300), 2650, 1.0);
     EXPECT_EQ(CurrentTrace, 1);
     EXPECT_EQ(SolveMV(9000, 30), -2.0); // faster than the table allows
+}
+
+TEST_F(InverseSolvers, MuzzleVelocityNearTheTopOfTheTableInHotAndColdAir) {
+    // Warm air carries sound faster, so the table's top air speed is reached at a higher
+    // muzzle velocity, and cold air at a lower one.
+    for (const char* temperature : {"120", "-20"}) {
+        SCOPED_TRACE(temperature);
+        SetTypicalTrace(1, fmSightAdj);
+        SetField(1, tf::Temperature, temperature);
+        CurrentTrace = 1;
+        LoadTraceInputs();
+        CalcAtmosphere();
+        LoadDragTable();
+        const double top = DragMaxVel / SoundSpeedRatio - 1.0; // no wind
+        SetField(1, tf::MuzzleVel, FormatFixed(top - 60, 15, 0));
+        ComputeFull(1);
+        ASSERT_EQ(CalcErrorCode, 0);
+        CurrentTrace = 1;
+        LoadTraceInputs();
+        EXPECT_NEAR(SolveMV(ResultVelocity[1][10], 30), top - 60, 1.0);
+        EXPECT_EQ(SolveMV(top + 40, 30), -2.0); // faster than any muzzle velocity the table allows
+    }
 }
 
 TEST_F(InverseSolvers, CancelIsNoSolution) {

@@ -1,5 +1,6 @@
-// The zero-crossing scans on prepared rows: crossings at the first and the last step are
-// found without reading outside the computed rows.
+// The zero-crossing scans and the sight adjustment on prepared rows: crossings at the
+// first and the last step, and a zero on the last row, are found without reading outside
+// the computed rows.
 #include "EngineFixture.h"
 
 #include "core/Constants.h"
@@ -69,6 +70,26 @@ TEST_F(SightSolutions, NoCrossingWithoutElevation) {
     FindZeroedRange();
     EXPECT_EQ(CloseZeroRange, 0.0);
     EXPECT_EQ(FarZeroRange, 0.0);
+}
+
+TEST_F(SightSolutions, ZeroOnTheLastRowIsSolvedWithoutReadingPastIt) {
+    SetTypicalTrace(1, fmSightAdj); // zero at 100 yards
+    ComputeFull(1);
+    ASSERT_EQ(CalcErrorCode, 0);
+    const double onRows = TraceSightAdj[1];
+    // Rows cut so that the zero range is the last one; everything past it is poison.
+    const int last = static_cast<int>(std::lround(300.0 / RangeStepFt));
+    ASSERT_EQ(last * RangeStepFt, 300.0);
+    RangeStepCount = last;
+    for (int k = last + 1; k < ResultStepCount; ++k) ResultDrop[1][k] = ResultVelocity[1][k] = std::nan("");
+    CurrentTrace = 1;
+    ErrorCode = 0;
+    FindSightAdj();
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_NEAR(TraceSightAdj[1], onRows, 0.01);
+    for (int k = 0; k <= last; ++k) ASSERT_TRUE(std::isfinite(ResultPath[1][k])) << k;
+    EXPECT_NEAR(ResultPath[1][last], 0.0, 0.01);
+    EXPECT_EQ(CurrentTrace, 1);
 }
 
 TEST_F(SightSolutions, ZeroRangeBeyondTheRowsWithoutZeroRangeIsRefused) {

@@ -68,6 +68,18 @@ const CommitCase Cases[] = {
     {"TemperatureMetricDecimal", MetricComma, 10, "-5", "-5,0", "-5,0", ""},
     {"NameTrimmed", English, 1, "  Varmint  ", "Varmint", "Varmint", ""},
     {"SightHeightEnglish", English, 16, "1.75", "1.75", "1.75", ""},
+    // Both limits are accepted values.
+    {"PressureAtMaximum", English, 11, "36", "36.00", "36.00", ""},
+    {"PressureAtMinimum", English, 11, "10", "10.00", "10.00", ""},
+    {"PressureAtMaximumMetric", Metric, 11, "914", "914.0", "914.0", ""},
+    {"PressureAtMinimumMetricComma", MetricComma, 11, "254", "254,0", "254,0", ""},
+    {"ZeroRangeAtMaximum", English, 6, "6000", "6000", "6000", ""},
+    {"ZeroRangeAtMinimumMetric", Metric, 6, "10", "10", "10", ""},
+    {"BulletWeightMetricAtMaximum", Metric, 8, "129.6", "129.60", "129.60", ""},
+    {"BulletWeightMetricAtMinimum", Metric, 8, "0.06", "0.06", "0.06", ""},
+    {"CoefficientAtMaximum", English, 3, "9.999", "9.999", "9.999", ""},
+    {"CoefficientAtMinimum", English, 3, "0.001", "0.001", "0.001", ""},
+    {"ZeroOffsetAtMinimum", English, 18, "-39", "-39.0 in", "-39.0 in", ""},
 };
 
 TEST_P(CommitCases, StoresShowsAndWarns) {

@@ -45,6 +45,17 @@ TEST_F(HelpTest, F1OnAMenuItemOpensThePageOfItsContext) {
     EXPECT_TRUE(Messages().shownTexts.empty() || Messages().shownTexts.back().rfind("Missing File", 0) != 0);
 }
 
+TEST_F(HelpTest, AViewsHelpRequestGoesThroughTheHook) {
+    Start();
+    WritePage(77);
+    TViewHost& host = *form;
+    host.ShowHelp(77);
+    ASSERT_EQ(opened.urls.size(), 1u);
+    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(QString::fromStdString(Page(77))));
+    host.ShowHelp(78);
+    EXPECT_EQ(Messages().shownTexts.back(), "Missing File: " + Page(78));
+}
+
 TEST_F(HelpTest, AMissingPageIsReported) {
     Start();
     PressF1OnItem("PrintingOptions1");

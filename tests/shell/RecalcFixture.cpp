@@ -9,8 +9,9 @@
 
 #include <filesystem>
 
-TRefreshRecordingView::TRefreshRecordingView(TViewId id, bool* openFlag, std::vector<std::string>& log)
-    : TRecordingView(id, openFlag, log), log_(log) {}
+TRefreshRecordingView::TRefreshRecordingView(TViewId id, TViewHost& host, bool* openFlag,
+                                             std::vector<std::string>& log)
+    : TRecordingView(id, host, openFlag, log), log_(log) {}
 
 void TRefreshRecordingView::RefreshView() { log_.push_back(objectName().toStdString() + " RefreshView"); }
 void TRefreshRecordingView::ApplyColors() { log_.push_back(objectName().toStdString() + " ApplyColors"); }
@@ -28,7 +29,9 @@ void RecalcTest::StartWithTraces(std::initializer_list<int> open) {
     InstallTraceWindows(*form);
     for (int i = 0; i < ViewCount; ++i) {
         const auto id = static_cast<TViewId>(i);
-        form->RegisterView(id, [this, id] { return new TRefreshRecordingView(id, OpenFlagOf(id), viewLog); });
+        form->RegisterView(id, [this, id](TViewHost& host) {
+            return new TRefreshRecordingView(id, host, OpenFlagOf(id), viewLog);
+        });
     }
     for (int t = 1; t <= 3; ++t) FillTypicalTrace(t);
     for (int t : open) form->OpenTraceWindow(t);

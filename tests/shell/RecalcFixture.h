@@ -9,7 +9,7 @@
 // A view that also records its redraws, colours and sight-unit changes.
 class TRefreshRecordingView : public TRecordingView {
 public:
-    TRefreshRecordingView(TViewId id, bool* openFlag, std::vector<std::string>& log);
+    TRefreshRecordingView(TViewId id, TViewHost& host, bool* openFlag, std::vector<std::string>& log);
     void RefreshView() override;
     void ApplyColors() override;
     void SightUnitChanged() override;

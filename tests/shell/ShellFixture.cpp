@@ -25,8 +25,9 @@ bool* OpenFlagOf(TViewId id) {
     return nullptr;
 }
 
-TRecordingView::TRecordingView(TViewId id, bool* openFlag, std::vector<std::string>& log, bool closeInInit)
-    : TViewForm(id), openFlag_(openFlag), log_(log), closeInInit_(closeInInit) {
+TRecordingView::TRecordingView(TViewId id, TViewHost& host, bool* openFlag, std::vector<std::string>& log,
+                               bool closeInInit)
+    : TViewForm(id, host), openFlag_(openFlag), log_(log), closeInInit_(closeInInit) {
     setObjectName(QStringLiteral("View%1").arg(static_cast<int>(id)));
     resize(300, 200);
 }
@@ -84,8 +85,8 @@ void ShellTest::Exit() {
 void ShellTest::RegisterRecordingViews(bool closeInInit) {
     for (int i = 0; i < ViewCount; ++i) {
         const auto id = static_cast<TViewId>(i);
-        form->RegisterView(id, [this, id, closeInInit] {
-            return new TRecordingView(id, OpenFlagOf(id), viewLog, closeInInit);
+        form->RegisterView(id, [this, id, closeInInit](TViewHost& host) {
+            return new TRecordingView(id, host, OpenFlagOf(id), viewLog, closeInInit);
         });
     }
 }

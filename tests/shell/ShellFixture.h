@@ -35,7 +35,8 @@ class TRecordingView : public TViewForm {
     Q_OBJECT
 
 public:
-    TRecordingView(TViewId id, bool* openFlag, std::vector<std::string>& log, bool closeInInit = false);
+    TRecordingView(TViewId id, TViewHost& host, bool* openFlag, std::vector<std::string>& log,
+                   bool closeInInit = false);
     void InitView() override;
     void TracesChanged() override;
     void DropTraceTab(int trace) override;

@@ -105,7 +105,9 @@ protected:
 TEST_F(ShellTest, AViewClosingWhileShownStaysUnchecked) {
     Start();
     form->RegisterView(TViewId::GraphPlus,
-                       [this] { return new TClosingWhenShown(TViewId::GraphPlus, &GraphPlusOpen, viewLog); });
+                       [this](TViewHost& host) {
+                           return new TClosingWhenShown(TViewId::GraphPlus, host, &GraphPlusOpen, viewLog);
+                       });
     form->Trace11Click();
     form->GraphTraces3Click();
     EXPECT_FALSE(Item("GraphTraces3")->isChecked());
@@ -117,14 +119,16 @@ TEST_F(ShellTest, TheLibraryViewNeedsItsFilesButNoTrace) {
     Start();
     RegisterRecordingViews();
     form->RegisterView(
-        TViewId::AmmoData, [this] { return new TRecordingView(TViewId::AmmoData, &AmmoDataOpen, viewLog); },
+        TViewId::AmmoData,
+        [this](TViewHost& host) { return new TRecordingView(TViewId::AmmoData, host, &AmmoDataOpen, viewLog); },
         [] { ErrorCode = 1; });
     form->AmmoBulletData1Click();
     EXPECT_EQ(Messages().shownTexts.back(), "Missing one or more Database files.");
     EXPECT_EQ(form->View(TViewId::AmmoData), nullptr);
 
     form->RegisterView(
-        TViewId::AmmoData, [this] { return new TRecordingView(TViewId::AmmoData, &AmmoDataOpen, viewLog); },
+        TViewId::AmmoData,
+        [this](TViewHost& host) { return new TRecordingView(TViewId::AmmoData, host, &AmmoDataOpen, viewLog); },
         [] { ErrorCode = 0; });
     form->AmmoBulletData1Click();
     EXPECT_NE(form->View(TViewId::AmmoData), nullptr);

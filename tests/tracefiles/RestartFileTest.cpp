@@ -104,7 +104,11 @@ TEST_F(RestartFileTest, MigrationsByVersion) {
     const MigrationCase cases[] = {
         {"6.2.9", 2, false, true, false, false, MigrationCase::Defaults},
         {"6.5.9", 2, false, false, false, false, MigrationCase::Defaults},
+        {"6.6.0", 2, false, false, true, false, MigrationCase::Defaults},
+        {"6.6.0", 2, true, false, true, false, MigrationCase::KeptNotOpen},
         {"6.6.5", 2, false, false, true, false, MigrationCase::Defaults},
+        {"6.7.0", 2, false, false, true, true, MigrationCase::Defaults},
+        {"6.7.0", 2, true, false, true, true, MigrationCase::KeptNotOpen},
         {"6.7.2", 2, false, false, true, true, MigrationCase::Defaults},
         {"6.7.2", 2, true, false, true, true, MigrationCase::KeptNotOpen},
         {"6.8.0", 1, false, false, true, true, MigrationCase::Defaults},

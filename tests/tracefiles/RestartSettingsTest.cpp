@@ -269,6 +269,13 @@ TEST_F(RestartSettingsTest, SettingsUsedAsIndexesAreRangeChecked) {
     EXPECT_EQ(GraphPlusSettings.CursorColor, 5);
     EXPECT_EQ(GraphPlusSettings.XAxis, 0);
     EXPECT_EQ(PrintBandingIndex, 0);
+
+    // The range scales start at 1.
+    rec::PutInt16(s, 2, 0);
+    WriteBytes("Restart.Qkw", file);
+    RangeScale = 7;
+    ReadRestartFile("");
+    EXPECT_EQ(RangeScale, 4);
 }
 
 TEST_F(RestartSettingsTest, ConstantColoursAreWrittenWhateverTheSettingsHold) {

@@ -2,6 +2,7 @@
 
 #include "tracefiles/RecordBytes.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -86,6 +87,70 @@ TEST_F(TraceRecordTest, PackedRecordLayout) {
     EXPECT_TRUE(AllEqual(916, 1004, 0));
     EXPECT_TRUE(AllEqual(1013, 1022, 0));
     EXPECT_EQ(TraceRecordBuf[trec::Separator], ',');
+}
+
+// The whole packed record, byte for byte, against an image built from the layout alone.
+// Every text is given at least its capacity, so that no byte of the record is left
+// undefined and a field at a wrong offset or with a wrong length shows.
+TEST_F(TraceRecordTest, EveryFieldAtItsOffsetWithItsLength) {
+    const auto longText = [](int tag, std::size_t length) {
+        std::string s = std::to_string(tag) + "#";
+        for (char c = 'A'; s.size() < length; c = c == 'Z' ? 'A' : char(c + 1)) s += c;
+        return s.substr(0, length);
+    };
+    struct Text { int offset, capacity, field; }; // field of the trace input record
+    const Text texts[] = {
+        {1, 20, 0},    {22, 12, 16},  {41, 5, 2},    {47, 5, 3},    {53, 6, 4},    {60, 5, 5},    {66, 5, 6},
+        {72, 5, 7},    {78, 5, 8},    {84, 5, 9},    {90, 5, 10},   {96, 3, 11},   {100, 5, 12},  {106, 5, 13},
+        {112, 5, 14},  {118, 5, 15},  {124, 8, 17},  {133, 5, 18},  {139, 5, 19},  {145, 5, 20},  {151, 5, 21},
+        {157, 5, 22},  {163, 5, 23},  {169, 5, 24},  {175, 5, 25},  {181, 8, 26},  {241, 20, 32}, {262, 20, 33},
+        {283, 20, 34}, {304, 6, 35},  {311, 20, 36}, {332, 20, 37}, {353, 20, 38}, {374, 20, 39}, {395, 6, 40},
+        {402, 20, 41}, {423, 20, 42}, {444, 20, 43}, {465, 6, 44},  {472, 6, 45},  {479, 6, 46},  {486, 6, 47},
+        {493, 6, 48},  {500, 20, 49}, {820, 6, 50},  {909, 6, 51},
+    };
+    struct SpinText { int offset, index; }; // capacity 7
+    const SpinText spinTexts[] = {{786, 1}, {794, 2}, {1005, 3}, {804, 4}, {812, 5}};
+
+    SetUnits(true, false, ',');
+    Bytes image(1024, 0);
+    const auto put = [&image](int offset, const std::string& text) {
+        image[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(text.size());
+        std::copy(text.begin(), text.end(), image.begin() + offset + 1);
+    };
+    for (const auto& t : texts) {
+        TraceInputs[1][t.field] = longText(t.field, 20);
+        put(t.offset, longText(t.field, static_cast<std::size_t>(t.capacity)));
+    }
+    for (const auto& t : spinTexts) {
+        SpinDriftInputs[1][static_cast<std::size_t>(t.index)] = longText(100 + t.index, 7);
+        put(t.offset, longText(100 + t.index, 7));
+    }
+    TraceLegends[1] = longText(190, 50);
+    put(190, longText(190, 50));
+    TraceNotes[1] = longText(521, 255);
+    put(521, longText(521, 255));
+    put(35, "QKW1");
+    put(779, "V65OK");
+    TraceFindModes[1] = fmPointBlank;
+    image[40] = 3;
+    image[777] = 1; // metric texts, ranges in yards
+    SpinDriftOn[1] = true;
+    image[785] = 1;
+    TwistRight[1] = false;
+    CoriolisOn[1] = true;
+    image[803] = 1;
+    for (int i = 1; i <= 41; ++i) {
+        TraceLegacyValues[1][static_cast<std::size_t>(i)] = static_cast<float>(i);
+        image[static_cast<std::size_t>(825 + 2 * i)] = static_cast<std::uint8_t>(10 * i % 256); // tenths, low byte first
+        image[static_cast<std::size_t>(826 + 2 * i)] = static_cast<std::uint8_t>(10 * i / 256);
+    }
+    image[1023] = ',';
+
+    PackTraceRecord(1);
+    std::string wrong;
+    for (std::size_t i = 0; i < image.size(); ++i)
+        if (TraceRecordBuf[i] != image[i]) wrong += " " + std::to_string(i);
+    EXPECT_EQ(wrong, "") << "offsets that differ from the layout";
 }
 
 class TraceRecordRoundTrip : public TraceRecordTest, public ::testing::WithParamInterface<TUnitCase> {};

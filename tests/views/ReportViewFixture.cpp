@@ -34,7 +34,7 @@ void ReportViewTest::TearDown() {
 void ReportViewTest::StartWithTraces(std::initializer_list<int> open) {
     form = std::make_unique<TMainForm>(folder.folder());
     InstallTraceWindows(*form);
-    RegisterReportView(*form);
+    form->RegisterView(TViewId::Report, ReportViewFactory());
     for (int t = 1; t <= 3; ++t) FillTypicalTrace(t);
     for (int t : open) form->OpenTraceWindow(t);
     TMessageService::Instance().shownTexts.clear();
