@@ -37,6 +37,8 @@ void TMainForm::InitSettingItems() {
         {"IPHM1", &TMainForm::IPHM1Click},
         {"CPHM1", &TMainForm::CPHM1Click},
         {"SetTraceFilesPathName1", &TMainForm::SetTraceFilesPathName1Click},
+        {"DeleteTracesInFile1", &TMainForm::DeleteTracesInFile1Click},
+        {"Printtracesintracefile1", &TMainForm::Printtracesintracefile1Click},
         {"Updatedisplays1", &TMainForm::Updatedisplays1Click},
         {"Recalculate1", &TMainForm::Recalculate1Click},
     };
