@@ -37,10 +37,14 @@ void TMainForm::InitSettingItems() {
         {"IPHM1", &TMainForm::IPHM1Click},
         {"CPHM1", &TMainForm::CPHM1Click},
         {"SetTraceFilesPathName1", &TMainForm::SetTraceFilesPathName1Click},
+        {"DeleteTracesInFile1", &TMainForm::DeleteTracesInFile1Click},
+        {"Printtracesintracefile1", &TMainForm::Printtracesintracefile1Click},
         {"Updatedisplays1", &TMainForm::Updatedisplays1Click},
         {"Recalculate1", &TMainForm::Recalculate1Click},
     };
     for (const auto& [name, command] : Commands) OnClick(Item(name), [this, command = command] { (this->*command)(); });
     for (int k = 1; k <= 10; ++k)
         OnClick(Item(("CustClick" + std::to_string(k)).c_str()), [this, k] { CustClickClick(k); });
+    // Printing the marked records comes with the printing layer.
+    SetCommandEnabled(Item("Printtracesintracefile1"), false);
 }

@@ -1,5 +1,10 @@
-// "&Set trace file's path\name...": choosing the current trace database.
+// The trace-file items of the Tools menu: choosing the current trace database, and
+// deleting or printing records of it through the catalog.
 #include "MainForm.h"
+#include "MenuItems.h"
+
+#include "core/DesktopSettings.h"
+#include "tracefiles/ui/TraceCatalog.h"
 
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
@@ -25,4 +30,20 @@ void TMainForm::SetTraceFilesPathName1Click() {
     OpenDialog1.selectFile(current.fileName());
     if (ShowModal(OpenDialog1) != QDialog::Accepted || OpenDialog1.selectedFiles().isEmpty()) return;
     SetTraceFilePath(ToAnsi(OpenDialog1.selectedFiles().first()));
+}
+
+void TMainForm::DeleteTracesInFile1Click() {
+    TraceCatalogMode = cmDelete;
+    ShowTraceCatalog(this, "Delete Trace(s) From Current File", 44, ShowHints, 0, 0);
+}
+
+void TMainForm::Printtracesintracefile1Click() {
+    TraceCatalogMode = cmPrint;
+    ShowTraceCatalog(this, "Print Trace(s) From Current File", 128, ShowHints, 0, 0);
+    if (!TraceCatalogCancelled && PrintTraceFilePages) PrintTraceFilePages();
+}
+
+void TMainForm::SetTraceFilePrinter(std::function<void()> print) {
+    PrintTraceFilePages = std::move(print);
+    SetCommandEnabled(Item("Printtracesintracefile1"), static_cast<bool>(PrintTraceFilePages));
 }

@@ -1,0 +1,76 @@
+// The Tools items that open the trace catalog to delete or print records.
+#include "ShellFixture.h"
+
+#include "platform/ShowModal.h"
+#include "tracefiles/TraceDatabase.h"
+#include "tracefiles/TraceRecord.h"
+#include "tracefiles/ui/TraceCatalog.h"
+
+#include <QAction>
+#include <QTreeWidget>
+#include <fstream>
+
+namespace {
+
+class CatalogMenuTest : public ShellTest {
+protected:
+    void WriteRecords(int count) {
+        std::ofstream out(TraceFilePath.str(), std::ios::binary | std::ios::trunc);
+        for (int i = 1; i <= count; ++i) {
+            TraceInputs[1][tf::TraceName] = "Record " + std::to_string(i);
+            PackTraceRecord(1);
+            out.write(reinterpret_cast<const char*>(TraceRecordBuf.data()), TraceRecordSize);
+        }
+    }
+    // Answers the catalog: checks its first record and presses OK, or closes it.
+    void AnswerCatalog(bool ok) {
+        SetModalHandler([this, ok](QDialog& d) {
+            auto& c = static_cast<TFrmTraceCatalog&>(d);
+            d.show();
+            captions.push_back(d.windowTitle().toStdString());
+            modes.push_back(c.Mode);
+            if (ok) {
+                c.ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+                c.bbnOKClick();
+            } else {
+                c.bbnCancelClick();
+            }
+            d.hide();
+            return d.result();
+        });
+    }
+    std::vector<std::string> captions;
+    std::vector<int> modes;
+};
+
+TEST_F(CatalogMenuTest, DeleteItemDeletesTheCheckedRecords) {
+    Start();
+    WriteRecords(2);
+    AnswerCatalog(true);
+    Item("DeleteTracesInFile1")->trigger();
+    EXPECT_EQ(captions, std::vector<std::string>{"Delete Trace(s) From Current File"});
+    EXPECT_EQ(modes, std::vector<int>{cmDelete});
+    CheckTraceFile();
+    EXPECT_EQ(TraceFileRecordCount, 1);
+}
+
+TEST_F(CatalogMenuTest, PrintItemPrintsTheMarkedRecordsOnceAPrinterIsInstalled) {
+    Start();
+    WriteRecords(2);
+    EXPECT_FALSE(Item("Printtracesintracefile1")->isEnabled());
+    std::vector<std::vector<std::string>> printed;
+    form->SetTraceFilePrinter([&] { printed.push_back(MarkedTraceRecords); });
+    ASSERT_TRUE(Item("Printtracesintracefile1")->isEnabled());
+    AnswerCatalog(false);
+    Item("Printtracesintracefile1")->trigger();
+    EXPECT_TRUE(printed.empty());
+    AnswerCatalog(true);
+    Item("Printtracesintracefile1")->trigger();
+    EXPECT_EQ(captions.back(), "Print Trace(s) From Current File");
+    EXPECT_EQ(modes.back(), cmPrint);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].size(), 1u);
+    form->SetTraceFilePrinter(nullptr);
+}
+
+} // namespace

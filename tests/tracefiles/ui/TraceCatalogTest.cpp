@@ -1,0 +1,332 @@
+// The trace catalog through its widgets: the list, its sort, the three modes, the
+// record menu and the registry settings.
+#include "core/FieldLimits.h"
+#include "core/SharedState.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+#include "platform/ShowModal.h"
+#include "support/TempFolder.h"
+#include "support/TestApplication.h"
+#include "support/TypicalTrace.h"
+#include "tracefiles/TraceDatabase.h"
+#include "tracefiles/TraceRecord.h"
+#include "tracefiles/ui/TraceCatalog.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const Key = "KelvaneQuillmark\\TraceCatalog";
+
+class TraceCatalogTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureTestApplication("tracefiles_ui_tests"); }
+
+    void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(folder.folder() + "registry"));
+        ResetSharedState();
+        SetUnits(false);
+        ProgramFolder = folder.folder();
+        TraceFilePath = folder.file("TraceDB.Dat");
+        folder.write("TraceDB.Dat", "");
+        MarkedTraceRecords.clear();
+        auto& m = TMessageService::Instance();
+        SetHost(&m);
+        m.SetScripted(true);
+        m.shownTexts.clear();
+        m.scriptedAnswers.clear();
+    }
+    void TearDown() override {
+        SetModalHandler({});
+        PrintTraceFilePages = nullptr;
+    }
+
+    static void SetUnits(bool metric) {
+        MetricUnits = RangeInMeters = metric;
+        DecimalSep = '.';
+        SetFieldFormatsAndLimits();
+        SelectSightUnit();
+    }
+
+    // Appends a record made from a typical trace with these texts.
+    void AddRecord(const std::string& name, const std::string& category = "Hunting", const std::string& mv = "2650",
+                   const std::string& bc = "0.462") {
+        FillTypicalTrace(1);
+        TraceInputs[1][tf::TraceName] = name;
+        TraceInputs[1][tf::Category] = category;
+        TraceInputs[1][tf::MuzzleVel] = mv;
+        TraceInputs[1][tf::BC] = bc;
+        TraceInputs[1][tf::Caliber] = name + " cal";
+        TraceInputs[1][tf::Powder] = "Powder of " + name;
+        PackTraceRecord(1);
+        std::ofstream out(TraceFilePath.str(), std::ios::binary | std::ios::app);
+        out.write(reinterpret_cast<const char*>(TraceRecordBuf.data()), TraceRecordSize);
+    }
+    void AddFourRecords() {
+        AddRecord("Bravo", "Deer", "950", "0.45");
+        AddRecord("alpha", "Elk", "2800", "0.5");
+        AddRecord("Delta", "Deer", "3100", "0.405");
+        AddRecord("Charlie", "Varmint", "2800", "0.051");
+    }
+
+    // Opens the catalog in the mode; `user` plays the user's part while it is shown.
+    void Open(TTraceCatalogMode mode, const std::function<void(TFrmTraceCatalog&)>& user) {
+        TraceCatalogMode = mode;
+        SetModalHandler([&user](QDialog& d) {
+            d.show();
+            QApplication::processEvents();
+            user(static_cast<TFrmTraceCatalog&>(d));
+            d.hide();
+            return d.result();
+        });
+        ShowTraceCatalog(nullptr, "Load Data For Trace 2", 45, true, 100, 50);
+    }
+
+    static std::vector<std::string> Column(const TFrmTraceCatalog& c, int column) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < c.ListView1->topLevelItemCount(); ++i)
+            texts.push_back(ToAnsi(c.ListView1->topLevelItem(i)->text(column)));
+        return texts;
+    }
+    static void Select(TFrmTraceCatalog& c, const std::string& name) {
+        for (int i = 0; i < c.ListView1->topLevelItemCount(); ++i)
+            if (ToAnsi(c.ListView1->topLevelItem(i)->text(1)) == name) {
+                c.ListView1->clearSelection();
+                c.ListView1->topLevelItem(i)->setSelected(true);
+            }
+    }
+    static void Check(TFrmTraceCatalog& c, const std::string& name) {
+        for (int i = 0; i < c.ListView1->topLevelItemCount(); ++i)
+            if (ToAnsi(c.ListView1->topLevelItem(i)->text(1)) == name)
+                c.ListView1->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    }
+    static std::vector<std::string> Shown() {
+        auto& m = TMessageService::Instance();
+        auto shown = m.shownTexts;
+        m.shownTexts.clear();
+        return shown;
+    }
+    static std::string Reg(const char* name) { return RegReadString(HKEY_CURRENT_USER, Key, name); }
+    static void SetReg(const char* name, int value) {
+        RegWriteString(HKEY_CURRENT_USER, Key, name, std::to_string(value));
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(TraceCatalogTest, HeadingClickSortsByItsColumn) {
+    AddFourRecords();
+    const struct {
+        int heading;
+        std::vector<std::string> names;
+        std::string caption;
+    } cases[] = {
+        {1, {"alpha", "Bravo", "Charlie", "Delta"}, "Trace Name  ^"},
+        {2, {"Bravo", "Delta", "alpha", "Charlie"}, "Category  ^"}, // one category ordered by name
+        {3, {"Bravo", "alpha", "Charlie", "Delta"}, "MV ^"},         // 950 before 2800
+        {4, {"Charlie", "Delta", "Bravo", "alpha"}, "B.C. ^"},       // as texts
+        {2, {"Bravo", "Delta", "alpha", "Charlie"}, "Category  ^"}, // a second click: the same order
+    };
+    Open(cmLoad, [&](TFrmTraceCatalog& c) {
+        EXPECT_EQ(c.StatusText(0).toStdString(), " Records: 4");
+        for (const auto& k : cases) {
+            c.ListView1->header()->sectionClicked(k.heading);
+            EXPECT_EQ(Column(c, 1), k.names) << k.heading;
+            EXPECT_EQ(ToAnsi(c.ListView1->headerItem()->text(k.heading)), k.caption);
+            EXPECT_EQ(ToAnsi(c.ListView1->headerItem()->text(1)), k.heading == 1 ? "Trace Name  ^" : "Trace Name");
+        }
+        c.ListView1->header()->sectionClicked(0); // column 0 sorts nothing
+        EXPECT_EQ(c.SortColumn, 1);
+        c.SortByColumn(5);                        // past the last column
+        EXPECT_EQ(c.SortColumn, 1);
+    });
+}
+
+TEST_F(TraceCatalogTest, MetricProgramListsAnEnglishRecordInMetricUnits) {
+    AddRecord("English", "Deer", "2800");
+    SetUnits(true);
+    Open(cmLoad, [](TFrmTraceCatalog& c) {
+        ASSERT_EQ(c.ListView1->topLevelItemCount(), 1);
+        EXPECT_EQ(Column(c, 3), std::vector<std::string>{"853"});
+        EXPECT_EQ(Column(c, 5), std::vector<std::string>{"10.89"}); // 168 grains
+        EXPECT_EQ(Column(c, 4), std::vector<std::string>{"0.462"});
+    });
+}
+
+TEST_F(TraceCatalogTest, LoadFillsTheTraceSlot) {
+    AddFourRecords();
+    DialogTrace = 2;
+    Open(cmLoad, [](TFrmTraceCatalog& c) {
+        EXPECT_EQ(c.SelectedRecordNo(), 2); // the top visible record (sorted by name) is selected
+        c.ListView1->clearSelection();
+        c.bbnOKClick(); // nothing selected: the dialog stays
+        EXPECT_EQ(Shown(), std::vector<std::string>{"Click on the Trace you want to LOAD"});
+        EXPECT_EQ(c.result(), 0);
+        Select(c, "Delta");
+        c.bbnOKClick();
+        EXPECT_EQ(c.result(), static_cast<int>(QDialog::Accepted));
+    });
+    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Delta");
+    EXPECT_EQ(TraceInputs[2][tf::MuzzleVel].str(), "3100");
+    EXPECT_FALSE(TraceCatalogCancelled);
+    EXPECT_EQ(Reg("SelectedRecord"), "3");
+}
+
+TEST_F(TraceCatalogTest, DeleteModeDeletesTheCheckedRecords) {
+    AddFourRecords();
+    Open(cmDelete, [](TFrmTraceCatalog& c) {
+        EXPECT_EQ(ToAnsi(c.ListView1->headerItem()->text(0)), "Select");
+        c.bbnOKClick();
+        EXPECT_EQ(Shown(), std::vector<std::string>{"Check the Trace(s) you want to DELETE"});
+        Check(c, "Bravo");
+        Check(c, "Charlie");
+        c.bbnOKClick();
+    });
+    EXPECT_EQ(MarkedTraceRecords, (std::vector<std::string>{"000001", "000004"}));
+    CheckTraceFile();
+    EXPECT_EQ(TraceFileRecordCount, 2);
+    BuildRecordLists();
+    EXPECT_EQ(TraceRecordNames, (std::vector<std::string>{"Delta", "alpha"}));
+}
+
+TEST_F(TraceCatalogTest, RecordMenuDeletesTheSelectedRecord) {
+    AddRecord("Only");
+    auto& m = TMessageService::Instance();
+    m.scriptedAnswers = {mrNo, mrYes};
+    Open(cmLoad, [](TFrmTraceCatalog& c) {
+        c.DeleteSelectedClick(); // nothing selected: nothing asked
+        EXPECT_TRUE(Shown().empty());
+        Select(c, "Only");
+        c.DeleteSelectedClick(); // No
+        EXPECT_EQ(c.ListView1->topLevelItemCount(), 1);
+        c.DeleteSelectedClick(); // Yes
+        EXPECT_EQ(Shown(), (std::vector<std::string>{"Delete Trace: Only", "Delete Trace: Only"}));
+        EXPECT_EQ(c.ListView1->topLevelItemCount(), 0);
+        EXPECT_EQ(c.StatusText(0).toStdString(), " Empty Trace File");
+        EXPECT_EQ(c.SelectedRecord, 0);
+        EXPECT_TRUE(c.ListView1->isEnabled());
+    });
+    EXPECT_EQ(std::filesystem::file_size(TraceFilePath.str()), 0u);
+}
+
+TEST_F(TraceCatalogTest, PrintMarksFollowTheSortedList) {
+    AddFourRecords();
+    Open(cmPrint, [](TFrmTraceCatalog& c) {
+        c.bbnOKClick();
+        EXPECT_EQ(Shown(), std::vector<std::string>{"Check the Trace(s) you want to PRINT"});
+        c.SortByColumn(0);
+        Check(c, "Delta");
+        Check(c, "alpha");
+        Check(c, "Bravo");
+        c.bbnOKClick();
+    });
+    EXPECT_EQ(MarkedTraceRecords, (std::vector<std::string>{"2", "1", "3"}));
+    EXPECT_FALSE(TraceCatalogCancelled);
+
+    // Closed without its choice: nothing to print.
+    Open(cmPrint, [](TFrmTraceCatalog& c) { c.reject(); });
+    EXPECT_TRUE(TraceCatalogCancelled);
+    Open(cmPrint, [](TFrmTraceCatalog& c) { c.bbnCancelClick(); });
+    EXPECT_TRUE(TraceCatalogCancelled);
+}
+
+TEST_F(TraceCatalogTest, RecordMenuPrintsThroughThePrintingLayer) {
+    AddFourRecords();
+    std::vector<std::vector<std::string>> printed;
+    Open(cmLoad, [&](TFrmTraceCatalog& c) {
+        c.PopupMenu2->aboutToShow();
+        EXPECT_FALSE(c.PopupMenu2->actions()[1]->isEnabled()); // no printing layer yet
+        PrintTraceFilePages = [&] { printed.push_back(MarkedTraceRecords); };
+        c.PopupMenu2->aboutToShow();
+        EXPECT_TRUE(c.PopupMenu2->actions()[1]->isEnabled());
+        EXPECT_FALSE(c.PopupMenu2->actions()[2]->isEnabled()); // renaming comes with its dialog
+        Select(c, "Charlie");
+        c.PrintSelectedClick();
+    });
+    EXPECT_EQ(printed, (std::vector<std::vector<std::string>>{{"4"}}));
+}
+
+TEST_F(TraceCatalogTest, SettingsAreWrittenAndReadBack) {
+    AddFourRecords();
+    Open(cmLoad, [](TFrmTraceCatalog& c) {
+        EXPECT_EQ(c.width(), 460);
+        EXPECT_EQ(c.ListView1->columnWidth(1), 160);
+        c.PopupMenu1->actions()[0]->trigger(); // Caliber
+        c.PopupMenu1->actions()[4]->trigger(); // Powder
+        EXPECT_EQ(ToAnsi(c.ListView1->headerItem()->text(7)), "Powder");
+        c.ListView1->setColumnWidth(7, 90);
+        c.ListView1->setColumnWidth(2, 70);
+        c.SortByColumn(6); // Powder
+        Select(c, "Delta");
+        c.bbnCancelClick();
+    });
+    EXPECT_EQ(Reg("CaliberColumn"), "1");
+    EXPECT_EQ(Reg("LoadNameColumn"), "0");
+    EXPECT_EQ(Reg("PowderWidth"), "90");
+    EXPECT_EQ(Reg("CategoryWidth"), "70");
+    EXPECT_EQ(Reg("SortColumn"), "6");
+    EXPECT_EQ(Reg("SelectedRecord"), "3");
+    EXPECT_TRUE(Reg("GunNameWidth").empty()); // not shown, not written
+    Open(cmLoad, [](TFrmTraceCatalog& c) {
+        EXPECT_EQ(ToAnsi(c.ListView1->headerItem()->text(7)), "Powder  ^");
+        EXPECT_EQ(c.ListView1->columnWidth(7), 90);
+        EXPECT_EQ(c.ListView1->columnWidth(2), 70);
+        EXPECT_EQ(Column(c, 7), (std::vector<std::string>{"Powder of alpha", "Powder of Bravo", "Powder of Charlie",
+                                                          "Powder of Delta"}));
+        EXPECT_EQ(c.SelectedRecordNo(), 3);
+    });
+}
+
+TEST_F(TraceCatalogTest, BoundsAreBroughtOntoTheDesktop) {
+    AddRecord("One");
+    SetReg("CatalogWidth", 150);
+    SetReg("CatalogHeight", 100);
+    SetReg("CatalogLeft", 50000);
+    SetReg("CatalogTop", -40);
+    SetReg("TopRecord", 1); // equal to the record count: ignored
+    SetReg("SelectedRecord", 1);
+    Open(cmLoad, [](TFrmTraceCatalog& c) {
+        const QRect screen = c.screen()->geometry();
+        EXPECT_EQ(c.FormBounds.Width, 200);
+        EXPECT_EQ(c.FormBounds.Height, 150);
+        EXPECT_EQ(c.FormBounds.Left, (screen.width() - 200) / 2);
+        EXPECT_EQ(c.FormBounds.Top, (screen.height() - 150) / 2);
+        EXPECT_EQ(c.SelectedRecordNo(), 0);
+    });
+    const TCatalogBounds cases[][2] = {
+        {{20, 30, 460, 400}, {20, 30, 460, 400}},
+        {{700, 30, 460, 400}, {270, 30, 460, 400}},   // right edge past the desktop
+        {{20, 500, 460, 400}, {20, 200, 460, 400}},   // bottom past the desktop
+        {{20, 30, 5000, 5000}, {0, 0, 1000, 800}},    // larger than the desktop
+    };
+    for (const auto& [in, out] : cases) {
+        const TCatalogBounds b = ClampCatalogBounds(in, 0, 0, 1000, 800, 1000, 800);
+        EXPECT_EQ(std::tie(b.Left, b.Top, b.Width, b.Height), std::tie(out.Left, out.Top, out.Width, out.Height))
+            << in.Left << "," << in.Top;
+    }
+}
+
+TEST_F(TraceCatalogTest, EmptyFileListsNothing) {
+    Open(cmLoad, [](TFrmTraceCatalog& c) {
+        EXPECT_EQ(c.ListView1->topLevelItemCount(), 0);
+        EXPECT_EQ(c.StatusText(0).toStdString(), " Empty Trace File");
+        EXPECT_NE(c.StatusText(1).toStdString().find(" Trace File: "), std::string::npos);
+        EXPECT_EQ(ToAnsi(c.ListView1->headerItem()->text(1)), "Trace Name");
+        c.ListView1DblClick();
+        EXPECT_EQ(Shown(), std::vector<std::string>{"Click on the Trace you want to LOAD"});
+        c.bbnCancelClick();
+    });
+    EXPECT_TRUE(TraceCatalogCancelled);
+    EXPECT_TRUE(Reg("TopRecord").empty());
+}
+
+} // namespace

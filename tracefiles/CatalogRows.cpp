@@ -1,0 +1,105 @@
+#include "CatalogRows.h"
+
+#include "FileHelpers.h"
+#include "RecordBytes.h"
+#include "TraceDatabase.h"
+#include "TraceHeads.h"
+#include "TraceRecord.h"
+#include "core/Constants.h"
+#include "core/FieldLimits.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+
+namespace {
+
+// Record offsets of the listed texts and their capacities.
+constexpr int BCOffset = 41, MVOffset = 47, WgtOffset = 72, NumberCapacity = 5;
+constexpr int OptionalOffsets[CatalogOptionalCount] = {241, 262, 283, 353, 374};
+constexpr int OptionalCapacity = 20;
+
+std::string RecordText(int offset, int capacity) { return rec::GetText(TraceRecordBuf.data(), offset, capacity); }
+
+// A number of the record in the program's unit system: the repaired text parsed,
+// scaled and formatted like the field of index n.
+std::string Scaled(const std::string& repaired, double factor, int n) {
+    return FormatTraceField(TextToFloat(repaired, 0) * factor, n);
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+    std::string s = text.substr(0, width);
+    s.resize(width, ' ');
+    return s;
+}
+
+} // namespace
+
+const std::string& OptionalText(const TCatalogRow& row, int optional) {
+    switch (optional) {
+    case coCaliber: return row.Caliber;
+    case coLoadName: return row.LoadName;
+    case coGunName: return row.GunName;
+    case coBulletStyle: return row.BulletStyle;
+    default: return row.Powder;
+    }
+}
+
+TCatalogRow CatalogRowFromRecord(int recNo) {
+    constexpr int MVIndex = tf::MuzzleVel + 1, WgtIndex = tf::BulletWgt + 1;
+    TCatalogRow row;
+    row.RecNo = recNo;
+    row.Name = TrimBlanks(RecordText(trec::Name, 20));
+    row.Category = TrimBlanks(RecordText(trec::Category, 12));
+    TextDecimalSep = static_cast<char>(TraceRecordBuf[trec::Separator]);
+    const std::string mv = FixDecimalSeparator(RecordText(MVOffset, NumberCapacity));
+    const std::string wgt = FixDecimalSeparator(RecordText(WgtOffset, NumberCapacity));
+    row.BC = FixDecimalSeparator(RecordText(BCOffset, NumberCapacity));
+    const bool recordMetric = TraceRecordBuf[trec::MetricFlag] != 0;
+    if (recordMetric == MetricUnits) {
+        row.MV = mv;
+        row.Wgt = Scaled(wgt, 1.0, WgtIndex);
+    } else if (MetricUnits) {
+        row.MV = Scaled(mv, MeterPerFoot, MVIndex);
+        row.Wgt = Scaled(wgt, GramPerGrain, WgtIndex);
+    } else {
+        row.MV = Scaled(mv, FeetPerMeter, MVIndex);
+        row.Wgt = Scaled(wgt, GrainPerGram, WgtIndex);
+    }
+    std::string* optional[CatalogOptionalCount] = {&row.Caliber, &row.LoadName, &row.GunName, &row.BulletStyle,
+                                                   &row.Powder};
+    for (int i = 0; i < CatalogOptionalCount; ++i)
+        *optional[i] = TrimBlanks(RecordText(OptionalOffsets[i], OptionalCapacity));
+    return row;
+}
+
+std::vector<TCatalogRow> ReadCatalogRows() {
+    std::vector<TCatalogRow> rows;
+    CheckTraceFile();
+    if (ErrorCode > 0 || TraceFileRecordCount <= 0) return rows;
+    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeRead);
+    if (!file.IsOpen()) return rows;
+    for (int n = 1; n <= TraceFileRecordCount; ++n) {
+        ReadRecord(file, n);
+        rows.push_back(CatalogRowFromRecord(n));
+    }
+    return rows;
+}
+
+std::string CatalogSortKey(int column, const std::string& text, const std::string& name) {
+    switch (column) {
+    case 0:
+    case 3: return text;
+    case 1: return Padded(text, 12) + name;
+    case 2:
+    case 4:
+        // Numbers sort by their text, so shorter ones get zeros in front.
+        if (text.empty()) return "00000";
+        return text.size() >= 6 ? text : std::string(6 - text.size(), '0') + text;
+    default: return Padded(text, 20) + name;
+    }
+}
+
+std::string DeleteMarkText(int recNo) {
+    const std::string digits = std::to_string(recNo);
+    const std::string padded = digits.size() >= 5 ? "0" + digits : std::string(6 - digits.size(), '0') + digits;
+    return padded.substr(0, 10);
+}

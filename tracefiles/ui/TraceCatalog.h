@@ -1,0 +1,112 @@
+#pragma once
+// The trace catalog: the modal list of the current trace database, opened to load a
+// record into a trace, to delete records or to mark records for printing. It reads the
+// records itself, sorts by any column and keeps its columns, size, position and place
+// in the list in the registry.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+struct TCatalogRow;
+
+enum TTraceCatalogMode : int { cmLoad = 1, cmDelete = 2, cmPrint = 3 };
+// Set by the opener before the catalog is created.
+extern TTraceCatalogMode TraceCatalogMode;
+// The catalog was left without its choice being carried out ("&Close", or closed
+// otherwise); the print command prints nothing then.
+extern bool TraceCatalogCancelled;
+// Prints the records listed in MarkedTraceRecords. The printing layer installs it;
+// until then the catalog's print command stays disabled.
+extern std::function<void()> PrintTraceFilePages;
+// The rename dialog, placed relative to the catalog: true with the new name when it was
+// not cancelled. Installed by the dialog's owner; until then renaming stays disabled.
+extern std::function<bool(QWidget* catalog, std::string& name)> TraceRenameDialog;
+
+// Window bounds as the catalog keeps them (frame position, window size).
+struct TCatalogBounds {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+// Bounds read from the registry, brought onto the desktop: a size between the minimum
+// and the desktop, a position that leaves the window inside it or else centred on the
+// screen.
+TCatalogBounds ClampCatalogBounds(TCatalogBounds b, int deskLeft, int deskTop, int deskWidth, int deskHeight,
+                                  int screenWidth, int screenHeight);
+
+class TFrmTraceCatalog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFrmTraceCatalog(QWidget* owner = nullptr);
+    ~TFrmTraceCatalog() override;
+
+    const TTraceCatalogMode Mode;
+    int TraceSlot = 0;      // the slot a load fills
+    bool Activated = false; // the set-up of the first activation has run
+    std::array<bool, 5> ShowOptional{}; // Caliber, Load Name, Gun Name, Bullet Style, Powder
+    std::array<int, 10> ColumnWidth{};  // Trace Name .. Wgt., then the optional columns
+    int SortColumn = 0;
+    TCatalogBounds FormBounds;
+    int TopRecord = 1, SelectedRecord = 0;
+    int MainTop = 0, MainLeft = 0;       // the opener's main window; base of the default position
+    std::array<std::string, 11> ColumnCaption; // [1..10]: captions of list columns 1..10
+
+    void FormActivate();
+    void ReadCatalogSettings();
+    void WriteCatalogSettings();
+    void FillList();
+    void SortByColumn(int c);
+    void ScrollToRecord(int r);
+    void SelectRecordItem(int r);
+    int SelectedRecordNo() const;
+    void ProcessChoice();
+
+    // ---- Buttons and menus ----
+    void bbnOKClick();
+    void bbnCancelClick();
+    void ListView1DblClick();
+    void DeleteSelectedClick();
+    void PrintSelectedClick();
+    void RenameSelectedClick();
+
+    // The record number an item carries.
+    static int RecordOf(const QTreeWidgetItem* item);
+    // The item at the top of the visible part of the list, or nullptr.
+    QTreeWidgetItem* TopItem() const;
+    QString StatusText(int panel) const;
+
+    QTreeWidget* ListView1 = nullptr;
+    QPushButton* bbnOK = nullptr;
+    QPushButton* bbnCancel = nullptr;
+    QToolButton* sbtnView = nullptr;
+    QMenu* PopupMenu1 = nullptr; // optional columns
+    QMenu* PopupMenu2 = nullptr; // the load mode's record menu
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildLayout();
+    void BuildMenus();
+    void AddItem(const TCatalogRow& row);
+    // The column captions; the sorted column's with its marker.
+    void ShowHeadings(bool markSorted);
+    void SetControlsEnabled(bool enabled);
+    QTreeWidgetItem* SelectedItem() const;
+    bool Confirm(const std::string& text) const;
+
+    std::array<QLabel*, 2> status_{};
+    std::array<int, 5> optionalColumn_{}; // list column of each shown optional column, 0 hidden
+};
+
+// Opens the catalog in the mode of TraceCatalogMode as its openers do: caption, hint
+// setting and help context, the main window's top and left for the default position,
+// shown modally and freed.
+void ShowTraceCatalog(QWidget* owner, const std::string& caption, int helpContext, bool showHints, int mainTop,
+                      int mainLeft);
