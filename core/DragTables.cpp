@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <filesystem>
 
 std::array<DragTableMetaData, MaxDragTables> DragTables;
@@ -64,10 +65,11 @@ bool LoadDctFile(DragTableMetaData& e, const std::string& name) {
     while (last + 1 <= lines.size() && !lines[last].empty()) ++last;
     e.MaxVelocity = DctLineVelocity(line(last));
     const int valueCount = static_cast<int>(last - 3);
-    const int step = DctLineVelocity(line(5)) - e.MinVelocity;
+    // In 64 bits: the velocities of a damaged file can be further apart than an int holds.
+    const long long step = static_cast<long long>(DctLineVelocity(line(5))) - e.MinVelocity;
 
     if (e.MinVelocity >= 10 && e.MaxVelocity > e.MinVelocity) {
-        if (DctTableFits(valueCount, e.MinVelocity, step)) {
+        if (step <= std::numeric_limits<int>::max() && DctTableFits(valueCount, e.MinVelocity, static_cast<int>(step))) {
             e.Status = 0;
         } else {
             e.ErrorText = "Too many velocity lines (" + std::to_string(valueCount) + ") for a table with a step of " +
@@ -76,6 +78,9 @@ bool LoadDctFile(DragTableMetaData& e, const std::string& name) {
     } else {
         e.ErrorText = "Velocity data is out of range or order." + std::string(CrLf) + "Min Vel: " +
                       VelocityText(e.MinVelocity) + std::string(CrLf) + "Max Vel: " + VelocityText(e.MaxVelocity);
+        // A top velocity below 1 marks the end of the registry; the unusable table stays
+        // listed with its message instead of hiding every table after it.
+        e.MaxVelocity = std::max(e.MaxVelocity, 1);
     }
     return true;
 }
@@ -329,7 +334,13 @@ bool LoadDrgFiles(TDragFileList& list) {
             continue;
         }
         const double highest = LoadDrgHeader(e, lines);
-        e.MaxVelocity = std::clamp(static_cast<int>(std::nearbyint(SoundSpeedStd * (highest + 1))), 1, 6000);
+        // Limited before it becomes an integer: a huge Mach number does not fit one.
+        const double top = SoundSpeedStd * (highest + 1);
+        if (!std::isfinite(top)) {
+            e.ErrorText = "Velocity data out of range." + std::string(CrLf) + CorrectDragTables;
+            e.Status = 1;
+        }
+        e.MaxVelocity = std::isfinite(top) ? static_cast<int>(std::nearbyint(std::clamp(top, 1.0, 6000.0))) : 6000;
     }
     return true;
 }

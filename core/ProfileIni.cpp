@@ -108,14 +108,11 @@ std::string TProfileIni::Text() const {
 }
 
 bool TProfileIni::Save(const std::string& path, std::string& error) const {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    // A read-only file is made writable first, as the user expects the settings saved.
-    if (fs::exists(path, ec))
-        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-
+    // A read-only file is made writable by the write, as the user expects the settings
+    // saved; a failed write leaves it as it was. The lock keeps out a program that holds
+    // the file, as it does for the binary files.
     const std::string text = Text();
-    const int failure = ReplaceFile(path, text.data(), text.size(), TTempName::AddTmp);
-    if (failure != 0) error = std::strerror(failure);
+    const int failure = ReplaceFile(path, text.data(), text.size(), {.lockOld = true, .makeWritable = true});
+    if (failure != 0) error = WriteFailureReason(failure);
     return failure == 0;
 }

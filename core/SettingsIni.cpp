@@ -1,6 +1,7 @@
 #include "SettingsIni.h"
 
 #include "Constants.h"
+#include "FileReplace.h"
 #include "GenRtn.h"
 #include "Host.h"
 #include "ProfileIni.h"
@@ -36,7 +37,7 @@ std::int32_t IniInteger(const std::string& text, std::int32_t defaultValue) {
 bool SaveIni(const TProfileIni& ini, const std::string& path) {
     std::string error;
     if (ini.Save(path, error)) return true;
-    Host().MessageDlg("Unable to write the file " + path + std::string(CrLf) + error, TMsgDlgType::mtError, mbOK);
+    ReportWriteFailure(path, error);
     return false;
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 std::array<float, DragValuesSize> DragValues{};
@@ -31,8 +32,13 @@ constexpr int LastDragIndex = DragValuesSize - 1; // the highest entry, kept for
 
 int ExtensionCount(int step) { return static_cast<int>(std::nearbyint(static_cast<double>(DragExtension) / step)); }
 
-// Entries of the 10 f/s table from minVel to the first multiple of 10 f/s past maxVel.
-int ResampledCount(int minVel, int maxVel) { return maxVel < minVel ? 1 : (maxVel - minVel) / 10 + 2; }
+// Entries of the 10 f/s table from minVel to the first multiple of 10 f/s past maxVel;
+// in 64 bits, as a damaged file's velocities can span the whole integer range.
+long long ResampledCount(long long minVel, long long maxVel) { return maxVel < minVel ? 1 : (maxVel - minVel) / 10 + 2; }
+
+// The highest table velocity accepted, far above any real one, so that the table's
+// velocity arithmetic stays inside the integer range.
+constexpr long long MaxTableVelocity = std::numeric_limits<int>::max() / 4;
 
 void FailDragTable() {
     DragValueCount = DragMinVel = DragMaxVel = 0;
@@ -51,22 +57,25 @@ void LoadDctTable(const DragTableMetaData& entry, const std::string& name) {
 
     // The values of lines 4.. up to the first empty line.
     std::vector<float> values{0.0f};
-    int minStep = 32000, maxStep = 0, previous = 0;
+    // Steps in 64 bits: two velocities of a damaged file can be further apart than an int holds.
+    long long minStep = 32000, maxStep = 0;
+    int previous = 0;
     for (std::size_t i = 3; i < lines.size() && !lines[i].empty(); ++i) {
         const int v = DctLineVelocity(lines[i]);
         if (i == 3) {
             DragMinVel = v;
         } else {
-            minStep = std::min(minStep, v - previous);
-            maxStep = std::max(maxStep, v - previous);
+            minStep = std::min(minStep, static_cast<long long>(v) - previous);
+            maxStep = std::max(maxStep, static_cast<long long>(v) - previous);
         }
         previous = v;
         DragMaxVel = v;
         values.push_back(TextToFloat(FixDecimalSeparator(DctLineValue(lines[i])), 0));
     }
     const int n = static_cast<int>(values.size()) - 1;
-    const int step = minStep;
-    if (minStep != maxStep || step < 1 || n < 3 || !DctTableFits(n, DragMinVel, step)) return FailDragTable();
+    if (minStep != maxStep || minStep < 1 || minStep > MaxTableVelocity || n < 3) return FailDragTable();
+    const int step = static_cast<int>(minStep);
+    if (!DctTableFits(n, DragMinVel, step)) return FailDragTable();
 
     DragValues.fill(0.0f);
     std::copy(values.begin(), values.end(), DragValues.begin());
@@ -145,9 +154,11 @@ bool DctTableFits(int valueCount, int minVel, int step) {
     if (step < 1 || valueCount < 1) return true; // refused later for its steps, not its size
     const int count = valueCount + ExtensionCount(step);
     if (count + 1 > LastDragIndex) return false;
+    const long long firstIndex = minVel / step - 1;
+    const long long top = (count + firstIndex) * static_cast<long long>(step);
+    if (top > MaxTableVelocity || minVel < -MaxTableVelocity) return false;
     if (step <= 10) return true;
-    const int firstIndex = minVel / step - 1;
-    return ResampledCount(minVel, (count + firstIndex) * step) + 1 <= LastDragIndex;
+    return ResampledCount(minVel, top) + 1 <= LastDragIndex;
 }
 
 void LoadDragTable() {
@@ -176,7 +187,7 @@ void LoadDragTable() {
 
 void ResampleDragTable() {
     if (DragVelStep <= 10) return;
-    const int k = std::min(ResampledCount(DragMinVel, DragMaxVel), LastDragIndex - 1);
+    const int k = static_cast<int>(std::min<long long>(ResampledCount(DragMinVel, DragMaxVel), LastDragIndex - 1));
     std::array<float, DragValuesSize> resampled{};
     for (int j = 1; j <= k; ++j) resampled[static_cast<std::size_t>(j)] = InterpolateDragValue(DragMinVel + 10 * (j - 1));
     DragValueCount = k;

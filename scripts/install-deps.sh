@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2
   python3 python3-xlrd poppler-utils
+  xvfb xauth openbox xdotool wmctrl x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -66,6 +66,25 @@ constexpr TViewId RestoreOrder[] = {TViewId::AmmoData, TViewId::ClassicGraph, TV
                                     TViewId::ChartZeroAdj, TViewId::Examine, TViewId::Explore,
                                     TViewId::DragTool, TViewId::Boresight, TViewId::GraphPlus};
 
+// The available area of the screen that shows the rectangle, or should show it.
+QRect ScreenAreaOf(const TPlacement& bounds) {
+    // The screen under the rectangle's centre; for a rectangle off every screen, the
+    // screen it overlaps most, or else the primary one.
+    const QRect r(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    const QScreen* screen = QGuiApplication::screenAt(r.center());
+    const QScreen* most = nullptr;
+    int best = 0;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect common = s->availableGeometry().intersected(r);
+        if (common.width() * common.height() > best) {
+            best = common.width() * common.height();
+            most = s;
+        }
+    }
+    if (!screen) screen = most ? most : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, bounds.Width, bounds.Height);
+}
+
 } // namespace
 
 void TMainForm::SetFrameColor() { mdiArea_->setBackground(ColorToQColor(FrameWindowColor)); }
@@ -75,26 +94,24 @@ void TMainForm::PlaceMainWindow() {
         setWindowState(Qt::WindowNoState);
         SetBounds(this, MainPlacement);
     } else {
-        SetBounds(this, MainPlacement);
+        // The window manager keeps a maximized window on the screen; its normal
+        // rectangle, which comes back when it is restored, is kept there beforehand.
+        SetBounds(this, KeptInside(MainPlacement, ScreenAreaOf(MainPlacement)));
         setWindowState(Qt::WindowMaximized);
     }
 }
 
 void TMainForm::KeepOnDesktop(QWidget* form) {
-    QRect desktop;
     if (form->isWindow()) {
-        const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-        if (!screen) return;
-        desktop = screen->availableGeometry();
+        if (form->isMaximized() || form->isMinimized()) return;
+        const TPlacement b = BoundsOf(form);
+        const TPlacement kept = KeptInside(b, ScreenAreaOf(b));
+        if (kept.Left != b.Left || kept.Top != b.Top) SetBounds(form, kept);
     } else if (form->parentWidget()) {
-        desktop = form->parentWidget()->rect();
+        const TPlacement b = BoundsOf(form);
+        const TPlacement kept = KeptInside(b, form->parentWidget()->rect());
+        if (kept.Left != b.Left || kept.Top != b.Top) SetBounds(form, kept);
     }
-    TPlacement b = BoundsOf(form);
-    if (b.Left < desktop.left()) b.Left = desktop.left();
-    if (b.Left + b.Width > desktop.left() + desktop.width()) b.Left = desktop.left() + desktop.width() - b.Width;
-    if (b.Top < desktop.top()) b.Top = desktop.top();
-    if (b.Top + b.Height > desktop.top() + desktop.height()) b.Top = desktop.top() + desktop.height() - b.Height;
-    form->move(b.Left, b.Top);
 }
 
 // ---- Closing ----------------------------------------------------------------------------

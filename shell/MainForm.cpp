@@ -50,6 +50,9 @@ TMainForm::TMainForm(const std::string& programFolder) {
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    // The window area scrolls to any part of a child that lies beyond it.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     TmpPanel = new QWidget(mdiArea_);
     TmpPanel->setObjectName(QStringLiteral("TmpPanel"));

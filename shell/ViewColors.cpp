@@ -27,6 +27,7 @@ void ApplyColorsToViews() {
         if (!TraceActive[t] || !TraceForms[t]) continue;
         SetWindowColor(TraceForms[t], TraceWindowColor);
         for (int n = 1; n <= 18; ++n) SetEditColor(TraceEdits[t][n], TraceWindowColor);
+        for (int j = 1; j <= 5; ++j) SetEditColor(SpinDriftEdits[t][j], TraceWindowColor);
     }
     ApplyColorsIfOpen(TViewId::Examine, ExamineOpen);
     ApplyColorsIfOpen(TViewId::Explore, TravisorOpen);

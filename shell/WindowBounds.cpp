@@ -1,33 +1,152 @@
 #include "WindowBounds.h"
 
+#include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QRect>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+QRect RectOf(const TPlacement& b) { return {b.Left, b.Top, b.Width, b.Height}; }
+TPlacement PlacementOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// What the frame adds around a top-level window's inside, once the window manager has
+// framed it; nothing while the frame is unknown (also when no window manager runs).
+// A maximized window's frame may differ from its normal one, so only the normal state counts.
+bool KnownFrame(const QWidget* window, QMargins& margins) {
+    if (!window->isVisible() || window->windowState() != Qt::WindowNoState) return false;
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    if (frame == inside) return false;
+    margins = QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                       frame.bottom() - inside.bottom());
+    return true;
+}
+
+void ApplyFrameRect(QWidget* window, const QRect& wanted, const QMargins& margins) {
+    window->resize(wanted.size().shrunkBy(margins));
+    window->move(wanted.topLeft());
+}
+
+// A top-level window placed before its frame was known: the rectangle it is to have,
+// applied to its frame as soon as the window manager has framed it in the normal state.
+// The window shows the rectangle as its inside until then; a window that the user moves
+// or resizes in the meantime keeps what the user made of it.
+class TPendingFrameFit : public QObject {
+public:
+    TPendingFrameFit(QWidget* window, const QRect& wanted) : QObject(window), window_(window), wanted_(wanted) {
+        setObjectName(QStringLiteral("PendingFrameFit"));
+        timer_.setInterval(25);
+        connect(&timer_, &QTimer::timeout, this, &TPendingFrameFit::Poll);
+        window->installEventFilter(this);
+        timer_.start();
+    }
+    static TPendingFrameFit* Of(const QWidget* window) {
+        return window->findChild<TPendingFrameFit*>(QStringLiteral("PendingFrameFit"), Qt::FindDirectChildrenOnly);
+    }
+    // The window still has the rectangle it was given, shown as its inside.
+    bool StillAsPlaced() const {
+        return window_->size() == wanted_.size() &&
+               (window_->pos() == wanted_.topLeft() || window_->geometry().topLeft() == wanted_.topLeft());
+    }
+    QRect Wanted() const { return wanted_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == window_ && (type == QEvent::Show || type == QEvent::WindowStateChange ||
+                                   type == QEvent::Move || type == QEvent::Resize)) {
+            ticks_ = 0;
+            if (!timer_.isActive()) timer_.start();
+        }
+        return false;
+    }
+
+private:
+    void Poll() {
+        QMargins margins;
+        if (KnownFrame(window_, margins)) {
+            timer_.stop();
+            QWidget* window = window_;
+            const QRect wanted = wanted_;
+            const bool fit = StillAsPlaced();
+            window->removeEventFilter(this);
+            setParent(nullptr);
+            deleteLater();
+            if (fit) ApplyFrameRect(window, wanted, margins);
+            return;
+        }
+        // A window manager frames a window within moments of its showing; without one
+        // the frame never appears, and the inside is the whole window.
+        if (++ticks_ > 80) timer_.stop();
+    }
+
+    QWidget* window_;
+    QRect wanted_;
+    QTimer timer_;
+    int ticks_ = 0;
+};
+
+QPoint ScrollOffset(const QMdiSubWindow* window) {
+    const QMdiArea* area = window->mdiArea();
+    if (!area) return {};
+    return {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
+}
+
+} // namespace
 
 TPlacement BoundsOf(const QWidget* window) {
-    const QRect r = window->isWindow() ? window->frameGeometry() : window->geometry();
-    return {r.x(), r.y(), r.width(), r.height()};
+    if (const auto* child = qobject_cast<const QMdiSubWindow*>(window))
+        return PlacementOf(child->geometry().translated(ScrollOffset(child)));
+    if (!window->isWindow()) return PlacementOf(window->geometry());
+    if (const TPendingFrameFit* pending = TPendingFrameFit::Of(window))
+        if (pending->StillAsPlaced()) return PlacementOf(pending->Wanted());
+    return PlacementOf(window->frameGeometry());
 }
 
 void SetBounds(QWidget* window, const TPlacement& bounds) {
-    if (!window->isWindow()) {
-        window->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    const QRect wanted = RectOf(bounds);
+    if (auto* child = qobject_cast<QMdiSubWindow*>(window)) {
+        child->setGeometry(wanted.translated(-ScrollOffset(child)));
         return;
     }
-    // A top-level window moves by its frame, but is sized by its inside.
-    const QSize frameExtra = window->frameGeometry().size() - window->geometry().size();
-    window->move(bounds.Left, bounds.Top);
-    window->resize(bounds.Width - frameExtra.width(), bounds.Height - frameExtra.height());
+    if (!window->isWindow()) {
+        window->setGeometry(wanted);
+        return;
+    }
+    delete TPendingFrameFit::Of(window);
+    QMargins margins;
+    if (KnownFrame(window, margins)) {
+        ApplyFrameRect(window, wanted, margins);
+        return;
+    }
+    window->resize(wanted.size());
+    window->move(wanted.topLeft());
+    new TPendingFrameFit(window, wanted);
 }
 
 TPlacement ClientBoundsOf(const QMdiSubWindow* window) {
     const QWidget* contents = window->widget();
     const QSize size = contents ? contents->size() : window->size();
-    return {window->x(), window->y(), size.width(), size.height()};
+    const TPlacement b = BoundsOf(window);
+    return {b.Left, b.Top, size.width(), size.height()};
 }
 
 void SetClientBounds(QMdiSubWindow* window, const TPlacement& bounds) {
     const QWidget* contents = window->widget();
     const QSize extra = contents ? window->size() - contents->size() : QSize();
-    window->setGeometry(bounds.Left, bounds.Top, bounds.Width + extra.width(), bounds.Height + extra.height());
+    SetBounds(window, {bounds.Left, bounds.Top, bounds.Width + extra.width(), bounds.Height + extra.height()});
+}
+
+TPlacement KeptInside(const TPlacement& bounds, const QRect& desktop) {
+    TPlacement b = bounds;
+    b.Left = std::max(std::min(b.Left, desktop.left() + desktop.width() - b.Width), desktop.left());
+    b.Top = std::max(std::min(b.Top, desktop.top() + desktop.height() - b.Height), desktop.top());
+    return b;
 }
 
 int WindowStateCode(const QWidget* window) {

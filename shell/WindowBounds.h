@@ -1,16 +1,30 @@
 #pragma once
 // Window bounds as the settings record them: Left, Top, Width, Height of the whole
-// window (frame included), or of the window's position with its contents' size.
+// window (frame included), or of the window's position with its contents' size. Every
+// recorded placement is read with BoundsOf and given back with SetBounds, so that a
+// placement read and set again leaves the window where it was, with a window manager's
+// frame around it or without one.
 #include "core/ViewState.h"
 
+class QRect;
 class QWidget;
 class QMdiSubWindow;
 
+// A top-level window: its frame rectangle on the screen. An MDI child: its rectangle
+// (title bar included) on the frame's scrollable window area, the same whichever part
+// of that area is scrolled into view.
 TPlacement BoundsOf(const QWidget* window);
+// A top-level window whose frame is not known yet (not yet framed by the window
+// manager, or maximized) gets the rectangle as its inside first and is fitted to the
+// frame rectangle as soon as the frame is known in the normal state.
 void SetBounds(QWidget* window, const TPlacement& bounds);
 // Left and Top of the MDI child, Width and Height of its contents.
 TPlacement ClientBoundsOf(const QMdiSubWindow* window);
 void SetClientBounds(QMdiSubWindow* window, const TPlacement& bounds);
+
+// The bounds moved inside the desktop rectangle; where they do not fit, the left and
+// top edges stay inside, so that a window's title bar can always be reached.
+TPlacement KeptInside(const TPlacement& bounds, const QRect& desktop);
 
 // The recorded window states: 0 minimized, 1 normal, 2 maximized.
 int WindowStateCode(const QWidget* window);

@@ -17,14 +17,14 @@ std::string DefaultTracePath() { return ProgramFolder + DefaultTraceFileName; }
 bool SaveDefaultTrace(int slot) {
     PackTraceRecord(slot);
     const std::string path = DefaultTracePath();
-    ClearReadOnly(path);
-    const TFileHandle file = OpenFileRetry(path, OpenModeReadWrite);
+    // Read-only: the write makes it writable, but only once it has succeeded.
+    const TFileHandle file = OpenFileRetry(path, OpenModeReplace);
     std::vector<std::uint8_t> content;
     if (!file.IsOpen() || !ReadWholeFile(file, content)) return false;
     // A longer file keeps its bytes after the record.
     content.resize(std::max<std::size_t>(content.size(), TraceRecordSize));
     std::copy(TraceRecordBuf.begin(), TraceRecordBuf.end(), content.begin());
-    return ReplaceFileContents(path, file, content);
+    return ReplaceFileContents(path, file, content, true) == 0;
 }
 
 bool LoadDefaultTrace(int slot) {

@@ -4,7 +4,10 @@
 #include "core/Host.h"
 #include "core/SharedState.h"
 
+#include <cerrno>
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -48,6 +51,18 @@ long TFileHandle::Write(long offset, const void* data, long count) const {
     return done;
 }
 
+long TFileHandle::ReadSparse(long offset, void* data, long count) const {
+    const off_t next = ::lseek(fd_, offset, SEEK_DATA);
+    const long size = Size();
+    // No data before the end of the stretch (ENXIO: none at all after offset).
+    if (size >= 0 && ((next < 0 && errno == ENXIO) || next >= offset + count)) {
+        const long n = std::max(0L, std::min(count, size - offset));
+        std::memset(data, 0, static_cast<std::size_t>(n));
+        return n;
+    }
+    return Read(offset, data, count);
+}
+
 long TFileHandle::Size() const {
     struct stat st;
     return ::fstat(fd_, &st) == 0 ? static_cast<long>(st.st_size) : -1;
@@ -60,13 +75,24 @@ void TFileHandle::Close() {
 
 TFileHandle OpenFile(const std::string& path, int mode) {
     const bool write = mode == OpenModeReadWrite;
+    const bool exclusive = write || mode == OpenModeReplace;
     const int fd = ::open(path.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     if (fd < 0) return {};
     TFileHandle file(fd);
-    if (::flock(fd, (write ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) return {};
+    int error = 0;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
-    return file;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (!S_ISREG(st.st_mode))
+        error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    else if (write && !(st.st_mode & S_IWUSR))
+        error = EACCES; // marked read-only: not written even where the system would allow it
+    else if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0)
+        error = errno;
+    if (error == 0) return file;
+    file.Close();
+    errno = error;
+    return {};
 }
 
 bool FileExists(const std::string& path) {
@@ -83,15 +109,17 @@ std::int64_t FileSizeByName(const std::string& path) {
     return ec ? -1 : static_cast<std::int64_t>(size);
 }
 
-void ClearReadOnly(const std::string& path) {
+bool IsReadOnlyFile(const std::string& path) {
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR)) ::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR);
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return !(st.st_mode & S_IWUSR) || (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS));
 }
 
-bool ReplaceFileContents(const std::string& path, const TFileHandle& held, const std::vector<std::uint8_t>& content) {
+int ReplaceFileContents(const std::string& path, const TFileHandle& held, const std::vector<std::uint8_t>& content,
+                        bool makeWritable) {
     // The held file must still be there: a new one is made only where none was.
-    if (held.IsOpen() && !FileExists(path)) return false;
-    return ReplaceFile(path, content.data(), content.size()) == 0;
+    if (held.IsOpen() && !FileExists(path)) return ENOENT;
+    return ReplaceFile(path, content.data(), content.size(), {.lockOld = !held.IsOpen(), .makeWritable = makeWritable});
 }
 
 bool ReadWholeFile(const TFileHandle& file, std::vector<std::uint8_t>& content) {

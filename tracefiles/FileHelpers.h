@@ -22,27 +22,37 @@ public:
     // Bytes written, or -1 on an error.
     long Write(long offset, const void* data, long count) const;
     long Size() const; // -1 on an error
+    // Like Read, but a stretch the file holds no data for (a hole of a sparse file) is
+    // given as zeros without reading it, so that big sparse files are read quickly.
+    long ReadSparse(long offset, void* data, long count) const;
     void Close();
 
 private:
     int fd_ = -1;
 };
 
+// The mode of a file about to be replaced as a whole: read, and held exclusively until
+// the replacement is in place.
+inline constexpr int OpenModeReplace = 16;
+
 // Opens an existing file with one of the program's modes: OpenModeRead (reading; no
-// one may write while it is open) or OpenModeReadWrite (reading and writing,
-// exclusive). Not open when the file is missing or held by another program.
+// one may write while it is open), OpenModeReadWrite (reading and writing, exclusive)
+// or OpenModeReplace. Not open, with errno saying why, when the file is missing, is no
+// plain file, is held by another program (EWOULDBLOCK) or is read-only and was asked
+// for writing (EACCES).
 TFileHandle OpenFile(const std::string& path, int mode);
 
 bool FileExists(const std::string& path);
 // The size of the named file; 0 when it does not exist, -1 when it cannot be looked up.
 std::int64_t FileSizeByName(const std::string& path);
-// Gives the owner write permission, as clearing a read-only attribute does.
-void ClearReadOnly(const std::string& path);
+// A file the user may read but not change: marked read-only, or on a read-only disk.
+bool IsReadOnlyFile(const std::string& path);
 
 // Makes `content` the file's whole content through a temporary file (core/FileReplace).
 // `held` is the old file, opened by the caller and kept open (so held) meanwhile, or not
-// open for a new file. False, with the old file untouched, on any failure.
-bool ReplaceFileContents(const std::string& path, const TFileHandle& held, const std::vector<std::uint8_t>& content);
+// open for a new file. Returns 0, or the errno of the failure with the old file untouched.
+int ReplaceFileContents(const std::string& path, const TFileHandle& held, const std::vector<std::uint8_t>& content,
+                        bool makeWritable = false);
 // The whole content of an open file; false on a read error.
 bool ReadWholeFile(const TFileHandle& file, std::vector<std::uint8_t>& content);
 

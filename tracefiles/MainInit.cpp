@@ -3,12 +3,14 @@
 #include "core/Constants.h"
 #include "core/DragTables.h"
 #include "core/FieldLimits.h"
+#include "core/FileReplace.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/RecalcState.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
+#include "tracefiles/DefaultTrace.h"
 #include "tracefiles/RestartFile.h"
 #include "tracefiles/TraceDatabase.h"
 #include "tracefiles/TraceFileChoice.h"
@@ -28,6 +30,14 @@ public:
 
 TNoMenus noMenus;
 TStartupShell* startupShell = &noMenus;
+
+// A write killed half-way leaves its temporary file beside the file it was replacing;
+// the old file is whole, and the temporary is ours to remove.
+void RemoveStaleTemporaries() {
+    for (const std::string_view name :
+         {RestartFileName, CustomDragFunctionsFileName, ClickUnitsFileName, std::string_view(DefaultTraceFileName)})
+        RemoveStaleTemporary(ProgramFolder + std::string(name));
+}
 
 } // namespace
 
@@ -58,6 +68,7 @@ void InitProgram(const std::string& programFolder) {
     MarkedTraceRecords.clear();
     SetLocaleTexts(LocaleDecimalSep());
     ProgramFolder = AddBackslash(programFolder);
+    RemoveStaleTemporaries();
     ReadCustomDragFunctions();
     DragLimitWarned = false;
     HelpFolder = ProgramFolder + "HelpFiles/";
@@ -67,6 +78,7 @@ void InitProgram(const std::string& programFolder) {
     StartupShell().BuildCustomUnitMenu();
     TracesSaved = 0;
     ReadRestartFile(std::string());
+    RemoveStaleTemporary(TraceFilePath.str());
     InitUnitsAndDragTables();
 }
 

@@ -7,6 +7,7 @@
 #include "TraceRecord.h"
 #include "core/DesktopSettings.h"
 #include "core/EngineState.h"
+#include "core/FileReplace.h"
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
@@ -14,6 +15,7 @@
 #include "core/ViewSettings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -127,22 +129,30 @@ void WriteRestartFile(const std::string& path) {
     ErrorCode = 0;
     std::vector<std::uint8_t> content;
     TFileHandle held;
+    int error = 0;
     if (FileExists(file)) {
-        ClearReadOnly(file);
-        held = OpenFile(file, OpenModeReadWrite);
-        if (!held.IsOpen() || !ReadWholeFile(held, content)) {
-            ErrorCode = 1;
-            return;
+        // Held while it is replaced; a read-only file becomes writable once the new
+        // content is in place, and stays as it was when the write fails.
+        held = OpenFile(file, OpenModeReplace);
+        if (!held.IsOpen())
+            error = errno;
+        else if (!ReadWholeFile(held, content))
+            error = EIO;
+    }
+    if (error == 0) {
+        content.resize(std::max<std::size_t>(content.size(), RestartFileSize));
+        for (int slot = 1; slot <= 3; ++slot) {
+            PackTraceRecord(slot);
+            std::copy(TraceRecordBuf.begin(), TraceRecordBuf.end(), content.begin() + (slot - 1) * TraceRecordSize);
         }
+        StoreRestartSettings();
+        std::copy(RestartSettingsBuf.begin(), RestartSettingsBuf.end(), content.begin() + RestartSettingsOffset);
+        error = ReplaceFileContents(file, held, content, true);
     }
-    content.resize(std::max<std::size_t>(content.size(), RestartFileSize));
-    for (int slot = 1; slot <= 3; ++slot) {
-        PackTraceRecord(slot);
-        std::copy(TraceRecordBuf.begin(), TraceRecordBuf.end(), content.begin() + (slot - 1) * TraceRecordSize);
+    if (error != 0) {
+        ErrorCode = 1;
+        ReportWriteFailure(file, WriteFailureReason(error));
     }
-    StoreRestartSettings();
-    std::copy(RestartSettingsBuf.begin(), RestartSettingsBuf.end(), content.begin() + RestartSettingsOffset);
-    if (!ReplaceFileContents(file, held, content)) ErrorCode = 1;
 }
 
 void ReadRestartVersion(const std::string& path, std::string& version) {

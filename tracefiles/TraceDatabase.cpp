@@ -6,6 +6,7 @@
 #include "RecordBytes.h"
 #include "TraceHeads.h"
 #include "TraceRecord.h"
+#include "core/FileReplace.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 ShortString<124> TraceFilePath;
 int TraceFileRecordCount = 0;
@@ -36,6 +38,13 @@ void AddCategory(const std::string& category) {
 // format message when it is not a valid database.
 int CheckDatabase(const std::string& path) {
     ErrorCode = 0;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        ErrorCode = 1;
+        Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is a folder, not a file.", TMsgDlgType::mtError,
+                          mbOK);
+        return 0;
+    }
     if (!FileExists(path)) {
         Host().MessageDlg("Missing the trace file" + std::string(CrLf) + "    " + path + std::string(CrLf) + "Does not exist.",
                           TMsgDlgType::mtError, mbOK);
@@ -53,7 +62,7 @@ int CheckDatabase(const std::string& path) {
             ErrorCode = 1;
         } else if (count > 0) {
             std::memcpy(TraceRecordHead.data() + trec::Marker, "\x04xxxx", 5);
-            const TFileHandle file = OpenFile(path, OpenModeReadWrite);
+            const TFileHandle file = OpenFile(path, OpenModeRead);
             if (file.IsOpen()) ReadHead(file, count);
             if (!HeadHasMarker()) {
                 count = 0;
@@ -81,6 +90,23 @@ void CheckTraceFile() {
 
 int CountTraceRecordsIn(const std::string& path) { return CheckDatabase(path); }
 
+TFileHandle OpenDatabaseForWriting(const std::string& path) {
+    if (IsReadOnlyFile(path)) {
+        ErrorCode = 1;
+        Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is read-only; nothing was changed.",
+                          TMsgDlgType::mtError, mbOK);
+        return {};
+    }
+    TFileHandle file = OpenFile(path, OpenModeReadWrite);
+    if (!file.IsOpen()) {
+        // Held by another program (or by this one, reading it): as a file of the wrong format.
+        ErrorCode = 1;
+        Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is of incorrect formate or length.",
+                          TMsgDlgType::mtError, mbOK);
+    }
+    return file;
+}
+
 void SaveTrace(int slot) {
     const auto s = static_cast<std::size_t>(slot);
     ErrorCode = 0;
@@ -95,18 +121,14 @@ void SaveTrace(int slot) {
     const int count = TraceFileRecordCount;
     int target = count + 1;
     TraceWasNew = true;
-    const TFileHandle file = OpenFile(path, OpenModeReadWrite);
-    if (!file.IsOpen()) {
-        ErrorCode = 1;
-        return;
-    }
-    for (int n = 1; n <= count; ++n) {
-        if (ReadHead(file, n) && SameTextNoCase(HeadName(), name)) {
-            target = n;
-            TraceWasNew = false;
-            break;
-        }
-    }
+    const TFileHandle file = OpenDatabaseForWriting(path);
+    if (!file.IsOpen()) return;
+    ScanHeads(file, count, [&](int n) {
+        if (!SameTraceName(HeadName(), name)) return true;
+        target = n;
+        TraceWasNew = false;
+        return false;
+    });
     if (TraceSaveMode == smAsk) {
         if (TraceWasNew) {
             TraceLegends[s] = name;
@@ -146,7 +168,7 @@ void SaveTrace(int slot) {
 void LoadTrace(int slot, int recno) {
     CheckTraceFile();
     if (recno < 1 || recno > TraceFileRecordCount) return;
-    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeReadWrite);
+    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeRead);
     if (!file.IsOpen()) return;
     ReadRecord(file, recno);
     UnpackTraceRecord(slot);
@@ -158,7 +180,7 @@ bool ImportTraceFile(const std::string& path) {
     bool result = false;
     if (n > 0) {
         int processed = 0, added = 0;
-        const TFileHandle source = OpenFile(path, OpenModeReadWrite);
+        const TFileHandle source = OpenFile(path, OpenModeRead);
         if (!source.IsOpen()) ErrorCode = 1;
         for (int i = 1; i <= n && ErrorCode == 0; ++i) {
             ReadRecord(source, i);
@@ -192,10 +214,12 @@ void BuildCategoryList() {
     TraceCategoryList.push_back(std::string(AllCategoriesText));
     CheckTraceFile();
     if (TraceFileRecordCount <= 0) return;
-    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeReadWrite);
+    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeRead);
     if (!file.IsOpen()) return;
-    for (int n = 1; n <= TraceFileRecordCount; ++n)
-        if (ReadHead(file, n)) AddCategory(HeadCategory());
+    ScanHeads(file, TraceFileRecordCount, [](int) {
+        AddCategory(HeadCategory());
+        return true;
+    });
 }
 
 void BuildRecordLists() {
@@ -203,13 +227,13 @@ void BuildRecordLists() {
     TraceRecordNames.clear();
     CheckTraceFile();
     if (TraceFileRecordCount <= 0 || TraceFileRecordCount > TraceNameListMax) return;
-    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeReadWrite);
+    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeRead);
     if (!file.IsOpen()) return;
-    for (int n = 1; n <= TraceFileRecordCount; ++n) {
-        if (!ReadHead(file, n)) break;
+    ScanHeads(file, TraceFileRecordCount, [](int) {
         TraceRecordCategories.push_back(HeadCategory());
         TraceRecordNames.push_back(HeadName());
-    }
+        return true;
+    });
 }
 
 void OpenTraceCatalog() {
@@ -230,6 +254,11 @@ bool EnsureTraceFile() {
         return false;
     }
     TraceFilePath = path;
-    if (!FileExists(path)) ReplaceFileContents(path, TFileHandle(), {});
-    return true;
+    if (FileExists(path)) return true;
+    // Something else of that name (a folder, say) or a folder that cannot be written.
+    const int error = ReplaceFileContents(path, TFileHandle(), {});
+    if (error == 0) return true;
+    Host().MessageDlg("Unable to create the trace file " + path + std::string(CrLf) + WriteFailureReason(error),
+                      TMsgDlgType::mtError, mbOK);
+    return false;
 }

@@ -45,9 +45,6 @@ void BuildRecordLists();
 void OpenTraceCatalog();
 // Deletes the records listed in MarkedTraceRecords.
 void DeleteMarkedTraces();
-// Removes record recno from the records of a database held in memory (count records):
-// the last live record takes its place and the old last one is marked removed.
-void RemoveTraceRecord(std::vector<std::uint8_t>& records, int recno);
 // Changes a category in every record.
 void RenameTraceCategory(const std::string& oldCategory, const std::string& newCategory);
 // True when a record of the database has that name (trimmed, without regard to case).
@@ -56,5 +53,6 @@ bool TraceNameExists(const std::string& name);
 bool RenameTraceRecord(int recNo, const std::string& name);
 // Makes sure a database exists: when the file at TraceFilePath is missing, the
 // default database in the program folder is used and created when needed. False (with
-// a message) when the default path is too long for TraceFilePath.
+// a message) when the default path is too long for TraceFilePath or the database
+// cannot be created there (the message names the path and the reason).
 bool EnsureTraceFile();

@@ -6,6 +6,7 @@
 #include "RecordBytes.h"
 #include "TraceHeads.h"
 #include "TraceRecord.h"
+#include "core/FileReplace.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
@@ -15,7 +16,11 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <set>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -31,71 +36,124 @@ std::set<int, std::greater<int>> MarkedRecordNumbers() {
     return numbers;
 }
 
-} // namespace
+// Where each record of the database comes from once the marked records are removed:
+// removing record n moves the last live record into its place, highest number first.
+// Holds one entry per moved record, so that a huge database needs little memory.
+struct TRemovalPlan {
+    int count = 0;             // live records left
+    std::map<int, int> source; // position -> record it takes, where that is another one
 
-void RemoveTraceRecord(std::vector<std::uint8_t>& records, int recno) {
-    const int count = TraceFileRecordCount;
-    std::uint8_t* last = records.data() + static_cast<std::size_t>(count - 1) * TraceRecordSize;
-    std::memcpy(TraceRecordBuf.data(), last, TraceRecordSize);
-    std::memcpy(records.data() + static_cast<std::size_t>(recno - 1) * TraceRecordSize, TraceRecordBuf.data(),
-                TraceRecordSize);
-    TraceRecordBuf[trec::Status] = TraceStatusRemoved;
-    std::memcpy(last, TraceRecordBuf.data(), TraceRecordSize);
-    TraceFileRecordCount = count - 1;
+    int SourceOf(int position) const {
+        const auto at = source.find(position);
+        return at == source.end() ? position : at->second;
+    }
+};
+
+TRemovalPlan PlanRemovals(int count) {
+    TRemovalPlan plan{count, {}};
+    for (int n : MarkedRecordNumbers()) {
+        if (n < 1 || n > plan.count) continue;
+        const int last = plan.SourceOf(plan.count);
+        plan.source.erase(plan.count);
+        if (n != plan.count) plan.source[n] = last;
+        --plan.count;
+    }
+    return plan;
 }
+
+bool IsZero(const std::uint8_t* p, std::size_t size) { return p[0] == 0 && std::memcmp(p, p + 1, size - 1) == 0; }
+
+// Writes the records of the plan from the old file into the new one, a block at a
+// time; records of nothing but zeros are skipped over, so that a sparse file stays sparse.
+int WriteRemaining(const TFileHandle& old, const TRemovalPlan& plan, int fd) {
+    constexpr int blockRecords = 256;
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(blockRecords) * TraceRecordSize);
+    for (int first = 1; first <= plan.count; first += blockRecords) {
+        const int n = std::min(blockRecords, plan.count - first + 1);
+        const long bytes = static_cast<long>(n) * TraceRecordSize;
+        if (old.ReadSparse(static_cast<long>(first - 1) * TraceRecordSize, block.data(), bytes) != bytes) return EIO;
+        for (auto at = plan.source.lower_bound(first); at != plan.source.end() && at->first < first + n; ++at)
+            if (old.Read(static_cast<long>(at->second - 1) * TraceRecordSize,
+                         block.data() + static_cast<std::size_t>(at->first - first) * TraceRecordSize,
+                         TraceRecordSize) != TraceRecordSize)
+                return EIO;
+        for (int i = 0; i < n;) {
+            const std::uint8_t* record = block.data() + static_cast<std::size_t>(i) * TraceRecordSize;
+            int j = i + 1;
+            const bool zero = IsZero(record, TraceRecordSize);
+            while (j < n && IsZero(block.data() + static_cast<std::size_t>(j) * TraceRecordSize, TraceRecordSize) == zero)
+                ++j;
+            const std::size_t size = static_cast<std::size_t>(j - i) * TraceRecordSize;
+            if (zero) {
+                if (::lseek(fd, static_cast<off_t>(size), SEEK_CUR) < 0) return errno;
+            } else if (const int error = WriteAllBytes(fd, record, size)) {
+                return error;
+            }
+            i = j;
+        }
+    }
+    return ::ftruncate(fd, static_cast<off_t>(plan.count) * TraceRecordSize) == 0 ? 0 : errno;
+}
+
+constexpr int BusyDeleteRecords = 64 * 1024; // a rewrite of more records (64 MB) shows the busy state
+
+} // namespace
 
 void DeleteMarkedTraces() {
     CheckTraceFile();
     // A file that fails its check is left as it is.
     if (ErrorCode > 0 || TraceFileRecordCount <= 0) return;
     const std::string path = TraceFilePath.str();
-    const TFileHandle file = OpenFile(path, OpenModeReadWrite);
-    std::vector<std::uint8_t> records;
-    if (!file.IsOpen() || !ReadWholeFile(file, records) ||
-        records.size() < static_cast<std::size_t>(TraceFileRecordCount) * TraceRecordSize) {
+    const int count = TraceFileRecordCount;
+    const TRemovalPlan plan = PlanRemovals(count);
+    if (plan.count == count) return;
+    const TFileHandle file = OpenDatabaseForWriting(path);
+    if (!file.IsOpen()) return;
+    // The removed records are cut off and the file is replaced as a whole, so that an
+    // interrupted delete leaves the old file.
+    const bool busy = count > BusyDeleteRecords;
+    if (busy) Host().BeginBusy("Deleting...");
+    const int error = ReplaceFileWith(path, [&](int fd) { return WriteRemaining(file, plan, fd); }, {.lockOld = false});
+    if (busy) Host().EndBusy(0);
+    if (error != 0) {
         ErrorCode = 1;
+        Host().MessageDlg("Exception in File_io SetFileLen()", TMsgDlgType::mtError, mbOK);
         return;
     }
-    const std::size_t before = records.size();
-    const int count = TraceFileRecordCount;
-    for (int n : MarkedRecordNumbers())
-        if (n >= 1 && n <= TraceFileRecordCount) RemoveTraceRecord(records, n);
-    // The removed records at the end are cut off; the file is replaced as a whole.
-    records.resize(static_cast<std::size_t>(TraceFileRecordCount) * TraceRecordSize);
-    if (records.size() != before && !ReplaceFileContents(path, file, records)) {
-        ErrorCode = 1;
-        TraceFileRecordCount = count;
-        Host().MessageDlg("Exception in File_io SetFileLen()", TMsgDlgType::mtError, mbOK);
-    }
+    TraceFileRecordCount = plan.count;
 }
 
 void RenameTraceCategory(const std::string& oldCategory, const std::string& newCategory) {
     CheckTraceFile();
     if (TraceFileRecordCount <= 0) return;
-    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeReadWrite);
+    const TFileHandle file = OpenDatabaseForWriting(TraceFilePath.str());
     if (!file.IsOpen()) return;
-    for (int n = 1; n <= TraceFileRecordCount; ++n) {
-        if (!ReadHead(file, n) || !HeadHasMarker() || !SameTextNoCase(HeadCategory(), oldCategory)) continue;
+    ScanHeads(file, TraceFileRecordCount, [&](int n) {
+        if (!HeadHasMarker() || !SameTextNoCase(HeadCategory(), oldCategory)) return true;
         rec::PutText(TraceRecordHead.data(), trec::Category, 12, newCategory);
         file.Write(static_cast<long>(n - 1) * TraceRecordSize, TraceRecordHead.data(), TraceRecordHeadSize);
-    }
+        return true;
+    });
 }
 
 bool TraceNameExists(const std::string& name) {
-    const std::string key = UpperText(TrimText(name));
     CheckTraceFile();
-    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeReadWrite);
+    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeRead);
     if (!file.IsOpen()) return false;
-    for (int n = 1; n <= TraceFileRecordCount; ++n)
-        if (ReadHead(file, n) && UpperText(TrimText(HeadName())) == key) return true;
-    return false;
+    bool found = false;
+    ScanHeads(file, TraceFileRecordCount, [&](int) {
+        found = SameTraceName(HeadName(), name);
+        return !found;
+    });
+    return found;
 }
 
 bool RenameTraceRecord(int recNo, const std::string& name) {
     CheckTraceFile();
     if (recNo < 1 || recNo > TraceFileRecordCount) return false;
-    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeReadWrite);
+    const TFileHandle file = OpenDatabaseForWriting(TraceFilePath.str());
     if (!file.IsOpen() || !ReadRecord(file, recNo)) return false;
+    // Stored blank-padded to 20 characters; names are compared without the blanks.
     rec::PutText(TraceRecordBuf.data(), trec::Name, 20, LeftText(name + std::string(20, ' '), 20));
     return file.Write(static_cast<long>(recNo - 1) * TraceRecordSize, TraceRecordBuf.data(), TraceRecordSize) ==
            TraceRecordSize;

@@ -2,8 +2,20 @@
 
 #include "RecordBytes.h"
 #include "TraceRecord.h"
+#include "core/Host.h"
+#include "core/TextCompare.h"
+#include "core/GenRtn.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int ScanBlockRecords = 256;      // records read at once: 256 KB
+constexpr int BusyScanRecords = 64 * 1024; // a scan of more records (64 MB) shows the busy state
+
+} // namespace
 
 bool ReadHead(const TFileHandle& file, int n) {
     return file.Read(static_cast<long>(n - 1) * TraceRecordSize, TraceRecordHead.data(), TraceRecordHeadSize) ==
@@ -22,3 +34,35 @@ bool HeadHasMarker() {
 
 std::string HeadName() { return rec::GetText(TraceRecordHead.data(), trec::Name, 20); }
 std::string HeadCategory() { return rec::GetText(TraceRecordHead.data(), trec::Category, 12); }
+
+bool SameTraceName(const std::string& stored, const std::string& name) {
+    return SameTextNoCase(TrimText(stored), TrimText(name));
+}
+
+int ScanHeads(const TFileHandle& file, int count, const std::function<bool(int n)>& visit) {
+    const bool busy = count > BusyScanRecords;
+    if (busy) Host().BeginBusy("Reading the trace file...");
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(ScanBlockRecords) * TraceRecordSize);
+    int visited = 0;
+    for (int first = 1; first <= count;) {
+        const int want = std::min(ScanBlockRecords, count - first + 1);
+        const long got = file.ReadSparse(static_cast<long>(first - 1) * TraceRecordSize, block.data(),
+                                   static_cast<long>(want) * TraceRecordSize);
+        if (got < 0) break;
+        const int whole = static_cast<int>(got / TraceRecordSize) + (got % TraceRecordSize >= TraceRecordHeadSize);
+        bool goOn = whole == want;
+        for (int i = 0; i < std::min(whole, want); ++i) {
+            std::memcpy(TraceRecordHead.data(), block.data() + static_cast<std::size_t>(i) * TraceRecordSize,
+                        TraceRecordHeadSize);
+            ++visited;
+            if (!visit(first + i)) {
+                goOn = false;
+                break;
+            }
+        }
+        if (!goOn) break;
+        first += want;
+    }
+    if (busy) Host().EndBusy(0);
+    return visited;
+}

@@ -2,6 +2,7 @@
 // Reading the heads and records of an open trace database, shared by its routines.
 #include "FileHelpers.h"
 
+#include <functional>
 #include <string>
 
 // Reads the head of record n (1-based) into TraceRecordHead; false when the 40 bytes
@@ -13,3 +14,17 @@ bool ReadRecord(const TFileHandle& file, int n);
 bool HeadHasMarker();
 std::string HeadName();
 std::string HeadCategory();
+// A stored name names the trace `name`: compared without regard to case, blanks and
+// control characters around either ignored, as a renamed record is padded with blanks.
+bool SameTraceName(const std::string& stored, const std::string& name);
+
+// Calls `visit` with n = 1 .. count after putting the head of record n into
+// TraceRecordHead, reading the file in large blocks so that a big database is scanned
+// quickly; stops when `visit` returns false or a head cannot be read. A scan of a big
+// file shows the busy state. Returns the number of heads visited.
+int ScanHeads(const TFileHandle& file, int count, const std::function<bool(int n)>& visit);
+
+// Opens the database for a change. A read-only file gets the message that it is
+// read-only, one that cannot be had exclusively the format message; both leave
+// ErrorCode 1 and the handle not open.
+TFileHandle OpenDatabaseForWriting(const std::string& path);

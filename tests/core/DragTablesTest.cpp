@@ -66,6 +66,11 @@ TEST(DragRegistry, DctTables) {
         {"OneLine", DctText("One,x", 100, 100, 10, LinearRatioValue), false, 1, 0, 6000, "One", "x", ""},
         {"Huge", DctText("Huge,x", 100, 9000, 10, LinearRatioValue), false, 1, 100, 9000, "Huge", "x",
          "Too many velocity lines (891) for a table with a step of 10 f/s.\r\nUnable to use this file."},
+        // A last velocity of 0 would end the registry: the entry stays, with its message.
+        {"ToZero", "a\r\nb\r\nZ,x\r\n100,0.1\r\n50,0.2\r\n0,0.3\r\n", false, 1, 100, 1, "Z", "x",
+         velocityError + "Min Vel: 100 f/s\r\nMax Vel: 0 f/s"},
+        {"Apart", "a\r\nb\r\nA,x\r\n-2000000000,0.1\r\n2000000000,0.2\r\n", false, 1, -2000000000, 2000000000, "A",
+         "x", velocityError + "Min Vel: -2000000000 f/s\r\nMax Vel: 2000000000 f/s"},
     };
     for (const auto& c : cases) {
         DragFolders folders;
@@ -117,6 +122,10 @@ TEST(DragRegistry, DrgHeaders) {
          "Missing or extra column at line 3" + fix},
         {"CFM, \"Many\" t, 0.01, 0.008, 0.03, x", tooMany, 1, 6000, "Many",
          "More than 501 data points.\r\nUnable to use this file."},
+        // Mach numbers too big for the velocity's integer, and too big for a number.
+        {"CMF, \"Fast\" t, 0.01, 0.008, 0.03, x", "0.5, 0.3\r\n2000000, 0.3\r\n", 0, 6000, "Fast", ""},
+        {"CMF, \"Vast\" t, 0.01, 0.008, 0.03, x", "0.5, 0.3\r\n1e308, 0.3\r\n", 1, 6000, "Vast",
+         "Velocity data out of range." + fix},
     };
     for (const auto& c : cases) {
         DragFolders folders;

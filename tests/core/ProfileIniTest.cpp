@@ -1,3 +1,4 @@
+#include "core/FileReplace.h"
 #include "core/ProfileIni.h"
 #include "support/TempFolder.h"
 
@@ -35,10 +36,10 @@ TEST(ProfileIni, SaveReplacesTheFileOrLeavesItAsItWas) {
     std::string error;
     ASSERT_TRUE(ini.Save(dir.file("a.ini"), error));
     EXPECT_EQ(dir.read("a.ini"), "[S]\r\nk=new\r\n");
-    EXPECT_FALSE(std::filesystem::exists(dir.file("a.ini.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("a.ini" + std::string(ReplaceTempSuffix))));
 
     // The temporary file cannot be made: the old file stays.
-    std::filesystem::create_directory(dir.file("a.ini.tmp"));
+    std::filesystem::create_directory(dir.file("a.ini" + std::string(ReplaceTempSuffix)));
     ini.WriteString("S", "k", "lost");
     EXPECT_FALSE(ini.Save(dir.file("a.ini"), error));
     EXPECT_FALSE(error.empty());

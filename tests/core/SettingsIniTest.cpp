@@ -1,10 +1,15 @@
 #include "core/FieldLimits.h"
+#include "core/FileReplace.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -71,19 +76,40 @@ TEST_F(SettingsIni, DragFoldersReadAndWrittenBack) {
 TEST_F(SettingsIni, FailedWritesReportAndKeepTheOldFiles) {
     const std::string dragIni = "[Custom Drag Functions]\r\nactive=True\r\n";
     const std::string clickIni = "[Last Selected Symbol]\r\nSymbol=X\r\n";
-    dir.write("CustomDragFunctions.ini", dragIni);
-    dir.write("ClickUnits.ini", clickIni);
-    std::filesystem::create_directory(dir.file("CustomDragFunctions.ini.tmp"));
-    std::filesystem::create_directory(dir.file("ClickUnits.ini.tmp"));
-
-    EXPECT_FALSE(WriteCustomDragFunctions());
-    EXPECT_FALSE(WriteClickUnits());
-    EXPECT_FALSE(WriteLastClickUnit());
-    ASSERT_EQ(host.messages.size(), 3u);
-    EXPECT_EQ(host.messages[0].text.rfind("Unable to write the file " + dir.folder() + "CustomDragFunctions.ini\r\n", 0), 0u);
-    EXPECT_EQ(host.messages[0].type, TMsgDlgType::mtError);
-    EXPECT_EQ(dir.read("CustomDragFunctions.ini"), dragIni);
-    EXPECT_EQ(dir.read("ClickUnits.ini"), clickIni);
+    const std::string suffix(ReplaceTempSuffix);
+    // The temporary files cannot be made, or another program holds the files locked.
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "no temporary file");
+        host.clear();
+        dir.write("CustomDragFunctions.ini", dragIni);
+        dir.write("ClickUnits.ini", clickIni);
+        std::vector<int> held;
+        if (locked) {
+            std::filesystem::remove(dir.file("CustomDragFunctions.ini" + suffix));
+            std::filesystem::remove(dir.file("ClickUnits.ini" + suffix));
+            for (const char* name : {"CustomDragFunctions.ini", "ClickUnits.ini"}) {
+                held.push_back(::open(dir.file(name).c_str(), O_RDONLY));
+                ASSERT_EQ(::flock(held.back(), LOCK_EX | LOCK_NB), 0);
+            }
+        } else {
+            std::filesystem::create_directory(dir.file("CustomDragFunctions.ini" + suffix));
+            std::filesystem::create_directory(dir.file("ClickUnits.ini" + suffix));
+        }
+        EXPECT_FALSE(WriteCustomDragFunctions());
+        EXPECT_FALSE(WriteClickUnits());
+        EXPECT_FALSE(WriteLastClickUnit());
+        for (int fd : held) ::close(fd);
+        ASSERT_EQ(host.messages.size(), 3u);
+        EXPECT_EQ(host.messages[0].text.rfind("Unable to write the file " + dir.folder() + "CustomDragFunctions.ini\r\n", 0),
+                  0u);
+        if (locked) {
+            EXPECT_EQ(host.messages[1].text,
+                      "Unable to write the file " + dir.folder() + "ClickUnits.ini\r\nThe file is in use by another program.");
+        }
+        EXPECT_EQ(host.messages[0].type, TMsgDlgType::mtError);
+        EXPECT_EQ(dir.read("CustomDragFunctions.ini"), dragIni);
+        EXPECT_EQ(dir.read("ClickUnits.ini"), clickIni);
+    }
 }
 
 std::string UnitSection(const std::string& symbol, const std::string& perMOA, const std::string& order,

@@ -22,7 +22,7 @@ protected:
         EXPECT_EQ(ErrorCode, 1) << what;
         EXPECT_EQ(DragValueCount, 0) << what;
         EXPECT_EQ(LoadedDragTableName, "") << what;
-        EXPECT_TRUE(folders.host.messages.empty()) << what;
+        EXPECT_TRUE(folders.host.messages.empty()) << what << folders.host.lastText();
     }
 };
 
@@ -62,8 +62,12 @@ TEST_F(WorkingDragTable, FilesWrittenWithAPointReadUnderACommaLocale) {
 TEST_F(WorkingDragTable, IrregularOrShortTablesFailWithoutMessage) {
     folders.writeDct("Uneven", "a\r\nb\r\nUneven,x\r\n100,0.1\r\n150,0.2\r\n210,0.3\r\n260,0.4\r\n");
     folders.writeDct("Two", "a\r\nb\r\nTwo,x\r\n100,0.1\r\n150,0.2\r\n");
+    // Steps and velocities beyond the integer range of the table's arithmetic.
+    folders.writeDct("Wide", "a\r\nb\r\nWide,x\r\n100,0.1\r\n1000000100,0.2\r\n2000000100,0.3\r\n");
+    folders.writeDct("Apart", "a\r\nb\r\nApart,x\r\n-2000000000,0.1\r\n2000000000,0.2\r\n-2000000000,0.3\r\n");
+    folders.writeDct("Top", "a\r\nb\r\nTop,x\r\n2147483000,0.1\r\n2147483100,0.2\r\n2147483200,0.3\r\n");
     LoadAllDragTables();
-    for (const char* name : {"Uneven", "Two"}) {
+    for (const char* name : {"Uneven", "Two", "Wide", "Apart", "Top"}) {
         Load(name);
         ExpectFailedSilently(name);
     }

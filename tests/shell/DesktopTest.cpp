@@ -6,7 +6,10 @@
 
 #include <QAction>
 #include <QMdiArea>
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollBar>
 #include <filesystem>
 
 namespace {
@@ -201,6 +204,82 @@ TEST_F(ShellTest, WithoutAutoRestoreTheSecondStartOpensNothing) {
     EXPECT_FALSE(AutoRestoreDesktop);
     EXPECT_TRUE(TraceWasOpen[1]);
     EXPECT_FALSE(TraceActive[1]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(KeptInside, MovesARectangleOntoTheDesktopTitleBarFirst) {
+    const QRect desktop(0, 0, 1280, 1024);
+    const struct {
+        TPlacement bounds, kept;
+    } cases[] = {
+        {{100, 50, 639, 479}, {100, 50, 639, 479}},     // inside: unchanged
+        {{100, -200, 639, 479}, {100, 0, 639, 479}},    // title bar above the screen
+        {{-700, 10, 639, 479}, {0, 10, 639, 479}},      // off to the left
+        {{1200, 900, 639, 479}, {641, 545, 639, 479}},  // beyond the right and bottom edges
+        {{5000, 5000, 639, 479}, {641, 545, 639, 479}}, // off every edge
+        {{-50, -50, 2000, 1500}, {0, 0, 2000, 1500}},   // larger than the screen: top left stays on it
+    };
+    for (const auto& c : cases) {
+        const TPlacement k = KeptInside(c.bounds, desktop);
+        ExpectBounds(k, c.kept.Left, c.kept.Top, c.kept.Width, c.kept.Height);
+    }
+    const TPlacement secondScreen = KeptInside({1300, -40, 300, 200}, QRect(1280, 0, 1024, 768));
+    ExpectBounds(secondScreen, 1300, 0, 300, 200);
+}
+
+TEST_F(ShellTest, AStartedFrameAboveTheScreenIsMovedOntoIt) {
+    Start();
+    SetBounds(form.get(), {60, -200, 639, 479});
+    Exit();
+    EXPECT_EQ(MainPlacement.Top, -200);
+    Start();
+    const QRect screen = form->screen()->availableGeometry();
+    const TPlacement b = BoundsOf(form.get());
+    EXPECT_EQ(b.Top, screen.top());
+    EXPECT_EQ(b.Left, 60);
+    EXPECT_EQ(b.Width, 639);
+}
+
+TEST_F(ShellTest, AMaximizedFrameComesBackWithItsNormalRectangle) {
+    Start();
+    SetBounds(form.get(), {30, 40, 600, 450});
+    Exit();
+    Start();
+    form->showMaximized();
+    Exit();
+    for (int run = 0; run < 2; ++run) {
+        Start();
+        EXPECT_EQ(WindowStateCode(form.get()), 2);
+        Exit();
+        ExpectBounds(MainPlacement, 30, 40, 600, 450);
+    }
+    // Without a window manager the frame is the window's inside: what a restore brings back.
+    Start();
+    EXPECT_EQ(form->normalGeometry(), QRect(30, 40, 600, 450));
+}
+
+TEST_F(ShellTest, TheWindowAreaScrollsAndAChildKeepsItsPlaceWhileScrolled) {
+    Start();
+    form->FrameDefault1Click();
+    form->Trace11Click();
+    QMdiSubWindow* trace = TraceForms[1]->Window();
+    SetBounds(trace, {500, 300, 214, 414});
+    QApplication::processEvents();
+    QMdiArea* area = form->MdiArea();
+    ASSERT_GT(area->horizontalScrollBar()->maximum(), 0);
+    ASSERT_GT(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    EXPECT_NE(trace->geometry().topLeft(), QPoint(500, 300)); // the child moved on the screen
+    ExpectBounds(BoundsOf(trace), 500, 300, 214, 414);
+    SetBounds(trace, {480, 290, 220, 400});
+    ExpectBounds(BoundsOf(trace), 480, 290, 220, 400);
+    form->FormClose();
+    ExpectBounds(TraceWinPlacement[1], 480, 290, 220, 400);
 }
 
 } // namespace

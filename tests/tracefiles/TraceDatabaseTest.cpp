@@ -95,14 +95,14 @@ TEST_F(TraceDatabaseTest, SaveByNameOverwritesWithoutRegardToCase) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha", "  BETA  "}));
     EXPECT_EQ(TraceCategoryList, (std::vector<std::string>{" *All Categories*", " *Blank*", "Hunting"}));
 
-    // A stored name with trailing blanks is another name.
-    auto bytes = ReadBytes("TraceDB.Dat");
-    rec::PutText(bytes.data(), trec::Name, 20, "Alpha ");
-    WriteBytes("TraceDB.Dat", bytes);
-    FillTrace(1, "Alpha");
+    // A renamed record is stored blank-padded; saving its name overwrites it, as the
+    // name test says it exists.
+    ASSERT_TRUE(RenameTraceRecord(1, "Yon"));
+    EXPECT_TRUE(TraceNameExists("Yon"));
+    FillTrace(1, "Yon");
     SaveTrace(1);
-    EXPECT_TRUE(TraceWasNew);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha ", "  BETA  ", "Alpha"}));
+    EXPECT_FALSE(TraceWasNew);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Yon", "  BETA  "}));
 }
 
 TEST_F(TraceDatabaseTest, SaveModesThatLeaveTheFileUnchanged) {

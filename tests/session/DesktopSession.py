@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""The desktop under a real window manager, as a user meets it.
+
+Run inside an X server of its own (xvfb-run); starts openbox, then runs the program
+from a copy of its folder with a fresh home folder, again and again:
+  - the first start puts the whole frame at its default rectangle, title bar on screen;
+  - maximized and closed, the frame comes back maximized at every start, with the same
+    normal rectangle, which it shows again when it is restored;
+  - a trace window moved and widened with the mouse comes back to the pixel;
+  - a recorded placement with its top 200 pixels above the screen starts on the screen.
+The desktop record is read straight from the restart file, independently of the program.
+Usage: DesktopSession.py PROGRAM_FOLDER
+"""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+SETTINGS = 3072             # the settings record inside the restart file
+MAIN_STATE = SETTINGS + 169  # 1 normal, otherwise maximized
+MAIN_PLACEMENT = SETTINGS + 171
+TRACE1 = [SETTINGS + 219, SETTINGS + 225, SETTINGS + 231, SETTINGS + 237]  # left, top, width, height
+DEFAULT_FRAME = (0, 0, 639, 479)
+DEFAULT_TRACE1 = (2, 1, 214, 414)
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok    " if ok else "FAIL  ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def run(*cmd, timeout=10):
+    r = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout)
+    return r.stdout if r.returncode == 0 else ""
+
+
+def wait_until(predicate, seconds):
+    end = time.monotonic() + seconds
+    while True:
+        value = predicate()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(0.05)
+
+
+class Session:
+    def __init__(self, program_folder):
+        self.root = tempfile.mkdtemp(prefix="qm-session-")
+        self.folder = os.path.join(self.root, "program")
+        shutil.copytree(program_folder, self.folder)
+        home = os.path.join(self.root, "home")
+        os.makedirs(os.path.join(home, "run"), mode=0o700)
+        self.env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_RUNTIME_DIR=os.path.join(home, "run"))
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not wait_until(lambda: run("wmctrl", "-m"), 10):
+            raise RuntimeError("openbox did not start")
+        self.proc = None
+        self.window = None
+
+    def close(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+        self.wm.terminate()
+        self.wm.wait(timeout=10)
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    # ---- windows of the program ----
+    def windows(self, kind):
+        found = []
+        for w in run("xdotool", "search", "--onlyvisible", "--name", "^Quillmark").split():
+            if kind in run("xprop", "-id", w, "_NET_WM_WINDOW_TYPE"):
+                found.append(w)
+        return found
+
+    def frame(self, w=None):
+        """The frame rectangle: the client's place and size widened by the frame extents."""
+        info = run("xwininfo", "-id", w or self.window)
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        try:
+            x, y = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+            width, height = int(values["Width"]), int(values["Height"])
+        except (KeyError, ValueError):
+            return None
+        extents = run("xprop", "-id", w or self.window, "_NET_FRAME_EXTENTS").partition("=")[2]
+        left, right, top, bottom = [int(v) for v in extents.split(",")] if extents.strip() else (0, 0, 0, 0)
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def maximized(self):
+        state = run("xprop", "-id", self.window, "_NET_WM_STATE")
+        return "_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
+
+    def client_origin(self):
+        f = self.frame()
+        extents = run("xprop", "-id", self.window, "_NET_FRAME_EXTENTS").partition("=")[2]
+        left, _, top, _ = [int(v) for v in extents.split(",")]
+        return f[0] + left, f[1] + top
+
+    # ---- a run of the program ----
+    def start(self, first=False):
+        self.proc = subprocess.Popen([os.path.join(self.folder, "Quillmark")], cwd=self.folder, env=self.env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if first:
+            # A fresh folder has no restart file: the program says so before it shows itself.
+            box = wait_until(lambda: self.windows("DIALOG"), 15)
+            if box:
+                run("xdotool", "windowactivate", "--sync", box[0])
+                run("xdotool", "key", "--clearmodifiers", "Return")
+        found = wait_until(lambda: self.windows("NORMAL"), 15)
+        if not found:
+            raise RuntimeError("the main window did not appear")
+        self.window = found[0]
+        # The splash closes itself; the frame is drawn once the window manager has framed it.
+        wait_until(lambda: not self.windows("DIALOG"), 5)
+        time.sleep(0.5)
+
+    def exit(self):
+        run("wmctrl", "-i", "-c", self.window)
+        try:
+            self.proc.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            raise RuntimeError("the program did not end when its window was closed")
+
+    # ---- the desktop record in the restart file ----
+    def record(self):
+        with open(os.path.join(self.folder, "Restart.Qkw"), "rb") as f:
+            data = f.read()
+        state = struct.unpack_from("<h", data, MAIN_STATE)[0]
+        main = struct.unpack_from("<4h", data, MAIN_PLACEMENT)
+        trace1 = tuple(struct.unpack_from("<h", data, off)[0] for off in TRACE1)
+        return state, main, trace1
+
+    def set_main_record(self, state, placement):
+        path = os.path.join(self.folder, "Restart.Qkw")
+        with open(path, "r+b") as f:
+            data = bytearray(f.read())
+            struct.pack_into("<h", data, MAIN_STATE, state)
+            struct.pack_into("<4h", data, MAIN_PLACEMENT, *placement)
+            f.seek(0)
+            f.write(data)
+
+    def drag(self, x0, y0, x1, y1):
+        run("xdotool", "mousemove", "--sync", str(x0), str(y0))
+        run("xdotool", "mousedown", "1")
+        for k in range(1, 11):
+            run("xdotool", "mousemove", "--sync", str(x0 + (x1 - x0) * k // 10), str(y0 + (y1 - y0) * k // 10))
+        run("xdotool", "mouseup", "1")
+        time.sleep(0.3)
+
+
+def main():
+    s = Session(sys.argv[1])
+    try:
+        # First start: the default rectangle is the whole frame, title bar included.
+        s.start(first=True)
+        frame = wait_until(lambda: s.frame() == DEFAULT_FRAME and s.frame(), 3) or s.frame()
+        check(frame == DEFAULT_FRAME, f"first start: frame {frame} is the default {DEFAULT_FRAME}")
+        run("wmctrl", "-i", "-r", s.window, "-b", "add,maximized_vert,maximized_horz")
+        check(bool(wait_until(s.maximized, 5)), "the frame is maximized")
+        s.exit()
+        state, main_rect, _ = s.record()
+        check(state == 2 and main_rect == DEFAULT_FRAME,
+              f"recorded maximized with its normal rectangle: state {state}, {main_rect}")
+
+        # Three starts: maximized each time, the same normal rectangle beside it.
+        for n in range(1, 4):
+            s.start()
+            check(bool(wait_until(s.maximized, 5)), f"start {n}: the frame comes back maximized")
+            if n == 3:
+                run("wmctrl", "-i", "-r", s.window, "-b", "remove,maximized_vert,maximized_horz")
+                frame = wait_until(lambda: not s.maximized() and s.frame() == DEFAULT_FRAME and s.frame(), 5)
+                check(frame == DEFAULT_FRAME, f"start {n}: restored, the frame is {s.frame()} again")
+            s.exit()
+            state, main_rect, _ = s.record()
+            check(main_rect == DEFAULT_FRAME and state == (1 if n == 3 else 2),
+                  f"start {n}: recorded state {state}, rectangle {main_rect}")
+
+        # A trace window moved and widened with the mouse comes back to the pixel.
+        s.start()
+        run("xdotool", "windowactivate", "--sync", s.window)
+        run("xdotool", "key", "--clearmodifiers", "alt+t")
+        time.sleep(0.4)
+        run("xdotool", "key", "--clearmodifiers", "1")
+        time.sleep(0.8)
+        cx, cy = s.client_origin()
+        area_top = cy + MENU_BAR_HEIGHT
+        left, top, width, height = DEFAULT_TRACE1
+        s.drag(cx + left + 60, area_top + top + 10, cx + left + 60 + 37, area_top + top + 10 + 23)
+        s.drag(cx + left + 37 + width - 2, area_top + top + 23 + 200, cx + left + 37 + width - 2 + 41,
+               area_top + top + 23 + 200)
+        s.exit()
+        _, _, moved = s.record()
+        check(moved[:3] == (left + 37, top + 23, width + 41), f"the moved trace window is recorded as {moved}")
+        s.start()
+        s.exit()
+        _, _, again = s.record()
+        check(again == moved, f"after the next start the trace window is recorded as {again} again")
+
+        # A placement whose top lies 200 pixels above the screen starts on the screen.
+        s.set_main_record(1, (100, -200, 639, 479))
+        s.start()
+        frame = wait_until(lambda: s.frame() == (100, 0, 639, 479) and s.frame(), 3) or s.frame()
+        check(frame is not None and frame[1] >= 0, f"top -200: the title bar is on the screen, frame {frame}")
+        check(frame == (100, 0, 639, 479), f"top -200: the frame is moved down to the top edge, {frame}")
+        s.exit()
+    finally:
+        s.close()
+    if failures:
+        print(f"{len(failures)} check(s) failed", flush=True)
+        return 1
+    return 0
+
+
+# The menu bar's height in the frame's inside (Arial 15 pixels); the trace window's
+# title bar lies just below it.
+MENU_BAR_HEIGHT = 25
+
+if __name__ == "__main__":
+    sys.exit(main())
