@@ -53,6 +53,4 @@ void TMainForm::InitSettingItems() {
     connect(findChild<QMenu*>(QStringLiteral("Project1Menu")), &QMenu::aboutToShow, this, [this] { Project1Click(); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
     Project1Click();
-    // Printing the marked records comes with the printing layer.
-    SetCommandEnabled(Item("Printtracesintracefile1"), false);
 }
