@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what Quillmark needs to build, run and test on Debian 12.
+# With --list it only prints the list (scripts/check-install-list.sh checks it).
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
@@ -9,7 +10,12 @@ packages=(
   fonts-liberation2
   python3 python3-xlrd poppler-utils
   xvfb xauth openbox xdotool wmctrl x11-utils
+  clang libclang-rt-14-dev
 )
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -62,6 +62,7 @@ TMainForm::TMainForm(const std::string& programFolder) {
     InitViewSlots();
     InitTraceItems();
     InitSettingItems();
+    InitReportSystem();
     mdiArea_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mdiArea_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mdiArea_->mapToGlobal(at)); });

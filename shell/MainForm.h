@@ -5,6 +5,7 @@
 // the help hook.
 #include "TraceWindow.h"
 #include "ViewForm.h"
+#include "platform/report/ReportSystem.h"
 #include "tracefiles/MainInit.h"
 
 #include <QMainWindow>
@@ -169,6 +170,19 @@ public:
     void About1Click();
     void ShowAboutBox(int mode);
 
+    // ---- Printing ----
+    // The one report system of the program and its PDF renderer.
+    TReportSystem ReportSystemMain;
+    TRenderPDF RvRenderPDFMain;
+    // Prepares a report system and its renderer for one job with that title.
+    void SetupReportSystem(TReportSystem& system, TRenderPDF& pdf, const std::string& title);
+    // The report system's events: the print area before printing, the page routines per page.
+    void ReportSystemMainBeforePrint(TBaseReport& report);
+    void ReportSystemMainNewPage(TBaseReport& report);
+    // Prints the marked records of the trace database, one per page.
+    void PrintTraceFilePages();
+    void PrinterSetup();
+
     // A menu item by its name ("Trace11", "ScaleFlag").
     QAction* Item(const char* name) const;
     // The frame's right-click menu.
@@ -179,6 +193,7 @@ protected:
 
 private:
     void BuildMenus();
+    void InitReportSystem();
     void InitViewSlots();
     void InitTraceItems();
     void InitSettingItems();
