@@ -3,7 +3,7 @@
 #include "TraceForm.h"
 
 #include "EditLengthLimit.h"
-#include "FieldFormat.h"
+#include "core/FieldCommit.h"
 #include "shell/TraceTables.h"
 #include "core/DesktopSettings.h"
 

@@ -97,7 +97,6 @@ private:
     void EditExit(int n);
     void EditChanged(int n);
     void RefuseField(int n, const std::string& message);
-    void CommitSpinField(int n);
     void SetRowEnabled(int n, bool enabled);
     void TogglePanel(bool& flag, QPushButton* button);
     void HideList(QListWidget* list, int n, bool& openFlag);

@@ -3,7 +3,8 @@
 // mark, and the spin-drift and Coriolis panels.
 #include "TraceForm.h"
 
-#include "FieldFormat.h"
+#include "core/FieldCommit.h"
+#include "core/FieldLimits.h"
 #include "shell/TraceTables.h"
 #include "core/DesktopSettings.h"
 

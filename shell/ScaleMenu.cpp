@@ -8,6 +8,7 @@
 #include "core/Host.h"
 #include "core/SharedState.h"
 #include "core/DesktopSettings.h"
+#include "core/FieldCommit.h"
 #include "core/FieldLimits.h"
 #include "platform/Messages.h"
 
@@ -19,18 +20,19 @@
 namespace {
 
 // Converts every trace's zero range to the other range unit, within the bounds that
-// unit allows, and shows it in the open windows.
+// unit allows, and shows it in the open windows. The converted value takes the field's
+// text as a commit gives it; it is stored even below the field's minimum, since the
+// conversion to yards has no lower bound.
 void ConvertZeroRanges(float factor, float lowest, float highest) {
-    const std::size_t n = tf::ZeroRange + 1;
     for (int t = 1; t <= 3; ++t) {
-        TraceText& zero = TraceInputs[t][tf::ZeroRange];
-        float v = TextToFloat(zero.str(), 0) * factor;
+        float v = TextToFloat(TraceInputs[t][tf::ZeroRange].str(), 0) * factor;
         if (v < lowest) v = lowest;
         if (v > highest) v = highest;
-        zero = FormatTraceField(v, static_cast<int>(n));
+        const TFieldCommit commit = CommitTraceField(t, fn::ZeroRange, FormatTraceField(v, fn::ZeroRange));
+        StoreTraceField(t, fn::ZeroRange, commit.Shown);
         if (!TraceActive[t]) continue;
         TraceRangeUnitLabels[t]->setText(FromAnsi(LblRange.str()));
-        TraceEdits[t][n]->setText(FromAnsi(zero.str()));
+        TraceEdits[t][fn::ZeroRange]->setText(FromAnsi(TraceInputs[t][tf::ZeroRange].str()));
     }
 }
 

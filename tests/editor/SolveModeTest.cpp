@@ -4,7 +4,7 @@
 
 #include "core/FieldLimits.h"
 #include "core/SharedState.h"
-#include "editor/FieldFormat.h"
+#include "core/FieldCommit.h"
 #include "shell/TraceTables.h"
 #include "platform/Messages.h"
 
