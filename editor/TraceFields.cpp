@@ -1,5 +1,5 @@
 // Entering and leaving a field of the trace window: the enter/commit cycle, the
-// commit-first rule, activation and closing.
+// commit-first rule, activation and closing; the fields as other windows show and read them.
 #include "TraceForm.h"
 
 #include "core/DesktopSettings.h"
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -45,16 +46,16 @@ int TTraceForm::FieldOf(QObject* watched) const {
 
 void TTraceForm::EditEnter(int n) {
     if (Editing && EditedField == n) return;
-    if (n == 19) twistUnitButton_->setAutoRaise(false);
-    if (n == 20) bulletLenUnitButton_->setAutoRaise(false);
+    if (n == fn::BarrelTwist) twistUnitButton_->setAutoRaise(false);
+    if (n == fn::BulletLength) bulletLenUnitButton_->setAutoRaise(false);
     BeginFieldEdit(n);
 }
 
 void TTraceForm::EditExit(int n) {
-    if (n == 2 && FindListOpen) return;
-    if (n == 17 && CategoryListOpen) return;
-    if (n == 19) twistUnitButton_->setAutoRaise(true);
-    if (n == 20) bulletLenUnitButton_->setAutoRaise(true);
+    if (n == fn::FindText && FindListOpen) return;
+    if (n == fn::Category && CategoryListOpen) return;
+    if (n == fn::BarrelTwist) twistUnitButton_->setAutoRaise(true);
+    if (n == fn::BulletLength) bulletLenUnitButton_->setAutoRaise(true);
     CommitField(n);
 }
 
@@ -147,6 +148,21 @@ void TTraceForm::CommitField(int n) {
         TraceLegends[t] = rec[tf::TraceName].str();
         TraceNeedsRecalc[t] = 1;
     }
+}
+
+void TTraceForm::ShowFieldText(int n, const std::string& text) {
+    if (n >= fn::TraceName && n <= fn::LastField) Edit(n)->setText(FromAnsi(text));
+}
+
+std::string TTraceForm::FieldText(int n) const {
+    return n >= fn::TraceName && n <= fn::LastField ? ToAnsi(Edit(n)->text()) : std::string();
+}
+
+void TTraceForm::RelabelRangeUnit() { units_[fn::ZeroRange]->setText(FromAnsi(LblRange.str())); }
+
+void TTraceForm::ApplyColors() {
+    TTraceWindow::ApplyColors();
+    for (int n = fn::TraceName; n <= fn::LastField; ++n) SetEditColor(Edit(n), TraceWindowColor);
 }
 
 bool TTraceForm::CommitFirst() {

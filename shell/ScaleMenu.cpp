@@ -1,7 +1,6 @@
 // The Scale menu (the range scale and the range unit) and the unit-system items of the
 // Options menu.
 #include "MainForm.h"
-#include "TraceTables.h"
 
 #include "core/Constants.h"
 #include "core/GenRtn.h"
@@ -12,8 +11,6 @@
 #include "core/FieldLimits.h"
 #include "platform/Messages.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <limits>
 
@@ -30,9 +27,9 @@ void ConvertZeroRanges(float factor, float lowest, float highest) {
         if (v > highest) v = highest;
         const TFieldCommit commit = CommitTraceField(t, fn::ZeroRange, FormatTraceField(v, fn::ZeroRange));
         StoreTraceField(t, fn::ZeroRange, commit.Shown);
-        if (!TraceActive[t]) continue;
-        TraceRangeUnitLabels[t]->setText(FromAnsi(LblRange.str()));
-        TraceEdits[t][fn::ZeroRange]->setText(FromAnsi(TraceInputs[t][tf::ZeroRange].str()));
+        if (!TraceActive[t] || !TraceForms[t]) continue;
+        TraceForms[t]->RelabelRangeUnit();
+        TraceForms[t]->ShowFieldText(fn::ZeroRange, TraceInputs[t][tf::ZeroRange].str());
     }
 }
 
