@@ -265,6 +265,9 @@ void TTraceForm::BuildParameterRows() {
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    QFont listFont = font();
+    listFont.setBold(false);
+    ListBox1->setFont(listFont);
     ListBox1->installEventFilter(this);
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::itemActivated, this, [this] { ListBox1Click(); });

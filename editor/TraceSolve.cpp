@@ -11,6 +11,7 @@
 #include "core/SharedState.h"
 #include "platform/Colors.h"
 #include "platform/Messages.h"
+#include "platform/TextFit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -190,6 +191,7 @@ void TTraceForm::SpeedButton1Click() {
     BeginFieldEdit(fn::FindText);
     FindListOpen = true;
     SetEditColor(ListBox1, ActiveEditColor);
+    FitListToItems(ListBox1, 124, 80);
     ListBox1->show();
     ListBox1->raise();
     ListBox1->setCurrentRow(TraceFindModes[TraceNo]);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -230,6 +231,31 @@ TEST_F(SolveModeTest, OtherWindowsReachItThroughItsVirtuals) {
     for (int n : {fn::TraceName, fn::ZeroOffset, fn::BarrelTwist, fn::Latitude})
         EXPECT_EQ(Edit(n)->palette().color(QPalette::Base), ColorToQColor(clBtnShadow)) << n;
     TraceWindowColor = before;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SolveModeTest, TheFindListShowsEveryTextWholeWithoutScrollBars) {
+    SightAdjUnit = SightUnitMDot;
+    SelectSightUnit();
+    form->ApplySightUnit();
+    form->SpeedButton1Click();
+    QListWidget* list = form->ListBox1;
+    QApplication::processEvents();
+    EXPECT_GE(list->width(), 124);
+    EXPECT_GE(list->height(), 80);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        SCOPED_TRACE(list->item(i)->text().toStdString());
+        const QRect item = list->visualItemRect(list->item(i));
+        EXPECT_GE(item.width(), metrics.horizontalAdvance(list->item(i)->text()));
+        EXPECT_TRUE(list->viewport()->rect().contains(item));
+    }
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Sight Adj (MDot)"));
 }
 
 } // namespace
