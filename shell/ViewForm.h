@@ -96,6 +96,9 @@ public:
     virtual void SaveSettings() {}
     // The Explore view frees its plots and unchecks its menu pair without closing.
     virtual void ReleaseView() {}
+    // The main window became active again while this view is its active child: the
+    // classic graph takes its crosshair back (not while it draws for the printer).
+    virtual void Reactivate() {}
 
 protected:
     // The close handler: the host unchecks the view's item, disables its Window twin,
