@@ -201,7 +201,9 @@ void ComputePointBlankMode() {
     FindMaxPointBlank();
     TraceMPBR[t] = 0.0;
     if (!(MPBRRange > 0.0)) {
-        SolveTrajectory(); // does the trajectory itself fail?
+        // Does the trajectory itself fail? No sight adjustment was found, so it is flown with
+        // the bore on the line of sight: the outcome depends on this trace alone.
+        SolveTrajectoryAt(0.0);
         TraceChangeKind = tcFailed;
         CalcErrorCode = ErrorCode != 0 ? TrajectoryFailureCode(ErrorCode) : ceNoPointBlank;
         return;

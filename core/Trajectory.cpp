@@ -100,6 +100,11 @@ inline void GillUpdate(double& y, double& q, double k, const TGillStage& g) {
 
 double DropLimit() { return MetricUnits ? 300000.0 : 750000.0; }
 
+// Whether a trajectory has left the working drag table: the velocity v or the table
+// velocity w of the air-relative speed below the table's lowest velocity. Below it the
+// drag would be extrapolated towards 0 and beyond, so both integrators stop there.
+inline bool LeftTable(double v, double w, double minVel) { return !(v >= minVel && w >= minVel); }
+
 void WriteMuzzleRow(int slot) {
     ResultVelocity[slot][0] = TraceMuzzleVel[slot];
     ResultTOF[slot][0] = 0.0;
@@ -175,15 +180,28 @@ double ZeroAngleFromDrop(int slot, double dropAtZero, double zeroFt) {
            (InchPerFtPerMOA * zeroFt);
 }
 
-} // namespace
-
-void SolveTrajectory() {
+// The atmosphere, wind, drag table and segments of the current slot; false with the drag
+// table's ErrorCode when there is no table to fly with.
+bool PrepareTrajectory() {
     ErrorCode = 0;
     CalcAtmosphere();
     CalcWindComponents();
     LoadDragTable();
-    if (ErrorCode > 0) return;
+    if (ErrorCode > 0) return false;
     BuildMultiBCSegments();
+    return true;
+}
+
+} // namespace
+
+void SolveTrajectoryAt(double sightAngle) {
+    if (!PrepareTrajectory()) return;
+    RKSightAngle = sightAngle;
+    IntegrateRKGill();
+}
+
+void SolveTrajectory() {
+    if (!PrepareTrajectory()) return;
     switch (SnapFindMode[CurrentTrace]) {
     case fmZeroedRange:
     case fmMuzzleVel: RKSightAngle = TraceSightAdj[CurrentTrace]; break;
@@ -261,8 +279,8 @@ void IntegrateFast() {
             x += v * dt - a * dt * dt / 2.0;
             v -= a * dt;
             ++subSteps;
-        } while (x < target && v >= minVel && w >= minVel && v > 0.0);
-        if (v < minVel || w < minVel || v <= 0.0 || d >= limit || !(x > x0)) {
+        } while (x < target && !LeftTable(v, w, minVel) && v > 0.0);
+        if (LeftTable(v, w, minVel) || v <= 0.0 || d >= limit || !(x > x0)) {
             FailRows(t, k, RangeStepCount);
             ErrorCode = ecVelocityBelowTable;
             break;
@@ -355,8 +373,13 @@ void IntegrateRKGill() {
         const double target = k * RangeStepFt;
         double s0;
         TPointMass y0;
+        bool left = false;
         do {
             s0 = along;
+            if (LeftTable(y.v, (y.v - air.headwind) * air.ratio, minVel)) {
+                left = true;
+                break;
+            }
             y0 = y;
             ++count;
             anchor = next;
@@ -373,7 +396,7 @@ void IntegrateRKGill() {
             }
         } while (along < target);
 
-        bool failed = !(along > s0);
+        bool failed = left || !(along > s0);
         if (!failed) {
             const double f = (target - s0) / (along - s0);
             const double xf = y0.x + (y.x - y0.x) * f;

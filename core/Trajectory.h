@@ -35,6 +35,9 @@ struct TRKState {
 extern TRKState RKState;
 
 void SolveTrajectory();
+// The whole trajectory of the current slot with the bore `sightAngle` MOA above the line
+// of sight, whatever the slot's Find mode.
+void SolveTrajectoryAt(double sightAngle);
 void BuildMultiBCSegments();
 void BuildDragSegments(int topVelocity, double coefficient);
 void IntegrateFast();
