@@ -63,6 +63,7 @@ TMainForm::TMainForm(const std::string& programFolder) {
     InitTraceItems();
     InitSettingItems();
     InitReportSystem();
+    InitExportMenu();
     mdiArea_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mdiArea_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mdiArea_->mapToGlobal(at)); });
