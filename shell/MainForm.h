@@ -38,7 +38,7 @@ struct TViewSlot {
     QPointer<TViewForm> Instance;
 };
 
-class TMainForm : public QMainWindow, public TStartupShell, public TViewHost {
+class TMainForm : public QMainWindow, public TStartupShell, public TViewHost, public TTraceWindowHost {
     Q_OBJECT
 
 public:
@@ -112,7 +112,7 @@ public:
     void SetTraceFilePrinter(std::function<void()> print);
 
     // ---- Trace windows ----
-    void RegisterTraceWindow(TTraceWindowFactory factory);
+    void RegisterTraceWindow(TTraceWindowFactory factory) override;
     void OpenTraceWindow(int t);
     void PlaceTraceWindow(int t);
     void TraceWindowClosed(int t);
@@ -160,7 +160,7 @@ public:
     void Calculator1Click();
     // The MDI child holding a window's contents, created on first use.
     QMdiSubWindow* AddMdiChild(QWidget* contents);
-    QMdiArea* MdiArea() const { return mdiArea_; }
+    QMdiArea* MdiArea() const override { return mdiArea_; }
 
     // ---- Help and the about box ----
     bool GetOnHelp(std::uint16_t command, int data, bool& callHelp);
@@ -240,3 +240,5 @@ QMdiSubWindow* MdiChildOf(const QWidget* contents);
 // Closes the MDI child holding the contents (or the contents themselves outside one);
 // closing only the contents would leave an empty MDI child behind.
 void CloseWindowOf(QWidget* contents);
+// The popup becomes the widget's context menu.
+void SetContextPopup(QWidget* widget, QMenu* popup);
