@@ -63,14 +63,8 @@ TMainForm::TMainForm(const std::string& programFolder) {
     InitTraceItems();
     InitSettingItems();
     InitReportSystem();
-<<<<<<< HEAD
     InitExportMenu();
-    mdiArea_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(mdiArea_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(mdiArea_->mapToGlobal(at)); });
-=======
     SetContextPopup(mdiArea_, PopupMenu1);
->>>>>>> main
 
     auto& messages = TMessageService::Instance();
     messages.SetParentWindow(this);
