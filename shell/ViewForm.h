@@ -98,7 +98,8 @@ public:
     virtual void InitView() {}
     // Closes the window; its close handler runs.
     virtual void CloseView();
-    // The central recalculation changed results: redraw from the result arrays.
+    // The central recalculation changed results: redraw from the record it built of them
+    // (CurrentResultData, core/ResultData.h).
     virtual void RefreshView() {}
     // A trace window closed: switch to another open trace, or close when none is left.
     virtual void TracesChanged() = 0;
@@ -115,6 +116,9 @@ public:
     // The exports of the save-type menu: a workbook and a text file of what the view shows.
     virtual void SaveToExcel() {}
     virtual void SaveToTextFile() {}
+    // The main window became active again while this view is its active child: the
+    // classic graph takes its crosshair back (not while it draws for the printer).
+    virtual void Reactivate() {}
 
 protected:
     // The close handler: the host unchecks the view's item, disables its Window twin,
