@@ -1,4 +1,4 @@
-#include "XlsText.h"
+#include "XlsReadText.h"
 
 namespace {
 

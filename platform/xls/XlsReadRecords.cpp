@@ -3,7 +3,7 @@
 // stream offset and table index is checked against what the stream holds.
 #include "XlsReader.h"
 
-#include "XlsText.h"
+#include "XlsReadText.h"
 
 #include <algorithm>
 #include <cstdint>
