@@ -25,8 +25,8 @@
 
 TfrmImportData::TfrmImportData(std::function<void()> chooseTraceFile, QWidget* owner)
     : QDialog(owner), chooseTraceFile_(std::move(chooseTraceFile)) {
-    SetUpImportForm(*this, QStringLiteral("frmImportData"), QStringLiteral("Import Trace Data"), 96, 15, 385,
-                    243);
+    SetUpImportForm(*this, QStringLiteral("frmImportData"), QStringLiteral("Import Trace Data"), 96_help, 15,
+                    385, 243);
 
     auto* group = new QGroupBox(QStringLiteral(" Select Data Source Version "), this);
     group->setObjectName(QStringLiteral("RadioGroup1"));

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-void SetUpImportForm(QDialog& form, const QString& name, const QString& caption, int helpContext,
+void SetUpImportForm(QDialog& form, const QString& name, const QString& caption, THelpContext helpContext,
                      int fontPixels, int width, int height) {
     form.setObjectName(name);
     form.setWindowTitle(caption);

@@ -38,8 +38,8 @@ void SetTextGrey(QLineEdit* edit, bool grey) {
 } // namespace
 
 TfrmImportVel31::TfrmImportVel31(QWidget* owner) : QDialog(owner) {
-    SetUpImportForm(*this, QStringLiteral("frmImportVel31"), QStringLiteral("Import Veltar 31 Data"), 152, 13,
-                    420, 290);
+    SetUpImportForm(*this, QStringLiteral("frmImportVel31"), QStringLiteral("Import Veltar 31 Data"),
+                    152_help, 13, 420, 290);
 
     btnSelectDataFile =
         new QPushButton(QStringLiteral("Select a Veltar 31 Data Export file to import data from"), this);
@@ -89,7 +89,7 @@ TfrmImportVel31::TfrmImportVel31(QWidget* owner) : QDialog(owner) {
     connect(btnSelectDataFile, &QPushButton::clicked, this, [this] { btnSelectDataFileClick(); });
     connect(TraceOptions, &QButtonGroup::idClicked, this, [this] { ProposeTraceName(); });
     connect(btnImportData, &QPushButton::clicked, this, [this] { btnImportDataClick(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(152); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(152_help); });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -30,7 +30,7 @@ QLabel* AddLabel(QWidget* parent, const char* text, int x, int y, int width, con
 TRepCatForm::TRepCatForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("RepCatForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetHelpContext(this, 95);
+    SetHelpContext(this, 95_help);
     QFont heading = font();
     heading.setBold(true);
     AddLabel(this, "Change Category In The Current Trace File", 8, 4, 388, nullptr)->setFont(heading);
