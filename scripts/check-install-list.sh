@@ -25,6 +25,8 @@ runtime_pieces=(
   "command pdftotext"
   "command pdftoppm"
   "command pdfinfo"
+  "command clang++"
+  "file /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
 )
 
 closure=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \

@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2
   python3 python3-xlrd poppler-utils
   xvfb xauth openbox xdotool wmctrl x11-utils
+  clang libclang-rt-14-dev
 )
 if [ "${1:-}" = --list ]; then
   printf '%s\n' "${packages[@]}"

@@ -34,12 +34,12 @@ void TMainForm::SetTraceFilesPathName1Click() {
 
 void TMainForm::DeleteTracesInFile1Click() {
     TraceCatalogMode = cmDelete;
-    ShowTraceCatalog(this, "Delete Trace(s) From Current File", 44, ShowHints, 0, 0);
+    ShowTraceCatalog(this, "Delete Trace(s) From Current File", 44_help, ShowHints, 0, 0);
 }
 
 void TMainForm::Printtracesintracefile1Click() {
     TraceCatalogMode = cmPrint;
-    ShowTraceCatalog(this, "Print Trace(s) From Current File", 128, ShowHints, 0, 0);
+    ShowTraceCatalog(this, "Print Trace(s) From Current File", 128_help, ShowHints, 0, 0);
     if (!TraceCatalogCancelled && ::PrintTraceFilePages) ::PrintTraceFilePages();
 }
 
