@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layering of the source folders, checked over their #include lines: each folder
 # includes only itself and the folders below it.
-#   core <- tracefiles and platform <- tracefiles/ui <- shell <- editor, views, graphs, library <- app
+#   core <- platform/xls/XlsRead* (the Qt-free workbook reader) <- tracefiles and platform
+#   <- tracefiles/ui <- shell <- editor, views, graphs, library <- app
 # (tools/ generators use the core only; tests/ and bench/ may use every folder.) Above the
 # shell, a window knows the shell's host interfaces, never the main window itself:
 # shell/MainForm.h is the shell's and app/'s alone.
@@ -13,11 +14,12 @@ cd "$(dirname "$0")/.."
 allowed() {
     case "$1" in
     core) echo "core" ;;
-    tracefiles | platform) echo "core $1" ;;
-    tracefiles/ui) echo "core tracefiles platform tracefiles/ui" ;;
-    shell) echo "core tracefiles platform tracefiles/ui shell" ;;
-    editor | views | graphs | library) echo "core tracefiles platform tracefiles/ui shell $1" ;;
-    app) echo "core tracefiles platform tracefiles/ui shell editor views graphs library app" ;;
+    platform/xls) echo "core platform/xls" ;;
+    tracefiles | platform) echo "core platform/xls $1" ;;
+    tracefiles/ui) echo "core platform/xls tracefiles platform tracefiles/ui" ;;
+    shell) echo "core platform/xls tracefiles platform tracefiles/ui shell" ;;
+    editor | views | graphs | library) echo "core platform/xls tracefiles platform tracefiles/ui shell $1" ;;
+    app) echo "core platform/xls tracefiles platform tracefiles/ui shell editor views graphs library app" ;;
     tools) echo "core tools" ;;
     esac
 }
@@ -26,6 +28,7 @@ allowed() {
 layer() {
     case "$1" in
     tracefiles/ui/*) echo "tracefiles/ui" ;;
+    platform/xls/XlsRead*) echo "platform/xls" ;; # the reader; the writer belongs to platform
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;
     esac
