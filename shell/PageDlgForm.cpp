@@ -130,9 +130,15 @@ TPageDlgForm::TPageDlgForm(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
 
+    // The dialog keeps its fixed size; tight group layouts let every row show whole.
+    for (QLayout* layout : {static_cast<QLayout*>(headingLayout), static_cast<QLayout*>(marginLayout),
+                            static_cast<QLayout*>(optionsLayout), static_cast<QLayout*>(orientationLayout)}) {
+        layout->setContentsMargins(8, 2, 8, 2);
+        layout->setSpacing(2);
+    }
     auto* form = new QVBoxLayout(this);
-    form->setContentsMargins(8, 6, 8, 6);
-    form->setSpacing(4);
+    form->setContentsMargins(6, 2, 6, 4);
+    form->setSpacing(0);
     for (QWidget* group : {static_cast<QWidget*>(heading), static_cast<QWidget*>(margins),
                            static_cast<QWidget*>(options), static_cast<QWidget*>(RadioGroup2)})
         form->addWidget(group);
