@@ -148,7 +148,7 @@ public:
     QMenu* SharedPopupMenu() const override { return PopupMenu1; }
     QRect FrameRect() const override { return frameGeometry(); }
     QWidget* DialogOwner() override { return this; }
-    void ShowHelp(int context) override;
+    void ShowHelp(THelpContext context) override;
 
     // ---- Desktop, closing and window defaults ----
     void RestoreDesktop();

@@ -37,13 +37,13 @@ void TMainForm::SetTraceFilesPathName1Click() {
 void TMainForm::DeleteTracesInFile1Click() {
     if (!TraceFileCommandMayStart()) return;
     TraceCatalogMode = cmDelete;
-    ShowTraceCatalog(this, "Delete Trace(s) From Current File", 44, ShowHints, 0, 0);
+    ShowTraceCatalog(this, "Delete Trace(s) From Current File", 44_help, ShowHints, 0, 0);
 }
 
 void TMainForm::Printtracesintracefile1Click() {
     if (!TraceFileCommandMayStart()) return;
     TraceCatalogMode = cmPrint;
-    ShowTraceCatalog(this, "Print Trace(s) From Current File", 128, ShowHints, 0, 0);
+    ShowTraceCatalog(this, "Print Trace(s) From Current File", 128_help, ShowHints, 0, 0);
     if (!TraceCatalogCancelled && ::PrintTraceFilePages) ::PrintTraceFilePages();
 }
 

@@ -5,6 +5,8 @@
 // entry points of TViewForm; each view maps them to its own work (a view that has
 // nothing to do for an entry point keeps the default). A view knows the host interface
 // and the core, nothing else of the shell: it never includes the main window's header.
+#include "platform/HelpContext.h"
+
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -56,7 +58,7 @@ public:
     // The window that owns the views' modal dialogs.
     virtual QWidget* DialogOwner() = 0;
     // Opens the help page of a help context.
-    virtual void ShowHelp(int context) = 0;
+    virtual void ShowHelp(THelpContext context) = 0;
     // A view's close handler ran: its menu pair, open flag and placement are put right.
     virtual void ViewClosed(TViewForm& view) = 0;
 };

@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int CellWidth = 7; // characters of a cell text
-constexpr int HelpContextReport = 77;
+constexpr THelpContext HelpContextReport = 77_help;
 
 QToolButton* SpeedButton(QWidget* parent, const char* name, const char* hint) {
     auto* button = new QToolButton(parent);

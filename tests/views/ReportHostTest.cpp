@@ -31,7 +31,9 @@ public:
     QMenu* SharedPopupMenu() const override { return nullptr; }
     QRect FrameRect() const override { return {100, 50, 800, 600}; }
     QWidget* DialogOwner() override { return nullptr; }
-    void ShowHelp(int context) override { log.push_back("ShowHelp " + std::to_string(context)); }
+    void ShowHelp(THelpContext context) override {
+        log.push_back("ShowHelp " + std::to_string(context.Value()));
+    }
     void ViewClosed(TViewForm&) override { log.push_back("ViewClosed"); }
     std::vector<std::string> log;
 };

@@ -496,8 +496,8 @@ void TFrmTraceCatalog::RenameSelectedClick() {
     else Host().MessageDlg("File access error.  Could not rename trace.", TMsgDlgType::mtError, mbOK);
 }
 
-void ShowTraceCatalog(QWidget* owner, const std::string& caption, int helpContext, bool showHints, int mainTop,
-                      int mainLeft) {
+void ShowTraceCatalog(QWidget* owner, const std::string& caption, THelpContext helpContext, bool showHints,
+                      int mainTop, int mainLeft) {
     TFrmTraceCatalog catalog(owner);
     catalog.setWindowTitle(FromAnsi(caption));
     SetShowHint(&catalog, showHints);

@@ -3,6 +3,8 @@
 // record into a trace, to delete records or to mark records for printing. It reads the
 // records itself, sorts by any column and keeps its columns, size, position and place
 // in the list in the registry.
+#include "platform/HelpContext.h"
+
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -108,5 +110,5 @@ private:
 // Opens the catalog in the mode of TraceCatalogMode as its openers do: caption, hint
 // setting and help context, the main window's top and left for the default position,
 // shown modally and freed.
-void ShowTraceCatalog(QWidget* owner, const std::string& caption, int helpContext, bool showHints, int mainTop,
-                      int mainLeft);
+void ShowTraceCatalog(QWidget* owner, const std::string& caption, THelpContext helpContext, bool showHints,
+                      int mainTop, int mainLeft);

@@ -88,7 +88,7 @@ protected:
             d.hide();
             return d.result();
         });
-        ShowTraceCatalog(nullptr, "Load Data For Trace 2", 45, true, 100, 50);
+        ShowTraceCatalog(nullptr, "Load Data For Trace 2", 45_help, true, 100, 50);
     }
 
     static std::vector<std::string> Column(const TFrmTraceCatalog& c, int column) {
