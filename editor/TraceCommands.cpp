@@ -53,10 +53,10 @@ private:
     TTraceForm* form_;
 };
 
-QAction* MenuItem(QMenu* menu, const char* name, const char* caption, int help) {
+QAction* MenuItem(QMenu* menu, const char* name, const char* caption, THelpContext help) {
     QAction* item = menu->addAction(QString::fromLatin1(caption));
     item->setObjectName(QString::fromLatin1(name));
-    if (help > 0) SetHelpContext(item, help);
+    if (help.Value() > 0) SetHelpContext(item, help);
     return item;
 }
 
@@ -71,12 +71,12 @@ void TTraceForm::BuildCommands() {
 
     FileMenu = new QMenu(this);
     FileMenu->setObjectName(QStringLiteral("PopupMenu1"));
-    connect(MenuItem(FileMenu, "Load1", "&Load", 45), &QAction::triggered, this, [this] { Load1Click(); });
-    connect(MenuItem(FileMenu, "Save1", "&Save", 46), &QAction::triggered, this, [this] { Save1Click(); });
+    connect(MenuItem(FileMenu, "Load1", "&Load", 45_help), &QAction::triggered, this, [this] { Load1Click(); });
+    connect(MenuItem(FileMenu, "Save1", "&Save", 46_help), &QAction::triggered, this, [this] { Save1Click(); });
     FileMenu->addSeparator();
-    connect(MenuItem(FileMenu, "Newtrace", "&New (load default trace)", 0), &QAction::triggered, this,
+    connect(MenuItem(FileMenu, "Newtrace", "&New (load default trace)", THelpContext()), &QAction::triggered, this,
             [this] { NewtraceClick(); });
-    connect(MenuItem(FileMenu, "Settrace", "Se&t current trace as default", 0), &QAction::triggered, this,
+    connect(MenuItem(FileMenu, "Settrace", "Se&t current trace as default", THelpContext()), &QAction::triggered, this,
             [this] { SettraceClick(); });
 
     OptionsMenu = new QMenu(this);
@@ -84,13 +84,13 @@ void TTraceForm::BuildCommands() {
     const struct {
         const char* name;
         const char* caption;
-        int help;
+        THelpContext help;
         TTraceCalculator calculator;
     } Calculators[] = {
-        {"CalcBallisticCoef1", "Calc &Ballistic Coefficient...", 37, TTraceCalculator::BallisticCoef},
-        {"CalcMuzzleVelocity1", "Calc &Muzzle Velocity...", 38, TTraceCalculator::MuzzleVelocity},
-        {"CalcReportedPress1", "Calc &Reported Pressure...", 39, TTraceCalculator::ReportedPressure},
-        {"CalcRelativeHmdty1", "Calc Relative &Humidity...", 40, TTraceCalculator::RelativeHumidity},
+        {"CalcBallisticCoef1", "Calc &Ballistic Coefficient...", 37_help, TTraceCalculator::BallisticCoef},
+        {"CalcMuzzleVelocity1", "Calc &Muzzle Velocity...", 38_help, TTraceCalculator::MuzzleVelocity},
+        {"CalcReportedPress1", "Calc &Reported Pressure...", 39_help, TTraceCalculator::ReportedPressure},
+        {"CalcRelativeHmdty1", "Calc Relative &Humidity...", 40_help, TTraceCalculator::RelativeHumidity},
     };
     for (const auto& c : Calculators) {
         QAction* item = MenuItem(OptionsMenu, c.name, c.caption, c.help);
@@ -102,11 +102,11 @@ void TTraceForm::BuildCommands() {
             findChild<QAction*>(QString::fromLatin1(c.name))->setEnabled(TraceCalculatorFactory(c.calculator) != nullptr);
     });
     OptionsMenu->addSeparator();
-    connect(MenuItem(OptionsMenu, "CalcTraceValues1", "Calc &Trace Values", 41), &QAction::triggered, this,
+    connect(MenuItem(OptionsMenu, "CalcTraceValues1", "Calc &Trace Values", 41_help), &QAction::triggered, this,
             [this] { CalcTraceValues1Click(); });
-    connect(MenuItem(OptionsMenu, "SetStdAtmosphere1", "Set &Standard Atmosphere", 42), &QAction::triggered, this,
+    connect(MenuItem(OptionsMenu, "SetStdAtmosphere1", "Set &Standard Atmosphere", 42_help), &QAction::triggered, this,
             [this] { SetStdAtmosphere1Click(); });
-    connect(MenuItem(OptionsMenu, "TempForAltitude1", "T&emperature For Altitude", 56), &QAction::triggered, this,
+    connect(MenuItem(OptionsMenu, "TempForAltitude1", "T&emperature For Altitude", 56_help), &QAction::triggered, this,
             [this] { TempForAltitude1Click(); });
 
     wire(button("btnFile"), [this] { btnFileClick(); });
@@ -267,5 +267,5 @@ void TTraceForm::CopyFromTrace(int s) {
 
 // ---- Help ------------------------------------------------------------------------------------------
 
-void TTraceForm::btnHelpSpinDriftClick() { ApplicationHelpContext(141); }
-void TTraceForm::btnHelpCoriolisClick() { ApplicationHelpContext(142); }
+void TTraceForm::btnHelpSpinDriftClick() { ApplicationHelpContext(141_help); }
+void TTraceForm::btnHelpCoriolisClick() { ApplicationHelpContext(142_help); }

@@ -9,6 +9,7 @@
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
+#include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "tracefiles/DefaultTrace.h"
 #include "tracefiles/FileHelpers.h"
@@ -27,7 +28,7 @@ void TTraceForm::ShowCatalogDialog(const std::string& caption) {
     DialogTrace = TraceNo;
     const TTraceWindowHost* host = TraceWindowHost();
     const QRect main = host ? host->FrameRect() : window()->frameGeometry();
-    ShowTraceCatalog(this, caption, 45, ShowHints, main.top(), main.left());
+    ShowTraceCatalog(this, caption, 45_help, ShowHints, main.top(), main.left());
 }
 
 void TTraceForm::RefreshFromRecord() {
