@@ -229,7 +229,11 @@ void TMainForm::DisplayDefaults1Click() {
 }
 
 void TMainForm::FrameDefault1Click() {
-    setWindowState(Qt::WindowNoState);
+    if (windowState() != Qt::WindowNoState) {
+        const QSize formerSize = size();
+        setWindowState(Qt::WindowNoState);
+        WaitForNormalFrame(this, formerSize);
+    }
     SetBounds(this, {0, 0, 639, 479});
 }
 

@@ -201,6 +201,17 @@ public:
     // Prints the marked records of the trace database, one per page.
     void PrintTraceFilePages();
     void PrinterSetup();
+    void RunPrintJob(int kind, const std::string& title) override;
+    void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) override;
+
+    // ---- Exports ----
+    // The save-type menu of the table views' File buttons.
+    QMenu* PopupMenuSaveToFileType = nullptr;
+    void PopupSaveMenu(int source, const QPoint& at) override;
+    void SavetoExcelfile1Click();
+    void Savetotextfile1Click();
+    std::string AskExcelFileName(const std::string& defaultName) override;
+    void WriteTraceSheetHeader(TXlsWorkbook& book, int sheetIndex, int slot) override;
 
     // A menu item by its name ("Trace11", "ScaleFlag").
     QAction* Item(const char* name) const;
@@ -214,6 +225,7 @@ protected:
 private:
     void BuildMenus();
     void InitReportSystem();
+    void InitExportMenu();
     void InitViewSlots();
     void InitTraceItems();
     void InitSettingItems();

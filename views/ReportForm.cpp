@@ -98,9 +98,8 @@ TReportForm::TReportForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::
     ControlsBtn = SpeedButton(Panel1, "ControlsBtn", "Controls");
     PrintBtn = SpeedButton(Panel1, "PrintBtn", "Print");
     FileBtn = SpeedButton(Panel1, "FileBtn", "File");
-    // Printing and the file exports come with the print and export dispatch.
-    PrintBtn->setEnabled(false);
-    FileBtn->setEnabled(false);
+    connect(PrintBtn, &QToolButton::clicked, this, [this] { PrintReport(); });
+    connect(FileBtn, &QToolButton::clicked, this, [this] { FileBtnClick(); });
     connect(ControlsBtn, &QToolButton::clicked, this, [this] { ControlsBtnClick(); });
     auto* buttons = new QHBoxLayout(Panel1);
     buttons->setContentsMargins(2, 0, 2, 0);

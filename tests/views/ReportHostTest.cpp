@@ -35,6 +35,11 @@ public:
         log.push_back("ShowHelp " + std::to_string(context.Value()));
     }
     void ViewClosed(TViewForm&) override { log.push_back("ViewClosed"); }
+    void RunPrintJob(int kind, const std::string&) override { log.push_back("RunPrintJob " + std::to_string(kind)); }
+    void PrintTracePage(TBaseReport&, int, const TPrintArea&) override { log.push_back("PrintTracePage"); }
+    void PopupSaveMenu(int source, const QPoint&) override { log.push_back("PopupSaveMenu " + std::to_string(source)); }
+    std::string AskExcelFileName(const std::string&) override { return {}; }
+    void WriteTraceSheetHeader(TXlsWorkbook&, int, int) override { log.push_back("WriteTraceSheetHeader"); }
     std::vector<std::string> log;
 };
 
