@@ -35,9 +35,9 @@ double NumberOf(const std::string& text) { return TrimTextToFloat(text, 0); }
 
 void TMainForm::InitExportMenu() {
     PopupMenuSaveToFileType = AddPopupMenu(this, "PopupMenuSaveToFileType");
-    OnClick(AddItem(PopupMenuSaveToFileType, "SavetoExcelfile1", QStringLiteral("Save to &Excel file"), 0),
+    OnClick(AddItem(PopupMenuSaveToFileType, "SavetoExcelfile1", QStringLiteral("Save to &Excel file"), THelpContext()),
             [this] { SavetoExcelfile1Click(); });
-    OnClick(AddItem(PopupMenuSaveToFileType, "Savetotextfile1", QStringLiteral("Save to &text file"), 0),
+    OnClick(AddItem(PopupMenuSaveToFileType, "Savetotextfile1", QStringLiteral("Save to &text file"), THelpContext()),
             [this] { Savetotextfile1Click(); });
 }
 
