@@ -22,6 +22,7 @@ runtime_pieces=(
   "file /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf"
   "file /usr/bin/python3"
   "python xlrd"
+  "python xlwt"
   "command pdftotext"
   "command pdftoppm"
   "command pdfinfo"

@@ -105,6 +105,8 @@ public:
     // Makes the selected sight-adjust unit current and has every open window relabel itself.
     void SightUnitChanged();
     void SetTraceFilesPathName1Click();
+    void ChangeTraceCategoy1Click();
+    void importTraceData1Click();
     void DeleteTracesInFile1Click();
     void Printtracesintracefile1Click();
     // The printing layer's printer of the records marked in the catalog; "&Print traces in

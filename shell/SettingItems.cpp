@@ -42,6 +42,8 @@ void TMainForm::InitSettingItems() {
         {"IPHM1", &TMainForm::IPHM1Click},
         {"CPHM1", &TMainForm::CPHM1Click},
         {"SetTraceFilesPathName1", &TMainForm::SetTraceFilesPathName1Click},
+        {"ChangeTraceCategoy1", &TMainForm::ChangeTraceCategoy1Click},
+        {"importTraceData1", &TMainForm::importTraceData1Click},
         {"DeleteTracesInFile1", &TMainForm::DeleteTracesInFile1Click},
         {"Printtracesintracefile1", &TMainForm::Printtracesintracefile1Click},
         {"Updatedisplays1", &TMainForm::Updatedisplays1Click},

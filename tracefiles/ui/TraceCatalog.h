@@ -27,9 +27,6 @@ extern bool TraceCatalogCancelled;
 // Prints the records listed in MarkedTraceRecords. The printing layer installs it;
 // until then the catalog's print command stays disabled.
 extern std::function<void()> PrintTraceFilePages;
-// The rename dialog, placed relative to the catalog: true with the new name when it was
-// not cancelled. Installed by the dialog's owner; until then renaming stays disabled.
-extern std::function<bool(QWidget* catalog, std::string& name)> TraceRenameDialog;
 
 // Window bounds as the catalog keeps them (frame position, window size).
 struct TCatalogBounds {

@@ -248,7 +248,7 @@ TEST_F(TraceCatalogTest, RecordMenuPrintsThroughThePrintingLayer) {
         PrintTraceFilePages = [&] { printed.push_back(MarkedTraceRecords); };
         c.PopupMenu2->aboutToShow();
         EXPECT_TRUE(c.PopupMenu2->actions()[1]->isEnabled());
-        EXPECT_FALSE(c.PopupMenu2->actions()[2]->isEnabled()); // renaming comes with its dialog
+        EXPECT_TRUE(c.PopupMenu2->actions()[2]->isEnabled()); // renaming is always there
         Select(c, "Charlie");
         c.PrintSelectedClick();
     });
