@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The layering of the source folders, checked over their #include lines: each folder
 # includes only itself and the folders below it.
-#   core <- tracefiles and platform <- tracefiles/ui <- shell <- editor, views, graphs, library <- app
+#   core <- xls reader <- tracefiles and platform <- tracefiles/ui <- shell <- editor, views, graphs, library <- app
+# The workbook reader (platform/xls/XlsRead*) is Qt-free and sits below the trace files, whose
+# chronograph import reads workbooks; the rest of platform/ is Qt's.
 # (tools/ generators use the core only; tests/ and bench/ may use every folder.) Above the
 # shell, a window knows the shell's host interfaces, never the main window itself:
 # shell/MainForm.h is the shell's and app/'s alone.
@@ -13,11 +15,12 @@ cd "$(dirname "$0")/.."
 allowed() {
     case "$1" in
     core) echo "core" ;;
-    tracefiles | platform) echo "core $1" ;;
-    tracefiles/ui) echo "core tracefiles platform tracefiles/ui" ;;
-    shell) echo "core tracefiles platform tracefiles/ui shell" ;;
-    editor | views | graphs | library) echo "core tracefiles platform tracefiles/ui shell $1" ;;
-    app) echo "core tracefiles platform tracefiles/ui shell editor views graphs library app" ;;
+    xlsreader) echo "core xlsreader" ;;
+    tracefiles | platform) echo "core xlsreader $1" ;;
+    tracefiles/ui) echo "core xlsreader tracefiles platform tracefiles/ui" ;;
+    shell) echo "core xlsreader tracefiles platform tracefiles/ui shell" ;;
+    editor | views | graphs | library) echo "core xlsreader tracefiles platform tracefiles/ui shell $1" ;;
+    app) echo "core xlsreader tracefiles platform tracefiles/ui shell editor views graphs library app" ;;
     tools) echo "core tools" ;;
     esac
 }
@@ -26,6 +29,7 @@ allowed() {
 layer() {
     case "$1" in
     tracefiles/ui/*) echo "tracefiles/ui" ;;
+    platform/xls/XlsRead*) echo "xlsreader" ;;
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;
     esac
