@@ -48,7 +48,7 @@ void BuildVaporPressureTable() {
 void CalcAtmosphere() {
     if (!VaporTableBuilt) BuildVaporPressureTable();
     const auto t = static_cast<std::size_t>(CurrentTrace);
-    const double h = MetricUnits ? TraceAltitude[t] * 3.2808399 : TraceAltitude[t];
+    const double h = MetricUnits ? TraceAltitude[t] * FeetPerMeterDbl : TraceAltitude[t];
     const double p = MetricUnits ? TracePressure[t] * 0.039370079 : TracePressure[t];
     const double temp = MetricUnits ? TraceTemperature[t] * 9 / 5 + 32 : TraceTemperature[t];
     const double rh = TraceHumidity[t];

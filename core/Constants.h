@@ -15,6 +15,9 @@ inline constexpr float MmPerInch = 25.4f;
 inline constexpr float InchPerMm = 0.039370079f;
 inline constexpr float MeterPerFoot = 0.3048f;
 inline constexpr float FeetPerMeter = 3.2808399f;
+// The same two in double precision, for the formulas that compute in doubles.
+inline constexpr double MeterPerFootDbl = 0.3048;
+inline constexpr double FeetPerMeterDbl = 3.2808399;
 inline constexpr float MeterPerYard = 0.9144f;
 inline constexpr float YardsPerMeter = 1.0936133f;
 inline constexpr float MpsPerMph = 0.44704f;

@@ -1,4 +1,5 @@
 // The muzzle-velocity field takes its accepted range from the trace's drag table.
+#include "Constants.h"
 #include "DragTables.h"
 #include "GenRtn.h"
 #include "SharedState.h"
@@ -14,16 +15,20 @@ void ApplyDragTableLimits(const std::string& tableName) {
         i = FindDragTable(tableName);
     }
     if (i < 0) {
-        TraceFieldMin[4] = TraceFieldMax[4] = 0;
+        TraceFieldMin[fn::MuzzleVel] = TraceFieldMax[fn::MuzzleVel] = 0;
         ErrorCode = 1;
         return;
     }
-    const DragTableMetaData& e = DragTables[static_cast<std::size_t>(i)];
+    DragTableVelocityLimits(DragTables[static_cast<std::size_t>(i)], TraceFieldMin[fn::MuzzleVel],
+                            TraceFieldMax[fn::MuzzleVel]);
+}
+
+void DragTableVelocityLimits(const DragTableMetaData& e, float& minValue, float& maxValue) {
     if (MetricUnits) {
-        TraceFieldMin[4] = static_cast<float>(std::nearbyint(e.MinVelocity * 0.3048));
-        TraceFieldMax[4] = static_cast<float>(std::nearbyint(e.MaxVelocity * 0.3048));
+        minValue = static_cast<float>(std::nearbyint(e.MinVelocity * MeterPerFootDbl));
+        maxValue = static_cast<float>(std::nearbyint(e.MaxVelocity * MeterPerFootDbl));
     } else {
-        TraceFieldMin[4] = static_cast<float>(e.MinVelocity);
-        TraceFieldMax[4] = static_cast<float>(e.MaxVelocity);
+        minValue = static_cast<float>(e.MinVelocity);
+        maxValue = static_cast<float>(e.MaxVelocity);
     }
 }

@@ -34,7 +34,7 @@ void SortDragFileList(TDragFileList& list) {
 }
 
 std::string VelocityText(int feetPerSecond) {
-    if (MetricUnits) return std::to_string(static_cast<long>(std::nearbyint(feetPerSecond * 0.3048))) + " m/s";
+    if (MetricUnits) return std::to_string(static_cast<long>(std::nearbyint(feetPerSecond * MeterPerFootDbl))) + " m/s";
     return std::to_string(feetPerSecond) + " f/s";
 }
 

@@ -60,4 +60,7 @@ std::string UniqueDragTableName(const std::string& name);
 // Index of the entry whose name matches, trimmed and without regard to case; -1 if none.
 int FindDragTable(const std::string& name);
 int DragTableCount();
+// The muzzle-velocity limits of an entry in the velocity unit of the unit system: f/s,
+// or m/s rounded to whole numbers.
+void DragTableVelocityLimits(const DragTableMetaData& entry, float& minValue, float& maxValue);
 void ClearDragTables();

@@ -103,7 +103,7 @@ void SetFieldFormatsAndLimits() {
     for (int i = 1; i <= 52; ++i) Apply({i, 4, 0, 0, 0, 0});
     for (const auto& f : CommonFormats) Apply(f);
     // Their ranges come later, from the drag table and the sight unit.
-    Apply({4, 4, 0, 0, 0, MetricUnits ? 1000.0f * 0.3048f : 1000.0f});
+    Apply({4, 4, 0, 0, 0, MetricUnits ? 1000.0f * MeterPerFoot : 1000.0f});
     Apply({5, 4, 3, 0, 0, 0});
     if (MetricUnits) {
         for (const auto& f : MetricFormats) Apply(f);

@@ -24,6 +24,20 @@ enum TraceFieldIndex : int {
 };
 } // namespace tf
 
+// Field indexes (fn): record field + 1 for 1..18, the index of the field format and limit
+// arrays and of the trace window's edits; then the five spin-drift and Coriolis texts.
+namespace fn {
+enum TFieldNumber : int {
+    TraceName = 1, FindText, BC, MuzzleVel, SightAdj, ZeroRange, VitalZone, BulletWgt, Altitude,
+    Temperature, Pressure, Humidity, WindSpeed, WindClock, RangeSlope, SightHeight, Category,
+    ZeroOffset, BarrelTwist, BulletLength, BulletDiameter, ShootingDir, Latitude
+};
+inline constexpr int LastRecordField = ZeroOffset; // 1..18 are record fields
+inline constexpr int FirstSpinField = BarrelTwist; // 19..23 are the spin-drift texts
+inline constexpr int LastField = Latitude;
+static_assert(ZeroOffset == tf::ZeroOffset + 1 && MuzzleVel == tf::MuzzleVel + 1, "fn is record field + 1");
+} // namespace fn
+
 using TraceText = ShortString<20>;
 
 struct TTraceInputRec {

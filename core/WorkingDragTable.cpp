@@ -134,10 +134,10 @@ void LoadDrgFunction(const DragTableMetaData& entry, const std::string& name) {
     int i = 0;
     for (int k = 10; k <= topVelocity / 10 && i < LastDragIndex - 1; ++k) {
         const double v = 10.0 * k;
-        const double vm = v * 0.3048 * (SoundSpeedStd / SoundSpeedMetro);
+        const double vm = v * MeterPerFootDbl * (SoundSpeedStd / SoundSpeedMetro);
         const double cd = CdAtMach(last, standardMach, v);
         const double deceleration = density * vm * vm * cd * area / (2 * weight);
-        DragValues[static_cast<std::size_t>(++i)] = static_cast<float>(deceleration * 3.2808399 / v);
+        DragValues[static_cast<std::size_t>(++i)] = static_cast<float>(deceleration * FeetPerMeterDbl / v);
     }
     DragValueCount = i;
     DragVelStep = 10;

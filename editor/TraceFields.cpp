@@ -1,11 +1,9 @@
 // Entering and leaving a field of the trace window: the enter/commit cycle, the
-// commit-first rule, activation and closing.
+// commit-first rule, activation and closing; the fields as other windows show and read them.
 #include "TraceForm.h"
 
-#include "FieldFormat.h"
-#include "shell/TraceTables.h"
 #include "core/DesktopSettings.h"
-
+#include "core/FieldCommit.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
@@ -16,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -47,16 +46,16 @@ int TTraceForm::FieldOf(QObject* watched) const {
 
 void TTraceForm::EditEnter(int n) {
     if (Editing && EditedField == n) return;
-    if (n == 19) twistUnitButton_->setAutoRaise(false);
-    if (n == 20) bulletLenUnitButton_->setAutoRaise(false);
+    if (n == fn::BarrelTwist) twistUnitButton_->setAutoRaise(false);
+    if (n == fn::BulletLength) bulletLenUnitButton_->setAutoRaise(false);
     BeginFieldEdit(n);
 }
 
 void TTraceForm::EditExit(int n) {
-    if (n == 2 && FindListOpen) return;
-    if (n == 17 && CategoryListOpen) return;
-    if (n == 19) twistUnitButton_->setAutoRaise(true);
-    if (n == 20) bulletLenUnitButton_->setAutoRaise(true);
+    if (n == fn::FindText && FindListOpen) return;
+    if (n == fn::Category && CategoryListOpen) return;
+    if (n == fn::BarrelTwist) twistUnitButton_->setAutoRaise(true);
+    if (n == fn::BulletLength) bulletLenUnitButton_->setAutoRaise(true);
     CommitField(n);
 }
 
@@ -126,97 +125,44 @@ void TTraceForm::RefuseField(int n, const std::string& message) {
 }
 
 void TTraceForm::CommitField(int n) {
-    if (n >= 19) {
-        CommitSpinField(n);
-        return;
-    }
     const int t = TraceNo;
     RangeMessageShown = false;
-    bool restore = true, writeBack = false, check = false;
     QLineEdit* e = Edit(n);
-    const std::string text = ToAnsi(e->text());
-    const float typed = TextToFloat(text, 0);
-    float v = typed;
-    std::string s = FormatTraceField(v, n);
-    v = TextToFloat(s, 0);
-    switch (n) {
-    case 1:
-    case 17:
-        s = TrimBlanks(text);
-        writeBack = true;
-        break;
-    case 2: break;
-    case 5:
-        s = FormatAdaptive(v);
-        v = TextToFloat(s, 0);
-        writeBack = check = true;
-        break;
-    case 8:
-        if (v > 999.95f) s = FormatFixed(v, TraceFieldWidth[8], 0);
-        writeBack = check = true;
-        break;
-    case 14:
-        s = NormalizeClockText(text);
-        v = ErrorCode > 0 ? -1.0f : 0.0f;
-        writeBack = check = true;
-        break;
-    case 18:
-        // An offset under a tenth is no offset; judged on the value typed, since one
-        // decimal would first round 0.05 up to 0.1.
-        s = (typed > -0.1f && typed < 0.1f) ? std::string("Zeroed ") : s + " " + LblCmOrIn.str();
-        writeBack = check = true;
-        break;
-    default: writeBack = check = true; break;
-    }
-
+    const TFieldCommit c = CommitTraceField(t, n, ToAnsi(e->text()));
     FieldCheckFailed = 0;
-    if (check) {
-        const bool clockMissingColon = n == 14 && ErrorCode == 1;
-        if (n == 4) ApplyDragTableLimits(TraceInputs[t][tf::DragTableName].str());
-        if (v < TraceFieldMin[n] || v > TraceFieldMax[n]) {
-            restore = writeBack = false;
-            RefuseField(n, n == 14 ? ClockErrorText(clockMissingColon)
-                                   : RangeErrorText(FormatTraceField(TraceFieldMax[n], n),
-                                                    FormatTraceField(TraceFieldMin[n], n)));
-        }
+    if (c.Refused) {
+        RefuseField(n, c.Message);
+        return;
     }
-    if (writeBack) e->setText(FromAnsi(s));
-    if (n == 18 && FieldCheckFailed == 0) ShowZeroOffsetInFind();
-    if (!restore) return;
-
-    HideList(ListBox1, 2, FindListOpen);
-    HideList(ListBox2, 17, CategoryListOpen);
+    if (c.WriteBack) e->setText(FromAnsi(c.Shown));
+    if (n == fn::ZeroOffset) ShowZeroOffsetInFind();
+    if (n <= fn::LastRecordField) {
+        HideList(ListBox1, fn::FindText, FindListOpen);
+        HideList(ListBox2, fn::Category, CategoryListOpen);
+    }
     SetIdleLook(e);
-    TTraceInputRec& rec = TraceInputs[t];
-    if (n == 5) {
-        const float shown = TextToFloat(ToAnsi(e->text()), 0);
-        rec[tf::SightAdj] = FormatAdaptive(static_cast<float>(shown * SightUnitInvFactor));
-    } else {
-        rec[n - 1] = ToAnsi(e->text());
-    }
+    StoreTraceField(t, n, c.Stored);
     Editing = false;
-    if (n == 1 && TrimBlanks(SavedName.str()) != TrimBlanks(rec[tf::TraceName].str())) {
+    const TTraceInputRec& rec = TraceInputs[t];
+    if (n == fn::TraceName && TrimBlanks(SavedName.str()) != TrimBlanks(rec[tf::TraceName].str())) {
         TraceLegends[t] = rec[tf::TraceName].str();
         TraceNeedsRecalc[t] = 1;
     }
 }
 
-void TTraceForm::CommitSpinField(int n) {
-    const int j = n - 18;
-    RangeMessageShown = false;
-    QLineEdit* e = Edit(n);
-    float v = TextToFloat(ToAnsi(e->text()), 0);
-    const std::string s = FormatSpinField(v, j);
-    v = TextToFloat(s, 0);
-    FieldCheckFailed = 0;
-    if (v < SpinFieldMin[j] || v > SpinFieldMax[j]) {
-        RefuseField(n, RangeErrorText(FormatSpinField(SpinFieldMax[j], j), FormatSpinField(SpinFieldMin[j], j)));
-        return;
-    }
-    e->setText(FromAnsi(s));
-    SetIdleLook(e);
-    SpinDriftInputs[TraceNo][j] = ToAnsi(e->text());
-    Editing = false;
+void TTraceForm::ShowFieldText(int n, const std::string& text) {
+    if (n >= fn::TraceName && n <= fn::LastField) Edit(n)->setText(FromAnsi(text));
+}
+
+std::string TTraceForm::FieldText(int n) const {
+    return n >= fn::TraceName && n <= fn::LastField ? ToAnsi(Edit(n)->text()) : std::string();
+}
+
+void TTraceForm::RelabelRangeUnit() { units_[fn::ZeroRange]->setText(FromAnsi(LblRange.str())); }
+
+void TTraceForm::ApplyColors() {
+    TTraceWindow::ApplyColors();
+    for (int n = fn::TraceName; n <= fn::LastField; ++n) SetEditColor(Edit(n), TraceWindowColor);
 }
 
 bool TTraceForm::CommitFirst() {

@@ -3,8 +3,7 @@
 #include "TraceForm.h"
 
 #include "EditLengthLimit.h"
-#include "FieldFormat.h"
-#include "shell/TraceTables.h"
+#include "core/FieldCommit.h"
 #include "core/DesktopSettings.h"
 
 #include "core/Constants.h"
@@ -13,7 +12,6 @@
 #include "core/SharedState.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
-#include "shell/MainForm.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -122,12 +120,6 @@ TTraceForm::TTraceForm(QWidget* parent) : TTraceWindow(DialogTrace, parent), Tra
     setAutoFillBackground(true);
     BuildLayout();
 
-    // The shared tables.
-    for (int n = 1; n <= 18; ++n) TraceEdits[t][n] = Edit(n);
-    TraceRangeUnitLabels[t] = units_[6];
-    TraceMultiBCLabels[t] = units_[3];
-    for (int j = 1; j <= 5; ++j) SpinDriftEdits[t][j] = Edit(18 + j);
-
     for (int n = 1; n <= 18; ++n) {
         SetIdleLook(Edit(n));
         Edit(n)->setText(FromAnsi(TraceInputs[t][n - 1].str()));
@@ -138,7 +130,7 @@ TTraceForm::TTraceForm(QWidget* parent) : TTraceWindow(DialogTrace, parent), Tra
     }
 
     RebuildFindList();
-    Edit(2)->setText(ListBox1->item(TraceFindModes[t])->text());
+    Edit(fn::FindText)->setText(ListBox1->item(TraceFindModes[t])->text());
     ApplyFindMode();
     SpeedButton3->setText(FromAnsi(FitDragTableCaption(TraceInputs[t][tf::DragTableName].str())));
 
@@ -162,13 +154,6 @@ TTraceForm::TTraceForm(QWidget* parent) : TTraceWindow(DialogTrace, parent), Tra
         QAction* a = editPopup_->addAction(QStringLiteral("Copy from trace ") + QString::fromLatin1(Others[t][k]));
         a->setObjectName(k == 0 ? QStringLiteral("FromTraceA") : QStringLiteral("FromTraceB"));
         a->setEnabled(false); // the copy commands come with the window's commands
-    }
-
-    // The window's own context menu is the main window's popup.
-    if (MainForm && MainForm->PopupMenu1) {
-        setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(this, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint& p) { MainForm->PopupMenu1->popup(mapToGlobal(p)); });
     }
 
     PanelUpdating = false;
@@ -229,11 +214,11 @@ void TTraceForm::BuildParameterRows() {
     QWidget* p = pnlTraceParams;
     for (const FieldRow& r : Rows) {
         const int y = 3 + (r.n - 1) * RowHeight;
-        const bool wide = r.n == 1 || r.n == 2 || r.n == 17;
+        const bool wide = r.n == fn::TraceName || r.n == fn::FindText || r.n == fn::Category;
         auto* caption = new QLabel(FromAnsi(r.caption), p);
         caption->setObjectName(QStringLiteral("Label%1").arg(r.n));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const int captionLeft = r.n == 3 ? 44 : r.n == 6 ? 64 : 0;
+        const int captionLeft = r.n == fn::BC ? 44 : r.n == fn::ZeroRange ? 64 : 0;
         caption->setGeometry(captionLeft, y, (wide ? WideEditLeft - 3 : CaptionWidth) - captionLeft, EditHeight);
         if (r.hint) caption->setToolTip(FromAnsi(r.hint));
         captions_[static_cast<std::size_t>(r.n)] = caption;
@@ -241,7 +226,7 @@ void TTraceForm::BuildParameterRows() {
         auto* e = new QLineEdit(p);
         e->setObjectName(QStringLiteral("Edit%1").arg(r.n));
         e->setGeometry(wide ? WideEditLeft : EditLeft, y, wide ? WideEditWidth : EditWidth, EditHeight);
-        if (r.n == 1) e->setGeometry(WideEditLeft, y, WideEditWidth + 22, EditHeight);
+        if (r.n == fn::TraceName) e->setGeometry(WideEditLeft, y, WideEditWidth + 22, EditHeight);
         if (r.maxLength > 0) e->setValidator(new TEditLengthLimit(e, r.maxLength));
         SetHelpContext(e, r.help);
         edits_[static_cast<std::size_t>(r.n)] = e;
@@ -250,11 +235,11 @@ void TTraceForm::BuildParameterRows() {
         if (r.n >= 3 && r.n <= 16) {
             auto* unit = new QLabel(p);
             unit->setObjectName(QStringLiteral("Label%1").arg(r.n + 15));
-            unit->setGeometry(UnitLeft, y, r.n == 3 ? 14 : 207 - UnitLeft, EditHeight);
+            unit->setGeometry(UnitLeft, y, r.n == fn::BC ? 14 : 207 - UnitLeft, EditHeight);
             units_[static_cast<std::size_t>(r.n)] = unit;
         }
     }
-    Edit(2)->setReadOnly(true);
+    Edit(fn::FindText)->setReadOnly(true);
 
     // The zero offset sits left of "Rng:".
     auto* offset = new QLineEdit(QStringLiteral("Zeroed"), p);
@@ -280,6 +265,9 @@ void TTraceForm::BuildParameterRows() {
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    QFont listFont = font();
+    listFont.setBold(false);
+    ListBox1->setFont(listFont);
     ListBox1->installEventFilter(this);
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::itemActivated, this, [this] { ListBox1Click(); });
@@ -329,7 +317,7 @@ void TTraceForm::BuildSpinDriftPanel() {
     auto* dia = new QLabel(p);
     dia->setObjectName(QStringLiteral("Label44"));
     dia->setGeometry(UnitLeft + 8, 70, 40, EditHeight);
-    units_[21] = dia;
+    units_[fn::BulletDiameter] = dia;
 }
 
 void TTraceForm::BuildCoriolisPanel() {
@@ -365,27 +353,27 @@ void TTraceForm::SetUnitLabelsAndHints() {
     const auto unitText = [](const UnitLabel& l, const char* suffix = "") {
         return FromAnsi(l.str() + suffix);
     };
-    units_[4]->setText(unitText(LblVelocity));
-    units_[5]->setText(unitText(SightUnitSymbol));
-    units_[6]->setText(unitText(LblRange));
-    units_[7]->setText(unitText(LblCmOrIn, " dia"));
-    units_[8]->setText(unitText(LblBulletWgt));
-    units_[9]->setText(unitText(LblDistance));
-    units_[10]->setText(unitText(LblTemperature));
-    units_[11]->setText(unitText(LblMmOrIn, " Hg"));
-    units_[12]->setText(QStringLiteral("%"));
-    units_[13]->setText(unitText(LblWindSpeed));
-    units_[14]->setText(QStringLiteral("o'clk"));
-    units_[15]->setText(QStringLiteral("deg"));
-    units_[16]->setText(unitText(LblCmOrIn));
-    units_[21]->setText(unitText(LblMmOrIn));
+    units_[fn::MuzzleVel]->setText(unitText(LblVelocity));
+    units_[fn::SightAdj]->setText(unitText(SightUnitSymbol));
+    units_[fn::ZeroRange]->setText(unitText(LblRange));
+    units_[fn::VitalZone]->setText(unitText(LblCmOrIn, " dia"));
+    units_[fn::BulletWgt]->setText(unitText(LblBulletWgt));
+    units_[fn::Altitude]->setText(unitText(LblDistance));
+    units_[fn::Temperature]->setText(unitText(LblTemperature));
+    units_[fn::Pressure]->setText(unitText(LblMmOrIn, " Hg"));
+    units_[fn::Humidity]->setText(QStringLiteral("%"));
+    units_[fn::WindSpeed]->setText(unitText(LblWindSpeed));
+    units_[fn::WindClock]->setText(QStringLiteral("o'clk"));
+    units_[fn::RangeSlope]->setText(QStringLiteral("deg"));
+    units_[fn::SightHeight]->setText(unitText(LblCmOrIn));
+    units_[fn::BulletDiameter]->setText(unitText(LblMmOrIn));
     twistUnitButton_->setText(unitText(LblCmOrIn, "/trn"));
     bulletLenUnitButton_->setText(unitText(LblMmOrIn));
-    units_[3]->setToolTip(QStringLiteral("^ indicates multiple BCs"));
+    units_[fn::BC]->setToolTip(QStringLiteral("^ indicates multiple BCs"));
 
-    captions_[14]->setToolTip(FromAnsi(Lines({"Head wind is 12:00", "Tail wind is 6:00", "Cross wind is 3:00 or 9:00"})));
-    captions_[15]->setToolTip(FromAnsi(Lines({"Level range is 0", "Max uphill is 60", "Max downhill is -60"})));
-    captions_[16]->setToolTip(
+    captions_[fn::WindClock]->setToolTip(FromAnsi(Lines({"Head wind is 12:00", "Tail wind is 6:00", "Cross wind is 3:00 or 9:00"})));
+    captions_[fn::RangeSlope]->setToolTip(FromAnsi(Lines({"Level range is 0", "Max uphill is 60", "Max downhill is -60"})));
+    captions_[fn::SightHeight]->setToolTip(
         FromAnsi(Lines({"Typical scope is 1.5 in (3.8 cm)", "Typical iron is 0.9 in (2.3 cm)"})));
-    Edit(17)->setToolTip(QStringLiteral("Type a new category or click button at right to select from list."));
+    Edit(fn::Category)->setToolTip(QStringLiteral("Type a new category or click button at right to select from list."));
 }

@@ -57,6 +57,12 @@ public:
     void SetDragTableCaption(const std::string& name) override;
     void ShowSpinDriftPanels() override;
 
+    // ---- What the other windows show and read of the trace window ----
+    void ShowFieldText(int n, const std::string& text) override;
+    std::string FieldText(int n) const override;
+    void RelabelRangeUnit() override;
+    void ApplyColors() override;
+
     // ---- Event handlers ----
     void SpeedButton1Click();
     void ListBox1Click();
@@ -97,7 +103,6 @@ private:
     void EditExit(int n);
     void EditChanged(int n);
     void RefuseField(int n, const std::string& message);
-    void CommitSpinField(int n);
     void SetRowEnabled(int n, bool enabled);
     void TogglePanel(bool& flag, QPushButton* button);
     void HideList(QListWidget* list, int n, bool& openFlag);

@@ -3,14 +3,15 @@
 // mark, and the spin-drift and Coriolis panels.
 #include "TraceForm.h"
 
-#include "FieldFormat.h"
-#include "shell/TraceTables.h"
+#include "core/FieldCommit.h"
+#include "core/FieldLimits.h"
 #include "core/DesktopSettings.h"
 
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "platform/Colors.h"
 #include "platform/Messages.h"
+#include "platform/TextFit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -78,9 +79,9 @@ void TTraceForm::ApplyFindMode() {
     SetRowEnabled(5, m.sightAdj);
     SetRowEnabled(6, m.zeroRange);
     SetRowEnabled(7, m.vitalZone);
-    Edit(18)->setEnabled(m.zeroOffset);
+    Edit(fn::ZeroOffset)->setEnabled(m.zeroOffset);
     if (TraceFindModes[t] == fmPointBlank) {
-        Edit(18)->setText(QStringLiteral("Zeroed"));
+        Edit(fn::ZeroOffset)->setText(QStringLiteral("Zeroed"));
         SetFindItem(fmZeroedRange, "Zeroed Range");
         TraceInputs[t][tf::ZeroOffset] = "Zeroed";
     }
@@ -89,26 +90,26 @@ void TTraceForm::ApplyFindMode() {
 }
 
 void TTraceForm::ShowZeroOffsetInFind() {
-    float v = TextToFloat(ToAnsi(Edit(18)->text()), 0);
+    float v = TextToFloat(ToAnsi(Edit(fn::ZeroOffset)->text()), 0);
     std::string s = FormatTraceField(v, 18);
     v = TextToFloat(s, 0);
     s = (v >= 0.1f || v <= -0.1f) ? FormatTraceField(v, 18) + " " + LblCmOrIn.str() : std::string("Zeroed");
-    if (TraceFindModes[TraceNo] == fmZeroedRange) Edit(2)->setText(FromAnsi(s + " Range"));
+    if (TraceFindModes[TraceNo] == fmZeroedRange) Edit(fn::FindText)->setText(FromAnsi(s + " Range"));
     SetFindItem(fmZeroedRange, s + " Range");
 }
 
 void TTraceForm::ShowSolvedValues() {
     const TTraceInputRec& rec = TraceInputs[TraceNo];
     switch (TraceFindModes[TraceNo]) {
-    case fmSightAdj: Edit(5)->setText(FromAnsi(SightText())); break;
-    case fmZeroedRange: Edit(6)->setText(FromAnsi(rec[tf::ZeroRange].str())); break;
+    case fmSightAdj: Edit(fn::SightAdj)->setText(FromAnsi(SightText())); break;
+    case fmZeroedRange: Edit(fn::ZeroRange)->setText(FromAnsi(rec[tf::ZeroRange].str())); break;
     case fmMuzzleVel:
-        Edit(4)->setText(FromAnsi(rec[tf::MuzzleVel].str()));
-        Edit(5)->setText(FromAnsi(SightText()));
+        Edit(fn::MuzzleVel)->setText(FromAnsi(rec[tf::MuzzleVel].str()));
+        Edit(fn::SightAdj)->setText(FromAnsi(SightText()));
         break;
     case fmPointBlank:
-        Edit(5)->setText(FromAnsi(SightText()));
-        Edit(6)->setText(FromAnsi(rec[tf::ZeroRange].str()));
+        Edit(fn::SightAdj)->setText(FromAnsi(SightText()));
+        Edit(fn::ZeroRange)->setText(FromAnsi(rec[tf::ZeroRange].str()));
         break;
     }
 }
@@ -116,11 +117,11 @@ void TTraceForm::ShowSolvedValues() {
 void TTraceForm::ApplySightUnit() {
     const int t = TraceNo;
     RebuildFindList();
-    units_[5]->setText(FromAnsi(SightUnitSymbol.str()));
-    if (TraceFindModes[t] == fmSightAdj) Edit(2)->setText(ListBox1->item(0)->text());
-    TraceEdits[t][5]->setText(FromAnsi(SightText()));
+    units_[fn::SightAdj]->setText(FromAnsi(SightUnitSymbol.str()));
+    if (TraceFindModes[t] == fmSightAdj) Edit(fn::FindText)->setText(ListBox1->item(0)->text());
+    Edit(fn::SightAdj)->setText(FromAnsi(SightText()));
     // The stored MOA value is re-derived from the shown text and so carries its rounding.
-    const float shown = TextToFloat(ToAnsi(TraceEdits[t][5]->text()), 0);
+    const float shown = TextToFloat(ToAnsi(Edit(fn::SightAdj)->text()), 0);
     TraceInputs[t][tf::SightAdj] = FormatAdaptive(static_cast<float>(shown * SightUnitInvFactor));
 }
 
@@ -132,7 +133,7 @@ bool TTraceForm::HasMultiBC() const {
 }
 
 void TTraceForm::ShowBCAndDragTable() {
-    units_[3]->setText(HasMultiBC() ? QStringLiteral("^") : QStringLiteral(" "));
+    units_[fn::BC]->setText(HasMultiBC() ? QStringLiteral("^") : QStringLiteral(" "));
     SpeedButton3->setText(FromAnsi(FitDragTableCaption(TraceInputs[TraceNo][tf::DragTableName].str())));
 }
 
@@ -161,7 +162,7 @@ void TTraceForm::ShowSpinDriftPanels() {
     pnlSpinDrift->setGeometry(0, panelsTop, pnlTraceParams->width(), spin ? 100 : 20);
     spinHelpButton_->setVisible(spin);
     twistUnitButton_->setVisible(spin);
-    if (!spin && EditedField >= 19 && EditedField <= 21) TraceEdits[t][16]->setFocus(Qt::OtherFocusReason);
+    if (!spin && EditedField >= fn::BarrelTwist && EditedField <= fn::BulletDiameter) Edit(fn::SightHeight)->setFocus(Qt::OtherFocusReason);
 
     const bool coriolis = CoriolisOn[t];
     btnCoriolisState->setChecked(coriolis);
@@ -169,8 +170,8 @@ void TTraceForm::ShowSpinDriftPanels() {
     btnCoriolisState->resize(btnCoriolisState->width(), coriolis ? 19 : 18);
     pnlCoriolis->setGeometry(0, pnlSpinDrift->geometry().bottom() + 1, pnlTraceParams->width(), coriolis ? 60 : 20);
     coriolisHelpButton_->setVisible(coriolis);
-    if (!coriolis && (EditedField == 22 || EditedField == 23))
-        (spin ? SpinDriftEdits[t][3] : TraceEdits[t][16])->setFocus(Qt::OtherFocusReason);
+    if (!coriolis && (EditedField == fn::ShootingDir || EditedField == fn::Latitude))
+        Edit(spin ? fn::BulletDiameter : fn::SightHeight)->setFocus(Qt::OtherFocusReason);
 
     // The panels are stacked from the top, so the window shrinks and grows with them.
     const int clientHeight = pnlCoriolis->geometry().bottom() + 1 + 5;
@@ -180,16 +181,17 @@ void TTraceForm::ShowSpinDriftPanels() {
         resize(width(), clientHeight);
 
     btnTwistDir->setText(TwistRight[t] ? QStringLiteral("Right") : QStringLiteral("Left"));
-    for (int j = 1; j <= 5; ++j) SpinDriftEdits[t][j]->setText(FromAnsi(SpinDriftInputs[t][j].str()));
+    for (int j = 1; j <= 5; ++j) Edit(fn::FirstSpinField - 1 + j)->setText(FromAnsi(SpinDriftInputs[t][j].str()));
 }
 
 void TTraceForm::SpeedButton1Click() {
     ResultsStale = 1;
     if (!CommitFirst()) return;
     ShowZeroOffsetInFind();
-    BeginFieldEdit(2);
+    BeginFieldEdit(fn::FindText);
     FindListOpen = true;
     SetEditColor(ListBox1, ActiveEditColor);
+    FitListToItems(ListBox1, 124, 80);
     ListBox1->show();
     ListBox1->raise();
     ListBox1->setCurrentRow(TraceFindModes[TraceNo]);
@@ -200,17 +202,17 @@ void TTraceForm::ListBox1Click() {
     const int mode = ListBox1->currentRow();
     if (mode < 0) return;
     TraceFindModes[TraceNo] = static_cast<TFindMode>(mode);
-    Edit(2)->setText(ListBox1->item(mode)->text());
+    Edit(fn::FindText)->setText(ListBox1->item(mode)->text());
     ListBox1Exit();
     FindListOpen = false;
-    BeginFieldEdit(2);
+    BeginFieldEdit(fn::FindText);
     ApplyFindMode();
 }
 
 void TTraceForm::ListBox1Exit() {
     HideList(ListBox1, 2, FindListOpen);
     FindListOpen = false;
-    CommitField(2);
+    CommitField(fn::FindText);
 }
 
 void TTraceForm::TogglePanel(bool& flag, QPushButton* button) {

@@ -3,7 +3,7 @@
 #include "TraceForm.h"
 
 #include "core/SharedState.h"
-#include "shell/MainForm.h"
+#include "shell/TraceWindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,10 +35,10 @@ private:
 
 } // namespace
 
-void InstallTraceWindows(TMainForm& mainForm) {
-    mainForm.RegisterTraceWindow([](int t) -> TTraceWindow* {
+void InstallTraceWindows(TTraceWindowHost& host) {
+    host.RegisterTraceWindow([](int t) -> TTraceWindow* {
         DialogTrace = t;
         return new TTraceForm();
     });
-    new TTraceActivation(mainForm.MdiArea());
+    new TTraceActivation(host.MdiArea());
 }

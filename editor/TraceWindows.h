@@ -1,6 +1,6 @@
 #pragma once
 // Puts the trace editor's windows into the main window: its factory of trace windows,
 // and the activation and deactivation of a trace window among the MDI children.
-class TMainForm;
+class TTraceWindowHost;
 
-void InstallTraceWindows(TMainForm& mainForm);
+void InstallTraceWindows(TTraceWindowHost& host);

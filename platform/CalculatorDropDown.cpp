@@ -69,7 +69,22 @@ QString TCalculatorDropDown::Formatted(double value) const {
     return locale.toString(value, 'f', decimals_);
 }
 
+void TCalculatorDropDown::FitKeypadToFont() {
+    // The keypad is a window of its own, which takes no font from the edit: it gets the
+    // edit's, and the display shows the number in large digits that fill its height.
+    const QFont keys = font();
+    popup_->setFont(keys);
+    QFont digits = keys;
+    digits.setPixelSize(QFontInfo(keys).pixelSize() * 8 / 5);
+    digits.setBold(true);
+    display_->setFont(digits);
+    display_->setFixedHeight(QFontMetrics(digits).height() + 2 * display_->frameWidth() + 8);
+    const int keyHeight = QFontMetrics(keys).height() + 12;
+    for (QPushButton* key : popup_->findChildren<QPushButton*>()) key->setMinimumHeight(keyHeight);
+}
+
 void TCalculatorDropDown::DropDown() {
+    FitKeypadToFont();
     popup_->move(mapToGlobal(QPoint(0, height())));
     popup_->show();
 }

@@ -25,6 +25,7 @@ public:
     QString Display() const;
 
 private:
+    void FitKeypadToFont();
     void SetDisplay(double value);
     bool ApplyPending();
     QString Formatted(double value) const;

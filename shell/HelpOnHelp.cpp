@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -50,26 +51,33 @@ QPixmap SettingsPicture(bool makeDefaultButton) {
     return picture;
 }
 
+// A label in its own colour and pixel size; the colour goes through the palette, so
+// that the label keeps the font it is given.
+QLabel* TipLabel(const QString& text, const QColor& colour, int pixelSize, bool bold) {
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
 QWidget* TipPage(const char* name, const QString& browser, const char* instruction, bool makeDefaultButton,
                  bool dialogButtons) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(page);
-    auto* heading = new QLabel(QString::fromLatin1(Heading));
+    QLabel* heading = TipLabel(QString::fromLatin1(Heading), QColor(0x80, 0, 0), 17, true);
+    heading->setObjectName(QStringLiteral("Heading"));
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont headingFont = heading->font();
-    headingFont.setPixelSize(17);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-    heading->setStyleSheet(QStringLiteral("color: maroon;"));
     layout->addWidget(heading);
-    auto* text = new QLabel(QString::fromLatin1(TextStart) + browser + QStringLiteral(" as the default browser."));
-    text->setWordWrap(true);
-    text->setStyleSheet(QStringLiteral("color: navy;"));
-    layout->addWidget(text);
-    auto* line = new QLabel(QString::fromLatin1(instruction));
-    line->setWordWrap(true);
-    layout->addWidget(line);
+    layout->addWidget(TipLabel(QString::fromLatin1(TextStart) + browser + QStringLiteral(" as the default browser."),
+                               QColor(0, 0, 0x80), 15, false));
+    layout->addWidget(TipLabel(QString::fromLatin1(instruction), Qt::black, 15, false));
     auto* picture = new QLabel;
     picture->setPixmap(SettingsPicture(makeDefaultButton));
     layout->addWidget(picture);
@@ -104,6 +112,8 @@ TfrmHelpOnHelp::TfrmHelpOnHelp(QWidget* parent)
     scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
     scrollBox->setWidgetResizable(true);
     scrollBox->verticalScrollBar()->setSingleStep(20);
+    // The texts wrap to the width, so only the height ever needs scrolling.
+    scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Notebook1 = new QStackedWidget;
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
     Notebook1->addWidget(TipPage("IE6", QStringLiteral("Internet Explorer 6"), TickTheBox, false, true));
@@ -131,6 +141,15 @@ TfrmHelpOnHelp::TfrmHelpOnHelp(QWidget* parent)
     Notebook1->setCurrentIndex(2);
     TabSet1->setCurrentIndex(2);
     connect(TabSet1, &QTabBar::currentChanged, this, &TfrmHelpOnHelp::TabSet1Click);
+
+    // As wide as the heading needs in its font, so that it stays on one line.
+    const QLabel* heading = Notebook1->widget(0)->findChild<QLabel*>(QStringLiteral("Heading"));
+    const QMargins page = Notebook1->widget(0)->layout()->contentsMargins();
+    const QMargins outer = layout->contentsMargins();
+    const int headingWidth = heading->fontMetrics().horizontalAdvance(heading->text()) + page.left() + page.right() +
+                             outer.left() + outer.right() + 2 * scrollBox->frameWidth() +
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    resize(std::max(ClientWidth, headingWidth), ClientHeight);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

@@ -62,9 +62,8 @@ TMainForm::TMainForm(const std::string& programFolder) {
     InitViewSlots();
     InitTraceItems();
     InitSettingItems();
-    mdiArea_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(mdiArea_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(mdiArea_->mapToGlobal(at)); });
+    InitReportSystem();
+    SetContextPopup(mdiArea_, PopupMenu1);
 
     auto& messages = TMessageService::Instance();
     messages.SetParentWindow(this);

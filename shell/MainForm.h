@@ -5,6 +5,7 @@
 // the help hook.
 #include "TraceWindow.h"
 #include "ViewForm.h"
+#include "platform/report/ReportSystem.h"
 #include "tracefiles/MainInit.h"
 
 #include <QMainWindow>
@@ -37,7 +38,7 @@ struct TViewSlot {
     QPointer<TViewForm> Instance;
 };
 
-class TMainForm : public QMainWindow, public TStartupShell, public TViewHost {
+class TMainForm : public QMainWindow, public TStartupShell, public TViewHost, public TTraceWindowHost {
     Q_OBJECT
 
 public:
@@ -111,7 +112,7 @@ public:
     void SetTraceFilePrinter(std::function<void()> print);
 
     // ---- Trace windows ----
-    void RegisterTraceWindow(TTraceWindowFactory factory);
+    void RegisterTraceWindow(TTraceWindowFactory factory) override;
     void OpenTraceWindow(int t);
     void PlaceTraceWindow(int t);
     void TraceWindowClosed(int t);
@@ -159,7 +160,7 @@ public:
     void Calculator1Click();
     // The MDI child holding a window's contents, created on first use.
     QMdiSubWindow* AddMdiChild(QWidget* contents);
-    QMdiArea* MdiArea() const { return mdiArea_; }
+    QMdiArea* MdiArea() const override { return mdiArea_; }
 
     // ---- Help and the about box ----
     bool GetOnHelp(std::uint16_t command, int data, bool& callHelp);
@@ -168,6 +169,19 @@ public:
     void HelponHelp1Click();
     void About1Click();
     void ShowAboutBox(int mode);
+
+    // ---- Printing ----
+    // The one report system of the program and its PDF renderer.
+    TReportSystem ReportSystemMain;
+    TRenderPDF RvRenderPDFMain;
+    // Prepares a report system and its renderer for one job with that title.
+    void SetupReportSystem(TReportSystem& system, TRenderPDF& pdf, const std::string& title);
+    // The report system's events: the print area before printing, the page routines per page.
+    void ReportSystemMainBeforePrint(TBaseReport& report);
+    void ReportSystemMainNewPage(TBaseReport& report);
+    // Prints the marked records of the trace database, one per page.
+    void PrintTraceFilePages();
+    void PrinterSetup();
 
     // A menu item by its name ("Trace11", "ScaleFlag").
     QAction* Item(const char* name) const;
@@ -179,6 +193,7 @@ protected:
 
 private:
     void BuildMenus();
+    void InitReportSystem();
     void InitViewSlots();
     void InitTraceItems();
     void InitSettingItems();
@@ -213,3 +228,5 @@ QMdiSubWindow* MdiChildOf(const QWidget* contents);
 // Closes the MDI child holding the contents (or the contents themselves outside one);
 // closing only the contents would leave an empty MDI child behind.
 void CloseWindowOf(QWidget* contents);
+// The popup becomes the widget's context menu.
+void SetContextPopup(QWidget* widget, QMenu* popup);

@@ -9,6 +9,7 @@
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/RecalcState.h"
+#include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/TraceComputation.h"
 #include "core/ViewState.h"
@@ -117,6 +118,8 @@ void TMainForm::RecalcTraces() {
         }
     }
 
+    // The views redraw from one record of this run's results.
+    BuildResultData();
     if (overallCode == 0 && greatestKind > 0) {
         for (TViewId id : RefreshOrder) {
             if (!ViewIsOpen(id)) continue;

@@ -1,36 +1,35 @@
 // The Scale menu (the range scale and the range unit) and the unit-system items of the
 // Options menu.
 #include "MainForm.h"
-#include "TraceTables.h"
 
 #include "core/Constants.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
 #include "core/DesktopSettings.h"
+#include "core/FieldCommit.h"
 #include "core/FieldLimits.h"
 #include "platform/Messages.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <limits>
 
 namespace {
 
 // Converts every trace's zero range to the other range unit, within the bounds that
-// unit allows, and shows it in the open windows.
+// unit allows, and shows it in the open windows. The converted value takes the field's
+// text as a commit gives it; it is stored even below the field's minimum, since the
+// conversion to yards has no lower bound.
 void ConvertZeroRanges(float factor, float lowest, float highest) {
-    const std::size_t n = tf::ZeroRange + 1;
     for (int t = 1; t <= 3; ++t) {
-        TraceText& zero = TraceInputs[t][tf::ZeroRange];
-        float v = TextToFloat(zero.str(), 0) * factor;
+        float v = TextToFloat(TraceInputs[t][tf::ZeroRange].str(), 0) * factor;
         if (v < lowest) v = lowest;
         if (v > highest) v = highest;
-        zero = FormatTraceField(v, static_cast<int>(n));
-        if (!TraceActive[t]) continue;
-        TraceRangeUnitLabels[t]->setText(FromAnsi(LblRange.str()));
-        TraceEdits[t][n]->setText(FromAnsi(zero.str()));
+        const TFieldCommit commit = CommitTraceField(t, fn::ZeroRange, FormatTraceField(v, fn::ZeroRange));
+        StoreTraceField(t, fn::ZeroRange, commit.Shown);
+        if (!TraceActive[t] || !TraceForms[t]) continue;
+        TraceForms[t]->RelabelRangeUnit();
+        TraceForms[t]->ShowFieldText(fn::ZeroRange, TraceInputs[t][tf::ZeroRange].str());
     }
 }
 

@@ -45,6 +45,4 @@ void TMainForm::InitSettingItems() {
     for (const auto& [name, command] : Commands) OnClick(Item(name), [this, command = command] { (this->*command)(); });
     for (int k = 1; k <= 10; ++k)
         OnClick(Item(("CustClick" + std::to_string(k)).c_str()), [this, k] { CustClickClick(k); });
-    // Printing the marked records comes with the printing layer.
-    SetCommandEnabled(Item("Printtracesintracefile1"), false);
 }

@@ -12,6 +12,7 @@
 #include "core/ViewSettings.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -46,6 +47,8 @@ void TMainForm::OpenTraceWindow(int t) {
         TraceForms[t] = window;
         AddMdiChild(window);
         SetWindowColor(window, TraceWindowColor);
+        // The window's context menu is the frame's popup.
+        SetContextPopup(window, PopupMenu1);
         window->setWindowTitle(QStringLiteral("Trace %1").arg(t));
         window->setProperty("Tag", t);
         SetShowHint(window->Window(), ShowHints);
@@ -108,6 +111,13 @@ QMdiSubWindow* TMainForm::AddMdiChild(QWidget* contents) {
 
 QMdiSubWindow* MdiChildOf(const QWidget* contents) {
     return contents ? qobject_cast<QMdiSubWindow*>(contents->parentWidget()) : nullptr;
+}
+
+void SetContextPopup(QWidget* widget, QMenu* popup) {
+    if (!popup) return;
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, popup,
+                     [widget, popup](const QPoint& at) { popup->popup(widget->mapToGlobal(at)); });
 }
 
 void CloseWindowOf(QWidget* contents) {

@@ -40,10 +40,10 @@ void TMainForm::DeleteTracesInFile1Click() {
 void TMainForm::Printtracesintracefile1Click() {
     TraceCatalogMode = cmPrint;
     ShowTraceCatalog(this, "Print Trace(s) From Current File", 128, ShowHints, 0, 0);
-    if (!TraceCatalogCancelled && PrintTraceFilePages) PrintTraceFilePages();
+    if (!TraceCatalogCancelled && ::PrintTraceFilePages) ::PrintTraceFilePages();
 }
 
 void TMainForm::SetTraceFilePrinter(std::function<void()> print) {
-    PrintTraceFilePages = std::move(print);
-    SetCommandEnabled(Item("Printtracesintracefile1"), static_cast<bool>(PrintTraceFilePages));
+    ::PrintTraceFilePages = std::move(print);
+    SetCommandEnabled(Item("Printtracesintracefile1"), static_cast<bool>(::PrintTraceFilePages));
 }

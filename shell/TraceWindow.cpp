@@ -2,6 +2,9 @@
 
 #include "MainForm.h"
 
+#include "core/DesktopSettings.h"
+#include "platform/Colors.h"
+
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
@@ -14,6 +17,8 @@ TTraceWindow::TTraceWindow(int trace, QWidget* parent) : QWidget(parent), trace_
 QMdiSubWindow* TTraceWindow::Window() const { return MdiChildOf(this); }
 
 void TTraceWindow::CloseTrace() { CloseWindowOf(this); }
+
+void TTraceWindow::ApplyColors() { SetWindowColor(this, TraceWindowColor); }
 
 void TTraceWindow::closeEvent(QCloseEvent* event) {
     event->accept();

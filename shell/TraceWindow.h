@@ -2,12 +2,15 @@
 // The shell's side of a trace window: the contents of one MDI child per open trace,
 // created through the registered factory. The minimal window here carries its trace
 // number and caption and reports its closing; the trace editor's window derives from it.
+// Everything outside the trace editor reaches a trace window's controls only through the
+// virtuals below; whoever shows a field's text also stores it into the trace's record.
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <string>
 
+class QMdiArea;
 class QMdiSubWindow;
 
 class TTraceWindow : public QWidget {
@@ -32,6 +35,21 @@ public:
     virtual void ApplySightUnit() {}
     // The trace's drag table was replaced by the named one.
     virtual void SetDragTableCaption(const std::string& name) { (void)name; }
+    // Field n (1..23: record field + 1, then the spin-drift texts) shows the text; the
+    // record is not changed.
+    virtual void ShowFieldText(int n, const std::string& text) {
+        (void)n;
+        (void)text;
+    }
+    // The text field n shows (what the printed pages read); empty for a field it lacks.
+    virtual std::string FieldText(int n) const {
+        (void)n;
+        return {};
+    }
+    // The range unit changed: the label beside the zero range shows LblRange.
+    virtual void RelabelRangeUnit() {}
+    // The colour settings changed: the window takes TraceWindowColor.
+    virtual void ApplyColors();
 
 protected:
     // Tells the main window (TraceWindowClosed) once the close is accepted. A window that
@@ -48,3 +66,13 @@ extern std::array<QPointer<TTraceWindow>, 4> TraceForms;
 
 // Creates the window of a trace; the trace editor installs its own at start-up.
 using TTraceWindowFactory = std::function<TTraceWindow*(int trace)>;
+
+// Where the trace editor puts its windows; the main window implements it.
+class TTraceWindowHost {
+public:
+    virtual ~TTraceWindowHost() = default;
+    // From now on trace windows are created by the factory.
+    virtual void RegisterTraceWindow(TTraceWindowFactory factory) = 0;
+    // The area whose MDI children the trace windows are.
+    virtual QMdiArea* MdiArea() const = 0;
+};

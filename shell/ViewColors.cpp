@@ -1,7 +1,6 @@
 #include "ViewColors.h"
 
 #include "MainForm.h"
-#include "TraceTables.h"
 
 #include "core/SharedState.h"
 #include "core/ViewState.h"
@@ -9,7 +8,6 @@
 #include "core/DesktopSettings.h"
 #include "core/ViewSettings.h"
 
-#include <QLineEdit>
 
 namespace {
 
@@ -25,9 +23,7 @@ void ApplyColorsToViews() {
     MainForm->RepaintFrame();
     for (int t = 1; t <= 3; ++t) {
         if (!TraceActive[t] || !TraceForms[t]) continue;
-        SetWindowColor(TraceForms[t], TraceWindowColor);
-        for (int n = 1; n <= 18; ++n) SetEditColor(TraceEdits[t][n], TraceWindowColor);
-        for (int j = 1; j <= 5; ++j) SetEditColor(SpinDriftEdits[t][j], TraceWindowColor);
+        TraceForms[t]->ApplyColors();
     }
     ApplyColorsIfOpen(TViewId::Examine, ExamineOpen);
     ApplyColorsIfOpen(TViewId::Explore, TravisorOpen);

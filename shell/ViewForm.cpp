@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
-#include <QMenu>
 
 TViewForm::TViewForm(TViewId id, TViewHost& host, QWidget* parent) : QWidget(parent), id_(id), host_(host) {}
 
@@ -20,10 +19,4 @@ void TViewForm::closeEvent(QCloseEvent* event) {
     CloseWindowOf(this);
 }
 
-void TViewForm::UseSharedPopupMenu(QWidget* widget) {
-    QWidget* target = widget ? widget : this;
-    target->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(target, &QWidget::customContextMenuRequested, this, [this, target](const QPoint& at) {
-        if (QMenu* popup = host_.SharedPopupMenu()) popup->popup(target->mapToGlobal(at));
-    });
-}
+void TViewForm::UseSharedPopupMenu(QWidget* widget) { SetContextPopup(widget ? widget : this, host_.SharedPopupMenu()); }

@@ -81,7 +81,8 @@ public:
     virtual void InitView() {}
     // Closes the window; its close handler runs.
     virtual void CloseView();
-    // The central recalculation changed results: redraw from the result arrays.
+    // The central recalculation changed results: redraw from the record it built of them
+    // (CurrentResultData, core/ResultData.h).
     virtual void RefreshView() {}
     // A trace window closed: switch to another open trace, or close when none is left.
     virtual void TracesChanged() = 0;

@@ -35,7 +35,8 @@ void ApplyFrameRect(QWidget* window, const QRect& wanted, const QMargins& margin
 // A top-level window placed before its frame was known: the rectangle it is to have,
 // applied to its frame as soon as the window manager has framed it in the normal state.
 // The window shows the rectangle as its inside until then; a window that the user moves
-// or resizes in the meantime keeps what the user made of it.
+// or resizes in the meantime keeps what the user made of it (the fit waits for a
+// rectangle that no longer comes).
 class TPendingFrameFit : public QObject {
 public:
     TPendingFrameFit(QWidget* window, const QRect& wanted) : QObject(window), window_(window), wanted_(wanted) {
@@ -68,27 +69,34 @@ protected:
 
 private:
     void Poll() {
+        // The frame counts once the window shows the placed rectangle in the normal state
+        // with the same frame twice in a row: while the window manager restores a
+        // maximized window, state, size and frame change one after the other.
         QMargins margins;
-        if (KnownFrame(window_, margins)) {
+        const bool framed = KnownFrame(window_, margins) && StillAsPlaced();
+        if (framed && seen_ && margins == margins_) {
             timer_.stop();
             QWidget* window = window_;
             const QRect wanted = wanted_;
-            const bool fit = StillAsPlaced();
             window->removeEventFilter(this);
             setParent(nullptr);
             deleteLater();
-            if (fit) ApplyFrameRect(window, wanted, margins);
+            ApplyFrameRect(window, wanted, margins);
             return;
         }
+        seen_ = framed;
+        margins_ = margins;
         // A window manager frames a window within moments of its showing; without one
         // the frame never appears, and the inside is the whole window.
-        if (++ticks_ > 80) timer_.stop();
+        if (++ticks_ > 400) timer_.stop();
     }
 
     QWidget* window_;
     QRect wanted_;
     QTimer timer_;
     int ticks_ = 0;
+    bool seen_ = false; // the last poll saw the window framed as placed
+    QMargins margins_;
 };
 
 QPoint ScrollOffset(const QMdiSubWindow* window) {

@@ -2,12 +2,10 @@
 
 #include "FrozenGrid.h"
 #include "RptCtlForm.h"
-#include "core/Constants.h"
 #include "core/DesktopSettings.h"
 #include "core/Host.h"
 #include "core/RangeSteps.h"
 #include "core/SharedState.h"
-#include "core/TraceNumbers.h"
 #include "core/ViewState.h"
 #include "platform/Colors.h"
 #include "platform/HelpContext.h"
@@ -45,22 +43,6 @@ QWidget* Panel(QWidget* parent, const char* name) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(name);
     return panel;
-}
-
-// What the cell texts of a trace depend on, from the settings in force.
-TReportCellContext CellContext(int trace) {
-    TReportCellContext context;
-    context.moaCDFC = MOACDFC;
-    context.moaDrop = MOADrop;
-    context.moaPath = MOAPath;
-    context.moaWindDrift = MOAWindDrift;
-    context.sightUnitFactor = SightUnitFactor;
-    context.sightUnitLimit = SightUnitLimit;
-    context.stepFeet = RangeStepUnits() * (RangeInMeters ? static_cast<double>(FeetPerMeter) : 3.0);
-    context.lengthToInches = (RangeInMeters && MetricUnits) ? static_cast<double>(InchPerCm) : 1.0;
-    if (trace >= 0 && trace < static_cast<int>(TraceSightAdj.size()))
-        context.sightAdj = TraceSightAdj[static_cast<std::size_t>(trace)];
-    return context;
 }
 
 // The first trace whose window is open, 0 when none is.
@@ -219,36 +201,36 @@ void TReportForm::FillGrid() {
     const std::vector<int> columns = ReportColumnOrder(ReportHeadingOrder);
     StringGrid1->SetColCount(static_cast<int>(columns.size()) + 1);
     StringGrid1->SetRowCount(Rows.lastRow + 3);
-    ReportRangeLabel = RangeInMeters ? "Meters" : "Yards";
+    const TResultData data = CurrentResultData();
+    ReportRangeLabel = data.RangeLabel;
     StringGrid1->SetCell(0, 0, "Range");
-    StringGrid1->SetCell(0, 1, QString::fromLatin1(ReportRangeLabel.c_str()));
-    FillHeadings();
+    StringGrid1->SetCell(0, 1, FromAnsi(ReportRangeLabel));
+    FillHeadings(data);
 
-    const TReportCellContext context = CellContext(ShownTrace);
     for (int r = 0; r <= Rows.lastRow; ++r) {
         StringGrid1->SetCell(0, r + 2, QString::number((r + Rows.start) * Rows.rowStep));
         const int step = (r + Rows.start) * Rows.stepsPerRow;
         for (std::size_t c = 0; c < columns.size(); ++c)
             StringGrid1->SetCell(static_cast<int>(c) + 1, r + 2,
-                                 QString::fromLatin1(ReportCellText(context, ShownTrace, columns[c], CellWidth, step).c_str()));
+                                 FromAnsi(ReportCellText(data, ShownTrace, columns[c], CellWidth, step)));
     }
     ReportNeedsRefresh = false;
     ViewHost().EndBusy(0);
 }
 
-void TReportForm::FillHeadings() {
+void TReportForm::FillHeadings(const TResultData& data) {
     ReportColumnQuantity.fill(0);
     int c = 0;
     for (int q : ReportColumnOrder(ReportHeadingOrder)) {
         ++c;
         StringGrid1->SetCell(c, 0, FromAnsi(ReportHeadingNames[static_cast<std::size_t>(q)].str()));
-        StringGrid1->SetCell(c, 1, FromAnsi(ReportUnitLabels[static_cast<std::size_t>(q)].str()));
+        StringGrid1->SetCell(c, 1, FromAnsi(data.UnitLabels[static_cast<std::size_t>(q)].str()));
         ReportColumnQuantity[static_cast<std::size_t>(c)] = q;
     }
 }
 
 std::string TReportForm::CellText(int trace, int quantity, int width, int step) const {
-    return ReportCellText(CellContext(trace), trace, quantity, width, step);
+    return ReportCellText(CurrentResultData(), trace, quantity, width, step);
 }
 
 void TReportForm::FormActivate() {

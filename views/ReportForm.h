@@ -65,7 +65,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void FillHeadings();
+    void FillHeadings(const TResultData& data);
     std::array<bool, 4> AngleFlags() const;
     void StorePlacement();
 };

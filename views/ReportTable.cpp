@@ -21,16 +21,6 @@ std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& o
     return columns;
 }
 
-bool* ReportAngleFlag(int quantity) {
-    switch (quantity) {
-    case rqCDFC: return &MOACDFC;
-    case rqDrop: return &MOADrop;
-    case rqPath: return &MOAPath;
-    case rqWindDrift: return &MOAWindDrift;
-    default: return nullptr;
-    }
-}
-
 void SetReportAngleLabel(int quantity) {
     if (const bool* flag = ReportAngleFlag(quantity))
         ReportUnitLabels[static_cast<std::size_t>(quantity)] = *flag ? SightUnitSymbol.view() : LblCmOrInches.view();
@@ -65,23 +55,9 @@ TReportRows ReportRowWindow(int scale, int lastColumn, int increment, int maxInc
 
 namespace {
 
-const TTraceResultArray& SourceArray(int quantity) {
-    switch (quantity) {
-    case rqCDFC: return ResultCDFC;
-    case rqDrop: return ResultDrop;
-    case rqEnergy: return ResultEnergy;
-    case rqMomentum: return ResultMomentum;
-    case rqPath: return ResultPath;
-    case rqTOF: return ResultTOF;
-    case rqVelocity: return ResultVelocity;
-    case rqWindDrift: return ResultDrift;
-    default: return ResultZeroAdj;
-    }
-}
-
 // A deflection at a step as an angle in the sight-adjust unit.
-double Angle(const TReportCellContext& c, double value, int step) {
-    return c.sightUnitFactor * c.lengthToInches * value / (step * c.stepFeet * MOAInchesPerFoot);
+double Angle(const TResultData& d, double value, int step) {
+    return d.SightUnitFactor * d.LengthToInches * value / (step * d.StepFeet * MOAInchesPerFoot);
 }
 
 std::string InRange(int width, int decimals, double value, double minValue, double maxValue) {
@@ -95,29 +71,31 @@ constexpr double PathMark = 999990; // above it a path is the engine's mark of a
 
 } // namespace
 
-std::string ReportCellText(const TReportCellContext& c, int trace, int quantity, int width, int step) {
+std::string ReportCellText(const TResultData& d, int trace, int quantity, int width, int step) {
     if (trace < 0 || trace > 4 || step < 0 || step >= ResultStepCount) return NoValue;
-    const double v = SourceArray(quantity)[static_cast<std::size_t>(trace)][static_cast<std::size_t>(step)];
+    if (quantity < 0 || quantity >= ResultQuantityCount) return NoValue;
+    const double v = d.Value(quantity, trace, step);
+    const bool angle = d.Angle[static_cast<std::size_t>(quantity)];
     switch (quantity) {
     case rqCDFC:
-        if (!c.moaCDFC) return InRange(width, 2, v, 0, Big);
-        return step == 0 ? NoValue : InRange(width, 2, Angle(c, v, step), 0, Big);
+        if (!angle) return InRange(width, 2, v, 0, Big);
+        return step == 0 ? NoValue : InRange(width, 2, Angle(d, v, step), 0, Big);
     case rqDrop:
-        return InRange(width, 2, (c.moaDrop && step >= 1) ? Angle(c, -v, step) : -v, -Big, 0);
+        return InRange(width, 2, (angle && step >= 1) ? Angle(d, -v, step) : -v, -Big, 0);
     case rqEnergy: return InRange(width, v >= 100 ? 0 : 1, v, 0, Big);
     case rqMomentum: return InRange(width, 1, v, 0, Big);
     case rqPath:
-        if (!c.moaPath) return InRange(width, 2, v, -Big, PathMark);
+        if (!angle) return InRange(width, 2, v, -Big, PathMark);
         // A failed step's mark is no deflection, whatever angle it would give.
-        return (step == 0 || v > PathMark) ? NoValue : InRange(width, 2, Angle(c, v, step), -Big, Big);
+        return (step == 0 || v > PathMark) ? NoValue : InRange(width, 2, Angle(d, v, step), -Big, Big);
     case rqTOF: return InRange(width, 5, v, 0, Big);
     case rqVelocity: return InRange(width, 0, v, 0, Big);
     case rqWindDrift:
         if (v >= Big) return NoValue;
-        return InRange(width, 2, (c.moaWindDrift && step >= 1) ? Angle(c, v, step) : v, -Big, 999998);
-    case rqZeroAdj:
+        return InRange(width, 2, (angle && step >= 1) ? Angle(d, v, step) : v, -Big, 999998);
+    default: // rqZeroAdj
         if (step == 0) return NoValue;
-        return InRange(width, 2, (v - c.sightAdj) * c.sightUnitFactor, -c.sightUnitLimit, c.sightUnitLimit);
-    default: return NoValue;
+        const double sightAdj = d.SightAdj[static_cast<std::size_t>(trace)];
+        return InRange(width, 2, (v - sightAdj) * d.SightUnitFactor, -d.SightUnitLimit, d.SightUnitLimit);
     }
 }

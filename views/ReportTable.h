@@ -2,17 +2,12 @@
 // The range table of the report: which rows a table shows for the chosen interval and
 // span, which quantities are its columns and in which order, and the text of each cell
 // taken from the result arrays. No widgets: the view and its printed page share it.
+#include "core/ResultData.h"
 #include "core/ShortString.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-// Result quantity codes, in the alphabetical order of the result columns.
-enum TResultQuantity : int {
-    rqCDFC = 0, rqDrop, rqEnergy, rqMomentum, rqPath, rqTOF, rqVelocity, rqWindDrift, rqZeroAdj
-};
-inline constexpr int ResultQuantityCount = 9;
 
 // The grid heading of each quantity.
 extern const std::array<ShortString<10>, ResultQuantityCount> ReportHeadingNames;
@@ -22,10 +17,6 @@ extern int ReportStart;
 
 // The shown quantities in column order, from column positions per quantity (0 = hidden).
 std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& order);
-
-// The program-wide angle flag of a deflection (C.D.F.C., drop, path, wind drift);
-// nullptr for the other quantities.
-bool* ReportAngleFlag(int quantity);
 
 // The units row of a deflection follows its angle flag: the sight-adjust unit when the
 // deflection is shown as an angle, else the length unit.
@@ -47,15 +38,6 @@ struct TReportRows {
 // window becomes 0.
 TReportRows ReportRowWindow(int scale, int lastColumn, int increment, int maxIncrements, int start);
 
-// What a cell's text depends on besides the value.
-struct TReportCellContext {
-    bool moaCDFC = false, moaDrop = false, moaPath = false, moaWindDrift = false;
-    double sightUnitFactor = 1;  // units per MOA
-    double sightUnitLimit = 1800; // 1800 MOA in the unit
-    double stepFeet = 3;         // length of one engine range step in feet
-    double lengthToInches = 1;   // turns the result lengths into inches
-    double sightAdj = 0;         // the trace's sight adjustment in MOA
-};
-// The text of quantity `quantity` of trace `trace` at engine step `step`, at most
-// `width` characters; "----" where the value is out of range or undefined.
-std::string ReportCellText(const TReportCellContext& context, int trace, int quantity, int width, int step);
+// The text of quantity `quantity` of trace `trace` at engine step `step` of the results,
+// at most `width` characters; "----" where the value is out of range or undefined.
+std::string ReportCellText(const TResultData& data, int trace, int quantity, int width, int step);

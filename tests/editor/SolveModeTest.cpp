@@ -4,8 +4,9 @@
 
 #include "core/FieldLimits.h"
 #include "core/SharedState.h"
-#include "editor/FieldFormat.h"
-#include "shell/TraceTables.h"
+#include "core/FieldCommit.h"
+#include "core/DesktopSettings.h"
+#include "platform/Colors.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -161,10 +163,10 @@ TEST_F(SolveModeTest, DragTableCaptionSize) {
 }
 
 TEST_F(SolveModeTest, MultipleCoefficientMark) {
-    ASSERT_EQ(TraceMultiBCLabels[1]->text(), QStringLiteral(" "));
+    ASSERT_EQ(form->FieldUnitLabel(fn::BC)->text(), QStringLiteral(" "));
     TraceInputs[1][tf::BandVel3] = "1800";
     form->ShowBCAndDragTable();
-    EXPECT_EQ(TraceMultiBCLabels[1]->text(), QStringLiteral("^"));
+    EXPECT_EQ(form->FieldUnitLabel(fn::BC)->text(), QStringLiteral("^"));
     EXPECT_TRUE(form->HasMultiBC());
 }
 
@@ -188,7 +190,7 @@ TEST_F(SolveModeTest, PanelsFollowTheirSwitches) {
     ASSERT_EQ(form->EditedField, 19);
     QTest::mouseClick(form->btnSpinDriftState, Qt::LeftButton);
     EXPECT_FALSE(SpinDriftOn[1]);
-    EXPECT_EQ(QApplication::focusWidget(), TraceEdits[1][16]);
+    EXPECT_EQ(QApplication::focusWidget(), Edit(fn::SightHeight));
     EXPECT_EQ(form->EditedField, 16);
 
     QTest::mouseClick(form->btnTwistDir, Qt::LeftButton);
@@ -203,6 +205,57 @@ TEST_F(SolveModeTest, RefusedFieldUndoesThePanelButton) {
     EXPECT_FALSE(SpinDriftOn[1]);
     EXPECT_FALSE(form->btnSpinDriftState->isChecked());
     EXPECT_EQ(form->pnlSpinDrift->height(), 20);
+}
+
+// The shell and the views reach the window only through its virtuals: a field's text is
+// shown and read without touching the record, the range unit relabelled, the colours set.
+TEST_F(SolveModeTest, OtherWindowsReachItThroughItsVirtuals) {
+    TTraceWindow& window = *form;
+    const std::string stored = TraceInputs[1][tf::ZeroRange].str();
+    window.ShowFieldText(fn::ZeroRange, "321");
+    EXPECT_EQ(EditText(fn::ZeroRange), "321");
+    EXPECT_EQ(window.FieldText(fn::ZeroRange), "321");
+    EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), stored);
+    window.ShowFieldText(fn::Latitude, "45.0");
+    EXPECT_EQ(window.FieldText(fn::Latitude), "45.0");
+    EXPECT_EQ(window.FieldText(0), "");
+    EXPECT_EQ(window.FieldText(fn::LastField + 1), "");
+
+    LblRange = "meters";
+    window.RelabelRangeUnit();
+    EXPECT_EQ(form->FieldUnitLabel(fn::ZeroRange)->text(), QStringLiteral("meters"));
+
+    const TColor before = TraceWindowColor;
+    TraceWindowColor = clBtnShadow;
+    window.ApplyColors();
+    for (int n : {fn::TraceName, fn::ZeroOffset, fn::BarrelTwist, fn::Latitude})
+        EXPECT_EQ(Edit(n)->palette().color(QPalette::Base), ColorToQColor(clBtnShadow)) << n;
+    TraceWindowColor = before;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SolveModeTest, TheFindListShowsEveryTextWholeWithoutScrollBars) {
+    SightAdjUnit = SightUnitMDot;
+    SelectSightUnit();
+    form->ApplySightUnit();
+    form->SpeedButton1Click();
+    QListWidget* list = form->ListBox1;
+    QApplication::processEvents();
+    EXPECT_GE(list->width(), 124);
+    EXPECT_GE(list->height(), 80);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        SCOPED_TRACE(list->item(i)->text().toStdString());
+        const QRect item = list->visualItemRect(list->item(i));
+        EXPECT_GE(item.width(), metrics.horizontalAdvance(list->item(i)->text()));
+        EXPECT_TRUE(list->viewport()->rect().contains(item));
+    }
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Sight Adj (MDot)"));
 }
 
 } // namespace

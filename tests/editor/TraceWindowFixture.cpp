@@ -5,8 +5,7 @@
 #include "core/SettingsIni.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
-#include "editor/FieldFormat.h"
-#include "shell/TraceTables.h"
+#include "core/FieldCommit.h"
 #include "core/DesktopSettings.h"
 #include "platform/Messages.h"
 #include "support/TestApplication.h"
@@ -14,24 +13,6 @@
 
 #include <QApplication>
 #include <QTest>
-
-void SetUpTraceState(const TUnits& units) {
-    ResetSharedState();
-    MetricUnits = units.metric;
-    RangeInMeters = units.metric;
-    DecimalSep = units.decimalSep;
-    FillRangeScaleTables();
-    SetFieldFormatsAndLimits();
-    SightAdjUnit = SightUnitMOA;
-    SelectSightUnit();
-    SetUnitLabels();
-    ProgramFolder = QM_PROGRAM_DIR "/";
-    CustomDragActive = false;
-    LoadAllDragTables();
-    ApplyDragTableLimits("G1");
-
-    FillTypicalTrace(1);
-}
 
 void TraceWindowTest::SetUpTestSuite() {
     EnsureTestApplication("editor_tests");

@@ -2,19 +2,13 @@
 // A trace window on the offscreen platform over a known trace, with the message service
 // scripted so that no box blocks, and helpers that type into an edit and leave it.
 #include "editor/TraceForm.h"
+#include "support/TraceState.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
-struct TUnits {
-    bool metric = false;
-    char decimalSep = '.';
-};
-
-// Start-up state for the unit system and separator, and trace 1 filled with a typical load.
-void SetUpTraceState(const TUnits& units);
 
 class TraceWindowTest : public ::testing::Test {
 protected:

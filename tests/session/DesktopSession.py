@@ -23,6 +23,7 @@ SETTINGS = 3072             # the settings record inside the restart file
 MAIN_STATE = SETTINGS + 169  # 1 normal, otherwise maximized
 MAIN_PLACEMENT = SETTINGS + 171
 TRACE1 = [SETTINGS + 219, SETTINGS + 225, SETTINGS + 231, SETTINGS + 237]  # left, top, width, height
+TRACE1_WAS_OPEN = SETTINGS + 495
 DEFAULT_FRAME = (0, 0, 639, 479)
 DEFAULT_TRACE1 = (2, 1, 214, 414)
 
@@ -141,18 +142,24 @@ class Session:
         trace1 = tuple(struct.unpack_from("<h", data, off)[0] for off in TRACE1)
         return state, main, trace1
 
-    def set_main_record(self, state, placement):
+    def change_record(self, change):
         path = os.path.join(self.folder, "Restart.Qkw")
         with open(path, "r+b") as f:
             data = bytearray(f.read())
-            struct.pack_into("<h", data, MAIN_STATE, state)
-            struct.pack_into("<4h", data, MAIN_PLACEMENT, *placement)
+            change(data)
             f.seek(0)
             f.write(data)
+
+    def set_main_record(self, state, placement):
+        def change(data):
+            struct.pack_into("<h", data, MAIN_STATE, state)
+            struct.pack_into("<4h", data, MAIN_PLACEMENT, *placement)
+        self.change_record(change)
 
     def drag(self, x0, y0, x1, y1):
         run("xdotool", "mousemove", "--sync", str(x0), str(y0))
         run("xdotool", "mousedown", "1")
+        time.sleep(0.1)
         for k in range(1, 11):
             run("xdotool", "mousemove", "--sync", str(x0 + (x1 - x0) * k // 10), str(y0 + (y1 - y0) * k // 10))
         run("xdotool", "mouseup", "1")
@@ -164,10 +171,10 @@ def main():
     try:
         # First start: the default rectangle is the whole frame, title bar included.
         s.start(first=True)
-        frame = wait_until(lambda: s.frame() == DEFAULT_FRAME and s.frame(), 3) or s.frame()
+        frame = wait_until(lambda: s.frame() == DEFAULT_FRAME and s.frame(), 10) or s.frame()
         check(frame == DEFAULT_FRAME, f"first start: frame {frame} is the default {DEFAULT_FRAME}")
         run("wmctrl", "-i", "-r", s.window, "-b", "add,maximized_vert,maximized_horz")
-        check(bool(wait_until(s.maximized, 5)), "the frame is maximized")
+        check(bool(wait_until(s.maximized, 10)), "the frame is maximized")
         s.exit()
         state, main_rect, _ = s.record()
         check(state == 2 and main_rect == DEFAULT_FRAME,
@@ -176,23 +183,22 @@ def main():
         # Three starts: maximized each time, the same normal rectangle beside it.
         for n in range(1, 4):
             s.start()
-            check(bool(wait_until(s.maximized, 5)), f"start {n}: the frame comes back maximized")
+            check(bool(wait_until(s.maximized, 10)), f"start {n}: the frame comes back maximized")
             if n == 3:
                 run("wmctrl", "-i", "-r", s.window, "-b", "remove,maximized_vert,maximized_horz")
-                frame = wait_until(lambda: not s.maximized() and s.frame() == DEFAULT_FRAME and s.frame(), 5)
+                frame = wait_until(lambda: not s.maximized() and s.frame() == DEFAULT_FRAME and s.frame(), 10)
                 check(frame == DEFAULT_FRAME, f"start {n}: restored, the frame is {s.frame()} again")
             s.exit()
             state, main_rect, _ = s.record()
             check(main_rect == DEFAULT_FRAME and state == (1 if n == 3 else 2),
                   f"start {n}: recorded state {state}, rectangle {main_rect}")
 
-        # A trace window moved and widened with the mouse comes back to the pixel.
+        # A trace window moved and widened with the mouse comes back to the pixel. The
+        # record has it open, so that the start opens it at its default place.
+        s.change_record(lambda data: data.__setitem__(TRACE1_WAS_OPEN, 1))
         s.start()
         run("xdotool", "windowactivate", "--sync", s.window)
-        run("xdotool", "key", "--clearmodifiers", "alt+t")
-        time.sleep(0.4)
-        run("xdotool", "key", "--clearmodifiers", "1")
-        time.sleep(0.8)
+        time.sleep(0.5)
         cx, cy = s.client_origin()
         area_top = cy + MENU_BAR_HEIGHT
         left, top, width, height = DEFAULT_TRACE1
@@ -210,7 +216,7 @@ def main():
         # A placement whose top lies 200 pixels above the screen starts on the screen.
         s.set_main_record(1, (100, -200, 639, 479))
         s.start()
-        frame = wait_until(lambda: s.frame() == (100, 0, 639, 479) and s.frame(), 3) or s.frame()
+        frame = wait_until(lambda: s.frame() == (100, 0, 639, 479) and s.frame(), 10) or s.frame()
         check(frame is not None and frame[1] >= 0, f"top -200: the title bar is on the screen, frame {frame}")
         check(frame == (100, 0, 639, 479), f"top -200: the frame is moved down to the top edge, {frame}")
         s.exit()

@@ -57,6 +57,8 @@ TEST_F(CatalogMenuTest, DeleteItemDeletesTheCheckedRecords) {
 TEST_F(CatalogMenuTest, PrintItemPrintsTheMarkedRecordsOnceAPrinterIsInstalled) {
     Start();
     WriteRecords(2);
+    EXPECT_TRUE(Item("Printtracesintracefile1")->isEnabled()); // the program's own printer
+    form->SetTraceFilePrinter(nullptr);
     EXPECT_FALSE(Item("Printtracesintracefile1")->isEnabled());
     std::vector<std::vector<std::string>> printed;
     form->SetTraceFilePrinter([&] { printed.push_back(MarkedTraceRecords); });

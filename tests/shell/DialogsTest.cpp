@@ -6,6 +6,7 @@
 #include "shell/Application.h"
 #include "shell/HelpOnHelp.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -86,6 +87,51 @@ TEST_F(ShellTest, TheCalculatorWorksOnTheShownNumber) {
     EXPECT_EQ(calculator.Text(), QStringLiteral("3,600.000")); // a failed step changes nothing
     calculator.PressKey(QStringLiteral("C"));
     EXPECT_EQ(calculator.Display(), QStringLiteral("0"));
+}
+
+TEST_F(ShellTest, NoTextOfTheTipsIsCut) {
+    TfrmHelpOnHelp tips;
+    tips.show();
+    QApplication::processEvents();
+    for (int page = 0; page < tips.Notebook1->count(); ++page) {
+        tips.TabSet1->setCurrentIndex(page);
+        QApplication::processEvents();
+        const QList<QLabel*> labels = tips.Notebook1->currentWidget()->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (label->text().isEmpty()) continue; // the picture
+            SCOPED_TRACE(label->text().toStdString());
+            const QFontMetrics metrics(label->font());
+            // Wrapped to the label's width, the whole text fits in the label.
+            const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
+            EXPECT_LE(needed.width(), label->width());
+            EXPECT_LE(needed.height(), label->height());
+            EXPECT_TRUE(label->visibleRegion().boundingRect().width() == label->width());
+        }
+        const QLabel* heading = tips.Notebook1->currentWidget()->findChild<QLabel*>(QStringLiteral("Heading"));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(QFontInfo(heading->font()).pixelSize(), 17);
+        EXPECT_GE(heading->width(), QFontMetrics(heading->font()).horizontalAdvance(heading->text())); // one line
+    }
+}
+
+TEST_F(ShellTest, TheCalculatorKeypadShowsItsDigitsInTheEditsFontAndLarger) {
+    QWidget window;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    window.setFont(font);
+    auto* calculator = new TCalculatorDropDown(&window);
+    window.show();
+    calculator->DropDown();
+    QApplication::processEvents();
+    const QWidget* popup = calculator->findChild<QWidget*>(QStringLiteral("CalculatorPopup"));
+    const QLabel* display = calculator->findChild<QLabel*>(QStringLiteral("CalculatorDisplay"));
+    ASSERT_TRUE(popup && display);
+    for (const QPushButton* key : popup->findChildren<QPushButton*>()) {
+        EXPECT_EQ(QFontInfo(key->font()).pixelSize(), 15);
+        EXPECT_GE(key->height(), QFontMetrics(key->font()).height());
+    }
+    EXPECT_GT(QFontInfo(display->font()).pixelSize(), 15);
+    EXPECT_GE(display->contentsRect().height(), QFontMetrics(display->font()).height());
 }
 
 TEST_F(ShellTest, AnErrorInACommandIsShownAndTheProgramGoesOn) {

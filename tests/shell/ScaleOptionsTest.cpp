@@ -56,9 +56,13 @@ TEST_F(RecalcTest, RangeUnitConvertsEveryZeroRange) {
     EXPECT_TRUE(RangeInMetersAtNextStart);
 
     TraceInputs[1][tf::ZeroRange] = "2400";
+    TraceInputs[3][tf::ZeroRange] = "";
     Item("ScaleYards")->trigger();
     EXPECT_FALSE(RangeInMeters);
     EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), "2500"); // 2624.7 lowered to 2500
+    // Yards have no lower bound: an empty range becomes 0, though a typed 0 is refused.
+    EXPECT_EQ(TraceInputs[3][tf::ZeroRange].str(), "0");
+    EXPECT_TRUE(Messages().shownTexts.empty());
     EXPECT_EQ(window->FieldUnitLabel(6)->text(), QStringLiteral("yards"));
     // Yards again changes nothing.
     Item("ScaleYards")->trigger();

@@ -112,13 +112,13 @@ TEST_F(ReportTable, CellTexts) {
     Put(ResultZeroAdj, 100, 3.5);
     Put(ResultZeroAdj, 101, 1900.0);
 
-    TReportCellContext lengths;
-    lengths.sightAdj = 1.25;
-    TReportCellContext angles = lengths;
-    angles.moaCDFC = angles.moaDrop = angles.moaPath = angles.moaWindDrift = true;
+    TResultData lengths;
+    lengths.SightAdj[1] = 1.25;
+    TResultData angles = lengths;
+    angles.Angle[rqCDFC] = angles.Angle[rqDrop] = angles.Angle[rqPath] = angles.Angle[rqWindDrift] = true;
 
     struct Case {
-        const TReportCellContext* context;
+        const TResultData* context;
         int quantity, step;
         const char* text;
     } cases[] = {
@@ -164,23 +164,23 @@ TEST_F(ReportTable, CellTexts) {
 
 TEST_F(ReportTable, AnglesInOtherUnitsAndMetricRanges) {
     // 10 cm at 100 m is one milliradian: 3.4377 MOA.
-    TReportCellContext metric;
-    metric.moaPath = true;
-    metric.stepFeet = FeetPerMeter;
-    metric.lengthToInches = InchPerCm;
+    TResultData metric;
+    metric.Angle[rqPath] = true;
+    metric.StepFeet = FeetPerMeter;
+    metric.LengthToInches = InchPerCm;
     Put(ResultPath, 100, 10.0);
     EXPECT_EQ(ReportCellText(metric, 1, rqPath, 7, 100), "3.44");
-    metric.sightUnitFactor = 0.290888; // MRad per MOA
+    metric.SightUnitFactor = 0.290888; // MRad per MOA
     EXPECT_EQ(ReportCellText(metric, 1, rqPath, 7, 100), "1.00");
     // The zero change is relative to the trace's sight adjustment, in the selected unit.
-    metric.sightAdj = 1.25;
-    metric.sightUnitLimit = 1800 * 0.290888;
+    metric.SightAdj[1] = 1.25;
+    metric.SightUnitLimit = 1800 * 0.290888;
     Put(ResultZeroAdj, 100, 3.5);
     EXPECT_EQ(ReportCellText(metric, 1, rqZeroAdj, 7, 100), "0.65");
 }
 
 TEST_F(ReportTable, OutsideTheArraysIsNoValue) {
-    const TReportCellContext c;
+    const TResultData c;
     EXPECT_EQ(ReportCellText(c, 1, rqVelocity, 7, -1), "----");
     EXPECT_EQ(ReportCellText(c, 1, rqVelocity, 7, ResultStepCount), "----");
     EXPECT_EQ(ReportCellText(c, 5, rqVelocity, 7, 0), "----");

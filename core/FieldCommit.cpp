@@ -1,0 +1,122 @@
+#include "FieldCommit.h"
+
+#include "Constants.h"
+#include "DragTables.h"
+#include "FieldLimits.h"
+#include "GenRtn.h"
+#include "SharedState.h"
+
+int FieldCheckFailed = 0;
+
+std::string RangeErrorText(const std::string& maxText, const std::string& minText) {
+    const std::string crlf(CrLf);
+    return "<<< Range Error >>>" + crlf + crlf + "Maximum: " + maxText + crlf + " Minimum: " + minText;
+}
+
+std::string ClockErrorText(bool missingColon) {
+    const std::string crlf(CrLf);
+    const std::string heading = missingColon ? "<<< Missing Colon \":\" >>>" : "<<< Range Error >>>";
+    return heading + crlf + crlf + "Maximum: Hour 12, Minute 59" + crlf + " Minimum: Hour 1, Minute 0" + crlf +
+           crlf + " Example: 12:30  or  03:00";
+}
+
+namespace {
+
+// A spin-drift or Coriolis text: its own format and limits, no further rules.
+TFieldCommit CommitSpinField(int n, const std::string& typed) {
+    const int j = n - fn::FirstSpinField + 1;
+    TFieldCommit c;
+    float v = TextToFloat(typed, 0);
+    c.Shown = FormatSpinField(v, j);
+    v = TextToFloat(c.Shown, 0);
+    c.Min = SpinFieldMin[static_cast<std::size_t>(j)];
+    c.Max = SpinFieldMax[static_cast<std::size_t>(j)];
+    if (v < c.Min || v > c.Max) {
+        c.Refused = true;
+        c.Message = RangeErrorText(FormatSpinField(c.Max, j), FormatSpinField(c.Min, j));
+        return c;
+    }
+    c.WriteBack = true;
+    c.Stored = c.Shown;
+    return c;
+}
+
+// The muzzle-velocity limits of the slot's drag table, from the registry as it stands;
+// 0..0 when the table is not registered, so that only 0 passes.
+void DragTableLimits(int t, float& minValue, float& maxValue) {
+    minValue = maxValue = 0;
+    const int i = FindDragTable(TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str());
+    if (i >= 0) DragTableVelocityLimits(DragTables[static_cast<std::size_t>(i)], minValue, maxValue);
+}
+
+} // namespace
+
+TFieldCommit CommitTraceField(int t, int n, const std::string& typed) {
+    if (n >= fn::FirstSpinField) return CommitSpinField(n, typed);
+    TFieldCommit c;
+    bool check = false;
+    const float typedValue = TextToFloat(typed, 0);
+    float v = typedValue;
+    std::string s = FormatTraceField(v, n);
+    v = TextToFloat(s, 0);
+    bool clockMissingColon = false;
+    switch (n) {
+    case fn::TraceName:
+    case fn::Category:
+        s = TrimBlanks(typed);
+        c.WriteBack = true;
+        break;
+    case fn::FindText: break; // read-only: the text is stored as it stands
+    case fn::SightAdj:
+        s = FormatAdaptive(v);
+        v = TextToFloat(s, 0);
+        c.WriteBack = check = true;
+        break;
+    case fn::BulletWgt:
+        if (v > 999.95f) s = FormatFixed(v, TraceFieldWidth[fn::BulletWgt], 0);
+        c.WriteBack = check = true;
+        break;
+    case fn::WindClock:
+        s = NormalizeClockText(typed);
+        clockMissingColon = ErrorCode == 1;
+        v = ErrorCode > 0 ? -1.0f : 0.0f;
+        c.WriteBack = check = true;
+        break;
+    case fn::ZeroOffset:
+        // An offset under a tenth is no offset; judged on the value typed, since one
+        // decimal would first round 0.05 up to 0.1.
+        s = (typedValue > -0.1f && typedValue < 0.1f) ? std::string("Zeroed ") : s + " " + LblCmOrIn.str();
+        c.WriteBack = check = true;
+        break;
+    default: c.WriteBack = check = true; break;
+    }
+
+    if (check) {
+        if (n == fn::MuzzleVel) {
+            DragTableLimits(t, c.Min, c.Max);
+        } else {
+            c.Min = TraceFieldMin[static_cast<std::size_t>(n)];
+            c.Max = TraceFieldMax[static_cast<std::size_t>(n)];
+        }
+        if (v < c.Min || v > c.Max) {
+            c.Refused = true;
+            c.WriteBack = false;
+            c.Shown = s;
+            c.Message = n == fn::WindClock
+                            ? ClockErrorText(clockMissingColon)
+                            : RangeErrorText(FormatTraceField(c.Max, n), FormatTraceField(c.Min, n));
+            return c;
+        }
+    }
+    c.Shown = c.WriteBack ? s : typed;
+    // The sight adjustment is shown in the selected unit and stored in MOA.
+    c.Stored = n == fn::SightAdj ? FormatAdaptive(static_cast<float>(TextToFloat(c.Shown, 0) * SightUnitInvFactor))
+                                 : c.Shown;
+    return c;
+}
+
+void StoreTraceField(int t, int n, const std::string& stored) {
+    const auto slot = static_cast<std::size_t>(t);
+    if (n >= fn::FirstSpinField) SpinDriftInputs[slot][static_cast<std::size_t>(n - fn::FirstSpinField + 1)] = stored;
+    else TraceInputs[slot][n - 1] = stored;
+}

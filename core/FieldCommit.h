@@ -1,0 +1,36 @@
+#pragma once
+// Committing the text typed into a trace field: the field's format, its special rules
+// (trimmed names, the sight adjustment in the selected unit, heavy bullets without
+// decimals, the wind clock, the zero offset with its unit) and its limits for the unit
+// system. No widgets: the trace window shows what it returns and stores what it allows,
+// and every dialog that stores a trace field does the same.
+#include "SharedState.h"
+
+#include <string>
+
+// 1 after a field check failed, 0 after one passed.
+extern int FieldCheckFailed;
+
+// What a commit of field n yields.
+struct TFieldCommit {
+    bool Refused = false;   // the value lies outside the limits: nothing is stored
+    bool WriteBack = false; // the edit is to show Shown (never after a refusal)
+    std::string Shown;      // the field's text of the value: what the edit shows afterwards
+    std::string Stored;     // the text for the record (or the spin-drift text) when not refused
+    float Min = 0, Max = 0; // the limits the value was checked against
+    std::string Message;    // the warning of a refusal
+};
+
+// Commits the text typed into field n (1..23) of trace slot t under the field formats
+// and limits of the unit system in force and the selected sight-adjust unit. The
+// muzzle velocity is checked against the slot's drag table as the registry holds it (no
+// files are read). The wind clock sets ErrorCode as NormalizeClockText does.
+TFieldCommit CommitTraceField(int t, int n, const std::string& typed);
+// Stores a commit's text into field n of slot t (record field n - 1, or spin-drift text
+// n - 18), cut to the field's length.
+void StoreTraceField(int t, int n, const std::string& stored);
+
+// The warning of a refused value: the field's maximum and minimum, already formatted.
+std::string RangeErrorText(const std::string& maxText, const std::string& minText);
+// The warning of a refused wind-clock text; missingColon selects its heading.
+std::string ClockErrorText(bool missingColon);

@@ -1,0 +1,131 @@
+#include "ReportSystem.h"
+#include "OutputOptions.h"
+
+#include "core/FileReplace.h"
+#include "core/Host.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+TReportSystem::TDestinationChooser destinationChooser;
+
+// The PDF writer names itself as the file's producer; the program's files carry no
+// producer. The entry is blanked in place, so that every offset of the file stays right.
+void BlankProducer(QByteArray& pdf) {
+    const QByteArray key = "/Producer (";
+    const qsizetype start = pdf.indexOf(key);
+    if (start < 0) return;
+    qsizetype end = start + key.size();
+    // The value is a string whose own parentheses are escaped with a backslash.
+    while (end < pdf.size() && !(pdf[end] == ')' && pdf[end - 1] != '\\')) ++end;
+    if (end >= pdf.size()) return;
+    std::memset(pdf.data() + start, ' ', static_cast<std::size_t>(end - start + 1));
+}
+
+} // namespace
+
+QPrinter& ProgramPrinter() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+void TReportSystem::SetDestinationChooser(TDestinationChooser chooser) { destinationChooser = std::move(chooser); }
+
+QPageLayout TReportSystem::JobPageLayout() const {
+    const QPageSize size = PageSize ? *PageSize : ProgramPrinter().pageLayout().pageSize();
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    if (Orientation == TOrientation::poLandScape) orientation = QPageLayout::Landscape;
+    if (Orientation == TOrientation::poDefault) orientation = ProgramPrinter().pageLayout().orientation();
+    return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0));
+}
+
+void TReportSystem::RunOn(QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device)) return;
+    const QRectF paper = device.pageLayout().fullRectPoints();
+    TBaseReport report(&painter, paper.width() / 72.0, paper.height() / 72.0);
+    report.SetPageBreakHandler([&device] { device.newPage(); });
+    if (OnBeforePrint) OnBeforePrint(report);
+    int pages = 1;
+    do {
+        if (OnNewPage) OnNewPage(report);
+    } while (report.TakePageStarted() && ++pages <= MaxPages);
+    painter.end();
+}
+
+bool TReportSystem::WritePdf(const std::string& fileName) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setPageLayout(JobPageLayout());
+        if (RenderObject) {
+            writer.setTitle(FromAnsi(RenderObject->DocInfo.Title));
+            writer.setCreator(FromAnsi(RenderObject->DocInfo.Creator));
+        }
+        RunOn(writer);
+    }
+    QByteArray pdf = buffer.data();
+    BlankProducer(pdf);
+    if (pdf.isEmpty() || ReplaceFile(fileName, pdf.constData(), static_cast<std::size_t>(pdf.size())) != 0) {
+        Host().MessageDlg("Unable to write the file " + ToAnsi(QString::fromStdString(fileName)),
+                          TMsgDlgType::mtError, mbOK);
+        return false;
+    }
+    return true;
+}
+
+bool TReportSystem::Preview() {
+    QPrinter& printer = ProgramPrinter();
+    printer.setPageLayout(JobPageLayout());
+    printer.setFullPage(true);
+    QPrintPreviewDialog dialog(&printer);
+    dialog.setObjectName("PreviewForm");
+    dialog.setWindowTitle(FromAnsi(TitlePreview));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [this](QPrinter* target) { RunOn(*target); });
+    ShowModal(dialog);
+    return true;
+}
+
+bool TReportSystem::PrintOnPrinter(const TOutputChoice& choice) {
+    QPrinter& printer = ProgramPrinter();
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.printerName().isEmpty()) {
+        Host().MessageDlg("No printer is installed.", TMsgDlgType::mtError, mbOK);
+        return false;
+    }
+    printer.setDocName(FromAnsi(PrinterTitle));
+    printer.setPageLayout(JobPageLayout());
+    printer.setFullPage(true);
+    printer.setCopyCount(choice.Copies);
+    printer.setCollateCopies(choice.Collate);
+    printer.setDuplex(choice.Duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
+    RunOn(printer);
+    return true;
+}
+
+bool TReportSystem::Execute() {
+    TOutputChoice choice;
+    choice.Dest = DefaultDest;
+    if (destinationChooser) {
+        if (!destinationChooser(*this, choice)) return false;
+    } else if (SystemSetups & ssAllowSetup) {
+        TOutputOptionsForm form(*this, choice);
+        if (ShowModal(form) != QDialog::Accepted) return false;
+    }
+    switch (choice.Dest) {
+    case TReportDest::rdFile: return WritePdf(choice.FileName);
+    case TReportDest::rdPrinter: return PrintOnPrinter(choice);
+    default: return Preview();
+    }
+}

@@ -1,0 +1,146 @@
+// The main window's print jobs: preparing the report system, its two events, the pages
+// of marked trace-database records and the printer set-up.
+#include "MainForm.h"
+#include "PrintDispatch.h"
+#include "PrintTracePage.h"
+
+#include "core/DesktopSettings.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "platform/ShowModal.h"
+#include "tracefiles/TraceDatabase.h"
+
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+namespace {
+
+// The view whose page routine serves a job kind; the trace-database job has none.
+bool ViewOfJob(int kind, TViewId& id) {
+    switch (kind) {
+    case pjAmmoData: id = TViewId::AmmoData; return true;
+    case pjChart: id = TViewId::ChartZeroAdj; return true;
+    case pjExamine: id = TViewId::Examine; return true;
+    case pjTravisor: id = TViewId::Explore; return true;
+    case pjReport: id = TViewId::Report; return true;
+    case pjDragTool: id = TViewId::DragTool; return true;
+    case pjGraphPlus: id = TViewId::GraphPlus; return true;
+    default: return false;
+    }
+}
+
+// A marked entry that names a record of the database. Any other entry is skipped: loading
+// it would change nothing and print whatever slot 0 held before.
+bool IsRecordEntry(std::size_t index) {
+    const int recno = StrToIntDef(TrimBlanks(MarkedTraceRecords[index]), 0);
+    return recno >= 1 && recno <= TraceFileRecordCount;
+}
+
+// Moves PrintCounter to the next entry that names a record (or past the end).
+void SkipNonRecordEntries() {
+    while (PrintCounter >= 0 && static_cast<std::size_t>(PrintCounter) < MarkedTraceRecords.size() &&
+           !IsRecordEntry(static_cast<std::size_t>(PrintCounter)))
+        ++PrintCounter;
+}
+
+bool EntriesRemain() {
+    return PrintCounter >= 0 && static_cast<std::size_t>(PrintCounter) < MarkedTraceRecords.size();
+}
+
+} // namespace
+
+void TMainForm::InitReportSystem() {
+    ReportSystemMain.OnBeforePrint = [this](TBaseReport& report) { ReportSystemMainBeforePrint(report); };
+    ReportSystemMain.OnNewPage = [this](TBaseReport& report) { ReportSystemMainNewPage(report); };
+    // The Tools item and the catalog's "Print selected record" print through the window of the run.
+    SetTraceFilePrinter([] {
+        if (MainForm) MainForm->PrintTraceFilePages();
+    });
+}
+
+void TMainForm::SetupReportSystem(TReportSystem& system, TRenderPDF& pdf, const std::string& title) {
+    const std::string t = TrimBlanks(title);
+    system.RenderObject = &pdf;
+    pdf.DocInfo.Title = t;
+    pdf.DocInfo.Creator = "Quillmark";
+    pdf.DocInfo.Author = pdf.DocInfo.Subject = pdf.DocInfo.KeyWords = pdf.DocInfo.Producer = "";
+    system.RulerType = MetricUnits ? TRulerType::rtBothCm : TRulerType::rtBothIn;
+    const TOrientation stored = PrintPortrait ? TOrientation::poPortrait : TOrientation::poLandScape;
+    const unsigned full = ssAllowSetup | ssAllowCopies | ssAllowCollate | ssAllowDuplex | ssAllowDestPreview |
+                          ssAllowDestPrinter | ssAllowDestFile | ssAllowPrinterSetup;
+    system.DefaultDest = PrintPreview ? TReportDest::rdPreview : TReportDest::rdPrinter;
+    if (PrintAllowSetup) {
+        system.SystemSetups = full;
+        system.Orientation = TOrientation::poDefault;
+    } else {
+        system.SystemSetups =
+            PrintPreview ? (ssAllowDestPreview | ssAllowDestPrinter | ssAllowDestFile) : unsigned(ssAllowDestPrinter);
+        system.Orientation = stored;
+    }
+    system.PrinterTitle = system.TitleSetup = system.TitleStatus = system.TitlePreview = t;
+}
+
+void TMainForm::ReportSystemMainBeforePrint(TBaseReport& report) {
+    report.SetMargins(PrintMargins[0] / 100.0, PrintMargins[1] / 100.0, PrintMargins[2] / 100.0,
+                      PrintMargins[3] / 100.0);
+    const double w = report.PageWidth(), h = report.PageHeight();
+    PrintArea.Top = report.MarginTop();
+    PrintArea.CenterX = w / 2 + (report.MarginLeft() - report.MarginRight()) / 2;
+    PrintArea.Width = w - report.MarginLeft() - report.MarginRight();
+    PrintArea.Bottom = h - report.MarginBottom();
+    if (PrintJobKind == pjExamine || PrintJobKind == pjReport || PrintJobKind == pjTraceFile) PrintCounter = 0;
+}
+
+void TMainForm::ReportSystemMainNewPage(TBaseReport& report) {
+    TViewId id;
+    if (ViewOfJob(PrintJobKind, id)) {
+        if (TViewForm* view = View(id)) view->PrintPage(report);
+        return;
+    }
+    if (PrintJobKind != pjTraceFile) return;
+    SkipNonRecordEntries();
+    if (!EntriesRemain()) return;
+    report.ResetLineCount();
+    report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
+    PrintPageHeading(report);
+    report.SetFontColor(0);
+    report.SetFont(PrintFontName, 18);
+    report.PrintCenter("Trace Data", PrintArea.CenterX);
+    report.Println(" ");
+    report.AdjustLine();
+    report.ClearTabs();
+    report.SetFont(PrintFontName, 11);
+    report.AdjustLine();
+    LoadTrace(0, StrToIntDef(TrimBlanks(MarkedTraceRecords[static_cast<std::size_t>(PrintCounter)]), 0));
+    PrintTracePage(report, 0, PrintArea);
+    ++PrintCounter;
+    SkipNonRecordEntries();
+    if (EntriesRemain()) report.NewPage();
+}
+
+void TMainForm::PrintTraceFilePages() {
+    if (TraceFileRecordCount <= 0 || MarkedTraceRecords.empty()) return;
+    PrintCounter = 0;
+    SkipNonRecordEntries();
+    if (!EntriesRemain()) return; // nothing but entries that name no record: no empty page
+    SetupReportSystem(ReportSystemMain, RvRenderPDFMain, "Print Trace Data");
+    PrintJobKind = pjTraceFile;
+    ReportOutput = false;
+    TraceFilePrinting = true;
+    try {
+        ReportSystemMain.Execute();
+    } catch (...) {
+        TraceFilePrinting = false;
+        throw;
+    }
+    TraceFilePrinting = false;
+}
+
+void TMainForm::PrinterSetup() {
+    FocusTmpPanelAndWait();
+    QPrinter& printer = ProgramPrinter();
+    printer.setPrinterName(printer.printerName());
+    QPageSetupDialog PrinterSetupDialog1(&printer, this);
+    PrinterSetupDialog1.setObjectName("PrinterSetupDialog1");
+    ShowModal(PrinterSetupDialog1);
+}

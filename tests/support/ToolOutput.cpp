@@ -1,0 +1,23 @@
+#include "ToolOutput.h"
+
+#include <cstdio>
+
+std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string ToolOutput(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+    return output;
+}
+
+std::string PdfText(const std::string& path) { return ToolOutput("pdftotext -layout " + ShellQuoted(path) + " -"); }
+
+std::string PdfInfo(const std::string& path) { return ToolOutput("pdfinfo " + ShellQuoted(path) + " 2>/dev/null"); }
