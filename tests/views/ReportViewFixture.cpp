@@ -5,6 +5,7 @@
 #include "editor/TraceWindows.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
+#include "support/ScriptedUi.h"
 #include "support/TypicalTrace.h"
 #include "views/FrozenGrid.h"
 
@@ -13,18 +14,7 @@
 #include <QSettings>
 #include <QTest>
 
-void ReportViewTest::SetUp() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.folder() + "registry"));
-    folder.copyDataFiles(QM_PROGRAM_DIR);
-    auto& m = TMessageService::Instance();
-    SetHost(&m);
-    m.SetScripted(true);
-    m.ClearSuppressed();
-    m.shownTexts.clear();
-    m.scriptedAnswers.clear();
-    answerDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
-    SetModalHandler([this](QDialog& dialog) { return answerDialog(dialog); });
-}
+void ReportViewTest::SetUp() { StartScriptedUi(folder, QM_PROGRAM_DIR, answerDialog); }
 
 void ReportViewTest::TearDown() {
     form.reset();
