@@ -29,6 +29,9 @@ void CalcMomentum() {
 void CalcZeroAdj() {
     const int t = CurrentTrace;
     const double c = HeightPerFtPerMOA();
+    // The muzzle has no zero adjustment; 0 there, as in a fresh run, and never the
+    // failure value an earlier failed computation of the slot left.
+    ResultZeroAdj[t][0] = 0.0;
     for (int k = 1; k <= RangeStepCount; ++k)
         ResultZeroAdj[t][k] = (TraceSightHeight[t] + ResultDrop[t][k]) / (c * RangeStepFt * k);
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <filesystem>
 
@@ -39,6 +40,14 @@ std::string VelocityText(int feetPerSecond) {
 }
 
 double PointNumber(const std::string& text) { return ParseFloatWithSep(text, '.', '.', 0); }
+
+// A number rounded to a whole one, in digits without decimals; also one beyond the range
+// of every integer type, as a damaged header can hold.
+std::string WholeNumberText(double x) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", std::nearbyint(x) + 0.0);
+    return text;
+}
 
 const std::string CorrectDragTables = "See instructions on how to correct drag tables.";
 
@@ -242,8 +251,7 @@ std::string DrgTableName(const std::string& description, const std::string& head
             const double kg = PointNumber(fields[2]);
             const double m = PointNumber(fields[3]);
             if (kg > 0.000001 && m > 0.000001) {
-                const std::string digits = std::to_string(static_cast<long long>(std::nearbyint(m * InchesPerMeter * 1000))) +
-                                           std::to_string(static_cast<long long>(std::nearbyint(kg * GrainPerKg))) + "      ";
+                const std::string digits = WholeNumberText(m * InchesPerMeter * 1000) + WholeNumberText(kg * GrainPerKg) + "      ";
                 result = (letter.empty() ? "L" : letter) + TrimText(digits.substr(0, 6));
             }
         }

@@ -225,6 +225,9 @@ void FindZeroedRange() {
 
 void FindMaxPointBlank() {
     MPBRRange = -1.0;
+    // Nothing of an earlier trace's search: a failed search leaves the angle its own
+    // final trajectory is flown at.
+    MPBRSightAdj = 0.0;
     CalcAtmosphere();
     CalcWindComponents();
     LoadDragTable();

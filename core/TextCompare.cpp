@@ -21,6 +21,13 @@ std::string UpperText(const std::string& text) {
     return s;
 }
 
+std::string LowerText(const std::string& text) {
+    std::string s = text;
+    for (auto& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
 bool SameTextNoCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));

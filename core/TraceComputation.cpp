@@ -259,6 +259,12 @@ void ComputeTrace() {
         SetRangeStep();
     }
     CalcErrorCode = 0;
+    // A full computation starts the integrated rows from the integrator's failure value,
+    // so that a failure no trajectory of this trace reached (the velocity search runs in
+    // the scratch slot) never shows the rows of the trace computed before.
+    if (TraceChangeKind >= tcSettings && TraceChangeKind < tcWeightOnly)
+        for (TTraceResultArray* rows : {&ResultVelocity, &ResultTOF, &ResultDrop})
+            std::fill_n((*rows)[CurrentTrace].begin(), FailedRowCount, FailedValue);
     switch (SnapFindMode[CurrentTrace]) {
     case fmSightAdj: ComputeSightAdjMode(); break;
     case fmZeroedRange: ComputeZeroedRangeMode(); break;

@@ -50,38 +50,38 @@ struct FieldRow {
     const char* caption;
     const char* hint;
     int maxLength; // 0: no limit
-    int help;
+    THelpContext help;
 };
 
 const FieldRow Rows[] = {
-    {1, "Name:", "Trace name", 20, 4},
-    {2, "Find:", "Solution to find", 0, 5},
-    {3, "BC:", nullptr, 5, 10},
-    {4, "Muzzle Vel:", nullptr, 5, 11},
-    {5, "Sight Adj:", nullptr, 6, 12},
-    {6, "Rng:", nullptr, 5, 13},
-    {7, "Vital Zone:", nullptr, 5, 14},
-    {8, "Bullet Wgt:", nullptr, 5, 15},
-    {9, "Altitude:", "Standard sea level is 0 ft (0 m)", 5, 16},
-    {10, "Temperature:", "Standard value is 59 \xB0" "F  (15 \xB0" "C)", 5, 17},
-    {11, "Pressure:", "Standard value is 29.53\"  (750 mm)", 5, 18},
-    {12, "Humidity:", "Standard value is 78 %", 5, 19},
-    {13, "Wind Speed:", nullptr, 5, 20},
-    {14, "Wind Dir:", nullptr, 5, 21},
-    {15, "Range Slope:", nullptr, 5, 22},
-    {16, "Sight Height:", nullptr, 5, 23},
-    {17, "Categ:", "Trace category", 12, 24},
+    {1, "Name:", "Trace name", 20, 4_help},
+    {2, "Find:", "Solution to find", 0, 5_help},
+    {3, "BC:", nullptr, 5, 10_help},
+    {4, "Muzzle Vel:", nullptr, 5, 11_help},
+    {5, "Sight Adj:", nullptr, 6, 12_help},
+    {6, "Rng:", nullptr, 5, 13_help},
+    {7, "Vital Zone:", nullptr, 5, 14_help},
+    {8, "Bullet Wgt:", nullptr, 5, 15_help},
+    {9, "Altitude:", "Standard sea level is 0 ft (0 m)", 5, 16_help},
+    {10, "Temperature:", "Standard value is 59 \xB0" "F  (15 \xB0" "C)", 5, 17_help},
+    {11, "Pressure:", "Standard value is 29.53\"  (750 mm)", 5, 18_help},
+    {12, "Humidity:", "Standard value is 78 %", 5, 19_help},
+    {13, "Wind Speed:", nullptr, 5, 20_help},
+    {14, "Wind Dir:", nullptr, 5, 21_help},
+    {15, "Range Slope:", nullptr, 5, 22_help},
+    {16, "Sight Height:", nullptr, 5, 23_help},
+    {17, "Categ:", "Trace category", 12, 24_help},
 };
 
-QToolButton* FlatButton(QWidget* parent, const char* name, const QString& caption, const char* hint, int help,
-                        const QRect& geometry) {
+QToolButton* FlatButton(QWidget* parent, const char* name, const QString& caption, const char* hint,
+                        THelpContext help, const QRect& geometry) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(caption);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus); // a flat button leaves the focus in the edit
     if (hint) b->setToolTip(FromAnsi(hint));
-    if (help > 0) SetHelpContext(b, help);
+    if (help.Value() > 0) SetHelpContext(b, help);
     b->setGeometry(geometry);
     return b;
 }
@@ -169,12 +169,12 @@ void TTraceForm::BuildLayout() {
         const char* name;
         const char* caption;
         const char* hint;
-        int help;
+        THelpContext help;
         int left;
     } BarButtons[] = {
-        {"btnFile", "File", "Open file menu", 43, 2},
-        {"btnOptions", "Options", "Open options menu", 36, 50},
-        {"btnData", "Data", "Open extra data window", 50, 122},
+        {"btnFile", "File", "Open file menu", 43_help, 2},
+        {"btnOptions", "Options", "Open options menu", 36_help, 50},
+        {"btnData", "Data", "Open extra data window", 50_help, 122},
     };
     for (const auto& b : BarButtons) {
         QToolButton* button = FlatButton(this, b.name, QString::fromLatin1(b.caption), b.hint, b.help,
@@ -189,13 +189,13 @@ void TTraceForm::BuildLayout() {
 
     pnlSpinDrift = new QFrame(this);
     pnlSpinDrift->setObjectName(QStringLiteral("pnlSpinDrift"));
-    SetHelpContext(pnlSpinDrift, 141);
+    SetHelpContext(pnlSpinDrift, 141_help);
     pnlSpinDrift->setFrameShape(QFrame::StyledPanel);
     BuildSpinDriftPanel();
 
     pnlCoriolis = new QFrame(this);
     pnlCoriolis->setObjectName(QStringLiteral("pnlCoriolis"));
-    SetHelpContext(pnlCoriolis, 142);
+    SetHelpContext(pnlCoriolis, 142_help);
     pnlCoriolis->setFrameShape(QFrame::StyledPanel);
     BuildCoriolisPanel();
 
@@ -247,19 +247,19 @@ void TTraceForm::BuildParameterRows() {
     offset->setGeometry(2, 3 + 5 * RowHeight, 62, EditHeight);
     offset->setValidator(new TEditLengthLimit(offset, 8));
     offset->setFocusPolicy(Qt::ClickFocus); // not a tab stop
-    SetHelpContext(offset, 49);
+    SetHelpContext(offset, 49_help);
     edits_[18] = offset;
 
-    auto* find = FlatButton(p, "SpeedButton1", QStringLiteral("..."), "Select find", 0,
+    auto* find = FlatButton(p, "SpeedButton1", QStringLiteral("..."), "Select find", {},
                             QRect(SideButtonLeft, 3 + RowHeight, 22, EditHeight));
     connect(find, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    auto* multi = FlatButton(p, "SpeedButton2", QStringLiteral("..."), "Enter multiple BCs", 0,
+    auto* multi = FlatButton(p, "SpeedButton2", QStringLiteral("..."), "Enter multiple BCs", {},
                              QRect(SideButtonLeft, 3 + 2 * RowHeight, 22, EditHeight));
     multi->setEnabled(false);
-    SpeedButton3 = FlatButton(p, "SpeedButton3", QStringLiteral("G1"), "Select drag table", 0,
+    SpeedButton3 = FlatButton(p, "SpeedButton3", QStringLiteral("G1"), "Select drag table", {},
                               QRect(2, 3 + 2 * RowHeight, 52, EditHeight));
     SpeedButton3->setEnabled(false);
-    auto* category = FlatButton(p, "SpeedButton4", QStringLiteral("..."), "Select category", 0,
+    auto* category = FlatButton(p, "SpeedButton4", QStringLiteral("..."), "Select category", {},
                                 QRect(SideButtonLeft, 3 + 16 * RowHeight, 22, EditHeight));
     category->setEnabled(false);
 
@@ -282,7 +282,7 @@ void TTraceForm::BuildSpinDriftPanel() {
     btnTwistDir =
         PanelButton(p, "btnTwistDir", "Right", "Select rifiling twist direction", false, QRect(126, 1, 48, 18));
     connect(btnTwistDir, &QPushButton::clicked, this, [this] { btnTwistDirClick(); });
-    spinHelpButton_ = FlatButton(p, "btnHelpSpinDrift", QStringLiteral("?"), "Help for spin drift", 141,
+    spinHelpButton_ = FlatButton(p, "btnHelpSpinDrift", QStringLiteral("?"), "Help for spin drift", 141_help,
                                  QRect(178, 1, 20, 18));
     spinHelpButton_->setEnabled(false);
 
@@ -305,13 +305,13 @@ void TTraceForm::BuildSpinDriftPanel() {
         e->setObjectName(QStringLiteral("Edit%1").arg(r.n));
         e->setGeometry(EditLeft, y, EditWidth + 6, EditHeight);
         if (r.hint) e->setToolTip(QString::fromLatin1(r.hint));
-        SetHelpContext(e, 141);
+        SetHelpContext(e, 141_help);
         edits_[static_cast<std::size_t>(r.n)] = e;
     }
-    twistUnitButton_ = FlatButton(p, "sbtnTwistUnits", QString(), "Open bullet stability dialog", 0,
+    twistUnitButton_ = FlatButton(p, "sbtnTwistUnits", QString(), "Open bullet stability dialog", {},
                                   QRect(UnitLeft + 6, 22, 50, EditHeight));
     twistUnitButton_->setEnabled(false);
-    bulletLenUnitButton_ = FlatButton(p, "sbtnBulletLenUnits", QString(), "Open bullet length estimator", 0,
+    bulletLenUnitButton_ = FlatButton(p, "sbtnBulletLenUnits", QString(), "Open bullet length estimator", {},
                                       QRect(UnitLeft + 6, 46, 40, EditHeight));
     bulletLenUnitButton_->setEnabled(false);
     auto* dia = new QLabel(p);
@@ -324,8 +324,8 @@ void TTraceForm::BuildCoriolisPanel() {
     QWidget* p = pnlCoriolis;
     btnCoriolisState = PanelSwitch(p, "btnCoriolisState", "Turn Coriolis Effect On or Off", "Coriolis");
     connect(btnCoriolisState, &QPushButton::clicked, this, [this] { btnCoriolisStateClick(); });
-    coriolisHelpButton_ = FlatButton(p, "btnHelpCoriolis", QStringLiteral("?"), "Help for Coriolis effect", 142,
-                                     QRect(178, 1, 20, 18));
+    coriolisHelpButton_ = FlatButton(p, "btnHelpCoriolis", QStringLiteral("?"), "Help for Coriolis effect",
+                                     142_help, QRect(178, 1, 20, 18));
     coriolisHelpButton_->setEnabled(false);
 
     const struct {
@@ -341,7 +341,7 @@ void TTraceForm::BuildCoriolisPanel() {
         auto* e = new QLineEdit(p);
         e->setObjectName(QStringLiteral("Edit%1").arg(r.n));
         e->setGeometry(EditLeft, y, EditWidth + 6, 18);
-        SetHelpContext(e, 142);
+        SetHelpContext(e, 142_help);
         edits_[static_cast<std::size_t>(r.n)] = e;
         auto* unit = new QLabel(QStringLiteral("deg"), p);
         unit->setGeometry(UnitLeft + 8, y, 40, 18);

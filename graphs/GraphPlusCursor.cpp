@@ -268,7 +268,7 @@ void TfrmGraphPlus::LegendClick() {
 }
 
 void TfrmGraphPlus::EnablePrintAndFile(bool on) {
-    sbnPrint->setEnabled(on && PrintAvailable);
+    sbnPrint->setEnabled(on);
     sbnImageToFile->setEnabled(on);
 }
 

@@ -40,8 +40,8 @@
 
 namespace {
 
-constexpr int HelpContextGraphPlus = 149;
-constexpr int HelpContextHelpButton = 145;
+constexpr THelpContext HelpContextGraphPlus = 149_help;
+constexpr THelpContext HelpContextHelpButton = 145_help;
 
 // A control's state set by the program: the handlers return at once while it is set,
 // and it is cleared however the setting ends.
@@ -229,7 +229,6 @@ void TfrmGraphPlus::BuildLayout() {
         StartPrint();
         sbnPrint->setEnabled(true);
     });
-    sbnPrint->setEnabled(PrintAvailable);
     connect(sbnImageToFile, &QToolButton::clicked, this, [this] { ImageToFileClick(); });
     connect(btnOpenDataGrid, &QToolButton::clicked, this, [this] {
         btnOpenDataGrid->setEnabled(false);

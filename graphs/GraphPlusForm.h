@@ -159,8 +159,6 @@ public:
     std::array<bool, 4> GridUnitsMOA{};
     std::array<float, 4> SoundSpeed{}; // [1..3]
     std::array<float, 4> HeadWind{};   // [1..3]
-    // Printing waits for the main window's print service; until then "Print" is off.
-    static constexpr bool PrintAvailable = false;
     double PrintImageWidth = 0.0;
     double PrintGridGap = 0.3;
     // The window of the last build, in rows and (on the time axis) seconds.

@@ -18,10 +18,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
 namespace {
 
-constexpr int HelpContextColorOptions = 150;
+constexpr THelpContext HelpContextColorOptions = 150_help;
 constexpr int GraphBackgroundItem = 5;
 constexpr int ItemCount = 13;
 
@@ -171,6 +172,15 @@ std::string TfrmGraphPlusOptions::ItemName(int item) {
 void TfrmGraphPlusOptions::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormActivate();
+}
+
+bool TfrmGraphPlusOptions::event(QEvent* event) {
+    if (event->type() == QEvent::EnterWhatsThisMode) {
+        QWhatsThis::leaveWhatsThisMode();
+        ApplicationHelpContext(HelpContextColorOptions);
+        return true;
+    }
+    return QDialog::event(event);
 }
 
 void TfrmGraphPlusOptions::FormActivate() {

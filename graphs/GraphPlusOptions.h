@@ -58,6 +58,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The title bar's help button opens the dialog's help page.
+    bool event(QEvent* event) override;
 
 private:
     void SetSample(TColor colour);

@@ -62,9 +62,7 @@ QString TfrmGraphPlus::TableHeaderLine() const {
 
 // ---- Printing --------------------------------------------------------------------------------
 
-void TfrmGraphPlus::StartPrint() {
-    // The main window's print service is not there yet: "Print" stays off.
-}
+void TfrmGraphPlus::StartPrint() { ViewHost().RunPrintJob(pjGraphPlus, "Print Graph"); }
 
 void TfrmGraphPlus::PrintPage(TBaseReport& report) {
     report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);

@@ -25,6 +25,12 @@ int MenuItemContext(const QAction* action) {
     return 0;
 }
 
+// Hands a context to the application's help hook.
+void RaiseHelp(int context) {
+    bool callHelp = true;
+    if (helpHook) helpHook(HELP_CONTEXT, context, callHelp);
+}
+
 class THelpKeyFilter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -40,14 +46,16 @@ public:
         } else {
             return false;
         }
-        if (context != 0) ApplicationHelpContext(context);
+        if (context != 0) RaiseHelp(context);
         return true;
     }
 };
 
 } // namespace
 
-void SetHelpContext(QObject* object, int context) { object->setProperty(HelpContextProperty, context); }
+void SetHelpContext(QObject* object, THelpContext context) {
+    object->setProperty(HelpContextProperty, context.Value());
+}
 
 int HelpContextOf(const QObject* object) {
     if (const auto* action = qobject_cast<const QAction*>(object)) return MenuItemContext(action);
@@ -58,10 +66,7 @@ int HelpContextOf(const QObject* object) {
 
 void SetHelpHook(THelpHook hook) { helpHook = std::move(hook); }
 
-void ApplicationHelpContext(int context) {
-    bool callHelp = true;
-    if (helpHook) helpHook(HELP_CONTEXT, context, callHelp);
-}
+void ApplicationHelpContext(THelpContext context) { RaiseHelp(context.Value()); }
 
 void InstallHelpKey() {
     static THelpKeyFilter* filter = nullptr;

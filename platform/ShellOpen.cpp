@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::size_t MaxShellPath = 2047;
+TUrlOpener urlOpener;
 
 // A path that starts with a scheme ("http:", "mailto:") is an address; a drive-less
 // local path never does.
@@ -30,7 +31,9 @@ QUrl UrlOf(const QString& path) {
 
 bool ShellOpenDocument(const std::string& path) {
     const QUrl url = path.empty() || path.size() > MaxShellPath ? QUrl() : UrlOf(FromAnsi(path));
-    if (url.isValid() && QDesktopServices::openUrl(url)) return true;
+    if (url.isValid() && (urlOpener ? urlOpener(url) : QDesktopServices::openUrl(url))) return true;
     Host().Beep();
     return false;
 }
+
+void SetUrlOpener(TUrlOpener opener) { urlOpener = std::move(opener); }

@@ -22,9 +22,12 @@ runtime_pieces=(
   "file /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf"
   "file /usr/bin/python3"
   "python xlrd"
+  "python xlwt"
   "command pdftotext"
   "command pdftoppm"
   "command pdfinfo"
+  "command clang++"
+  "file /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
 )
 
 closure=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \

@@ -8,8 +8,9 @@ packages=(
   libgsf-1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2
-  python3 python3-xlrd poppler-utils
+  python3 python3-xlrd python3-xlwt poppler-utils
   xvfb xauth openbox xdotool wmctrl x11-utils
+  clang libclang-rt-14-dev
 )
 if [ "${1:-}" = --list ]; then
   printf '%s\n' "${packages[@]}"

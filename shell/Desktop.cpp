@@ -124,7 +124,9 @@ void TMainForm::RecordClosedViewPlacement(TViewForm* view) {
     *d.Placement = d.ClientSize ? ClientBoundsOf(window) : BoundsOf(window);
 }
 
-void TMainForm::FormClose() {
+void TMainForm::FormClose() { RecordDesktop(true); }
+
+void TMainForm::RecordDesktop(bool closing) {
     MainWindowState = 2;
     if (WindowStateCode(this) == 1) {
         MainPlacement = BoundsOf(this);
@@ -142,8 +144,11 @@ void TMainForm::FormClose() {
         RecordedOpen(d) = true;
         RecordedState(d) = WindowStateCode(window);
         if (RecordedState(d) == 1) {
-            if (id == TViewId::DragTool || id == TViewId::Boresight) view->CloseView();
-            else if (id == TViewId::GraphPlus) view->SaveSettings();
+            // The settings-block views store their own bounds: at the end of the run the
+            // drag analyzer and the boresight view do so as they close.
+            const bool ownSettings = d.RecordIndex < 0;
+            if (closing && (id == TViewId::DragTool || id == TViewId::Boresight)) view->CloseView();
+            else if (ownSettings) view->SaveSettings();
             else *d.Placement = d.ClientSize ? ClientBoundsOf(window) : BoundsOf(window);
             TPlacement& p = *d.Placement;
             if (p.Left > main.Width - d.Margin) p.Left = d.Corrected.Left;
@@ -151,7 +156,7 @@ void TMainForm::FormClose() {
             if (p.Width < 60) p.Width = d.Corrected.Width;
             if (p.Height < 60) p.Height = d.Corrected.Height;
         }
-        if (id == TViewId::Explore) view->ReleaseView();
+        if (closing && id == TViewId::Explore) view->ReleaseView();
     }
     const int frameExtra = main.Height - mdiArea_->height();
     for (int t = 1; t <= 3; ++t) {
@@ -224,7 +229,11 @@ void TMainForm::DisplayDefaults1Click() {
 }
 
 void TMainForm::FrameDefault1Click() {
-    setWindowState(Qt::WindowNoState);
+    if (windowState() != Qt::WindowNoState) {
+        const QSize formerSize = size();
+        setWindowState(Qt::WindowNoState);
+        WaitForNormalFrame(this, formerSize);
+    }
     SetBounds(this, {0, 0, 639, 479});
 }
 

@@ -3,6 +3,7 @@
 #include "HelpOnHelp.h"
 #include "MainForm.h"
 
+#include "core/Constants.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
 #include "platform/HelpContext.h"
@@ -12,25 +13,38 @@
 
 #include <filesystem>
 
+namespace {
+
+// A help page that no program of the desktop would open (no browser set up) would
+// otherwise leave the user with nothing but a beep: the box names the page, which can
+// then be opened by hand.
+void OpenHelpPage(const std::string& page) {
+    if (!ShellOpenDocument(page))
+        Host().MessageDlg("No program could be found to open the help page" + std::string(CrLf) + page,
+                          TMsgDlgType::mtError, mbOK);
+}
+
+} // namespace
+
 bool TMainForm::GetOnHelp(std::uint16_t command, int data, bool& callHelp) {
     if (command == HELP_CONTEXT) {
         const std::string page = HelpFolder + "qlkhelp" + std::to_string(data) + ".htm";
         std::error_code ec;
-        if (std::filesystem::is_regular_file(page, ec)) ShellOpenDocument(page);
+        if (std::filesystem::is_regular_file(page, ec)) OpenHelpPage(page);
         else Host().MessageDlg("Missing File: " + page, TMsgDlgType::mtError, mbOK);
     }
     callHelp = false;
     return true;
 }
 
-void TMainForm::ShowHelp(int context) {
+void TMainForm::ShowHelp(THelpContext context) {
     bool callHelp = false;
-    GetOnHelp(HELP_CONTEXT, context, callHelp);
+    GetOnHelp(HELP_CONTEXT, context.Value(), callHelp);
 }
 
-void TMainForm::Contents1Click() { ApplicationHelpContext(1); }
+void TMainForm::Contents1Click() { ApplicationHelpContext(1_help); }
 
-void TMainForm::Tutorial1Click() { ShellOpenDocument(HelpFolder + "tutorial.htm"); }
+void TMainForm::Tutorial1Click() { OpenHelpPage(HelpFolder + "tutorial.htm"); }
 
 void TMainForm::HelponHelp1Click() {
     TfrmHelpOnHelp dialog;

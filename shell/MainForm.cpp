@@ -63,6 +63,7 @@ TMainForm::TMainForm(const std::string& programFolder) {
     InitTraceItems();
     InitSettingItems();
     InitReportSystem();
+    InitExportMenu();
     SetContextPopup(mdiArea_, PopupMenu1);
 
     auto& messages = TMessageService::Instance();

@@ -105,6 +105,8 @@ public:
     // Makes the selected sight-adjust unit current and has every open window relabel itself.
     void SightUnitChanged();
     void SetTraceFilesPathName1Click();
+    void ChangeTraceCategoy1Click();
+    void importTraceData1Click();
     void DeleteTracesInFile1Click();
     void Printtracesintracefile1Click();
     // The printing layer's printer of the records marked in the catalog; "&Print traces in
@@ -148,10 +150,14 @@ public:
     QMenu* SharedPopupMenu() const override { return PopupMenu1; }
     QRect FrameRect() const override { return frameGeometry(); }
     QWidget* DialogOwner() override { return this; }
-    void ShowHelp(int context) override;
+    void ShowHelp(THelpContext context) override;
 
     // ---- Desktop, closing and window defaults ----
     void RestoreDesktop();
+    // Records the placement and state of the main window, the views and the trace
+    // windows in the settings; at the end of the run (closing) the drag analyzer and
+    // boresight views close and the exploration view lets go of its plots.
+    void RecordDesktop(bool closing);
     void FormClose();
     void FormDestroy();
     void ExitProgramClick() { close(); }
@@ -161,6 +167,21 @@ public:
     // The MDI child holding a window's contents, created on first use.
     QMdiSubWindow* AddMdiChild(QWidget* contents);
     QMdiArea* MdiArea() const override { return mdiArea_; }
+
+    // ---- Project files ----
+    void Project1Click(); // the Project submenu opens
+    void Load1Click();
+    void Save1Click();
+    void Saveas1Click();
+    void Clear1Click();
+    // Records the desktop and writes the project file; false with the message on failure.
+    bool SaveProject(const std::string& path, std::string& message);
+    // Closes every view and trace window.
+    void CloseAllWindows();
+    // The main window became active: the classic graph takes its crosshair back.
+    void FormActivate();
+    // The frame's popup menu is about to open.
+    void PopupMenu1Popup();
 
     // ---- Help and the about box ----
     bool GetOnHelp(std::uint16_t command, int data, bool& callHelp);
@@ -182,6 +203,17 @@ public:
     // Prints the marked records of the trace database, one per page.
     void PrintTraceFilePages();
     void PrinterSetup();
+    void RunPrintJob(int kind, const std::string& title) override;
+    void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) override;
+
+    // ---- Exports ----
+    // The save-type menu of the table views' File buttons.
+    QMenu* PopupMenuSaveToFileType = nullptr;
+    void PopupSaveMenu(int source, const QPoint& at) override;
+    void SavetoExcelfile1Click();
+    void Savetotextfile1Click();
+    std::string AskExcelFileName(const std::string& defaultName) override;
+    void WriteTraceSheetHeader(TXlsWorkbook& book, int sheetIndex, int slot) override;
 
     // A menu item by its name ("Trace11", "ScaleFlag").
     QAction* Item(const char* name) const;
@@ -190,10 +222,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
     void InitReportSystem();
+    void InitExportMenu();
     void InitViewSlots();
     void InitTraceItems();
     void InitSettingItems();
@@ -203,6 +237,9 @@ private:
     // The exploration view is open and the active window.
     bool ExploreIsActive() const;
     void SetFrameColor();
+    // The folder the project dialogs open on, and the file they propose.
+    std::string ProjectDialogFolder() const;
+    void SaveProjectAs(const std::string& path);
     void PlaceMainWindow();
     void TraceItemClick(int t);
     TViewSlot& Slot(TViewId id);

@@ -22,79 +22,80 @@ void TMainForm::BuildMenus() {
         return AddSeparator(menu, name.constData());
     };
 
-    QMenu* traces = AddSubMenu(bar, "Traces1", Text("&Traces"), 88);
-    OnClick(AddItem(traces, "Trace11", Text("Trace &1"), 3, true), [this] { Trace11Click(); });
-    OnClick(AddItem(traces, "Trace21", Text("Trace &2"), 3, true), [this] { Trace21Click(); });
-    OnClick(AddItem(traces, "Trace31", Text("Trace &3"), 3, true), [this] { Trace31Click(); });
+    QMenu* traces = AddSubMenu(bar, "Traces1", Text("&Traces"), 88_help);
+    OnClick(AddItem(traces, "Trace11", Text("Trace &1"), 3_help, true), [this] { Trace11Click(); });
+    OnClick(AddItem(traces, "Trace21", Text("Trace &2"), 3_help, true), [this] { Trace21Click(); });
+    OnClick(AddItem(traces, "Trace31", Text("Trace &3"), 3_help, true), [this] { Trace31Click(); });
     sep(traces);
-    OnClick(AddItem(traces, "AllTraces1", Text("&All Traces"), 88), [this] { AllTraces1Click(); });
+    OnClick(AddItem(traces, "AllTraces1", Text("&All Traces"), 88_help), [this] { AllTraces1Click(); });
     sep(traces);
-    QMenu* project = AddSubMenu(traces, "Project1", Text("&Project"), 148);
-    AddItem(project, "Load1", Text("&Load..."), 148);
-    AddItem(project, "Save1", Text("&Save"), 148);
-    AddItem(project, "Saveas1", Text("Sa&ve as..."), 148);
+    QMenu* project = AddSubMenu(traces, "Project1", Text("&Project"), 148_help);
+    AddItem(project, "Load1", Text("&Load..."), 148_help);
+    AddItem(project, "Save1", Text("&Save"), 148_help);
+    AddItem(project, "Saveas1", Text("Sa&ve as..."), 148_help);
     sep(project);
-    AddItem(project, "Clear1", Text("&Clear"), 148);
+    AddItem(project, "Clear1", Text("&Clear"), 148_help);
     sep(traces);
-    OnClick(AddItem(traces, "ExitProgram", Text("E&xit"), 126), [this] { ExitProgramClick(); });
+    OnClick(AddItem(traces, "ExitProgram", Text("E&xit"), 126_help), [this] { ExitProgramClick(); });
 
-    QMenu* view = AddSubMenu(bar, "View1", Text("&View"), 89);
-    AddItem(view, "AmmoBulletData1", Text("&Ammo/Bullet  Data"), 80, true);
-    AddItem(view, "ChartZeroAdj1", Text("&Chart Zero Adj."), 59, true);
-    AddItem(view, "ExamineTraces1", Text("&Examine Traces"), 63, true);
-    AddItem(view, "ExploreTraces1", Text("E&xplore Traces"), 132, true);
-    AddItem(view, "GraphTraces3", Text("&Graph Traces"), 0, true);
-    AddItem(view, "GraphTraces1", Text("Graph &Traces (classic)"), 64, true);
-    AddItem(view, "ReportTraces1", Text("&Report  Traces"), 77, true);
+    QMenu* view = AddSubMenu(bar, "View1", Text("&View"), 89_help);
+    AddItem(view, "AmmoBulletData1", Text("&Ammo/Bullet  Data"), 80_help, true);
+    AddItem(view, "ChartZeroAdj1", Text("&Chart Zero Adj."), 59_help, true);
+    AddItem(view, "ExamineTraces1", Text("&Examine Traces"), 63_help, true);
+    AddItem(view, "ExploreTraces1", Text("E&xplore Traces"), 132_help, true);
+    AddItem(view, "GraphTraces3", Text("&Graph Traces"), {}, true);
+    AddItem(view, "GraphTraces1", Text("Graph &Traces (classic)"), 64_help, true);
+    AddItem(view, "ReportTraces1", Text("&Report  Traces"), 77_help, true);
 
-    QMenu* scale = AddSubMenu(bar, "ScaleFlag", Text("&Scale:  2500 Meters"), 51);
+    QMenu* scale = AddSubMenu(bar, "ScaleFlag", Text("&Scale:  2500 Meters"), 51_help);
     for (const char* range : {"50", "100", "250", "500", "1000", "1500", "2000", "2500", "3000", "4000", "5000", "6000"})
-        AddItem(scale, (QByteArray("Scale") + range).constData(), Text(range), 0, true);
+        AddItem(scale, (QByteArray("Scale") + range).constData(), Text(range), {}, true);
     sep(scale);
-    AddItem(scale, "ScaleMeters", Text("Meters"), 0, true);
-    AddItem(scale, "ScaleYards", Text("Yards"), 0, true);
+    AddItem(scale, "ScaleMeters", Text("Meters"), {}, true);
+    AddItem(scale, "ScaleYards", Text("Yards"), {}, true);
 
-    QMenu* options = AddSubMenu(bar, "Options1", Text("&Options"), 93);
-    AddItem(options, "Autorestoredesktop1", Text("&Auto restore desktop"), 127, true);
-    QMenu* colors = AddSubMenu(options, "Coloroptions1", Text("&Color options"), 97);
-    AddItem(colors, "Customcolor1", Text("&Custom colors..."), 98, true);
-    AddItem(colors, "Desktopcolors1", Text("&1 Desktop colors"), 99, true);
-    AddItem(colors, "N2Desktopcolors1", Text("&2 Desktop colors"), 99, true);
-    AddItem(colors, "N3Desktopcolors1", Text("&3 Desktop colors"), 99, true);
-    AddItem(options, "Customdragfunctions1", Text("C&ustom drag functions..."), 146);
-    AddItem(options, "ShowClassicViews1", Text("Enable classic &displays"), 0, true)
+    QMenu* options = AddSubMenu(bar, "Options1", Text("&Options"), 93_help);
+    AddItem(options, "Autorestoredesktop1", Text("&Auto restore desktop"), 127_help, true);
+    QMenu* colors = AddSubMenu(options, "Coloroptions1", Text("&Color options"), 97_help);
+    AddItem(colors, "Customcolor1", Text("&Custom colors..."), 98_help, true);
+    AddItem(colors, "Desktopcolors1", Text("&1 Desktop colors"), 99_help, true);
+    AddItem(colors, "N2Desktopcolors1", Text("&2 Desktop colors"), 99_help, true);
+    AddItem(colors, "N3Desktopcolors1", Text("&3 Desktop colors"), 99_help, true);
+    AddItem(options, "Customdragfunctions1", Text("C&ustom drag functions..."), 146_help);
+    AddItem(options, "ShowClassicViews1", Text("Enable classic &displays"), {}, true)
         ->setToolTip(Text("Adds classic displays to View menu"));
-    QMenu* units = AddSubMenu(options, "EnglishMetricsystem1", Text("&English/Metric system"), 55);
-    AddItem(units, "Englishsystem1", Text("&English system"), 0, true);
-    AddItem(units, "Metricsystem1", Text("&Metric system"), 0, true);
-    AddItem(options, "Helpfulhints1", Text("&Helpful program hints"), 100, true);
-    AddItem(options, "PrintingOptions1", Text("&Printing options..."), 61);
-    QMenu* sight = AddSubMenu(options, "Sightadjustunits1", Text("S&ight adjust units"), 101);
+    QMenu* units = AddSubMenu(options, "EnglishMetricsystem1", Text("&English/Metric system"), 55_help);
+    AddItem(units, "Englishsystem1", Text("&English system"), {}, true);
+    AddItem(units, "Metricsystem1", Text("&Metric system"), {}, true);
+    AddItem(options, "Helpfulhints1", Text("&Helpful program hints"), 100_help, true);
+    AddItem(options, "PrintingOptions1", Text("&Printing options..."), 61_help);
+    QMenu* sight = AddSubMenu(options, "Sightadjustunits1", Text("S&ight adjust units"), 101_help);
     for (int i = 1; i <= 10; ++i) {
-        QAction* item = AddItem(sight, ("CustClick" + QByteArray::number(i)).constData(), QString(), 0, true);
+        QAction* item =
+            AddItem(sight, ("CustClick" + QByteArray::number(i)).constData(), QString(), {}, true);
         item->setVisible(false);
     }
     AddSeparator(sight, "CustClickSpacer")->setVisible(false);
-    AddItem(sight, "CPHM1", Text("&CPHM (Centimeter Per Hundred Meters)"), 0, true);
-    AddItem(sight, "IPHM1", Text("&IPHM (Inch Per Hundred Meters)"), 0, true);
-    AddItem(sight, "IPHY1", Text("I&PHY (Inch Per Hundred Yards)"), 0, true);
-    AddItem(sight, "MOA1", Text("&MOA (Minute Of Angle)"), 0, true);
-    AddItem(sight, "MDot1", Text("M&Dot (6400 mills/circle used by Army)"), 0, true);
-    AddItem(sight, "MRad1", Text("M&Rad (true Milliradian used by USMC)"), 0, true);
+    AddItem(sight, "CPHM1", Text("&CPHM (Centimeter Per Hundred Meters)"), {}, true);
+    AddItem(sight, "IPHM1", Text("&IPHM (Inch Per Hundred Meters)"), {}, true);
+    AddItem(sight, "IPHY1", Text("I&PHY (Inch Per Hundred Yards)"), {}, true);
+    AddItem(sight, "MOA1", Text("&MOA (Minute Of Angle)"), {}, true);
+    AddItem(sight, "MDot1", Text("M&Dot (6400 mills/circle used by Army)"), {}, true);
+    AddItem(sight, "MRad1", Text("M&Rad (true Milliradian used by USMC)"), {}, true);
     sep(sight);
-    AddItem(sight, "CustomClicks1", Text("C&ustom Sight adjust units..."), 139);
+    AddItem(sight, "CustomClicks1", Text("C&ustom Sight adjust units..."), 139_help);
 
-    QMenu* tools = AddSubMenu(bar, "Tools1", Text("Too&ls"), 94);
-    OnClick(AddItem(tools, "Calculator1", Text("C&alculator"), 0), [this] { Calculator1Click(); });
-    AddItem(tools, "ChangeTraceCategoy1", Text("&Change trace category..."), 95);
-    AddItem(tools, "DeleteTracesInFile1", Text("&Delete traces in trace file... "), 44);
-    AddItem(tools, "Dragfunctiontool1", Text("D&rag analyzer..."), 145, true);
-    AddItem(tools, "importTraceData1", Text("&Import  trace data..."), 96);
-    AddItem(tools, "Laserboresighttarget1", Text("&Laser boresight target..."), 147, true);
-    AddItem(tools, "Printtracesintracefile1", Text("&Print traces in trace file..."), 128);
-    AddItem(tools, "SetTraceFilesPathName1", Text("&Set trace file's path\\name..."), 58);
+    QMenu* tools = AddSubMenu(bar, "Tools1", Text("Too&ls"), 94_help);
+    OnClick(AddItem(tools, "Calculator1", Text("C&alculator"), {}), [this] { Calculator1Click(); });
+    AddItem(tools, "ChangeTraceCategoy1", Text("&Change trace category..."), 95_help);
+    AddItem(tools, "DeleteTracesInFile1", Text("&Delete traces in trace file... "), 44_help);
+    AddItem(tools, "Dragfunctiontool1", Text("D&rag analyzer..."), 145_help, true);
+    AddItem(tools, "importTraceData1", Text("&Import  trace data..."), 96_help);
+    AddItem(tools, "Laserboresighttarget1", Text("&Laser boresight target..."), 147_help, true);
+    AddItem(tools, "Printtracesintracefile1", Text("&Print traces in trace file..."), 128_help);
+    AddItem(tools, "SetTraceFilesPathName1", Text("&Set trace file's path\\name..."), 58_help);
 
-    QMenu* window = AddSubMenu(bar, "Window1", Text("&Window"), 90);
+    QMenu* window = AddSubMenu(bar, "Window1", Text("&Window"), 90_help);
     for (const auto& [name, caption] : {std::pair{"AmmoBulletData2", "Ammo / Bullet Data"},
                                         {"ChartZeroAdj2", "&Chart Zero Adj."},
                                         {"ExamineTraces2", "&Examine Traces"},
@@ -105,27 +106,28 @@ void TMainForm::BuildMenus() {
                                         {"Trace12", "Trace &1"},
                                         {"Trace22", "Trace &2"},
                                         {"Trace32", "Trace &3"}})
-        AddItem(window, name, Text(caption), 0);
+        AddItem(window, name, Text(caption), {});
     sep(window);
-    OnClick(AddItem(window, "DisplayDefaults1", Text("&Display Defaults"), 0), [this] { DisplayDefaults1Click(); });
-    OnClick(AddItem(window, "FrameDefault1", Text("&Frame Default"), 0), [this] { FrameDefault1Click(); });
+    OnClick(AddItem(window, "DisplayDefaults1", Text("&Display Defaults"), {}),
+            [this] { DisplayDefaults1Click(); });
+    OnClick(AddItem(window, "FrameDefault1", Text("&Frame Default"), {}), [this] { FrameDefault1Click(); });
 
-    QMenu* help = AddSubMenu(bar, "Help1", Text("&Help"), 91);
-    OnClick(AddItem(help, "Contents1", Text("&Contents"), 1), [this] { Contents1Click(); });
-    OnClick(AddItem(help, "Tutorial1", Text("&Tutorial"), 0), [this] { Tutorial1Click(); });
-    AddItem(help, "WebHelp1", Text("Web &Help"), 0);
-    AddItem(help, "WebUpdate1", Text("Web &Update"), 0);
-    AddItem(help, "YouTubechannel1", Text("&YouTube channel"), 0);
+    QMenu* help = AddSubMenu(bar, "Help1", Text("&Help"), 91_help);
+    OnClick(AddItem(help, "Contents1", Text("&Contents"), 1_help), [this] { Contents1Click(); });
+    OnClick(AddItem(help, "Tutorial1", Text("&Tutorial"), {}), [this] { Tutorial1Click(); });
+    AddItem(help, "WebHelp1", Text("Web &Help"), {});
+    AddItem(help, "WebUpdate1", Text("Web &Update"), {});
+    AddItem(help, "YouTubechannel1", Text("&YouTube channel"), {});
     sep(help);
-    OnClick(AddItem(help, "HelponHelp1", Text("Help &on Help"), 0), [this] { HelponHelp1Click(); });
+    OnClick(AddItem(help, "HelponHelp1", Text("Help &on Help"), {}), [this] { HelponHelp1Click(); });
     sep(help);
-    OnClick(AddItem(help, "About1", Text("&About"), 92), [this] { About1Click(); });
+    OnClick(AddItem(help, "About1", Text("&About"), 92_help), [this] { About1Click(); });
 
     topMenus_ = {traces, view, scale, options, tools, window, help};
 
     PopupMenu1 = AddPopupMenu(this, "PopupMenu1");
-    AddItem(PopupMenu1, "Updatedisplays1", Text("&Calc as needed"), 0);
-    AddItem(PopupMenu1, "Recalculate1", Text("&Full re-calculate"), 0);
+    AddItem(PopupMenu1, "Updatedisplays1", Text("&Calc as needed"), {});
+    AddItem(PopupMenu1, "Recalculate1", Text("&Full re-calculate"), {});
 }
 
 QAction* TMainForm::Item(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }

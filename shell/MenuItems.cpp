@@ -41,7 +41,7 @@ QMenu* AddPopupMenu(QWidget* owner, const char* name) {
     return menu;
 }
 
-QMenu* AddSubMenu(QWidget* parent, const char* name, const QString& caption, int helpContext) {
+QMenu* AddSubMenu(QWidget* parent, const char* name, const QString& caption, THelpContext helpContext) {
     auto* menu = new QMenu(caption, parent);
     menu->setStyle(MenuStyle());
     menu->setObjectName(QString::fromLatin1(name) + QLatin1String("Menu"));
@@ -52,7 +52,8 @@ QMenu* AddSubMenu(QWidget* parent, const char* name, const QString& caption, int
     return menu;
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int helpContext, bool checkable) {
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, THelpContext helpContext,
+                 bool checkable) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
     item->setCheckable(checkable);

@@ -2,6 +2,8 @@
 // Building menu items the way the program's menus work: an item shows a check mark only
 // when its command sets it (Qt's own toggling on a click is undone), and an item whose
 // command is not part of the program yet stays disabled.
+#include "platform/HelpContext.h"
+
 #include <functional>
 
 class QAction;
@@ -10,8 +12,9 @@ class QWidget;
 class QString;
 
 QMenu* AddPopupMenu(QWidget* owner, const char* name);
-QMenu* AddSubMenu(QWidget* parent, const char* name, const QString& caption, int helpContext);
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int helpContext, bool checkable = false);
+QMenu* AddSubMenu(QWidget* parent, const char* name, const QString& caption, THelpContext helpContext);
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, THelpContext helpContext,
+                 bool checkable = false);
 QAction* AddSeparator(QMenu* menu, const char* name);
 
 // Gives the item its command and enables it.

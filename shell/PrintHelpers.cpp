@@ -1,22 +1,13 @@
-// The printing helpers shared by the printed views.
+// The rotated font and the busy-printer check.
 #include "PrintDispatch.h"
 
 #include "core/Constants.h"
-#include "core/DesktopSettings.h"
-#include "core/GenRtn.h"
 #include "core/Host.h"
-#include "core/SharedState.h"
 #include "platform/report/ReportSystem.h"
 
 #include <QFont>
 #include <QFontInfo>
 #include <QPrinter>
-
-int PrintJobKind = 0;
-int PrintCounter = 0;
-TPrintArea PrintArea;
-bool TraceFilePrinting = false;
-bool ReportOutput = false;
 
 namespace {
 
@@ -33,42 +24,6 @@ void ReselectPrinter() {
 } // namespace
 
 void SetPrinterBusyProbe(TPrinterBusyProbe probe) { printerBusy = probe ? probe : &ProgramPrinterBusy; }
-
-std::string PrintHeadingText() {
-    return TrimBlanks(UseCustomHeading ? CustomPrintHeading.str() : std::string(ProductName));
-}
-
-void PrintPageHeading(TBaseReport& report) {
-    report.SetFont(PrintFontName, 20);
-    report.AdjustLine();
-    report.SetYPos(PrintArea.Top);
-    report.SetBold(true);
-    report.SetFontColor(PrintNavy);
-    report.PrintCenter(PrintHeadingText(), PrintArea.CenterX);
-    report.Println(" ");
-}
-
-std::string MultiBCMark(int trace) {
-    if (trace < 0 || trace >= static_cast<int>(TraceInputs.size())) return " ";
-    const TTraceInputRec& rec = TraceInputs[static_cast<std::size_t>(trace)];
-    for (int field : {tf::BandVel1, tf::BandVel2, tf::BandVel3, tf::BandVel4})
-        if (TextToFloat(rec[field].str(), 0) > 0.5f) return "^ ";
-    return " ";
-}
-
-bool ToggleBandShade(TBaseReport& report, bool& toggle) {
-    int shade = 20; // gray, green and any other colour
-    switch (PrintBandingColor) {
-    case 0xFFFFFF: shade = 0; break;
-    case 0xFF0000: shade = 10; break;
-    case 0x0000FF: shade = 15; break;
-    case 0x00FFFF: shade = 25; break;
-    default: break;
-    }
-    report.SetTabShade(toggle ? shade : 0);
-    toggle = !toggle;
-    return toggle;
-}
 
 TRotatedFont CreateRotatedFont(const QFont& font, int angle) {
     TRotatedFont rotated;

@@ -136,6 +136,16 @@ void TMainForm::PrintTraceFilePages() {
     TraceFilePrinting = false;
 }
 
+void TMainForm::RunPrintJob(int kind, const std::string& title) {
+    SetupReportSystem(ReportSystemMain, RvRenderPDFMain, title);
+    PrintJobKind = kind;
+    ReportSystemMain.Execute();
+}
+
+void TMainForm::PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) {
+    ::PrintTracePage(report, slot, area);
+}
+
 void TMainForm::PrinterSetup() {
     FocusTmpPanelAndWait();
     QPrinter& printer = ProgramPrinter();

@@ -1,5 +1,5 @@
 #include "PrintTracePage.h"
-#include "TraceParamsText.h"
+#include "core/ExportText.h"
 
 #include "core/Constants.h"
 #include "core/DerivedColumns.h"

@@ -4,6 +4,7 @@
 // Report and zero-chart printouts) or its extended load data and note pad (the
 // trace-database pages). The caller has printed its heading; the block starts at the
 // current position and leaves the tab stops set and the font at the block's size.
-#include "PrintDispatch.h"
+#include "core/PrintState.h"
+#include "platform/report/ReportCanvas.h"
 
 void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area);

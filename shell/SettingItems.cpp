@@ -1,13 +1,18 @@
-// The commands of the Scale and Options menus, of the trace-file items of the Tools menu
-// and of the frame's popup menu. Items whose dialogs are not part of the program yet
+// The commands of the Project submenu, the Scale and Options menus, the trace-file items
+// of the Tools menu and the frame's popup menu. Items whose dialogs are not part of the program yet
 // keep no command and stay disabled.
 #include "MainForm.h"
 #include "MenuItems.h"
 
 #include <QAction>
+#include <QMenu>
 
 void TMainForm::InitSettingItems() {
     const std::pair<const char*, void (TMainForm::*)()> Commands[] = {
+        {"Load1", &TMainForm::Load1Click},
+        {"Save1", &TMainForm::Save1Click},
+        {"Saveas1", &TMainForm::Saveas1Click},
+        {"Clear1", &TMainForm::Clear1Click},
         {"Scale50", &TMainForm::Scale50Click},
         {"Scale100", &TMainForm::Scale100Click},
         {"Scale250", &TMainForm::Scale250Click},
@@ -37,6 +42,8 @@ void TMainForm::InitSettingItems() {
         {"IPHM1", &TMainForm::IPHM1Click},
         {"CPHM1", &TMainForm::CPHM1Click},
         {"SetTraceFilesPathName1", &TMainForm::SetTraceFilesPathName1Click},
+        {"ChangeTraceCategoy1", &TMainForm::ChangeTraceCategoy1Click},
+        {"importTraceData1", &TMainForm::importTraceData1Click},
         {"DeleteTracesInFile1", &TMainForm::DeleteTracesInFile1Click},
         {"Printtracesintracefile1", &TMainForm::Printtracesintracefile1Click},
         {"Updatedisplays1", &TMainForm::Updatedisplays1Click},
@@ -45,4 +52,7 @@ void TMainForm::InitSettingItems() {
     for (const auto& [name, command] : Commands) OnClick(Item(name), [this, command = command] { (this->*command)(); });
     for (int k = 1; k <= 10; ++k)
         OnClick(Item(("CustClick" + std::to_string(k)).c_str()), [this, k] { CustClickClick(k); });
+    connect(findChild<QMenu*>(QStringLiteral("Project1Menu")), &QMenu::aboutToShow, this, [this] { Project1Click(); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+    Project1Click();
 }

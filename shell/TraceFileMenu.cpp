@@ -1,11 +1,16 @@
-// The trace-file items of the Tools menu: choosing the current trace database, and
-// deleting or printing records of it through the catalog.
+// The trace-file items of the Tools menu: choosing the current trace database, deleting
+// or printing records of it through the catalog, changing a category and importing.
 #include "MainForm.h"
 #include "MenuItems.h"
 
 #include "core/DesktopSettings.h"
+#include "core/Host.h"
+#include "tracefiles/ui/ImportData.h"
+#include "tracefiles/ui/ImportVel31.h"
+#include "tracefiles/ui/RepCatForm.h"
 #include "tracefiles/ui/TraceCatalog.h"
 
+#include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
 #include "tracefiles/TraceDatabase.h"
@@ -34,16 +39,41 @@ void TMainForm::SetTraceFilesPathName1Click() {
 
 void TMainForm::DeleteTracesInFile1Click() {
     TraceCatalogMode = cmDelete;
-    ShowTraceCatalog(this, "Delete Trace(s) From Current File", 44, ShowHints, 0, 0);
+    ShowTraceCatalog(this, "Delete Trace(s) From Current File", 44_help, ShowHints, 0, 0);
 }
 
 void TMainForm::Printtracesintracefile1Click() {
     TraceCatalogMode = cmPrint;
-    ShowTraceCatalog(this, "Print Trace(s) From Current File", 128, ShowHints, 0, 0);
+    ShowTraceCatalog(this, "Print Trace(s) From Current File", 128_help, ShowHints, 0, 0);
     if (!TraceCatalogCancelled && ::PrintTraceFilePages) ::PrintTraceFilePages();
 }
 
 void TMainForm::SetTraceFilePrinter(std::function<void()> print) {
     ::PrintTraceFilePages = std::move(print);
     SetCommandEnabled(Item("Printtracesintracefile1"), static_cast<bool>(::PrintTraceFilePages));
+}
+
+void TMainForm::ChangeTraceCategoy1Click() {
+    TRepCatForm form(this);
+    form.setFixedSize(404, 136);
+    const QRect frame = frameGeometry();
+    form.move(frame.left() + (frame.width() - form.frameGeometry().width()) / 2, frame.top() + 60);
+    form.setWindowTitle(QStringLiteral("Change Trace Category"));
+    SetShowHint(&form, ShowHints);
+    form.LoadCategories();
+    Host().ProcessMessages();
+    ShowModal(form);
+}
+
+void TMainForm::importTraceData1Click() {
+    FocusTmpPanelAndWait();
+    bool chronograph = false;
+    {
+        TfrmImportData choice([this] { SetTraceFilesPathName1Click(); }, this);
+        ShowModal(choice);
+        chronograph = choice.ChronographChosen;
+    }
+    if (!chronograph) return;
+    TfrmImportVel31 import(this);
+    ShowModal(import);
 }

@@ -5,6 +5,8 @@
 // entry points of TViewForm; each view maps them to its own work (a view that has
 // nothing to do for an entry point keeps the default). A view knows the host interface
 // and the core, nothing else of the shell: it never includes the main window's header.
+#include "platform/HelpContext.h"
+
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -14,6 +16,8 @@ class QMdiSubWindow;
 class QMenu;
 class TBaseReport; // the page being printed, handed over by the report system
 class TViewForm;
+class TXlsWorkbook;
+struct TPrintArea;
 
 // The views of the View and Tools menus.
 enum class TViewId : int {
@@ -56,9 +60,24 @@ public:
     // The window that owns the views' modal dialogs.
     virtual QWidget* DialogOwner() = 0;
     // Opens the help page of a help context.
-    virtual void ShowHelp(int context) = 0;
+    virtual void ShowHelp(THelpContext context) = 0;
     // A view's close handler ran: its menu pair, open flag and placement are put right.
     virtual void ViewClosed(TViewForm& view) = 0;
+
+    // ---- Printing and files ----
+    // Runs a print job (TPrintJobKind) with that title through the one report system, as
+    // the printing options say; the view's PrintPage prints its pages.
+    virtual void RunPrintJob(int kind, const std::string& title) = 0;
+    // The printed parameter block of a trace slot, from the current position of the page.
+    virtual void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) = 0;
+    // Pops up the save-type menu for the view that asks (TSaveFileSource) at a screen
+    // position; its items call the view's SaveToExcel or SaveToTextFile.
+    virtual void PopupSaveMenu(int source, const QPoint& at) = 0;
+    // Asks for a workbook's file name, proposing the default name + ".xls"; empty when
+    // the user cancels. The name is in the file system's own encoding.
+    virtual std::string AskExcelFileName(const std::string& defaultName) = 0;
+    // Writes the parameter sheet of a trace slot into a sheet of the workbook.
+    virtual void WriteTraceSheetHeader(TXlsWorkbook& book, int sheetIndex, int slot) = 0;
 };
 
 class TViewForm : public QWidget {
@@ -100,6 +119,12 @@ public:
     virtual void CursorToYards() {}
     // The Explore view frees its plots and unchecks its menu pair without closing.
     virtual void ReleaseView() {}
+    // The exports of the save-type menu: a workbook and a text file of what the view shows.
+    virtual void SaveToExcel() {}
+    virtual void SaveToTextFile() {}
+    // The main window became active again while this view is its active child: the
+    // classic graph takes its crosshair back (not while it draws for the printer).
+    virtual void Reactivate() {}
 
 protected:
     // The close handler: the host unchecks the view's item, disables its Window twin,

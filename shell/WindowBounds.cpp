@@ -1,11 +1,14 @@
 #include "WindowBounds.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRect>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 
@@ -135,6 +138,21 @@ void SetBounds(QWidget* window, const TPlacement& bounds) {
     window->resize(wanted.size());
     window->move(wanted.topLeft());
     new TPendingFrameFit(window, wanted);
+}
+
+void WaitForNormalFrame(QWidget* window, const QSize& formerSize) {
+    QElapsedTimer waited;
+    waited.start();
+    QMargins last(-1, -1, -1, -1);
+    while (waited.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QMargins margins;
+        if (window->size() != formerSize && KnownFrame(window, margins)) {
+            if (margins == last) return;
+            last = margins;
+        }
+        QThread::msleep(10);
+    }
 }
 
 TPlacement ClientBoundsOf(const QMdiSubWindow* window) {

@@ -7,6 +7,7 @@
 #include "core/ViewState.h"
 
 class QRect;
+class QSize;
 class QWidget;
 class QMdiSubWindow;
 
@@ -18,6 +19,10 @@ TPlacement BoundsOf(const QWidget* window);
 // manager, or maximized) gets the rectangle as its inside first and is fitted to the
 // frame rectangle as soon as the frame is known in the normal state.
 void SetBounds(QWidget* window, const TPlacement& bounds);
+// Waits (at most a second, letting events run) until a top-level window that was just
+// given the normal state has left the size it had in its former state and the window
+// manager has settled its normal frame, so that SetBounds measures the right frame.
+void WaitForNormalFrame(QWidget* window, const QSize& formerSize);
 // Left and Top of the MDI child, Width and Height of its contents.
 TPlacement ClientBoundsOf(const QMdiSubWindow* window);
 void SetClientBounds(QMdiSubWindow* window, const TPlacement& bounds);

@@ -203,6 +203,8 @@ void ReadRestartRecords(const std::string& path) {
 void ReadRestartFile(const std::string& path) {
     const bool projectFile = !TrimBlanks(path).empty();
     const std::string file = RestartPath(path);
+    // What a killed write of this file left beside it.
+    RemoveStaleTemporary(file);
     if (!FileExists(file)) {
         SetDefaultSettings();
     } else {

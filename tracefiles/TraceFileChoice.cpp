@@ -37,6 +37,10 @@ void SetTraceFilePath(const std::string& path) {
         TraceFilePath = PrevTraceFilePath;
         return;
     }
+    KeepCheckedTraceFile();
+}
+
+void KeepCheckedTraceFile() {
     CheckTraceFile();
     if (ErrorCode >= 1) {
         TraceFilePath = PrevTraceFilePath;

@@ -12,3 +12,7 @@ extern ShortString<124> PrevTraceFilePath;
 // A path too long to keep, a file that cannot be created or one that fails its check
 // leaves the previous database in use (with a message).
 void SetTraceFilePath(const std::string& path);
+// Checks the database at TraceFilePath; when it fails its check (with its message), the
+// previous database comes back (a record count of 0 when that fails too). Then the lists
+// of categories and names are rebuilt. Nothing is created.
+void KeepCheckedTraceFile();

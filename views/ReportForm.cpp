@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int CellWidth = 7; // characters of a cell text
-constexpr int HelpContextReport = 77;
+constexpr THelpContext HelpContextReport = 77_help;
 
 // The first trace whose window is open, 0 when none is.
 int FirstActiveTrace() {
@@ -84,9 +84,8 @@ TReportForm::TReportForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::
     ControlsBtn = NewSpeedButton(Panel1, "ControlsBtn", "Controls");
     PrintBtn = NewSpeedButton(Panel1, "PrintBtn", "Print");
     FileBtn = NewSpeedButton(Panel1, "FileBtn", "File");
-    // Printing and the file exports come with the print and export dispatch.
-    PrintBtn->setEnabled(false);
-    FileBtn->setEnabled(false);
+    connect(PrintBtn, &QToolButton::clicked, this, [this] { PrintReport(); });
+    connect(FileBtn, &QToolButton::clicked, this, [this] { FileBtnClick(); });
     connect(ControlsBtn, &QToolButton::clicked, this, [this] { ControlsBtnClick(); });
     auto* buttons = new QHBoxLayout(Panel1);
     buttons->setContentsMargins(2, 0, 2, 0);

@@ -38,6 +38,21 @@ public:
     void TabSet1Click();
     void ControlsBtnClick();
 
+    // ---- Printing and files ----
+    // Runs print job 5 through the host's report system.
+    void PrintReport();
+    // One page of the job: on the first the heading, title and trace block, then rows.
+    void PrintPage(TBaseReport& report) override;
+    // Prints one table block with its headings from ReportPrintRow; true when the page is full.
+    bool PrintRows(TBaseReport& report);
+    // Pops up the save-type menu.
+    void FileBtnClick();
+    // The tab-separated text file ("Save Report file as...").
+    void FileRptCtrl();
+    void SaveToExcel() override;
+    void SaveToTextFile() override { FileRptCtrl(); }
+    int ReportPrintRow = 0; // the next grid row to print
+
     // ---- State that the printed page and the exports read ----
     int ShownTrace = 0;                       // the trace on the selected tab, 0 = none
     std::array<int, 3> ReportTabTrace{};      // trace of each tab

@@ -175,6 +175,9 @@ TEST(DragRegistry, Names) {
         {"\"TOOLONGNAME\" x", "CFM, x, 0, 0, 0, x", "????"},
         {" Single ", "CFM, Single, 0, 0, 0, x", "Single"},
         {"Eightchr", "CFM, Eightchr, 0, 0, 0, x", "????"},
+        // A diameter and weight too big for any integer still give digits.
+        {"Long words here", "CFM, Long words here, 5, 2e18, 0, x", "L787402"},
+        {"Long words here", "CFM, Long words here, 1e300, 0.0078232, 0, x", "L308154"},
     };
     for (const auto& c : cases) EXPECT_EQ(DrgTableName(c.description, c.header), c.name) << c.description;
 

@@ -120,10 +120,11 @@ TEST_F(DriftAndStability, DriftFollowsTheWindSpinAndEarth) {
 
 TEST_F(DriftAndStability, ZeroAdjustmentStartsAtTheFirstStep) {
     SetTypicalTrace(1, fmSightAdj);
-    ResultZeroAdj[1][0] = 12345.0;
+    // What an earlier failed computation of the slot left at the muzzle is not kept.
+    ResultZeroAdj[1][0] = 1900.0;
     ComputeFull(1);
     ASSERT_EQ(CalcErrorCode, 0);
-    EXPECT_EQ(ResultZeroAdj[1][0], 12345.0);
+    EXPECT_EQ(ResultZeroAdj[1][0], 0.0);
     // At the zero range it is the trace's own sight adjustment.
     EXPECT_NEAR(ResultZeroAdj[1][100], TraceSightAdj[1], 0.001);
     EXPECT_GT(ResultZeroAdj[1][1000], ResultZeroAdj[1][500]);

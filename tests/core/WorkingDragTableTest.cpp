@@ -84,6 +84,23 @@ TEST_F(WorkingDragTable, UnusableEntriesAreNeverLoaded) {
     }
 }
 
+TEST_F(WorkingDragTable, FilesOfAMillionLinesAreRefused) {
+    std::string points, velocities;
+    points.reserve(14'000'000);
+    for (int i = 0; i < 1'000'000; ++i) points += "0.3, " + std::to_string(i * 1e-6) + "\r\n";
+    folders.writeDrg("Million", DrgText("CFM, \"Million\" t, 0.01, 0.008, 0.03, x", points));
+    for (int v = 100; v < 100 + 1'000'000; ++v) velocities += std::to_string(v) + ",0.1\r\n";
+    folders.writeDct("MillionT", "a\r\nb\r\nMillionT,x\r\n" + velocities);
+    LoadAllDragTables();
+    EXPECT_EQ(DragTables[static_cast<std::size_t>(FindDragTable("Million"))].ErrorText,
+              "More than 501 data points.\r\nUnable to use this file.");
+    EXPECT_EQ(DragTables[static_cast<std::size_t>(FindDragTable("MillionT"))].Status, 1);
+    for (const char* name : {"Million", "MillionT"}) {
+        Load(name);
+        ExpectFailedSilently(name);
+    }
+}
+
 TEST_F(WorkingDragTable, FilesGrownSinceRegistrationAreRefused) {
     folders.writeDct("Grow", DctText("Grow,x", 100, 3000, 10, LinearRatioValue));
     std::string points;

@@ -61,7 +61,7 @@ class Session:
                         XDG_RUNTIME_DIR=os.path.join(home, "run"))
         self.env.pop("QT_QPA_PLATFORM", None)
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not wait_until(lambda: run("wmctrl", "-m"), 10):
+        if not wait_until(lambda: run("wmctrl", "-m"), 20):
             raise RuntimeError("openbox did not start")
         self.proc = None
         self.window = None
@@ -219,6 +219,16 @@ def main():
         frame = wait_until(lambda: s.frame() == (100, 0, 639, 479) and s.frame(), 10) or s.frame()
         check(frame is not None and frame[1] >= 0, f"top -200: the title bar is on the screen, frame {frame}")
         check(frame == (100, 0, 639, 479), f"top -200: the frame is moved down to the top edge, {frame}")
+
+        # "&Frame Default" from the maximized state puts the whole frame back at its default.
+        run("wmctrl", "-i", "-r", s.window, "-b", "add,maximized_vert,maximized_horz")
+        wait_until(s.maximized, 10)
+        run("xdotool", "windowactivate", "--sync", s.window)
+        run("xdotool", "key", "--clearmodifiers", "alt+w")
+        time.sleep(0.4)
+        run("xdotool", "key", "--clearmodifiers", "f")
+        frame = wait_until(lambda: not s.maximized() and s.frame() == DEFAULT_FRAME and s.frame(), 10)
+        check(frame == DEFAULT_FRAME, f"Frame Default from maximized: the frame is {s.frame()}")
         s.exit()
     finally:
         s.close()

@@ -21,3 +21,8 @@ std::string ToolOutput(const std::string& command) {
 std::string PdfText(const std::string& path) { return ToolOutput("pdftotext -layout " + ShellQuoted(path) + " -"); }
 
 std::string PdfInfo(const std::string& path) { return ToolOutput("pdfinfo " + ShellQuoted(path) + " 2>/dev/null"); }
+
+std::string XlsDump(const std::string& path) {
+    return ToolOutput("/usr/bin/python3 " + ShellQuoted(QM_SUPPORT_DIR "/xls_dump.py") + " " + ShellQuoted(path) +
+                      " 2>&1");
+}

@@ -11,3 +11,6 @@ std::string PdfText(const std::string& path);
 std::string PdfInfo(const std::string& path);
 // A path quoted for the shell.
 std::string ShellQuoted(const std::string& text);
+// The sheets, cells (value and formatting), column widths and merges of a workbook as
+// xlrd reads it, one line each (see xls_dump.py).
+std::string XlsDump(const std::string& path);

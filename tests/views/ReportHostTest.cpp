@@ -31,8 +31,15 @@ public:
     QMenu* SharedPopupMenu() const override { return nullptr; }
     QRect FrameRect() const override { return {100, 50, 800, 600}; }
     QWidget* DialogOwner() override { return nullptr; }
-    void ShowHelp(int context) override { log.push_back("ShowHelp " + std::to_string(context)); }
+    void ShowHelp(THelpContext context) override {
+        log.push_back("ShowHelp " + std::to_string(context.Value()));
+    }
     void ViewClosed(TViewForm&) override { log.push_back("ViewClosed"); }
+    void RunPrintJob(int kind, const std::string&) override { log.push_back("RunPrintJob " + std::to_string(kind)); }
+    void PrintTracePage(TBaseReport&, int, const TPrintArea&) override { log.push_back("PrintTracePage"); }
+    void PopupSaveMenu(int source, const QPoint&) override { log.push_back("PopupSaveMenu " + std::to_string(source)); }
+    std::string AskExcelFileName(const std::string&) override { return {}; }
+    void WriteTraceSheetHeader(TXlsWorkbook&, int, int) override { log.push_back("WriteTraceSheetHeader"); }
     std::vector<std::string> log;
 };
 

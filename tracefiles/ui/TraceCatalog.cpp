@@ -2,6 +2,8 @@
 // out, and its registry settings.
 #include "TraceCatalog.h"
 
+#include "RenameTrace.h"
+
 #include "core/Constants.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
@@ -31,7 +33,6 @@
 TTraceCatalogMode TraceCatalogMode = cmLoad;
 bool TraceCatalogCancelled = false;
 std::function<void()> PrintTraceFilePages;
-std::function<bool(QWidget*, std::string&)> TraceRenameDialog;
 
 namespace {
 
@@ -185,11 +186,9 @@ void TFrmTraceCatalog::BuildMenus() {
     connect(del, &QAction::triggered, this, [this] { DeleteSelectedClick(); });
     connect(print, &QAction::triggered, this, [this] { PrintSelectedClick(); });
     connect(rename, &QAction::triggered, this, [this] { RenameSelectedClick(); });
-    // Printing and renaming come from the printing layer and the rename dialog.
-    connect(PopupMenu2, &QMenu::aboutToShow, this, [print, rename] {
-        print->setEnabled(static_cast<bool>(PrintTraceFilePages));
-        rename->setEnabled(static_cast<bool>(TraceRenameDialog));
-    });
+    // Printing comes from the printing layer.
+    connect(PopupMenu2, &QMenu::aboutToShow, this,
+            [print] { print->setEnabled(static_cast<bool>(PrintTraceFilePages)); });
 }
 
 void TFrmTraceCatalog::showEvent(QShowEvent* event) {
@@ -489,15 +488,15 @@ void TFrmTraceCatalog::PrintSelectedClick() {
 
 void TFrmTraceCatalog::RenameSelectedClick() {
     QTreeWidgetItem* item = SelectedItem();
-    if (!item || !TraceRenameDialog) return;
+    if (!item) return;
     std::string name = ToAnsi(item->text(1));
-    if (!TraceRenameDialog(this, name)) return;
+    if (!AskNewTraceName(this, name)) return;
     if (RenameTraceRecord(RecordOf(item), name)) item->setText(1, FromAnsi(name));
     else Host().MessageDlg("File access error.  Could not rename trace.", TMsgDlgType::mtError, mbOK);
 }
 
-void ShowTraceCatalog(QWidget* owner, const std::string& caption, int helpContext, bool showHints, int mainTop,
-                      int mainLeft) {
+void ShowTraceCatalog(QWidget* owner, const std::string& caption, THelpContext helpContext, bool showHints,
+                      int mainTop, int mainLeft) {
     TFrmTraceCatalog catalog(owner);
     catalog.setWindowTitle(FromAnsi(caption));
     SetShowHint(&catalog, showHints);

@@ -3,6 +3,8 @@
 // record into a trace, to delete records or to mark records for printing. It reads the
 // records itself, sorts by any column and keeps its columns, size, position and place
 // in the list in the registry.
+#include "platform/HelpContext.h"
+
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -25,9 +27,6 @@ extern bool TraceCatalogCancelled;
 // Prints the records listed in MarkedTraceRecords. The printing layer installs it;
 // until then the catalog's print command stays disabled.
 extern std::function<void()> PrintTraceFilePages;
-// The rename dialog, placed relative to the catalog: true with the new name when it was
-// not cancelled. Installed by the dialog's owner; until then renaming stays disabled.
-extern std::function<bool(QWidget* catalog, std::string& name)> TraceRenameDialog;
 
 // Window bounds as the catalog keeps them (frame position, window size).
 struct TCatalogBounds {
@@ -108,5 +107,5 @@ private:
 // Opens the catalog in the mode of TraceCatalogMode as its openers do: caption, hint
 // setting and help context, the main window's top and left for the default position,
 // shown modally and freed.
-void ShowTraceCatalog(QWidget* owner, const std::string& caption, int helpContext, bool showHints, int mainTop,
-                      int mainLeft);
+void ShowTraceCatalog(QWidget* owner, const std::string& caption, THelpContext helpContext, bool showHints,
+                      int mainTop, int mainLeft);

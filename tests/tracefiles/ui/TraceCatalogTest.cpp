@@ -88,7 +88,7 @@ protected:
             d.hide();
             return d.result();
         });
-        ShowTraceCatalog(nullptr, "Load Data For Trace 2", 45, true, 100, 50);
+        ShowTraceCatalog(nullptr, "Load Data For Trace 2", 45_help, true, 100, 50);
     }
 
     static std::vector<std::string> Column(const TFrmTraceCatalog& c, int column) {
@@ -248,7 +248,7 @@ TEST_F(TraceCatalogTest, RecordMenuPrintsThroughThePrintingLayer) {
         PrintTraceFilePages = [&] { printed.push_back(MarkedTraceRecords); };
         c.PopupMenu2->aboutToShow();
         EXPECT_TRUE(c.PopupMenu2->actions()[1]->isEnabled());
-        EXPECT_FALSE(c.PopupMenu2->actions()[2]->isEnabled()); // renaming comes with its dialog
+        EXPECT_TRUE(c.PopupMenu2->actions()[2]->isEnabled()); // renaming is always there
         Select(c, "Charlie");
         c.PrintSelectedClick();
     });

@@ -1,12 +1,34 @@
-#include "TraceParamsText.h"
-#include "PrintDispatch.h"
+#include "ExportText.h"
+#include "PrintState.h"
 
-#include "core/Constants.h"
-#include "core/EngineState.h"
-#include "core/GenRtn.h"
-#include "core/SharedState.h"
+#include "Constants.h"
+#include "EngineState.h"
+#include "GenRtn.h"
+#include "SharedState.h"
 
+#include "TextFiles.h"
+
+int SaveFileSource = 0;
 bool ExamineTextExport = false;
+
+std::string FileNameToken(const std::string& text) {
+    static const std::pair<char, char> replaced[] = {{' ', '_'}, {'.', 'D'}, {'*', 'A'}, {'\\', 'B'}, {':', 'C'},
+                                                     {'?', 'Q'}, {'<', 'L'}, {'>', 'G'}, {'/', 'S'},  {'|', 'P'}};
+    std::string token = text;
+    for (char& c : token)
+        for (auto [from, to] : replaced)
+            if (c == from) c = to;
+    return token;
+}
+
+std::string FreeExportName(const std::string& folder, const std::string& base) {
+    std::string name;
+    for (int i = 1001; i <= 2000; ++i) {
+        name = folder + base + std::to_string(i).substr(1);
+        if (!PathExists(name)) break;
+    }
+    return name;
+}
 
 std::string SightAdjText(const std::string& moaText) {
     return FormatAdaptive(static_cast<float>(TextToFloat(moaText, 0) * SightUnitFactor));

@@ -1,0 +1,23 @@
+#include "PrintState.h"
+
+#include "Constants.h"
+#include "DesktopSettings.h"
+#include "SharedState.h"
+
+int PrintJobKind = 0;
+int PrintCounter = 0;
+TPrintArea PrintArea;
+bool TraceFilePrinting = false;
+bool ReportOutput = false;
+
+std::string PrintHeadingText() {
+    return TrimBlanks(UseCustomHeading ? CustomPrintHeading.str() : std::string(ProductName));
+}
+
+std::string MultiBCMark(int trace) {
+    if (trace < 0 || trace >= static_cast<int>(TraceInputs.size())) return " ";
+    const TTraceInputRec& rec = TraceInputs[static_cast<std::size_t>(trace)];
+    for (int field : {tf::BandVel1, tf::BandVel2, tf::BandVel3, tf::BandVel4})
+        if (TextToFloat(rec[field].str(), 0) > 0.5f) return "^ ";
+    return " ";
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The state of the print job being run through the main window's report system, which
+// the shell sets and every page routine reads, and the texts every printed page shares:
+// the page heading and the coefficient-band mark.
+#include "GenRtn.h"
+
+#include <string>
+
+// Which print job the report system runs; the main window's page handler dispatches on it.
+enum TPrintJobKind : int {
+    pjAmmoData = 1, pjChart = 2, pjExamine = 3, pjTravisor = 4, pjReport = 5, pjTraceFile = 6,
+    pjDragTool = 7, pjGraphPlus = 8
+};
+
+// The printable area of the page in inches, computed once before a job prints.
+struct TPrintArea {
+    double CenterX = 0; // horizontal centre between the left and right margins
+    double Width = 0;   // width between the left and right margins
+    double Bottom = 0;  // lowest printable position
+    double Top = 0;     // the top margin
+};
+
+extern int PrintJobKind;
+// Page or record counter of the running job.
+extern int PrintCounter;
+extern TPrintArea PrintArea;
+// The trace-database job runs: the printed trace page adds its extended data and note pad.
+extern bool TraceFilePrinting;
+// The Report view prints or writes its text file: the trace blocks add the close zero.
+extern bool ReportOutput;
+
+// The navy of printed headings and values, and the typeface of every printed page.
+inline constexpr TColor PrintNavy = 0x800000;
+inline constexpr const char* PrintFontName = "Times New Roman";
+
+// The heading printed at the top of a page: the custom heading while it is chosen, the
+// product name otherwise (a fresh start has no custom heading).
+std::string PrintHeadingText();
+// "^ " when the trace's coefficient uses velocity bands, else " ".
+std::string MultiBCMark(int trace);

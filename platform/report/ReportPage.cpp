@@ -1,0 +1,28 @@
+#include "ReportPage.h"
+
+#include "core/DesktopSettings.h"
+#include "core/PrintState.h"
+
+void PrintPageHeading(TBaseReport& report) {
+    report.SetFont(PrintFontName, 20);
+    report.AdjustLine();
+    report.SetYPos(PrintArea.Top);
+    report.SetBold(true);
+    report.SetFontColor(PrintNavy);
+    report.PrintCenter(PrintHeadingText(), PrintArea.CenterX);
+    report.Println(" ");
+}
+
+bool ToggleBandShade(TBaseReport& report, bool& toggle) {
+    int shade = 20; // gray, green and any other colour
+    switch (PrintBandingColor) {
+    case 0xFFFFFF: shade = 0; break;
+    case 0xFF0000: shade = 10; break;
+    case 0x0000FF: shade = 15; break;
+    case 0x00FFFF: shade = 25; break;
+    default: break;
+    }
+    report.SetTabShade(toggle ? shade : 0);
+    toggle = !toggle;
+    return toggle;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// What every printed page of the program does alike: the heading at the top of the print
+// area and the alternating shade of table rows.
+#include "ReportCanvas.h"
+
+// The page heading in 20 pt bold navy, centred on the print area at its top; the line is ended.
+void PrintPageHeading(TBaseReport& report);
+// Sets the tab shade of the next table row (by the banding colour when the toggle is
+// set, none otherwise) and flips the toggle; returns its new value.
+bool ToggleBandShade(TBaseReport& report, bool& toggle);

@@ -1,0 +1,119 @@
+// The compound-file side of the workbook reader: the "Workbook" stream is taken out of
+// the OLE2 container with libgsf and handed to the record reader.
+#include "XlsReader.h"
+
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-utils.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <mutex>
+#include <strings.h>
+
+namespace {
+
+// Releases a GObject reference at the end of a scope.
+template <typename T> struct TGRef {
+    T* p = nullptr;
+    ~TGRef() {
+        if (p) g_object_unref(p);
+    }
+};
+
+// The child of the container named "Workbook", compared without regard to case as the
+// compound file's own names are; nullptr when there is none (an Excel 5 "Book" stream
+// is no Excel 97 workbook).
+GsfInput* WorkbookStream(GsfInfile* container) {
+    const int n = gsf_infile_num_children(container);
+    for (int i = 0; i < n; ++i) {
+        const char* name = gsf_infile_name_by_index(container, i);
+        if (name && ::strcasecmp(name, "Workbook") == 0) return gsf_infile_child_by_index(container, i);
+    }
+    return nullptr;
+}
+
+// The container library complains on the terminal about every damaged file it is given;
+// while a workbook is read its complaints are dropped, the caller reports the file.
+class TQuietContainerLog {
+  public:
+    TQuietContainerLog() {
+        for (std::size_t i = 0; i < std::size(Domains); ++i)
+            ids_[i] = g_log_set_handler(
+                Domains[i], static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL),
+                [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    }
+    ~TQuietContainerLog() {
+        for (std::size_t i = 0; i < std::size(Domains); ++i)
+            g_log_remove_handler(Domains[i], ids_[i]);
+    }
+    TQuietContainerLog(const TQuietContainerLog&) = delete;
+    TQuietContainerLog& operator=(const TQuietContainerLog&) = delete;
+
+  private:
+    static constexpr const char* Domains[] = {nullptr, "libgsf", "libgsf:msole"};
+    guint ids_[std::size(Domains)] = {};
+};
+
+} // namespace
+
+TXlsOpenResult TXlsReader::Open(const std::vector<std::uint8_t>& fileBytes) {
+    static std::once_flag init;
+    std::call_once(init, [] { gsf_init(); });
+    const TQuietContainerLog quiet;
+    sheets_.clear();
+    index_.clear();
+    if (fileBytes.empty()) return TXlsOpenResult::NotOpened;
+
+    TGRef<GsfInput> input{
+        gsf_input_memory_new(fileBytes.data(), static_cast<gsf_off_t>(fileBytes.size()), FALSE)};
+    if (!input.p) return TXlsOpenResult::NotOpened;
+    GError* error = nullptr;
+    TGRef<GsfInfile> container{gsf_infile_msole_new(input.p, &error)};
+    if (error) g_error_free(error);
+    if (!container.p) return TXlsOpenResult::NotOpened;
+    TGRef<GsfInput> stream{WorkbookStream(container.p)};
+    if (!stream.p) return TXlsOpenResult::NotOpened;
+
+    // A stream cannot be longer than the file that holds it; a directory entry that says
+    // otherwise is damaged.
+    const gsf_off_t size = gsf_input_size(stream.p);
+    if (size < 0 || static_cast<std::uint64_t>(size) > fileBytes.size()) return TXlsOpenResult::Damaged;
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
+    constexpr std::size_t chunk = 64 * 1024;
+    for (std::size_t at = 0; at < data.size(); at += chunk) {
+        const std::size_t n = std::min(chunk, data.size() - at);
+        if (!gsf_input_read(stream.p, n, data.data() + at)) return TXlsOpenResult::Damaged;
+    }
+
+    const TXlsOpenResult result = ReadWorkbookStream(data.data(), data.size(), sheets_);
+    if (result != TXlsOpenResult::Opened) return result;
+    index_.resize(sheets_.size());
+    for (std::size_t s = 0; s < sheets_.size(); ++s)
+        for (std::size_t c = 0; c < sheets_[s].Cells.size(); ++c)
+            index_[s][{sheets_[s].Cells[c].Row, sheets_[s].Cells[c].Col}] = c;
+    return result;
+}
+
+std::string TXlsReader::CellText(int sheet, int row, int col) const {
+    if (sheet < 0 || sheet >= SheetCount()) return {};
+    const auto& index = index_[static_cast<std::size_t>(sheet)];
+    const auto at = index.find({row, col});
+    return at == index.end() ? std::string()
+                             : sheets_[static_cast<std::size_t>(sheet)].Cells[at->second].Text;
+}
+
+std::string XlsNumberText(double value) {
+    if (!std::isfinite(value)) return "#NUM!";
+    if (value == 0) return "0"; // also -0
+    // to_chars ignores the locale: the point stays a point under every language.
+    char text[40];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15).ptr;
+    std::string result(text, end);
+    for (char& c : result)
+        if (c == 'e') c = 'E';
+    return result;
+}

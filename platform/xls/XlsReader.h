@@ -1,0 +1,62 @@
+#pragma once
+// Reading Excel 97 workbooks (BIFF8 records inside an OLE2 compound file): the sheets by
+// name and the text of every filled cell. The chronograph import needs no more than this.
+// A file that is not such a workbook is told apart from a workbook whose records are
+// damaged; every length, offset and count read from the file is checked before it is
+// used, so a damaged file is refused and never read past.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One filled cell: its place (row and column from 0) and its text in Windows-1252
+// (characters without a Windows-1252 byte read as "?").
+struct TXlsCell {
+    int Row = 0;
+    int Col = 0;
+    std::string Text;
+};
+
+// A sheet with its filled cells in the order the workbook stores them.
+struct TXlsSheet {
+    std::string Name;
+    std::vector<TXlsCell> Cells;
+};
+
+enum class TXlsOpenResult {
+    Opened,
+    NotOpened, // not an OLE2 file, or no Excel 97 workbook stream in it (or an encrypted one)
+    Damaged    // an Excel 97 workbook whose records cannot be read
+};
+
+class TXlsReader {
+  public:
+    // Reads the whole workbook from the bytes of its file. Anything read before stays
+    // only when the result is Opened.
+    TXlsOpenResult Open(const std::vector<std::uint8_t>& fileBytes);
+
+    int SheetCount() const { return static_cast<int>(sheets_.size()); }
+    const std::string& SheetName(int sheet) const { return sheets_.at(static_cast<std::size_t>(sheet)).Name; }
+    const std::vector<TXlsCell>& Cells(int sheet) const {
+        return sheets_.at(static_cast<std::size_t>(sheet)).Cells;
+    }
+    // The text of the cell, empty when it is not filled. A cell stored twice reads as
+    // its later record.
+    std::string CellText(int sheet, int row, int col) const;
+
+  private:
+    std::vector<TXlsSheet> sheets_;
+    std::vector<std::map<std::pair<int, int>, std::size_t>> index_; // per sheet: place -> cell
+};
+
+// The records of a workbook stream ("Workbook" of the compound file) read into sheets:
+// Opened, or Damaged when a record, offset or count does not fit the stream (or the
+// stream is no BIFF8 workbook: NotOpened).
+TXlsOpenResult ReadWorkbookStream(const std::uint8_t* data, std::size_t size, std::vector<TXlsSheet>& sheets);
+
+// The text of a numeric cell, in one general form: up to 15 significant digits with a
+// point, no trailing zeros, exponent form "1E+20" / "1E-10" for very large and small
+// values ("2850", "0.452", "-3.5"). A value that is no finite number reads "#NUM!".
+std::string XlsNumberText(double value);

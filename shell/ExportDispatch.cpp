@@ -1,0 +1,135 @@
+// The main window's part of the table views' exports: the save-type menu that hands the
+// choice to the view that asked, the workbook file dialog and the trace parameter sheet
+// that every workbook export begins with.
+#include "MainForm.h"
+#include "MenuItems.h"
+
+#include "core/Constants.h"
+#include "core/EngineState.h"
+#include "core/ExportText.h"
+#include "core/SharedState.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+#include "platform/xls/XlsWorkbook.h"
+
+#include <QFileDialog>
+#include <QMenu>
+#include <type_traits>
+
+namespace {
+
+// The view whose writers serve an export source.
+bool ViewOfSource(int source, TViewId& id) {
+    switch (source) {
+    case sfChart: id = TViewId::ChartZeroAdj; return true;
+    case sfExamine: id = TViewId::Examine; return true;
+    case sfReport: id = TViewId::Report; return true;
+    default: return false;
+    }
+}
+
+// A stored text read as a number with the locale's separator; 0 when it is none.
+double NumberOf(const std::string& text) { return TrimTextToFloat(text, 0); }
+
+} // namespace
+
+void TMainForm::InitExportMenu() {
+    PopupMenuSaveToFileType = AddPopupMenu(this, "PopupMenuSaveToFileType");
+    OnClick(AddItem(PopupMenuSaveToFileType, "SavetoExcelfile1", QStringLiteral("Save to &Excel file"), THelpContext()),
+            [this] { SavetoExcelfile1Click(); });
+    OnClick(AddItem(PopupMenuSaveToFileType, "Savetotextfile1", QStringLiteral("Save to &text file"), THelpContext()),
+            [this] { Savetotextfile1Click(); });
+}
+
+void TMainForm::PopupSaveMenu(int source, const QPoint& at) {
+    SaveFileSource = source;
+    PopupMenuSaveToFileType->popup(at);
+}
+
+void TMainForm::SavetoExcelfile1Click() {
+    TViewId id;
+    if (!ViewOfSource(SaveFileSource, id)) return;
+    if (TViewForm* view = View(id)) view->SaveToExcel();
+}
+
+void TMainForm::Savetotextfile1Click() {
+    TViewId id;
+    if (!ViewOfSource(SaveFileSource, id)) return;
+    if (TViewForm* view = View(id)) view->SaveToTextFile();
+}
+
+std::string TMainForm::AskExcelFileName(const std::string& defaultName) {
+    QFileDialog SaveDialogXLS(this, QStringLiteral("Save to Excel file"));
+    SaveDialogXLS.setObjectName(QStringLiteral("SaveDialogXLS"));
+    SaveDialogXLS.setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialogXLS.setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialogXLS.setFileMode(QFileDialog::AnyFile);
+    SaveDialogXLS.setNameFilter(QStringLiteral("Excel files (*.xls)"));
+    SaveDialogXLS.setFilter(SaveDialogXLS.filter() & ~QDir::CaseSensitive);
+    SaveDialogXLS.setDefaultSuffix(QStringLiteral("xls"));
+    SaveDialogXLS.selectFile(FromAnsi(defaultName) + QStringLiteral(".xls"));
+    if (ShowModal(SaveDialogXLS) != QDialog::Accepted || SaveDialogXLS.selectedFiles().isEmpty()) return {};
+    return SaveDialogXLS.selectedFiles().first().toStdString();
+}
+
+void TMainForm::WriteTraceSheetHeader(TXlsWorkbook& book, int sheetIndex, int slot) {
+    if (slot < 0 || slot > 3 || sheetIndex < 0 || sheetIndex >= book.SheetCount()) return;
+    TXlsSheet& sheet = book.Sheet(sheetIndex);
+    const std::size_t s = static_cast<std::size_t>(slot);
+    const TTraceInputRec& rec = TraceInputs[s];
+    auto f = [&rec](int field) { return rec[field].str(); };
+    const auto& spin = SpinDriftInputs[s];
+    int row = 0;
+    // One row: the label and the unit bold, the value a number or a text.
+    auto put = [&](const std::string& label, auto value, const std::string& unit, int align = xhGeneral) {
+        TXlsCell& a = sheet.Cell(row, 0);
+        a.SetText(label);
+        a.Format.Bold = true;
+        TXlsCell& b = sheet.Cell(row, 1);
+        if constexpr (std::is_same_v<decltype(value), double>) b.SetNumber(value);
+        else b.SetText(value);
+        b.Format.HAlign = align;
+        if (!unit.empty()) {
+            TXlsCell& c = sheet.Cell(row, 2);
+            c.SetText(unit);
+            c.Format.Bold = true;
+        }
+        ++row;
+    };
+    const bool closeZero = TraceCloseZero[s] > 0.5;
+    const bool pointBlank = closeZero && TraceFindModes[s] == fmPointBlank;
+    put("Name:", f(tf::TraceName), "");
+    put("Categ:", f(tf::Category), "");
+    put(f(tf::DragTableName) + " BC:", NumberOf(f(tf::BC)), "");
+    put("Muzzle Vel:", NumberOf(f(tf::MuzzleVel)), LblVelocity.str());
+    put("Sight Adj:", NumberOf(SightAdjText(f(tf::SightAdj))), SightUnitSymbol.str());
+    put(f(tf::ZeroOffset) + " Rng:", NumberOf(f(tf::ZeroRange)), LblRange.str());
+    if (pointBlank) put("Vital Zone:", NumberOf(f(tf::VitalZone)), LblCmOrIn.str());
+    put("Bullet Wgt:", NumberOf(f(tf::BulletWgt)), LblBulletWgt.str());
+    put("Altitude:", NumberOf(f(tf::Altitude)), LblDistance.str());
+    put("Temperature:", NumberOf(f(tf::Temperature)), LblTemperatureOem.str());
+    put("Pressure:", NumberOf(f(tf::Pressure)), LblMmOrIn.str() + " Hg");
+    put("Humidity:", NumberOf(f(tf::Humidity)), "%");
+    put("Wind Speed:", NumberOf(f(tf::WindSpeed)), LblWindSpeed.str());
+    put("Wind Dir:", f(tf::WindClock), "O'clk", xhRight);
+    put("Range Slope:", NumberOf(f(tf::RangeSlope)), "deg");
+    put("Sight Height:", NumberOf(f(tf::SightHeight)), LblCmOrIn.str());
+    put("Spin Drift:", std::string(SpinDriftOn[s] ? "On" : "Off"), "");
+    if (SpinDriftOn[s]) {
+        put("Barrel Twist:", NumberOf(spin[1].str()), LblCmOrIn.str() + "/trn");
+        put("Twist Dir:", std::string(TwistRight[s] ? "Right" : "Left"), "");
+        put("Bullet Len:", NumberOf(spin[2].str()), LblCmOrIn.str());
+        put("Bullet Dia:", NumberOf(spin[3].str()), LblCmOrIn.str());
+    }
+    put("Coriolis:", std::string(CoriolisOn[s] ? "On" : "Off"), "");
+    if (CoriolisOn[s]) {
+        put("Shooting Dir:", NumberOf(spin[4].str()), "deg");
+        put("Latitude:", NumberOf(spin[5].str()), "deg");
+    }
+    if (closeZero)
+        put("Close " + f(tf::ZeroOffset) + " Rng:", NumberOf(FormatFixed(TraceCloseZero[s], 15, 1)), LblRange.str());
+    if (pointBlank) put("MPBR:", NumberOf(FormatFixed(TraceMPBR[s], 15, 0)), LblRange.str());
+    sheet.SetColumnWidth(0, 140);
+    sheet.SetColumnWidth(1, 180);
+    sheet.SetColumnWidth(2, 80);
+}

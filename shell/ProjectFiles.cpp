@@ -1,0 +1,207 @@
+// The Project submenu: saving the working state (traces, settings and the open desktop)
+// to a project file, loading one as if the program were starting, forgetting the current
+// one; and closing every window, which loading a project begins with.
+#include "MainForm.h"
+#include "MenuItems.h"
+
+#include "core/Constants.h"
+#include "core/DesktopSettings.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "platform/Colors.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+#include "tracefiles/FileHelpers.h"
+#include "tracefiles/RestartFile.h"
+#include "tracefiles/TraceDatabase.h"
+#include "tracefiles/TraceFileChoice.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace {
+
+// The oldest project file that can be loaded.
+constexpr const char* OldestProjectVersion = "6.7.0";
+
+// The order in which loading a project closes the views.
+constexpr TViewId CloseAllOrder[] = {TViewId::AmmoData, TViewId::ChartZeroAdj, TViewId::Examine,
+                                     TViewId::Report,   TViewId::ClassicGraph, TViewId::Explore,
+                                     TViewId::DragTool, TViewId::Boresight,    TViewId::GraphPlus};
+
+// The project dialogs: one filter, case-insensitive, with the default extension.
+void SetUpProjectDialog(QFileDialog& dialog, const std::string& folder) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QStringLiteral("Project Files (*.pjqk)"));
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    dialog.setDefaultSuffix(QStringLiteral("pjqk"));
+    dialog.setDirectory(FromAnsi(folder));
+}
+
+// Takes the folder and file name of a chosen project path.
+void TakeProjectPath(const std::string& path) {
+    const QFileInfo info(FromAnsi(path));
+    ProjectFolder = AddBackslash(ToAnsi(QDir::toNativeSeparators(info.absolutePath())));
+    ProjectFileName = ToAnsi(info.fileName());
+}
+
+std::string ChosenPath(const QFileDialog& dialog) { return ToAnsi(dialog.selectedFiles().first()); }
+
+} // namespace
+
+std::string TMainForm::ProjectDialogFolder() const {
+    if (ProjectFolder.size() >= 4) return ProjectFolder;
+    const std::string projects = ProgramFolder + "Projects/";
+    return QDir(FromAnsi(projects)).exists() ? projects : ProgramFolder;
+}
+
+void TMainForm::Project1Click() {
+    bool enabled = false;
+    if (ProjectFileName.size() >= 6) {
+        enabled = FileExists(ProjectFolder + ProjectFileName);
+        if (!enabled) {
+            ProjectFileName.clear();
+            EndBusy(0);
+        }
+    }
+    SetCommandEnabled(Item("Save1"), enabled);
+    SetCommandEnabled(Item("Clear1"), enabled);
+}
+
+void TMainForm::Load1Click() {
+    QFileDialog OpenDialog2(this, QStringLiteral("Open Project File"));
+    OpenDialog2.setObjectName(QStringLiteral("OpenDialog2"));
+    SetUpProjectDialog(OpenDialog2, ProjectDialogFolder());
+    OpenDialog2.setFileMode(QFileDialog::ExistingFile);
+    if (ShowModal(OpenDialog2) != QDialog::Accepted || OpenDialog2.selectedFiles().isEmpty()) return;
+    const std::string p = ChosenPath(OpenDialog2);
+    TakeProjectPath(p);
+    if (!FileExists(p)) {
+        ProjectFileName.clear();
+        return;
+    }
+    std::string version;
+    ReadRestartVersion(p, version);
+    version = LeftText(version, 7);
+    if (VersionNumber(version) < VersionNumber(OldestProjectVersion)) {
+        Host().MessageDlg("Could not load project file.  File may be corrupt or wrong version." + std::string(CrLf) +
+                              "File Version: " + version,
+                          TMsgDlgType::mtError, mbOK);
+        ProjectFileName.clear();
+        EndBusy(0);
+        return;
+    }
+
+    FocusTmpPanelAndWait();
+    CloseAllWindows();
+    const std::string previousDatabase = TraceFilePath.str();
+    ReadRestartFile(p);
+    // A trace database the project names but that fails its check is treated as a bad
+    // choice of the trace file: the one in use before comes back.
+    PrevTraceFilePath = previousDatabase;
+    KeepCheckedTraceFile();
+    InitUnitsAndDragTables();
+    SetFrameColor();
+    PlaceMainWindow();
+    KeepOnDesktop(this);
+    AutoRestoreDesktop = true;
+    UpdateOptionsMenu();
+    RestoreDesktop();
+    EndBusy(0);
+}
+
+void TMainForm::Save1Click() {
+    const std::string path = ProjectFolder + ProjectFileName;
+    std::string message;
+    if (SaveProject(path, message)) {
+        BeginBusy("Saved Project: " + path);
+        EndBusy(1);
+    } else {
+        Host().MessageDlg(message, TMsgDlgType::mtError, mbOK);
+    }
+}
+
+void TMainForm::Saveas1Click() {
+    QFileDialog SaveDialog2(this, QStringLiteral("Save Project File"));
+    SaveDialog2.setObjectName(QStringLiteral("SaveDialog2"));
+    SetUpProjectDialog(SaveDialog2, ProjectDialogFolder());
+    SaveDialog2.setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog2.setFileMode(QFileDialog::AnyFile);
+    if (ProjectFolder.size() >= 4 && FileExists(ProjectFolder + ProjectFileName))
+        SaveDialog2.selectFile(FromAnsi(ProjectFileName));
+    if (ShowModal(SaveDialog2) != QDialog::Accepted || SaveDialog2.selectedFiles().isEmpty()) return;
+    SaveProjectAs(ChosenPath(SaveDialog2));
+}
+
+void TMainForm::SaveProjectAs(const std::string& path) {
+    const std::string oldFolder = ProjectFolder, oldName = ProjectFileName;
+    TakeProjectPath(path);
+    std::string message;
+    if (SaveProject(path, message)) {
+        BeginBusy("Saved Project: " + path);
+        EndBusy(1);
+        return;
+    }
+    // The caption must not name a project that was not written.
+    ProjectFolder = oldFolder;
+    ProjectFileName = oldName;
+    EndBusy(0);
+    Host().MessageDlg(message, TMsgDlgType::mtError, mbOK);
+}
+
+void TMainForm::Clear1Click() {
+    ProjectFileName.clear();
+    EndBusy(0);
+}
+
+bool TMainForm::SaveProject(const std::string& path, std::string& message) {
+    message.clear();
+    RecordDesktop(false);
+    if (path.size() < 4) {
+        message = "Invalid file path\\name:  \"" + path + "\"";
+        return false;
+    }
+    WriteRestartFile(path);
+    if (ErrorCode > 0) message = "Encountered an error saving project file.";
+    return message.empty();
+}
+
+void TMainForm::CloseAllWindows() {
+    struct TClosingAll {
+        TClosingAll() { ClosingAllWindows = true; }
+        ~TClosingAll() { ClosingAllWindows = false; }
+    } closing;
+    for (TViewId id : CloseAllOrder)
+        if (TViewForm* view = View(id)) view->CloseView();
+    for (int t = 1; t <= 3; ++t) {
+        if (!TraceActive[t] || !TraceForms[t]) continue;
+        Item(("Trace" + std::to_string(t) + "1").c_str())->setChecked(false);
+        TraceActive[t] = false;
+        SetCommandEnabled(Item(("Trace" + std::to_string(t) + "2").c_str()), false);
+        TraceForms[t]->CloseTrace();
+    }
+}
+
+void TMainForm::FormActivate() {
+    TViewForm* graph = View(TViewId::ClassicGraph);
+    if (GraphCrosshair && graph && graph->Window() && mdiArea_->activeSubWindow() == graph->Window() && LastCalcOk)
+        graph->Reactivate();
+}
+
+void TMainForm::PopupMenu1Popup() {
+    const bool show = !ExploreIsActive();
+    Item("Updatedisplays1")->setVisible(show);
+    Item("Recalculate1")->setVisible(show);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}

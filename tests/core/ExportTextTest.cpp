@@ -1,0 +1,105 @@
+// The texts the table views' exports share: the trace parameter block byte for byte
+// (Windows-1252, TAB cells, CR LF lines) in its variants, the file-name token of trace
+// names and the free numbered name of a text export.
+#include "core/EngineState.h"
+#include "core/ExportText.h"
+#include "core/FieldLimits.h"
+#include "core/PrintState.h"
+#include "core/SharedState.h"
+#include "core/TextFiles.h"
+#include "support/TempFolder.h"
+#include "support/TypicalTrace.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ExportTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        ResetEngineState();
+        SetFieldFormatsAndLimits();
+        SelectSightUnit();
+        SetUnitLabels();
+        FillTypicalTrace(2);
+        TraceInputs[2][tf::TraceName] = "Caf\xE9 Load 7mm"; // a name with a character above 127
+        SpinDriftOn[2] = true;
+        CoriolisOn[2] = true;
+        TraceCloseZero[2] = 27.25;
+        TraceMPBR[2] = 281.4;
+        TraceFindModes[2] = fmPointBlank;
+    }
+    void TearDown() override {
+        ReportOutput = ExamineTextExport = false;
+        ResetEngineState();
+        ResetSharedState();
+    }
+    // The block against a golden file of the fixtures.
+    void ExpectGolden(const std::string& name) {
+        std::string block;
+        WriteTraceParamsText(2, block);
+        const std::string path = std::string(QM_FIXTURES) + "/" + name;
+        if (std::getenv("QM_WRITE_GOLDEN")) std::ofstream(path, std::ios::binary) << block;
+        std::string golden;
+        ASSERT_TRUE(ReadFileText(path, golden)) << path;
+        EXPECT_EQ(block, golden) << name;
+    }
+};
+
+TEST_F(ExportTextTest, ParameterBlocksByteForByte) {
+    ReportOutput = true;
+    ExpectGolden("TraceParamsReport.txt"); // close zero with the point-blank range
+    ReportOutput = false;
+    ExamineTextExport = true;
+    SpinDriftOn[2] = CoriolisOn[2] = false;
+    ExpectGolden("TraceParamsExamine.txt"); // "Trace 2:", no close zero, no spin or Coriolis rows
+}
+
+TEST_F(ExportTextTest, CloseZeroLineOnlyForTheReportAndAboveHalfAUnit) {
+    struct Case {
+        bool report;
+        double closeZero;
+        TFindMode mode;
+        const char* expected; // the block's last line, "" when there is no close-zero line
+    } cases[] = {
+        {true, 27.25, fmPointBlank, "\tClose Zeroed  Rng:\t27.3\tyards\t6.0 in vital zone MPBR:\t281\tyards\r\n"},
+        {true, 27.25, fmSightAdj, "\tClose Zeroed  Rng:\t27.3\tyards\r\n"},
+        {true, 0.5, fmPointBlank, ""},
+        {false, 27.25, fmPointBlank, ""},
+    };
+    for (const Case& c : cases) {
+        ReportOutput = c.report;
+        TraceCloseZero[2] = c.closeZero;
+        TraceFindModes[2] = c.mode;
+        std::string block;
+        WriteTraceParamsText(2, block);
+        const std::size_t last = block.rfind("\r\n", block.size() - 3);
+        const std::string line = block.substr(last + 2);
+        EXPECT_EQ(line.rfind("\tClose", 0) == 0 ? line : std::string(), c.expected);
+    }
+}
+
+TEST(FileNameToken, ReplacesWhatCannotStandInAFileName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"7mm Rem. Mag 162/3", "7mm_RemD_Mag_162S3"},
+        {"a*b\\c:d?e<f>g|h", "aAbBcCdQeLfGgPh"},
+        {"", ""},
+        {"Caf\xE9", "Caf\xE9"},
+    };
+    for (auto [text, token] : cases) EXPECT_EQ(FileNameToken(text), token) << text;
+}
+
+TEST(FreeExportName, FirstNumberWithoutAFile) {
+    TempFolder folder;
+    EXPECT_EQ(FreeExportName(folder.folder(), "Report."), folder.folder() + "Report.001");
+    for (int i = 1; i <= 4; ++i) folder.write("Report.00" + std::to_string(i), "x");
+    EXPECT_EQ(FreeExportName(folder.folder(), "Report."), folder.folder() + "Report.005");
+    EXPECT_EQ(FreeExportName(folder.folder(), "Chart."), folder.folder() + "Chart.001");
+    for (int i = 5; i <= 999; ++i) folder.write("Report." + std::to_string(1000 + i).substr(1), "");
+    EXPECT_EQ(FreeExportName(folder.folder(), "Report."), folder.folder() + "Report.000");
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+// ".dct" drag tables: any file of the program folder registered, made the working drag
+// table and looked up across its velocity range.
+#include "FuzzProgram.h"
+
+#include "core/DragTables.h"
+#include "core/SharedState.h"
+#include "core/WorkingDragTable.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ResetProgramState();
+    WriteFuzzFile("Fuzz.dct", data, size);
+    LoadAllDragTables();
+    CurrentTrace = 1;
+    TraceInputs[1][tf::DragTableName] = DragTables[0].TableName;
+    LoadDragTable();
+    if (ErrorCode == 0 && DragValueCount > 0)
+        for (int k = 0; k <= 16; ++k) InterpolateDragValue(DragMinVel + (DragMaxVel - DragMinVel) / 16 * k);
+    ClearDragTables();
+    return 0;
+}

@@ -1,0 +1,23 @@
+// ".drg" custom drag functions: any file of the active custom folder registered and
+// converted into the working drag table.
+#include "FuzzProgram.h"
+
+#include "core/DragTables.h"
+#include "core/SettingsIni.h"
+#include "core/SharedState.h"
+#include "core/WorkingDragTable.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ResetProgramState();
+    CustomDragActive = true;
+    CustomDragFolders[1] = {FuzzFolder() + "CustomDragFunctions/", true};
+    WriteFuzzFile("CustomDragFunctions/Fuzz.drg", data, size);
+    LoadAllDragTables();
+    CurrentTrace = 1;
+    TraceInputs[1][tf::DragTableName] = DragTables[0].TableName;
+    LoadDragTable();
+    if (ErrorCode == 0 && DragValueCount > 0)
+        for (int k = 0; k <= 16; ++k) InterpolateDragValue(DragMinVel + (DragMaxVel - DragMinVel) / 16 * k);
+    ClearDragTables();
+    return 0;
+}

@@ -1,0 +1,60 @@
+#include "FuzzProgram.h"
+
+#include "core/FieldLimits.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "tracefiles/TraceDatabase.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+std::string folder;
+
+void RemoveFolder() {
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+}
+
+} // namespace
+
+const std::string& FuzzFolder() {
+    if (folder.empty()) {
+        // In memory where the system offers it: the writers' flushes to disk cost nothing there.
+        std::error_code ec;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "quillmark-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        folder = pattern + "/";
+        std::filesystem::create_directory(folder + "CustomDragFunctions");
+        std::atexit(RemoveFolder);
+    }
+    return folder;
+}
+
+void WriteFuzzFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(FuzzFolder() + name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+void ResetProgramState(bool metric, bool rangeInMeters, char decimalSep) {
+    ResetSharedState();
+    SetDefaultViewState();
+    ProgramFolder = FuzzFolder();
+    TraceFilePath = FuzzFolder() + TraceDatabaseFileName;
+    TraceSaveMode = smWrite;
+    TraceFileRecordCount = 0;
+    TraceCategoryList.clear();
+    TraceRecordCategories.clear();
+    TraceRecordNames.clear();
+    MarkedTraceRecords.clear();
+    MetricUnits = metric;
+    RangeInMeters = rangeInMeters;
+    DecimalSep = decimalSep;
+    SetFieldFormatsAndLimits();
+    SelectSightUnit();
+}

@@ -1,0 +1,155 @@
+// Writes the seed inputs of the fuzz targets with the program's own writers: small
+// valid files of every kind a target reads, in both unit systems and of every restart
+// version a migration treats differently. Arguments: the program folder holding the
+// generated data files, the folder of the test fixtures, the output folder (one
+// sub-folder per target).
+#include "FuzzProgram.h"
+
+#include "core/SettingsIni.h"
+#include "core/SharedState.h"
+#include "tracefiles/DefaultTrace.h"
+#include "tracefiles/RecordBytes.h"
+#include "tracefiles/RestartFile.h"
+#include "tracefiles/TraceDatabase.h"
+#include "tracefiles/TraceRecord.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TBytes = std::vector<std::uint8_t>;
+
+TBytes ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Write(const fs::path& folder, const std::string& name, const TBytes& bytes) {
+    fs::create_directories(folder);
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TBytes Prefixed(std::uint8_t first, const TBytes& rest) {
+    TBytes bytes{first};
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    return bytes;
+}
+
+TBytes FuzzFile(const std::string& name) { return ReadAll(FuzzFolder() + name); }
+
+void TraceRecordSeeds(const fs::path& out) {
+    int n = 0;
+    for (const bool metric : {false, true})
+        for (const char sep : {'.', ','}) {
+            ResetProgramState(metric, metric, sep);
+            SetDefaultSettings();
+            SpinDriftOn[1] = true;
+            PackTraceRecord(1);
+            const TBytes record(TraceRecordBuf.begin(), TraceRecordBuf.end());
+            // Read by a program of the other unit system and separator, into slot 1.
+            const std::uint8_t choice = (metric ? 0 : 3) | (sep == '.' ? 4 : 0) | (1 << 3);
+            Write(out, "record-" + std::to_string(++n), Prefixed(choice, record));
+        }
+}
+
+void DatabaseSeeds(const fs::path& out) {
+    ResetProgramState();
+    SetDefaultSettings();
+    WriteFuzzFile(TraceDatabaseFileName, nullptr, 0);
+    Write(out, "empty", {0});
+    for (int slot = 1; slot <= 3; ++slot) SaveTrace(slot);
+    const TBytes three = FuzzFile(TraceDatabaseFileName);
+    Write(out, "three", Prefixed(0x05, three));
+    TBytes removed = three;
+    removed[2 * TraceRecordSize] = TraceStatusRemoved;
+    Write(out, "last-removed", Prefixed(0x01, removed));
+}
+
+void RestartSeeds(const fs::path& out) {
+    ResetProgramState();
+    SetDefaultSettings();
+    WriteRestartFile(FuzzFolder() + "Restart.Qkw");
+    const TBytes current = FuzzFile("Restart.Qkw");
+    Write(out, "current", current);
+    // One file of each version whose migrations differ.
+    const std::pair<const char*, int> versions[] = {{"6.2.9", 2}, {"6.5.0", 2}, {"6.6.5", 2},
+                                                    {"6.7.0", 2}, {"6.8.0", 1}, {"", 0}};
+    for (const auto& [version, build] : versions) {
+        TBytes bytes = current;
+        rec::PutText(bytes.data() + RestartSettingsOffset, 243, 7, version);
+        rec::PutInt16(bytes.data() + RestartSettingsOffset, 550, build);
+        Write(out, std::string("version-") + (*version ? version : "none"), bytes);
+    }
+    Write(out, "short", TBytes(current.begin(), current.begin() + 3300));
+}
+
+void DefaultTraceSeeds(const fs::path& out) {
+    ResetProgramState();
+    SetDefaultSettings();
+    SaveDefaultTrace(1);
+    Write(out, "default", FuzzFile(DefaultTraceFileName));
+    Write(out, "stub", {0x05, 0x0A});
+}
+
+void BulletLengthFactorSeeds(const fs::path& out) {
+    // Densities of common bullet materials, tip and nose lengths in calibers, and the
+    // coefficient limits of each shape.
+    TBytes bytes(53 * 8);
+    for (int i = 0; i < 14; ++i) rec::PutDouble(bytes.data(), 8 * i, 7.0 + 0.4 * i);
+    for (int i = 0; i < 9; ++i) rec::PutDouble(bytes.data(), 112 + 8 * i, 0.1 * i);
+    for (int i = 0; i < 10; ++i) {
+        rec::PutDouble(bytes.data(), 184 + 8 * i, 1.5 + 0.2 * i);
+        rec::PutDouble(bytes.data(), 264 + 8 * i, 0.3 + 0.05 * i);
+        rec::PutDouble(bytes.data(), 344 + 8 * i, 0.1 + 0.03 * i);
+    }
+    Write(out, "factors", bytes);
+}
+
+void DragFileSeeds(const fs::path& programFolder, const fs::path& fixtures, const fs::path& dct, const fs::path& drg) {
+    for (const char* name : {"G1", "G7", "RA4"}) Write(dct, name, ReadAll(programFolder / (std::string(name) + ".dct")));
+    for (const auto& entry : fs::directory_iterator(fixtures))
+        if (entry.path().extension() == ".drg") Write(drg, entry.path().filename().string(), ReadAll(entry.path()));
+}
+
+void SettingsSeeds(const fs::path& dataFolder, const fs::path& profile, const fs::path& settings) {
+    ResetProgramState();
+    CustSightUnits[0] = {"Clk", "Clicks", "quarter MOA", 0.25, 4.0, '.', 10, true};
+    CustSightUnits[1] = {"Mil", "Mils", "thousandths", 3.43775, 0.290888, '.', 5, false};
+    CustSightUnitLast = 1;
+    CustSightSymbol = "Clk";
+    WriteClickUnits();
+    const TBytes click = FuzzFile(std::string(ClickUnitsFileName));
+    const TBytes drag = ReadAll(dataFolder / "CustomDragFunctions.ini");
+    Write(profile, "click", click);
+    Write(profile, "drag", drag);
+    TBytes both = click;
+    both.push_back(0);
+    both.insert(both.end(), drag.begin(), drag.end());
+    Write(settings, "both", both);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s PROGRAM-FOLDER FIXTURES DATA OUTPUT\n", argv[0]);
+        return 2;
+    }
+    const fs::path programFolder = argv[1], fixtures = argv[2], data = argv[3], out = argv[4];
+    TraceRecordSeeds(out / "FuzzTraceRecord");
+    DatabaseSeeds(out / "FuzzTraceDatabase");
+    RestartSeeds(out / "FuzzRestartFile");
+    DefaultTraceSeeds(out / "FuzzDefaultTrace");
+    BulletLengthFactorSeeds(out / "FuzzBulletLengthFactors");
+    DragFileSeeds(programFolder, fixtures, out / "FuzzDctTable", out / "FuzzDrgFunction");
+    SettingsSeeds(data, out / "FuzzProfileIni", out / "FuzzSettingsIni");
+    Write(out / "FuzzWDTable", "table", ReadAll(programFolder / "WDTable.Qkw"));
+    return 0;
+}

@@ -1,0 +1,183 @@
+// The Project submenu: saving, clearing and loading a project with its desktop, the
+// oldest version that loads, and what a failed save or a bad trace database leaves.
+#include "ShellFixture.h"
+
+#include "core/DesktopSettings.h"
+#include "core/ViewSettings.h"
+#include "platform/ShowModal.h"
+#include "shell/WindowBounds.h"
+#include "tracefiles/TraceDatabase.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <filesystem>
+
+namespace {
+
+class ProjectFilesTest : public ShellTest {
+protected:
+    // The next file dialog is confirmed with this path.
+    void ChooseFile(const std::string& path) {
+        SetModalHandler([this, path](QDialog& d) {
+            dialogs.push_back(d.objectName().toStdString());
+            auto& fd = static_cast<QFileDialog&>(d);
+            dialogFolders.push_back(fd.directory().absolutePath().toStdString());
+            fd.selectFile(QString::fromStdString(path));
+            return static_cast<int>(QDialog::Accepted);
+        });
+    }
+    void OpenSubmenu() { form->findChild<QMenu*>(QStringLiteral("Project1Menu"))->aboutToShow(); }
+    std::string Project() const { return folder.file("Projects/Desk.pjqk"); }
+    std::vector<std::string> dialogFolders;
+};
+
+void ExpectBounds(const TPlacement& b, const TPlacement& e) {
+    EXPECT_EQ(std::tie(b.Left, b.Top, b.Width, b.Height), std::tie(e.Left, e.Top, e.Width, e.Height));
+}
+
+TEST_F(ProjectFilesTest, SavedClearedAndLoadedDesktopComesBack) {
+    std::filesystem::create_directory(folder.file("Projects"));
+    Start();
+    RegisterRecordingViews();
+    AutoRestoreDesktop = false;
+    form->Trace11Click();
+    form->Trace21Click();
+    form->ReportTraces1Click();
+    const TPlacement trace1{5, 4, 214, 414}, trace2{300, 20, 230, 400}, report{60, 120, 420, 280};
+    SetBounds(TraceForms[1]->Window(), trace1);
+    SetBounds(TraceForms[2]->Window(), trace2);
+    SetBounds(form->View(TViewId::Report)->Window(), report);
+    TraceInputs[2][tf::TraceName] = "Project trace";
+
+    OpenSubmenu();
+    EXPECT_FALSE(Item("Save1")->isEnabled());
+    ChooseFile(Project());
+    Item("Saveas1")->trigger();
+    EXPECT_EQ(dialogFolders.back() + "/", folder.file("Projects") + "/"); // proposed in "Projects/"
+    ASSERT_TRUE(std::filesystem::exists(Project()));
+    EXPECT_EQ(ProjectFileName, "Desk.pjqk");
+    EXPECT_NE(form->windowTitle().toStdString().find("Desk.pjqk"), std::string::npos);
+    OpenSubmenu();
+    EXPECT_TRUE(Item("Save1")->isEnabled());
+    Item("Clear1")->trigger();
+    EXPECT_TRUE(ProjectFileName.empty());
+    EXPECT_EQ(form->windowTitle().toStdString().find("Desk.pjqk"), std::string::npos);
+
+    // Change the desktop, then load the project back.
+    TraceForms[2]->CloseTrace();
+    form->ReportTraces1Click();
+    SetBounds(TraceForms[1]->Window(), {100, 100, 200, 300});
+    TraceInputs[2][tf::TraceName] = "Changed";
+    ChooseFile(Project());
+    Item("Load1")->trigger();
+    EXPECT_EQ(ProjectFileName, "Desk.pjqk");
+    EXPECT_TRUE(AutoRestoreDesktop);
+    EXPECT_TRUE(Item("Autorestoredesktop1")->isChecked());
+    ASSERT_TRUE(TraceActive[1] && TraceActive[2]);
+    EXPECT_FALSE(TraceActive[3]);
+    ExpectBounds(BoundsOf(TraceForms[1]->Window()), trace1);
+    ExpectBounds(BoundsOf(TraceForms[2]->Window()), trace2);
+    ASSERT_TRUE(form->ViewIsOpen(TViewId::Report));
+    ExpectBounds(ReportPlacement, report); // the view places itself from its record
+    EXPECT_EQ(WindowStateCode(form->View(TViewId::Report)->Window()), 1);
+    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Project trace");
+}
+
+TEST_F(ProjectFilesTest, ProjectOlderThanTheOldestLoadableIsRefused) {
+    Start();
+    std::string message;
+    ASSERT_TRUE(form->SaveProject(folder.file("Old.pjqk"), message));
+    // The version text lies in the settings record after the three traces.
+    const std::string path = folder.file("Old.pjqk");
+    std::string bytes = folder.read("Old.pjqk");
+    bytes.replace(3072 + 243, 6, std::string("\x05" "6.6.5", 6));
+    folder.write("Old.pjqk", bytes);
+    form->Trace11Click();
+    ChooseFile(path);
+    Item("Load1")->trigger();
+    EXPECT_EQ(CountShown("Could not load project file.  File may be corrupt or wrong version.\r\nFile Version: 6.6.5"),
+              1);
+    EXPECT_TRUE(ProjectFileName.empty());
+    EXPECT_TRUE(TraceActive[1]); // nothing was closed
+    // A missing file is forgotten without a word.
+    Messages().shownTexts.clear();
+    ChooseFile(folder.file("Gone.pjqk"));
+    Item("Load1")->trigger();
+    EXPECT_TRUE(ProjectFileName.empty());
+    EXPECT_TRUE(Messages().shownTexts.empty());
+}
+
+TEST_F(ProjectFilesTest, PlacementsAreCorrectedAgainstAMainWindow800Wide) {
+    Start();
+    RegisterRecordingViews();
+    form->FrameDefault1Click();
+    SetBounds(form.get(), {0, 0, 800, 600});
+    form->Trace11Click();
+    form->ReportTraces1Click();
+    form->ExamineTraces1Click();
+    form->GraphTraces3Click();
+    SetBounds(form->View(TViewId::Report)->Window(), {770, 40, 400, 300});
+    SetBounds(form->View(TViewId::Examine)->Window(), {765, 45, 500, 40});
+    viewLog.clear();
+    std::string message;
+    ASSERT_TRUE(form->SaveProject(folder.file("Wide.pjqk"), message));
+    EXPECT_EQ(ReportPlacement.Left, 20);    // beyond 800 - 40
+    EXPECT_EQ(ExaminePlacement.Left, 765);  // within 800 - 30
+    EXPECT_EQ(ExaminePlacement.Height, 200); // below 60
+    EXPECT_TRUE(ViewWasOpen[4] && ViewWasOpen[2]);
+    EXPECT_EQ(MainWindowState, 1);
+    // The views that keep their own settings store them, and nothing closes.
+    EXPECT_EQ(viewLog, std::vector<std::string>{"View4 SaveSettings"});
+    EXPECT_TRUE(form->ViewIsOpen(TViewId::GraphPlus));
+
+    EXPECT_FALSE(form->SaveProject("a/b", message));
+    EXPECT_EQ(message, "Invalid file path\\name:  \"a/b\"");
+}
+
+TEST_F(ProjectFilesTest, FailedSaveAsKeepsTheCurrentProject) {
+    Start();
+    std::string message;
+    ASSERT_TRUE(form->SaveProject(folder.file("Kept.pjqk"), message));
+    ProjectFolder = folder.folder();
+    ProjectFileName = "Kept.pjqk";
+    ChooseFile(folder.file("missing-folder/New.pjqk"));
+    Item("Saveas1")->trigger();
+    EXPECT_EQ(CountShown("Encountered an error saving project file."), 1);
+    EXPECT_EQ(ProjectFolder, folder.folder());
+    EXPECT_EQ(ProjectFileName, "Kept.pjqk");
+    EXPECT_NE(form->windowTitle().toStdString().find("Kept.pjqk"), std::string::npos);
+}
+
+TEST_F(ProjectFilesTest, ProjectNamingABadTraceDatabaseKeepsThePreviousOne) {
+    Start();
+    const std::string good = TraceFilePath.str();
+    const std::string bad = folder.file("Bad.dat");
+    folder.write("Bad.dat", "not a trace database");
+    TraceFilePath = bad;
+    std::string message;
+    ASSERT_TRUE(form->SaveProject(folder.file("Bad.pjqk"), message));
+    TraceFilePath = good;
+    ChooseFile(folder.file("Bad.pjqk"));
+    Item("Load1")->trigger();
+    EXPECT_EQ(TraceFilePath.str(), good);
+    EXPECT_EQ(CountShown("The trace file " + bad + "\r\nis of incorrect formate or length."), 1);
+    EXPECT_EQ(folder.read("Bad.dat"), "not a trace database");
+}
+
+TEST_F(ProjectFilesTest, ExploreActiveHidesThePopupItems) {
+    Start();
+    RegisterRecordingViews();
+    form->Trace11Click();
+    form->PopupMenu1->aboutToShow();
+    EXPECT_TRUE(Item("Updatedisplays1")->isVisible());
+    form->ExploreTraces1Click();
+    form->MdiArea()->setActiveSubWindow(form->View(TViewId::Explore)->Window());
+    form->PopupMenu1->aboutToShow();
+    EXPECT_FALSE(Item("Updatedisplays1")->isVisible());
+    EXPECT_FALSE(Item("Recalculate1")->isVisible());
+}
+
+} // namespace

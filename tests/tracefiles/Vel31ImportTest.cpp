@@ -1,0 +1,258 @@
+// The chronograph import apart from its form, against Data Export workbooks written by
+// xlwt from fixtures/MakeVel31Exports.py.
+#include "TraceFilesFixture.h"
+
+#include "core/DragTables.h"
+#include "core/GenRtn.h"
+#include "tracefiles/RecordBytes.h"
+#include "tracefiles/Vel31Import.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+std::string Export(const std::string& name) {
+    return std::string(QM_VEL31_EXPORTS) + "/" + name;
+}
+
+class Vel31ImportTest : public TraceFilesTest {
+  protected:
+    TVel31Import import;
+
+    void SetUp() override {
+        TraceFilesTest::SetUp();
+        WriteDatabase({});
+        // One drag table with the velocity range the range checks use.
+        ClearDragTables();
+        DragTables[0].TableName = "G1";
+        DragTables[0].MinVelocity = 100;
+        DragTables[0].MaxVelocity = 5000;
+        DragTables[0].Status = 0;
+    }
+    // Reads and checks an export as the import button does.
+    int ReadExport(const std::string& name, bool threeTraces) {
+        import.DataFileName = name;
+        import.ReadExportFile(Export(name), threeTraces);
+        return ImportError;
+    }
+    // Record `recno` of the database, as stored.
+    std::string Stored(int recno, int offset, int capacity) const {
+        const auto db = ReadBytes("TraceDB.Dat");
+        return rec::GetText(db.data() + (recno - 1) * TraceRecordSize, offset, capacity);
+    }
+};
+
+TEST_F(Vel31ImportTest, ErrorCodesOfTheChecks) {
+    const struct {
+        const char* file;
+        bool three;
+        int code;
+    } cases[] = {
+        {"Range day 3.xls", false, 0},
+        {"Range day 3.xls", true, 0},
+        {"Metric export.xls", true, 0},
+        {"None.xls", true, 0},
+        {"Impact Target.xls", true, 0},
+        {"Square Target.xls", true, 0},
+        {"Only summary coefficients.xls", true, 0}, // "None" needs no group values
+        {"Missing.xls", false, 1},
+        {"Not a workbook.xls", false, 2},
+        {"No setup tab.xls", false, 4},
+        {"Set up data.xls", false, 5},
+        {"No humidity.xls", false, 6},
+        {"No average.xls", false, 7},
+        {"Paper target.xls", false, 8},
+        {"Both units.xls", false, 9},
+        {"No units.xls", false, 9},
+        {"Unknown drag.xls", false, 10},
+        {"Fast average.xls", false, 11},
+        {"Fast high.xls", true, 12},
+        {"Fast high.xls", false, 0}, // a high value out of range does not stop one trace
+        {"Big coefficient.xls", false, 13},
+        {"Tiny low coefficient.xls", true, 14},
+        {"Tiny low coefficient.xls", false, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadExport(c.file, c.three), c.code) << c.file << (c.three ? " x3" : "");
+    ReadExport("No humidity.xls", false);
+    EXPECT_EQ(ImportMissingField, 7);
+    EXPECT_EQ(import.ImportErrorText(6),
+              "Missing required Setup data.  Field name: Humidity:\r\nNo humidity.xls may be damaged.");
+}
+
+TEST_F(Vel31ImportTest, DamagedWorkbookCannotBeRead) {
+    std::filesystem::copy_file(Export("Range day 3.xls"), dir.file("Damaged.xls"));
+    auto content = ReadBytes("Damaged.xls");
+    // The record after the workbook's first BOF claims more than any record may hold.
+    const std::vector<std::uint8_t> bof = {0x09, 0x08, 0x10, 0x00, 0x00, 0x06, 0x05, 0x00};
+    const auto at = std::search(content.begin(), content.end(), bof.begin(), bof.end());
+    ASSERT_NE(at, content.end());
+    at[22] = at[23] = 0xFF;
+    WriteBytes("Damaged.xls", content);
+    import.DataFileName = "Damaged.xls";
+    import.ReadExportFile(dir.file("Damaged.xls"), false);
+    EXPECT_EQ(ImportError, 3);
+    // Held by another program: cannot be opened.
+    HeldFile held(dir.file("Damaged.xls"));
+    import.ReadExportFile(dir.file("Damaged.xls"), false);
+    EXPECT_EQ(ImportError, 2);
+}
+
+TEST_F(Vel31ImportTest, ValuesTakenFromBothSheets) {
+    ASSERT_EQ(ReadExport("Range day 3.xls", true), 0);
+    EXPECT_EQ(ImportMetric, 0);
+    EXPECT_EQ(ImportTargetType, 1);
+    EXPECT_EQ(ImportVelMin, 100);
+    EXPECT_EQ(ImportVelMax, 5000);
+    const std::array<std::string, 9> values = {"2850",  "2871", "2829", "0.452", "0.46",
+                                               "0.441", "1.25", "0.31", "12.5"};
+    EXPECT_EQ(ImportValues, values);
+    EXPECT_EQ(import.SetupTabs[5].Value, "68");
+    EXPECT_EQ(import.SetupTabs[9].Value, "3:00");
+    EXPECT_EQ(import.SetupTabs[5].LabelCol + 1, import.SetupTabs[5].ValueCol);
+
+    // Metric: the drag table's range in meters per second.
+    ASSERT_EQ(ReadExport("Metric export.xls", false), 0);
+    EXPECT_EQ(ImportMetric, 1);
+    EXPECT_EQ(ImportVelMax, 1524);
+    EXPECT_EQ(ImportVelMin, 30);
+
+    // "None" drops the coefficients and the group, "Impact Target" the group.
+    ASSERT_EQ(ReadExport("None.xls", false), 0);
+    EXPECT_EQ(ImportValues[ivBCAvg], "");
+    EXPECT_EQ(ImportValues[ivGroupSize], "");
+    ASSERT_EQ(ReadExport("Impact Target.xls", false), 0);
+    EXPECT_EQ(ImportValues[ivBCAvg], "0.452");
+    EXPECT_EQ(ImportValues[ivGroupSize], "");
+}
+
+TEST(Vel31Texts, LocalizeNumber) {
+    const struct {
+        char sep;
+        const char* text;
+        const char* result;
+        char textSep; // TextDecimalSep afterwards, 0 unchanged
+    } cases[] = {
+        {'.', " 0,452 ", "0.452", ','},   {'.', "0.452", "0.452", 0}, {'.', "2850", "2850", 0},
+        {',', "0.452", "0,452", '.'},     {',', "0,452", "0,452", 0}, {'.', "", "", 0},
+        {'.', "1,234,5", "1.234,5", ','},
+    };
+    for (const auto& c : cases) {
+        DecimalSep = c.sep;
+        TextDecimalSep = 'x';
+        EXPECT_EQ(LocalizeNumber(c.text), c.result) << c.text;
+        EXPECT_EQ(TextDecimalSep, c.textSep ? c.textSep : 'x') << c.text;
+    }
+    DecimalSep = '.';
+}
+
+TEST(Vel31Texts, ProposeTraceName) {
+    const struct {
+        const char* file;
+        bool three;
+        const char* name;
+    } cases[] = {
+        {"Range day 3.xls", false, "Range day 3"},
+        {"Load-7+.xls", true, "Load-7"},
+        {"Load-7+.xls", false, "Load-7+"},
+        {"Load 7 _-.xls", true, "Load 7 _"},                          // stops at 16 characters or fewer
+        {"Twenty five characters!.xls", true, "Twenty five charact"}, // the extension was cut off
+        {"Twenty five characters!.xls", false, "Twenty five characte"},
+        {"A long test name__-+.xls", true, "A long test name"},
+        {"noextension", false, "noextension"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProposeTraceName(c.file, c.three), c.name) << c.file;
+}
+
+TEST_F(Vel31ImportTest, SavesOneOrThreeCompleteTraces) {
+    ASSERT_EQ(ReadExport("Range day 3.xls", true), 0);
+    import.SaveImportTraces("  Load 7 ", " Range ");
+    EXPECT_EQ(ImportError, 0);
+    EXPECT_EQ(TracesSaved, 3);
+    const struct {
+        int recno;
+        const char* name;
+        const char* velocity;
+        const char* bc;
+    } traces[] = {
+        {1, "Load 7", "2850", "0.452"}, {2, "Load 7+", "2871", "0.46"}, {3, "Load 7-", "2829", "0.441"}};
+    for (const auto& t : traces) {
+        EXPECT_EQ(TrimBlanks(Stored(t.recno, trec::Name, 20)), t.name);
+        LoadTrace(1, t.recno);
+        EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), t.velocity) << t.name;
+        EXPECT_EQ(TraceInputs[1][tf::BC].str(), t.bc) << t.name;
+    }
+    // The fixed defaults and the setup values of an English export.
+    LoadTrace(1, 1);
+    const std::pair<int, const char*> fields[] = {
+        {tf::Category, "Range"},
+        {tf::SightAdj, "5.0"},
+        {tf::VitalZone, "6.0"},
+        {tf::BulletWgt, "100"},
+        {tf::Temperature, "68"},
+        {tf::Pressure, "29.5"},
+        {tf::Humidity, "40"},
+        {tf::WindSpeed, "5"},
+        {tf::WindClock, "3:00"},
+        {tf::DragTableName, "G1"},
+        {tf::Source, "Brenik Veltar 31"},
+        {tf::VelocitySD, "12.5"},
+        {tf::GroupSize, "1.25"},
+        {tf::GroupRSD, "0.31"},
+        {tf::BarrelLen, "24.0"},
+        {tf::Caliber, ""},
+    };
+    for (const auto& [field, text] : fields)
+        EXPECT_EQ(TraceInputs[1][field].str(), text) << field;
+    EXPECT_EQ(TraceNotes[1].str(), "Ten shots, cold bore first");
+    EXPECT_EQ(TraceLegends[1].str(), "Load 7");
+    EXPECT_EQ(SpinDriftInputs[1][1].str(), "11.00");
+}
+
+TEST_F(Vel31ImportTest, MetricExportIntoAnEnglishProgram) {
+    ASSERT_EQ(ReadExport("Metric export.xls", false), 0);
+    import.SaveImportTraces("Metric", "Test");
+    EXPECT_EQ(ImportError, 0);
+    const auto db = ReadBytes("TraceDB.Dat");
+    EXPECT_EQ(db[trec::MetricFlag], 0); // saved from the program's own units
+    LoadTrace(1, 1);
+    EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "2851");  // 869 m/s
+    EXPECT_EQ(TraceInputs[1][tf::BulletWgt].str(), "100.0"); // 6.479 g
+    EXPECT_EQ(TraceInputs[1][tf::VitalZone].str(), "6.0");   // 15.24 cm
+    EXPECT_EQ(TraceInputs[1][tf::Temperature].str(), "68");  // 20 C
+}
+
+TEST_F(Vel31ImportTest, CommaCoefficientAndNoCoefficient) {
+    ASSERT_EQ(ReadExport("Comma.xls", false), 0);
+    import.SaveImportTraces("Comma", "");
+    EXPECT_EQ(Stored(1, 41, 5), "0.452");
+    ASSERT_EQ(ReadExport("None.xls", true), 0);
+    import.SaveImportTraces("No target", "");
+    EXPECT_EQ(TracesSaved, 4);
+    for (int recno = 2; recno <= 4; ++recno)
+        EXPECT_EQ(Stored(recno, 41, 5), "0.001") << recno;
+}
+
+TEST_F(Vel31ImportTest, ExistingNameAsksAndNoKeepsIt) {
+    WriteDatabase({"Load 7+"});
+    ASSERT_EQ(ReadExport("Range day 3.xls", true), 0);
+    TracesSaved = 0;
+    host.answers = {mrNo};
+    import.SaveImportTraces("Load 7", "");
+    EXPECT_EQ(host.messages.at(0).text, "Trace already exists; overwrite it?");
+    EXPECT_EQ(TracesSaved, 2); // the average and the low trace
+    EXPECT_EQ(ImportError, 0);
+    LoadTrace(1, 1);
+    EXPECT_NE(TraceInputs[1][tf::Source].str(), "Brenik Veltar 31"); // kept as it was
+
+    // A database that cannot be written: code 15, nothing after the failed trace.
+    std::filesystem::remove(DatabasePath());
+    TracesSaved = 0;
+    import.SaveImportTraces("Load 8", "");
+    EXPECT_EQ(ImportError, 15);
+    EXPECT_EQ(TracesSaved, 0);
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Importing the trace files of version 4 of the program: fixed 400-byte records, each
+// converted into the scratch trace slot 0 and saved by name into the current trace
+// database.
+#include "core/Constants.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+using TOldTraceFileRec = std::array<std::uint8_t, OldTraceRecordSize>;
+
+// The version 4 record being converted.
+extern TOldTraceFileRec OldTraceRecordBuf;
+
+// How an import of a version 4 file ended; the import dialog chooses its box by it.
+enum class TOldImportResult {
+    Imported,    // every live record saved, the summary shown
+    FileMissing, // nothing to do, nothing shown
+    InvalidFile, // wrong size, short read or a record without its marker
+    SaveFailed   // a save into the database failed; the failed-save box was shown
+};
+
+// Imports every live record of the file, from the last to the first; ErrorCode 0 when
+// all went well, 1 for a file that is no version 4 file, the save's code when a save
+// failed. The records saved before a failure stay in the database.
+TOldImportResult ImportOldTraceFile(const std::string& path);
+// Converts the record in OldTraceRecordBuf into trace slot 0 and sets ScratchUnitsMetric
+// to its unit system.
+void ConvertOldTraceRecord();
+
+// The box shown when a trace could not be saved into the trace database.
+void ShowTraceSaveFailed();

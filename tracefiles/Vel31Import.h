@@ -1,0 +1,86 @@
+#pragma once
+// Importing a "Data Export" workbook of the Brenik Veltar 31 chronograph system: reading
+// its setup and summary sheets, checking that the values a trace needs are there and
+// plausible, and building and saving one or three complete trace records from them. The
+// import dialog shows the form; everything it decides is here.
+#include <array>
+#include <string>
+
+// One label of a sheet and the value read for it.
+struct DataFileAnyTab {
+    bool Found = false;    // the label was found on its sheet
+    bool HasValue = false; // a non-blank value was read for it
+    std::string Label;
+    int LabelRow = -1, LabelCol = -1;
+    std::string Value; // the trimmed text of the value cell
+    int ValueRow = -1, ValueCol = -1;
+};
+
+inline constexpr int SetupLabelCount = 16;   // entry 0 is the sheet's name
+inline constexpr int SummaryLabelCount = 13; // entry 0 is the sheet's name
+extern const std::array<const char*, SetupLabelCount> SetupLabels;
+extern const std::array<bool, SetupLabelCount> SetupRequired;
+extern const std::array<const char*, SummaryLabelCount> SummaryLabels;
+extern const std::array<const char*, 4> TargetTypes;
+
+// Indexes of ImportWanted and ImportValues.
+enum TImportValue : int {
+    ivVelAvg,
+    ivVelHigh,
+    ivVelLow,
+    ivBCAvg,
+    ivBCHigh,
+    ivBCLow,
+    ivGroupSize,
+    ivRadialSD,
+    ivVelSD
+};
+
+// The state of an import, reset by each read.
+extern int ImportError;                // 0 or an error code 1..15
+extern int ImportMissingField;         // index of the missing setup label, -1 none
+extern int ImportMetric;               // 0 English, 1 metric, -1 not determined
+extern int ImportVelMin, ImportVelMax; // the drag table's velocity range in the export's units
+extern int ImportTargetType;           // index of TargetTypes, -1 none
+extern bool ImportThreeTraces;
+extern std::array<bool, 9> ImportWanted;
+extern std::array<std::string, 9> ImportValues;
+// Any value out of range; average, high, low velocity; average, high, low coefficient.
+extern std::array<bool, 7> ImportRangeFlags;
+extern std::string ImportName, ImportCategory, ImportVelocity, ImportBC; // the trace being built
+
+// The import's work apart from its form.
+class TVel31Import {
+  public:
+    std::string DataFileName; // the chosen file's name with its extension, without folder
+    std::array<DataFileAnyTab, SetupLabelCount> SetupTabs;
+    std::array<DataFileAnyTab, SummaryLabelCount> SummaryTabs;
+
+    // Reads both sheets of the workbook into the tables; false with ImportError 1..5.
+    bool ReadWorkbook(const std::string& path);
+    // Checks the tables and takes the wanted values; false with ImportError 6..10.
+    bool CheckExportData();
+    // Reads and checks the file; ImportError 0 or 1..14 afterwards.
+    void ReadExportFile(const std::string& path, bool threeTraces);
+    // Saves the trace of ImportName, ImportCategory, ImportVelocity and ImportBC; false
+    // (ImportError 15) when the save failed, true also when the user kept an existing trace.
+    bool SaveImportedTrace();
+    // The average trace under `name`, and with three traces name + "+" (high values) and
+    // name + "-" (low values), each only when the one before was saved.
+    void SaveImportTraces(const std::string& name, const std::string& category);
+    // TraceRecordBuf filled from the import for ImportName, ImportVelocity and ImportBC.
+    void BuildImportRecord();
+    std::string ImportErrorText(int code) const;
+
+  private:
+    void ReadSetupSheet(const class TXlsReader& book, int sheet);
+    void ReadSummarySheet(const class TXlsReader& book, int sheet);
+};
+
+// The text with the machine's decimal separator, as the record needs it: a comma or a
+// point in a text without the machine's separator becomes it, and the text's separator
+// is remembered in TextDecimalSep.
+std::string LocalizeNumber(const std::string& text);
+// The trace name proposed for an export file: its name without extension, for three
+// traces without trailing "-", "+" and "_" (room is kept for the suffixes).
+std::string ProposeTraceName(const std::string& dataFileName, bool threeTraces);

@@ -1,0 +1,196 @@
+// Building, saving and naming the traces of a Veltar 31 export, and the texts of its errors.
+#include "Vel31Import.h"
+
+#include "RecordBytes.h"
+#include "TraceDatabase.h"
+#include "TraceRecord.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+
+#include <cstring>
+
+namespace {
+
+enum TSetupValue : int {
+    suTemperature = 5,
+    suPressure,
+    suHumidity,
+    suWindSpeed,
+    suWindDirection,
+    suDragFunction,
+    suNote
+};
+
+// The first n characters, trimmed.
+std::string Cut(const std::string& text, int n) {
+    return TrimBlanks(LeftText(text, n));
+}
+
+void Put(int offset, int capacity, const std::string& text) {
+    rec::PutText(TraceRecordBuf.data(), offset, capacity, text);
+}
+
+// A fixed number of the record, with the machine's decimal separator.
+void PutNumber(int offset, int capacity, const char* number) {
+    Put(offset, capacity, LocalizeNumber(number));
+}
+// The same, by the export's unit system.
+void PutByUnits(int offset, int capacity, const char* metric, const char* english) {
+    PutNumber(offset, capacity, ImportMetric == 1 ? metric : english);
+}
+
+} // namespace
+
+void TVel31Import::BuildImportRecord() {
+    ScratchUnitsMetric = MetricUnits;
+    BlankTraceRecord();
+    std::uint8_t* b = TraceRecordBuf.data();
+    const auto setup = [this](int i) { return SetupTabs[static_cast<std::size_t>(i)].Value; };
+    b[trec::Status] = TraceStatusLive;
+    Put(trec::Name, 20, ImportName);
+    Put(trec::Category, 12, ImportCategory);
+    Put(trec::Marker, 4, std::string(TraceRecordMarker));
+    b[trec::FindMode] = 0;
+    const float bc = TextToFloat(ImportBC, 0);
+    if (bc < 0.0011f || bc > 9.999f)
+        PutNumber(41, 5, "0.001");
+    else
+        Put(41, 5, Cut(ImportBC, 5));
+    Put(47, 5, Cut(ImportVelocity, 5));
+    PutNumber(53, 6, "5.0");
+    PutNumber(60, 5, "100.0");
+    PutByUnits(66, 5, "15.24", "6.0");
+    PutByUnits(72, 5, "6.479", "100");
+    PutNumber(78, 5, "0.0");
+    Put(84, 5, Cut(LocalizeNumber(setup(suTemperature)), 5));
+    Put(90, 5, Cut(LocalizeNumber(setup(suPressure)), 5));
+    Put(96, 3, Cut(LocalizeNumber(setup(suHumidity)), 3));
+    Put(100, 5, Cut(LocalizeNumber(setup(suWindSpeed)), 5));
+    Put(106, 5, setup(suWindDirection));
+    PutNumber(112, 5, "0.0");
+    PutByUnits(118, 5, "3.81", "1.5");
+    PutNumber(124, 8, "0.0");
+    for (int band = 0; band < 4; ++band) {
+        PutNumber(133 + 12 * band, 5, "0.0");
+        PutNumber(139 + 12 * band, 5, "0.001");
+    }
+    Put(181, 8, setup(suDragFunction));
+    Put(trec::Legend, 50, ImportName);
+    for (int offset : {241, 262, 283, 311, 332, 353, 374, 402, 423, 444})
+        Put(offset, 20, "");
+    PutByUnits(304, 6, "60.96", "24.0");
+    PutNumber(395, 6, "0.0");
+    PutNumber(465, 6, "0.0");
+    Put(472, 6, Cut(ImportValues[ivVelSD], 6));
+    PutNumber(479, 6, "0.0");
+    Put(486, 6, Cut(ImportValues[ivGroupSize], 6));
+    Put(493, 6, Cut(ImportValues[ivRadialSD], 6));
+    Put(500, 20, "Brenik Veltar 31");
+    Put(trec::Notes, 255, setup(suNote));
+    b[trec::MetricFlag] = b[trec::RangeFlag] = ImportMetric == 1 ? 1 : 0;
+    Put(trec::SpinMarker, 5, SpinBlockMarker);
+    b[trec::SpinDriftOn] = 0;
+    PutByUnits(786, 7, "27.9", "11.0");
+    PutByUnits(794, 7, "38.18", "1.385");
+    b[trec::TwistRight] = 1;
+    b[trec::CoriolisOn] = 0;
+    PutNumber(804, 7, "0.0");
+    PutNumber(812, 7, "40.0");
+    PutByUnits(820, 6, "3.636", "8.0");
+    std::memset(b + trec::LegacyValues, 0, 2 * LegacyValueCount);
+    PutNumber(909, 6, "0.0");
+    std::memset(b + trec::Reserved, 0, 1005 - trec::Reserved);
+    PutByUnits(1005, 7, "7.82", "0.308");
+    std::memset(b + 1013, 0, 10);
+    b[trec::Separator] = static_cast<std::uint8_t>(DecimalSep);
+}
+
+bool TVel31Import::SaveImportedTrace() {
+    ImportError = 0;
+    BuildImportRecord();
+    TraceSaveMode = smAsk; // an existing name asks before it is overwritten
+    UnpackTraceRecord(0);
+    SaveTrace(0);
+    if (ErrorCode == 0) return true;
+    ImportError = 15;
+    return false;
+}
+
+void TVel31Import::SaveImportTraces(const std::string& name, const std::string& category) {
+    ImportName = TrimBlanks(name);
+    ImportCategory = TrimBlanks(category);
+    const std::string base = ImportName;
+    struct TTrace {
+        const char* suffix;
+        TImportValue velocity, bc;
+    };
+    const TTrace traces[] = {{"", ivVelAvg, ivBCAvg}, {"+", ivVelHigh, ivBCHigh}, {"-", ivVelLow, ivBCLow}};
+    for (const TTrace& t : traces) {
+        ImportName = base + t.suffix;
+        ImportVelocity = ImportValues[t.velocity];
+        ImportBC = ImportValues[t.bc];
+        if (!SaveImportedTrace() || !ImportThreeTraces) return;
+    }
+}
+
+std::string TVel31Import::ImportErrorText(int code) const {
+    const std::string file = DataFileName, crlf(CrLf);
+    const std::string damaged = crlf + file + " may be damaged.";
+    switch (code) {
+    case 1:
+        return "Could not find the " + file + " file.";
+    case 2:
+        return "Could not open the " + file + " file." + crlf + "File may be opened in another program.";
+    case 3:
+        return "Could not read the " + file + " file." + crlf + "File may be damaged.";
+    case 4:
+        return "One or more tabs missing or renamed in the " + file + " file.";
+    case 5: {
+        const std::size_t dot = file.rfind('.');
+        return (dot == std::string::npos ? file : file.substr(0, dot)) + ".xls is not a Data Export file." +
+               crlf + "File must be a Veltar 31 Data Export file.";
+    }
+    case 6: {
+        std::string text = "Missing required Setup data.";
+        if (ImportMissingField > 0 && ImportMissingField < SetupLabelCount)
+            text += "  Field name: " + std::string(SetupLabels[static_cast<std::size_t>(ImportMissingField)]);
+        return text + damaged;
+    }
+    case 7:
+        return "Missing required Summary data." + damaged;
+    case 8:
+        return "Setup data has an unknown target type" + damaged;
+    case 9:
+        return "Wind Speed units are missing or unknown in Setup data." + damaged;
+    case 10:
+        return "Drag funtion type is missing or unknown in Setup data." + damaged;
+    case 11:
+        return "Avg velocity in Summary data is missing or out of range." + damaged;
+    case 12:
+        return "High or Low velocity in Summary data is missing or out of range." + damaged;
+    case 13:
+        return "Avg BC in Summary data is missing or out of range." + damaged;
+    case 14:
+        return "High or Low BC in Summary data is missing or out of range." + damaged;
+    case 15:
+        return "Could not save data to selected Trace database file." + crlf + TraceFilePath.str() + crlf +
+               "Make sure file exists and is not set to read-only";
+    default:
+        return "Unspecified error code: " + std::to_string(code);
+    }
+}
+
+std::string ProposeTraceName(const std::string& dataFileName, bool threeTraces) {
+    std::string name = TrimBlanks(LeftText(dataFileName, threeTraces ? 19 : 20));
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name = TrimBlanks(name.substr(0, dot));
+    const auto endsInSuffix = [&name] {
+        return !name.empty() && std::string("-+_").find(name.back()) != std::string::npos;
+    };
+    if (threeTraces)
+        while (endsInSuffix()) {
+            name = TrimBlanks(name.substr(0, name.size() - 1));
+            if (name.size() <= 16) break;
+        }
+    return name;
+}

@@ -1,0 +1,296 @@
+// Reading and checking a Veltar 31 Data Export workbook.
+#include "Vel31Import.h"
+
+#include "FileHelpers.h"
+#include "core/DragTables.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "core/TextCompare.h"
+#include "platform/xls/XlsReader.h"
+
+#include <cmath>
+
+const std::array<const char*, SetupLabelCount> SetupLabels = {"Test Setup",
+                                                              "Test:",
+                                                              "Location:",
+                                                              "Operator:",
+                                                              "Test Date:",
+                                                              "Temperature:",
+                                                              "Station Pressure:",
+                                                              "Humidity:",
+                                                              "Wind Speed:",
+                                                              "Wind Direction:",
+                                                              "Drag Function:",
+                                                              "Test Note:",
+                                                              "ScrA to ScrC:",
+                                                              "Unit 2 Type:",
+                                                              "mph",
+                                                              "mps"};
+const std::array<bool, SetupLabelCount> SetupRequired = {
+    false, true, false, false, false, true, true, true, true, true, true, false, true, true, false, false};
+const std::array<const char*, SummaryLabelCount> SummaryLabels = {
+    "Test Summary", "VelAC",      "B.C.",      "Horz.", "Avg",    "SD",   "High",
+    "Low",          "Group Size", "Radial SD", "BCAvg", "BCHigh", "BCLow"};
+const std::array<const char*, 4> TargetTypes = {"None", "Fly-over Target", "Impact Target", "Square Target"};
+
+int ImportError = 0;
+int ImportMissingField = -1;
+int ImportMetric = -1;
+int ImportVelMin = 0, ImportVelMax = 0;
+int ImportTargetType = -1;
+bool ImportThreeTraces = false;
+std::array<bool, 9> ImportWanted{};
+std::array<std::string, 9> ImportValues;
+std::array<bool, 7> ImportRangeFlags{};
+std::string ImportName, ImportCategory, ImportVelocity, ImportBC;
+
+namespace {
+
+enum TSetupIndex : int {
+    suTest = 1,
+    suTemperature = 5,
+    suDragFunction = 10,
+    suTargetType = 13,
+    suMph = 14,
+    suMps = 15
+};
+enum TSummaryIndex : int {
+    smVelAC = 1,
+    smBC,
+    smHorz,
+    smAvg,
+    smSD,
+    smHigh,
+    smLow,
+    smGroupSize,
+    smRadialSD,
+    smBCAvg,
+    smBCHigh,
+    smBCLow
+};
+
+template <std::size_t N>
+void ResetTabs(std::array<DataFileAnyTab, N>& tabs, const std::array<const char*, N>& labels) {
+    for (std::size_t i = 0; i < N; ++i) {
+        tabs[i] = DataFileAnyTab();
+        tabs[i].Label = labels[i];
+    }
+}
+
+// Every filled cell whose trimmed text equals one of labels 1.. records its place; a label
+// found twice keeps the later cell.
+template <std::size_t N>
+void FindLabels(const TXlsReader& book, int sheet, std::array<DataFileAnyTab, N>& tabs) {
+    for (const TXlsCell& cell : book.Cells(sheet)) {
+        const std::string text = TrimBlanks(cell.Text);
+        for (std::size_t i = 1; i < N; ++i) {
+            if (!SameTextNoCase(text, tabs[i].Label)) continue;
+            tabs[i].Found = true;
+            tabs[i].LabelRow = cell.Row;
+            tabs[i].LabelCol = cell.Col;
+            break;
+        }
+    }
+}
+
+template <std::size_t N>
+void ReadValues(const TXlsReader& book, int sheet, std::array<DataFileAnyTab, N>& tabs) {
+    for (std::size_t i = 1; i < N; ++i) {
+        DataFileAnyTab& tab = tabs[i];
+        if (!tab.Found || tab.ValueRow < 0 || tab.ValueCol < 0) continue;
+        tab.Value = TrimBlanks(book.CellText(sheet, tab.ValueRow, tab.ValueCol));
+        tab.HasValue = !tab.Value.empty();
+    }
+}
+
+void ResetImportState() {
+    ImportError = 0;
+    ImportMissingField = -1;
+    ImportMetric = -1;
+    ImportVelMin = ImportVelMax = 0;
+    ImportTargetType = -1;
+    ImportWanted.fill(false);
+    ImportValues.fill(std::string());
+    ImportRangeFlags.fill(false);
+}
+
+void SetError(int code) {
+    if (ImportError == 0) ImportError = code;
+}
+
+} // namespace
+
+void TVel31Import::ReadSetupSheet(const TXlsReader& book, int sheet) {
+    FindLabels(book, sheet, SetupTabs);
+    for (std::size_t i = 1; i < SetupTabs.size(); ++i) {
+        DataFileAnyTab& tab = SetupTabs[i];
+        if (!tab.Found) continue;
+        tab.ValueRow = tab.LabelRow;
+        tab.ValueCol = tab.LabelCol + 1;
+    }
+    ReadValues(book, sheet, SetupTabs);
+}
+
+void TVel31Import::ReadSummarySheet(const TXlsReader& book, int sheet) {
+    FindLabels(book, sheet, SummaryTabs);
+    auto& t = SummaryTabs;
+    // A value cell lies in the row of its label and the column of its heading.
+    const auto place = [&t](int entry, int rowOf, int colOf) {
+        if (!t[rowOf].Found || !t[colOf].Found) return;
+        t[entry].ValueRow = t[rowOf].LabelRow;
+        t[entry].ValueCol = t[colOf].LabelCol;
+    };
+    for (int entry : {smAvg, smSD, smHigh, smLow})
+        place(entry, entry, smVelAC);
+    for (int entry : {smGroupSize, smRadialSD})
+        place(entry, entry, smHorz);
+    for (auto [entry, row] : {std::pair{smBCAvg, smAvg}, {smBCHigh, smHigh}, {smBCLow, smLow}}) {
+        t[entry].Found = true;
+        place(entry, row, smBC);
+    }
+    ReadValues(book, sheet, SummaryTabs);
+}
+
+bool TVel31Import::ReadWorkbook(const std::string& path) {
+    ImportError = 0;
+    if (!FileExists(path)) {
+        ImportError = 1;
+        return false;
+    }
+    // Read under a shared lock: a file another program holds exclusively cannot be opened.
+    std::vector<std::uint8_t> bytes;
+    const TFileHandle file = OpenFile(path, OpenModeRead);
+    TXlsReader book;
+    const TXlsOpenResult opened =
+        file.IsOpen() && ReadWholeFile(file, bytes) ? book.Open(bytes) : TXlsOpenResult::NotOpened;
+    if (opened != TXlsOpenResult::Opened) {
+        ImportError = opened == TXlsOpenResult::Damaged ? 3 : 2;
+        return false;
+    }
+    ResetTabs(SetupTabs, SetupLabels);
+    ResetTabs(SummaryTabs, SummaryLabels);
+    int setup = -1, summary = -1;
+    bool setUpData = false;
+    for (int s = 0; s < book.SheetCount() && !setUpData; ++s) {
+        const std::string name = TrimBlanks(book.SheetName(s));
+        if (SameTextNoCase(name, SetupLabels[0]))
+            setup = s;
+        else if (SameTextNoCase(name, SummaryLabels[0]))
+            summary = s;
+        else
+            setUpData = SameTextNoCase(name, "Set Up Data");
+    }
+    if (setUpData)
+        ImportError = 5;
+    else if (setup < 0 || summary < 0)
+        ImportError = 4;
+    if (ImportError != 0) return false;
+    ReadSetupSheet(book, setup);
+    ReadSummarySheet(book, summary);
+    return true;
+}
+
+bool TVel31Import::CheckExportData() {
+    ResetImportState();
+    for (int i = 1; i < SetupLabelCount; ++i) {
+        const DataFileAnyTab& tab = SetupTabs[static_cast<std::size_t>(i)];
+        if (!SetupRequired[static_cast<std::size_t>(i)] ||
+            (tab.Found && tab.HasValue && !TrimBlanks(tab.Value).empty()))
+            continue;
+        SetError(6);
+        ImportMissingField = i;
+        break;
+    }
+    const bool mph = SetupTabs[suMph].Found, mps = SetupTabs[suMps].Found;
+    if (mph != mps)
+        ImportMetric = mps ? 1 : 0;
+    else
+        SetError(9);
+
+    const int table = FindDragTable(TrimBlanks(SetupTabs[suDragFunction].Value));
+    if (table < 0) {
+        SetError(10);
+    } else {
+        const DragTableMetaData& entry = DragTables[static_cast<std::size_t>(table)];
+        ImportVelMax = entry.MaxVelocity;
+        ImportVelMin = entry.MinVelocity;
+        if (ImportMetric == 1) {
+            ImportVelMax = static_cast<int>(std::nearbyint(ImportVelMax * 0.3048));
+            ImportVelMin = static_cast<int>(std::nearbyint(ImportVelMin * 0.3048));
+        }
+    }
+    if (ImportError != 0) return false;
+
+    const std::string target = TrimBlanks(SetupTabs[suTargetType].Value);
+    for (std::size_t i = 0; i < TargetTypes.size(); ++i)
+        if (SameTextNoCase(target, TargetTypes[i])) ImportTargetType = static_cast<int>(i);
+    if (ImportTargetType < 0) {
+        ImportError = 8;
+        return false;
+    }
+
+    ImportWanted.fill(true);
+    if (ImportTargetType == 0) // "None": no coefficients, no group
+        for (int v : {ivBCAvg, ivBCHigh, ivBCLow, ivGroupSize, ivRadialSD})
+            ImportWanted[static_cast<std::size_t>(v)] = false;
+    if (ImportTargetType == 2) // "Impact Target": no group
+        for (int v : {ivGroupSize, ivRadialSD})
+            ImportWanted[static_cast<std::size_t>(v)] = false;
+
+    // The summary entry of each value, and whether it must be there.
+    constexpr std::array<int, 9> Entry = {smAvg,   smHigh,      smLow,      smBCAvg, smBCHigh,
+                                          smBCLow, smGroupSize, smRadialSD, smSD};
+    for (std::size_t v = 0; v < Entry.size(); ++v) {
+        if (!ImportWanted[v]) continue;
+        const DataFileAnyTab& tab = SummaryTabs[static_cast<std::size_t>(Entry[v])];
+        if (!tab.HasValue) {
+            if (v <= ivBCLow) {
+                ImportError = 7;
+                return false;
+            }
+            continue;
+        }
+        ImportValues[v] = LocalizeNumber(tab.Value);
+        bool out = false;
+        if (v <= ivVelLow) {
+            const double velocity = std::nearbyint(TextToFloat(ImportValues[v], 0));
+            out = velocity > ImportVelMax || velocity < ImportVelMin;
+        } else if (v <= ivBCLow) {
+            const float bc = TextToFloat(ImportValues[v], 0);
+            out = bc >= 9.999f || bc < 0.001f;
+        }
+        if (out) {
+            ImportRangeFlags[0] = true;
+            ImportRangeFlags[1 + v] = true;
+        }
+    }
+    return true;
+}
+
+void TVel31Import::ReadExportFile(const std::string& path, bool threeTraces) {
+    if (!ReadWorkbook(TrimBlanks(path)) || !CheckExportData()) return;
+    ImportThreeTraces = threeTraces;
+    if (!ImportRangeFlags[0]) return;
+    const auto& f = ImportRangeFlags;
+    if (f[1])
+        ImportError = 11;
+    else if (threeTraces && (f[2] || f[3]))
+        ImportError = 12;
+    else if (f[4])
+        ImportError = 13;
+    else if (threeTraces && (f[5] || f[6]))
+        ImportError = 14;
+}
+
+std::string LocalizeNumber(const std::string& text) {
+    std::string t = TrimBlanks(text);
+    if (t.empty() || t.find(DecimalSep) != std::string::npos) return t;
+    for (char sep : {',', '.'}) {
+        const std::size_t at = t.find(sep);
+        if (at == std::string::npos) continue;
+        TextDecimalSep = sep;
+        t[at] = DecimalSep;
+        break;
+    }
+    return t;
+}

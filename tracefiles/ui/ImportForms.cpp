@@ -1,0 +1,22 @@
+#include "ImportForms.h"
+
+#include "platform/HelpContext.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+void SetUpImportForm(QDialog& form, const QString& name, const QString& caption, THelpContext helpContext,
+                     int fontPixels, int width, int height) {
+    form.setObjectName(name);
+    form.setWindowTitle(caption);
+    form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetHelpContext(&form, helpContext);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(fontPixels);
+    form.setFont(arial);
+    form.setFixedSize(width, height);
+    const QWidget* owner = form.parentWidget();
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        form.move(screen->availableGeometry().center() - form.rect().center());
+}

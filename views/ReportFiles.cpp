@@ -1,0 +1,81 @@
+// The Report view's files: the tab-separated text file with the trace's parameter block
+// and the grid, and the workbook with the trace parameter sheet and the grid's numbers.
+#include "FrozenGrid.h"
+#include "ReportForm.h"
+
+#include "core/Constants.h"
+#include "core/ExportText.h"
+#include "core/FileReplace.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/PrintState.h"
+#include "core/SharedState.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+#include "platform/xls/XlsWorkbook.h"
+
+#include <QFileDialog>
+#include <QToolButton>
+
+namespace {
+
+constexpr const char* NoValue = "----";
+
+void ReportWriteFailed(const std::string& text) { Host().MessageDlg(text, TMsgDlgType::mtError, mbOK); }
+
+} // namespace
+
+void TReportForm::FileBtnClick() { ViewHost().PopupSaveMenu(sfReport, FileBtn->mapToGlobal(QPoint(15, 0))); }
+
+void TReportForm::FileRptCtrl() {
+    QFileDialog SaveDialog1(ViewHost().DialogOwner(), "Save Report file as...");
+    SaveDialog1.setObjectName("SaveDialog1");
+    SaveDialog1.setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1.setFileMode(QFileDialog::AnyFile);
+    const QString reportFiles = "Report Files (report.*)";
+    SaveDialog1.setNameFilters({"Text Files (*.txt)", reportFiles, "All Files (*)"});
+    SaveDialog1.setFilter(SaveDialog1.filter() & ~QDir::CaseSensitive);
+    SaveDialog1.selectNameFilter(reportFiles);
+    SaveDialog1.selectFile(QString::fromStdString(FreeExportName(ProgramFolder, "Report.")));
+    if (ShowModal(SaveDialog1) != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty()) return;
+    const std::string path = SaveDialog1.selectedFiles().first().toStdString();
+
+    std::string file;
+    ReportOutput = true;
+    WriteTraceParamsText(ShownTrace, file);
+    ReportOutput = false;
+    file += CrLf;
+    WriteExportLine(file, {"", "", "", "Report Trace"});
+    file += CrLf;
+    for (int r = 0; r < StringGrid1->RowCount(); ++r) {
+        for (int c = 0; c < StringGrid1->ColCount(); ++c) file += std::string(ExportFieldSep) + ToAnsi(StringGrid1->Cell(c, r));
+        file += CrLf;
+    }
+    file += CrLf;
+    if (ReplaceFile(path, file.data(), file.size()) != 0) ReportWriteFailed("Exception in Report FileRptCtrl()");
+}
+
+void TReportForm::SaveToExcel() {
+    const std::string name = ViewHost().AskExcelFileName(
+        "Report_" + FileNameToken(TraceInputs[static_cast<std::size_t>(ShownTrace)][tf::TraceName].str()));
+    if (name.size() <= 4) return;
+    TXlsWorkbook book;
+    book.Sheet(0).Name = "Trace Parameters";
+    ViewHost().WriteTraceSheetHeader(book, 0, ShownTrace);
+    TXlsSheet& data = book.AddSheet("Report Data");
+    for (int r = 0; r < StringGrid1->RowCount(); ++r)
+        for (int c = 0; c < StringGrid1->ColCount(); ++c) {
+            const std::string text = ToAnsi(StringGrid1->Cell(c, r));
+            TXlsCell& cell = data.Cell(r, c);
+            if (r < 2) {
+                cell.SetText(text);
+                cell.Format.Bold = true;
+            } else if (text == NoValue) {
+                cell.SetText(text);
+            } else {
+                cell.SetNumber(TrimTextToFloat(text, 0));
+            }
+        }
+    if (book.SaveAs(name) != 0) ReportWriteFailed("Unable to write the file " + ToAnsi(QString::fromStdString(name)));
+}

@@ -1,0 +1,93 @@
+// The Report view's printout: the page heading, "Trace Report" and the trace's parameter
+// block on the first page, then the range table in blocks that repeat its two heading
+// rows on every page, the rows shaded alternately.
+#include "FrozenGrid.h"
+#include "ReportForm.h"
+
+#include "core/DesktopSettings.h"
+#include "core/PrintState.h"
+#include "platform/Messages.h"
+#include "platform/report/ReportPage.h"
+
+namespace {
+
+// One grid row into the tab stops, each cell after a TAB; the line is ended.
+void PrintGridRow(TBaseReport& report, const TFrozenGrid& grid, int row) {
+    std::string line;
+    for (int c = 0; c < grid.ColCount(); ++c) line += "\t" + ToAnsi(grid.Cell(c, row));
+    report.Println(line);
+}
+
+// The table's tab stops: one right-aligned cell per column from the left edge, and one more.
+void SetTableTabs(TBaseReport& report, int columns, double left, double width, unsigned lines) {
+    report.ClearTabs();
+    report.SetTab(left, TTabJustify::Right, width, 0, lines);
+    for (int c = 1; c <= columns; ++c) report.SetTabAfter(TTabJustify::Right, width, 0, lines);
+}
+
+} // namespace
+
+void TReportForm::PrintReport() {
+    TraceFilePrinting = false;
+    ReportOutput = true;
+    try {
+        ViewHost().RunPrintJob(pjReport, "Print Report");
+    } catch (...) {
+        ReportOutput = false;
+        throw;
+    }
+    ReportOutput = false;
+}
+
+void TReportForm::PrintPage(TBaseReport& report) {
+    ++PrintCounter;
+    if (PrintCounter > 1) {
+        report.SetYPos(0.1);
+    } else {
+        report.Home();
+        report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
+        PrintPageHeading(report);
+        report.SetFontColor(0);
+        report.SetFont(PrintFontName, 18);
+        report.PrintCenter("Trace Report", PrintArea.CenterX);
+        report.NewLine();
+        report.ClearTabs();
+        report.SetFont(PrintFontName, 11);
+        ViewHost().PrintTracePage(report, ShownTrace, PrintArea);
+        ReportPrintRow = 2;
+    }
+    bool full = false;
+    while (ReportPrintRow < StringGrid1->RowCount() && !full) full = PrintRows(report);
+    if (full && ReportPrintRow < StringGrid1->RowCount()) report.NewPage();
+}
+
+bool TReportForm::PrintRows(TBaseReport& report) {
+    report.SetYPos(std::max(report.YPos() + 0.2, PrintArea.Top));
+    const int columns = StringGrid1->ColCount();
+    const double left = PrintArea.CenterX - PrintArea.Width / 2;
+    const double width = PrintArea.Width / std::max(columns, 1);
+    report.ClearTabs();
+    report.SetFont(PrintFontName, PrintArea.Width > 8 ? 12 : PrintArea.Width <= 5.9 ? 8 : 10);
+    report.SetBold(true);
+    report.SetFontColor(0);
+    report.SetPenPixels(1);
+
+    SetTableTabs(report, columns, left, width, blNone);
+    PrintGridRow(report, *StringGrid1, 0);
+    SetTableTabs(report, columns, left, width, blBottom);
+    report.SetPen(0, TPenStyle::Solid, 0.02);
+    PrintGridRow(report, *StringGrid1, 1);
+    SetTableTabs(report, columns, left, width, blNone);
+    report.SetPenPixels(1);
+    report.SetBold(false);
+    report.SetTabShadeColor(PrintBandingColor);
+
+    bool banding = true, full = false;
+    for (; ReportPrintRow < StringGrid1->RowCount() && !full; ++ReportPrintRow) {
+        ToggleBandShade(report, banding);
+        PrintGridRow(report, *StringGrid1, ReportPrintRow);
+        full = report.YPos() > PrintArea.Bottom;
+    }
+    report.SetTabShade(0);
+    return full;
+}
