@@ -13,6 +13,7 @@
 #include "views/ColorTable.h"
 
 #include <QColorDialog>
+#include <QEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
