@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QThread>
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +46,9 @@ QElapsedTimer& Clock() {
 } // namespace
 
 QString FromAnsi(const std::string& text) {
+    // Windows-1252 is ASCII below 0x80; only other texts need the (costly to open) decoder.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     auto decoder = QStringDecoder("windows-1252");
     return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }

@@ -12,7 +12,7 @@
 #include "platform/ShowModal.h"
 #include "shell/Application.h"
 #include "support/TestApplication.h"
-#include "support/ScriptedUi.h"
+#include "support/ScriptedSession.h"
 #include "support/TypicalTrace.h"
 #include "tracefiles/RestartFile.h"
 #include "tracefiles/RestartSettings.h"
@@ -24,7 +24,11 @@
 
 GraphTest::GraphTest() { EnsureTestApplication<TQuillmarkApplication>("graphs_tests"); }
 
-void GraphTest::SetUp() { StartScriptedUi(folder, QM_PROGRAM_DIR, answerDialog); }
+void GraphTest::SetUp() {
+    StartScriptedSession(folder);
+    answerDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+    SetModalHandler([this](QDialog& dialog) { return answerDialog(dialog); });
+}
 
 void GraphTest::TearDown() {
     form.reset();

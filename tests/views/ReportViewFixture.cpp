@@ -5,16 +5,19 @@
 #include "editor/TraceWindows.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
-#include "support/ScriptedUi.h"
 #include "support/TypicalTrace.h"
 #include "views/FrozenGrid.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QSettings>
+#include "support/ScriptedSession.h"
 #include <QTest>
 
-void ReportViewTest::SetUp() { StartScriptedUi(folder, QM_PROGRAM_DIR, answerDialog); }
+void ReportViewTest::SetUp() {
+    StartScriptedSession(folder);
+    answerDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+    SetModalHandler([this](QDialog& dialog) { return answerDialog(dialog); });
+}
 
 void ReportViewTest::TearDown() {
     form.reset();
