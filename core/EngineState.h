@@ -16,32 +16,11 @@ template <typename T> using TPerSlot = std::array<T, TraceSlotCount>;
 // Per slot: 0 the lower velocity bound of the last band (always 0), 1..4 band velocities
 // 4..1, 5..8 coefficients 5..2, 9 the main coefficient. Velocity j pairs with coefficient j + 5.
 using TMultiBCRow = std::array<float, 10>;
-extern TPerSlot<TMultiBCRow> MultiBCTable;
-
-// Spin-drift and Coriolis inputs taken at load: barrel twist, bullet length, bullet
-// diameter, shooting direction, latitude; and the switches as they were then. The engine
-// computes with these copies, never with the live switches.
-extern TPerSlot<float> SpinTwistValue, SpinLengthValue, SpinDiameterValue, ShootAzimuthValue, LatitudeValue;
-extern TPerSlot<bool> SnapSpinDriftOn, SnapTwistRight, SnapCoriolisOn;
-
-// Settings each slot was last computed with.
-extern TPerSlot<int> SnapRangeScale;
-extern TPerSlot<int> SnapAccurateCalc;
-extern TPerSlot<bool> SnapRangeInMeters;
-extern TPerSlot<int> SnapFindMode;
-extern TPerSlot<ShortString<5>> SnapWindClock;
-extern TPerSlot<ShortString<20>> SnapDragTableName;
-
-// The integration setting; the restart reader sets it at every start and project load.
-extern bool AccurateCalc;
-// The first computation after start-up is done twice, the second time in full.
-extern bool ForceFirstCalc;
 
 // What the change check found for the current slot.
 enum TTraceChangeKind : int {
     tcNone = 0, tcSettings = 1, tcInputs = 2, tcWeightOnly = 4, tcFailed = 10
 };
-extern int TraceChangeKind;
 
 // Engine values of ErrorCode; 1..299 is a drag-table failure.
 enum TEngineErrorCode : int {
@@ -56,21 +35,84 @@ enum TCalcErrorCode : int {
     ceSightAdjTooLarge = 11, ceSightAdjChanged = 12
 };
 
-// Feet per range step and the last range step computed (rows run 0..RangeStepCount).
-extern double RangeStepFt;
-extern int RangeStepCount;
+// The engine's working state in one record whose members start at their values before
+// the first computation, so that one assignment brings it back.
+struct TEngineState {
+    TPerSlot<TMultiBCRow> MultiBCTable{};
+    // Spin-drift and Coriolis inputs taken at load: barrel twist, bullet length, bullet
+    // diameter, shooting direction, latitude; and the switches as they were then. The engine
+    // computes with these copies, never with the live switches.
+    TPerSlot<float> SpinTwistValue{};
+    TPerSlot<float> SpinLengthValue{};
+    TPerSlot<float> SpinDiameterValue{};
+    TPerSlot<float> ShootAzimuthValue{};
+    TPerSlot<float> LatitudeValue{};
+    TPerSlot<bool> SnapSpinDriftOn{};
+    TPerSlot<bool> SnapTwistRight{};
+    TPerSlot<bool> SnapCoriolisOn{};
+    // Settings each slot was last computed with.
+    TPerSlot<int> SnapRangeScale{};
+    TPerSlot<int> SnapAccurateCalc{};
+    TPerSlot<bool> SnapRangeInMeters{};
+    TPerSlot<int> SnapFindMode{};
+    TPerSlot<ShortString<5>> SnapWindClock{};
+    TPerSlot<ShortString<20>> SnapDragTableName{};
+    // The integration setting; the restart reader sets it at every start and project load.
+    bool AccurateCalc = true;
+    // The first computation after start-up is done twice, the second time in full.
+    bool ForceFirstCalc = false;
+    int TraceChangeKind = tcNone;
+    // Feet per range step and the last range step computed (rows run 0..RangeStepCount).
+    double RangeStepFt = 3.0;
+    int RangeStepCount = 0;
+    // Wind of each slot: the along-range component in f/s (positive from behind), the
+    // cross component in mph or m/s (never negative) with its side, and the cross component
+    // in mph for the aerodynamic jump.
+    TPerSlot<double> TraceHeadwind{};
+    TPerSlot<double> TraceCrosswind{};
+    TPerSlot<double> AeroJumpCrosswind{};
+    TPerSlot<bool> WindFromLeft{};
+    TPerSlot<double> AeroJumpCoef{}; // MOA; 0 with spin drift off
+    double CoriolisDropFactor = 1.0; // for the slot being integrated
+    TPerSlot<double> TraceMPBR{}; // maximum point-blank range, range units
+    TPerSlot<double> TraceCloseZero{}; // near zero crossing, range units
+    TPerSlot<double> TraceRecoilEnergy{}; // ft-lb or joules
+    bool operator==(const TEngineState&) const = default;
+};
 
-// Wind of each slot: the along-range component in f/s (positive from behind), the
-// cross component in mph or m/s (never negative) with its side, and the cross component
-// in mph for the aerodynamic jump.
-extern TPerSlot<double> TraceHeadwind, TraceCrosswind, AeroJumpCrosswind;
-extern TPerSlot<bool> WindFromLeft;
-extern TPerSlot<double> AeroJumpCoef; // MOA; 0 with spin drift off
-extern double CoriolisDropFactor;     // for the slot being integrated
+extern TEngineState EngineState;
 
-extern TPerSlot<double> TraceMPBR;         // maximum point-blank range, range units
-extern TPerSlot<double> TraceCloseZero;    // near zero crossing, range units
-extern TPerSlot<double> TraceRecoilEnergy; // ft-lb or joules
+// The program-wide names of the members, as the rest of the program uses them.
+inline auto& MultiBCTable = EngineState.MultiBCTable;
+inline auto& SpinTwistValue = EngineState.SpinTwistValue;
+inline auto& SpinLengthValue = EngineState.SpinLengthValue;
+inline auto& SpinDiameterValue = EngineState.SpinDiameterValue;
+inline auto& ShootAzimuthValue = EngineState.ShootAzimuthValue;
+inline auto& LatitudeValue = EngineState.LatitudeValue;
+inline auto& SnapSpinDriftOn = EngineState.SnapSpinDriftOn;
+inline auto& SnapTwistRight = EngineState.SnapTwistRight;
+inline auto& SnapCoriolisOn = EngineState.SnapCoriolisOn;
+inline auto& SnapRangeScale = EngineState.SnapRangeScale;
+inline auto& SnapAccurateCalc = EngineState.SnapAccurateCalc;
+inline auto& SnapRangeInMeters = EngineState.SnapRangeInMeters;
+inline auto& SnapFindMode = EngineState.SnapFindMode;
+inline auto& SnapWindClock = EngineState.SnapWindClock;
+inline auto& SnapDragTableName = EngineState.SnapDragTableName;
+inline auto& AccurateCalc = EngineState.AccurateCalc;
+inline auto& ForceFirstCalc = EngineState.ForceFirstCalc;
+inline auto& TraceChangeKind = EngineState.TraceChangeKind;
+inline auto& RangeStepFt = EngineState.RangeStepFt;
+inline auto& RangeStepCount = EngineState.RangeStepCount;
+inline auto& TraceHeadwind = EngineState.TraceHeadwind;
+inline auto& TraceCrosswind = EngineState.TraceCrosswind;
+inline auto& AeroJumpCrosswind = EngineState.AeroJumpCrosswind;
+inline auto& WindFromLeft = EngineState.WindFromLeft;
+inline auto& AeroJumpCoef = EngineState.AeroJumpCoef;
+inline auto& CoriolisDropFactor = EngineState.CoriolisDropFactor;
+inline auto& TraceMPBR = EngineState.TraceMPBR;
+inline auto& TraceCloseZero = EngineState.TraceCloseZero;
+inline auto& TraceRecoilEnergy = EngineState.TraceRecoilEnergy;
 
-// Sets every value above to its state before the first computation.
+// Sets every value above and the parsed inputs of TraceNumbers.h to their state before
+// the first computation.
 void ResetEngineState();

@@ -3,7 +3,19 @@
 // request and the calculation messages the user silenced for the session.
 #include <array>
 
-extern int RecalcTrace;        // the requested trace in single-trace mode, else the trace being computed
-extern bool RecalcForTravisor; // the single-trace run is the exploration view's: it is not refreshed itself
-// [code - 1]: the calculation message of that code is not shown again in this session.
-extern std::array<bool, 12> CalcMsgSuppressed;
+// The recalculation's state in one record with its start-up values.
+struct TRecalcState {
+    int RecalcTrace = 1; // the requested trace in single-trace mode, else the trace being computed
+    bool RecalcForTravisor = false; // the single-trace run is the exploration view's: it is not refreshed itself
+    // [code - 1]: the calculation message of that code is not shown again in this session.
+    std::array<bool, 12> CalcMsgSuppressed{};
+    bool operator==(const TRecalcState&) const = default;
+};
+
+extern TRecalcState RecalcState;
+
+// The program-wide names of the members, as the rest of the program uses them.
+inline auto& RecalcTrace = RecalcState.RecalcTrace;
+inline auto& RecalcForTravisor = RecalcState.RecalcForTravisor;
+inline auto& CalcMsgSuppressed = RecalcState.CalcMsgSuppressed;
+

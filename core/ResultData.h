@@ -42,6 +42,8 @@ struct TResultData {
     double SightUnitLimit = 1800; // 1800 MOA in the unit
     double LengthToInches = 1;    // turns the result lengths into inches
 
+    bool operator==(const TResultData&) const = default;
+
     // The value of a quantity of a slot at an engine step.
     double Value(int quantity, int slot, int step) const {
         return (*Columns[static_cast<std::size_t>(quantity)])[static_cast<std::size_t>(slot)]

@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <string>
 
-// ---- Trace inputs -------------------------------------------------------------
-
 // The 52 text fields of a trace, in record order.
 namespace tf {
 enum TraceFieldIndex : int {
@@ -44,6 +42,7 @@ struct TTraceInputRec {
     std::array<TraceText, 52> Fields{};
     TraceText& operator[](int field) { return Fields[static_cast<std::size_t>(field)]; }
     const TraceText& operator[](int field) const { return Fields[static_cast<std::size_t>(field)]; }
+    bool operator==(const TTraceInputRec&) const = default;
 };
 static_assert(sizeof(TTraceInputRec) == 1092, "a trace input record is 52 fields of 21 bytes");
 
@@ -51,127 +50,233 @@ static_assert(sizeof(TTraceInputRec) == 1092, "a trace input record is 52 fields
 // The fm prefix keeps the modes apart from the engine routines FindSightAdj and FindZeroedRange.
 enum TFindMode : int { fmSightAdj = 0, fmZeroedRange = 1, fmMuzzleVel = 2, fmPointBlank = 3 };
 
-// Slots 1..3 are the user's traces, 0 the scratch slot, 4 the classic graph's scratch.
-extern std::array<TTraceInputRec, 5> TraceInputs;
-extern std::array<TFindMode, 5> TraceFindModes;
-// Per slot the five spin-drift and Coriolis texts, indexes 1..5: barrel twist, bullet
-// length, bullet diameter, shooting direction, latitude.
-extern std::array<std::array<ShortString<7>, 6>, 5> SpinDriftInputs;
-extern std::array<bool, 5> SpinDriftOn;
-extern std::array<bool, 5> CoriolisOn;
-extern std::array<bool, 5> TwistRight;
-extern std::array<ShortString<255>, 4> TraceNotes;
-extern std::array<ShortString<50>, 4> TraceLegends;
-
-// ---- Results --------------------------------------------------------------------
-
 inline constexpr int ResultStepCount = 2503;
 using TTraceResultRow = std::array<double, ResultStepCount>;
 using TTraceResultArray = std::array<TTraceResultRow, 5>;
 
-extern TTraceResultArray ResultVelocity, ResultTOF, ResultDrop, ResultPath, ResultDrift,
-    ResultEnergy, ResultCDFC, ResultZeroAdj, ResultMomentum;
-
-// ---- Status, flags ------------------------------------------------------------------
-
-extern int ErrorCode;     // status of the last operation, 0 = success
-extern int CalcErrorCode; // result code of the last trace computation
-extern int CurrentTrace;  // the slot the engine works on
-extern int DialogTrace;   // the trace a trace window or trace dialog being opened is for
-extern std::array<bool, 4> TraceActive;     // [1..3]: the trace's window is open
-extern std::array<int, 4> TraceNeedsRecalc; // [0..3]: forced-change kind, 0 = none
-extern int ResultsStale;                    // 1 = results must be recalculated
-extern bool RecalcSingleTrace;
-extern bool RecalcRunning;
-extern bool ClosingAllWindows;
-extern bool VaporTableBuilt;
-extern bool LockedZerosNotice;
-extern bool G1NoteShown;
-extern bool CalculatorOpen;
-extern bool InputsPreloaded;
-
-// File modes used when opening the program's binary files.
-extern int OpenModeRead;      // 32: read, others may not write
-extern int OpenModeReadWrite; // 18: read and write, exclusive
-
-// ---- Locale, folders, captions ---------------------------------------------------------
-
-extern char DecimalSep;     // the locale's decimal separator
-extern char TextDecimalSep; // the separator of a text being read
-extern std::string ProgramFolder; // the program's folder with a trailing "/"
-extern std::string HelpFolder;    // ProgramFolder + "HelpFiles/"
-extern std::string ProductCaption;
-extern std::string ProjectFileName;
-extern std::string ProjectFolder;
-
-// ---- Units -----------------------------------------------------------------------------------
-
-extern bool MetricUnits;   // unit system: false English, true metric
-extern bool RangeInMeters; // range unit
-extern int RangeScale;     // 1..12
-
-extern std::array<int, 13> RangeScaleMax;                   // [0..12]
-extern std::array<std::array<int, 9>, 13> RangeStepTable;   // [1..12][1..8], 0 = unused
-
 using UnitLabel = ShortString<11>;
-extern UnitLabel LblVelocity, LblDistance, LblBulletWgt, LblCmOrIn, LblCmOrInches, LblMmOrIn,
-    LblTemperature, LblTemperatureOem, LblWindSpeed, LblPeakPressure, LblRange, LblEnergy,
-    LblMomentum, LblGunWgt;
-// The units row of the report view per column: C.D.F.C., drop, energy, momentum, path,
-// time of flight, velocity, drift, zero adjustment.
-extern std::array<ShortString<6>, 9> ReportUnitLabels;
-
-// ---- Field formats and limits, index = field number + 1 (1..52) -----------------------------
-
-extern std::array<int, 53> TraceFieldWidth;    // precision: significant digits
-extern std::array<int, 53> TraceFieldDecimals;
-extern std::array<float, 53> TraceFieldMin;
-extern std::array<float, 53> TraceFieldMax;
-extern std::array<float, 53> TraceFieldDefault;
-// The spin-drift and Coriolis texts, indexes 1..5.
-extern std::array<int, 6> SpinFieldWidth;
-extern std::array<int, 6> SpinFieldDecimals;
-extern std::array<float, 6> SpinFieldMin;
-extern std::array<float, 6> SpinFieldMax;
-extern std::array<float, 6> SpinFieldDefault;
-
-// ---- Sight-adjust unit ------------------------------------------------------------------------
 
 enum TSightAdjUnitCode : std::uint8_t {
     SightUnitMOA = 0, SightUnitMRad = 5, SightUnitMDot = 10, SightUnitIPHY = 15,
     SightUnitCPHM = 35, SightUnitIPHM = 48, SightUnitCustom = 85
 };
-extern std::uint8_t SightAdjUnit;
-extern UnitLabel SightUnitSymbol;
-extern double SightUnitFactor;    // units per MOA
-extern double SightUnitInvFactor; // MOA per unit
-extern double SightUnitLimit;     // 1800 MOA in the unit
-
-// ---- Remembered calculator inputs -----------------------------------------------------------
 
 struct TCalcBCInputs {
     float Velocity1 = 1100, Velocity2 = 1000, Distance = 100;
     int DistanceUnit = 0; // 0 = unset
     int Method = 1;       // 1 = velocity and velocity
     double TimeOfFlight = 0.125;
+    bool operator==(const TCalcBCInputs&) const = default;
 };
 struct TCalcMVInputs {
     float MeasuredVelocity = 1000, Distance = 10;
     int DistanceUnit = 0;
+    bool operator==(const TCalcMVInputs&) const = default;
 };
-extern TCalcBCInputs CalcBCInputs;
-extern TCalcMVInputs CalcMVInputs;
-extern float CalcPressInput;
-extern float CalcWetBulbInput;
 
 // 29.53, 15.0 and 750.1 as the locale writes them, for "Set &Standard Atmosphere".
 struct TStdAtmosphereTexts {
     ShortString<5> Pressure;    // inHg
     ShortString<4> Temperature; // degrees C
     ShortString<5> PressureMm;  // mm Hg
+    bool operator==(const TStdAtmosphereTexts&) const = default;
 };
-extern TStdAtmosphereTexts StdAtmosphereTexts;
 
-// Resets every record of this header to its state before start-up; tests use it to
-// begin from a known state.
+// Every program-wide value of the core's shared state, in one record whose members start
+// at their start-up values, so that one assignment brings the whole of it back.
+struct TSharedState {
+    // ---- Trace inputs -------------------------------------------------------------
+    // Slots 1..3 are the user's traces, 0 the scratch slot, 4 the classic graph's scratch.
+    std::array<TTraceInputRec, 5> TraceInputs{};
+    std::array<TFindMode, 5> TraceFindModes{};
+    // Per slot the five spin-drift and Coriolis texts, indexes 1..5: barrel twist, bullet
+    // length, bullet diameter, shooting direction, latitude.
+    std::array<std::array<ShortString<7>, 6>, 5> SpinDriftInputs{};
+    std::array<bool, 5> SpinDriftOn{};
+    std::array<bool, 5> CoriolisOn{};
+    std::array<bool, 5> TwistRight{};
+    std::array<ShortString<255>, 4> TraceNotes{};
+    std::array<ShortString<50>, 4> TraceLegends{};
+
+    // ---- Results --------------------------------------------------------------------
+    TTraceResultArray ResultVelocity{};
+    TTraceResultArray ResultTOF{};
+    TTraceResultArray ResultDrop{};
+    TTraceResultArray ResultPath{};
+    TTraceResultArray ResultDrift{};
+    TTraceResultArray ResultEnergy{};
+    TTraceResultArray ResultCDFC{};
+    TTraceResultArray ResultZeroAdj{};
+    TTraceResultArray ResultMomentum{};
+
+    // ---- Status, flags ------------------------------------------------------------------
+    int ErrorCode = 0; // status of the last operation, 0 = success
+    int CalcErrorCode = 0; // result code of the last trace computation
+    int CurrentTrace = 0; // the slot the engine works on
+    int DialogTrace = 1; // the trace a trace window or trace dialog being opened is for
+    std::array<bool, 4> TraceActive{}; // [1..3]: the trace's window is open
+    std::array<int, 4> TraceNeedsRecalc{1, 1, 1, 1}; // [0..3]: forced-change kind, 0 = none
+    int ResultsStale = 1; // 1 = results must be recalculated
+    bool RecalcSingleTrace = false;
+    bool RecalcRunning = false;
+    bool ClosingAllWindows = false;
+    bool VaporTableBuilt = false;
+    bool LockedZerosNotice = true;
+    bool G1NoteShown = false;
+    bool CalculatorOpen = false;
+    bool InputsPreloaded = false;
+    // File modes used when opening the program's binary files.
+    int OpenModeRead = 32; // 32: read, others may not write
+    int OpenModeReadWrite = 18; // 18: read and write, exclusive
+
+    // ---- Locale, folders, captions ---------------------------------------------------------
+    char DecimalSep = '.'; // the locale's decimal separator
+    char TextDecimalSep = '.'; // the separator of a text being read
+    std::string ProgramFolder{}; // the program's folder with a trailing "/"
+    std::string HelpFolder{}; // ProgramFolder + "HelpFiles/"
+    std::string ProductCaption{};
+    std::string ProjectFileName{};
+    std::string ProjectFolder{};
+
+    // ---- Units -----------------------------------------------------------------------------------
+    bool MetricUnits = false; // unit system: false English, true metric
+    bool RangeInMeters = false; // range unit
+    int RangeScale = 4; // 1..12
+    std::array<int, 13> RangeScaleMax{}; // [0..12]
+    std::array<std::array<int, 9>, 13> RangeStepTable{}; // [1..12][1..8], 0 = unused
+    UnitLabel LblVelocity{};
+    UnitLabel LblDistance{};
+    UnitLabel LblBulletWgt{};
+    UnitLabel LblCmOrIn{};
+    UnitLabel LblCmOrInches{};
+    UnitLabel LblMmOrIn{};
+    UnitLabel LblTemperature{};
+    UnitLabel LblTemperatureOem{};
+    UnitLabel LblWindSpeed{};
+    UnitLabel LblPeakPressure{};
+    UnitLabel LblRange{};
+    UnitLabel LblEnergy{};
+    UnitLabel LblMomentum{};
+    UnitLabel LblGunWgt{};
+    // The units row of the report view per column: C.D.F.C., drop, energy, momentum, path,
+    // time of flight, velocity, drift, zero adjustment.
+    std::array<ShortString<6>, 9> ReportUnitLabels{};
+
+    // ---- Field formats and limits, index = field number + 1 (1..52) -----------------------------
+    std::array<int, 53> TraceFieldWidth{}; // precision: significant digits
+    std::array<int, 53> TraceFieldDecimals{};
+    std::array<float, 53> TraceFieldMin{};
+    std::array<float, 53> TraceFieldMax{};
+    std::array<float, 53> TraceFieldDefault{};
+    // The spin-drift and Coriolis texts, indexes 1..5.
+    std::array<int, 6> SpinFieldWidth{};
+    std::array<int, 6> SpinFieldDecimals{};
+    std::array<float, 6> SpinFieldMin{};
+    std::array<float, 6> SpinFieldMax{};
+    std::array<float, 6> SpinFieldDefault{};
+
+    // ---- Sight-adjust unit ------------------------------------------------------------------------
+    std::uint8_t SightAdjUnit = SightUnitMOA;
+    UnitLabel SightUnitSymbol = "MOA";
+    double SightUnitFactor = 1.0; // units per MOA
+    double SightUnitInvFactor = 1.0; // MOA per unit
+    double SightUnitLimit = 1800.0; // 1800 MOA in the unit
+
+    // ---- Remembered calculator inputs -----------------------------------------------------------
+    TCalcBCInputs CalcBCInputs{};
+    TCalcMVInputs CalcMVInputs{};
+    float CalcPressInput = 29.53f;
+    float CalcWetBulbInput = 55.0f;
+    TStdAtmosphereTexts StdAtmosphereTexts{};
+    bool operator==(const TSharedState&) const = default;
+};
+
+extern TSharedState SharedState;
+
+// The program-wide names of the members, as the rest of the program uses them.
+inline auto& TraceInputs = SharedState.TraceInputs;
+inline auto& TraceFindModes = SharedState.TraceFindModes;
+inline auto& SpinDriftInputs = SharedState.SpinDriftInputs;
+inline auto& SpinDriftOn = SharedState.SpinDriftOn;
+inline auto& CoriolisOn = SharedState.CoriolisOn;
+inline auto& TwistRight = SharedState.TwistRight;
+inline auto& TraceNotes = SharedState.TraceNotes;
+inline auto& TraceLegends = SharedState.TraceLegends;
+inline auto& ResultVelocity = SharedState.ResultVelocity;
+inline auto& ResultTOF = SharedState.ResultTOF;
+inline auto& ResultDrop = SharedState.ResultDrop;
+inline auto& ResultPath = SharedState.ResultPath;
+inline auto& ResultDrift = SharedState.ResultDrift;
+inline auto& ResultEnergy = SharedState.ResultEnergy;
+inline auto& ResultCDFC = SharedState.ResultCDFC;
+inline auto& ResultZeroAdj = SharedState.ResultZeroAdj;
+inline auto& ResultMomentum = SharedState.ResultMomentum;
+inline auto& ErrorCode = SharedState.ErrorCode;
+inline auto& CalcErrorCode = SharedState.CalcErrorCode;
+inline auto& CurrentTrace = SharedState.CurrentTrace;
+inline auto& DialogTrace = SharedState.DialogTrace;
+inline auto& TraceActive = SharedState.TraceActive;
+inline auto& TraceNeedsRecalc = SharedState.TraceNeedsRecalc;
+inline auto& ResultsStale = SharedState.ResultsStale;
+inline auto& RecalcSingleTrace = SharedState.RecalcSingleTrace;
+inline auto& RecalcRunning = SharedState.RecalcRunning;
+inline auto& ClosingAllWindows = SharedState.ClosingAllWindows;
+inline auto& VaporTableBuilt = SharedState.VaporTableBuilt;
+inline auto& LockedZerosNotice = SharedState.LockedZerosNotice;
+inline auto& G1NoteShown = SharedState.G1NoteShown;
+inline auto& CalculatorOpen = SharedState.CalculatorOpen;
+inline auto& InputsPreloaded = SharedState.InputsPreloaded;
+inline auto& OpenModeRead = SharedState.OpenModeRead;
+inline auto& OpenModeReadWrite = SharedState.OpenModeReadWrite;
+inline auto& DecimalSep = SharedState.DecimalSep;
+inline auto& TextDecimalSep = SharedState.TextDecimalSep;
+inline auto& ProgramFolder = SharedState.ProgramFolder;
+inline auto& HelpFolder = SharedState.HelpFolder;
+inline auto& ProductCaption = SharedState.ProductCaption;
+inline auto& ProjectFileName = SharedState.ProjectFileName;
+inline auto& ProjectFolder = SharedState.ProjectFolder;
+inline auto& MetricUnits = SharedState.MetricUnits;
+inline auto& RangeInMeters = SharedState.RangeInMeters;
+inline auto& RangeScale = SharedState.RangeScale;
+inline auto& RangeScaleMax = SharedState.RangeScaleMax;
+inline auto& RangeStepTable = SharedState.RangeStepTable;
+inline auto& LblVelocity = SharedState.LblVelocity;
+inline auto& LblDistance = SharedState.LblDistance;
+inline auto& LblBulletWgt = SharedState.LblBulletWgt;
+inline auto& LblCmOrIn = SharedState.LblCmOrIn;
+inline auto& LblCmOrInches = SharedState.LblCmOrInches;
+inline auto& LblMmOrIn = SharedState.LblMmOrIn;
+inline auto& LblTemperature = SharedState.LblTemperature;
+inline auto& LblTemperatureOem = SharedState.LblTemperatureOem;
+inline auto& LblWindSpeed = SharedState.LblWindSpeed;
+inline auto& LblPeakPressure = SharedState.LblPeakPressure;
+inline auto& LblRange = SharedState.LblRange;
+inline auto& LblEnergy = SharedState.LblEnergy;
+inline auto& LblMomentum = SharedState.LblMomentum;
+inline auto& LblGunWgt = SharedState.LblGunWgt;
+inline auto& ReportUnitLabels = SharedState.ReportUnitLabels;
+inline auto& TraceFieldWidth = SharedState.TraceFieldWidth;
+inline auto& TraceFieldDecimals = SharedState.TraceFieldDecimals;
+inline auto& TraceFieldMin = SharedState.TraceFieldMin;
+inline auto& TraceFieldMax = SharedState.TraceFieldMax;
+inline auto& TraceFieldDefault = SharedState.TraceFieldDefault;
+inline auto& SpinFieldWidth = SharedState.SpinFieldWidth;
+inline auto& SpinFieldDecimals = SharedState.SpinFieldDecimals;
+inline auto& SpinFieldMin = SharedState.SpinFieldMin;
+inline auto& SpinFieldMax = SharedState.SpinFieldMax;
+inline auto& SpinFieldDefault = SharedState.SpinFieldDefault;
+inline auto& SightAdjUnit = SharedState.SightAdjUnit;
+inline auto& SightUnitSymbol = SharedState.SightUnitSymbol;
+inline auto& SightUnitFactor = SharedState.SightUnitFactor;
+inline auto& SightUnitInvFactor = SharedState.SightUnitInvFactor;
+inline auto& SightUnitLimit = SharedState.SightUnitLimit;
+inline auto& CalcBCInputs = SharedState.CalcBCInputs;
+inline auto& CalcMVInputs = SharedState.CalcMVInputs;
+inline auto& CalcPressInput = SharedState.CalcPressInput;
+inline auto& CalcWetBulbInput = SharedState.CalcWetBulbInput;
+inline auto& StdAtmosphereTexts = SharedState.StdAtmosphereTexts;
+
+// Brings every value of this header, the recalculation's own state (core/RecalcState.h),
+// the field-check flag and the views' result record back to their start-up values; tests
+// use it to begin from a known state.
 void ResetSharedState();

@@ -8,16 +8,38 @@
 
 using TTraceNumbers = std::array<double, 5>;
 
-extern TTraceNumbers TraceMuzzleVel;   // f/s or m/s
-extern TTraceNumbers TraceBulletWgt;   // grains or grams
-extern TTraceNumbers TraceAltitude;    // feet or meters
-extern TTraceNumbers TraceTemperature; // degrees F or C
-extern TTraceNumbers TracePressure;    // reported pressure, inHg or mm Hg
-extern TTraceNumbers TraceHumidity;    // percent
-extern TTraceNumbers TraceWindSpeed;   // mph or m/s
-extern TTraceNumbers TraceSlope;       // degrees
-extern TTraceNumbers TraceSightAdj;    // MOA
-extern TTraceNumbers TraceZeroRange;   // yards or meters
-extern TTraceNumbers TraceZeroOffset;  // inches or cm
-extern TTraceNumbers TraceVitalZone;   // inches or cm
-extern TTraceNumbers TraceSightHeight; // inches or cm
+// The parsed inputs of every slot in one record, all 0 before the first computation.
+struct TTraceNumberState {
+    TTraceNumbers TraceMuzzleVel{}; // f/s or m/s
+    TTraceNumbers TraceBulletWgt{}; // grains or grams
+    TTraceNumbers TraceAltitude{}; // feet or meters
+    TTraceNumbers TraceTemperature{}; // degrees F or C
+    TTraceNumbers TracePressure{}; // reported pressure, inHg or mm Hg
+    TTraceNumbers TraceHumidity{}; // percent
+    TTraceNumbers TraceWindSpeed{}; // mph or m/s
+    TTraceNumbers TraceSlope{}; // degrees
+    TTraceNumbers TraceSightAdj{}; // MOA
+    TTraceNumbers TraceZeroRange{}; // yards or meters
+    TTraceNumbers TraceZeroOffset{}; // inches or cm
+    TTraceNumbers TraceVitalZone{}; // inches or cm
+    TTraceNumbers TraceSightHeight{}; // inches or cm
+    bool operator==(const TTraceNumberState&) const = default;
+};
+
+extern TTraceNumberState TraceNumberState;
+
+// The program-wide names of the members, as the rest of the program uses them.
+inline auto& TraceMuzzleVel = TraceNumberState.TraceMuzzleVel;
+inline auto& TraceBulletWgt = TraceNumberState.TraceBulletWgt;
+inline auto& TraceAltitude = TraceNumberState.TraceAltitude;
+inline auto& TraceTemperature = TraceNumberState.TraceTemperature;
+inline auto& TracePressure = TraceNumberState.TracePressure;
+inline auto& TraceHumidity = TraceNumberState.TraceHumidity;
+inline auto& TraceWindSpeed = TraceNumberState.TraceWindSpeed;
+inline auto& TraceSlope = TraceNumberState.TraceSlope;
+inline auto& TraceSightAdj = TraceNumberState.TraceSightAdj;
+inline auto& TraceZeroRange = TraceNumberState.TraceZeroRange;
+inline auto& TraceZeroOffset = TraceNumberState.TraceZeroOffset;
+inline auto& TraceVitalZone = TraceNumberState.TraceVitalZone;
+inline auto& TraceSightHeight = TraceNumberState.TraceSightHeight;
+

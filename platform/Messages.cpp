@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QThread>
+#include <algorithm>
 
 namespace {
 
@@ -45,11 +46,18 @@ QElapsedTimer& Clock() {
 } // namespace
 
 QString FromAnsi(const std::string& text) {
+    // Windows-1252 is ASCII below 0x80; only other texts need the (costly to open) decoder.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     auto decoder = QStringDecoder("windows-1252");
     return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::string ToAnsi(const QString& text) {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        const QByteArray bytes = text.toLatin1();
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
     auto encoder = QStringEncoder("windows-1252");
     const QByteArray bytes = encoder(text);
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));

@@ -92,6 +92,8 @@ public:
     void Autorestoredesktop1Click();
     void Helpfulhints1Click();
     void ShowClassicViews1Click();
+    void Customcolor1Click();     // "&Custom colors..."
+    void PrintingOptions1Click(); // "&Printing options..."
     void Desktopcolors1Click() { DesktopColorsClick(1); }
     void N2Desktopcolors1Click() { DesktopColorsClick(2); }
     void N3Desktopcolors1Click() { DesktopColorsClick(3); }

@@ -28,6 +28,8 @@ void TMainForm::InitSettingItems() {
         {"ScaleMeters", &TMainForm::ScaleMetersClick},
         {"ScaleYards", &TMainForm::ScaleYardsClick},
         {"Metricsystem1", &TMainForm::Metricsystem1Click},
+        {"Customcolor1", &TMainForm::Customcolor1Click},
+        {"PrintingOptions1", &TMainForm::PrintingOptions1Click},
         {"Englishsystem1", &TMainForm::Englishsystem1Click},
         {"Autorestoredesktop1", &TMainForm::Autorestoredesktop1Click},
         {"Helpfulhints1", &TMainForm::Helpfulhints1Click},

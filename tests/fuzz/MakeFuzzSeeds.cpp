@@ -135,6 +135,19 @@ void SettingsSeeds(const fs::path& dataFolder, const fs::path& profile, const fs
     Write(settings, "both", both);
 }
 
+// The version 4 files of the trace-file tests (written from the version 4 layout by their
+// script) and the workbooks of the reader's tests (xlwt and LibreOffice), each behind its
+// choice byte.
+void ImportSeeds(const fs::path& tests, const fs::path& oldFiles, const fs::path& workbooks) {
+    for (const char* name : {"Table.QL4", "Three.QL4", "FirstBad.QL4"})
+        for (const std::uint8_t choice : {0, 3})
+            Write(oldFiles, name + std::to_string(choice),
+                  Prefixed(choice, ReadAll(tests / "tracefiles/fixtures" / name)));
+    for (const std::uint8_t choice : {0, 1})
+        Write(workbooks, "formulas" + std::to_string(choice),
+              Prefixed(choice, ReadAll(tests / "xls/fixtures/CachedFormulas.xls")));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -151,5 +164,6 @@ int main(int argc, char** argv) {
     DragFileSeeds(programFolder, fixtures, out / "FuzzDctTable", out / "FuzzDrgFunction");
     SettingsSeeds(data, out / "FuzzProfileIni", out / "FuzzSettingsIni");
     Write(out / "FuzzWDTable", "table", ReadAll(programFolder / "WDTable.Qkw"));
+    ImportSeeds(fixtures.parent_path().parent_path(), out / "FuzzOldTraceFile", out / "FuzzWorkbook");
     return 0;
 }

@@ -28,6 +28,8 @@ while [ $# -gt 0 ]; do
 done
 build=$(cd "$build" && pwd)
 export FUZZ_BUILD="$build" FUZZ_HERE="$here" FUZZ_LIMIT="${limit[*]}" FUZZ_TIMEOUT="$timeout"
+# Leaks of the outside libraries that the targets cannot mend (see lsan.supp).
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 run_one() {
   local target=$1 bin="$FUZZ_BUILD/fuzz/$1"

@@ -39,7 +39,7 @@ void SetTextGrey(QLineEdit* edit, bool grey) {
 
 TfrmImportVel31::TfrmImportVel31(QWidget* owner) : QDialog(owner) {
     SetUpImportForm(*this, QStringLiteral("frmImportVel31"), QStringLiteral("Import Veltar 31 Data"),
-                    152_help, 13, 420, 290);
+                    152_help, 13, 420, 302);
 
     btnSelectDataFile =
         new QPushButton(QStringLiteral("Select a Veltar 31 Data Export file to import data from"), this);
@@ -53,7 +53,7 @@ TfrmImportVel31::TfrmImportVel31(QWidget* owner) : QDialog(owner) {
 
     RadioGroupTraceOptions = new QGroupBox(QStringLiteral(" Trace Options "), this);
     RadioGroupTraceOptions->setObjectName(QStringLiteral("RadioGroupTraceOptions"));
-    RadioGroupTraceOptions->setGeometry(10, 76, 400, 70);
+    RadioGroupTraceOptions->setGeometry(10, 76, 400, 84);
     auto* options = new QVBoxLayout(RadioGroupTraceOptions);
     TraceOptions = new QButtonGroup(this);
     const char* const captions[2] = {"Make 1 trace using Avg velocity and B.C.",
@@ -71,15 +71,15 @@ TfrmImportVel31::TfrmImportVel31(QWidget* owner) : QDialog(owner) {
         e->setGeometry(120, y, 180, 24);
         return e;
     };
-    EditTraceName = edit("Trace Name", "EditTraceName", 156);
+    EditTraceName = edit("Trace Name", "EditTraceName", 172);
     EditTraceName->setMaxLength(20);
-    EditCategory = edit("Trace Category", "EditCategory", 188);
+    EditCategory = edit("Trace Category", "EditCategory", 204);
     EditCategory->setMaxLength(12);
 
     const auto button = [this](const char* caption, const char* name, int x) {
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(x, 250, 120, 30);
+        b->setGeometry(x, 262, 120, 30);
         return b;
     };
     btnImportData = button("&Import Data", "btnImportData", 10);

@@ -1,0 +1,15 @@
+#include "OptionDialogStyle.h"
+
+#include <QDialog>
+#include <QFont>
+
+QFont SetOptionDialogFrame(QDialog& dialog, const char* name, int width, int height, THelpContext help) {
+    dialog.setObjectName(name);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setFixedSize(width, height);
+    QFont font("Arial");
+    font.setPixelSize(15);
+    dialog.setFont(font);
+    SetHelpContext(&dialog, help);
+    return font;
+}

@@ -1,0 +1,156 @@
+// The colour and printing option dialogs: margin lists in both unit systems, the
+// orientation group and the print set-up, the heading choice, what OK stores and Cancel
+// keeps, and the working copy of the window colours.
+#include "ShellFixture.h"
+
+#include "core/DesktopSettings.h"
+#include "core/FieldLimits.h"
+#include "core/PrintState.h"
+#include "core/ViewSettings.h"
+#include "platform/Colors.h"
+#include "platform/ShowModal.h"
+#include "shell/ColorSetForm.h"
+#include "shell/PageDlgForm.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+class OptionDialogsTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        Start();
+        dialogs.clear(); // the start-up's about box
+    }
+    QColor answerPicked;
+    void SetMetric(bool metric) {
+        MetricUnits = metric;
+        SetUnitLabels();
+    }
+};
+
+TEST_F(OptionDialogsTest, MarginListsAndTheNearestEntryInBothUnitSystems) {
+    struct Case {
+        bool metric;
+        int stored;
+        int entries;
+        const char *first, *last, *selected;
+        int storedByOk;
+    } cases[] = {
+        {false, 50, 16, "0.5", "2.0", "0.5", 50},
+        {false, 255, 16, "0.5", "2.0", "2.0", 200},
+        {false, 75, 16, "0.5", "2.0", "0.7", 70}, // 0.75 lies between 0.7 and 0.8: the first wins
+        {true, 50, 8, "1.5", "5.0", "1.5", 59},   // 1.27 cm
+        {true, 100, 8, "1.5", "5.0", "2.5", 98},  // 2.54 cm
+    };
+    for (const Case& c : cases) {
+        SetMetric(c.metric);
+        PrintMargins = {c.stored, c.stored, c.stored, c.stored};
+        TPageDlgForm dialog;
+        dialog.LoadSettings();
+        SCOPED_TRACE(std::to_string(c.metric) + " " + std::to_string(c.stored));
+        for (QComboBox* box : dialog.MarginBoxes) {
+            ASSERT_EQ(box->count(), c.entries);
+            EXPECT_EQ(box->itemText(0), c.first);
+            EXPECT_EQ(box->itemText(c.entries - 1), c.last);
+            EXPECT_EQ(box->currentText(), c.selected);
+            EXPECT_FALSE(box->isEditable()); // typed text never becomes a margin
+        }
+        EXPECT_EQ(dialog.UnitLabels[0]->text(), c.metric ? "cm" : "inches");
+        dialog.OKBtnClick();
+        EXPECT_EQ(PrintMargins, (std::array<int, 4>{c.storedByOk, c.storedByOk, c.storedByOk, c.storedByOk}));
+    }
+}
+
+TEST_F(OptionDialogsTest, OrientationIsStoredByOkOnlyAndGivesWayToThePrintSetup) {
+    PrintAllowSetup = false;
+    PrintPortrait = true;
+    {
+        TPageDlgForm dialog;
+        dialog.LoadSettings();
+        EXPECT_TRUE(dialog.PortraitBtn->isChecked());
+        dialog.LandscapeBtn->click();
+        dialog.CancelBtnClick();
+        EXPECT_TRUE(PrintPortrait); // cancelled: nothing changed
+    }
+    {
+        TPageDlgForm dialog;
+        dialog.LoadSettings();
+        dialog.LandscapeBtn->click();
+        dialog.CheckBoxSetup->click(); // the report system's own set-up takes the orientation
+        EXPECT_FALSE(dialog.RadioGroup2->isEnabled());
+        EXPECT_FALSE(dialog.PortraitBtn->isChecked());
+        EXPECT_FALSE(dialog.LandscapeBtn->isChecked());
+        dialog.CheckBoxSetup->click();
+        EXPECT_TRUE(dialog.RadioGroup2->isEnabled());
+        EXPECT_TRUE(dialog.PortraitBtn->isChecked()); // the stored orientation again
+        dialog.LandscapeBtn->click();
+        dialog.OKBtnClick();
+        EXPECT_FALSE(PrintPortrait);
+        EXPECT_FALSE(PrintAllowSetup);
+    }
+}
+
+TEST_F(OptionDialogsTest, HeadingBandingAndSwitchesAreStoredByOk) {
+    UseCustomHeading = true;
+    CustomPrintHeading = "Club Range";
+    TPageDlgForm dialog;
+    dialog.LoadSettings();
+    EXPECT_EQ(dialog.Edit1->text(), "Club Range");
+    EXPECT_TRUE(dialog.Edit1->isEnabled());
+    dialog.DefaultRadioBtn->click();
+    EXPECT_EQ(dialog.Edit1->text(), "Quillmark");
+    EXPECT_TRUE(dialog.Edit1->font().italic());
+    EXPECT_FALSE(dialog.Edit1->isEnabled());
+    dialog.ComboBoxBanding->setCurrentIndex(4);
+    dialog.CheckBoxPreview->setChecked(false);
+    dialog.OKBtnClick();
+    EXPECT_FALSE(UseCustomHeading);
+    EXPECT_EQ(CustomPrintHeading.str(), "Quillmark"); // a later "Custom Heading" starts from it
+    EXPECT_EQ(PrintHeadingText(), "Quillmark");
+    EXPECT_EQ(PrintBandingIndex, 4);
+    EXPECT_EQ(PrintBandingColor, 0x0000FFu);
+    EXPECT_FALSE(PrintPreview);
+}
+
+TEST_F(OptionDialogsTest, ColoursChangeOnApplyOnly) {
+    const TColor editBefore = EditBoxColor, frameBefore = FrameWindowColor;
+    answerPicked = QColor(0x12, 0x34, 0x56);
+    SetModalHandler([this](QDialog& dialog) {
+        dialogs.push_back(dialog.objectName().toStdString());
+        if (auto* picker = qobject_cast<QColorDialog*>(&dialog)) picker->setCurrentColor(answerPicked);
+        return static_cast<int>(QDialog::Accepted);
+    });
+    {
+        TColorSetForm dialog;
+        dialog.RadioButtons[8]->click();
+        dialog.Button3Click();
+        dialog.Button2Click(); // Cancel
+    }
+    EXPECT_EQ(EditBoxColor, editBefore);
+    TColorSetForm dialog;
+    dialog.RadioButtons[8]->click();
+    dialog.Button3Click();
+    EXPECT_EQ(dialog.ColorSetWork[8], 0x563412u);
+    EXPECT_EQ(EditBoxColor, editBefore); // only the working copy so far
+    dialog.Button1Click();
+    EXPECT_EQ(EditBoxColor, 0x563412u);
+    EXPECT_EQ(ActiveEditColor, 0x563412u);
+    EXPECT_EQ(FrameWindowColor, frameBefore);
+    EXPECT_EQ(ColorScheme, 0);
+}
+
+TEST_F(OptionDialogsTest, MenuItemsOpenTheDialogs) {
+    Item("Customcolor1")->trigger();
+    Item("PrintingOptions1")->trigger();
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"ColorSetForm", "PageDlgForm"}));
+}
+
+} // namespace
