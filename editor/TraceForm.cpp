@@ -153,9 +153,9 @@ TTraceForm::TTraceForm(QWidget* parent) : TTraceWindow(DialogTrace, parent), Tra
     for (int k = 0; k < 2; ++k) {
         QAction* a = editPopup_->addAction(QStringLiteral("Copy from trace ") + QString::fromLatin1(Others[t][k]));
         a->setObjectName(k == 0 ? QStringLiteral("FromTraceA") : QStringLiteral("FromTraceB"));
-        a->setEnabled(false); // the copy commands come with the window's commands
     }
 
+    BuildCommands();
     PanelUpdating = false;
     ResultsStale = 1;
     Host().ProcessMessages();

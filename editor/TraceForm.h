@@ -15,6 +15,7 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class QFrame;
+enum class TTraceCalculator : int;
 
 class TTraceForm : public TTraceWindow {
     Q_OBJECT
@@ -63,6 +64,32 @@ public:
     void RelabelRangeUnit() override;
     void ApplyColors() override;
 
+    // ---- Commands of the bar, the menus, the category list and the edit popup ----
+    void btnFileClick();
+    void btnOptionsClick();
+    void Load1Click();
+    void Save1Click();
+    void NewtraceClick();
+    void SettraceClick();
+    void CalculatorClick(TTraceCalculator calculator);
+    void CalcTraceValues1Click();
+    void SetStdAtmosphere1Click();
+    void TempForAltitude1Click();
+    void SpeedButton4Click();
+    void ListBox2Click();
+    void ListBox2Exit();
+    void FromTraceAClick();
+    void FromTraceBClick();
+    void btnHelpSpinDriftClick();
+    void btnHelpCoriolisClick();
+    // The catalog in the mode of TraceCatalogMode, for this trace.
+    void ShowCatalogDialog(const std::string& caption);
+    // After a whole trace was loaded into the record: every edit, the Find mode, the
+    // panels and the drag table follow, and the trace is marked for recalculation.
+    void RefreshFromRecord();
+    QMenu* FileMenu = nullptr;    // PopupMenu1
+    QMenu* OptionsMenu = nullptr; // PopupMenu2
+
     // ---- Event handlers ----
     void SpeedButton1Click();
     void ListBox1Click();
@@ -91,6 +118,9 @@ protected:
 
 private:
     void BuildLayout();
+    void BuildCommands();
+    void PopupBarMenu(QMenu* menu);
+    void CopyFromTrace(int source);
     void BuildParameterRows();
     void BuildSpinDriftPanel();
     void BuildCoriolisPanel();

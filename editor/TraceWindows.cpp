@@ -11,6 +11,9 @@
 
 namespace {
 
+TTraceWindowHost* installedHost = nullptr;
+QPointer<QObject> installedHostObject; // the host goes with its main window
+
 // A trace window is deactivated when another MDI child becomes the active one and
 // activated when it becomes the active one itself; a box or another program taking the
 // focus for a while is neither.
@@ -35,7 +38,11 @@ private:
 
 } // namespace
 
+TTraceWindowHost* TraceWindowHost() { return installedHostObject ? installedHost : nullptr; }
+
 void InstallTraceWindows(TTraceWindowHost& host) {
+    installedHost = &host;
+    installedHostObject = dynamic_cast<QObject*>(&host);
     host.RegisterTraceWindow([](int t) -> TTraceWindow* {
         DialogTrace = t;
         return new TTraceForm();

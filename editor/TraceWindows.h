@@ -4,3 +4,5 @@
 class TTraceWindowHost;
 
 void InstallTraceWindows(TTraceWindowHost& host);
+// The host the trace windows were installed into; nullptr for a window made on its own.
+TTraceWindowHost* TraceWindowHost();

@@ -54,10 +54,6 @@ QString FromAnsi(const std::string& text) {
 }
 
 std::string ToAnsi(const QString& text) {
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
-        const QByteArray bytes = text.toLatin1();
-        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
     auto encoder = QStringEncoder("windows-1252");
     const QByteArray bytes = encoder(text);
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));

@@ -28,6 +28,14 @@ runtime_pieces=(
   "command pdfinfo"
   "command clang++"
   "file /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
+  "command xvfb-run"
+  "command Xvfb"
+  "command xauth"
+  "command openbox"
+  "command xdotool"
+  "command wmctrl"
+  "command xprop"
+  "command xwininfo"
 )
 
 closure=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \

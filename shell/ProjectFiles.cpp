@@ -76,6 +76,7 @@ void TMainForm::Project1Click() {
 }
 
 void TMainForm::Load1Click() {
+    if (!TraceFileCommandMayStart()) return;
     QFileDialog OpenDialog2(this, QStringLiteral("Open Project File"));
     OpenDialog2.setObjectName(QStringLiteral("OpenDialog2"));
     SetUpProjectDialog(OpenDialog2, ProjectDialogFolder());
@@ -118,6 +119,7 @@ void TMainForm::Load1Click() {
 }
 
 void TMainForm::Save1Click() {
+    if (!TraceFileCommandMayStart()) return;
     const std::string path = ProjectFolder + ProjectFileName;
     std::string message;
     if (SaveProject(path, message)) {
@@ -129,6 +131,7 @@ void TMainForm::Save1Click() {
 }
 
 void TMainForm::Saveas1Click() {
+    if (!TraceFileCommandMayStart()) return;
     QFileDialog SaveDialog2(this, QStringLiteral("Save Project File"));
     SaveDialog2.setObjectName(QStringLiteral("SaveDialog2"));
     SetUpProjectDialog(SaveDialog2, ProjectDialogFolder());

@@ -13,6 +13,7 @@
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
+#include "tracefiles/FileHelpers.h"
 #include "tracefiles/TraceDatabase.h"
 #include "tracefiles/TraceFileChoice.h"
 
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 
 void TMainForm::SetTraceFilesPathName1Click() {
+    if (!TraceFileCommandMayStart()) return;
     FocusTmpPanelAndWait();
     PrevTraceFilePath = TraceFilePath;
     QFileDialog OpenDialog1(this, QStringLiteral("Select Trace Data Base File"));
@@ -38,11 +40,13 @@ void TMainForm::SetTraceFilesPathName1Click() {
 }
 
 void TMainForm::DeleteTracesInFile1Click() {
+    if (!TraceFileCommandMayStart()) return;
     TraceCatalogMode = cmDelete;
     ShowTraceCatalog(this, "Delete Trace(s) From Current File", 44_help, ShowHints, 0, 0);
 }
 
 void TMainForm::Printtracesintracefile1Click() {
+    if (!TraceFileCommandMayStart()) return;
     TraceCatalogMode = cmPrint;
     ShowTraceCatalog(this, "Print Trace(s) From Current File", 128_help, ShowHints, 0, 0);
     if (!TraceCatalogCancelled && ::PrintTraceFilePages) ::PrintTraceFilePages();

@@ -5,6 +5,7 @@
 // Everything outside the trace editor reaches a trace window's controls only through the
 // virtuals below; whoever shows a field's text also stores it into the trace's record.
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -75,4 +76,10 @@ public:
     virtual void RegisterTraceWindow(TTraceWindowFactory factory) = 0;
     // The area whose MDI children the trace windows are.
     virtual QMdiArea* MdiArea() const = 0;
+    // The central recalculation (the trace window's "Calc &Trace Values" runs it for its
+    // trace alone).
+    virtual void RecalcTraces() = 0;
+    // The main window's rectangle on the screen, frame included: the trace windows' menus
+    // and dialogs are placed against it.
+    virtual QRect FrameRect() const = 0;
 };

@@ -24,7 +24,9 @@ bool KnownFrame(const QWidget* window, QMargins& margins) {
     if (!window->isVisible() || window->windowState() != Qt::WindowNoState) return false;
     const QRect frame = window->frameGeometry();
     const QRect inside = window->geometry();
-    if (frame == inside) return false;
+    // While the window manager reparents a window, the frame the platform reports can
+    // for a moment be empty or beside the window: only a frame around the inside counts.
+    if (frame == inside || !frame.contains(inside)) return false;
     margins = QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
                        frame.bottom() - inside.bottom());
     return true;
@@ -72,34 +74,52 @@ protected:
 
 private:
     void Poll() {
+        QMargins margins;
+        const bool framed = KnownFrame(window_, margins);
+        if (fitted_) {
+            // The window manager may still answer the placement made before the fit: a
+            // window that shows the rectangle as its inside again is fitted again, until
+            // its frame has held the rectangle for a second.
+            if (framed && window_->frameGeometry() == wanted_) {
+                if (++settled_ >= 40) Finish();
+                return;
+            }
+            settled_ = 0;
+            if (framed && StillAsPlaced()) ApplyFrameRect(window_, wanted_, margins);
+            else if (++ticks_ > 400) Finish();
+            return;
+        }
         // The frame counts once the window shows the placed rectangle in the normal state
         // with the same frame twice in a row: while the window manager restores a
         // maximized window, state, size and frame change one after the other.
-        QMargins margins;
-        const bool framed = KnownFrame(window_, margins) && StillAsPlaced();
-        if (framed && seen_ && margins == margins_) {
-            timer_.stop();
-            QWidget* window = window_;
-            const QRect wanted = wanted_;
-            window->removeEventFilter(this);
-            setParent(nullptr);
-            deleteLater();
-            ApplyFrameRect(window, wanted, margins);
+        const bool placed = framed && StillAsPlaced();
+        if (placed && seen_ && margins == margins_) {
+            ApplyFrameRect(window_, wanted_, margins);
+            fitted_ = true;
             return;
         }
-        seen_ = framed;
+        seen_ = placed;
         margins_ = margins;
         // A window manager frames a window within moments of its showing; without one
         // the frame never appears, and the inside is the whole window.
         if (++ticks_ > 400) timer_.stop();
     }
 
+    void Finish() {
+        timer_.stop();
+        window_->removeEventFilter(this);
+        setParent(nullptr);
+        deleteLater();
+    }
+
     QWidget* window_;
     QRect wanted_;
     QTimer timer_;
     int ticks_ = 0;
-    bool seen_ = false; // the last poll saw the window framed as placed
+    bool seen_ = false;   // the last poll saw the window framed as placed
     QMargins margins_;
+    bool fitted_ = false; // the frame was given the rectangle
+    int settled_ = 0;     // polls for which the frame has held it
 };
 
 QPoint ScrollOffset(const QMdiSubWindow* window) {

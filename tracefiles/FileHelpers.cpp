@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -144,9 +145,27 @@ void RandomDelay(float seconds) {
     while (Host().TickCount() - start < wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+namespace {
+int retryWaits = 0; // OpenFileRetry calls waiting for their file
+} // namespace
+
+bool TraceFileWaiting() { return retryWaits > 0; }
+
+bool TraceFileCommandMayStart() {
+    if (!TraceFileWaiting()) return true;
+    Host().Beep();
+    return false;
+}
+
 TFileHandle OpenFileRetry(const std::string& path, int mode) {
     if (!FileExists(path)) CreateStubFile(path);
     TFileHandle file = OpenFile(path, mode);
+    struct TWaiting {
+        TWaiting() { ++retryWaits; }
+        ~TWaiting() { --retryWaits; }
+    };
+    std::optional<TWaiting> waiting;
+    if (!file.IsOpen()) waiting.emplace();
     while (!file.IsOpen()) {
         const std::uint32_t start = Host().TickCount();
         while (!file.IsOpen() && Host().TickCount() - start < 3000) {

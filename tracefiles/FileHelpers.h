@@ -64,3 +64,9 @@ void RandomDelay(float seconds);
 // it tries again for 3 seconds, then asks "Unable to open file " + path with Abort and
 // Retry. Not open when the user gave up.
 TFileHandle OpenFileRetry(const std::string& path, int mode);
+// True while OpenFileRetry waits: the user interface runs meanwhile, but the shared
+// record buffers are in use by the interrupted operation.
+bool TraceFileWaiting();
+// A trace-file command asks this first: false (with a beep) while OpenFileRetry waits,
+// so that no second operation overwrites the shared record buffers under it.
+bool TraceFileCommandMayStart();

@@ -60,9 +60,11 @@ class Session:
         self.env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                         XDG_RUNTIME_DIR=os.path.join(home, "run"))
         self.env.pop("QT_QPA_PLATFORM", None)
-        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wm_log = open(os.path.join(self.root, "openbox.log"), "w+")
+        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=self.wm_log, stderr=subprocess.STDOUT)
         if not wait_until(lambda: run("wmctrl", "-m"), 20):
-            raise RuntimeError("openbox did not start")
+            self.wm_log.seek(0)
+            raise RuntimeError("openbox did not start on " + os.environ.get("DISPLAY", "?") + ": " + self.wm_log.read())
         self.proc = None
         self.window = None
 

@@ -10,18 +10,11 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QSettings>
+#include "support/ScriptedSession.h"
 #include <QTest>
 
 void ReportViewTest::SetUp() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.folder() + "registry"));
-    folder.copyDataFiles(QM_PROGRAM_DIR);
-    auto& m = TMessageService::Instance();
-    SetHost(&m);
-    m.SetScripted(true);
-    m.ClearSuppressed();
-    m.shownTexts.clear();
-    m.scriptedAnswers.clear();
+    StartScriptedSession(folder);
     answerDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
     SetModalHandler([this](QDialog& dialog) { return answerDialog(dialog); });
 }

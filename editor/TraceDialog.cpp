@@ -1,0 +1,56 @@
+#include "TraceDialog.h"
+
+#include "TraceForm.h"
+#include "TraceWindows.h"
+
+#include "core/DesktopSettings.h"
+#include "core/SharedState.h"
+#include "platform/Hints.h"
+#include "platform/ShowModal.h"
+
+#include <QScreen>
+#include <array>
+#include <memory>
+
+namespace {
+
+std::array<TTraceDialogFactory, TraceCalculatorCount> calculatorFactories;
+
+} // namespace
+
+const TTraceDialogSpec& TraceCalculatorSpec(TTraceCalculator calculator) {
+    static const TTraceDialogSpec specs[TraceCalculatorCount] = {
+        {335, 435, "Calculate Ballistic Coefficient For Trace ", tf::BC, true},
+        {305, 435, "Calculate Muzzle Velocity For Trace ", tf::MuzzleVel, false},
+        {305, 435, "Calculate Reported Pressure For Trace ", tf::Pressure, false},
+        {305, 435, "Calculate Relative Humidity For Trace ", tf::Humidity, false},
+    };
+    return specs[static_cast<int>(calculator)];
+}
+
+void RegisterTraceCalculator(TTraceCalculator calculator, TTraceDialogFactory factory) {
+    calculatorFactories[static_cast<std::size_t>(calculator)] = std::move(factory);
+}
+
+const TTraceDialogFactory* TraceCalculatorFactory(TTraceCalculator calculator) {
+    const TTraceDialogFactory& f = calculatorFactories[static_cast<std::size_t>(calculator)];
+    return f.Create ? &f : nullptr;
+}
+
+void OpenTraceDialog(TTraceForm& window, const TTraceDialogSpec& spec, const TTraceDialogFactory& factory) {
+    if (!window.CommitFirst() || !factory.Create) return;
+    const int t = window.TraceNo;
+    std::unique_ptr<QDialog> dialog(factory.Create(&window));
+    dialog->resize(spec.Width, spec.Height);
+    const TTraceWindowHost* host = TraceWindowHost();
+    const QRect main = host ? host->FrameRect() : window.window()->frameGeometry();
+    dialog->move(main.left() + (main.width() - spec.Width) / 2, main.top() + 60);
+    dialog->setWindowTitle(QString::fromStdString(spec.Caption + std::to_string(t)));
+    SetShowHint(dialog.get(), ShowHints);
+    DialogTrace = t;
+    if (factory.SetUp) factory.SetUp(*dialog);
+    ShowModal(*dialog);
+    dialog.reset();
+    if (spec.CopyBackField >= 0) window.ShowFieldText(spec.CopyBackField + 1, TraceInputs[t][spec.CopyBackField].str());
+    if (spec.ShowBCAfter) window.ShowBCAndDragTable();
+}

@@ -1,0 +1,89 @@
+#include "TraceCommandsFixture.h"
+
+#include "core/FieldLimits.h"
+#include "core/SharedState.h"
+#include "editor/TraceWindows.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+#include "shell/MainForm.h"
+#include "support/TestApplication.h"
+#include "support/TypicalTrace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include "support/ScriptedSession.h"
+#include <QTest>
+
+void TraceCommandsTest::SetUpTestSuite() { EnsureTestApplication("editor_tests"); }
+
+void TraceCommandsTest::SetUp() {
+    StartScriptedSession(folder);
+    SetModalHandler([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+}
+
+void TraceCommandsTest::TearDown() {
+    form.reset();
+    SetModalHandler({});
+}
+
+void TraceCommandsTest::Start(bool metric) {
+    form = std::make_unique<TMainForm>(folder.folder());
+    InstallTraceWindows(*form);
+    if (metric) {
+        MetricUnits = RangeInMeters = true;
+        SetFieldFormatsAndLimits();
+        SelectSightUnit();
+        SetUnitLabels();
+    }
+    for (int t = 1; t <= 3; ++t) FillTypicalTrace(t);
+    TMessageService::Instance().shownTexts.clear();
+}
+
+TTraceForm& TraceCommandsTest::Open(int t) {
+    form->OpenTraceWindow(t);
+    return Window(t);
+}
+
+TTraceForm& TraceCommandsTest::Window(int t) const { return *qobject_cast<TTraceForm*>(TraceForms[t].data()); }
+
+void TraceCommandsTest::Choose(int t, bool fileMenu, const char* item) {
+    TTraceForm& w = Window(t);
+    if (fileMenu) w.btnFileClick();
+    else w.btnOptionsClick();
+    QMenu* menu = fileMenu ? w.FileMenu : w.OptionsMenu;
+    ASSERT_TRUE(menu->isVisible());
+    QAction* action = w.findChild<QAction*>(QString::fromLatin1(item));
+    ASSERT_NE(action, nullptr) << item;
+    menu->hide();
+    action->trigger();
+}
+
+void TraceCommandsTest::AnswerDialog(std::function<int(QDialog&)> user) {
+    SetModalHandler([user = std::move(user)](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        const int result = user(d);
+        d.hide();
+        return result;
+    });
+}
+
+void TraceCommandsTest::Type(int t, int n, const std::string& text, int next) {
+    QLineEdit* e = Window(t).Edit(n);
+    QApplication::setActiveWindow(form.get());
+    e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    QTest::keyClicks(e, FromAnsi(text));
+    Window(t).Edit(next)->setFocus(Qt::TabFocusReason);
+}
+
+std::string TraceCommandsTest::EditText(int t, int n) const { return ToAnsi(Window(t).Edit(n)->text()); }
+
+std::vector<std::string> TraceCommandsTest::Boxes() {
+    auto& m = TMessageService::Instance();
+    std::vector<std::string> shown = m.shownTexts;
+    m.shownTexts.clear();
+    return shown;
+}

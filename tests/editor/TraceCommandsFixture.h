@@ -1,0 +1,40 @@
+#pragma once
+// A main window on a temporary program folder (with the generated drag tables) whose
+// trace windows are the editor's, every box answered by script, and helpers that run a
+// trace window's bar commands as a user would.
+#include "editor/TraceForm.h"
+#include "shell/MainForm.h"
+#include "support/TempFolder.h"
+
+#include <QDialog>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+
+class TraceCommandsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program; metric switches the unit system before any trace window opens.
+    void Start(bool metric = false);
+    TTraceForm& Open(int t);
+    TTraceForm& Window(int t) const;
+    // Pops up the File or Options menu of trace window t and chooses the named item.
+    void Choose(int t, bool fileMenu, const char* item);
+    // The next modal dialog is answered by `user`, which returns its result.
+    void AnswerDialog(std::function<int(QDialog&)> user);
+    // Enters edit n of window t, types the text and leaves it for edit `next`.
+    void Type(int t, int n, const std::string& text, int next = 1);
+    std::string EditText(int t, int n) const;
+    // The boxes shown since the last call.
+    std::vector<std::string> Boxes();
+
+    TempFolder folder;
+    std::unique_ptr<TMainForm> form;
+};

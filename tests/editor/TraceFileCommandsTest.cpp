@@ -1,0 +1,140 @@
+// The trace window's File menu through the widgets: saving into the trace database,
+// loading through the catalog, the default trace.
+#include "TraceCommandsFixture.h"
+
+#include "core/DragTables.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "platform/Messages.h"
+#include "tracefiles/TraceDatabase.h"
+#include "tracefiles/TraceRecord.h"
+#include "tracefiles/ui/TraceCatalog.h"
+
+#include <QToolButton>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// Picks the catalog's record of that name and presses OK.
+int LoadRecordNamed(QDialog& d, const std::string& name) {
+    auto& c = static_cast<TFrmTraceCatalog&>(d);
+    for (int i = 0; i < c.ListView1->topLevelItemCount(); ++i)
+        if (ToAnsi(c.ListView1->topLevelItem(i)->text(1)) == name) {
+            c.ListView1->clearSelection();
+            c.ListView1->topLevelItem(i)->setSelected(true);
+        }
+    c.bbnOKClick();
+    return c.result();
+}
+
+TEST_F(TraceCommandsTest, SavedTraceLoadsIntoAnotherWindowFieldByField) {
+    Start();
+    TraceFilePath = folder.file("missing.dat"); // a new database is made at the default path
+    Open(1);
+    Open(2);
+    const std::vector<std::pair<int, std::string>> typed = {
+        {1, "Round trip"}, {3, "0.391"}, {4, "3010"},  {6, "300"},  {7, "8.0"},    {8, "140.0"}, {9, "1200"},
+        {10, "44"},        {11, "28.80"}, {12, "35"}, {13, "12"},  {14, "10:00"}, {15, "4"},    {16, "1.90"},
+        {17, "Deer"},      {19, "9.00"},  {20, "1.310"},
+    };
+    for (const auto& [n, text] : typed) Type(1, n, text, n == 1 ? 3 : 1);
+    Choose(1, true, "Save1");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(TraceFilePath.str(), folder.file("TraceDB.Dat"));
+    CheckTraceFile();
+    EXPECT_EQ(TraceFileRecordCount, 1);
+
+    AnswerDialog([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Load Data For Trace 2");
+        return LoadRecordNamed(d, "Round trip");
+    });
+    Choose(2, true, "Load1");
+    for (int n = 1; n <= 23; ++n) EXPECT_EQ(TrimBlanks(EditText(2, n)), TrimBlanks(EditText(1, n))) << "edit " << n;
+    EXPECT_EQ(TraceInputs[2][tf::MuzzleVel].str(), "3010");
+    EXPECT_EQ(TraceNeedsRecalc[2], 1);
+}
+
+TEST_F(TraceCommandsTest, SaveNeedsANameAndAsksBeforeOverwriting) {
+    Start();
+    Open(1);
+    Type(1, 1, "   ", 3);
+    Choose(1, true, "Save1");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Can not save a trace that does not\r\nhave a name.  Give the tarce a name."});
+    EXPECT_EQ(std::filesystem::file_size(TraceFilePath.str()), 0u);
+
+    Type(1, 1, "Twice", 3);
+    Choose(1, true, "Save1");
+    Type(1, 4, "2999");
+    auto& m = TMessageService::Instance();
+    m.scriptedAnswers = {mrNo};
+    Choose(1, true, "Save1");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Trace already exists; overwrite it?"});
+    LoadTrace(0, 1);
+    EXPECT_EQ(TraceInputs[0][tf::MuzzleVel].str(), "2650");
+    m.scriptedAnswers = {mrYes};
+    Choose(1, true, "Save1");
+    CheckTraceFile();
+    EXPECT_EQ(TraceFileRecordCount, 1);
+    LoadTrace(0, 1);
+    EXPECT_EQ(TraceInputs[0][tf::MuzzleVel].str(), "2999");
+}
+
+TEST_F(TraceCommandsTest, NewLoadsTheDefaultTraceOnceOneIsSet) {
+    Start();
+    Open(1);
+    Open(2);
+    Choose(2, true, "Newtrace");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Could not find defautl trace file.\r\nSet a trace as the default."});
+    EXPECT_EQ(EditText(2, 1), "308 Win 168");
+
+    Type(1, 1, "My default", 3);
+    Type(1, 4, "2777");
+    Choose(1, true, "Settrace");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Current Trace saved as the New (default trace)"});
+    EXPECT_EQ(std::filesystem::file_size(folder.file("DefaultTrace.qkw")), 1024u);
+    TraceNeedsRecalc[2] = 0;
+    Choose(2, true, "Newtrace");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(EditText(2, 1), "My default");
+    EXPECT_EQ(EditText(2, 4), "2777");
+    EXPECT_EQ(TraceNeedsRecalc[2], 1);
+}
+
+TEST_F(TraceCommandsTest, LoadedTraceWithAnUnregisteredTableTakesTheFirstOne) {
+    Start();
+    Open(1);
+    TraceInputs[0] = TraceInputs[1];
+    TraceInputs[0][tf::TraceName] = "Odd table";
+    TraceInputs[0][tf::DragTableName] = "GX9";
+    PackTraceRecord(0);
+    {
+        std::ofstream out(TraceFilePath.str(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(TraceRecordBuf.data()), TraceRecordSize);
+    }
+    const std::string first = DragTables[0].TableName;
+    ApplyDragTableLimits(first);
+    const float maxVelocity = TraceFieldMax[fn::MuzzleVel], minVelocity = TraceFieldMin[fn::MuzzleVel];
+    ApplyDragTableLimits("G1");
+    AnswerDialog([](QDialog& d) { return LoadRecordNamed(d, "Odd table"); });
+    Choose(1, true, "Load1");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"The GX9 drag table was not in the\r\nprogram directory at startup.  The " +
+                                                first + "\r\ndrag table will be used instead."});
+    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), first);
+    EXPECT_EQ(ToAnsi(Window(1).SpeedButton3->text()), Window(1).FitDragTableCaption(first));
+    EXPECT_EQ(TraceFieldMax[fn::MuzzleVel], maxVelocity);
+    EXPECT_EQ(TraceFieldMin[fn::MuzzleVel], minVelocity);
+}
+
+TEST_F(TraceCommandsTest, ClosingTheCatalogStillRefreshesTheWindow) {
+    Start();
+    Open(1);
+    TraceInputs[1][tf::SightHeight] = "1.91";
+    TraceNeedsRecalc[1] = 0;
+    Choose(1, true, "Load1"); // the catalog is closed unanswered
+    EXPECT_EQ(EditText(1, fn::SightHeight), "1.91");
+    EXPECT_EQ(TraceNeedsRecalc[1], 1);
+}
+
+} // namespace
