@@ -1,6 +1,7 @@
 // Program entry: the application, the start-up through the main window, and the
 // message loop. The views are made available to the main window here as they join.
 #include "editor/TraceWindows.h"
+#include "graphs/GraphPlusForm.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QPointer<TMainForm> mainForm = StartProgram([](TMainForm& form) {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::Report, ReportViewFactory());
+        form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
     });
     const int result = app.exec();
     delete mainForm; // its destroy handler writes the restart file

@@ -50,6 +50,10 @@ struct TGraphPlusSettings {
     bool TOFInSeconds, ZeroLine;
     int MachIndex; // 0..16
     int ScaleAtSave; // not stored
+    // Not stored either: the smallest slider page of the range scale, and the chart
+    // pixel of the last cursor placement (-1 none).
+    int MinPage = 50;
+    int CursorPixelX = -1, CursorPixelY = -1;
 };
 extern TGraphPlusSettings GraphPlusSettings;
 // Options "Enable classic displays"; stored with the chart graph's block.

@@ -9,6 +9,7 @@
 #include "core/DesktopSettings.h"
 #include "core/FieldCommit.h"
 #include "core/FieldLimits.h"
+#include "core/ViewState.h"
 #include "platform/Messages.h"
 
 #include <QMenu>
@@ -47,6 +48,7 @@ void TMainForm::ScaleMetersClick() {
         RangeInMeters = true;
         LblRange = "meters";
         ConvertZeroRanges(MeterPerYard, 10, std::numeric_limits<float>::max());
+        if (TViewForm* graph = GraphPlusOpen ? View(TViewId::GraphPlus) : nullptr) graph->CursorToMeters();
     }
     UpdateScaleMenu();
 }
@@ -57,6 +59,7 @@ void TMainForm::ScaleYardsClick() {
         RangeInMeters = false;
         LblRange = "yards";
         ConvertZeroRanges(YardsPerMeter, std::numeric_limits<float>::lowest(), 2500);
+        if (TViewForm* graph = GraphPlusOpen ? View(TViewId::GraphPlus) : nullptr) graph->CursorToYards();
     }
     UpdateScaleMenu();
 }

@@ -113,6 +113,10 @@ public:
     virtual void PrintPage(TBaseReport& report) { (void)report; }
     // Stores the view's own settings (bounds and options) into the settings record.
     virtual void SaveSettings() {}
+    // The range unit switched to meters or to yards: a view that keeps a range of its own
+    // (the chart graph's cursor) converts it.
+    virtual void CursorToMeters() {}
+    virtual void CursorToYards() {}
     // The Explore view frees its plots and unchecks its menu pair without closing.
     virtual void ReleaseView() {}
     // The exports of the save-type menu: a workbook and a text file of what the view shows.

@@ -12,6 +12,7 @@
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
+#include "platform/SpeedButtons.h"
 #include "shell/WindowBounds.h"
 
 #include <QCloseEvent>
@@ -30,21 +31,6 @@ namespace {
 constexpr int CellWidth = 7; // characters of a cell text
 constexpr THelpContext HelpContextReport = 77_help;
 
-QToolButton* SpeedButton(QWidget* parent, const char* name, const char* hint) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    button->setText(hint);
-    button->setAutoRaise(true);
-    return button;
-}
-
-QWidget* Panel(QWidget* parent, const char* name) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
 // The first trace whose window is open, 0 when none is.
 int FirstActiveTrace() {
     for (int t = 1; t <= 3; ++t)
@@ -59,7 +45,7 @@ TReportForm::TReportForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::
     SetHelpContext(this, HelpContextReport);
     UseSharedPopupMenu();
 
-    Panel2 = Panel(this, "Panel2");
+    Panel2 = NewPanel(this, "Panel2");
     Label1 = new QLabel("Trace Report", Panel2);
     Label1->setObjectName("Label1");
     QFont titleFont("Arial");
@@ -70,8 +56,8 @@ TReportForm::TReportForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::
     top->setContentsMargins(0, 2, 0, 2);
     top->addWidget(Label1);
 
-    Panel3 = Panel(this, "Panel3");
-    Panel4 = Panel(this, "Panel4");
+    Panel3 = NewPanel(this, "Panel3");
+    Panel4 = NewPanel(this, "Panel4");
     Panel3->setFixedWidth(8);
     Panel4->setFixedWidth(8);
     StringGrid1 = new TFrozenGrid(this);
@@ -94,10 +80,10 @@ TReportForm::TReportForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::
     TabSet1->setDrawBase(false);
     TabSet1->setExpanding(false);
     connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
-    Panel1 = Panel(this, "Panel1");
-    ControlsBtn = SpeedButton(Panel1, "ControlsBtn", "Controls");
-    PrintBtn = SpeedButton(Panel1, "PrintBtn", "Print");
-    FileBtn = SpeedButton(Panel1, "FileBtn", "File");
+    Panel1 = NewPanel(this, "Panel1");
+    ControlsBtn = NewSpeedButton(Panel1, "ControlsBtn", "Controls");
+    PrintBtn = NewSpeedButton(Panel1, "PrintBtn", "Print");
+    FileBtn = NewSpeedButton(Panel1, "FileBtn", "File");
     connect(PrintBtn, &QToolButton::clicked, this, [this] { PrintReport(); });
     connect(FileBtn, &QToolButton::clicked, this, [this] { FileBtnClick(); });
     connect(ControlsBtn, &QToolButton::clicked, this, [this] { ControlsBtnClick(); });

@@ -133,8 +133,12 @@ void TFrmTraceCatalog::BuildLayout() {
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setSortingEnabled(false); // the catalog sorts by its own keys
+    // Grid lines; a styled item draws its selection itself, so the selected row keeps
+    // readable text.
     ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; "
-                                            "border-bottom: 1px solid #d0d0d0; }"));
+                                            "border-bottom: 1px solid #d0d0d0; }"
+                                            "QTreeView::item:selected { color: palette(highlighted-text); "
+                                            "background: palette(highlight); }"));
     ListView1->header()->setSectionsClickable(true);
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setMinimumSectionSize(0);

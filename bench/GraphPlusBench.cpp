@@ -1,0 +1,87 @@
+// The Graph Traces view on the longest scale: three typical traces on the 6000-yard scale
+// shown on one full page, rebuilt through the view's own BuildSeries (the chart laid out
+// again included), and a slider move through to the chart painted anew. Goal: each
+// within 16 ms (one frame).
+#include "QtBenchmarkMain.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "editor/TraceWindows.h"
+#include "graphs/GraphPlusForm.h"
+#include "platform/Chart.h"
+#include "platform/Messages.h"
+#include "platform/RangeSlider.h"
+#include "shell/MainForm.h"
+#include "support/TempFolder.h"
+#include "support/TypicalTrace.h"
+
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// The program with three traces on the 6000-yard scale and the view open on them.
+struct TGraphBench {
+    TGraphBench() : form(prepare(folder)) {
+        InstallTraceWindows(form);
+        form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
+        RangeScale = 12;
+        for (int t = 1; t <= 3; ++t) {
+            FillTypicalTrace(t);
+            form.OpenTraceWindow(t);
+        }
+        form.resize(1000, 800);
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) return;
+        form.GraphTraces3Click();
+        graph = qobject_cast<TfrmGraphPlus*>(form.View(TViewId::GraphPlus));
+        if (!graph) return;
+        graph->FormActivate();
+        GraphPlusSettings.SliderPage = 6000;
+        graph->SetRangeWindow();
+        graph->BuildSeries();
+    }
+    static std::string prepare(TempFolder& folder) {
+        folder.copyDataFiles(QM_PROGRAM_DIR);
+        auto& messages = TMessageService::Instance();
+        messages.SetScripted(true);
+        SetHost(&messages);
+        return folder.folder();
+    }
+    TempFolder folder;
+    TMainForm form;
+    TfrmGraphPlus* graph = nullptr;
+};
+
+void BM_GraphPlusBuildSeries3Traces6000Yards(benchmark::State& state) {
+    TGraphBench bench;
+    if (!bench.graph) {
+        state.SkipWithError("the Graph Traces view did not open");
+        return;
+    }
+    for (auto _ : state) bench.graph->BuildSeries();
+    state.counters["points"] = bench.graph->Series[1].Series->Count();
+}
+BENCHMARK(BM_GraphPlusBuildSeries3Traces6000Yards)->Unit(benchmark::kMillisecond);
+
+void BM_GraphPlusSliderMoveToRedrawnChart(benchmark::State& state) {
+    TGraphBench bench;
+    if (!bench.graph) {
+        state.SkipWithError("the Graph Traces view did not open");
+        return;
+    }
+    GraphPlusSettings.SliderPage = 1000;
+    bench.graph->SetRangeWindow();
+    TRangeSlider* slider = bench.graph->AdvSmoothScrollBar1;
+    int position = 0;
+    for (auto _ : state) {
+        position = (position + 97) % 6000;
+        slider->SetPosition(position);
+        bench.graph->Chart1->PlotWidget()->repaint();
+    }
+}
+BENCHMARK(BM_GraphPlusSliderMoveToRedrawnChart)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+QUILLMARK_QT_BENCHMARK_MAIN()

@@ -1,0 +1,606 @@
+// The window of the chart graph: its controls, settings, lifecycle, the entry points of
+// the main window, the option menu and the control handlers.
+#include "GraphPlusForm.h"
+
+#include "GraphPlusOptions.h"
+#include "core/Constants.h"
+#include "core/DesktopSettings.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "core/ViewState.h"
+#include "platform/Chart.h"
+#include "platform/Colors.h"
+#include "platform/HelpContext.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/RangeSlider.h"
+#include "platform/ShowModal.h"
+#include "platform/SpeedButtons.h"
+#include "shell/ViewColors.h"
+#include "shell/WindowBounds.h"
+#include "views/ColorTable.h"
+#include "views/FrozenGrid.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr THelpContext HelpContextGraphPlus = 149_help;
+constexpr THelpContext HelpContextHelpButton = 145_help;
+
+// A control's state set by the program: the handlers return at once while it is set,
+// and it is cleared however the setting ends.
+class TSetting {
+public:
+    explicit TSetting(bool& flag) : flag_(flag), kept_(flag) { flag_ = true; }
+    ~TSetting() { flag_ = kept_; }
+
+private:
+    bool& flag_;
+    bool kept_;
+};
+
+QAction* MenuItem(QMenu* menu, const char* name, const char* caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    a->setCheckable(true);
+    return a;
+}
+
+int ActiveTraceCount() {
+    int n = 0;
+    for (int t = 1; t <= 3; ++t) n += TraceActive[static_cast<std::size_t>(t)] ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+QColor GraphColor(int colorIndex) { return ColorToQColor(ColorIndexToColor(colorIndex)); }
+
+TfrmGraphPlus::TfrmGraphPlus(TViewHost& host, QWidget* parent) : TViewForm(TViewId::GraphPlus, host, parent) {
+    setObjectName("frmGraphPlus");
+    setWindowTitle("Graph Traces");
+    QFont font("Arial");
+    font.setPixelSize(13);
+    setFont(font);
+    SetHelpContext(this, HelpContextGraphPlus);
+    BuildLayout();
+    BuildOptionMenu();
+    RebuildTabs(true);
+    resize(701, 536);
+
+    // FormCreate.
+    ActivatedOnce = Activating = Updating = SettingMOABox = false;
+    GraphPlusOpen = false;
+    {
+        const bool cursorOn = GraphPlusSettings.CursorOn;
+        CloseDataGrid();
+        GraphPlusSettings.CursorOn = cursorOn;
+    }
+    PointsPerWindow = 100;
+    RangeDecimals = 1;
+    Chart1->RemoveAllSeries();
+}
+
+TfrmGraphPlus::~TfrmGraphPlus() = default;
+
+void TfrmGraphPlus::BuildLayout() {
+    pnlTopBase = NewPanel(this, "pnlTopBase");
+    sbnOptions = NewSpeedButton(pnlTopBase, "sbnOptions", "Opens option menu", "Options");
+    sbnPrint = NewSpeedButton(pnlTopBase, "sbnPrint", "Print selected graph", "Print");
+    sbnImageToFile = NewSpeedButton(pnlTopBase, "sbnImageToFile", "Save graph image to file", "File");
+    btnHelpGraphPlus = NewSpeedButton(pnlTopBase, "btnHelpGraphPlus", "Open help page", "Help");
+    SetHelpContext(btnHelpGraphPlus, HelpContextHelpButton);
+    cbMachNumberList = new QComboBox(pnlTopBase);
+    cbMachNumberList->setObjectName("cbMachNumberList");
+    cbMachNumberList->setToolTip("Show Mach bars on graph");
+    cbMachNumberList->setMaxVisibleItems(14);
+    cbMachNumberList->addItem("No Mach bars");
+    for (int i = 5; i <= 20; ++i) cbMachNumberList->addItem(QString("Mach %1.%2 bars").arg(i / 10).arg(i % 10));
+    lblFinePosition = new QLabel("Fine Position:", pnlTopBase);
+    lblFinePosition->setObjectName("lblFinePosition");
+    btnFinePosLeft = NewSpeedButton(pnlTopBase, "btnFinePosLeft", "", "<");
+    btnFinePosRight = NewSpeedButton(pnlTopBase, "btnFinePosRight", "", ">");
+    btnFinePosLeft->setArrowType(Qt::LeftArrow);
+    btnFinePosRight->setArrowType(Qt::RightArrow);
+    auto* top = new QHBoxLayout(pnlTopBase);
+    top->setContentsMargins(4, 2, 4, 2);
+    for (QToolButton* b : {sbnOptions, sbnPrint, sbnImageToFile, btnHelpGraphPlus}) top->addWidget(b);
+    top->addSpacing(12);
+    top->addWidget(cbMachNumberList);
+    top->addSpacing(12);
+    top->addWidget(lblFinePosition);
+    top->addWidget(btnFinePosLeft);
+    top->addWidget(btnFinePosRight);
+    top->addStretch(1);
+
+    pnlClientBase = NewPanel(this, "pnlClientBase");
+    Chart1 = new TChart(pnlClientBase);
+    Chart1->setObjectName("Chart1");
+    QWidget* plot = Chart1->PlotWidget();
+    plot->installEventFilter(this);
+    btnOpenDataGrid = NewSpeedButton(plot, "btnOpenDataGrid", "Open data grid", "Grid");
+    btnCloseDataGrid = NewSpeedButton(plot, "btnCloseDataGrid", "Close data grid", "Close");
+    btnOpenDataGrid->setArrowType(Qt::UpArrow);
+    btnCloseDataGrid->setArrowType(Qt::DownArrow);
+    cbSightAdjUnits = new QCheckBox(plot);
+    cbSightAdjUnits->setObjectName("cbSightAdjUnits");
+    cbSightAdjUnits->setAutoFillBackground(true);
+    auto* client = new QVBoxLayout(pnlClientBase);
+    client->setContentsMargins(0, 0, 0, 0);
+    client->addWidget(Chart1);
+
+    pnlClientBaseBottom = NewPanel(this, "pnlClientBaseBottom");
+    AdvSmoothScrollBar1 = new TRangeSlider(pnlClientBaseBottom);
+    AdvSmoothScrollBar1->setObjectName("AdvSmoothScrollBar1");
+    StringGrid1 = new TFrozenGrid(pnlClientBaseBottom);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->setToolTip("Click graph outside X, Y axis area to close this data grid");
+    StringGrid1->SetColCount(10);
+    StringGrid1->SetRowCount(4);
+    StringGrid1->SetDefaultColWidth(110);
+    StringGrid1->SetDefaultRowHeight(20);
+    StringGrid1->SetFixedCols(1);
+    StringGrid1->SetFixedRows(1);
+    auto* bottomOfChart = new QVBoxLayout(pnlClientBaseBottom);
+    bottomOfChart->setContentsMargins(0, 1, 0, 1);
+    bottomOfChart->setSpacing(2);
+    bottomOfChart->addWidget(AdvSmoothScrollBar1);
+    bottomOfChart->addWidget(StringGrid1, 1);
+
+    pnlBottomBase = NewPanel(this, "pnlBottomBase");
+    Label1 = new QLabel("X-Axis:", pnlBottomBase);
+    Label1->setObjectName("Label1");
+    Label1->setToolTip("X-Axis can be Range or T.O.F");
+    cbXaxisType = new QComboBox(pnlBottomBase);
+    cbXaxisType->setObjectName("cbXaxisType");
+    cbXaxisType->setToolTip("Select X-Axis of Range or T.O.F");
+    cbXaxisType->addItems({"Range", "T.O.F."});
+    cbXaxisType->installEventFilter(this);
+    TabSet1 = new QTabBar(pnlBottomBase);
+    TabSet1->setObjectName("TabSet1");
+    TabSet1->setShape(QTabBar::RoundedSouth);
+    TabSet1->setDrawBase(false);
+    TabSet1->setExpanding(false);
+    auto* bottom = new QHBoxLayout(pnlBottomBase);
+    bottom->setContentsMargins(4, 0, 4, 2);
+    bottom->addWidget(Label1);
+    bottom->addWidget(cbXaxisType);
+    bottom->addWidget(TabSet1, 1, Qt::AlignTop);
+
+    auto* form = new QVBoxLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setSpacing(0);
+    form->addWidget(pnlTopBase);
+    form->addWidget(pnlClientBase, 1);
+    form->addWidget(pnlClientBaseBottom);
+    form->addWidget(pnlBottomBase);
+
+    TimerRestart1 = new QTimer(this);
+    TimerRestart1->setObjectName("TimerRestart1");
+    TimerRestart1->setInterval(100);
+    TimerRestart1->setSingleShot(true);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    QAction* update = PopupMenu1->addAction("Update");
+    update->setObjectName("Update1");
+    connect(update, &QAction::triggered, this, [this] {
+        // The main window's "&Calc as needed".
+        if (RecalcRunning) return;
+        ViewHost().FocusTmpPanel();
+        RecalcRunning = true;
+        ViewHost().RecalcTraces();
+    });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+
+    connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
+    connect(cbXaxisType, &QComboBox::activated, this, [this] { cbXaxisTypeClick(); });
+    connect(cbMachNumberList, &QComboBox::currentIndexChanged, this, [this] { cbMachNumberListChange(); });
+    connect(cbSightAdjUnits, &QCheckBox::clicked, this, [this] { cbSightAdjUnitsClick(); });
+    connect(AdvSmoothScrollBar1, &TRangeSlider::Changed, this, [this] { SliderChanged(); });
+    connect(Chart1, &TChart::PlotClicked, this, [this](QPoint p) { SetCursorAtPixel(p.x(), p.y()); });
+    connect(Chart1, &TChart::LegendClicked, this, [this] { LegendClick(); });
+    connect(btnHelpGraphPlus, &QToolButton::clicked, this, [this] { ViewHost().ShowHelp(HelpContextGraphPlus); });
+    connect(sbnOptions, &QToolButton::clicked, this, [this] {
+        RestoreOptionMarks();
+        PopupMenuOptions->popup(sbnOptions->mapToGlobal(QPoint(0, sbnOptions->height())));
+    });
+    connect(sbnPrint, &QToolButton::clicked, this, [this] {
+        sbnPrint->setEnabled(false);
+        Host().ProcessMessages();
+        StartPrint();
+        sbnPrint->setEnabled(true);
+    });
+    connect(sbnImageToFile, &QToolButton::clicked, this, [this] { ImageToFileClick(); });
+    connect(btnOpenDataGrid, &QToolButton::clicked, this, [this] {
+        btnOpenDataGrid->setEnabled(false);
+        Host().ProcessMessages();
+        OpenDataGridAtCursor();
+        ShowGridButtons(false);
+    });
+    connect(btnCloseDataGrid, &QToolButton::clicked, this, [this] {
+        CloseDataGrid();
+        BuildSeries();
+    });
+    connect(btnFinePosLeft, &QToolButton::clicked, this, [this] { NudgeCursor(-1); });
+    connect(btnFinePosRight, &QToolButton::clicked, this, [this] { NudgeCursor(1); });
+    connect(TimerRestart1, &QTimer::timeout, this, [this] {
+        TimerRestart1->stop();
+        RestoreCursor();
+    });
+}
+
+void TfrmGraphPlus::BuildOptionMenu() {
+    PopupMenuOptions = new QMenu(this);
+    PopupMenuOptions->setObjectName("PopupMenuOptions");
+    ColorOptions1 = PopupMenuOptions->addAction("&Color options...");
+    ColorOptions1->setObjectName("ColorOptions1");
+    QMenu* cursor = PopupMenuOptions->addMenu("C&usor line width");
+    CursorWide = MenuItem(cursor, "CursorWide", "&Wide");
+    CursorMedium = MenuItem(cursor, "CursorMedium", "&Medium");
+    CursorThin = MenuItem(cursor, "CursorThin", "&Thin");
+    GraphGrid1 = MenuItem(PopupMenuOptions, "GraphGrid1", "&Graph grid");
+    QMenu* mach = PopupMenuOptions->addMenu("&Mach bar size");
+    MachLarge = MenuItem(mach, "MachLarge", "Large");
+    MachMedium = MenuItem(mach, "MachMedium", "Medium");
+    MachSmall = MenuItem(mach, "MachSmall", "Small");
+    ShowZeroLine1 = MenuItem(PopupMenuOptions, "ShowZeroLine1", "&Show zero line");
+    TOFInMsec1 = MenuItem(PopupMenuOptions, "TOFInMsec1", "&T.O.F X-Axis in Msec.");
+
+    connect(ColorOptions1, &QAction::triggered, this, [this] { ColorOptionsClick(); });
+    const std::pair<QAction*, int> widths[] = {{CursorWide, 3}, {CursorMedium, 2}, {CursorThin, 1}};
+    for (const auto& [item, width] : widths)
+        connect(item, &QAction::triggered, this, [this, w = width] {
+            GraphPlusSettings.CursorWidth = w;
+            BuildSeries();
+        });
+    const std::pair<QAction*, int> sizes[] = {{MachLarge, 5}, {MachMedium, 3}, {MachSmall, 2}};
+    for (const auto& [item, size] : sizes)
+        connect(item, &QAction::triggered, this, [this, s = size] {
+            GraphPlusSettings.MachBarSize = s;
+            if (GraphPlusSettings.MachBars) BuildSeries();
+        });
+    // The items do not check themselves: the marks are set each time the menu opens, and
+    // a click acts on the mark shown before it.
+    connect(GraphGrid1, &QAction::triggered, this, [this](bool checked) {
+        GraphPlusSettings.Grid = checked;
+        BuildSeries();
+    });
+    connect(ShowZeroLine1, &QAction::triggered, this, [this] {
+        GraphPlusSettings.ZeroLine = !GraphPlusSettings.ZeroLine;
+        BuildSeries();
+    });
+    connect(TOFInMsec1, &QAction::triggered, this, [this] {
+        GraphPlusSettings.TOFInSeconds = !GraphPlusSettings.TOFInSeconds;
+        BuildSeries();
+    });
+}
+
+// ---- Entry points ---------------------------------------------------------------------------
+
+void TfrmGraphPlus::RefreshView() {
+    if (!GraphPlusOpen) return;
+    if (ActiveTraceCount() != SeriesCount) FreeSeries();
+    SetRangeWindow();
+    cbSightAdjUnits->setText(FromAnsi(SightUnitSymbol.str()));
+    BuildSeries();
+    if (GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
+}
+
+void TfrmGraphPlus::TracesChanged() {
+    GraphPlusOpen = false;
+    if (ActiveTraceCount() == 0) {
+        CloseView();
+        return;
+    }
+    FreeSeries();
+    BuildSeries();
+    if (GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
+    GraphPlusOpen = true;
+}
+
+void TfrmGraphPlus::SightUnitChanged() {
+    cbSightAdjUnits->setText(FromAnsi(SightUnitSymbol.str()));
+    cbSightAdjUnits->setToolTip(FromAnsi(DisplayInCaption(GraphPlusSettings.Kind)));
+    BuildSeries();
+    if (GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
+}
+
+void TfrmGraphPlus::CursorToMeters() {
+    if (GraphPlusSettings.XAxis != 0 || !GraphPlusSettings.CursorOn) return;
+    CursorX *= MeterPerYard;
+    SetCursorAtValue(CursorX);
+}
+
+void TfrmGraphPlus::CursorToYards() {
+    if (GraphPlusSettings.XAxis != 0 || !GraphPlusSettings.CursorOn) return;
+    CursorX *= YardsPerMeter;
+    SetCursorAtValue(CursorX);
+}
+
+void TfrmGraphPlus::SaveSettings() {
+    if (QMdiSubWindow* window = Window(); window && WindowStateCode(window) == 1)
+        GraphPlusSettings.Bounds = BoundsOf(window);
+    for (int t = 1; t <= 3; ++t) GraphPlusSettings.TraceShown[t] = TraceShown[t];
+    StoreOptions();
+    GraphPlusSettings.ScaleAtSave = RangeScaleMax[static_cast<std::size_t>(RangeScale)];
+    if (GraphPlusSettings.XAxis == 0 && (MetricUnits || RangeInMeters) && !cursorSavedInYards_ &&
+        GraphPlusSettings.CursorPos >= 0) {
+        GraphPlusSettings.CursorPos *= YardsPerMeter;
+        cursorSavedInYards_ = true;
+    }
+}
+
+// ---- Lifecycle -------------------------------------------------------------------------------
+
+void TfrmGraphPlus::showEvent(QShowEvent* event) {
+    TViewForm::showEvent(event);
+    QMdiSubWindow* window = Window();
+    if (!window || window->property("graphPlusWired").toBool()) return;
+    window->setProperty("graphPlusWired", true);
+    window->setMinimumSize(600, 500);
+    window->setWindowFlags(window->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    if (QMdiArea* area = window->mdiArea()) {
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+            if (active && active == Window() && !Closed()) FormActivate();
+        });
+        // Shown already active: the activation came before the connection.
+        if (area->activeSubWindow() == window)
+            QTimer::singleShot(0, this, [this] {
+                if (!ActivatedOnce && !Closed()) FormActivate();
+            });
+    }
+}
+
+void TfrmGraphPlus::FormActivate() {
+    const bool first = !ActivatedOnce;
+    if (first) {
+        ActivatedOnce = true;
+        RestoreView();
+        Activating = true;
+    }
+    UpdateControls();
+    bool recalculated = false;
+    if (ResultsStale == 1 && GraphPlusOpen && !RecalcRunning) {
+        RecalcRunning = true;
+        ViewHost().FocusTmpPanel();
+        ViewHost().RecalcTraces();
+        recalculated = true;
+    } else if (GraphPlusOpen) {
+        BuildSeries();
+    }
+    Activating = false;
+    // The first build showed the results from before this recalculation, whose refresh
+    // came while the view was still being restored: the new results are shown now.
+    if (first && recalculated) BuildSeries();
+}
+
+void TfrmGraphPlus::RestoreView() {
+    if (QMdiSubWindow* window = Window()) SetBounds(window, GraphPlusSettings.Bounds);
+    const bool cursorOn = GraphPlusSettings.CursorOn;
+    RestoreOptionMarks();
+    ApplyColors();
+    UpdateControls();
+    BuildSeries();
+    GraphPlusSettings.CursorOn = cursorOn;
+    if (GraphPlusSettings.CursorOn && GraphPlusSettings.CursorPos >= 0) TimerRestart1->start();
+    GraphPlusOpen = true;
+}
+
+void TfrmGraphPlus::UpdateControls() {
+    const TSetting setting(Updating);
+    TabSet1->setCurrentIndex(GraphPlusSettings.Kind);
+    SetShowHint(this, ShowHints);
+    cbSightAdjUnits->setText(FromAnsi(SightUnitSymbol.str()));
+    cbMachNumberList->setCurrentIndex(std::clamp(GraphPlusSettings.MachIndex, 0, 16));
+    for (int t = 1; t <= 3; ++t) TraceShown[t] = GraphPlusSettings.TraceShown[t];
+    cbXaxisType->setCurrentIndex(GraphPlusSettings.XAxis == 1 ? 1 : 0);
+    SyncMOABox();
+    RebuildTabs(GraphPlusSettings.XAxis == 0);
+    SetRangeWindow();
+}
+
+void TfrmGraphPlus::StoreOptions() {
+    GraphPlusSettings.Kind = std::max(0, TabSet1->currentIndex());
+    GraphPlusSettings.XAxis = std::max(0, cbXaxisType->currentIndex());
+    if (bool* flag = ReportAngleFlag(GraphPlusSettings.Kind)) *flag = cbSightAdjUnits->isChecked();
+    GraphPlusSettings.SliderPos = AdvSmoothScrollBar1->Position();
+    GraphPlusSettings.SliderPage = AdvSmoothScrollBar1->PageSize();
+    for (int t = 1; t <= 3; ++t) {
+        TraceOpen[t] = TraceActive[t];
+        GraphPlusSettings.TraceShown[t] = TraceShown[t];
+    }
+    GraphPlusSettings.MachIndex = cbMachNumberList->currentIndex();
+    if (GraphPlusSettings.MachIndex <= 0) {
+        GraphPlusSettings.MachBars = false;
+        MachNumber = 1.0;
+    } else {
+        MachNumber = GraphPlusSettings.MachIndex * 0.1 + 0.4;
+        GraphPlusSettings.MachBars = true;
+    }
+}
+
+void TfrmGraphPlus::SyncMOABox() {
+    const TSetting setting(SettingMOABox);
+    const bool* flag = ReportAngleFlag(TabSet1->currentIndex());
+    cbSightAdjUnits->setChecked(flag && *flag);
+    cbSightAdjUnits->setVisible(flag != nullptr);
+    cbSightAdjUnits->setToolTip(FromAnsi(DisplayInCaption(TabSet1->currentIndex())));
+}
+
+void TfrmGraphPlus::RebuildTabs(bool rangeAxis) {
+    const TSetting setting(Updating);
+    int i = TabSet1->currentIndex();
+    while (TabSet1->count() > 0) TabSet1->removeTab(0);
+    for (const char* caption : {"C.D.F.C", "Drop", "Energy", "Momentum", "Path"}) TabSet1->addTab(caption);
+    TabSet1->addTab(rangeAxis ? "T.O.F." : "Range");
+    TabSet1->addTab("Velocity");
+    TabSet1->addTab("Wind Drift");
+    if (rangeAxis) TabSet1->addTab("Zero Adj.");
+    if (i == rqZeroAdj && !rangeAxis) i = rqTOF;
+    TabSet1->setCurrentIndex(std::clamp(i, 0, TabSet1->count() - 1));
+}
+
+void TfrmGraphPlus::SetRangeWindow() {
+    const TSetting setting(Updating);
+    const int m = RangeScaleMax[static_cast<std::size_t>(RangeScale)];
+    int p = GraphPlusSettings.SliderPos;
+    int page = GraphPlusSettings.SliderPage;
+    const int s = GraphPlusSettings.ScaleAtSave;
+    if (s > 0 && m != page && m != s) {
+        // The start of the shown range stays where it was on the old scale. Both divisions
+        // are checked: a page as long as the new scale has no start to keep.
+        const double oldStart = static_cast<double>(p) * (s - page) / s;
+        const double perPosition = static_cast<double>(m - page) / m;
+        const double q = perPosition != 0.0 ? oldStart / perPosition : 0.0;
+        p = std::isfinite(q) && q > 0 ? static_cast<int>(std::nearbyint(std::min(q, 1e9))) : 0;
+    }
+    GraphPlusSettings.ScaleAtSave = m;
+    GraphPlusSettings.MinPage = RangeScale == 1 ? 25 : (RangeScale <= 8 ? 50 : 250);
+    SliderMax = m;
+    AdvSmoothScrollBar1->SetMinPage(1);
+    AdvSmoothScrollBar1->SetMax(m);
+    p = std::min(p, m);
+    AdvSmoothScrollBar1->SetPosition(p);
+    page = std::min(std::max(page, GraphPlusSettings.MinPage), m);
+    AdvSmoothScrollBar1->SetPageSize(page);
+    AdvSmoothScrollBar1->SetMinPage(GraphPlusSettings.MinPage);
+    GraphPlusSettings.SliderPos = AdvSmoothScrollBar1->Position();
+    GraphPlusSettings.SliderPage = AdvSmoothScrollBar1->PageSize();
+}
+
+void TfrmGraphPlus::RestoreOptionMarks() {
+    GraphGrid1->setChecked(GraphPlusSettings.Grid);
+    int& size = GraphPlusSettings.MachBarSize;
+    if (size < 2) size = 2;
+    else if (size == 4) size = 3;
+    else if (size > 5) size = 5;
+    MachSmall->setChecked(size == 2);
+    MachMedium->setChecked(size == 3);
+    MachLarge->setChecked(size == 5);
+    int& width = GraphPlusSettings.CursorWidth;
+    width = std::clamp(width, 1, 3);
+    CursorThin->setChecked(width == 1);
+    CursorMedium->setChecked(width == 2);
+    CursorWide->setChecked(width == 3);
+    const int kind = GraphPlusSettings.Kind;
+    ShowZeroLine1->setEnabled(kind == rqDrop || kind == rqPath || kind == rqWindDrift || kind == rqZeroAdj);
+    ShowZeroLine1->setChecked(GraphPlusSettings.ZeroLine);
+    TOFInMsec1->setChecked(!GraphPlusSettings.TOFInSeconds);
+    TOFInMsec1->setEnabled(GraphPlusSettings.XAxis == 1);
+}
+
+// ---- Control handlers ------------------------------------------------------------------------
+
+void TfrmGraphPlus::TabSet1Click() {
+    if (Updating) return;
+    SyncMOABox();
+    BuildSeries();
+}
+
+void TfrmGraphPlus::cbXaxisTypeClick() {
+    if (Updating) return;
+    RebuildTabs(cbXaxisType->currentIndex() == 0);
+    GraphPlusSettings.CursorOn = false;
+    ClearGrid();
+    CloseDataGrid();
+    BuildSeries();
+}
+
+void TfrmGraphPlus::cbMachNumberListChange() {
+    if (Updating) return;
+    Chart1->PlotWidget()->setFocus();
+    BuildSeries();
+}
+
+void TfrmGraphPlus::cbSightAdjUnitsClick() {
+    if (Updating || SettingMOABox) return;
+    BuildSeries();
+    if (GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
+}
+
+void TfrmGraphPlus::SliderChanged() {
+    if (Updating) return;
+    if (AdvSmoothScrollBar1->PageSize() < GraphPlusSettings.MinPage) {
+        const TSetting setting(Updating);
+        AdvSmoothScrollBar1->SetPageSize(GraphPlusSettings.MinPage);
+    }
+    BuildSeries();
+}
+
+void TfrmGraphPlus::ColorOptionsClick() {
+    TfrmGraphPlusOptions dialog(this, ViewHost().DialogOwner());
+    SetShowHint(&dialog, ShowHints);
+    ShowModal(dialog);
+    if (!dialog.Cancelled) ApplyColorsToViews();
+}
+
+bool TfrmGraphPlus::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cbXaxisType && event->type() == QEvent::KeyPress) {
+        // Every key is taken as a blank, which changes nothing in the list; only the
+        // focus keys keep their work.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
+    if (watched == Chart1->PlotWidget() && event->type() == QEvent::Resize) PlaceChartButtons();
+    return TViewForm::eventFilter(watched, event);
+}
+
+void TfrmGraphPlus::resizeEvent(QResizeEvent* event) {
+    TViewForm::resizeEvent(event);
+    PlaceChartButtons();
+}
+
+void TfrmGraphPlus::PlaceChartButtons() {
+    const QWidget* plot = Chart1->PlotWidget();
+    for (QToolButton* b : {btnOpenDataGrid, btnCloseDataGrid}) {
+        b->adjustSize();
+        b->move(plot->width() - b->width() - 2, plot->height() - b->height() - 2);
+    }
+    cbSightAdjUnits->adjustSize();
+    cbSightAdjUnits->move(2, plot->height() - cbSightAdjUnits->height() - 2);
+}
+
+// ---- Colours ---------------------------------------------------------------------------------
+
+void TfrmGraphPlus::ApplyColors() {
+    const QColor window = ColorToQColor(GraphWindowColor);
+    Chart1->SetBackground(window);
+    SetWindowColor(cbSightAdjUnits, GraphWindowColor);
+    StringGrid1->SetFixedColor(GraphColor(GraphPlusSettings.GridHeaderColor));
+    StringGrid1->SetColor(GraphColor(GraphPlusSettings.GridColor));
+    for (int t = 1; t <= 3; ++t) SeriesColors[t] = GraphColor(GraphTraceColors[t]);
+    SeriesColors[0] = GraphColor(GraphAxisLineColor);
+    for (TChartAxis axis : {TChartAxis::Bottom, TChartAxis::Left}) {
+        Chart1->SetAxisLineColor(axis, GraphColor(GraphAxisLineColor));
+        Chart1->SetAxisLabelColor(axis, GraphColor(GraphAxisLineColor));
+        Chart1->SetGridColor(axis, GraphColor(GraphGridColor));
+        Chart1->SetAxisTitleColor(axis, GraphColor(GraphAxisLabelColor));
+    }
+    Chart1->SetLegendBackground(GraphColor(GraphPlusSettings.LegendColor));
+    Chart1->SetTitleColor(GraphColor(GraphTitleColor));
+    SeriesColors[4] = GraphColor(GraphPlusSettings.CursorColor);
+    AdvSmoothScrollBar1->SetThumbColor(GraphColor(GraphPlusSettings.SliderColor));
+}
+
+TViewFactory GraphPlusViewFactory() {
+    return [](TViewHost& host) { return new TfrmGraphPlus(host); };
+}

@@ -1,0 +1,69 @@
+#pragma once
+// "Graph Color Options": the 13 colours of the chart graph, set one item at a time.
+// Apply shows a colour on the graph at once, Undo takes the selected item back to the
+// colour it had when the dialog opened, OK keeps what was applied, Cancel can take every
+// change back.
+#include "core/GenRtn.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QColorDialog;
+class TfrmGraphPlus;
+
+class TfrmGraphPlusOptions : public QDialog {
+    Q_OBJECT
+
+public:
+    // The view that Apply, Undo and Cancel repaint (it may be none).
+    TfrmGraphPlusOptions(TfrmGraphPlus* view, QWidget* parent = nullptr);
+
+    static std::string ItemName(int item);
+    void SaveInitialColors();
+    void RestoreAllColors();
+    void RestoreItemColor(int item);
+    bool ColorsChanged() const;
+    void ShowItemColor(int item, bool undoing);
+    void ApplyItemColor(int item);
+
+    void FormActivate();
+    void ComboBox2Change();
+    void ComboBox1Click();
+    void btnApplyClick();
+    void btnUndoClick();
+    void btnCancelClick();
+
+    // Picks a colour outside the colour table for the graph background; tests replace it.
+    // Returns false when the user cancels.
+    std::function<bool(TColor& colour)> PickColor;
+
+    bool Activated = false;
+    bool Cancelled = false;
+    TColor SavedWindowColor = 0;
+    std::array<int, 13> SavedColors{};
+
+    QLabel* lblHeading = nullptr;
+    QComboBox* ComboBox2 = nullptr; // items
+    QComboBox* ComboBox1 = nullptr; // colours
+    QLabel* pnlColorSample = nullptr;
+    QPushButton* btnUndo = nullptr;
+    QPushButton* btnApply = nullptr;
+    QPushButton* bbnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // The title bar's help button opens the dialog's help page.
+    bool event(QEvent* event) override;
+
+private:
+    void SetSample(TColor colour);
+    void Repaint();
+    TfrmGraphPlus* view_;
+    TColor sample_ = 0;
+};

@@ -1,0 +1,460 @@
+#include "Chart.h"
+
+#include "AxisScale.h"
+
+#include <QCheckBox>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+// ---- The legend: one check box per listed series, in series order ----------------------
+
+class TChartLegend : public QWidget {
+public:
+    explicit TChartLegend(QWidget* parent) : QWidget(parent) {
+        setObjectName("ChartLegend");
+        setAutoFillBackground(true);
+        // Long titles are cut rather than widening the window.
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        row_ = new QHBoxLayout(this);
+        row_->setContentsMargins(4, 2, 4, 2);
+        row_->setSpacing(12);
+    }
+
+    struct TEntry {
+        TChartSeries* Series;
+        QCheckBox* Box;
+    };
+
+    void Rebuild(const std::vector<TChartSeries*>& listed, const std::function<void(TChartSeries*, bool)>& toggled) {
+        // A box may be rebuilt from its own click: it goes once the click is over.
+        for (TEntry& e : entries_) {
+            e.Box->hide();
+            e.Box->deleteLater();
+        }
+        entries_.clear();
+        while (row_->count() > 0) delete row_->takeAt(0);
+        row_->addStretch(1);
+        for (TChartSeries* s : listed) {
+            auto* box = new QCheckBox(s->Title(), this);
+            box->setObjectName("LegendBox");
+            box->setChecked(s->Active());
+            box->setIcon(Swatch(s->Color()));
+            box->setFocusPolicy(Qt::NoFocus);
+            connect(box, &QCheckBox::toggled, this, [s, toggled](bool on) { toggled(s, on); });
+            row_->addWidget(box);
+            entries_.push_back({s, box});
+        }
+        row_->addStretch(1);
+        setVisible(shown_ && !entries_.empty());
+    }
+
+    QCheckBox* BoxOf(const TChartSeries* series) const {
+        for (const TEntry& e : entries_)
+            if (e.Series == series) return e.Box;
+        return nullptr;
+    }
+    void SetShown(bool shown) {
+        shown_ = shown;
+        setVisible(shown_ && !entries_.empty());
+    }
+    void SetBackground(const QColor& colour) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, colour);
+        setPalette(p);
+    }
+
+private:
+    static QIcon Swatch(const QColor& colour) {
+        QPixmap pixmap(16, 4);
+        pixmap.fill(colour);
+        return QIcon(pixmap);
+    }
+
+    QHBoxLayout* row_;
+    std::vector<TEntry> entries_;
+    bool shown_ = true;
+};
+
+// ---- The plot: the chart view, which reports presses and ignores the wheel --------------
+
+namespace {
+
+class TPlotView : public QChartView {
+public:
+    TPlotView(QChart* chart, QWidget* parent, TChart* owner) : QChartView(chart, parent), owner_(owner) {
+        setObjectName("ChartPlot");
+        setFrameShape(QFrame::NoFrame);
+        setRenderHint(QPainter::Antialiasing, false);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setRubberBand(QChartView::NoRubberBand);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) emit owner_->PlotClicked(event->position().toPoint());
+        QChartView::mousePressEvent(event);
+    }
+    // The wheel neither scrolls nor zooms a chart.
+    void wheelEvent(QWheelEvent* event) override { event->accept(); }
+
+private:
+    TChart* owner_;
+};
+
+QValueAxis* NewAxis() {
+    auto* axis = new QValueAxis;
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setMinorTickCount(0);
+    return axis;
+}
+
+} // namespace
+
+struct TChart::TAxisState {
+    QValueAxis* Axis = nullptr;
+    bool Manual = false;
+    double ManualMin = 0.0, ManualMax = 1.0;
+    bool RoundEnds = true;
+    bool Inverted = false;
+    TAxisScale Scale;
+};
+
+// ---- Series -------------------------------------------------------------------------------
+
+void TChartSeries::Clear() {
+    if (points_.isEmpty()) return;
+    points_.clear();
+    pointsChanged_ = true;
+    chart_->MarkChanged();
+}
+
+void TChartSeries::Add(double x, double y) {
+    points_.append(QPointF(x, y));
+    pointsChanged_ = true;
+    chart_->MarkChanged();
+}
+
+void TChartSeries::SetPoints(QList<QPointF> points) {
+    points_ = std::move(points);
+    pointsChanged_ = true;
+    chart_->MarkChanged();
+}
+
+void TChartSeries::ApplyPen() {
+    QPen pen(colour_);
+    pen.setWidth(width_);
+    pen.setStyle(dashed_ ? Qt::DashLine : Qt::SolidLine);
+    line_->setPen(pen);
+}
+
+void TChartSeries::SetColor(const QColor& colour) {
+    if (colour == colour_) return;
+    colour_ = colour;
+    ApplyPen();
+    if (inLegend_) chart_->MarkLegendChanged();
+}
+
+void TChartSeries::SetWidth(int width) {
+    width_ = std::max(1, width);
+    ApplyPen();
+}
+
+void TChartSeries::SetDashed(bool dashed) {
+    dashed_ = dashed;
+    ApplyPen();
+}
+
+void TChartSeries::SetTitle(const QString& title) {
+    if (title == title_) return;
+    title_ = title;
+    line_->setName(title);
+    if (inLegend_) chart_->MarkLegendChanged();
+}
+
+void TChartSeries::SetInLegend(bool inLegend) {
+    if (inLegend == inLegend_) return;
+    inLegend_ = inLegend;
+    chart_->MarkLegendChanged();
+}
+
+void TChartSeries::SetActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    line_->setVisible(active);
+    if (QWidget* box = chart_->LegendBox(this)) {
+        const QSignalBlocker block(box);
+        static_cast<QCheckBox*>(box)->setChecked(active);
+    }
+    chart_->MarkChanged();
+}
+
+void TChartSeries::SetAutoscaled(bool autoscaled) {
+    autoscaled_ = autoscaled;
+    chart_->MarkChanged();
+}
+
+// ---- Chart --------------------------------------------------------------------------------
+
+TChart::TChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
+    chart_->legend()->hide();
+    chart_->setBackgroundRoundness(0);
+    chart_->setDropShadowEnabled(false);
+    chart_->setPlotAreaBackgroundVisible(false);
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
+    chart_->setMargins(QMargins(6, 4, 12, 4));
+    for (int a = 0; a < 2; ++a) {
+        axes_[a] = std::make_unique<TAxisState>();
+        axes_[a]->Axis = NewAxis();
+        chart_->addAxis(axes_[a]->Axis, a == 0 ? Qt::AlignBottom : Qt::AlignLeft);
+    }
+    axes_[0]->RoundEnds = false;
+    legend_ = new TChartLegend(this);
+    view_ = new TPlotView(chart_, this, this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(legend_);
+    column->addWidget(view_, 1);
+    SetBackground(Qt::white);
+    legend_->Rebuild({}, {});
+}
+
+TChart::~TChart() = default;
+
+TChart::TAxisState& TChart::Axis(TChartAxis axis) { return *axes_[static_cast<int>(axis)]; }
+
+QWidget* TChart::PlotWidget() const { return view_; }
+
+TChartSeries* TChart::AddSeries() {
+    series_.push_back(std::unique_ptr<TChartSeries>(new TChartSeries(this)));
+    TChartSeries* s = series_.back().get();
+    s->line_ = new QLineSeries;
+    chart_->addSeries(s->line_);
+    s->line_->attachAxis(axes_[0]->Axis);
+    s->line_->attachAxis(axes_[1]->Axis);
+    s->ApplyPen();
+    MarkLegendChanged();
+    return s;
+}
+
+void TChart::RemoveSeries(TChartSeries* series) {
+    auto it = std::find_if(series_.begin(), series_.end(), [series](const auto& s) { return s.get() == series; });
+    if (it == series_.end()) return;
+    chart_->removeSeries(series->line_);
+    delete series->line_;
+    const bool listed = series->inLegend_;
+    series_.erase(it);
+    if (listed) MarkLegendChanged();
+    MarkChanged();
+}
+
+void TChart::RemoveAllSeries() {
+    while (!series_.empty()) RemoveSeries(series_.back().get());
+}
+
+void TChart::MarkLegendChanged() {
+    std::vector<TChartSeries*> listed;
+    for (const auto& s : series_)
+        if (s->inLegend_) listed.push_back(s.get());
+    legend_->Rebuild(listed, [this](TChartSeries* s, bool on) { LegendBoxToggled(s, on); });
+    MarkChanged();
+}
+
+void TChart::LegendBoxToggled(TChartSeries* series, bool on) {
+    series->SetActive(on);
+    Refresh();
+    emit LegendClicked(series);
+}
+
+QWidget* TChart::LegendBox(const TChartSeries* series) const { return legend_->BoxOf(series); }
+
+void TChart::SetTitle(const QString& title) {
+    chart_->setTitle(title);
+    MarkChanged();
+}
+QString TChart::Title() const { return chart_->title(); }
+void TChart::SetTitleFont(const QFont& font) {
+    chart_->setTitleFont(font);
+    MarkChanged();
+}
+void TChart::SetTitleColor(const QColor& colour) { chart_->setTitleBrush(colour); }
+
+void TChart::SetBackground(const QColor& colour) {
+    background_ = colour;
+    chart_->setBackgroundBrush(colour);
+    view_->setBackgroundBrush(colour);
+}
+
+void TChart::SetLegendVisible(bool visible) { legend_->SetShown(visible); }
+void TChart::SetLegendBackground(const QColor& colour) { legend_->SetBackground(colour); }
+
+void TChart::SetAxisTitle(TChartAxis axis, const QString& title) {
+    Axis(axis).Axis->setTitleText(title);
+    Axis(axis).Axis->setTitleVisible(!title.isEmpty());
+    MarkChanged();
+}
+QString TChart::AxisTitle(TChartAxis axis) const { return axes_[static_cast<int>(axis)]->Axis->titleText(); }
+void TChart::SetAxisTitleFont(TChartAxis axis, const QFont& font) {
+    Axis(axis).Axis->setTitleFont(font);
+    MarkChanged();
+}
+void TChart::SetAxisTitleColor(TChartAxis axis, const QColor& colour) { Axis(axis).Axis->setTitleBrush(colour); }
+void TChart::SetAxisLineColor(TChartAxis axis, const QColor& colour) { Axis(axis).Axis->setLinePenColor(colour); }
+void TChart::SetAxisLabelColor(TChartAxis axis, const QColor& colour) { Axis(axis).Axis->setLabelsColor(colour); }
+void TChart::SetGridVisible(TChartAxis axis, bool visible) { Axis(axis).Axis->setGridLineVisible(visible); }
+void TChart::SetGridColor(TChartAxis axis, const QColor& colour) { Axis(axis).Axis->setGridLineColor(colour); }
+
+void TChart::SetAxisLimits(TChartAxis axis, double min, double max) {
+    TAxisState& a = Axis(axis);
+    a.Manual = true;
+    a.ManualMin = std::min(min, max);
+    a.ManualMax = std::max(min, max);
+    MarkChanged();
+}
+void TChart::SetAxisAutomatic(TChartAxis axis) {
+    Axis(axis).Manual = false;
+    MarkChanged();
+}
+void TChart::SetAxisRoundEnds(TChartAxis axis, bool round) {
+    Axis(axis).RoundEnds = round;
+    MarkChanged();
+}
+void TChart::SetAxisInverted(TChartAxis axis, bool inverted) {
+    Axis(axis).Inverted = inverted;
+    Axis(axis).Axis->setReverse(inverted);
+    MarkChanged();
+}
+
+double TChart::AxisMin(TChartAxis axis) {
+    EnsureLaidOut();
+    return Axis(axis).Scale.Min;
+}
+double TChart::AxisMax(TChartAxis axis) {
+    EnsureLaidOut();
+    return Axis(axis).Scale.Max;
+}
+double TChart::AxisStep(TChartAxis axis) {
+    EnsureLaidOut();
+    return Axis(axis).Scale.Step;
+}
+
+int TChart::AxisStartPixel(TChartAxis axis) {
+    EnsureLaidOut();
+    const QRectF area = chart_->plotArea();
+    return static_cast<int>(std::lround(axis == TChartAxis::Bottom ? area.left() : area.top()));
+}
+
+int TChart::AxisEndPixel(TChartAxis axis) {
+    EnsureLaidOut();
+    const QRectF area = chart_->plotArea();
+    return static_cast<int>(std::lround(axis == TChartAxis::Bottom ? area.right() : area.bottom()));
+}
+
+double TChart::PixelToValue(TChartAxis axis, double pixel) {
+    const int start = AxisStartPixel(axis);
+    const int end = AxisEndPixel(axis);
+    const TAxisState& a = Axis(axis);
+    if (end == start) return a.Scale.Min;
+    double f = (pixel - start) / (end - start); // 0 at the start pixel
+    // The bottom axis grows to the right and the left axis upward, unless inverted.
+    const bool fromMin = (axis == TChartAxis::Bottom) != a.Inverted;
+    if (!fromMin) f = 1.0 - f;
+    return a.Scale.Min + f * (a.Scale.Max - a.Scale.Min);
+}
+
+double TChart::ValueToPixel(TChartAxis axis, double value) {
+    const int start = AxisStartPixel(axis);
+    const int end = AxisEndPixel(axis);
+    const TAxisState& a = Axis(axis);
+    const double span = a.Scale.Max - a.Scale.Min;
+    double f = span != 0.0 ? (value - a.Scale.Min) / span : 0.0;
+    const bool fromMin = (axis == TChartAxis::Bottom) != a.Inverted;
+    if (!fromMin) f = 1.0 - f;
+    return start + f * (end - start);
+}
+
+void TChart::FitAxes() {
+    double lo[2] = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    double hi[2] = {-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (const auto& s : series_) {
+        if (!s->active_ || !s->autoscaled_) continue;
+        for (const QPointF& p : s->points_) {
+            lo[0] = std::min(lo[0], p.x());
+            hi[0] = std::max(hi[0], p.x());
+            lo[1] = std::min(lo[1], p.y());
+            hi[1] = std::max(hi[1], p.y());
+        }
+    }
+    const QSize size = view_->size();
+    // About one tick per 80 pixels across and per 40 pixels up.
+    const int ticks[2] = {std::clamp(size.width() / 80, 2, 10), std::clamp(size.height() / 40, 2, 10)};
+    for (int i = 0; i < 2; ++i) {
+        TAxisState& a = *axes_[i];
+        const bool any = lo[i] <= hi[i];
+        if (a.Manual) a.Scale = NiceAxisScale(a.ManualMin, a.ManualMax, ticks[i], false);
+        else if (any) a.Scale = NiceAxisScale(lo[i], hi[i], ticks[i], a.RoundEnds);
+        else a.Scale = NiceAxisScale(0.0, 1.0, ticks[i], true);
+        // The step first: the old step over the new range could mean millions of ticks.
+        a.Axis->setTickInterval(a.Scale.Step);
+        a.Axis->setTickAnchor(a.Scale.FirstTick);
+        a.Axis->setRange(a.Scale.Min, a.Scale.Max);
+        a.Axis->setLabelFormat(QString("%.%1f").arg(a.Scale.Decimals));
+    }
+}
+
+void TChart::Refresh() {
+    for (const auto& s : series_) {
+        if (!s->pointsChanged_) continue;
+        s->line_->replace(s->points_);
+        s->pointsChanged_ = false;
+    }
+    FitAxes();
+    // The chart lays itself out only when the view is painted next; until then the plot
+    // area and the axes' pixels are those of the previous layout (or empty).
+    layout()->activate();
+    const QSize size = view_->size();
+    chart_->resize(size);
+    view_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    chart_->layout()->invalidate();
+    chart_->layout()->activate();
+    view_->viewport()->update();
+    changed_ = false;
+}
+
+void TChart::EnsureLaidOut() {
+    if (changed_ || chart_->size().toSize() != view_->size()) Refresh();
+}
+
+QImage TChart::ToImage(const QColor& background) {
+    EnsureLaidOut();
+    const QColor own = background_;
+    const QPalette legendPalette = legend_->palette();
+    SetBackground(background);
+    legend_->SetBackground(background);
+    const int top = legend_->isVisible() ? legend_->height() : 0;
+    QImage image(QSize(width(), top + view_->height()), QImage::Format_RGB32);
+    image.fill(background);
+    {
+        QPainter painter(&image);
+        if (top > 0) legend_->render(&painter, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        view_->scene()->render(&painter, QRectF(0, top, view_->width(), view_->height()),
+                               QRectF(0, 0, view_->width(), view_->height()));
+    }
+    SetBackground(own);
+    legend_->setPalette(legendPalette);
+    return image;
+}

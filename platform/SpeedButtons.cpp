@@ -1,0 +1,19 @@
+#include "SpeedButtons.h"
+
+#include <QToolButton>
+#include <QWidget>
+
+QToolButton* NewSpeedButton(QWidget* parent, const char* name, const char* hint, const char* caption) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setText(caption ? caption : hint);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QWidget* NewPanel(QWidget* parent, const char* name) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    return panel;
+}

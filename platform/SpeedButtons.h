@@ -1,0 +1,9 @@
+#pragma once
+// The flat buttons and plain panels the views' button bars are made of, named after
+// their controls so that tests find them.
+class QToolButton;
+class QWidget;
+
+// A flat button with its caption and hint (the caption is the hint when none is given).
+QToolButton* NewSpeedButton(QWidget* parent, const char* name, const char* hint, const char* caption = nullptr);
+QWidget* NewPanel(QWidget* parent, const char* name);

@@ -1,0 +1,92 @@
+#include "GraphFixture.h"
+
+#include "core/DesktopSettings.h"
+#include "core/RangeSteps.h"
+#include "core/ResultData.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "core/ViewState.h"
+#include "editor/TraceWindows.h"
+#include "platform/Chart.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+#include "shell/Application.h"
+#include "support/TestApplication.h"
+#include "support/ScriptedSession.h"
+#include "support/TypicalTrace.h"
+#include "tracefiles/RestartFile.h"
+#include "tracefiles/RestartSettings.h"
+
+#include <QAction>
+#include <QSettings>
+#include <QTabBar>
+#include <QTest>
+
+GraphTest::GraphTest() { EnsureTestApplication<TQuillmarkApplication>("graphs_tests"); }
+
+void GraphTest::SetUp() {
+    StartScriptedSession(folder);
+    answerDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+    SetModalHandler([this](QDialog& dialog) { return answerDialog(dialog); });
+}
+
+void GraphTest::TearDown() {
+    form.reset();
+    SetModalHandler({});
+}
+
+void GraphTest::StartWithTraces(std::initializer_list<int> open, bool metric) {
+    if (metric) {
+        // The unit system comes from the restart file at start-up.
+        ProgramFolder = folder.folder();
+        SetAllBlockDefaults();
+        MetricAtNextStart = MetricUnits = RangeInMeters = true;
+        WriteRestartFile(std::string());
+    }
+    form = std::make_unique<TMainForm>(folder.folder());
+    InstallTraceWindows(*form);
+    form->RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
+    for (int t = 1; t <= 3; ++t) FillTypicalTrace(t);
+    for (int t : open) form->OpenTraceWindow(t);
+    form->resize(1000, 800);
+    TMessageService::Instance().shownTexts.clear();
+}
+
+TfrmGraphPlus* GraphTest::OpenGraph() {
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->Item("GraphTraces3")->trigger();
+    graph = qobject_cast<TfrmGraphPlus*>(form->View(TViewId::GraphPlus));
+    if (graph) graph->FormActivate();
+    return graph;
+}
+
+void GraphTest::SelectKind(int kind) { graph->TabSet1->setCurrentIndex(kind); }
+
+QList<QPointF> GraphTest::PointsOf(int trace) const {
+    return graph->Series[static_cast<std::size_t>(trace)].Series->Points();
+}
+
+std::vector<std::string> GraphTest::Shown() {
+    auto& m = TMessageService::Instance();
+    std::vector<std::string> shown = m.shownTexts;
+    m.shownTexts.clear();
+    return shown;
+}
+
+void GraphTest::FillSyntheticRows(int t, int rows, int failedFrom) {
+    for (int i = 0; i <= rows; ++i) {
+        const double r = i * RangeStepUnits();
+        const bool failed = failedFrom >= 0 && i >= failedFrom;
+        ResultTOF[t][i] = failed ? -1.0 : 0.001 * r;
+        ResultVelocity[t][i] = failed ? 0 : 3000 - r;
+        ResultPath[t][i] = failed ? 999999.0 : -r / 10;
+        ResultDrift[t][i] = failed ? 999999.0 : r / 100;
+        ResultDrop[t][i] = failed ? 0 : r / 10;
+        ResultEnergy[t][i] = failed ? -1.0 : 3000 - r;
+        ResultMomentum[t][i] = failed ? -1.0 : 50 - r / 100;
+        ResultCDFC[t][i] = failed ? -1.0 : r / 10;
+        ResultZeroAdj[t][i] = failed ? 1900.0 : r / 100;
+    }
+    BuildResultData();
+}

@@ -1,0 +1,175 @@
+// The cursor line and the data grid: placing it by pixel and by value, the grid's texts,
+// the fine position, the legend, and the cursor kept across a restart.
+#include "GraphFixture.h"
+
+#include "core/RangeSteps.h"
+#include "core/ResultData.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "platform/Chart.h"
+#include "views/FrozenGrid.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using GraphCursor = GraphTest;
+
+// Where a user's click lands: the plot's viewport, whose pixels are the plot's.
+QWidget* Viewport(TChart* chart) { return static_cast<QAbstractScrollArea*>(chart->PlotWidget())->viewport(); }
+
+int MidY(TChart* chart) {
+    return (chart->AxisStartPixel(TChartAxis::Left) + chart->AxisEndPixel(TChartAxis::Left)) / 2;
+}
+
+TEST_F(GraphCursor, ClicksOnTheAxisEndsPlaceItAndOnePixelOffCloses) {
+    StartWithTraces({1, 2});
+    OpenGraph();
+    TChart* chart = graph->Chart1;
+    const int start = chart->AxisStartPixel(TChartAxis::Bottom), end = chart->AxisEndPixel(TChartAxis::Bottom);
+    struct Case {
+        int px;
+        bool on;
+    };
+    for (const Case& c : {Case{start, true}, Case{start - 1, false}, Case{end, true}, Case{end + 1, false}}) {
+        SCOPED_TRACE(c.px);
+        QTest::mouseClick(Viewport(chart), Qt::LeftButton, {}, QPoint(c.px, MidY(chart)));
+        EXPECT_EQ(GraphPlusSettings.CursorOn, c.on);
+        EXPECT_EQ(graph->StringGrid1->isVisibleTo(graph), c.on);
+        EXPECT_EQ(graph->pnlClientBaseBottom->height(), c.on ? 130 : 20);
+    }
+    // The line: dashed, 2 % inside the Y axis ends, at the clicked range.
+    QTest::mouseClick(Viewport(chart), Qt::LeftButton, {}, QPoint(end, MidY(chart)));
+    const QList<QPointF> line = graph->Series[4].Series->Points();
+    ASSERT_EQ(line.size(), 2);
+    EXPECT_DOUBLE_EQ(line[0].x(), 50);
+    const double span = chart->AxisMax(TChartAxis::Left) - chart->AxisMin(TChartAxis::Left);
+    EXPECT_NEAR(line[0].y(), chart->AxisMin(TChartAxis::Left) + 0.02 * span, 1e-9);
+    EXPECT_EQ(graph->StringGrid1->Cell(0, 0), "@ 50.0 yards");
+    EXPECT_EQ(graph->StringGrid1->Cell(2, 0), "Drop inches");
+    EXPECT_EQ(graph->StringGrid1->Cell(9, 0), "Zero Adj. MOA");
+    EXPECT_EQ(graph->StringGrid1->Cell(0, 1), "       Trace 1:");
+    EXPECT_EQ(graph->StringGrid1->Cell(0, 3), "           ---   ");
+    EXPECT_EQ(graph->StringGrid1->Cell(7, 1), QString::number(ResultVelocity[1][50], 'f', 0));
+}
+
+TEST_F(GraphCursor, AValueHalfwayBetweenPixelsGoesRight) {
+    StartWithTraces({1});
+    OpenGraph();
+    TChart* chart = graph->Chart1;
+    const int p = chart->AxisStartPixel(TChartAxis::Bottom) + 40;
+    const double half = (chart->PixelToValue(TChartAxis::Bottom, p) + chart->PixelToValue(TChartAxis::Bottom, p + 1)) / 2;
+    EXPECT_EQ(graph->ValueToPixel(half), p + 1);
+    EXPECT_EQ(graph->ValueToPixel(half - 1e-9), p);
+    graph->SetCursorAtValue(half);
+    EXPECT_EQ(GraphPlusSettings.CursorPixelX, p + 1);
+    // Off the axis the cursor goes.
+    graph->SetCursorAtValue(51);
+    EXPECT_FALSE(GraphPlusSettings.CursorOn);
+    EXPECT_EQ(GraphPlusSettings.CursorPos, -1.0);
+}
+
+TEST_F(GraphCursor, TimeAxisTextsAndATraceThatNeverGetsThere) {
+    StartWithTraces({1, 2});
+    OpenGraph();
+    graph->cbXaxisType->setCurrentIndex(1);
+    graph->cbXaxisTypeClick();
+    // Trace 2 stops early: it never reaches the cursor's time.
+    FillSyntheticRows(1, RangeRowCount());
+    FillSyntheticRows(2, RangeRowCount(), 30);
+    graph->BuildSeries();
+    graph->SetCursorAtValue(0.04);
+    ASSERT_TRUE(GraphPlusSettings.CursorOn);
+    EXPECT_TRUE(graph->StringGrid1->Cell(0, 0).startsWith("@ 0.04"));
+    EXPECT_TRUE(graph->StringGrid1->Cell(0, 0).endsWith(" Sec."));
+    EXPECT_EQ(graph->StringGrid1->Cell(0, 0).section(' ', 1, 1).section('.', 1).size(), 5);
+    EXPECT_EQ(graph->StringGrid1->ColCount(), 9);
+    EXPECT_EQ(graph->StringGrid1->Cell(6, 0), "Range yards");
+    EXPECT_EQ(graph->StringGrid1->Cell(0, 2), "       Trace 2:");
+    for (int c = 1; c <= 8; ++c) EXPECT_EQ(graph->StringGrid1->Cell(c, 2), "") << c;
+    // Range at 0.04 s on the synthetic rows (time 0.001 per yard): 40 yards.
+    EXPECT_NEAR(graph->StringGrid1->Cell(6, 1).toDouble(), 40.0, 0.1);
+    GraphPlusSettings.TOFInSeconds = false;
+    graph->BuildSeries();
+    graph->SetCursorAtValue(40);
+    EXPECT_TRUE(graph->StringGrid1->Cell(0, 0).endsWith(" Msec."));
+    EXPECT_EQ(graph->StringGrid1->Cell(0, 0).section(' ', 1, 1).section('.', 1).size(), 2);
+}
+
+TEST_F(GraphCursor, AnglesAtTheMuzzleHaveNoValue) {
+    StartWithTraces({1});
+    MOAPath = true;
+    OpenGraph();
+    SelectKind(rqPath);
+    // The window begins at 0, so the angle axis does; the cursor at range 0.
+    graph->SetCursorAtPixel(graph->Chart1->AxisStartPixel(TChartAxis::Bottom), MidY(graph->Chart1));
+    ASSERT_TRUE(GraphPlusSettings.CursorOn);
+    EXPECT_EQ(graph->StringGrid1->Cell(5, 1), "");
+    EXPECT_NE(graph->StringGrid1->Cell(7, 1), "");
+    EXPECT_EQ(graph->StringGrid1->Cell(5, 0), "Path MOA");
+}
+
+TEST_F(GraphCursor, FinePositionStopsFourPixelsFromTheEnds) {
+    StartWithTraces({1});
+    OpenGraph();
+    TChart* chart = graph->Chart1;
+    const int end = chart->AxisEndPixel(TChartAxis::Bottom);
+    graph->SetCursorAtPixel(end - 6, MidY(chart));
+    graph->btnFinePosRight->click();
+    EXPECT_EQ(GraphPlusSettings.CursorPixelX, end - 5);
+    graph->btnFinePosRight->click();
+    graph->btnFinePosRight->click();
+    EXPECT_EQ(GraphPlusSettings.CursorPixelX, end - 4);
+    const int start = chart->AxisStartPixel(TChartAxis::Bottom);
+    graph->SetCursorAtPixel(start + 5, MidY(chart));
+    graph->btnFinePosLeft->click();
+    graph->btnFinePosLeft->click();
+    EXPECT_EQ(GraphPlusSettings.CursorPixelX, start + 4);
+}
+
+TEST_F(GraphCursor, SwitchingOffEveryTraceClosesTheGridAndPrinting) {
+    StartWithTraces({1, 2});
+    OpenGraph();
+    graph->SetCursorAtValue(25);
+    auto box = [this](int t) { return qobject_cast<QCheckBox*>(graph->Chart1->LegendBox(graph->Series[t].Series)); };
+    box(1)->click();
+    EXPECT_TRUE(GraphPlusSettings.CursorOn);
+    EXPECT_EQ(graph->StringGrid1->Cell(0, 1), "           ---   ");
+    EXPECT_EQ(graph->StringGrid1->Cell(1, 1), "");
+    EXPECT_FALSE(GraphPlusSettings.TraceShown[1]);
+    box(2)->click();
+    EXPECT_FALSE(GraphPlusSettings.CursorOn);
+    EXPECT_FALSE(graph->sbnImageToFile->isEnabled());
+    box(2)->click();
+    EXPECT_TRUE(graph->sbnImageToFile->isEnabled());
+    // A trace switched off keeps its points.
+    EXPECT_EQ(graph->Series[1].Series->Count(), 51);
+}
+
+TEST_F(GraphCursor, ComesBackAtTheSameRangeAfterAMetricRestart) {
+    StartWithTraces({1}, true);
+    OpenGraph();
+    graph->SetCursorAtValue(30);
+    ASSERT_TRUE(GraphPlusSettings.CursorOn);
+    const double meters = GraphPlusSettings.CursorPos;
+    graph->SaveSettings();
+    graph->SaveSettings(); // a project save, then the close: converted once
+    EXPECT_NEAR(GraphPlusSettings.CursorPos, meters * 1.0936133, 1e-4);
+    EXPECT_TRUE(GraphPlusSettings.CursorOn);
+    graph->CloseView();
+    QApplication::processEvents();
+    OpenGraph();
+    ASSERT_TRUE(graph->TimerRestart1->isActive());
+    QTest::qWait(200);
+    EXPECT_TRUE(GraphPlusSettings.CursorOn);
+    EXPECT_NEAR(graph->CursorX, meters, 0.2);
+    EXPECT_TRUE(graph->StringGrid1->Cell(0, 0).endsWith(" meters"));
+}
+
+} // namespace

@@ -1,0 +1,278 @@
+// The Graph Traces window through its real widgets: opening, the series over the range
+// window, the time axis, the slider across a scale change, the X-axis switch, the option
+// marks, the Mach bars and the failed rows.
+#include "GraphFixture.h"
+
+#include "core/RangeSteps.h"
+#include "core/ResultData.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "core/ViewState.h"
+#include "platform/Chart.h"
+#include "platform/RangeSlider.h"
+#include "views/FrozenGrid.h"
+#include "shell/TraceWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTabBar>
+#include <cmath>
+
+namespace {
+
+using GraphView = GraphTest;
+
+TEST_F(GraphView, OpensOnTheDropGraphOverRange) {
+    StartWithTraces({1, 2});
+    ASSERT_NE(OpenGraph(), nullptr);
+    EXPECT_TRUE(GraphPlusOpen);
+    EXPECT_EQ(graph->windowTitle(), "Graph Traces");
+    EXPECT_EQ(graph->TabSet1->currentIndex(), rqDrop);
+    EXPECT_EQ(graph->TabSet1->count(), 9);
+    EXPECT_EQ(graph->cbXaxisType->currentText(), "Range");
+    EXPECT_EQ(graph->cbMachNumberList->count(), 17);
+    EXPECT_EQ(graph->cbMachNumberList->itemText(16), "Mach 2.0 bars");
+    EXPECT_EQ(graph->AdvSmoothScrollBar1->Position(), 0);
+    EXPECT_EQ(graph->AdvSmoothScrollBar1->PageSize(), 50);
+    EXPECT_EQ(graph->Chart1->Title(), "Bullet Drop");
+    EXPECT_EQ(graph->Chart1->AxisTitle(TChartAxis::Bottom), "Range in Yards");
+    EXPECT_EQ(graph->Chart1->AxisTitle(TChartAxis::Left), "Inches");
+    EXPECT_FALSE(GraphPlusSettings.CursorOn);
+    EXPECT_FALSE(graph->StringGrid1->isVisibleTo(graph));
+    EXPECT_EQ(graph->SeriesCount, 2);
+    // Scale 4, rows 1 yard apart: rows 0..50, every one plotted, with the engine's results.
+    const QList<QPointF> points = PointsOf(1);
+    ASSERT_EQ(points.size(), 51);
+    EXPECT_EQ(points.back().x(), 50);
+    EXPECT_DOUBLE_EQ(points[30].y(), -ResultDrop[1][30]);
+    EXPECT_LT(points.back().y(), 0);
+    EXPECT_EQ(graph->Chart1->LegendBox(graph->Series[2].Series) != nullptr, true);
+    EXPECT_EQ(graph->Series[1].Series->Title(), "Trace 1: 308 Win 168    ");
+    // The zero line, dashed and out of the legend.
+    EXPECT_EQ(graph->Series[0].Series->Points(), (QList<QPointF>{{0, 0}, {50, 0}}));
+    EXPECT_TRUE(graph->Series[0].Series->Dashed());
+    EXPECT_EQ(graph->Chart1->LegendBox(graph->Series[0].Series), nullptr);
+}
+
+TEST_F(GraphView, SeriesFollowTheWindowStrideAndAngles) {
+    StartWithTraces({1, 2, 3});
+    OpenGraph();
+    struct Case {
+        int scale, page, position, kind;
+        bool angle;
+        double firstX, lastX;
+        int count;
+        QPointF first; // the first point when it is a fixed one
+        bool fixedFirst;
+    };
+    const Case cases[] = {
+        {12, 6000, 0, rqVelocity, false, 0, 6000, 101, {}, false},  // rows 0..1200, stride 12
+        {9, 250, 3000, rqVelocity, false, 2750, 3000, 51, {}, false}, // the slider at its end
+        {4, 50, 0, rqDrop, true, 0, 50, 51, {0, 0}, true},          // (0, 0), then row 1
+        {4, 50, 0, rqPath, true, 1, 50, 50, {}, false},             // an angle starts at row 1
+        {4, 50, 0, rqZeroAdj, false, 1, 50, 50, {}, false},         // never at row 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " kind " << c.kind);
+        RangeScale = c.scale;
+        MOADrop = MOAPath = c.angle;
+        form->RecalcTraces();
+        GraphPlusSettings.SliderPage = c.page;
+        GraphPlusSettings.SliderPos = c.position;
+        GraphPlusSettings.ScaleAtSave = 0;
+        graph->SetRangeWindow();
+        SelectKind(c.kind);
+        graph->BuildSeries();
+        for (int t = 1; t <= 3; ++t) {
+            const QList<QPointF> points = PointsOf(t);
+            ASSERT_EQ(points.size(), c.count);
+            EXPECT_DOUBLE_EQ(points.front().x(), c.firstX);
+            EXPECT_DOUBLE_EQ(points.back().x(), c.lastX);
+            if (c.fixedFirst) {
+                EXPECT_EQ(points.front(), c.first);
+            }
+            if (c.angle) {
+                EXPECT_NEAR(points.back().y(), PlottedValue(c.kind, t, 50, graph->Units), 1e-12);
+            }
+        }
+        if (c.kind == rqZeroAdj) {
+            EXPECT_EQ(graph->Series[0].Series->Points().front(), QPointF(0, 0));
+        }
+    }
+}
+
+TEST_F(GraphView, TheTimeAxisTrimsEveryTraceToOneSpan) {
+    StartWithTraces({1, 2});
+    TraceInputs[2][tf::MuzzleVel] = "2200";
+    OpenGraph();
+    graph->cbXaxisType->setCurrentIndex(1);
+    graph->cbXaxisTypeClick();
+    SelectKind(rqVelocity);
+    EXPECT_EQ(graph->Chart1->AxisTitle(TChartAxis::Bottom), "Time Of Flight in Seconds");
+    EXPECT_EQ(graph->TabSet1->tabText(rqTOF), "Range");
+    const QList<QPointF> fast = PointsOf(1), slow = PointsOf(2);
+    EXPECT_DOUBLE_EQ(fast.front().x(), 0.0);
+    EXPECT_DOUBLE_EQ(slow.front().x(), 0.0);
+    // The slower trace takes longer to 50 yards: the span ends there, and the faster trace
+    // ends with a point interpolated at that time.
+    EXPECT_DOUBLE_EQ(graph->TMax, ResultTOF[2][50]);
+    EXPECT_DOUBLE_EQ(slow.back().x(), ResultTOF[2][50]);
+    EXPECT_DOUBLE_EQ(fast.back().x(), ResultTOF[2][50]);
+    // The faster trace got further by then: its velocity there is below its velocity at 50.
+    EXPECT_LT(fast.back().y(), ResultVelocity[1][50]);
+    EXPECT_GT(fast.back().y(), ResultVelocity[1][RangeRowCount()]);
+    // Milliseconds change only the X values.
+    GraphPlusSettings.TOFInSeconds = false;
+    graph->BuildSeries();
+    EXPECT_DOUBLE_EQ(PointsOf(2).back().x(), ResultTOF[2][50] * 1000);
+    EXPECT_DOUBLE_EQ(PointsOf(2).back().y(), slow.back().y());
+}
+
+TEST_F(GraphView, TheSliderKeepsTheStartAcrossAScaleChange) {
+    StartWithTraces({1});
+    RangeScale = 5; // 1000
+    OpenGraph();
+    GraphPlusSettings.SliderPage = 100;
+    GraphPlusSettings.SliderPos = 500;
+    graph->SetRangeWindow();
+    graph->BuildSeries();
+    EXPECT_DOUBLE_EQ(PointsOf(1).front().x(), 450);
+    RangeScale = 7; // 2000
+    form->RecalcTraces();
+    EXPECT_EQ(graph->AdvSmoothScrollBar1->Position(), 474);
+    EXPECT_NEAR(PointsOf(1).front().x(), 450, 1.0);
+    // A page below the scale's smallest is raised; one above its maximum is cut.
+    graph->AdvSmoothScrollBar1->SetPageSize(10);
+    EXPECT_EQ(GraphPlusSettings.SliderPage, 50);
+    GraphPlusSettings.SliderPage = 9000;
+    graph->SetRangeWindow();
+    EXPECT_EQ(graph->AdvSmoothScrollBar1->PageSize(), 2000);
+}
+
+TEST_F(GraphView, SwitchingToTimeWithZeroAdjSelectsRangeAndClosesTheGrid) {
+    StartWithTraces({1});
+    OpenGraph();
+    SelectKind(rqZeroAdj);
+    graph->SetCursorAtValue(20);
+    ASSERT_TRUE(GraphPlusSettings.CursorOn);
+    graph->cbXaxisType->setCurrentIndex(1);
+    graph->cbXaxisTypeClick();
+    EXPECT_EQ(graph->TabSet1->count(), 8);
+    EXPECT_EQ(graph->TabSet1->currentIndex(), rqTOF);
+    EXPECT_EQ(graph->TabSet1->tabText(rqTOF), "Range");
+    EXPECT_EQ(graph->Chart1->Title(), "Range");
+    EXPECT_FALSE(GraphPlusSettings.CursorOn);
+    EXPECT_EQ(graph->StringGrid1->Cell(0, 0), "");
+}
+
+TEST_F(GraphView, OptionMarksAreNormalisedWhenTheMenuOpens) {
+    StartWithTraces({1});
+    OpenGraph();
+    const struct {
+        int size, normal;
+        QAction* TfrmGraphPlus::*item;
+    } cases[] = {{4, 3, &TfrmGraphPlus::MachMedium}, {7, 5, &TfrmGraphPlus::MachLarge},
+                 {0, 2, &TfrmGraphPlus::MachSmall},  {5, 5, &TfrmGraphPlus::MachLarge}};
+    for (const auto& c : cases) {
+        GraphPlusSettings.MachBarSize = c.size;
+        GraphPlusSettings.CursorWidth = c.size;
+        graph->RestoreOptionMarks();
+        EXPECT_EQ(GraphPlusSettings.MachBarSize, c.normal);
+        EXPECT_TRUE((graph->*c.item)->isChecked());
+        EXPECT_EQ(GraphPlusSettings.CursorWidth, std::clamp(c.size, 1, 3));
+    }
+    // The zero line is offered for drop, path, wind drift and zero adjustment only.
+    SelectKind(rqVelocity);
+    graph->RestoreOptionMarks();
+    EXPECT_FALSE(graph->ShowZeroLine1->isEnabled());
+    EXPECT_FALSE(graph->TOFInMsec1->isEnabled());
+    // The items act on the mark they showed.
+    SelectKind(rqPath);
+    graph->RestoreOptionMarks();
+    graph->ShowZeroLine1->trigger();
+    EXPECT_FALSE(GraphPlusSettings.ZeroLine);
+    EXPECT_TRUE(graph->Series[0].Series->Points().isEmpty());
+}
+
+TEST_F(GraphView, MachBarsSitWhereTheVelocityCrossesTheMachSpeed) {
+    StartWithTraces({1, 2});
+    TraceInputs[2][tf::WindClock] = "6:00"; // a 10 mph tail wind
+    RangeScale = 10;                        // 4000 yards: the bullet goes subsonic
+    OpenGraph();
+    GraphPlusSettings.SliderPage = 4000;
+    graph->SetRangeWindow();
+    SelectKind(rqVelocity);
+    graph->cbMachNumberList->setCurrentIndex(6); // Mach 1.0
+    ASSERT_DOUBLE_EQ(graph->MachNumber, 1.0);
+    EXPECT_NEAR(graph->SoundSpeed[1], 1120.27, 0.05);
+    EXPECT_NEAR(graph->SoundSpeed[2], 1120.27 + 14.667, 0.05);
+    for (int t = 1; t <= 2; ++t) {
+        SCOPED_TRACE(t);
+        const QList<QPointF> bar = graph->MachBarSeries[t].Series->Points();
+        ASSERT_EQ(bar.size(), 2);
+        EXPECT_EQ(bar[0].x(), bar[1].x());
+        // Centred on the curve at the speed of sound, 3 % of the axis span each way.
+        EXPECT_NEAR((bar[0].y() + bar[1].y()) / 2, graph->SoundSpeed[t], 1e-3);
+        const double span = graph->Chart1->AxisMax(TChartAxis::Left) - graph->Chart1->AxisMin(TChartAxis::Left);
+        EXPECT_NEAR(bar[1].y() - bar[0].y(), 2 * 0.03 * span, 1e-6);
+    }
+    // A crossing off the shown stretch draws no bar.
+    GraphPlusSettings.SliderPage = 250;
+    GraphPlusSettings.SliderPos = 0;
+    graph->SetRangeWindow();
+    graph->BuildSeries();
+    EXPECT_TRUE(graph->MachBarSeries[1].Series->Points().isEmpty());
+    // Nor does a bullet still above the speed at the table's last row (500 yards).
+    RangeScale = 4;
+    form->RecalcTraces();
+    ASSERT_GT(ResultVelocity[1][RangeRowCount()], graph->SoundSpeed[1]);
+    GraphPlusSettings.SliderPage = 500;
+    graph->SetRangeWindow();
+    graph->BuildSeries();
+    EXPECT_TRUE(graph->MachBarSeries[1].Series->Points().isEmpty());
+    graph->cbMachNumberList->setCurrentIndex(0);
+    EXPECT_FALSE(GraphPlusSettings.MachBars);
+}
+
+TEST_F(GraphView, MachBarsInMetricUnitsUseMetresPerSecond) {
+    StartWithTraces({1}, true);
+    RangeScale = 10;
+    OpenGraph();
+    GraphPlusSettings.SliderPage = 4000;
+    graph->SetRangeWindow();
+    SelectKind(rqVelocity);
+    graph->cbMachNumberList->setCurrentIndex(6);
+    EXPECT_NEAR(graph->SoundSpeed[1], 1120.27 * 0.3048, 0.5);
+    const QList<QPointF> bar = graph->MachBarSeries[1].Series->Points();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_NEAR((bar[0].y() + bar[1].y()) / 2, graph->SoundSpeed[1], 1e-3);
+}
+
+TEST_F(GraphView, RowsTheEngineCouldNotComputeStayOutOfTheGraph) {
+    StartWithTraces({1, 2});
+    OpenGraph();
+    FillSyntheticRows(1, RangeRowCount());
+    FillSyntheticRows(2, RangeRowCount(), 20);
+    graph->BuildSeries();
+    EXPECT_EQ(PointsOf(1).back().x(), 50);
+    EXPECT_EQ(PointsOf(2).back().x(), 19);
+    for (const QPointF& p : PointsOf(2)) EXPECT_GT(p.y(), -10); // no 999999 or its negation
+    EXPECT_LT(graph->Chart1->AxisMax(TChartAxis::Left) - graph->Chart1->AxisMin(TChartAxis::Left), 100);
+    // The grid shows the failed trace's cells empty.
+    graph->SetCursorAtValue(30);
+    EXPECT_NE(graph->StringGrid1->Cell(2, 1), "");
+    EXPECT_EQ(graph->StringGrid1->Cell(2, 2), "");
+    EXPECT_EQ(graph->StringGrid1->Cell(0, 2), "       Trace 2:");
+}
+
+TEST_F(GraphView, ClosingTheLastTraceWindowClosesTheGraph) {
+    StartWithTraces({1});
+    OpenGraph();
+    TraceForms[1]->CloseTrace();
+    QApplication::processEvents();
+    EXPECT_EQ(form->View(TViewId::GraphPlus), nullptr);
+    EXPECT_FALSE(GraphPlusOpen);
+}
+
+} // namespace

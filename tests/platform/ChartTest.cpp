@@ -1,0 +1,209 @@
+// The chart layer of the graph views and the range slider, offscreen through the real
+// widgets.
+#include "platform/AxisScale.h"
+#include "platform/Chart.h"
+#include "platform/RangeSlider.h"
+#include "support/TestApplication.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ScaleCase {
+    double lo, hi;
+    int maxTicks;
+    bool roundEnds;
+    double min, max, step, firstTick;
+    int decimals;
+};
+
+TEST(AxisScale, FitsRangesToOneTwoFiveTicks) {
+    const double nan = std::nan("");
+    const ScaleCase cases[] = {
+        {0, 50, 5, false, 0, 50, 10, 0, 0},                  // a range window of 50 yards
+        {0, 6000, 7, false, 0, 6000, 1000, 0, 0},            // the longest scale
+        {137, 187, 6, false, 137, 187, 10, 140, 0},          // a window that starts anywhere
+        {-3.7, 12.2, 8, true, -5, 15, 5, -5, 0},                  // a path through zero
+        {-3.7, 12.2, 8, false, -3.7, 12.2, 2, -2, 0},        // the same with the ends kept
+        {0, 0.3123, 5, false, 0, 0.3123, 0.1, 0, 1},         // seconds of flight
+        {0.001, 0.0042, 4, true, 0.001, 0.005, 0.001, 0.001, 3},
+        {-120.4, -0.5, 6, true, -150, 0, 50, -150, 0},       // a drop below the line
+        {1120, 1120, 5, true, 1000, 1250, 50, 1000, 0},      // one value gets a span round it
+        {0, 0, 4, true, -1, 1, 0.5, -1, 1},                  // zero alone
+        {10, 0, 5, false, 0, 10, 2, 0, 0},                   // ends given the wrong way round
+        {nan, 3, 5, true, 0, 1, 0.2, 0, 1},                  // nothing to fit
+    };
+    for (const ScaleCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lo << ".." << c.hi);
+        const TAxisScale s = NiceAxisScale(c.lo, c.hi, c.maxTicks, c.roundEnds);
+        EXPECT_NEAR(s.Min, c.min, 1e-12);
+        EXPECT_NEAR(s.Max, c.max, 1e-12);
+        EXPECT_NEAR(s.Step, c.step, 1e-12);
+        EXPECT_NEAR(s.FirstTick, c.firstTick, 1e-12);
+        EXPECT_EQ(s.Decimals, c.decimals);
+        EXPECT_LE((s.Max - s.Min) / s.Step, c.maxTicks + 1e-9);
+    }
+}
+
+// The application exists before the chart member is built.
+struct WithApplication {
+    WithApplication() { EnsureTestApplication("platform_tests"); }
+};
+
+class ChartLayer : public ::testing::Test, WithApplication {
+protected:
+    void SetUp() override { chart.resize(600, 400); }
+    TChart chart;
+};
+
+TEST_F(ChartLayer, PixelsAndValuesHoldRightAfterARebuild) {
+    TChartSeries* s = chart.AddSeries();
+    for (int i = 0; i <= 50; ++i) s->Add(i, -0.01 * i * i);
+    // Never shown: the plot area is laid out on demand all the same.
+    EXPECT_GT(chart.AxisEndPixel(TChartAxis::Bottom) - chart.AxisStartPixel(TChartAxis::Bottom), 300);
+    EXPECT_GT(chart.AxisEndPixel(TChartAxis::Left) - chart.AxisStartPixel(TChartAxis::Left), 200);
+
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    // A rebuild to values whose labels are far wider moves the plot area; what is read at
+    // once must be what the painted chart then shows.
+    s->Clear();
+    for (int i = 0; i <= 100; ++i) s->Add(1000 + i, -1234567.0 * i);
+    const int startNow = chart.AxisStartPixel(TChartAxis::Bottom);
+    const int topNow = chart.AxisStartPixel(TChartAxis::Left);
+    const double leftValue = chart.PixelToValue(TChartAxis::Bottom, startNow);
+    chart.repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(chart.AxisStartPixel(TChartAxis::Bottom), startNow);
+    EXPECT_EQ(chart.AxisStartPixel(TChartAxis::Left), topNow);
+    EXPECT_DOUBLE_EQ(leftValue, 1000.0);
+    EXPECT_DOUBLE_EQ(chart.PixelToValue(TChartAxis::Bottom, chart.AxisEndPixel(TChartAxis::Bottom)), 1100.0);
+    // The left axis: the top pixel has the largest value.
+    EXPECT_DOUBLE_EQ(chart.PixelToValue(TChartAxis::Left, topNow), chart.AxisMax(TChartAxis::Left));
+    for (double v : {1000.0, 1012.5, 1077.0, 1100.0})
+        EXPECT_NEAR(chart.PixelToValue(TChartAxis::Bottom, chart.ValueToPixel(TChartAxis::Bottom, v)), v, 1e-9);
+}
+
+TEST_F(ChartLayer, ManualLimitsAndInvertedAxes) {
+    TChartSeries* s = chart.AddSeries();
+    s->Add(0, 0);
+    s->Add(10, 5);
+    chart.SetAxisLimits(TChartAxis::Left, -20, 20);
+    chart.SetAxisInverted(TChartAxis::Bottom, true);
+    EXPECT_EQ(chart.AxisMin(TChartAxis::Left), -20);
+    EXPECT_EQ(chart.AxisMax(TChartAxis::Left), 20);
+    // Inverted: the bottom axis's left pixel has its largest value.
+    EXPECT_DOUBLE_EQ(chart.PixelToValue(TChartAxis::Bottom, chart.AxisStartPixel(TChartAxis::Bottom)), 10.0);
+    EXPECT_DOUBLE_EQ(chart.PixelToValue(TChartAxis::Bottom, chart.AxisEndPixel(TChartAxis::Bottom)), 0.0);
+    chart.SetAxisAutomatic(TChartAxis::Left);
+    EXPECT_EQ(chart.AxisMax(TChartAxis::Left), 5);
+}
+
+TEST_F(ChartLayer, ALegendBoxSwitchesItsSeriesWhileTheEntryStays) {
+    TChartSeries* low = chart.AddSeries();
+    TChartSeries* high = chart.AddSeries();
+    TChartSeries* line = chart.AddSeries();
+    low->SetTitle("Trace 1: low    ");
+    high->SetTitle("Trace 2: high    ");
+    line->SetInLegend(false);
+    low->Add(0, 1);
+    low->Add(10, 2);
+    high->Add(0, 50);
+    high->Add(10, 100);
+    line->Add(0, 0);
+    line->Add(10, 0);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    EXPECT_EQ(chart.LegendBox(line), nullptr);
+    auto* box = qobject_cast<QCheckBox*>(chart.LegendBox(high));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "Trace 2: high    ");
+    EXPECT_EQ(chart.AxisMax(TChartAxis::Left), 100);
+
+    QSignalSpy clicked(&chart, &TChart::LegendClicked);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_FALSE(high->Active());
+    EXPECT_EQ(high->Count(), 2); // its points stay
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(chart.LegendBox(high), box);
+    // The axes are fitted to what is still drawn, already when the signal arrives.
+    EXPECT_LT(chart.AxisMax(TChartAxis::Left), 10);
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    EXPECT_TRUE(high->Active());
+    EXPECT_EQ(chart.AxisMax(TChartAxis::Left), 100);
+    // Switched by the program, the box follows without a click signal.
+    high->SetActive(false);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(clicked.count(), 2);
+}
+
+TEST_F(ChartLayer, DrawsIntoAPictureOnWhite) {
+    chart.SetBackground(Qt::darkBlue);
+    TChartSeries* s = chart.AddSeries();
+    s->SetColor(Qt::red);
+    s->SetWidth(3);
+    s->SetTitle("Trace 1: x    ");
+    for (int i = 0; i <= 10; ++i) s->Add(i, i);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    const QImage image = chart.ToImage();
+    EXPECT_EQ(image.width(), chart.width());
+    EXPECT_EQ(image.height(), chart.height());
+    EXPECT_EQ(image.pixelColor(2, image.height() - 2), QColor(Qt::white));
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(Qt::red)) ++red;
+    EXPECT_GT(red, 100);
+    // The chart keeps its own colour on the screen.
+    EXPECT_EQ(chart.Background(), QColor(Qt::darkBlue));
+}
+
+TEST(RangeSlider, KeepsItsSmallestPageAndSignalsEachChangeOnce) {
+    EnsureTestApplication("platform_tests");
+    TRangeSlider slider;
+    slider.resize(500, 17);
+    QSignalSpy changed(&slider, &TRangeSlider::Changed);
+    slider.SetMax(1000);
+    slider.SetMinPage(50);
+    slider.SetPageSize(100);
+    slider.SetPosition(500);
+    // The smallest page raised the first page of 10; each setter signalled once.
+    EXPECT_EQ(changed.count(), 3);
+    slider.SetPosition(500);
+    EXPECT_EQ(changed.count(), 3);
+    slider.SetPageSize(10);
+    EXPECT_EQ(slider.PageSize(), 50);
+    slider.SetPageSize(5000);
+    EXPECT_EQ(slider.PageSize(), 1000);
+    slider.SetPageSize(100);
+    changed.clear();
+
+    // Dragging the right grip far to the left stops at the smallest page.
+    slider.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
+    const QRect thumb = slider.ThumbRect();
+    const QPoint grip(thumb.right() - 2, thumb.center().y());
+    QTest::mousePress(&slider, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(&slider, QPoint(2, grip.y()));
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(2, grip.y()));
+    EXPECT_EQ(slider.PageSize(), 50);
+    EXPECT_GE(changed.count(), 1);
+    // The left end of the shown stretch stayed where it was: 500 * 900 / 1000 = 450.
+    EXPECT_NEAR(slider.Position() * (1000.0 - slider.PageSize()) / 1000.0, 450.0, 1.0);
+
+    // A scale shorter than the smallest page: the page is the whole scale.
+    slider.SetMax(30);
+    EXPECT_EQ(slider.PageSize(), 30);
+    EXPECT_LE(slider.Position(), 30);
+}
+
+} // namespace
