@@ -19,6 +19,7 @@
 #include <QSaveFile>
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -70,11 +71,14 @@ void TfrmGraphPlus::PrintPage(TBaseReport& report) {
     report.SetYPos(PrintArea.Top);
     report.SetBold(true);
     report.PrintCenter(TrimBlanks(CustomPrintHeading.str()), PrintArea.CenterX);
+    // Our canvas places a line below its position, not on it: the picture starts under
+    // the heading's line rather than into it.
+    const double headingBottom = PrintArea.Top + report.LineHeight();
     report.ClearTabs();
     report.SetFont(TableFontName, 11);
     PrintImageWidth = report.PageWidth() - 1.0;
     PrintGridGap = 0.3;
-    const double bottom = PrintChartImage(report, PrintArea.Top + 0.2);
+    const double bottom = PrintChartImage(report, std::max(PrintArea.Top + 0.2, headingBottom));
     if (GraphPlusSettings.CursorOn) PrintGridTable(report, bottom + PrintGridGap);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layering of the source folders, checked over their #include lines: each folder
 # includes only itself and the folders below it.
-#   core <- xls reader <- tracefiles and platform <- tracefiles/ui <- shell <- editor, views, graphs, library <- app
+#   core <- xls reader <- tracefiles and platform <- tracefiles/ui <- shell <- editor, views <- graphs, library <- app
+# The graphs and the library build on the views' shared pieces (colour table, drawing kit, grid).
 # The workbook reader (platform/xls/XlsRead*) is Qt-free and sits below the trace files, whose
 # chronograph import reads workbooks; the rest of platform/ is Qt's.
 # (tools/ generators use the core only; tests/ and bench/ may use every folder.) Above the
@@ -19,7 +20,8 @@ allowed() {
     tracefiles | platform) echo "core xlsreader $1" ;;
     tracefiles/ui) echo "core xlsreader tracefiles platform tracefiles/ui" ;;
     shell) echo "core xlsreader tracefiles platform tracefiles/ui shell" ;;
-    editor | views | graphs | library) echo "core xlsreader tracefiles platform tracefiles/ui shell $1" ;;
+    editor | views) echo "core xlsreader tracefiles platform tracefiles/ui shell $1" ;;
+    graphs | library) echo "core xlsreader tracefiles platform tracefiles/ui shell views $1" ;;
     app) echo "core xlsreader tracefiles platform tracefiles/ui shell editor views graphs library app" ;;
     tools) echo "core tools" ;;
     esac
