@@ -37,20 +37,20 @@ const TTraceDialogFactory* TraceCalculatorFactory(TTraceCalculator calculator) {
     return f.Create ? &f : nullptr;
 }
 
-void OpenTraceDialog(TTraceForm& window, const TTraceDialogSpec& spec, const TTraceDialogFactory& factory) {
+void OpenTraceDialog(TTraceForm& window, const TTraceDialogSpec& shape, const TTraceDialogFactory& factory) {
     if (!window.CommitFirst() || !factory.Create) return;
     const int t = window.TraceNo;
     std::unique_ptr<QDialog> dialog(factory.Create(&window));
-    dialog->resize(spec.Width, spec.Height);
+    dialog->resize(shape.Width, shape.Height);
     const TTraceWindowHost* host = TraceWindowHost();
     const QRect main = host ? host->FrameRect() : window.window()->frameGeometry();
-    dialog->move(main.left() + (main.width() - spec.Width) / 2, main.top() + 60);
-    dialog->setWindowTitle(QString::fromStdString(spec.Caption + std::to_string(t)));
+    dialog->move(main.left() + (main.width() - shape.Width) / 2, main.top() + 60);
+    dialog->setWindowTitle(QString::fromStdString(shape.Caption + std::to_string(t)));
     SetShowHint(dialog.get(), ShowHints);
     DialogTrace = t;
     if (factory.SetUp) factory.SetUp(*dialog);
     ShowModal(*dialog);
     dialog.reset();
-    if (spec.CopyBackField >= 0) window.ShowFieldText(spec.CopyBackField + 1, TraceInputs[t][spec.CopyBackField].str());
-    if (spec.ShowBCAfter) window.ShowBCAndDragTable();
+    if (shape.CopyBackField >= 0) window.ShowFieldText(shape.CopyBackField + 1, TraceInputs[t][shape.CopyBackField].str());
+    if (shape.ShowBCAfter) window.ShowBCAndDragTable();
 }

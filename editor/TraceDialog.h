@@ -36,4 +36,4 @@ const TTraceDialogFactory* TraceCalculatorFactory(TTraceCalculator calculator);
 
 // Opens a dialog for the window's trace by the contract; nothing happens when the
 // pending field's commit fails.
-void OpenTraceDialog(TTraceForm& window, const TTraceDialogSpec& spec, const TTraceDialogFactory& factory);
+void OpenTraceDialog(TTraceForm& window, const TTraceDialogSpec& shape, const TTraceDialogFactory& factory);

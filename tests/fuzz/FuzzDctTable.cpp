@@ -10,11 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ResetProgramState();
     WriteFuzzFile("Fuzz.dct", data, size);
     LoadAllDragTables();
-    CurrentTrace = 1;
-    TraceInputs[1][tf::DragTableName] = DragTables[0].TableName;
-    LoadDragTable();
-    if (ErrorCode == 0 && DragValueCount > 0)
-        for (int k = 0; k <= 16; ++k) InterpolateDragValue(DragMinVel + (DragMaxVel - DragMinVel) / 16 * k);
-    ClearDragTables();
+    UseFirstDragTable();
     return 0;
 }

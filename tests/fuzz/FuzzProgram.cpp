@@ -1,8 +1,10 @@
 #include "FuzzProgram.h"
 
+#include "core/DragTables.h"
 #include "core/FieldLimits.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
+#include "core/WorkingDragTable.h"
 #include "tracefiles/TraceDatabase.h"
 
 #include <cstdlib>
@@ -57,4 +59,13 @@ void ResetProgramState(bool metric, bool rangeInMeters, char decimalSep) {
     DecimalSep = decimalSep;
     SetFieldFormatsAndLimits();
     SelectSightUnit();
+}
+
+void UseFirstDragTable() {
+    CurrentTrace = 1;
+    TraceInputs[1][tf::DragTableName] = DragTables[0].TableName;
+    LoadDragTable();
+    if (ErrorCode == 0 && DragValueCount > 0)
+        for (int k = 0; k <= 16; ++k) InterpolateDragValue(DragMinVel + (DragMaxVel - DragMinVel) / 16 * k);
+    ClearDragTables();
 }

@@ -14,3 +14,6 @@ void WriteFuzzFile(const std::string& name, const std::uint8_t* data, std::size_
 // Shared state as after start-up in the given unit system, with the program folder
 // and its trace database "TraceDB.Dat" current.
 void ResetProgramState(bool metric = false, bool rangeInMeters = false, char decimalSep = '.');
+// Makes the first registered drag table the working table of trace 1 and looks values
+// up across its velocity range, then empties the registry for the next input.
+void UseFirstDragTable();
