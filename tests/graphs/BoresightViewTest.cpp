@@ -142,6 +142,7 @@ TEST_F(BoresightView, TheOffsetAtTheTargetRangeDecidesMarkerAndPrinting) {
         EXPECT_EQ(view->Chart1->AxisTitle(TChartAxis::Left), c.metric ? "Centimeters" : "Inches");
         EXPECT_EQ(view->Chart1->AxisTitle(TChartAxis::Bottom), c.meters ? "Range in Meters" : "Range in Yards");
     }
+    MetricUnits = RangeInMeters = false;
 }
 
 TEST_F(BoresightView, PathEndsAtTheFirstRiseAboveTheBoreAndTheAxisIsSymmetric) {
