@@ -1,6 +1,7 @@
 // Program entry: the application, the start-up through the main window, and the
 // message loop. The views are made available to the main window here as they join.
 #include "editor/TraceWindows.h"
+#include "graphs/BoresightForm.h"
 #include "graphs/GraphPlusForm.h"
 #include "library/ui/CustDlg.h"
 #include "shell/Application.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::Report, ReportViewFactory());
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
+        form.RegisterView(TViewId::Boresight, BoresightViewFactory());
         form.SetCustomDragDialog(RunCustomDragDialog);
     });
     const int result = app.exec();
