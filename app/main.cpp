@@ -6,6 +6,7 @@
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
+#include "views/GraphForm.h"
 #include "views/ReportForm.h"
 
 #include <QPointer>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QPointer<TMainForm> mainForm = StartProgram([](TMainForm& form) {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::Report, ReportViewFactory());
+        form.RegisterView(TViewId::ClassicGraph, GraphViewFactory());
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
     });

@@ -13,6 +13,7 @@ int ExamineLeftCol, ExamineSavedLeftCol;
 int GraphPointsType;
 bool MOACDFC, MOADrop, MOAPath, MOAWindDrift;
 bool ReportNeedsRefresh;
+bool GraphNeedsRefresh;
 TPlacement ReportPlacement;
 bool PrintInColor;
 std::array<std::array<float, 101>, 4> GraphPoints;
@@ -53,7 +54,7 @@ void SetDefaultViewState() {
     ExamineSavedLeftCol = 1;
     GraphPointsType = 99;
     MOACDFC = MOADrop = MOAPath = MOAWindDrift = false;
-    ReportNeedsRefresh = false;
+    ReportNeedsRefresh = GraphNeedsRefresh = false;
     ReportPlacement = {20, 60, 470, 293};
     PrintInColor = true;
     GraphPoints = {};

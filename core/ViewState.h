@@ -25,6 +25,8 @@ extern bool MOACDFC, MOADrop, MOAPath, MOAWindDrift;
 // The report rebuilds at its next activation (set when traces change without a
 // central recalculation).
 extern bool ReportNeedsRefresh;
+// The classic graph rebuilds its points at its next activation.
+extern bool GraphNeedsRefresh;
 
 // A view window's place on the main window's client area.
 struct TPlacement {
