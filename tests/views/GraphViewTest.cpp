@@ -153,7 +153,7 @@ TEST_F(GraphViewTest, LegendsStartLeftWithTheCrosshairAndAreCentredWithout) {
     ASSERT_EQ(legends.size(), 2u);
     EXPECT_EQ(TextX(legends[0]), 4);
     EXPECT_EQ(TextX(legends[1]), 4);
-    EXPECT_NE(legends[0].find("...\""), std::string::npos); // cut to 400 units
+    EXPECT_NE(legends[0].find("...\""), std::string::npos) << legends[0]; // cut to 400 units
     GraphCrosshair = false;
     const auto log = DrawLog();
     legends = TextsStartingWith(log, "Trace ");
