@@ -3,9 +3,11 @@
 #include "editor/TraceWindows.h"
 #include "graphs/BoresightForm.h"
 #include "graphs/GraphPlusForm.h"
+#include "library/ui/CustDlg.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
+#include "views/ChartForm.h"
 #include "views/GraphForm.h"
 #include "views/ReportForm.h"
 
@@ -16,9 +18,11 @@ int main(int argc, char** argv) {
     QPointer<TMainForm> mainForm = StartProgram([](TMainForm& form) {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::Report, ReportViewFactory());
+        form.RegisterView(TViewId::ChartZeroAdj, ChartViewFactory());
         form.RegisterView(TViewId::ClassicGraph, GraphViewFactory());
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
+        form.SetCustomDragDialog(RunCustomDragDialog);
     });
     const int result = app.exec();
     delete mainForm; // its destroy handler writes the restart file

@@ -68,6 +68,8 @@ public:
     // Runs a print job (TPrintJobKind) with that title through the one report system, as
     // the printing options say; the view's PrintPage prints its pages.
     virtual void RunPrintJob(int kind, const std::string& title) = 0;
+    // The same job always in portrait orientation, whatever the printing options say.
+    virtual void RunPortraitPrintJob(int kind, const std::string& title) { RunPrintJob(kind, title); }
     // The printer set-up dialog of the program's printer.
     virtual void PrinterSetup() = 0;
     // The printed parameter block of a trace slot, from the current position of the page.
