@@ -2,6 +2,7 @@
 // message loop. The views are made available to the main window here as they join.
 #include "editor/TraceWindows.h"
 #include "graphs/GraphPlusForm.h"
+#include "graphs/TravisorForm.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::Report, ReportViewFactory());
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
+        form.RegisterView(TViewId::Explore, TravisorViewFactory());
     });
     const int result = app.exec();
     delete mainForm; // its destroy handler writes the restart file

@@ -13,6 +13,7 @@ int ExamineLeftCol, ExamineSavedLeftCol;
 int GraphPointsType;
 bool MOACDFC, MOADrop, MOAPath, MOAWindDrift;
 bool ReportNeedsRefresh;
+bool TravisorNeedsRefresh;
 TPlacement ReportPlacement;
 bool PrintInColor;
 std::array<std::array<float, 101>, 4> GraphPoints;
@@ -54,6 +55,7 @@ void SetDefaultViewState() {
     GraphPointsType = 99;
     MOACDFC = MOADrop = MOAPath = MOAWindDrift = false;
     ReportNeedsRefresh = false;
+    TravisorNeedsRefresh = false;
     ReportPlacement = {20, 60, 470, 293};
     PrintInColor = true;
     GraphPoints = {};

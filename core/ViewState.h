@@ -25,6 +25,8 @@ extern bool MOACDFC, MOADrop, MOAPath, MOAWindDrift;
 // The report rebuilds at its next activation (set when traces change without a
 // central recalculation).
 extern bool ReportNeedsRefresh;
+// The same for the exploration view.
+extern bool TravisorNeedsRefresh;
 
 // A view window's place on the main window's client area.
 struct TPlacement {

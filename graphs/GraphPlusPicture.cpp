@@ -1,22 +1,19 @@
 // The chart graph on paper and in a picture file: the heading, the chart scaled to the
 // page, and while the data grid is open the grid as a boxed table under it.
 #include "GraphPlusForm.h"
+#include "PictureFile.h"
 
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
 #include "core/ViewSettings.h"
 #include "platform/Chart.h"
 #include "platform/Messages.h"
-#include "platform/ShowModal.h"
 #include "platform/report/ReportCanvas.h"
 #include "shell/PrintDispatch.h"
 #include "views/FrozenGrid.h"
 
-#include <QFile>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
@@ -164,31 +161,13 @@ QImage TfrmGraphPlus::GraphImage() {
     return image;
 }
 
-bool TfrmGraphPlus::SaveImage(const QString& path) {
-    const QImage image = GraphImage();
-    // A read-only picture is replaced.
-    if (QFile::exists(path)) QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner | QFile::WriteUser);
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && image.save(&file, "BMP") && file.commit();
-    if (!saved) ShowMessage("Error trying to save to file: " + ToAnsi(path), TMsgDlgType::mtError);
-    return saved;
-}
+bool TfrmGraphPlus::SaveImage(const QString& path) { return SaveBitmapFile(GraphImage(), path); }
 
 void TfrmGraphPlus::ImageToFileClick() {
     sbnImageToFile->setEnabled(false);
     Host().ProcessMessages();
-    QFileDialog dialog(ViewHost().DialogOwner(), "Save Graph Image To File");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter("Bitmap (*.bmp)");
-    dialog.setDefaultSuffix("bmp");
-    dialog.selectFile("Graph_" + TabSet1->tabText(TabSet1->currentIndex()) + ".bmp");
-    if (ShowModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        // The name is used as chosen, whatever characters it holds.
-        QString name = dialog.selectedFiles().constFirst();
-        if (!name.toUpper().endsWith(".BMP")) name += ".bmp";
-        SaveImage(name);
-    }
+    const QString name = AskBitmapFileName(ViewHost().DialogOwner(), "Save Graph Image To File",
+                                           "Graph_" + TabSet1->tabText(TabSet1->currentIndex()) + ".bmp");
+    if (!name.isEmpty()) SaveImage(name);
     sbnImageToFile->setEnabled(true);
 }
