@@ -1,6 +1,7 @@
 // Program entry: the application, the start-up through the main window, and the
 // message loop. The views are made available to the main window here as they join.
 #include "editor/TraceWindows.h"
+#include "graphs/BoresightForm.h"
 #include "graphs/GraphPlusForm.h"
 #include "graphs/TravisorForm.h"
 #include "shell/Application.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         form.RegisterView(TViewId::Report, ReportViewFactory());
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
         form.RegisterView(TViewId::Explore, TravisorViewFactory());
+        form.RegisterView(TViewId::Boresight, BoresightViewFactory());
     });
     const int result = app.exec();
     delete mainForm; // its destroy handler writes the restart file

@@ -48,8 +48,7 @@ struct TNumberField {
 // The numbers of a slot's record, from coefficients to sight height, with the wind-clock
 // and drag-table snapshots.
 void ParseTraceNumbers(int slot, const TTraceInputRec& rec) {
-    MultiBCTable[slot][0] = 0.0f;
-    for (const auto& b : BandFields) MultiBCTable[slot][b.index] = TextToFloat(rec[b.field], 0);
+    LoadBandCoefficients(slot, rec);
     const TNumberField numbers[] = {
         {tf::MuzzleVel, &TraceMuzzleVel}, {tf::BulletWgt, &TraceBulletWgt}, {tf::Altitude, &TraceAltitude},
         {tf::Temperature, &TraceTemperature}, {tf::Pressure, &TracePressure}, {tf::Humidity, &TraceHumidity},
@@ -61,6 +60,15 @@ void ParseTraceNumbers(int slot, const TTraceInputRec& rec) {
     SnapWindClock[slot] = rec[tf::WindClock].view();
     SnapDragTableName[slot] = rec[tf::DragTableName].view();
 }
+
+} // namespace
+
+void LoadBandCoefficients(int slot, const TTraceInputRec& rec) {
+    MultiBCTable[slot][0] = 0.0f;
+    for (const auto& b : BandFields) MultiBCTable[slot][b.index] = TextToFloat(rec[b.field], 0);
+}
+
+namespace {
 
 void RecordSettings(int slot, TFindMode mode) {
     SnapRangeScale[slot] = RangeScale;

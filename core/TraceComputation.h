@@ -12,6 +12,9 @@ void ComputeTrace();
 void CheckTraceChanges();
 // Parses the current slot's texts into the engine's numbers and records the snapshots.
 void LoadTraceInputs();
+// Fills MultiBCTable[slot] from the coefficient and band fields of `rec`.
+struct TTraceInputRec;
+void LoadBandCoefficients(int slot, const TTraceInputRec& rec);
 // Computes trace t (1..3) into slot 4 for the classic graph; the caller has set the range
 // step and restores it afterwards.
 void CalcGraphScratchTrace(int trace);

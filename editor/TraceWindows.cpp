@@ -1,5 +1,6 @@
 #include "TraceWindows.h"
 
+#include "LockedZerosForm.h"
 #include "TraceForm.h"
 
 #include "core/SharedState.h"
@@ -42,6 +43,7 @@ TTraceWindowHost* TraceWindowHost() { return installedHostObject ? installedHost
 
 void InstallTraceWindows(TTraceWindowHost& host) {
     installedHost = &host;
+    RegisterLockedZerosNotice(&ShowLockedZerosNotice);
     installedHostObject = dynamic_cast<QObject*>(&host);
     host.RegisterTraceWindow([](int t) -> TTraceWindow* {
         DialogTrace = t;

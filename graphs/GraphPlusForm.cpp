@@ -3,6 +3,7 @@
 #include "GraphPlusForm.h"
 
 #include "GraphPlusOptions.h"
+#include "ChartViews.h"
 #include "core/Constants.h"
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
@@ -29,7 +30,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
@@ -42,18 +42,6 @@ namespace {
 
 constexpr THelpContext HelpContextGraphPlus = 149_help;
 constexpr THelpContext HelpContextHelpButton = 145_help;
-
-// A control's state set by the program: the handlers return at once while it is set,
-// and it is cleared however the setting ends.
-class TSetting {
-public:
-    explicit TSetting(bool& flag) : flag_(flag), kept_(flag) { flag_ = true; }
-    ~TSetting() { flag_ = kept_; }
-
-private:
-    bool& flag_;
-    bool kept_;
-};
 
 QAction* MenuItem(QMenu* menu, const char* name, const char* caption) {
     QAction* a = menu->addAction(caption);
@@ -200,13 +188,7 @@ void TfrmGraphPlus::BuildLayout() {
     PopupMenu1->setObjectName("PopupMenu1");
     QAction* update = PopupMenu1->addAction("Update");
     update->setObjectName("Update1");
-    connect(update, &QAction::triggered, this, [this] {
-        // The main window's "&Calc as needed".
-        if (RecalcRunning) return;
-        ViewHost().FocusTmpPanel();
-        RecalcRunning = true;
-        ViewHost().RecalcTraces();
-    });
+    connect(update, &QAction::triggered, this, [this] { CalcAsNeeded(ViewHost()); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
@@ -353,21 +335,7 @@ void TfrmGraphPlus::SaveSettings() {
 
 void TfrmGraphPlus::showEvent(QShowEvent* event) {
     TViewForm::showEvent(event);
-    QMdiSubWindow* window = Window();
-    if (!window || window->property("graphPlusWired").toBool()) return;
-    window->setProperty("graphPlusWired", true);
-    window->setMinimumSize(600, 500);
-    window->setWindowFlags(window->windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    if (QMdiArea* area = window->mdiArea()) {
-        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
-            if (active && active == Window() && !Closed()) FormActivate();
-        });
-        // Shown already active: the activation came before the connection.
-        if (area->activeSubWindow() == window)
-            QTimer::singleShot(0, this, [this] {
-                if (!ActivatedOnce && !Closed()) FormActivate();
-            });
-    }
+    ConnectViewActivation(*this, QSize(600, 500), [this] { FormActivate(); }, [this] { return !ActivatedOnce; });
 }
 
 void TfrmGraphPlus::FormActivate() {

@@ -1,13 +1,13 @@
 // The chart graph on paper and in a picture file: the heading, the chart scaled to the
 // page, and while the data grid is open the grid as a boxed table under it.
 #include "GraphPlusForm.h"
-#include "PictureFile.h"
 
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
 #include "core/ViewSettings.h"
 #include "platform/Chart.h"
 #include "platform/Messages.h"
+#include "platform/PictureFile.h"
 #include "platform/report/ReportCanvas.h"
 #include "shell/PrintDispatch.h"
 #include "views/FrozenGrid.h"

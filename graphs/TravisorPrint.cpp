@@ -2,7 +2,6 @@
 // the target drawn again at print size, the target's settings line, a rule, and the
 // inputs of the plotted traces side by side in their colours.
 #include "TravisorForm.h"
-#include "PictureFile.h"
 
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
@@ -12,6 +11,7 @@
 #include "platform/Chart.h"
 #include "platform/Colors.h"
 #include "platform/Messages.h"
+#include "platform/PictureFile.h"
 #include "platform/report/ReportCanvas.h"
 #include "shell/TraceWindow.h"
 

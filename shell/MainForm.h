@@ -5,6 +5,7 @@
 // the help hook.
 #include "TraceWindow.h"
 #include "ViewForm.h"
+#include "WindowBounds.h"
 #include "platform/report/ReportSystem.h"
 #include "tracefiles/MainInit.h"
 
@@ -150,7 +151,7 @@ public:
     void ViewClosed(TViewForm& view) override;
     // What else the views ask of their host.
     QMenu* SharedPopupMenu() const override { return PopupMenu1; }
-    QRect FrameRect() const override { return frameGeometry(); }
+    QRect FrameRect() const override { return FrameRectOf(this); }
     QWidget* DialogOwner() override { return this; }
     void ShowHelp(THelpContext context) override;
 

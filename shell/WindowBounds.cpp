@@ -10,9 +10,21 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
+
+// The frame's widths as the platform window has them now; none for a window not yet
+// created. While the window manager reparents a window, the platform can for a moment
+// report widths that are not a frame: only widths of zero or more count.
+QMargins FrameMarginsOf(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (!handle) return {};
+    const QMargins m = handle->frameMargins();
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
+    return m;
+}
 
 QRect RectOf(const TPlacement& b) { return {b.Left, b.Top, b.Width, b.Height}; }
 TPlacement PlacementOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
@@ -22,19 +34,14 @@ TPlacement PlacementOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.heig
 // A maximized window's frame may differ from its normal one, so only the normal state counts.
 bool KnownFrame(const QWidget* window, QMargins& margins) {
     if (!window->isVisible() || window->windowState() != Qt::WindowNoState) return false;
-    const QRect frame = window->frameGeometry();
-    const QRect inside = window->geometry();
-    // While the window manager reparents a window, the frame the platform reports can
-    // for a moment be empty or beside the window: only a frame around the inside counts.
-    if (frame == inside || !frame.contains(inside)) return false;
-    margins = QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-                       frame.bottom() - inside.bottom());
-    return true;
+    margins = FrameMarginsOf(window);
+    return !margins.isNull();
 }
 
+// The frame rectangle is placed by the inside's rectangle: QWidget::move places the frame
+// by the frame QWidget last learned, which may still be none.
 void ApplyFrameRect(QWidget* window, const QRect& wanted, const QMargins& margins) {
-    window->resize(wanted.size().shrunkBy(margins));
-    window->move(wanted.topLeft());
+    window->setGeometry(wanted.marginsRemoved(margins));
 }
 
 // A top-level window placed before its frame was known: the rectangle it is to have,
@@ -80,7 +87,7 @@ private:
             // The window manager may still answer the placement made before the fit: a
             // window that shows the rectangle as its inside again is fitted again, until
             // its frame has held the rectangle for a second.
-            if (framed && window_->frameGeometry() == wanted_) {
+            if (framed && FrameRectOf(window_) == wanted_) {
                 if (++settled_ >= 40) Finish();
                 return;
             }
@@ -136,8 +143,10 @@ TPlacement BoundsOf(const QWidget* window) {
     if (!window->isWindow()) return PlacementOf(window->geometry());
     if (const TPendingFrameFit* pending = TPendingFrameFit::Of(window))
         if (pending->StillAsPlaced()) return PlacementOf(pending->Wanted());
-    return PlacementOf(window->frameGeometry());
+    return PlacementOf(FrameRectOf(window));
 }
+
+QRect FrameRectOf(const QWidget* window) { return window->geometry().marginsAdded(FrameMarginsOf(window)); }
 
 void SetBounds(QWidget* window, const TPlacement& bounds) {
     const QRect wanted = RectOf(bounds);

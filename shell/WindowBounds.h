@@ -11,6 +11,10 @@ class QSize;
 class QWidget;
 class QMdiSubWindow;
 
+// A top-level window's frame rectangle on the screen as the window manager has it now.
+// QWidget::frameGeometry learns a new frame only at the window's next move, so a window
+// the manager framed where it already stood would still report its inside.
+QRect FrameRectOf(const QWidget* window);
 // A top-level window: its frame rectangle on the screen. An MDI child: its rectangle
 // (title bar included) on the frame's scrollable window area, the same whichever part
 // of that area is scrolled into view.

@@ -108,6 +108,11 @@ bool TBaseReport::TakePageStarted() {
     return started;
 }
 
+void TBaseReport::Abort() {
+    aborted_ = true;
+    Log("Abort");
+}
+
 void TBaseReport::SetFont(const std::string& name, double size) {
     fontName_ = name;
     fontSize_ = size;
@@ -183,6 +188,16 @@ void TBaseReport::LineTo(double x, double y) {
     moveX_ = x, moveY_ = y;
 }
 
+void TBaseReport::Ellipse(double left, double top, double right, double bottom) {
+    Log("Ellipse " + Num(left) + " " + Num(top) + " " + Num(right) + " " + Num(bottom));
+    if (!painter_ || penStyle_ == TPenStyle::Clear) return;
+    painter_->save();
+    painter_->setPen(CurrentPen());
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawEllipse(QRectF(QPointF(DevX(left), DevY(top)), QPointF(DevX(right), DevY(bottom))));
+    painter_->restore();
+}
+
 QPen TBaseReport::CurrentPen() const {
     QPen pen(ColorToQColor(penColor_));
     if (penWidth_ < 0) {
@@ -210,6 +225,11 @@ void TBaseReport::SetXPos(double x) {
 void TBaseReport::SetYPos(double y) {
     y_ = y;
     Log("Y " + Num(y));
+}
+
+void TBaseReport::SetBaseline(double y) {
+    y_ = y - Ascent();
+    Log("Baseline " + Num(y));
 }
 
 void TBaseReport::ResetLineCount() {

@@ -67,6 +67,10 @@ public:
     void NewPage();
     // A new page was started since the last call.
     bool TakePageStarted();
+    // Ends the job before its first page: called by a before-print handler that finds the
+    // page unfit for what it prints (the handler tells the user why).
+    void Abort();
+    bool Aborted() const { return aborted_; }
 
     // ---- Font ----
     // Setting the font also makes it plain and black.
@@ -86,6 +90,8 @@ public:
     void SetPenPixels(int pixels);
     void MoveTo(double x, double y);
     void LineTo(double x, double y);
+    // The outline of the ellipse in the rectangle, drawn with the pen and not filled.
+    void Ellipse(double left, double top, double right, double bottom);
 
     // ---- Position ----
     void Home();
@@ -93,6 +99,9 @@ public:
     double YPos() const { return y_; }
     void SetXPos(double x);
     void SetYPos(double y);
+    // Places the current line so that its text stands on y: a page drawn true to scale
+    // positions its words by their baseline.
+    void SetBaseline(double y);
     // The line count starts again at the current position.
     void ResetLineCount();
     int LineNum() const { return lineNum_; }
@@ -139,6 +148,7 @@ private:
     double marginTop_ = 0, marginBottom_ = 0, marginLeft_ = 0, marginRight_ = 0;
     int page_ = 1;
     bool pageStarted_ = false;
+    bool aborted_ = false;
 
     std::string fontName_ = "Arial";
     double fontSize_ = 10;

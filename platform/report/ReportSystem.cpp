@@ -48,23 +48,38 @@ QPageLayout TReportSystem::JobPageLayout() const {
     return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0));
 }
 
-void TReportSystem::RunOn(QPagedPaintDevice& device) {
+bool TReportSystem::BeforePrintAllows() {
+    if (!OnBeforePrint) return true;
+    const QRectF paper = JobPageLayout().fullRectPoints();
+    TBaseReport report(nullptr, paper.width() / 72.0, paper.height() / 72.0);
+    OnBeforePrint(report);
+    return !report.Aborted();
+}
+
+bool TReportSystem::RunOn(QPagedPaintDevice& device) {
     QPainter painter;
-    if (!painter.begin(&device)) return;
+    // A device that cannot be painted on leaves its output empty, which its caller reports.
+    if (!painter.begin(&device)) return true;
     const QRectF paper = device.pageLayout().fullRectPoints();
     TBaseReport report(&painter, paper.width() / 72.0, paper.height() / 72.0);
     report.SetPageBreakHandler([&device] { device.newPage(); });
     if (OnBeforePrint) OnBeforePrint(report);
+    if (report.Aborted()) {
+        painter.end();
+        return false;
+    }
     int pages = 1;
     do {
         if (OnNewPage) OnNewPage(report);
     } while (report.TakePageStarted() && ++pages <= MaxPages);
     painter.end();
+    return true;
 }
 
 bool TReportSystem::WritePdf(const std::string& fileName) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    bool printed = false;
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(1200);
@@ -73,8 +88,9 @@ bool TReportSystem::WritePdf(const std::string& fileName) {
             writer.setTitle(FromAnsi(RenderObject->DocInfo.Title));
             writer.setCreator(FromAnsi(RenderObject->DocInfo.Creator));
         }
-        RunOn(writer);
+        printed = RunOn(writer);
     }
+    if (!printed) return false;
     QByteArray pdf = buffer.data();
     BlankProducer(pdf);
     if (pdf.isEmpty() || ReplaceFile(fileName, pdf.constData(), static_cast<std::size_t>(pdf.size())) != 0) {
@@ -123,9 +139,7 @@ bool TReportSystem::Execute() {
         TOutputOptionsForm form(*this, choice);
         if (ShowModal(form) != QDialog::Accepted) return false;
     }
-    switch (choice.Dest) {
-    case TReportDest::rdFile: return WritePdf(choice.FileName);
-    case TReportDest::rdPrinter: return PrintOnPrinter(choice);
-    default: return Preview();
-    }
+    if (choice.Dest == TReportDest::rdFile) return WritePdf(choice.FileName);
+    if (!BeforePrintAllows()) return false;
+    return choice.Dest == TReportDest::rdPrinter ? PrintOnPrinter(choice) : Preview();
 }

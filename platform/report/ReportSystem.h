@@ -3,6 +3,8 @@
 // options its set-up allows, opens the chosen destination (the preview, the printer or a
 // PDF file), and runs the page loop on it: the before-print event once, then the
 // new-page event for the first page and again for every page a page routine starts.
+// The before-print event may abort the job; for a preview or a printer it also runs once
+// beforehand, on a canvas that draws nothing, so that an aborted job opens neither.
 #include "ReportCanvas.h"
 
 #include <QPageLayout>
@@ -76,10 +78,16 @@ public:
     // Runs the job: output options (when the set-up allows them), then the destination.
     // False when the user cancelled or the output could not be made (the user was told).
     bool Execute();
-    // The page loop on a device that is ready to be painted on.
-    void RunOn(QPagedPaintDevice& device);
-    // Writes the job as a PDF file; false (with a message) when the file cannot be written.
+    // The page loop on a device that is ready to be painted on; false when the
+    // before-print event aborted the job (no page was drawn).
+    bool RunOn(QPagedPaintDevice& device);
+    // Writes the job as a PDF file; false (with a message) when the file cannot be written,
+    // and false without a file when the before-print event aborted the job.
     bool WritePdf(const std::string& fileName);
+    // The before-print event on a canvas of the job's paper that draws nothing: false when
+    // it aborts the job. Run before a preview or a printer is opened, so that an aborted
+    // job shows no preview and sends nothing to the printer.
+    bool BeforePrintAllows();
     // The page layout the job is printed with: the paper, the orientation, no margins
     // (positions count from the paper's corner).
     QPageLayout JobPageLayout() const;

@@ -1,8 +1,7 @@
-// The bitmap file dialog and write shared by the graph views.
 #include "PictureFile.h"
 
-#include "platform/Messages.h"
-#include "platform/ShowModal.h"
+#include "Messages.h"
+#include "ShowModal.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -18,13 +17,18 @@ QString AskBitmapFileName(QWidget* owner, const QString& title, const QString& p
     dialog.setDefaultSuffix("bmp");
     dialog.selectFile(proposed);
     if (ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    QString name = dialog.selectedFiles().constFirst();
-    if (!name.toUpper().endsWith(".BMP")) name += ".bmp";
-    return name;
+    // The name is used as chosen, whatever characters it holds.
+    return BitmapFileName(dialog.selectedFiles().constFirst());
+}
+
+QString BitmapFileName(const QString& chosen) {
+    return chosen.endsWith(".bmp", Qt::CaseInsensitive) ? chosen : chosen + ".bmp";
 }
 
 bool SaveBitmapFile(const QImage& image, const QString& path) {
+    // A read-only picture is replaced.
     if (QFile::exists(path)) QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner | QFile::WriteUser);
+    // Written aside and then moved over the old file, so that a failed write keeps it.
     QSaveFile file(path);
     const bool saved = file.open(QIODevice::WriteOnly) && image.save(&file, "BMP") && file.commit();
     if (!saved) ShowMessage("Error trying to save to file: " + ToAnsi(path), TMsgDlgType::mtError);

@@ -1,0 +1,23 @@
+#pragma once
+// Carrying a ballistic coefficient from one drag table to another when a trace changes its
+// drag function, and the coefficient of the velocity band that holds a velocity. Both run
+// on the scratch slot 0 and the working drag table.
+#include <string>
+
+// Longest result text that is a coefficient; every message is longer.
+inline constexpr std::size_t ConvertedBCMaxLength = 5;
+
+// Sets `result` to the coefficient for `newTable` (formatted like the coefficient field)
+// or to a message. A range below 10 asks for equal drag at `velocityText`; 10 or more for
+// the same time of flight over that range from `velocityText` as muzzle velocity.
+// Velocities are in the display unit, the range in range units. With `multiBand` the
+// trace's coefficient bands stand for the old coefficient. Leaves CurrentTrace at 0, the
+// last table loaded in the working table (marked for reloading) and the conversion's range
+// step until the next trace computation.
+void ConvertBCForDragTable(const std::string& oldTable, const std::string& newTable,
+                           const std::string& velocityText, std::string& result, bool multiBand, int trace,
+                           const std::string& rangeText, const std::string& bcText);
+
+// The coefficient of the band of `trace` that holds `velocityFps`, or -0.001 when that band's
+// coefficient is no usable value.
+double BCForVelocity(int trace, double velocityFps);

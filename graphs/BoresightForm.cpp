@@ -1,0 +1,312 @@
+// The window of the laser boresight target: its controls, settings, lifecycle, the entry
+// points of the main window, the two range bars, the trace tabs and the picture file.
+#include "BoresightForm.h"
+
+#include "ChartViews.h"
+#include "core/DesktopSettings.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "core/ViewState.h"
+#include "platform/Chart.h"
+#include "platform/HelpContext.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/PictureFile.h"
+#include "platform/SpeedButtons.h"
+#include "shell/TraceWindow.h"
+#include "shell/WindowBounds.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr THelpContext HelpContextBoresight = 147_help;
+
+QSlider* NewTrackBar(QWidget* parent, const char* name) {
+    auto* bar = new QSlider(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setMinimum(10);
+    bar->setPageStep(1);
+    bar->setSingleStep(1);
+    bar->setTickPosition(QSlider::NoTicks);
+    return bar;
+}
+
+bool TraceOpen(int t) { return t >= 1 && t <= 3 && TraceActive[static_cast<std::size_t>(t)]; }
+
+} // namespace
+
+TfrmBoresight::TfrmBoresight(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Boresight, host, parent) {
+    setObjectName("frmBoresight");
+    setWindowTitle("Laser Boresight Target");
+    QFont font("Arial");
+    font.setPixelSize(13);
+    setFont(font);
+    SetHelpContext(this, HelpContextBoresight);
+    BuildLayout();
+    resize(500, 500);
+
+    // FormCreate.
+    Restored = Activating = UpdatingRangeBar = UpdatingTargetBar = BuildingTabs = false;
+    BoresightOpen = false;
+    SetShowHint(this, ShowHints);
+    Chart1->RemoveAllSeries();
+    TraceTabs.fill(-1);
+
+    ReportSystem1.TitleSetup = "Output Options";
+    ReportSystem1.TitleStatus = "Report Status";
+    ReportSystem1.TitlePreview = "Report Preview";
+    ReportSystem1.StatusFormat = "Generating page %p";
+    ReportSystem1.PrinterStatusFormat = "Printing page %p";
+    ReportSystem1.PreviewZoom = 100;
+    ReportSystem1.OnBeforePrint = [this](TBaseReport& report) { ReportSystem1BeforePrint(report); };
+    ReportSystem1.OnNewPage = [this](TBaseReport& report) { PrintTargetPage(report); };
+}
+
+TfrmBoresight::~TfrmBoresight() = default;
+
+void TfrmBoresight::BuildLayout() {
+    pnlTop = NewPanel(this, "pnlTop");
+    pnlTop->setFixedHeight(25);
+    lblTargetDetail = new QLabel(pnlTop);
+    lblTargetDetail->setObjectName("lblTargetDetail");
+    QFont bold = lblTargetDetail->font();
+    bold.setBold(true);
+    lblTargetDetail->setFont(bold);
+    sbnPrint = NewSpeedButton(pnlTop, "sbnPrint", "Print laser boresight target", "Print Target");
+    sbnImageToFile = NewSpeedButton(pnlTop, "sbnImageToFile", "Save graph image to file", "File");
+    sbnHelpBoresight = NewSpeedButton(pnlTop, "sbnHelpBoresight", "Open help page", "Help");
+    auto* top = new QHBoxLayout(pnlTop);
+    top->setContentsMargins(4, 0, 4, 0);
+    top->addWidget(lblTargetDetail, 1);
+    for (QToolButton* b : {sbnPrint, sbnImageToFile, sbnHelpBoresight}) top->addWidget(b);
+
+    pnlBody = NewPanel(this, "pnlBody");
+    Chart1 = new TChart(pnlBody);
+    Chart1->setObjectName("Chart1");
+    Chart1->SetBackground(Qt::white);
+    Chart1->SetLegendVisible(true);
+    auto* body = new QVBoxLayout(pnlBody);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(Chart1);
+
+    pnlBottom = NewPanel(this, "pnlBottom");
+    pnlBottom->setFixedHeight(88);
+    Label1 = new QLabel("Graph Range", pnlBottom);
+    Label1->setObjectName("Label1");
+    TrackBarRange = NewTrackBar(pnlBottom, "TrackBarRange");
+    Label2 = new QLabel("Printed Target Range", pnlBottom);
+    Label2->setObjectName("Label2");
+    TrackBarTargetRng = NewTrackBar(pnlBottom, "TrackBarTargetRng");
+    auto* bottom = new QVBoxLayout(pnlBottom);
+    bottom->setContentsMargins(8, 2, 8, 2);
+    bottom->setSpacing(1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, TrackBarRange, Label2, TrackBarTargetRng})
+        bottom->addWidget(w);
+
+    TabSet1 = new QTabBar(this);
+    TabSet1->setObjectName("TabSet1");
+    TabSet1->setToolTip("Select Trace");
+    TabSet1->setShape(QTabBar::RoundedSouth);
+    TabSet1->setDrawBase(false);
+    TabSet1->setExpanding(false);
+
+    auto* form = new QVBoxLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setSpacing(0);
+    form->addWidget(pnlTop);
+    form->addWidget(pnlBody, 1);
+    form->addWidget(pnlBottom);
+    form->addWidget(TabSet1);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    QAction* update = PopupMenu1->addAction("Update");
+    update->setObjectName("Update1");
+    connect(update, &QAction::triggered, this, [this] { CalcAsNeeded(ViewHost()); });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+
+    connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
+    connect(TrackBarRange, &QSlider::valueChanged, this, [this] { TrackBarRangeChange(); });
+    connect(TrackBarTargetRng, &QSlider::valueChanged, this, [this] { TrackBarTargetRngChange(); });
+    connect(sbnHelpBoresight, &QToolButton::clicked, this, [this] { ViewHost().ShowHelp(HelpContextBoresight); });
+    connect(sbnImageToFile, &QToolButton::clicked, this, [this] { sbnImageToFileClick(); });
+    connect(sbnPrint, &QToolButton::clicked, this, [this] {
+        sbnPrint->setEnabled(false);
+        Host().ProcessMessages();
+        PrintTarget();
+        sbnPrint->setEnabled(true);
+    });
+}
+
+// ---- Entry points ---------------------------------------------------------------------------
+
+void TfrmBoresight::RefreshView() {
+    if (!BoresightOpen) return;
+    if (!BuildTraceTabs()) return;
+    UpdateRangeBar();
+    DrawSolution();
+}
+
+void TfrmBoresight::TracesChanged() {
+    BoresightOpen = false;
+    const int shown = ShownTrace;
+    if (!BuildTraceTabs()) {
+        CloseView();
+        return;
+    }
+    // Another trace is shown now: the bars take its ranges.
+    if (ShownTrace != shown) UpdateRangeBar();
+    DrawSolution();
+    BoresightOpen = true;
+}
+
+void TfrmBoresight::SaveSettings() {
+    if (QMdiSubWindow* window = Window(); window && WindowStateCode(window) == 1)
+        BoresightSettings.Bounds = BoundsOf(window);
+    BoresightSettings.Trace = ShownTrace;
+    for (std::size_t i = 1; i <= 3; ++i) BoresightSettings.Ranges[i] = {TargetRanges[i], GraphRanges[i]};
+}
+
+// ---- Lifecycle -------------------------------------------------------------------------------
+
+void TfrmBoresight::showEvent(QShowEvent* event) {
+    TViewForm::showEvent(event);
+    ConnectViewActivation(*this, QSize(500, 400), [this] { FormActivate(); }, [this] { return !Restored; });
+}
+
+void TfrmBoresight::FormActivate() {
+    const bool first = !Restored;
+    if (first) {
+        Restored = true;
+        RestoreView();
+        if (Closed()) return;
+        Activating = true;
+    }
+    UpdateRangeBar();
+    bool recalculated = false;
+    if (ResultsStale == 1 && BoresightOpen && !RecalcRunning) {
+        RecalcRunning = true;
+        ViewHost().FocusTmpPanel();
+        ViewHost().RecalcTraces();
+        recalculated = true;
+    } else if (BoresightOpen) {
+        DrawSolution();
+    }
+    Activating = false;
+    // The set-up drew the results from before this recalculation, whose refresh came
+    // while the set-up's drawing still stood: the new results are drawn now.
+    if (first && recalculated && BoresightOpen) DrawSolution();
+}
+
+void TfrmBoresight::RestoreView() {
+    setWindowTitle("Laser Boresight Target");
+    if (QMdiSubWindow* window = Window()) SetBounds(window, BoresightSettings.Bounds);
+    const int stored = BoresightSettings.Trace;
+    ShownTrace = TraceOpen(stored) ? stored : 0;
+    BoresightSettings.Trace = 0;
+    if (!BuildTraceTabs()) {
+        CloseView();
+        return;
+    }
+    for (std::size_t i = 1; i <= 3; ++i) {
+        TargetRanges[i] = BoresightSettings.Ranges[i].TargetRange;
+        GraphRanges[i] = BoresightSettings.Ranges[i].GraphRange;
+    }
+    UpdateRangeBar();
+    Host().ProcessMessages();
+    DrawSolution();
+    BoresightOpen = true;
+}
+
+// ---- Bars and tabs ---------------------------------------------------------------------------
+
+void TfrmBoresight::UpdateRangeBar() {
+    if (!TraceOpen(ShownTrace)) return;
+    const TSetting setting(UpdatingRangeBar);
+    const auto t = static_cast<std::size_t>(ShownTrace);
+    const TTraceWindow* window = TraceForms[t];
+    double x = 2.0 * TextToFloat(window ? window->FieldText(6) : std::string(), 0);
+    x = std::max(x, 100.0);
+    x = std::min(x, static_cast<double>(RangeScaleMax[static_cast<std::size_t>(RangeScale)]));
+    TrackBarRange->setMaximum(static_cast<int>(std::nearbyint(x)));
+    GraphRanges[t] = std::min(GraphRanges[t], TrackBarRange->maximum());
+    TrackBarRange->setValue(GraphRanges[t]);
+    UpdateTargetBar();
+}
+
+void TfrmBoresight::UpdateTargetBar() {
+    if (!TraceOpen(ShownTrace)) return;
+    const TSetting setting(UpdatingTargetBar);
+    const auto t = static_cast<std::size_t>(ShownTrace);
+    TrackBarTargetRng->setMaximum(GraphRanges[t] * TargetScale);
+    TrackBarTargetRng->setMinimum(TargetScale);
+    // A stored range below the bar's minimum stays as stored until the user moves the bar.
+    TargetRanges[t] = std::min(TargetRanges[t], TrackBarTargetRng->maximum());
+    TrackBarTargetRng->setValue(TargetRanges[t]);
+}
+
+void TfrmBoresight::TrackBarRangeChange() {
+    if (UpdatingRangeBar || !TraceOpen(ShownTrace)) return;
+    GraphRanges[static_cast<std::size_t>(ShownTrace)] = TrackBarRange->value();
+    UpdateTargetBar();
+    DrawSolution();
+}
+
+void TfrmBoresight::TrackBarTargetRngChange() {
+    if (UpdatingTargetBar || !TraceOpen(ShownTrace)) return;
+    TargetRanges[static_cast<std::size_t>(ShownTrace)] = TrackBarTargetRng->value();
+    DrawSolution();
+}
+
+bool TfrmBoresight::BuildTraceTabs() {
+    const TSetting setting(BuildingTabs);
+    while (TabSet1->count() > 0) TabSet1->removeTab(0);
+    TabTraces.fill(0);
+    TraceTabs.fill(-1);
+    for (int i = 1; i <= 3; ++i) {
+        if (!TraceOpen(i)) continue;
+        const int tab = TabSet1->addTab(QString("Trace %1").arg(i));
+        TabTraces[static_cast<std::size_t>(tab)] = i;
+        TraceTabs[static_cast<std::size_t>(i)] = tab;
+    }
+    if (!TraceOpen(ShownTrace)) ShownTrace = TabSet1->count() > 0 ? TabTraces[0] : 0;
+    if (ShownTrace == 0) return false;
+    TabSet1->setCurrentIndex(TraceTabs[static_cast<std::size_t>(ShownTrace)]);
+    return true;
+}
+
+void TfrmBoresight::TabSet1Click() {
+    if (BuildingTabs) return;
+    const int tab = TabSet1->currentIndex();
+    if (tab < 0 || tab >= static_cast<int>(TabTraces.size())) return;
+    ShownTrace = TabTraces[static_cast<std::size_t>(tab)];
+    UpdateRangeBar();
+    DrawSolution();
+}
+
+// ---- The picture file ------------------------------------------------------------------------
+
+bool TfrmBoresight::SaveImage(const QString& path) { return SaveBitmapFile(Chart1->ToImage(Qt::white), path); }
+
+void TfrmBoresight::sbnImageToFileClick() {
+    const QString name = AskBitmapFileName(ViewHost().DialogOwner(), "Save Image to File", "BoresightGraph.bmp");
+    if (!name.isEmpty()) SaveImage(name);
+}
+
+TViewFactory BoresightViewFactory() {
+    return [](TViewHost& host) { return new TfrmBoresight(host); };
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The "Laser Boresight Target" view: for one trace, over range, the line of sight, the
+// bullet path, the beam of a laser sitting in the bore (it starts one sight height below
+// the line of sight and climbs at the trace's sight adjustment) and a marker at the range
+// of the printed target, with the laser spot's offset from the point of aim there. It
+// prints that target at full size through a report system of its own. It computes
+// nothing: it reads the trace's inputs and the record of the last recalculation.
+#include "platform/report/ReportSystem.h"
+#include "shell/ViewForm.h"
+
+#include <QColor>
+#include <QImage>
+#include <array>
+#include <string>
+
+class QLabel;
+class QMenu;
+class QSlider;
+class QTabBar;
+class QToolButton;
+class TChart;
+class TChartSeries;
+
+// What the offset of the laser spot at the printed-target range allows (in inches).
+enum class TTargetPaper {
+    Letter, // within -8.5 .. 7.5: any supported paper, black marker
+    Legal,  // otherwise within -10.5 .. 10.5: Legal paper only, grey marker
+    None,   // beyond: the target cannot be printed, silver marker
+};
+TTargetPaper TargetPaperFor(double offsetInches);
+
+class TfrmBoresight : public TViewForm {
+    Q_OBJECT
+
+public:
+    explicit TfrmBoresight(TViewHost& host, QWidget* parent = nullptr);
+    ~TfrmBoresight() override;
+
+    // ---- What the main window asks of the view ----
+    void RefreshView() override;
+    void TracesChanged() override;
+    void SaveSettings() override;
+
+    // ---- Lifecycle ----
+    void FormActivate();
+    void RestoreView();
+
+    // ---- The solution ----
+    // The laser's offset from the line of sight at a range (range units) for the shown
+    // trace, in inches or, in metric units, centimetres; positive above the line of sight.
+    double LaserOffset(double range) const;
+    void DrawSolution();
+
+    // ---- Bars and tabs ----
+    void UpdateRangeBar();
+    void UpdateTargetBar();
+    // False when no trace window is open.
+    bool BuildTraceTabs();
+    void TabSet1Click();
+    void TrackBarRangeChange();
+    void TrackBarTargetRngChange();
+
+    // ---- The picture file ----
+    void sbnImageToFileClick();
+    // Saves the chart as a bitmap; false after the error message.
+    bool SaveImage(const QString& path);
+
+    // ---- Printing the target ----
+    void PrintTarget();
+    void ReportSystem1BeforePrint(TBaseReport& report);
+    void PrintTargetPage(TBaseReport& report);
+    // The feet-and-inches text of a range in yards, " (75 Feet 3½ Inches) "; empty in
+    // metric units or with ranges in meters.
+    static std::string FeetInchText(double range);
+
+    // ---- Controls ----
+    QWidget* pnlTop = nullptr;
+    QLabel* lblTargetDetail = nullptr;
+    QToolButton* sbnPrint = nullptr;
+    QToolButton* sbnImageToFile = nullptr;
+    QToolButton* sbnHelpBoresight = nullptr;
+    QWidget* pnlBody = nullptr;
+    TChart* Chart1 = nullptr;
+    QWidget* pnlBottom = nullptr;
+    QLabel* Label1 = nullptr;
+    QSlider* TrackBarRange = nullptr;
+    QLabel* Label2 = nullptr;
+    QSlider* TrackBarTargetRng = nullptr;
+    QTabBar* TabSet1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    TReportSystem ReportSystem1;
+    TRenderPDF RenderPDF1;
+
+    // ---- View state ----
+    static constexpr int TargetScale = 100; // hundredths of a range unit per unit
+    int ShownTrace = 0;                     // 1..3, 0 none
+    std::array<int, 4> GraphRanges{};       // [1..3] range units
+    std::array<int, 4> TargetRanges{};      // [1..3] hundredths of a range unit
+    // Set by every drawing and printed by the target page.
+    double LaserAtTarget = 0;               // inches, or cm in metric units
+    double TargetRangeValue = 0;            // range units
+    std::string RangeUnitWord = "Yards";    // "Meters" or "Yards"
+    std::string LengthUnitWord = "Inches";  // "cm" or "Inches"
+    // The four series, in the order "Line of Sight", "Bullet Path", "Printed Target",
+    // "Boresight Laser Beam".
+    struct TSeriesSlot {
+        bool Exists = false;
+        TChartSeries* Series = nullptr;
+    };
+    std::array<TSeriesSlot, 4> SeriesSlots{};
+    std::array<int, 4> TabTraces{}; // tab index -> trace
+    std::array<int, 4> TraceTabs{}; // [1..3] trace -> tab index, -1 none
+    bool Restored = false, Activating = false, UpdatingRangeBar = false, UpdatingTargetBar = false,
+         BuildingTabs = false;
+    // The print job's values: the offset in inches to 2 decimals and the page's height.
+    double LaserPrinted = 0;
+    double BoresightPrintHeight = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildLayout();
+    TChartSeries* NewSeries(int slot, const char* title, const QColor& colour, int width);
+    void FreeSeries();
+};
+
+// Creates the view; app/ registers it with the main window's Tools menu.
+TViewFactory BoresightViewFactory();

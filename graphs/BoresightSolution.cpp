@@ -1,0 +1,149 @@
+// The boresight solution of the shown trace: the laser's offset at a range, and the
+// chart of the line of sight, the bullet path, the laser beam and the printed-target
+// marker, with the print button and the detail line that follow from the offset there.
+#include "BoresightForm.h"
+
+#include "GraphValues.h"
+#include "core/Constants.h"
+#include "core/GenRtn.h"
+#include "core/RangeSteps.h"
+#include "core/ResultData.h"
+#include "core/SharedState.h"
+#include "platform/Chart.h"
+#include "platform/Messages.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Colours as the chart draws them.
+const QColor Blue(0, 0, 255), Olive(128, 128, 0), Red(255, 0, 0), Green(0, 128, 0);
+const QColor Grey(128, 128, 128), Silver(192, 192, 192);
+
+constexpr const char* PrintHint = "Print laser boresight target";
+
+} // namespace
+
+TTargetPaper TargetPaperFor(double offsetInches) {
+    if (offsetInches >= -8.5 && offsetInches <= 7.5) return TTargetPaper::Letter;
+    if (offsetInches >= -10.5 && offsetInches <= 10.5) return TTargetPaper::Legal;
+    return TTargetPaper::None;
+}
+
+double TfrmBoresight::LaserOffset(double range) const {
+    const auto t = static_cast<std::size_t>(ShownTrace);
+    const double feet = (MetricUnits || RangeInMeters) ? range * static_cast<double>(FeetPerMeter) : range * 3.0;
+    double height = TraceSightHeight[t];
+    if (MetricUnits) height *= static_cast<double>(InchPerCm);
+    const double offset = InchPerFtPerMOA * ResultData.SightAdj[t] * feet - height;
+    return MetricUnits ? offset * static_cast<double>(CmPerInch) : offset;
+}
+
+TChartSeries* TfrmBoresight::NewSeries(int slot, const char* title, const QColor& colour, int width) {
+    TChartSeries* series = Chart1->AddSeries();
+    series->SetTitle(title);
+    series->SetColor(colour);
+    series->SetWidth(width);
+    SeriesSlots[static_cast<std::size_t>(slot)] = {true, series};
+    return series;
+}
+
+void TfrmBoresight::FreeSeries() {
+    Chart1->RemoveAllSeries();
+    SeriesSlots.fill({});
+}
+
+void TfrmBoresight::DrawSolution() {
+    if (Activating || ShownTrace < 1 || ShownTrace > 3) return;
+    const int t = ShownTrace;
+    const auto ts = static_cast<std::size_t>(t);
+    const TResultData data = CurrentResultData();
+
+    FreeSeries();
+    QFont titleFont("Arial");
+    titleFont.setPointSize(12);
+    titleFont.setBold(true);
+    Chart1->SetTitleFont(titleFont);
+    Chart1->SetTitleColor(Green);
+    Chart1->SetTitle(QString("Trace %1: ").arg(t) + FromAnsi(TraceInputs[ts][0].str()) + " Boresight Solution");
+    QFont axisFont("Arial");
+    axisFont.setPointSize(10);
+    axisFont.setBold(true);
+    Chart1->SetAxisTitleFont(TChartAxis::Bottom, axisFont);
+    Chart1->SetAxisTitleFont(TChartAxis::Left, axisFont);
+    Chart1->SetLegendVisible(true);
+    Chart1->SetAxisTitle(TChartAxis::Bottom, (MetricUnits || RangeInMeters) ? "Range in Meters" : "Range in Yards");
+    Chart1->SetAxisTitle(TChartAxis::Left, MetricUnits ? "Centimeters" : "Inches");
+
+    TChartSeries* sight = NewSeries(0, "Line of Sight", Blue, 2);
+    TChartSeries* path = NewSeries(1, "Bullet Path", Olive, 2);
+    TChartSeries* marker = NewSeries(2, "Printed Target", Qt::black, 3);
+    TChartSeries* beam = NewSeries(3, "Boresight Laser Beam", Red, 2);
+
+    const int g = GraphRanges[ts];
+    sight->SetPoints({{0, 0}, {static_cast<double>(g), 0}});
+
+    double largest = -999999, smallest = 999999;
+    auto track = [&](double y) {
+        largest = std::max(largest, y);
+        smallest = std::min(smallest, y);
+    };
+    // The path up to the first row past the bullet's fall below the bore line; rows the
+    // engine could not compute carry marks, not values, and end it too.
+    const double u = RangeStepUnits();
+    const int last = std::min({static_cast<int>(g / u), RangeRowCount(), LastValidRow(data, t, RangeRowCount())});
+    QList<QPointF> points;
+    for (int s = 0; s <= last; ++s) {
+        if (data.Value(rqDrop, t, s) < 0) break;
+        const double y = data.Value(rqPath, t, s);
+        points.append({s * u, y});
+        track(y);
+    }
+    path->SetPoints(std::move(points));
+
+    const double height = TraceSightHeight[ts];
+    smallest = std::min(smallest, -(height + 1));
+
+    const double beamEnd = LaserOffset(g);
+    beam->SetPoints({{0, -height}, {static_cast<double>(g), beamEnd}});
+    track(beamEnd);
+
+    const double a = static_cast<double>(TargetRanges[ts]) / TargetScale;
+    const double b = LaserOffset(a);
+    double q = RoundToPlaces(2, b);
+    if (MetricUnits) q *= 0.39370078;
+    const TTargetPaper paper = TargetPaperFor(q);
+    sbnPrint->setEnabled(paper != TTargetPaper::None);
+    switch (paper) {
+    case TTargetPaper::Letter:
+        marker->SetColor(Qt::black);
+        sbnPrint->setToolTip(PrintHint);
+        break;
+    case TTargetPaper::Legal:
+        marker->SetColor(Grey);
+        sbnPrint->setToolTip(QString(PrintHint) + "\n" + FromAnsi("Legal 8\xBD\"x14\" (22x36cm) size paper required"));
+        break;
+    case TTargetPaper::None:
+        marker->SetColor(Silver);
+        sbnPrint->setToolTip("Laser to LOS postion to large to print target");
+        break;
+    }
+    const double farEnd = b >= 0 ? b + 0.5 : b - 0.5;
+    marker->SetPoints({{a, b >= 0 ? -0.5 : 0.5}, {a, farEnd}});
+    track(farEnd);
+
+    const double m = std::max(largest, std::fabs(smallest));
+    Chart1->SetAxisLimits(TChartAxis::Left, -m, m + 0.01 * (m - smallest));
+    Chart1->Refresh();
+
+    LaserAtTarget = b;
+    TargetRangeValue = a;
+    RangeUnitWord = (!MetricUnits && !RangeInMeters) ? "Yards" : "Meters";
+    LengthUnitWord = MetricUnits ? "cm" : "Inches";
+    lblTargetDetail->setText(QString::fromStdString("Target Range: " + FormatFixed(a, 15, 2) + " " + RangeUnitWord +
+                                                    " | Laser Position: " + FormatFixed(b, 15, 2) + " " +
+                                                    LengthUnitWord));
+}

@@ -1,0 +1,36 @@
+#include "ChartViews.h"
+
+#include "core/SharedState.h"
+#include "shell/ViewForm.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+
+void ConnectViewActivation(TViewForm& view, QSize minimumSize, std::function<void()> activate,
+                           std::function<bool()> firstPending) {
+    QMdiSubWindow* window = view.Window();
+    if (!window || window->property("viewActivationWired").toBool()) return;
+    window->setProperty("viewActivationWired", true);
+    window->setMinimumSize(minimumSize);
+    window->setWindowFlags(window->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    QMdiArea* area = window->mdiArea();
+    if (!area) return;
+    QPointer<TViewForm> guarded(&view);
+    QObject::connect(area, &QMdiArea::subWindowActivated, &view, [guarded, activate](QMdiSubWindow* active) {
+        if (guarded && active && active == guarded->Window() && !guarded->Closed()) activate();
+    });
+    // Shown already active: the activation came before the connection.
+    if (area->activeSubWindow() == window)
+        QTimer::singleShot(0, &view, [guarded, activate, firstPending] {
+            if (guarded && firstPending() && !guarded->Closed()) activate();
+        });
+}
+
+void CalcAsNeeded(TViewHost& host) {
+    if (RecalcRunning) return;
+    host.FocusTmpPanel();
+    RecalcRunning = true;
+    host.RecalcTraces();
+}

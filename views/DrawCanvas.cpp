@@ -1,0 +1,238 @@
+// The drawing kit's canvas over QPainter, with the desktop platform's pixel rules, and
+// its log of operations.
+#include "DrawCanvas.h"
+
+#include "platform/Colors.h"
+#include "platform/Messages.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace {
+
+std::string ColorText(TColor colour) {
+    char text[16];
+    if (IsSystemColor(colour))
+        std::snprintf(text, sizeof text, "sys%u", static_cast<unsigned>(colour & 0xFFu));
+    else
+        std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<unsigned>(colour & 0xFFu),
+                      static_cast<unsigned>((colour >> 8) & 0xFFu),
+                      static_cast<unsigned>((colour >> 16) & 0xFFu));
+    return text;
+}
+
+std::string PointText(int x, int y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+const char* PenStyleText(TPenStyle style) {
+    switch (style) {
+    case TPenStyle::Solid:
+        return "solid";
+    case TPenStyle::Dash:
+        return "dash";
+    case TPenStyle::Dot:
+        return "dot";
+    case TPenStyle::Clear:
+        return "clear";
+    }
+    return "solid";
+}
+
+Qt::PenStyle QtPenStyle(TPenStyle style) {
+    switch (style) {
+    case TPenStyle::Solid:
+        return Qt::SolidLine;
+    case TPenStyle::Dash:
+        return Qt::DashLine;
+    case TPenStyle::Dot:
+        return Qt::DotLine;
+    case TPenStyle::Clear:
+        return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+// The angle in sixteenths of a degree, counter-clockwise from three o'clock, of the point
+// of the ellipse (centre c, radii rx, ry) that lies on the ray toward p.
+double EllipseAngle(double cx, double cy, double rx, double ry, int px, int py) {
+    const double dx = (px - cx) / (rx > 0 ? rx : 1), dy = (cy - py) / (ry > 0 ? ry : 1);
+    if (dx == 0 && dy == 0) return 0;
+    return std::atan2(dy, dx) * 180.0 / std::numbers::pi * 16.0;
+}
+
+// The pixels of a one-pixel line from `from` toward `to`, the end pixel left out, in the
+// order the line is drawn (Qt's own thin lines leave out whichever end comes last from
+// left to right, not the end the line is drawn to).
+QPolygon LinePixels(QPoint from, QPoint to) {
+    QPolygon pixels;
+    const int dx = std::abs(to.x() - from.x()), dy = std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+    int x = from.x(), y = from.y(), error = dx - dy;
+    while (x != to.x() || y != to.y()) {
+        pixels << QPoint(x, y);
+        const int twice = 2 * error;
+        if (twice > -dy) error -= dy, x += sx;
+        if (twice < dx) error += dx, y += sy;
+    }
+    return pixels;
+}
+
+} // namespace
+
+TCanvas::TCanvas(QPainter* painter) : painter_(painter) {}
+
+void TCanvas::SetBrushColor(TColor colour) {
+    brushColor_ = colour;
+    transparentText_ = false;
+}
+
+void TCanvas::SetBrushStyle(TBrushStyle style) {
+    brushStyle_ = style;
+    transparentText_ = false;
+}
+
+void TCanvas::SetFont(const QFont& font) {
+    font_ = font;
+    fontAngle_ = 0;
+}
+
+void TCanvas::SetRotatedFont(const TRotatedFont& font) {
+    QFont turned(QString::fromStdString(font.Name));
+    turned.setPointSizeF(font.Size > 0 ? font.Size : 10);
+    turned.setBold(font.Bold);
+    turned.setItalic(font.Italic);
+    turned.setUnderline(font.Underline);
+    turned.setStrikeOut(font.StrikeOut);
+    turned.setFixedPitch(font.FixedPitch);
+    font_ = turned;
+    fontAngle_ = font.Angle;
+}
+
+int TCanvas::TextWidth(const std::string& text) const {
+    const QFontMetrics metrics(font_, painter_ ? painter_->device() : nullptr);
+    return metrics.horizontalAdvance(FromAnsi(text));
+}
+
+int TCanvas::TextHeight(const std::string&) const {
+    const QFontMetrics metrics(font_, painter_ ? painter_->device() : nullptr);
+    return metrics.height();
+}
+
+void TCanvas::Log(const std::string& entry) const {
+    if (log_) log_->push_back(entry);
+}
+
+std::string TCanvas::PenText() const {
+    return " pen=" + ColorText(penColor_) + "/" + std::to_string(penWidth_) + "/" +
+           (penMode_ == TPenMode::Xor ? "xor" : "copy") + "/" + PenStyleText(penStyle_);
+}
+
+std::string TCanvas::BrushText() const {
+    return std::string(" brush=") + (brushStyle_ == TBrushStyle::Clear ? "clear" : ColorText(brushColor_));
+}
+
+void TCanvas::PreparePainter(bool withBrush) const {
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(ColorToQColor(penColor_));
+    pen.setWidth(penWidth_);
+    pen.setStyle(QtPenStyle(penStyle_));
+    // A one-pixel line leaves out its end pixel; wider pens end and join round.
+    pen.setCapStyle(penWidth_ <= 1 ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(penWidth_ <= 1 ? Qt::MiterJoin : Qt::RoundJoin);
+    painter_->setPen(pen);
+    if (withBrush && brushStyle_ == TBrushStyle::Solid)
+        painter_->setBrush(ColorToQColor(brushColor_));
+    else
+        painter_->setBrush(Qt::NoBrush);
+    // Exclusive-or drawing: drawing the same figure twice restores the picture.
+    painter_->setCompositionMode(penMode_ == TPenMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                           : QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::MoveTo(int x, int y) {
+    penPos_ = QPoint(x, y);
+    Log("MoveTo " + PointText(x, y));
+}
+
+void TCanvas::LineTo(int x, int y) {
+    Log("LineTo " + PointText(x, y) + PenText());
+    if (painter_) {
+        PreparePainter(false);
+        if (penWidth_ > 1 || penStyle_ != TPenStyle::Solid) {
+            painter_->drawLine(penPos_, QPoint(x, y));
+        } else if (penPos_ != QPoint(x, y)) {
+            QPen dots = painter_->pen();
+            dots.setCapStyle(Qt::SquareCap); // a point with a flat cap covers nothing
+            painter_->setPen(dots);
+            painter_->drawPoints(LinePixels(penPos_, QPoint(x, y)));
+        }
+    }
+    penPos_ = QPoint(x, y);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    Log("Rectangle " + PointText(x1, y1) + " " + PointText(x2, y2) + PenText() + BrushText());
+    if (!painter_) return;
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (right - left < 1 || bottom - top < 1) return;
+    PreparePainter(true);
+    painter_->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void TCanvas::Polygon(const std::vector<QPoint>& points) {
+    std::string entry = "Polygon";
+    for (const QPoint& p : points)
+        entry += " " + PointText(p.x(), p.y());
+    Log(entry + PenText() + BrushText());
+    if (!painter_ || points.empty()) return;
+    PreparePainter(true);
+    painter_->drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
+}
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    Log("Arc " + PointText(x1, y1) + " " + PointText(x2, y2) + " " + PointText(x3, y3) + " " +
+        PointText(x4, y4) + PenText());
+    if (!painter_) return;
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (right - left < 1 || bottom - top < 1) return;
+    const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+    const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
+    const double start = EllipseAngle(cx, cy, rx, ry, x3, y3);
+    double span = EllipseAngle(cx, cy, rx, ry, x4, y4) - start;
+    while (span <= 0)
+        span += 360.0 * 16; // the same ray twice is the whole ellipse
+    PreparePainter(false);
+    painter_->drawArc(QRect(left, top, right - left - 1, bottom - top - 1),
+                      static_cast<int>(std::lround(start)), static_cast<int>(std::lround(span)));
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    const bool opaque = brushStyle_ == TBrushStyle::Solid && !transparentText_;
+    Log("TextOut " + PointText(x, y) + " \"" + text + "\" font=" + font_.family().toStdString() + "/" +
+        std::to_string(std::lround(font_.pointSizeF())) + (font_.bold() ? "/b" : "") +
+        (font_.italic() ? "/i" : "") + (font_.underline() ? "/u" : "") + " colour=" + ColorText(fontColor_) +
+        (fontAngle_ ? " angle=" + std::to_string(fontAngle_) : std::string()) +
+        " back=" + (opaque ? ColorText(brushColor_) : std::string("clear")));
+    if (!painter_) return;
+    const QString shown = FromAnsi(text);
+    painter_->save();
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_->setFont(font_);
+    const QFontMetrics metrics(font_, painter_->device());
+    painter_->translate(x, y);
+    if (fontAngle_) painter_->rotate(-fontAngle_);
+    if (opaque)
+        painter_->fillRect(QRect(0, 0, metrics.horizontalAdvance(shown), metrics.height()),
+                           ColorToQColor(brushColor_));
+    painter_->setPen(ColorToQColor(fontColor_));
+    painter_->drawText(QPoint(0, metrics.ascent()), shown);
+    painter_->restore();
+}

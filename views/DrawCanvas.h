@@ -1,0 +1,97 @@
+#pragma once
+// The canvas the drawing kit draws on: a pen, a brush, a font and a current position
+// in device pixels, with the line, rectangle, polygon, arc and text operations the
+// pictures need, drawn the way the desktop platform draws them (a line leaves out its
+// end pixel, a rectangle its right and bottom edges). It draws through a QPainter (an
+// RGB32 image on the screen, the printer's page while printing) and, while a log is
+// set, writes every operation with its pen, brush and font to the log, so that
+// pictures compare as text. A canvas without a painter only measures and logs.
+#include "core/GenRtn.h"
+#include "platform/report/ReportCanvas.h"
+
+#include <QFont>
+#include <QPoint>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+enum class TBrushStyle { Solid, Clear };
+
+class TCanvas {
+  public:
+    // Draws through `painter` (nullptr: measures and logs only).
+    explicit TCanvas(QPainter* painter = nullptr);
+
+    QPainter* Painter() const { return painter_; }
+    // Every operation is written to the log while one is set.
+    void SetLog(std::vector<std::string>* log) { log_ = log; }
+
+    // ---- Pen ----
+    void SetPenColor(TColor colour) { penColor_ = colour; }
+    void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
+    void SetPenMode(TPenMode mode) { penMode_ = mode; }
+    void SetPenStyle(TPenStyle style) { penStyle_ = style; }
+    TColor PenColor() const { return penColor_; }
+    int PenWidth() const { return penWidth_; }
+    TPenMode PenMode() const { return penMode_; }
+    TPenStyle PenStyle() const { return penStyle_; }
+
+    // ---- Brush (a change of the brush also ends a transparent text background) ----
+    void SetBrushColor(TColor colour);
+    void SetBrushStyle(TBrushStyle style);
+    TColor BrushColor() const { return brushColor_; }
+    TBrushStyle BrushStyle() const { return brushStyle_; }
+    // Texts leave their background alone until the brush changes again.
+    void SetTransparentText() { transparentText_ = true; }
+
+    // ---- Font ----
+    // Setting the font keeps the font colour and ends any turn of the text.
+    void SetFont(const QFont& font);
+    const QFont& Font() const { return font_; }
+    QFont& Font() { return font_; }
+    void SetFontColor(TColor colour) { fontColor_ = colour; }
+    TColor FontColor() const { return fontColor_; }
+    // A font turned counter-clockwise by its angle, for texts that read upward.
+    void SetRotatedFont(const TRotatedFont& font);
+    int FontAngle() const { return fontAngle_; }
+    // Device width of a text (8-bit Windows-1252) in the current font.
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
+
+    // ---- Drawing, all in device pixels ----
+    QPoint PenPos() const { return penPos_; }
+    void MoveTo(int x, int y);
+    // A line from the current position to the point, without the end pixel; the point
+    // becomes the current position.
+    void LineTo(int x, int y);
+    // Outline with the pen and inside with the brush, right and bottom edges excluded.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // A closed outline with the pen, filled with the brush.
+    void Polygon(const std::vector<QPoint>& points);
+    // Part of the outline of the ellipse in the rectangle, counter-clockwise from the ray
+    // toward (x3, y3) to the ray toward (x4, y4).
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // A text whose top left (before any turn) is at the point.
+    void TextOut(int x, int y, const std::string& text);
+
+  private:
+    void Log(const std::string& entry) const;
+    std::string PenText() const;
+    std::string BrushText() const;
+    void PreparePainter(bool withBrush) const;
+
+    QPainter* painter_;
+    std::vector<std::string>* log_ = nullptr;
+    TColor penColor_ = 0;
+    int penWidth_ = 1;
+    TPenMode penMode_ = TPenMode::Copy;
+    TPenStyle penStyle_ = TPenStyle::Solid;
+    TColor brushColor_ = 0xFFFFFF;
+    TBrushStyle brushStyle_ = TBrushStyle::Solid;
+    bool transparentText_ = false;
+    QFont font_;
+    TColor fontColor_ = 0;
+    int fontAngle_ = 0;
+    QPoint penPos_;
+};

@@ -1,0 +1,258 @@
+// The drawing kit's primitives on the graph and picture canvases. Both canvases share
+// one implementation of each primitive; only the canvas, its scales and its text colour
+// differ.
+#include "Graphic.h"
+
+#include "shell/PrintDispatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+TCanvas* GraphCanvas = nullptr;
+TCanvas* PictureCanvas = nullptr;
+float GraphScaleX = 1, GraphScaleY = 1;
+float PictureScaleX = 1, PictureScaleY = 1;
+int DrawOffsetX = 0, DrawOffsetY = 0;
+int DrawPosX = 0, DrawPosY = 0;
+QFont GraphFont;
+ColorIndex GraphTextColor = 0;
+ColorIndex PictureTextColor = 0;
+ColorIndex PictureStyledTextColor = 0;
+
+namespace {
+
+constexpr TColor FixedWhite = 0xFFFFFF;
+constexpr ColorIndex CrosshairColor = 15;
+
+// Rounds halves to even and keeps the result inside the integers that a device takes, so
+// that a wild coordinate cannot overflow.
+int RoundToDevice(double v) {
+    constexpr double limit = 1 << 30;
+    return static_cast<int>(std::nearbyint(std::clamp(v, -limit, limit)));
+}
+
+// A canvas with its scales: what every primitive needs to convert and draw.
+struct TSurface {
+    TCanvas* canvas;
+    float sx, sy;
+    int X(int x) const { return DeviceCoord(x, DrawOffsetX, sx); }
+    int Y(int y) const { return DeviceCoord(y, DrawOffsetY, sy); }
+    int Pen() const { return ScaledPenWidth(sx, sy); }
+};
+
+TSurface Graph() {
+    return {GraphCanvas, GraphScaleX, GraphScaleY};
+}
+TSurface Picture() {
+    return {PictureCanvas, PictureScaleX, PictureScaleY};
+}
+
+void SetTextStyle(QFont& font, int style) {
+    const bool bold = style == 1 || style == 4 || style == 5 || style == 7;
+    const bool italic = style == 2 || style == 4 || style == 6 || style == 7;
+    const bool underline = style == 3 || style == 5 || style == 6 || style == 7;
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+void Line(const TSurface& s, int x1, int y1, int x2, int y2, ColorIndex colour, const std::string& option) {
+    DrawPosX = x2;
+    DrawPosY = y2;
+    if (!s.canvas) return;
+    TCanvas& c = *s.canvas;
+    c.SetPenWidth(s.Pen());
+    c.SetPenColor(ColorIndexToColor(colour));
+    const std::string opt = Lower(option);
+    if (opt.empty()) {
+        c.MoveTo(s.X(x1), s.Y(y1));
+        c.LineTo(s.X(x2), s.Y(y2));
+    } else if (opt == "b") {
+        c.SetBrushStyle(TBrushStyle::Clear);
+        c.Rectangle(s.X(x1), s.Y(y1), s.X(x2), s.Y(y2));
+    } else if (opt == "bf") {
+        c.SetBrushColor(ColorIndexToColor(colour));
+        c.SetBrushStyle(TBrushStyle::Solid);
+        c.Rectangle(s.X(x1), s.Y(y1), s.X(x2), s.Y(y2));
+    }
+}
+
+// The text of GraphText and PictureText once the font and its colour are set.
+int Text(const TSurface& s, int x, int y, int alignment, const std::string& text) {
+    TCanvas& c = *s.canvas;
+    const int w = c.TextWidth(text);
+    int dx = s.X(x);
+    if (alignment == TextAlignRight)
+        dx -= w;
+    else if (alignment == TextAlignCentre)
+        dx -= w / 2;
+    c.TextOut(dx, s.Y(y), text);
+    return dx + w;
+}
+
+void Erase(const TSurface& s, int x1, int y1, int x2, int y2) {
+    if (!s.canvas) return;
+    TCanvas& c = *s.canvas;
+    const int w = s.Pen();
+    c.SetPenWidth(w);
+    c.SetPenColor(FixedWhite);
+    const int step = w > 1 ? w - 1 : 1;
+    const int left = s.X(x1), right = s.X(x2), last = s.Y(y2);
+    for (int y = s.Y(y1); y <= last; y += step) {
+        c.MoveTo(left, y);
+        c.LineTo(right, y);
+    }
+}
+
+std::string FitText(const TSurface& s, const std::string& text, int width) {
+    if (!s.canvas) return text;
+    const TCanvas& c = *s.canvas;
+    const int limit = RoundToDevice(static_cast<double>(width) * s.sx);
+    if (text.empty() || c.TextWidth(text) <= limit) return text;
+    const int room = limit - c.TextWidth("...");
+    std::size_t n = text.size() - 1;
+    while (n > 1 && c.TextWidth(text.substr(0, n)) > room)
+        --n;
+    return text.substr(0, std::max<std::size_t>(n, 1)) + "...";
+}
+
+} // namespace
+
+int DeviceCoord(int v, int offset, float scale) {
+    return RoundToDevice((static_cast<double>(v) + offset) * static_cast<double>(scale));
+}
+
+int ScaledPenWidth(float scaleX, float scaleY) {
+    return std::max(1, RoundToDevice(static_cast<double>(std::min(scaleX, scaleY)) + 0.3));
+}
+
+void ResetGraphPen() {
+    if (!GraphCanvas) return;
+    GraphCanvas->SetPenColor(0);
+    GraphCanvas->SetPenWidth(1);
+    GraphCanvas->SetPenMode(TPenMode::Copy);
+    GraphCanvas->SetPenStyle(TPenStyle::Solid);
+    GraphCanvas->SetBrushColor(0);
+    GraphCanvas->SetBrushStyle(TBrushStyle::Clear);
+}
+
+void GraphLine(int x1, int y1, int x2, int y2, ColorIndex colour, const std::string& option) {
+    Line(Graph(), x1, y1, x2, y2, colour, option);
+}
+
+int GraphText(int x, int y, int alignment, int style, const std::string& text) {
+    if (!GraphCanvas) return 0;
+    QFont font = GraphFont;
+    SetTextStyle(font, style);
+    GraphCanvas->SetFont(font);
+    GraphCanvas->SetFontColor(ColorIndexToColor(GraphTextColor));
+    return Text(Graph(), x, y, alignment, text);
+}
+
+void GraphVertText(int x, int y, int style, const std::string& text) {
+    if (!GraphCanvas) return;
+    TCanvas& c = *GraphCanvas;
+    QFont measured = c.Font();
+    // Only bold, italic and bold italic turn with the text.
+    SetTextStyle(measured, style == 1 || style == 2 || style == 4 ? style : 0);
+    c.SetFont(measured);
+    const int w = c.TextWidth(text);
+    c.SetFontColor(ColorIndexToColor(GraphTextColor));
+    c.SetTransparentText();
+    const double sy = GraphScaleY;
+    const int halfLength = RoundToDevice(w / sy) / 2;
+    const int dy = RoundToDevice(sy * (static_cast<double>(y) + halfLength + DrawOffsetY));
+    QFont upright = measured;
+    if (!DrawForPrinter) {
+        upright = GraphFont;
+        SetTextStyle(upright, 1);
+    }
+    c.SetRotatedFont(CreateRotatedFont(upright, 90));
+    c.TextOut(Graph().X(x), dy, text);
+}
+
+void GraphErase(int x1, int y1, int x2, int y2) {
+    Erase(Graph(), x1, y1, x2, y2);
+}
+
+std::string GraphFitText(const std::string& text, int width) {
+    return FitText(Graph(), text, width);
+}
+
+void DrawCrosshair(int x, int y) {
+    if (!GraphCanvas) return;
+    TCanvas& c = *GraphCanvas;
+    const TSurface s = Graph();
+    c.SetPenColor(ColorIndexToColor(CrosshairColor));
+    if (DrawForPrinter) {
+        c.SetPenWidth(2 * s.Pen());
+        c.SetPenMode(TPenMode::Copy);
+    } else {
+        c.SetPenWidth(3);
+        c.SetPenMode(TPenMode::Xor);
+    }
+    const int cx = s.X(x), cy = s.Y(y);
+    const int gx = RoundToDevice(GraphScaleX * 4.0), ax = RoundToDevice(GraphScaleX * 7.0);
+    const int gy = RoundToDevice(GraphScaleY * 4.0), ay = RoundToDevice(GraphScaleY * 7.0);
+    const int arms[4][4] = {{cx - gx, cy, cx - gx - ax, cy},
+                            {cx + gx, cy, cx + gx + ax, cy},
+                            {cx, cy - gy, cx, cy - gy - ay},
+                            {cx, cy + gy, cx, cy + gy + ay}};
+    for (const auto& a : arms) {
+        c.MoveTo(a[0], a[1]);
+        c.LineTo(a[2], a[3]);
+    }
+    c.SetPenMode(TPenMode::Copy);
+}
+
+void PictureLine(int x1, int y1, int x2, int y2, ColorIndex colour, const std::string& option) {
+    Line(Picture(), x1, y1, x2, y2, colour, option);
+}
+
+void PicturePlot(int x, int y) {
+    DrawPosX = x;
+    DrawPosY = y;
+    if (!PictureCanvas) return;
+    const TSurface s = Picture();
+    const int dx = s.X(x), dy = s.Y(y);
+    PictureCanvas->MoveTo(dx, dy);
+    PictureCanvas->LineTo(dx + 1, dy + 1);
+}
+
+void PictureMoveTo(int x, int y) {
+    DrawPosX = x;
+    DrawPosY = y;
+    if (PictureCanvas) PictureCanvas->MoveTo(Picture().X(x), Picture().Y(y));
+}
+
+void PictureArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, ColorIndex colour) {
+    if (!PictureCanvas) return;
+    const TSurface s = Picture();
+    PictureCanvas->SetPenWidth(s.Pen());
+    PictureCanvas->SetPenColor(ColorIndexToColor(colour));
+    PictureCanvas->Arc(s.X(x1), s.Y(y1), s.X(x2), s.Y(y2), s.X(x3), s.Y(y3), s.X(x4), s.Y(y4));
+}
+
+int PictureText(int x, int y, int alignment, int style, const std::string& text) {
+    if (!PictureCanvas) return 0;
+    QFont font = PictureCanvas->Font();
+    SetTextStyle(font, style);
+    PictureCanvas->SetFont(font);
+    PictureCanvas->SetFontColor(ColorIndexToColor(style == 0 ? PictureTextColor : PictureStyledTextColor));
+    return Text(Picture(), x, y, alignment, text);
+}
+
+void PictureErase(int x1, int y1, int x2, int y2) {
+    Erase(Picture(), x1, y1, x2, y2);
+}
+
+std::string PictureFitText(const std::string& text, int width) {
+    return FitText(Picture(), text, width);
+}
