@@ -1,5 +1,6 @@
 #include "TraceWindows.h"
 
+#include "CalculatorDialogs.h"
 #include "LockedZerosForm.h"
 #include "TraceForm.h"
 
@@ -44,6 +45,7 @@ TTraceWindowHost* TraceWindowHost() { return installedHostObject ? installedHost
 void InstallTraceWindows(TTraceWindowHost& host) {
     installedHost = &host;
     RegisterLockedZerosNotice(&ShowLockedZerosNotice);
+    RegisterCalculatorDialogs();
     installedHostObject = dynamic_cast<QObject*>(&host);
     host.RegisterTraceWindow([](int t) -> TTraceWindow* {
         DialogTrace = t;

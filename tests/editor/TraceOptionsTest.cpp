@@ -170,8 +170,9 @@ TEST_F(TraceCommandsTest, CalculatorsOpenByTheTraceDialogRoutine) {
     Start();
     Open(2);
     QAction* item = Window(2).findChild<QAction*>(QStringLiteral("CalcMuzzleVelocity1"));
+    RegisterTraceCalculator(TTraceCalculator::MuzzleVelocity, {}); // the program without its dialog
     Window(2).OptionsMenu->aboutToShow();
-    EXPECT_FALSE(item->isEnabled()); // no dialog yet
+    EXPECT_FALSE(item->isEnabled());
     int setUps = 0;
     RegisterTraceCalculator(TTraceCalculator::MuzzleVelocity,
                             {[](QWidget* owner) { return new QDialog(owner); }, [&](QDialog&) {
