@@ -4,12 +4,12 @@
 // Also the zeroed range with its padlock and the locked-zeros question, and the target
 // range.
 #include "TravisorForm.h"
-#include "TravisorLockedZeros.h"
 
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "platform/Messages.h"
+#include "shell/LockedZerosNotice.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
@@ -161,9 +161,10 @@ void TTravisorForm::CheckLockedZeros(const std::string& text) {
     for (int d : TravisorTabTrace)
         if (d >= 1 && d <= 3 && TrimBlanks(TraceInputs[d][tf::ZeroRange].str()) != text) differs = true;
     if (!differs) return;
-    bool dontShowAgain = false;
-    TravisorZeroLock = ExploreAskLockedZeros(this, dontShowAgain);
-    LockedZerosNotice = !dontShowAgain;
+    // Anchored at the bottom right of the window's place in the main window.
+    const TLockedZerosReply reply = AskLockedZeros(this);
+    TravisorZeroLock = reply.Answer;
+    LockedZerosNotice = !reply.DontShowAgain;
     sbnLockZeroRange->setChecked(TravisorZeroLock);
 }
 

@@ -4,7 +4,9 @@
 // charts.
 #include "ExploreFixture.h"
 
+#include "core/DesktopSettings.h"
 #include "core/ResultData.h"
+#include "editor/LockedZerosForm.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
@@ -13,6 +15,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
+#include <QToolButton>
 #include <QLabel>
 #include <QSlider>
 #include <QTabBar>
@@ -23,11 +27,15 @@ namespace {
 
 using ExploreView = ExploreTest;
 
+} // namespace
+
 // Writes a text into a trace's window and slot, as typing it would.
-void Type(int t, int field, const std::string& text) {
+static void Type(int t, int field, const std::string& text) {
     TraceInputs[t][field] = text;
     TraceForms[static_cast<std::size_t>(t)]->ShowFieldText(field + 1, text);
 }
+
+namespace {
 
 TEST_F(ExploreView, OpensOnTheChosenTraceAndWritesItsInputsBackNormalised) {
     StartWithTraces({1, 2});
@@ -311,6 +319,56 @@ TEST_F(ExploreView, ClosingTheExploredTraceMovesToTheNextTabAndTheLastClosesTheV
     QApplication::processEvents();
     EXPECT_FALSE(TravisorOpen);
     EXPECT_EQ(form->View(TViewId::Explore), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+using ExploreLockedZeros = ExploreTest;
+
+TEST_F(ExploreLockedZeros, TheNoticeComesOnceAsTheWindowOpens) {
+    struct Case {
+        bool yes, dontShowAgain;
+        const char *zero1, *zero2;
+    };
+    for (const Case& c : {Case{true, false, "100", "100"}, Case{false, true, "100", "200"}}) {
+        SCOPED_TRACE(c.yes);
+        StartWithTraces({1, 2});
+        ShowHints = true;
+        LockedZerosNotice = true;
+        TravisorZeroLock = true;
+        TravisorTrace = 1;
+        Type(2, tf::ZeroRange, "200");
+        int asked = 0;
+        QString question;
+        answerDialog = [&](QDialog& d) {
+            auto* notice = qobject_cast<TfrmLockedZeros*>(&d);
+            if (!notice) return static_cast<int>(QDialog::Rejected);
+            ++asked;
+            notice->FormActivate();
+            question = notice->lblMessage->text();
+            notice->cbShowMessage->setChecked(c.dontShowAgain);
+            (c.yes ? notice->btnYes : notice->btnNo)->click();
+            return notice->result();
+        };
+        OpenExplore();
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(question.contains("Do you want all Traces to have the same zeroed range?")) << question.toStdString();
+        EXPECT_EQ(TravisorZeroLock, c.yes);
+        EXPECT_EQ(explore->sbnLockZeroRange->isChecked(), c.yes);
+        EXPECT_EQ(LockedZerosNotice, !c.dontShowAgain);
+        for (auto [t, zero] : {std::pair{1, c.zero1}, std::pair{2, c.zero2}}) {
+            EXPECT_EQ(TraceInputs[t][tf::ZeroRange].str(), zero) << t;
+            EXPECT_EQ(EditOf(t, tf::ZeroRange), zero) << t;
+        }
+        // Later moves never ask again in this window, even with the lock back on.
+        if (!TravisorZeroLock) explore->sbnLockZeroRange->click();
+        explore->TrackBarZeroedRange->setValue(150);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(TraceInputs[2][tf::ZeroRange].str(), "150");
+        form.reset();
+    }
 }
 
 } // namespace
