@@ -4,6 +4,7 @@
 #include "graphs/BoresightForm.h"
 #include "graphs/GraphPlusForm.h"
 #include "graphs/TravisorForm.h"
+#include "library/ui/CustDlg.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
         form.RegisterView(TViewId::Explore, TravisorViewFactory());
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
+        form.SetCustomDragDialog(RunCustomDragDialog);
     });
     const int result = app.exec();
     delete mainForm; // its destroy handler writes the restart file
