@@ -4,6 +4,7 @@
 #include "graphs/BoresightForm.h"
 #include "graphs/GraphPlusForm.h"
 #include "library/ui/CustDlg.h"
+#include "library/ui/DragAnalyzerForm.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         form.RegisterView(TViewId::Report, ReportViewFactory());
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
+        form.RegisterView(TViewId::DragTool, DragAnalyzerViewFactory());
         form.SetCustomDragDialog(RunCustomDragDialog);
     });
     const int result = app.exec();
