@@ -68,8 +68,7 @@ public:
     // Runs a print job (TPrintJobKind) with that title through the one report system, as
     // the printing options say; the view's PrintPage prints its pages.
     virtual void RunPrintJob(int kind, const std::string& title) = 0;
-    // The same for a page that always prints in portrait orientation, whatever the
-    // printing options say.
+    // The same job always in portrait orientation, whatever the printing options say.
     virtual void RunPortraitPrintJob(int kind, const std::string& title) { RunPrintJob(kind, title); }
     // The printed parameter block of a trace slot, from the current position of the page.
     virtual void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) = 0;
