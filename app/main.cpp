@@ -3,6 +3,7 @@
 #include "editor/TraceWindows.h"
 #include "graphs/BoresightForm.h"
 #include "graphs/GraphPlusForm.h"
+#include "graphs/TravisorForm.h"
 #include "library/ui/CustDlg.h"
 #include "library/ui/DragAnalyzerForm.h"
 #include "shell/Application.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         form.RegisterView(TViewId::ChartZeroAdj, ChartViewFactory());
         form.RegisterView(TViewId::Examine, ExamineViewFactory());
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
+        form.RegisterView(TViewId::Explore, TravisorViewFactory());
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
         form.RegisterView(TViewId::DragTool, DragAnalyzerViewFactory());
         form.SetCustomDragDialog(RunCustomDragDialog);
