@@ -53,7 +53,8 @@ void BM_ExamineRebuild6000YardsIn5YardColumns(benchmark::State& state) {
         state.SkipWithError("the Examine view did not open");
         return;
     }
-    for (auto _ : state) bench.examine->RefreshView();
+    for (auto _ : state)
+        bench.examine->RefreshView();
     state.counters["columns"] = bench.examine->StringGrid1->ColCount() - 1;
 }
 BENCHMARK(BM_ExamineRebuild6000YardsIn5YardColumns)->Unit(benchmark::kMillisecond);
@@ -72,7 +73,8 @@ void BM_ExamineZeroStepOfThreeTraces(benchmark::State& state) {
         up = 1 - up;
     }
     // Traces whose inputs the steps changed (the next computation redoes them).
-    state.counters["stepped"] = (TraceNeedsRecalc[1] == 2) + (TraceNeedsRecalc[2] == 2) + (TraceNeedsRecalc[3] == 2);
+    state.counters["stepped"] =
+        (TraceNeedsRecalc[1] == 2) + (TraceNeedsRecalc[2] == 2) + (TraceNeedsRecalc[3] == 2);
 }
 BENCHMARK(BM_ExamineZeroStepOfThreeTraces)->Unit(benchmark::kMillisecond);
 
