@@ -8,6 +8,7 @@
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
 #include "views/ChartForm.h"
+#include "views/ExamineForm.h"
 #include "views/ReportForm.h"
 
 #include <QPointer>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::Report, ReportViewFactory());
         form.RegisterView(TViewId::ChartZeroAdj, ChartViewFactory());
+        form.RegisterView(TViewId::Examine, ExamineViewFactory());
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
         form.SetCustomDragDialog(RunCustomDragDialog);
