@@ -3,6 +3,7 @@
 #include "editor/TraceWindows.h"
 #include "graphs/BoresightForm.h"
 #include "graphs/GraphPlusForm.h"
+#include "graphs/TravisorForm.h"
 #include "library/ui/CustDlg.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         form.RegisterView(TViewId::ChartZeroAdj, ChartViewFactory());
         form.RegisterView(TViewId::Examine, ExamineViewFactory());
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
+        form.RegisterView(TViewId::Explore, TravisorViewFactory());
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
         form.SetCustomDragDialog(RunCustomDragDialog);
     });
