@@ -15,6 +15,8 @@
 #include <QMenu>
 #include "support/ScriptedSession.h"
 #include <QTest>
+#include <deque>
+#include <memory>
 
 void TraceCommandsTest::SetUpTestSuite() { EnsureTestApplication("editor_tests"); }
 
@@ -62,6 +64,20 @@ void TraceCommandsTest::Choose(int t, bool fileMenu, const char* item) {
 
 void TraceCommandsTest::AnswerDialog(std::function<int(QDialog&)> user) {
     SetModalHandler([user = std::move(user)](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        const int result = user(d);
+        d.hide();
+        return result;
+    });
+}
+
+void TraceCommandsTest::AnswerDialogs(std::vector<std::function<int(QDialog&)>> users) {
+    auto queue = std::make_shared<std::deque<std::function<int(QDialog&)>>>(users.begin(), users.end());
+    SetModalHandler([queue](QDialog& d) {
+        if (queue->empty()) return static_cast<int>(QDialog::Rejected);
+        const auto user = std::move(queue->front());
+        queue->pop_front();
         d.show();
         QApplication::processEvents();
         const int result = user(d);
