@@ -183,8 +183,11 @@ void TfrmDragFunctnCvrt::UpdateEditStates() {
 bool TfrmDragFunctnCvrt::CheckEdit(QLineEdit* edit, int decimals, double low, double high,
                                    const std::string& lowMessage, const std::string& highMessage) {
     SetEditText(edit, FormatFixed(EditValue(edit), 15, decimals));
-    const double v = EditValue(edit);
-    const std::string* message = v < low ? &lowMessage : v > high ? &highMessage : nullptr;
+    // Compared as the Single the value is read as, so that 0.005 itself passes.
+    const float v = static_cast<float>(EditValue(edit));
+    const std::string* message = v < static_cast<float>(low)    ? &lowMessage
+                                 : v > static_cast<float>(high) ? &highMessage
+                                                                : nullptr;
     if (!message) return true;
     Host().MessageDlg(RangeHead() + *message, TMsgDlgType::mtError, mbOK);
     router_->FocusQuietly(edit == EditCurrBC ? BCEdit : edit == EditVelValue ? VelocityEdit : RangeEdit);

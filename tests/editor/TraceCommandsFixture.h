@@ -16,7 +16,7 @@
 class QAction;
 
 class TraceCommandsTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
