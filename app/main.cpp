@@ -7,6 +7,7 @@
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
+#include "views/ChartForm.h"
 #include "views/ReportForm.h"
 
 #include <QPointer>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QPointer<TMainForm> mainForm = StartProgram([](TMainForm& form) {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::Report, ReportViewFactory());
+        form.RegisterView(TViewId::ChartZeroAdj, ChartViewFactory());
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
         form.SetCustomDragDialog(RunCustomDragDialog);

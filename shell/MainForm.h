@@ -214,6 +214,7 @@ public:
     void PrintTraceFilePages();
     void PrinterSetup();
     void RunPrintJob(int kind, const std::string& title) override;
+    void RunPortraitPrintJob(int kind, const std::string& title) override;
     void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) override;
 
     // ---- Exports ----

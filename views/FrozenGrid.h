@@ -10,7 +10,7 @@
 class TFrozenGrid : public QAbstractScrollArea {
     Q_OBJECT
 
-public:
+  public:
     explicit TFrozenGrid(QWidget* parent = nullptr);
 
     // Size; cells that stay inside the new size keep their texts.
@@ -57,11 +57,11 @@ public:
     // A cell's rectangle in the viewport; empty when it is out of view.
     QRect CellRect(int col, int row) const;
 
-signals:
+  signals:
     void ColumnMoved(int from, int to);
     void TopLeftChanged();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -69,7 +69,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     int FixedWidth() const;
     int FixedHeight() const;
     int ColX(int col) const; // viewport x of a column in view, -1 when out of view

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
 #include "support/TypicalTrace.h"
+#include "views/ChartForm.h"
 #include "views/FrozenGrid.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@ void ReportViewTest::StartWithTraces(std::initializer_list<int> open) {
     form = std::make_unique<TMainForm>(folder.folder());
     InstallTraceWindows(*form);
     form->RegisterView(TViewId::Report, ReportViewFactory());
+    form->RegisterView(TViewId::ChartZeroAdj, ChartViewFactory());
     for (int t = 1; t <= 3; ++t) FillTypicalTrace(t);
     for (int t : open) form->OpenTraceWindow(t);
     TMessageService::Instance().shownTexts.clear();
