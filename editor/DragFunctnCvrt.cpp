@@ -30,6 +30,7 @@ double EditValue(const QLineEdit* e) {
 
 TfrmDragFunctnCvrt::TfrmDragFunctnCvrt(QWidget* owner) : QDialog(owner) {
     setObjectName("frmDragFunctnCvrt");
+    RemoveBorderIcons(this);
     SetHelpContext(this, 135_help);
     router_ = new TDialogEditRouter(
         this, [](int) {},

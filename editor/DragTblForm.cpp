@@ -1,5 +1,7 @@
 #include "DragTblForm.h"
 
+#include "DialogEdits.h"
+
 #include "core/Constants.h"
 #include "core/DragTables.h"
 #include "core/GenRtn.h"
@@ -66,6 +68,7 @@ std::string TableDetails(const DragTableMetaData& e) {
 
 TDragTblForm::TDragTblForm(QWidget* owner) : QDialog(owner) {
     setObjectName("DragTblForm");
+    RemoveBorderIcons(this);
     SetHelpContext(this, 48_help);
     QFont font("Arial");
     font.setPixelSize(15);

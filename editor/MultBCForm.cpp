@@ -47,6 +47,7 @@ QLabel* AddLabel(QWidget* parent, const char* text, int x, int y, int w) {
 
 TMultBCForm::TMultBCForm(QWidget* owner) : QDialog(owner) {
     setObjectName("MultBCForm");
+    RemoveBorderIcons(this);
     QFont font("Arial");
     font.setPixelSize(15);
     setFont(font);
