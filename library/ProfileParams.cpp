@@ -2,17 +2,27 @@
 
 #include <cmath>
 
-float OgiveCalOfCode(int x) { return static_cast<float>(x / (2.0 * std::sqrt(137.0 - x)) + 0.5); }
-float SecantCalOfCode(int x) { return static_cast<float>(x / (2.0 * std::sqrt(40.0 - x))); }
-float DiameterPctOfCode(int x) { return static_cast<float>(100.0 - x / (std::sqrt(69.0 - x) / 2.0)); }
+float OgiveCalOfCode(int x) {
+    return static_cast<float>(x / (2.0 * std::sqrt(137.0 - x)) + 0.5);
+}
+float SecantCalOfCode(int x) {
+    return static_cast<float>(x / (2.0 * std::sqrt(40.0 - x)));
+}
+float DiameterPctOfCode(int x) {
+    return static_cast<float>(100.0 - x / (std::sqrt(69.0 - x) / 2.0));
+}
 float NoseEndPctOfCode(int x) {
     if (x < 32) return static_cast<float>(x / (std::sqrt(35.0 - x) / 3.0));
     const int y = 63 - x;
     return static_cast<float>(100.0 - y / (std::sqrt(35.0 - y) / 3.0));
 }
-float BoatTailCalOfCode(int x) { return static_cast<float>(x / (15.0 * std::sqrt(35.0 - x))); }
+float BoatTailCalOfCode(int x) {
+    return static_cast<float>(x / (15.0 * std::sqrt(35.0 - x)));
+}
 
-int ProfileDrawWidth(const TProfileBytes& p) { return 2 * (p[1] & 63) + 20; }
+int ProfileDrawWidth(const TProfileBytes& p) {
+    return 2 * (p[1] & 63) + 20;
+}
 
 void DecodeProfileBytes(const TProfileBytes& p, float W, TProfileParams& q) {
     if (p[0] < 128) q.OgiveCal = OgiveCalOfCode(p[0]);

@@ -17,9 +17,9 @@ struct TProfileParams {
     int NoseType = 0;      // 0 none, 1 ogive, 2 cone, 3 cone with a step
     float BoatTailCal = 0; // boat-tail length in multiples of W
     bool RebatedTail = false, SteppedBase = false, NoseLine = false;
-    float TipMarkPos = 0;  // depth of the marking below the nose's end, multiples of D1
-    int TipKind = 0;       // 0..7
-    float BearingCal = 0;  // bearing length in multiples of W
+    float TipMarkPos = 0; // depth of the marking below the nose's end, multiples of D1
+    int TipKind = 0;      // 0..7
+    float BearingCal = 0; // bearing length in multiples of W
     std::uint8_t Groove1 = 0, Groove2 = 0, Groove3 = 0, GrooveCtl = 0;
 };
 
@@ -31,8 +31,8 @@ int ProfileDrawWidth(const TProfileBytes& p);
 void DecodeProfileBytes(const TProfileBytes& p, float W, TProfileParams& params);
 
 // The single-field decodings, by code, shared with the encoder of the library's files.
-float OgiveCalOfCode(int x);     // x 0..127
-float SecantCalOfCode(int x);    // x 0..31
-float DiameterPctOfCode(int x);  // D1 and D3 in % of W, x 0..63
-float NoseEndPctOfCode(int x);   // D2 in % of D1, x 0..63
-float BoatTailCalOfCode(int x);  // x 0..31
+float OgiveCalOfCode(int x);    // x 0..127
+float SecantCalOfCode(int x);   // x 0..31
+float DiameterPctOfCode(int x); // D1 and D3 in % of W, x 0..63
+float NoseEndPctOfCode(int x);  // D2 in % of D1, x 0..63
+float BoatTailCalOfCode(int x); // x 0..31

@@ -22,11 +22,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> problems = CheckLibraryFiles(files);
     try {
         for (const auto& [name, bytes] : LibraryFileBytes(ReadLibrarySource(argv[1])))
-            if (files.count(name) && files[name] != bytes) problems.push_back(name + ": differs from its sources");
+            if (files.count(name) && files[name] != bytes)
+                problems.push_back(name + ": differs from its sources");
     } catch (const std::exception& e) {
         problems.push_back(e.what());
     }
-    for (const std::string& p : problems) std::cerr << p << "\n";
+    for (const std::string& p : problems)
+        std::cerr << p << "\n";
     if (problems.empty()) std::cout << "library files sound: " << files.size() << " files\n";
     return problems.empty() ? 0 : 1;
 }

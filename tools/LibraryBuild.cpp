@@ -8,8 +8,8 @@
 #include "tracefiles/RecordBytes.h"
 
 #include <algorithm>
-#include <fstream>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -20,7 +20,8 @@ namespace {
 
 std::string Fits(const TCsvRow& row, const std::string& heading, std::size_t capacity) {
     const std::string& text = row.Text(heading);
-    if (text.size() > capacity) Fail(row, heading + " \"" + text + "\" is longer than " + std::to_string(capacity));
+    if (text.size() > capacity)
+        Fail(row, heading + " \"" + text + "\" is longer than " + std::to_string(capacity));
     return text;
 }
 
@@ -35,7 +36,8 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     std::vector<std::string> parts;
     std::stringstream in(text);
     std::string part;
-    while (std::getline(in, part, sep)) parts.push_back(part);
+    while (std::getline(in, part, sep))
+        parts.push_back(part);
     return parts;
 }
 
@@ -55,7 +57,8 @@ struct TStyles {
     int Number(const TCsvRow& row) {
         TStyleNameRecord style{Fits(row, "style", 30), row.Text("mark").empty() ? ' ' : row.Text("mark")[0]};
         for (std::size_t i = 0; i < Records.size(); ++i)
-            if (Records[i].Name == style.Name && Records[i].Mark == style.Mark) return static_cast<int>(i) + 1;
+            if (Records[i].Name == style.Name && Records[i].Mark == style.Mark)
+                return static_cast<int>(i) + 1;
         Records.push_back(style);
         return static_cast<int>(Records.size());
     }
@@ -63,38 +66,11 @@ struct TStyles {
 
 std::map<std::string, TProfileBytes> ReadOutlines(const std::string& path) {
     std::map<std::string, TProfileBytes> outlines;
-    for (const TCsvRow& row : ReadCsv(path)) {
-        TOutline o;
-        o.Id = row.Text("id");
-        o.Nose = row.Text("nose");
-        o.OgiveCal = row.Number("ogive_cal");
-        o.SecantCal = row.Number("secant_cal");
-        o.NoseBasePct = row.Number("nose_base_pct");
-        o.MeplatPct = row.Number("meplat_pct");
-        o.TailPct = row.Number("tail_pct");
-        o.BoatTailCal = row.Number("boattail_cal");
-        o.BearingCal = row.Number("bearing_cal");
-        o.LengthCal = row.Number("length_cal");
-        o.TipKind = row.Integer("tip_kind");
-        o.MarkKind = row.Integer("mark_kind");
-        o.MarkPos = row.Number("mark_pos");
-        o.Hatched = row.Integer("hatched") != 0;
-        o.ShankPct = row.Integer("shank_pct");
-        o.Rebated = row.Integer("rebated") != 0;
-        o.SteppedBase = row.Integer("stepped_base") != 0;
-        o.NoseLine = row.Integer("nose_line") != 0;
-        for (int i = 0; i < 3; ++i) {
-            try {
-                o.Groove[i] = GrooveByte(row.Text("groove" + std::to_string(i + 1)));
-            } catch (const std::runtime_error& e) {
-                Fail(row, e.what());
-            }
-        }
-        o.GrooveCtl = row.Integer("groove_ctl");
+    for (const TOutline& o : ReadOutlineRows(path)) {
         try {
             outlines[o.Id] = EncodeOutline(o);
         } catch (const std::runtime_error& e) {
-            Fail(row, e.what());
+            throw std::runtime_error(path + ": " + e.what());
         }
     }
     return outlines;
@@ -118,13 +94,18 @@ void ReadCalibres(const std::string& path, TLibrarySource& s, std::map<std::stri
             const int record = static_cast<int>(s.CalibreNames.size()) + 1;
             const int next = i + 1 < names.size() ? record + 1 : 0;
             if (next > 255) Fail(row, "more than 255 calibre names");
-            s.CalibreNames.push_back({static_cast<std::uint8_t>(no), static_cast<std::uint8_t>(next), names[i]});
+            s.CalibreNames.push_back(
+                {static_cast<std::uint8_t>(no), static_cast<std::uint8_t>(next), names[i]});
         }
         numbers[names[0]] = no;
         TCaseDimRecord d;
         const bool dims = row.Integer("has_dims") != 0;
-        auto len16 = [&](const char* h) { return static_cast<std::int16_t>(dims ? Scaled(row, h, 1000, 1, 32767) : 0); };
-        auto len8 = [&](const char* h) { return static_cast<std::uint8_t>(dims ? Scaled(row, h, 1000, 0, 255) : 0); };
+        auto len16 = [&](const char* h) {
+            return static_cast<std::int16_t>(dims ? Scaled(row, h, 1000, 1, 32767) : 0);
+        };
+        auto len8 = [&](const char* h) {
+            return static_cast<std::uint8_t>(dims ? Scaled(row, h, 1000, 0, 255) : 0);
+        };
         d.CaseLength = len16("case_len");
         d.BaseToNeck = len16("base_to_neck");
         d.BaseToShoulder = len16("base_to_shoulder");
@@ -190,29 +171,68 @@ TMultiBcRecord ReadBands(const TCsvRow& row) {
 }
 } // namespace
 
+std::vector<TOutline> ReadOutlineRows(const std::string& path) {
+    std::vector<TOutline> outlines;
+    for (const TCsvRow& row : ReadCsv(path)) {
+        TOutline o;
+        o.Id = row.Text("id");
+        o.Nose = row.Text("nose");
+        o.OgiveCal = row.Number("ogive_cal");
+        o.SecantCal = row.Number("secant_cal");
+        o.NoseBasePct = row.Number("nose_base_pct");
+        o.MeplatPct = row.Number("meplat_pct");
+        o.TailPct = row.Number("tail_pct");
+        o.BoatTailCal = row.Number("boattail_cal");
+        o.BearingCal = row.Number("bearing_cal");
+        o.LengthCal = row.Number("length_cal");
+        o.TipKind = row.Integer("tip_kind");
+        o.MarkKind = row.Integer("mark_kind");
+        o.MarkPos = row.Number("mark_pos");
+        o.Hatched = row.Integer("hatched") != 0;
+        o.ShankPct = row.Integer("shank_pct");
+        o.Rebated = row.Integer("rebated") != 0;
+        o.SteppedBase = row.Integer("stepped_base") != 0;
+        o.NoseLine = row.Integer("nose_line") != 0;
+        for (int i = 0; i < 3; ++i) {
+            try {
+                o.Groove[i] = GrooveByte(row.Text("groove" + std::to_string(i + 1)));
+            } catch (const std::runtime_error& e) {
+                Fail(row, e.what());
+            }
+        }
+        o.GrooveCtl = row.Integer("groove_ctl");
+        outlines.push_back(o);
+    }
+    return outlines;
+}
+
 TLibrarySource ReadLibrarySource(const std::string& folder) {
     TLibrarySource s;
     std::map<std::string, int> calibres;
     ReadCalibres(folder + "/calibres.csv", s, calibres);
     std::vector<std::string> ammoMakerLines, bulletMakerLines;
-    const std::array<TCodeList, 2> makers = ReadMakers(folder + "/makers.csv", ammoMakerLines, bulletMakerLines);
+    const std::array<TCodeList, 2> makers =
+        ReadMakers(folder + "/makers.csv", ammoMakerLines, bulletMakerLines);
     const std::array<TCodeList, 3> codes = ReadCodes(folder + "/codes.csv");
     const std::map<std::string, TProfileBytes> outlines = ReadOutlines(folder + "/outlines.csv");
     s.InitLines = ammoMakerLines;
     s.InitLines.insert(s.InitLines.end(), bulletMakerLines.begin(), bulletMakerLines.end());
-    for (const TCodeList& list : codes) s.InitLines.insert(s.InitLines.end(), list.Names.begin(), list.Names.end());
+    for (const TCodeList& list : codes)
+        s.InitLines.insert(s.InitLines.end(), list.Names.begin(), list.Names.end());
 
     TStyles ammoStyles, bulletStyles;
     for (const TCsvRow& row : ReadCsv(folder + "/loads.csv")) {
         TAmmoRecord r;
         const auto cal = calibres.find(row.Text("calibre"));
-        if (cal == calibres.end()) Fail(row, "calibre \"" + row.Text("calibre") + "\" is not in calibres.csv");
+        if (cal == calibres.end())
+            Fail(row, "calibre \"" + row.Text("calibre") + "\" is not in calibres.csv");
         r.CalibreNo = static_cast<std::uint8_t>(cal->second);
         r.Symbol = Fits(row, "symbol", 20);
         r.Velocity = static_cast<std::int16_t>(Scaled(row, "velocity_fps", 1, 1, 9999));
         r.Weight = static_cast<std::int16_t>(Scaled(row, "weight_gr", 1, 1, 9999));
         r.BcG1 = static_cast<std::int16_t>(Scaled(row, "bc_g1", 1000, 1, 9999));
-        r.ShapeAndFlag = static_cast<std::uint8_t>(codes[2].Code(row, "shape") | (row.Integer("bc_est") ? 128 : 0));
+        r.ShapeAndFlag =
+            static_cast<std::uint8_t>(codes[2].Code(row, "shape") | (row.Integer("bc_est") ? 128 : 0));
         r.TipCode = static_cast<std::uint8_t>(codes[0].Code(row, "tip"));
         r.BodyCode = static_cast<std::uint8_t>(codes[1].Code(row, "body"));
         r.MakerAndFlag = static_cast<std::uint8_t>(makers[0].Code(row, "maker"));
@@ -228,7 +248,8 @@ TLibrarySource ReadLibrarySource(const std::string& folder) {
         r.Weight = static_cast<std::int16_t>(Scaled(row, "weight_gr", 1, 1, 9999));
         r.BcG1 = static_cast<std::int16_t>(Scaled(row, "bc_g1", 1000, 1, 9999));
         r.BcG7 = static_cast<std::int16_t>(Scaled(row, "bc_g7", 1000, 0, 9999));
-        r.ShapeAndFlag = static_cast<std::uint8_t>(codes[2].Code(row, "shape") | (row.Integer("doppler") ? 128 : 0));
+        r.ShapeAndFlag =
+            static_cast<std::uint8_t>(codes[2].Code(row, "shape") | (row.Integer("doppler") ? 128 : 0));
         r.TipCode = static_cast<std::uint8_t>(codes[0].Code(row, "tip"));
         r.BodyCode = static_cast<std::uint8_t>(codes[1].Code(row, "body"));
         r.MakerAndFlag = static_cast<std::uint8_t>(makers[1].Code(row, "maker"));
@@ -250,8 +271,10 @@ TLibrarySource ReadLibrarySource(const std::string& folder) {
     s.AmmoStyles = ammoStyles.Records;
     s.BulletStyles = bulletStyles.Records;
 
-    for (const TCsvRow& row : ReadCsv(folder + "/length-factors.csv")) s.LengthFactors.push_back(row.Number("value"));
-    if (s.LengthFactors.size() != 53) throw std::runtime_error(folder + "/length-factors.csv: 53 values wanted");
+    for (const TCsvRow& row : ReadCsv(folder + "/length-factors.csv"))
+        s.LengthFactors.push_back(row.Number("value"));
+    if (s.LengthFactors.size() != 53)
+        throw std::runtime_error(folder + "/length-factors.csv: 53 values wanted");
     {
         std::ifstream in(folder + "/disclaimer.txt", std::ios::binary);
         if (!in) throw std::runtime_error(folder + "/disclaimer.txt: cannot be read");
@@ -265,7 +288,8 @@ TLibrarySource ReadLibrarySource(const std::string& folder) {
 }
 
 namespace {
-template <class R, int Size> std::string Bytes(const std::vector<R>& records, void (*encode)(const R&, std::uint8_t*)) {
+template <class R, int Size>
+std::string Bytes(const std::vector<R>& records, void (*encode)(const R&, std::uint8_t*)) {
     std::string bytes;
     std::uint8_t buf[Size];
     for (const R& r : records) {
@@ -277,7 +301,8 @@ template <class R, int Size> std::string Bytes(const std::vector<R>& records, vo
 
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
+    for (const std::string& line : lines)
+        text += line + "\r\n";
     return text;
 }
 } // namespace
@@ -287,15 +312,18 @@ std::map<std::string, std::string> LibraryFileBytes(const TLibrarySource& s) {
     files[ABAmoFileName] = Bytes<TAmmoRecord, AmmoRecordSize>(s.Loads, EncodeAmmoRecord);
     files[ABBulFileName] = Bytes<TBulletRecord, BulletRecordSize>(s.Bullets, EncodeBulletRecord);
     files[ABUanFileName] = Bytes<TStyleNameRecord, StyleNameRecordSize>(s.AmmoStyles, EncodeStyleNameRecord);
-    files[ABUbnFileName] = Bytes<TStyleNameRecord, StyleNameRecordSize>(s.BulletStyles, EncodeStyleNameRecord);
-    files[ABCnFileName] = Bytes<TCalibreNameRecord, CalibreNameRecordSize>(s.CalibreNames, EncodeCalibreNameRecord);
+    files[ABUbnFileName] =
+        Bytes<TStyleNameRecord, StyleNameRecordSize>(s.BulletStyles, EncodeStyleNameRecord);
+    files[ABCnFileName] =
+        Bytes<TCalibreNameRecord, CalibreNameRecordSize>(s.CalibreNames, EncodeCalibreNameRecord);
     files[ABCdatFileName] = Bytes<TCaseDimRecord, CaseDimRecordSize>(s.CaseDims, EncodeCaseDimRecord);
     files[ABMbcFileName] = Bytes<TMultiBcRecord, MultiBcRecordSize>(s.Bands, EncodeMultiBcRecord);
     files[ABInitFileName] = Lines(s.InitLines);
     files[ABMsgFileName] = Lines(s.Disclaimer);
     std::string belf(s.LengthFactors.size() * 8, '\0');
     for (std::size_t i = 0; i < s.LengthFactors.size(); ++i)
-        rec::PutDouble(reinterpret_cast<std::uint8_t*>(belf.data()), static_cast<int>(8 * i), s.LengthFactors[i]);
+        rec::PutDouble(reinterpret_cast<std::uint8_t*>(belf.data()), static_cast<int>(8 * i),
+                       s.LengthFactors[i]);
     files[ABBelfFileName] = belf;
     return files;
 }

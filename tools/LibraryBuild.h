@@ -2,6 +2,7 @@
 // The projectile library built from its readable sources (data/library/): the records of
 // every file in file order, and the bytes of the ten files. The generator writes these
 // bytes; the validator and the tests compare the shipped files with them.
+#include "ProfileEncoder.h"
 #include "library/LibraryRecords.h"
 
 #include <map>
@@ -24,6 +25,9 @@ struct TLibrarySource {
 // a row that does not fit the files (unknown calibre or code, a text over its capacity,
 // a figure out of its field's range).
 TLibrarySource ReadLibrarySource(const std::string& folder);
+
+// The outlines of "outlines.csv" as written, before encoding.
+std::vector<TOutline> ReadOutlineRows(const std::string& path);
 
 // The ten files' names and bytes.
 std::map<std::string, std::string> LibraryFileBytes(const TLibrarySource& source);

@@ -10,16 +10,18 @@
 
 namespace {
 class TChecker {
-public:
+  public:
     explicit TChecker(const std::map<std::string, std::string>& files) : files_(files) {}
     std::vector<std::string> Problems;
 
     void Problem(const std::string& file, int record, const std::string& what) {
-        Problems.push_back(file + (record > 0 ? " record " + std::to_string(record) : std::string()) + ": " + what);
+        Problems.push_back(file + (record > 0 ? " record " + std::to_string(record) : std::string()) + ": " +
+                           what);
     }
 
     // The records of a binary file; a trailing partial record is a problem.
-    template <class R> std::vector<R> Records(const char* name, int size, void (*decode)(const std::uint8_t*, R&)) {
+    template <class R>
+    std::vector<R> Records(const char* name, int size, void (*decode)(const std::uint8_t*, R&)) {
         std::vector<R> records;
         const auto it = files_.find(name);
         if (it == files_.end()) return records;
@@ -36,11 +38,13 @@ public:
     // A length byte over the text's capacity.
     void Capacity(const char* name, int record, int size, int off, int capacity) {
         const std::string& bytes = files_.at(name);
-        const auto length = static_cast<std::uint8_t>(bytes[static_cast<std::size_t>((record - 1) * size + off)]);
-        if (length > capacity) Problem(name, record, "a text longer than its " + std::to_string(capacity) + " characters");
+        const auto length =
+            static_cast<std::uint8_t>(bytes[static_cast<std::size_t>((record - 1) * size + off)]);
+        if (length > capacity)
+            Problem(name, record, "a text longer than its " + std::to_string(capacity) + " characters");
     }
 
-private:
+  private:
     const std::map<std::string, std::string>& files_;
 };
 
@@ -58,7 +62,9 @@ std::vector<std::string> InitLines(const std::string& text) {
     return lines;
 }
 
-bool Blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+bool Blank(const std::string& s) {
+    return s.find_first_not_of(" \t") == std::string::npos;
+}
 } // namespace
 
 std::vector<std::string> CheckLibraryFiles(const std::map<std::string, std::string>& files) {
@@ -71,10 +77,13 @@ std::vector<std::string> CheckLibraryFiles(const std::map<std::string, std::stri
     const std::vector<std::string> init = InitLines(files.at(ABInitFileName));
     if (init.size() != InitDatabaseLineCount)
         c.Problem(ABInitFileName, 0, std::to_string(init.size()) + " lines instead of 112");
-    auto initName = [&](int line) { return line < static_cast<int>(init.size()) ? init[line] : std::string(); };
+    auto initName = [&](int line) {
+        return line < static_cast<int>(init.size()) ? init[line] : std::string();
+    };
     for (int i = 0; i < static_cast<int>(init.size()) && i < InitDatabaseLineCount; ++i) {
         const std::size_t capacity = i < 64 ? (i % 2 == 0 ? 30 : 3) : 15;
-        if (init[i].size() > capacity) c.Problem(ABInitFileName, 0, "line " + std::to_string(i + 1) + " is too long");
+        if (init[i].size() > capacity)
+            c.Problem(ABInitFileName, 0, "line " + std::to_string(i + 1) + " is too long");
     }
     // The name of a code: lists 0 ammo makers, 1 bullet makers, 2 tips, 3 bodies, 4 shapes.
     auto named = [&](int list, int code) {
@@ -86,13 +95,17 @@ std::vector<std::string> CheckLibraryFiles(const std::map<std::string, std::stri
     auto codes = [&](const char* file, int record, int makerList, int shape, int tip, int body, int maker) {
         const std::pair<int, int> checks[] = {{makerList, maker}, {2, tip}, {3, body}, {4, shape}};
         for (const auto& [list, code] : checks)
-            if (!named(list, code)) c.Problem(file, record, std::string("code without a name: ") + listNames[list]);
+            if (!named(list, code))
+                c.Problem(file, record, std::string("code without a name: ") + listNames[list]);
     };
 
     const auto caseDims = c.Records<TCaseDimRecord>(ABCdatFileName, CaseDimRecordSize, DecodeCaseDimRecord);
-    const auto names = c.Records<TCalibreNameRecord>(ABCnFileName, CalibreNameRecordSize, DecodeCalibreNameRecord);
-    const auto ammoStyles = c.Records<TStyleNameRecord>(ABUanFileName, StyleNameRecordSize, DecodeStyleNameRecord);
-    const auto bulletStyles = c.Records<TStyleNameRecord>(ABUbnFileName, StyleNameRecordSize, DecodeStyleNameRecord);
+    const auto names =
+        c.Records<TCalibreNameRecord>(ABCnFileName, CalibreNameRecordSize, DecodeCalibreNameRecord);
+    const auto ammoStyles =
+        c.Records<TStyleNameRecord>(ABUanFileName, StyleNameRecordSize, DecodeStyleNameRecord);
+    const auto bulletStyles =
+        c.Records<TStyleNameRecord>(ABUbnFileName, StyleNameRecordSize, DecodeStyleNameRecord);
     const auto bands = c.Records<TMultiBcRecord>(ABMbcFileName, MultiBcRecordSize, DecodeMultiBcRecord);
     const auto loads = c.Records<TAmmoRecord>(ABAmoFileName, AmmoRecordSize, DecodeAmmoRecord);
     const auto bullets = c.Records<TBulletRecord>(ABBulFileName, BulletRecordSize, DecodeBulletRecord);
@@ -102,9 +115,9 @@ std::vector<std::string> CheckLibraryFiles(const std::map<std::string, std::stri
         const TCaseDimRecord& d = caseDims[n - 1];
         if (d.BulletDia <= 0) c.Problem(ABCdatFileName, n, "no bullet diameter");
         if (d.HasDimensions > 1) c.Problem(ABCdatFileName, n, "HasDimensions is neither 0 nor 1");
-        if (d.HasDimensions == 1 &&
-            (d.CaseLength <= 0 || d.RimDia <= 0 || d.HeadDia <= 0 || d.NeckDia <= 0 || d.ShoulderDia <= 0 ||
-             d.BaseToNeck > d.CaseLength || d.BaseToShoulder > d.BaseToNeck || d.HeadHeight > d.BaseToShoulder))
+        if (d.HasDimensions == 1 && (d.CaseLength <= 0 || d.RimDia <= 0 || d.HeadDia <= 0 || d.NeckDia <= 0 ||
+                                     d.ShoulderDia <= 0 || d.BaseToNeck > d.CaseLength ||
+                                     d.BaseToShoulder > d.BaseToNeck || d.HeadHeight > d.BaseToShoulder))
             c.Problem(ABCdatFileName, n, "case dimensions out of order");
     }
 
@@ -115,7 +128,8 @@ std::vector<std::string> CheckLibraryFiles(const std::map<std::string, std::stri
     for (int n = 1; n <= static_cast<int>(names.size()); ++n) {
         const TCalibreNameRecord& r = names[n - 1];
         c.Capacity(ABCnFileName, n, CalibreNameRecordSize, 2, 30);
-        if (r.CalibreNo < 1 || r.CalibreNo > calibreCount) c.Problem(ABCnFileName, n, "calibre number out of range");
+        if (r.CalibreNo < 1 || r.CalibreNo > calibreCount)
+            c.Problem(ABCnFileName, n, "calibre number out of range");
         if (r.Name.empty()) c.Problem(ABCnFileName, n, "an empty name");
         if (r.NextRecord != 0 && (r.NextRecord <= n || r.NextRecord > static_cast<int>(names.size()) ||
                                   names[r.NextRecord - 1].CalibreNo != r.CalibreNo)) {
@@ -147,7 +161,8 @@ std::vector<std::string> CheckLibraryFiles(const std::map<std::string, std::stri
         const TMultiBcRecord& b = bands[n - 1];
         bool ended = false;
         for (int i = 0; i < 4; ++i) {
-            if (b.Velocity[i] <= 0) ended = true;
+            if (b.Velocity[i] <= 0)
+                ended = true;
             else if (ended || (i > 0 && b.Velocity[i] >= b.Velocity[i - 1]) || b.Bc[i] <= 0)
                 c.Problem(ABMbcFileName, n, "bands must fall in velocity, each with a coefficient");
         }
@@ -159,10 +174,12 @@ std::vector<std::string> CheckLibraryFiles(const std::map<std::string, std::stri
         c.Capacity(ABAmoFileName, n, AmmoRecordSize, 1, 20);
         if (r.CalibreNo < previous) c.Problem(ABAmoFileName, n, "out of calibre order");
         previous = r.CalibreNo;
-        if (r.CalibreNo < 1 || r.CalibreNo > calibreCount) c.Problem(ABAmoFileName, n, "no case record for its calibre");
+        if (r.CalibreNo < 1 || r.CalibreNo > calibreCount)
+            c.Problem(ABAmoFileName, n, "no case record for its calibre");
         if (r.StyleRecord < 1 || r.StyleRecord > static_cast<int>(ammoStyles.size()))
             c.Problem(ABAmoFileName, n, "style record out of range");
-        if (r.Velocity <= 0 || r.Weight <= 0 || r.BcG1 <= 0) c.Problem(ABAmoFileName, n, "a figure not above 0");
+        if (r.Velocity <= 0 || r.Weight <= 0 || r.BcG1 <= 0)
+            c.Problem(ABAmoFileName, n, "a figure not above 0");
         codes(ABAmoFileName, n, 0, r.ShapeAndFlag & 127, r.TipCode, r.BodyCode, r.MakerAndFlag & 127);
     }
     previous = 0;
@@ -173,7 +190,8 @@ std::vector<std::string> CheckLibraryFiles(const std::map<std::string, std::stri
         if (r.Diameter <= 0) c.Problem(ABBulFileName, n, "diameter not above 0");
         if (r.Diameter < previous) c.Problem(ABBulFileName, n, "out of diameter order");
         previous = r.Diameter;
-        if (r.MultiBcRecord > static_cast<int>(bands.size())) c.Problem(ABBulFileName, n, "band record out of range");
+        if (r.MultiBcRecord > static_cast<int>(bands.size()))
+            c.Problem(ABBulFileName, n, "band record out of range");
         if (r.StyleRecord < 1 || r.StyleRecord > static_cast<int>(bulletStyles.size()))
             c.Problem(ABBulFileName, n, "style record out of range");
         if (r.Weight <= 0 || r.BcG1 <= 0 || r.BcG7 < 0 || r.CustomBc < 0 || r.Length < 0)
@@ -184,8 +202,10 @@ std::vector<std::string> CheckLibraryFiles(const std::map<std::string, std::stri
     const std::string& belf = files.at(ABBelfFileName);
     if (belf.size() != 424) c.Problem(ABBelfFileName, 0, "not 424 bytes");
     for (std::size_t i = 0; i + 8 <= belf.size() && i < 14 * 8; i += 8) {
-        const double density = rec::GetDouble(reinterpret_cast<const std::uint8_t*>(belf.data()), static_cast<int>(i));
-        if (!(density > 0) || !std::isfinite(density)) c.Problem(ABBelfFileName, 0, "a body density not above 0");
+        const double density =
+            rec::GetDouble(reinterpret_cast<const std::uint8_t*>(belf.data()), static_cast<int>(i));
+        if (!(density > 0) || !std::isfinite(density))
+            c.Problem(ABBelfFileName, 0, "a body density not above 0");
     }
     if (Blank(files.at(ABMsgFileName))) c.Problem(ABMsgFileName, 0, "no disclaimer text");
     return c.Problems;

@@ -36,14 +36,21 @@ TProfileBytes EncodeOutline(const TOutline& o) {
     TProfileBytes p{};
     const double length = o.LengthCal > 0 ? o.LengthCal : NoseLengthCal(o) + o.BearingCal + o.BoatTailCal;
     int noseType = 0;
-    if (o.Nose == "ball") p[0] = 128;
-    else if (o.Nose == "twoballs") p[0] = 129;
-    else if (o.Nose == "sabot") p[0] = 130;
+    if (o.Nose == "ball")
+        p[0] = 128;
+    else if (o.Nose == "twoballs")
+        p[0] = 129;
+    else if (o.Nose == "sabot")
+        p[0] = 130;
     else {
-        if (o.Nose == "ogive") noseType = 1;
-        else if (o.Nose == "cone") noseType = 2;
-        else if (o.Nose == "stepcone") noseType = 3;
-        else if (o.Nose != "none") throw std::runtime_error("outline " + o.Id + ": unknown nose \"" + o.Nose + "\"");
+        if (o.Nose == "ogive")
+            noseType = 1;
+        else if (o.Nose == "cone")
+            noseType = 2;
+        else if (o.Nose == "stepcone")
+            noseType = 3;
+        else if (o.Nose != "none")
+            throw std::runtime_error("outline " + o.Id + ": unknown nose \"" + o.Nose + "\"");
         p[0] = static_cast<std::uint8_t>(NearestCode(OgiveCalOfCode, 127, o.OgiveCal));
     }
     const int shank = std::clamp(o.ShankPct, 0, 15);
@@ -53,12 +60,15 @@ TProfileBytes EncodeOutline(const TOutline& o) {
     p[3] = static_cast<std::uint8_t>(NearestCode(DiameterPctOfCode, 63, o.NoseBasePct) | ((mark >> 2) << 6));
     p[4] = static_cast<std::uint8_t>(NearestCode(NoseEndPctOfCode, 63, o.MeplatPct) | ((mark & 3) << 6));
     p[5] = static_cast<std::uint8_t>(NearestCode(DiameterPctOfCode, 63, o.TailPct) | (noseType << 6));
-    p[6] = static_cast<std::uint8_t>(NearestCode(BoatTailCalOfCode, 31, o.BoatTailCal) | (o.Rebated ? 32 : 0) |
-                                     (o.SteppedBase ? 64 : 0) | (o.NoseLine ? 128 : 0));
-    p[7] = static_cast<std::uint8_t>(std::clamp(static_cast<int>(std::lround((o.MarkPos + 0.5) * 20)), 0, 31) |
-                                     (std::clamp(o.TipKind, 0, 7) << 5));
+    p[6] =
+        static_cast<std::uint8_t>(NearestCode(BoatTailCalOfCode, 31, o.BoatTailCal) | (o.Rebated ? 32 : 0) |
+                                  (o.SteppedBase ? 64 : 0) | (o.NoseLine ? 128 : 0));
+    p[7] =
+        static_cast<std::uint8_t>(std::clamp(static_cast<int>(std::lround((o.MarkPos + 0.5) * 20)), 0, 31) |
+                                  (std::clamp(o.TipKind, 0, 7) << 5));
     p[8] = static_cast<std::uint8_t>(std::clamp(static_cast<int>(std::lround(o.BearingCal * 50)), 0, 255));
-    for (int i = 0; i < 3; ++i) p[9 + i] = static_cast<std::uint8_t>(o.Groove[i]);
+    for (int i = 0; i < 3; ++i)
+        p[9 + i] = static_cast<std::uint8_t>(o.Groove[i]);
     p[12] = static_cast<std::uint8_t>(o.GrooveCtl);
     return p;
 }
@@ -68,8 +78,8 @@ int GrooveByte(const std::string& text) {
     std::istringstream in(text);
     int kind = 0, pos = 0, width = 0;
     char c1 = 0, c2 = 0;
-    if (!(in >> kind >> c1 >> pos >> c2 >> width) || c1 != ':' || c2 != ':' || kind < 0 || kind > 3 || pos < 0 ||
-        width < 0 || width > 7)
+    if (!(in >> kind >> c1 >> pos >> c2 >> width) || c1 != ':' || c2 != ':' || kind < 0 || kind > 3 ||
+        pos < 0 || width < 0 || width > 7)
         throw std::runtime_error("groove \"" + text + "\" is not kind:pos:width");
     if (kind <= 1) {
         if (pos > 63) throw std::runtime_error("groove \"" + text + "\": a mark's position is 0..63");
