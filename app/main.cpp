@@ -3,11 +3,15 @@
 #include "editor/TraceWindows.h"
 #include "graphs/BoresightForm.h"
 #include "graphs/GraphPlusForm.h"
+#include "graphs/TravisorForm.h"
 #include "library/ui/CustDlg.h"
+#include "library/ui/DragAnalyzerForm.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
 #include "views/ChartForm.h"
+#include "views/ExamineForm.h"
+#include "views/GraphForm.h"
 #include "views/ReportForm.h"
 
 #include <QPointer>
@@ -18,8 +22,12 @@ int main(int argc, char** argv) {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::Report, ReportViewFactory());
         form.RegisterView(TViewId::ChartZeroAdj, ChartViewFactory());
+        form.RegisterView(TViewId::Examine, ExamineViewFactory());
+        form.RegisterView(TViewId::ClassicGraph, GraphViewFactory());
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
+        form.RegisterView(TViewId::Explore, TravisorViewFactory());
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
+        form.RegisterView(TViewId::DragTool, DragAnalyzerViewFactory());
         form.SetCustomDragDialog(RunCustomDragDialog);
     });
     const int result = app.exec();

@@ -121,6 +121,14 @@ int TFrozenGrid::MaxLeftCol() const {
     return std::max(std::min(col, ColCount() - 1), fixedCols_);
 }
 
+int TFrozenGrid::VisibleColCount() const {
+    const int room = viewport()->width() - FixedWidth();
+    int count = 0, used = 0;
+    for (int c = leftCol_; c < ColCount() && used + ColWidth(c) + LineWidth <= room; ++c, ++count)
+        used += ColWidth(c) + LineWidth;
+    return std::max(count, 1);
+}
+
 int TFrozenGrid::MaxTopRow() const {
     const int room = viewport()->height() - FixedHeight();
     const int fit = std::max(room / (rowHeight_ + LineWidth), 1);

@@ -45,6 +45,8 @@ class TFrozenGrid : public QAbstractScrollArea {
     int LeftCol() const { return leftCol_; }
     int TopRow() const { return topRow_; }
     void SetLeftCol(int col);
+    // The scrollable columns wholly in view from LeftCol (at least 1).
+    int VisibleColCount() const;
     void SetTopRow(int row);
 
     // Columns dragged by a heading cell move to where they are dropped.

@@ -30,12 +30,7 @@ class ChartViewTest : public ReportViewTest {
     }
     // Starts on a range scale with the given traces open and the chart's interval set.
     void StartOnScale(int scale, std::initializer_list<int> open, int increment) {
-        RangeScale = scale; // the start-up reads the restart file: set again after it
-        StartWithTraces(open);
-        RangeScale = scale;
-        for (int t : open)
-            TraceNeedsRecalc[static_cast<std::size_t>(t)] = 1;
-        ResultsStale = 1;
+        StartWithTracesOnScale(scale, open);
         ChartIncrement = increment;
     }
     TChartForm* OpenChart() {
