@@ -1,9 +1,11 @@
 #include "TraceWindows.h"
 
+#include "CustClickForm.h"
 #include "LockedZerosForm.h"
 #include "TraceForm.h"
 
 #include "core/SharedState.h"
+#include "shell/CustomUnitsDialog.h"
 #include "shell/TraceWindow.h"
 
 #include <QMdiArea>
@@ -44,6 +46,7 @@ TTraceWindowHost* TraceWindowHost() { return installedHostObject ? installedHost
 void InstallTraceWindows(TTraceWindowHost& host) {
     installedHost = &host;
     RegisterLockedZerosNotice(&ShowLockedZerosNotice);
+    RegisterCustomUnitsDialog([](QWidget* owner) -> QDialog* { return new TfrmCustClick(owner); });
     installedHostObject = dynamic_cast<QObject*>(&host);
     host.RegisterTraceWindow([](int t) -> TTraceWindow* {
         DialogTrace = t;
