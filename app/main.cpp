@@ -3,9 +3,13 @@
 #include "editor/TraceWindows.h"
 #include "graphs/BoresightForm.h"
 #include "graphs/GraphPlusForm.h"
+#include "graphs/TravisorForm.h"
+#include "library/ui/CustDlg.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
+#include "views/ChartForm.h"
+#include "views/ExamineForm.h"
 #include "views/ReportForm.h"
 
 #include <QPointer>
@@ -15,8 +19,12 @@ int main(int argc, char** argv) {
     QPointer<TMainForm> mainForm = StartProgram([](TMainForm& form) {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::Report, ReportViewFactory());
+        form.RegisterView(TViewId::ChartZeroAdj, ChartViewFactory());
+        form.RegisterView(TViewId::Examine, ExamineViewFactory());
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
+        form.RegisterView(TViewId::Explore, TravisorViewFactory());
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
+        form.SetCustomDragDialog(RunCustomDragDialog);
     });
     const int result = app.exec();
     delete mainForm; // its destroy handler writes the restart file

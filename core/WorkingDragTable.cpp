@@ -4,6 +4,7 @@
 
 #include "Constants.h"
 #include "DragFileText.h"
+#include "DragTableBuild.h"
 #include "DragTables.h"
 #include "GenRtn.h"
 #include "Host.h"
@@ -30,15 +31,30 @@ namespace {
 
 constexpr int LastDragIndex = DragValuesSize - 1; // the highest entry, kept for the guard
 
-int ExtensionCount(int step) { return static_cast<int>(std::nearbyint(static_cast<double>(DragExtension) / step)); }
-
-// Entries of the 10 f/s table from minVel to the first multiple of 10 f/s past maxVel;
-// in 64 bits, as a damaged file's velocities can span the whole integer range.
-long long ResampledCount(long long minVel, long long maxVel) { return maxVel < minVel ? 1 : (maxVel - minVel) / 10 + 2; }
-
 // The highest table velocity accepted, far above any real one, so that the table's
 // velocity arithmetic stays inside the integer range.
 constexpr long long MaxTableVelocity = std::numeric_limits<int>::max() / 4;
+
+// The working table as a span for the shared table arithmetic.
+TDragTableSpan WorkingSpan() {
+    TDragTableSpan span;
+    span.Values = DragValues.data();
+    span.LastIndex = LastDragIndex;
+    span.Count = DragValueCount;
+    span.Step = DragVelStep;
+    span.FirstIndex = DragFirstIndex;
+    span.MinVel = DragMinVel;
+    span.MaxVel = DragMaxVel;
+    return span;
+}
+
+void TakeSpan(const TDragTableSpan& span) {
+    DragValueCount = span.Count;
+    DragVelStep = span.Step;
+    DragFirstIndex = span.FirstIndex;
+    DragMinVel = span.MinVel;
+    DragMaxVel = span.MaxVel;
+}
 
 void FailDragTable() {
     DragValueCount = DragMinVel = DragMaxVel = 0;
@@ -79,22 +95,11 @@ void LoadDctTable(const DragTableMetaData& entry, const std::string& name) {
 
     DragValues.fill(0.0f);
     std::copy(values.begin(), values.end(), DragValues.begin());
-    DragValueCount = n;
-    DragVelStep = step;
-    DragFirstIndex = DragMinVel / step - 1;
-    // The ratio of value to velocity continues linearly beyond the top of the table.
-    const double vTop = static_cast<double>(n + DragFirstIndex) * step;
-    if (vTop <= step) return FailDragTable();
-    const double a = DragValues[static_cast<std::size_t>(n)] / vTop;
-    const double b = a - DragValues[static_cast<std::size_t>(n - 1)] / (vTop - step);
-    const int extension = ExtensionCount(step);
-    for (int k = 1; k <= extension; ++k)
-        DragValues[static_cast<std::size_t>(n + k)] =
-            static_cast<float>((a + k * b) * (DragFirstIndex + n + k) * static_cast<double>(step));
-    DragValueCount = n + extension;
-    DragMaxVel = (DragValueCount + DragFirstIndex) * step;
-    DragValues[static_cast<std::size_t>(DragValueCount + 1)] = DragValues[static_cast<std::size_t>(DragValueCount)];
-    ResampleDragTable();
+    TDragTableSpan span = WorkingSpan();
+    span.Count = n;
+    span.Step = step;
+    if (!ExtendAndResampleDct(span)) return FailDragTable();
+    TakeSpan(span);
     LoadedDragTableName = name;
 }
 
@@ -108,58 +113,24 @@ void LoadDrgFunction(const DragTableMetaData& entry, const std::string& name) {
         return FailDragTable();
     }
     const bool cdFirst = entry.FormatCode == "CFM";
-    const int topVelocity = entry.MaxVelocity + DragExtension;
     const double weight = entry.WeightKg;
-    const double diameter = entry.DiameterM;
-    const bool standardMach = entry.MachFlag == 1;
 
-    int p = 0;
-    std::vector<std::string> parts;
-    for (std::size_t i = 1; i < lines.size() && !lines[i].empty(); ++i) {
-        if (SplitDrgDataLine(lines[i], parts) != 2) continue;
-        if (p == MaxCustomDragPoints) return FailDragTable(); // the file grew since it was registered
-        const double first = TrimTextToFloat(FixDecimalSeparator(parts[0]), 0);
-        const double second = TrimTextToFloat(FixDecimalSeparator(parts[1]), 0);
-        CustomDragCd[static_cast<std::size_t>(p)] = cdFirst ? first : second;
-        CustomDragMach[static_cast<std::size_t>(p)] = cdFirst ? second : first;
-        ++p;
-    }
+    const int p = ReadDrgPoints(lines, cdFirst, true);
+    if (p < 0) return FailDragTable(); // the file grew since it was registered
     const int last = p - 1;
     // Without points or weight there is no drag to convert.
     if (last < 0 || weight <= 0) return FailDragTable();
 
-    const double area = PiValue * (diameter / 2) * (diameter / 2);
-    const double density = StdAirDensity * (standardMach ? 0.99 : 0.972);
-    DragValues.fill(0.0f);
-    int i = 0;
-    for (int k = 10; k <= topVelocity / 10 && i < LastDragIndex - 1; ++k) {
-        const double v = 10.0 * k;
-        const double vm = v * MeterPerFootDbl * (SoundSpeedStd / SoundSpeedMetro);
-        const double cd = CdAtMach(last, standardMach, v);
-        const double deceleration = density * vm * vm * cd * area / (2 * weight);
-        DragValues[static_cast<std::size_t>(++i)] = static_cast<float>(deceleration * FeetPerMeterDbl / v);
-    }
-    DragValueCount = i;
-    DragVelStep = 10;
-    DragFirstIndex = 9;
-    DragMinVel = 100;
-    DragMaxVel = (DragValueCount + 9) * 10;
-    DragValues[static_cast<std::size_t>(DragValueCount + 1)] = DragValues[static_cast<std::size_t>(DragValueCount)];
+    // A function reaching past the working array is cut at its end.
+    TDragTableSpan span = WorkingSpan();
+    ConvertDrgFunction(entry, last, span);
+    TakeSpan(span);
     LoadedDragTableName = name;
 }
 
 } // namespace
 
-bool DctTableFits(int valueCount, int minVel, int step) {
-    if (step < 1 || valueCount < 1) return true; // refused later for its steps, not its size
-    const int count = valueCount + ExtensionCount(step);
-    if (count + 1 > LastDragIndex) return false;
-    const long long firstIndex = minVel / step - 1;
-    const long long top = (count + firstIndex) * static_cast<long long>(step);
-    if (top > MaxTableVelocity || minVel < -MaxTableVelocity) return false;
-    if (step <= 10) return true;
-    return ResampledCount(minVel, top) + 1 <= LastDragIndex;
-}
+bool DctTableFits(int valueCount, int minVel, int step) { return DctTableFits(valueCount, minVel, step, LastDragIndex); }
 
 void LoadDragTable() {
     ErrorCode = 0;
@@ -185,26 +156,7 @@ void LoadDragTable() {
     else LoadDrgFunction(*entry, name);
 }
 
-void ResampleDragTable() {
-    if (DragVelStep <= 10) return;
-    const int k = static_cast<int>(std::min<long long>(ResampledCount(DragMinVel, DragMaxVel), LastDragIndex - 1));
-    std::array<float, DragValuesSize> resampled{};
-    for (int j = 1; j <= k; ++j) resampled[static_cast<std::size_t>(j)] = InterpolateDragValue(DragMinVel + 10 * (j - 1));
-    DragValueCount = k;
-    DragVelStep = 10;
-    DragFirstIndex = DragMinVel / 10 - 1;
-    DragValues = resampled;
-    DragValues[static_cast<std::size_t>(k + 1)] = DragValues[static_cast<std::size_t>(k)];
-}
-
-float InterpolateDragValue(int velocity) {
-    const int step = DragVelStep > 0 ? DragVelStep : 10;
-    // A velocity outside the table reads its nearest pair of entries, never past the array.
-    const int j = std::clamp(velocity / step - DragFirstIndex, 0, LastDragIndex - 1);
-    const double lo = DragValues[static_cast<std::size_t>(j)];
-    const double hi = DragValues[static_cast<std::size_t>(j + 1)];
-    return static_cast<float>(lo + (velocity - (j + DragFirstIndex) * static_cast<double>(step)) * (hi - lo) / step);
-}
+float InterpolateDragValue(int velocity) { return DragSpanValueAt(WorkingSpan(), velocity); }
 
 double CdAtMach(int lastIndex, bool standardMach, double velocity) {
     const double mach = velocity / (standardMach ? SoundSpeedStd : SoundSpeedMetro);

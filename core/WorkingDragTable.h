@@ -26,8 +26,6 @@ extern std::array<double, 501> CustomDragCd;
 // Builds the working table for slot CurrentTrace from its drag-table name; ErrorCode
 // 0 on success, 1 on failure (the table is then empty).
 void LoadDragTable();
-// Turns a table with a step above 10 f/s into one with a 10 f/s step.
-void ResampleDragTable();
 // The value at a velocity by linear interpolation in the working table.
 float InterpolateDragValue(int velocity);
 // The drag coefficient of the points 0..lastIndex at a velocity in f/s.

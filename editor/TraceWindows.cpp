@@ -1,5 +1,6 @@
 #include "TraceWindows.h"
 
+#include "CalculatorDialogs.h"
 #include "CustClickForm.h"
 #include "LockedZerosForm.h"
 #include "TraceForm.h"
@@ -46,6 +47,7 @@ TTraceWindowHost* TraceWindowHost() { return installedHostObject ? installedHost
 void InstallTraceWindows(TTraceWindowHost& host) {
     installedHost = &host;
     RegisterLockedZerosNotice(&ShowLockedZerosNotice);
+    RegisterCalculatorDialogs();
     RegisterCustomUnitsDialog([](QWidget* owner) -> QDialog* { return new TfrmCustClick(owner); });
     installedHostObject = dynamic_cast<QObject*>(&host);
     host.RegisterTraceWindow([](int t) -> TTraceWindow* {

@@ -3,14 +3,13 @@
 // the trace's altitude, temperature, pressure and humidity, with the wind component
 // along the line of fire added (a tail wind carries the air, and the sound, along).
 #include "core/SharedState.h"
+#include "core/TraceAtmosphere.h"
 
 struct TTraceSound {
     float SoundSpeed = 0; // f/s, or m/s in metric units, wind component included
     float HeadWind = 0;   // f/s along the line of fire: positive tail wind, negative head wind
 };
 
-// The wind component of the trace's wind speed and clock direction, f/s.
-float TraceHeadWind(const TTraceInputRec& inputs, bool metric);
 // The speed of sound with the wind component; builds the vapour-pressure table first
 // when it is not built yet.
 TTraceSound TraceSoundSpeed(const TTraceInputRec& inputs, bool metric);

@@ -1,5 +1,6 @@
 #include "SpeedButtons.h"
 
+#include <QLabel>
 #include <QToolButton>
 #include <QWidget>
 
@@ -16,4 +17,13 @@ QWidget* NewPanel(QWidget* parent, const char* name) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(name);
     return panel;
+}
+
+QLabel* NewBoxPanel(QWidget* parent, const char* name) {
+    auto* box = new QLabel(parent);
+    box->setObjectName(name);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setAlignment(Qt::AlignCenter);
+    box->setAutoFillBackground(true);
+    return box;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The layering of the source folders, checked over their #include lines: each folder
 # includes only itself and the folders below it.
-#   core <- xls reader <- tracefiles and platform <- tracefiles/ui <- shell <- editor, views <- graphs, library <- app
-# The graphs and the library build on the views' shared pieces (colour table, drawing kit, grid).
+#   core <- xls reader <- tracefiles and platform <- tracefiles/ui <- shell <- editor, views <- graphs, library/ui <- app
+# The graphs and the library's windows build on the views' shared pieces (colour table,
+# drawing kit, grid). The library's files and data (library/, outside library/ui/) are
+# Qt-free: they build on the core and the trace files only.
 # The workbook reader (platform/xls/XlsRead*) is Qt-free and sits below the trace files, whose
 # chronograph import reads workbooks; the rest of platform/ is Qt's.
 # (tools/ generators use the core only; tests/ and bench/ may use every folder.) Above the
@@ -21,8 +23,10 @@ allowed() {
     tracefiles/ui) echo "core xlsreader tracefiles platform tracefiles/ui" ;;
     shell) echo "core xlsreader tracefiles platform tracefiles/ui shell" ;;
     editor | views) echo "core xlsreader tracefiles platform tracefiles/ui shell $1" ;;
-    graphs | library) echo "core xlsreader tracefiles platform tracefiles/ui shell views $1" ;;
-    app) echo "core xlsreader tracefiles platform tracefiles/ui shell editor views graphs library app" ;;
+    library) echo "core xlsreader tracefiles library" ;;
+    graphs) echo "core xlsreader tracefiles platform tracefiles/ui shell views graphs" ;;
+    library/ui) echo "core xlsreader tracefiles platform tracefiles/ui shell views library library/ui" ;;
+    app) echo "core xlsreader tracefiles platform tracefiles/ui shell editor views graphs library library/ui app" ;;
     tools) echo "core tools" ;;
     esac
 }
@@ -31,6 +35,7 @@ allowed() {
 layer() {
     case "$1" in
     tracefiles/ui/*) echo "tracefiles/ui" ;;
+    library/ui/*) echo "library/ui" ;;
     platform/xls/XlsRead*) echo "xlsreader" ;;
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;

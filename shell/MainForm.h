@@ -95,6 +95,13 @@ public:
     void ShowClassicViews1Click();
     void Customcolor1Click();     // "&Custom colors..."
     void PrintingOptions1Click(); // "&Printing options..."
+    // "C&ustom drag functions...": runs the folders dialog; when it was accepted, stores
+    // and re-reads the folders, rebuilds the drag-table registry, gives every trace whose
+    // table is gone the first registered one and then recalculates.
+    void Customdragfunctions1Click();
+    // The folders dialog (placed, filled and shown modally over the main window; true
+    // when accepted); the item is enabled once it is installed.
+    void SetCustomDragDialog(std::function<bool(QWidget& mainWindow)> run);
     void Desktopcolors1Click() { DesktopColorsClick(1); }
     void N2Desktopcolors1Click() { DesktopColorsClick(2); }
     void N3Desktopcolors1Click() { DesktopColorsClick(3); }
@@ -215,6 +222,7 @@ public:
     void PrintTraceFilePages();
     void PrinterSetup();
     void RunPrintJob(int kind, const std::string& title) override;
+    void RunPortraitPrintJob(int kind, const std::string& title) override;
     void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) override;
 
     // ---- Exports ----
@@ -265,6 +273,7 @@ private:
     std::array<QMenu*, 7> topMenus_{};
     std::array<TViewSlot, ViewCount> slots_{};
     TTraceWindowFactory traceWindowFactory_;
+    std::function<bool(QWidget&)> customDragDialog_;
     QPointer<TFormCalculator> FormCalculator;
 };
 

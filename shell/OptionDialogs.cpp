@@ -2,9 +2,18 @@
 // window, placed below its top and centred on it, shown modally and freed.
 #include "ColorSetForm.h"
 #include "MainForm.h"
+#include "MenuItems.h"
 #include "PageDlgForm.h"
 
+#include "TraceWindow.h"
+
+#include "core/Constants.h"
 #include "core/DesktopSettings.h"
+#include "core/DragTables.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/SettingsIni.h"
+#include "core/SharedState.h"
 #include "platform/Hints.h"
 #include "platform/ShowModal.h"
 
@@ -34,4 +43,39 @@ void TMainForm::PrintingOptions1Click() {
     SetShowHint(&PageDlgForm, ShowHints);
     PageDlgForm.LoadSettings();
     ShowModal(PageDlgForm);
+}
+
+void TMainForm::SetCustomDragDialog(std::function<bool(QWidget&)> run) {
+    if (!customDragDialog_) OnClick(Item("Customdragfunctions1"), [this] { Customdragfunctions1Click(); });
+    customDragDialog_ = std::move(run);
+    SetCommandEnabled(Item("Customdragfunctions1"), static_cast<bool>(customDragDialog_));
+}
+
+void TMainForm::Customdragfunctions1Click() {
+    if (!customDragDialog_ || !customDragDialog_(*this)) return;
+    WriteCustomDragFunctions();
+    ReadCustomDragFunctions();
+    DragLimitWarned = false;
+    LoadAllDragTables();
+    bool replaced = false;
+    for (int t = 1; t <= 3; ++t) {
+        TraceText& tableName = TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName];
+        ApplyDragTableLimits(tableName.str());
+        if (ErrorCode <= 0) continue;
+        const std::string first = DragTables[0].TableName;
+        const std::string crlf(CrLf);
+        Host().MessageDlg("The Trace " + std::to_string(t) + " drag table name " + tableName.str() + crlf +
+                              "is no longer in the list of drag tables." + crlf + crlf + "The " + first +
+                              " drag table will be used instead.",
+                          TMsgDlgType::mtError, mbOK);
+        tableName = first;
+        replaced = true;
+        if (TraceActive[static_cast<std::size_t>(t)]) {
+            TraceNeedsRecalc[static_cast<std::size_t>(t)] = 1;
+            if (TTraceWindow* window = TraceForms[static_cast<std::size_t>(t)]) window->SetDragTableCaption(first);
+        }
+    }
+    if (!replaced) return;
+    FocusTmpPanel();
+    RecalcTraces();
 }

@@ -142,6 +142,13 @@ void TMainForm::RunPrintJob(int kind, const std::string& title) {
     ReportSystemMain.Execute();
 }
 
+void TMainForm::RunPortraitPrintJob(int kind, const std::string& title) {
+    SetupReportSystem(ReportSystemMain, RvRenderPDFMain, title);
+    ReportSystemMain.Orientation = TOrientation::poPortrait;
+    PrintJobKind = kind;
+    ReportSystemMain.Execute();
+}
+
 void TMainForm::PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) {
     ::PrintTracePage(report, slot, area);
 }

@@ -28,7 +28,8 @@ void TFrozenGrid::SetColCount(int count) {
 
 void TFrozenGrid::SetRowCount(int count) {
     rowCount_ = std::max(count, 0);
-    for (auto& column : cells_) column.resize(static_cast<std::size_t>(rowCount_));
+    for (auto& column : cells_)
+        column.resize(static_cast<std::size_t>(rowCount_));
     SetFixedRows(fixedRows_);
 }
 
@@ -63,7 +64,8 @@ void TFrozenGrid::Repaint() {
 }
 
 void TFrozenGrid::ClearCells() {
-    for (auto& column : cells_) std::fill(column.begin(), column.end(), QString());
+    for (auto& column : cells_)
+        std::fill(column.begin(), column.end(), QString());
     Repaint();
 }
 
@@ -100,19 +102,31 @@ void TFrozenGrid::SetColor(const QColor& colour) {
 
 int TFrozenGrid::FixedWidth() const {
     int w = 0;
-    for (int c = 0; c < fixedCols_; ++c) w += ColWidth(c) + LineWidth;
+    for (int c = 0; c < fixedCols_; ++c)
+        w += ColWidth(c) + LineWidth;
     return w;
 }
 
-int TFrozenGrid::FixedHeight() const { return fixedRows_ * (rowHeight_ + LineWidth); }
+int TFrozenGrid::FixedHeight() const {
+    return fixedRows_ * (rowHeight_ + LineWidth);
+}
 
 int TFrozenGrid::MaxLeftCol() const {
     // The furthest left column that still fills the width with the columns after it.
     const int room = viewport()->width() - FixedWidth();
     int col = ColCount();
     int used = 0;
-    while (col > fixedCols_ && used + ColWidth(col - 1) + LineWidth <= room) used += ColWidth(--col) + LineWidth;
+    while (col > fixedCols_ && used + ColWidth(col - 1) + LineWidth <= room)
+        used += ColWidth(--col) + LineWidth;
     return std::max(std::min(col, ColCount() - 1), fixedCols_);
+}
+
+int TFrozenGrid::VisibleColCount() const {
+    const int room = viewport()->width() - FixedWidth();
+    int count = 0, used = 0;
+    for (int c = leftCol_; c < ColCount() && used + ColWidth(c) + LineWidth <= room; ++c, ++count)
+        used += ColWidth(c) + LineWidth;
+    return std::max(count, 1);
 }
 
 int TFrozenGrid::MaxTopRow() const {
@@ -173,12 +187,14 @@ int TFrozenGrid::ColX(int col) const {
     if (col < 0 || col >= ColCount()) return -1;
     int x = 0;
     if (col < fixedCols_) {
-        for (int c = 0; c < col; ++c) x += ColWidth(c) + LineWidth;
+        for (int c = 0; c < col; ++c)
+            x += ColWidth(c) + LineWidth;
         return x;
     }
     if (col < leftCol_) return -1;
     x = FixedWidth();
-    for (int c = leftCol_; c < col; ++c) x += ColWidth(c) + LineWidth;
+    for (int c = leftCol_; c < col; ++c)
+        x += ColWidth(c) + LineWidth;
     return x < viewport()->width() ? x : -1;
 }
 
@@ -199,8 +215,10 @@ QRect TFrozenGrid::CellRect(int col, int row) const {
 bool TFrozenGrid::CellAt(const QPoint& pos, int& col, int& row) const {
     col = row = -1;
     const int pitch = rowHeight_ + LineWidth;
-    if (pos.y() >= 0 && pos.y() < FixedHeight()) row = pos.y() / pitch;
-    else if (pos.y() >= FixedHeight() && pos.y() < viewport()->height()) row = topRow_ + (pos.y() - FixedHeight()) / pitch;
+    if (pos.y() >= 0 && pos.y() < FixedHeight())
+        row = pos.y() / pitch;
+    else if (pos.y() >= FixedHeight() && pos.y() < viewport()->height())
+        row = topRow_ + (pos.y() - FixedHeight()) / pitch;
     if (row >= rowCount_) row = -1;
     int x = 0;
     auto findIn = [&](int first, int last) {
@@ -221,7 +239,8 @@ void TFrozenGrid::DrawCell(QPainter& p, const QRect& r, int col, int row) const 
     p.fillRect(r, fixed ? fixedColor_ : bodyColor_);
     const QString& text = cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
     if (!text.isEmpty())
-        p.drawText(r.adjusted(TextIndent, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        p.drawText(r.adjusted(TextIndent, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   text);
 }
 
 void TFrozenGrid::paintEvent(QPaintEvent*) {
@@ -234,7 +253,8 @@ void TFrozenGrid::paintEvent(QPaintEvent*) {
 
     auto visibleCols = [&] {
         std::vector<int> cols;
-        for (int c = 0; c < fixedCols_; ++c) cols.push_back(c);
+        for (int c = 0; c < fixedCols_; ++c)
+            cols.push_back(c);
         int x = FixedWidth();
         for (int c = leftCol_; c < ColCount() && x < width; ++c) {
             cols.push_back(c);
@@ -243,7 +263,8 @@ void TFrozenGrid::paintEvent(QPaintEvent*) {
         return cols;
     }();
     std::vector<int> rows;
-    for (int r = 0; r < fixedRows_; ++r) rows.push_back(r);
+    for (int r = 0; r < fixedRows_; ++r)
+        rows.push_back(r);
     for (int r = topRow_, y = FixedHeight(); r < rowCount_ && y < height; ++r, y += rowHeight_ + LineWidth)
         rows.push_back(r);
 
@@ -313,6 +334,7 @@ void TFrozenGrid::mouseReleaseEvent(QMouseEvent* event) {
     int col, row;
     const int from = dragFrom_;
     dragFrom_ = dropAt_ = -1;
-    if (CellAt(event->position().toPoint(), col, row) && col >= fixedCols_ && col != from) MoveColumn(from, col);
+    if (CellAt(event->position().toPoint(), col, row) && col >= fixedCols_ && col != from)
+        MoveColumn(from, col);
     viewport()->update();
 }

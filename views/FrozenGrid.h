@@ -10,7 +10,7 @@
 class TFrozenGrid : public QAbstractScrollArea {
     Q_OBJECT
 
-public:
+  public:
     explicit TFrozenGrid(QWidget* parent = nullptr);
 
     // Size; cells that stay inside the new size keep their texts.
@@ -45,6 +45,8 @@ public:
     int LeftCol() const { return leftCol_; }
     int TopRow() const { return topRow_; }
     void SetLeftCol(int col);
+    // The scrollable columns wholly in view from LeftCol (at least 1).
+    int VisibleColCount() const;
     void SetTopRow(int row);
 
     // Columns dragged by a heading cell move to where they are dropped.
@@ -57,11 +59,11 @@ public:
     // A cell's rectangle in the viewport; empty when it is out of view.
     QRect CellRect(int col, int row) const;
 
-signals:
+  signals:
     void ColumnMoved(int from, int to);
     void TopLeftChanged();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -69,7 +71,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     int FixedWidth() const;
     int FixedHeight() const;
     int ColX(int col) const; // viewport x of a column in view, -1 when out of view

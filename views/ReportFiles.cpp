@@ -2,6 +2,7 @@
 // and the grid, and the workbook with the trace parameter sheet and the grid's numbers.
 #include "FrozenGrid.h"
 #include "ReportForm.h"
+#include "ViewExports.h"
 
 #include "core/Constants.h"
 #include "core/ExportText.h"
@@ -11,35 +12,26 @@
 #include "core/PrintState.h"
 #include "core/SharedState.h"
 #include "platform/Messages.h"
-#include "platform/ShowModal.h"
 #include "platform/xls/XlsWorkbook.h"
 
-#include <QFileDialog>
 #include <QToolButton>
 
 namespace {
 
-constexpr const char* NoValue = "----";
-
-void ReportWriteFailed(const std::string& text) { Host().MessageDlg(text, TMsgDlgType::mtError, mbOK); }
+void ReportWriteFailed(const std::string& text) {
+    Host().MessageDlg(text, TMsgDlgType::mtError, mbOK);
+}
 
 } // namespace
 
-void TReportForm::FileBtnClick() { ViewHost().PopupSaveMenu(sfReport, FileBtn->mapToGlobal(QPoint(15, 0))); }
+void TReportForm::FileBtnClick() {
+    ViewHost().PopupSaveMenu(sfReport, FileBtn->mapToGlobal(QPoint(15, 0)));
+}
 
 void TReportForm::FileRptCtrl() {
-    QFileDialog SaveDialog1(ViewHost().DialogOwner(), "Save Report file as...");
-    SaveDialog1.setObjectName("SaveDialog1");
-    SaveDialog1.setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1.setFileMode(QFileDialog::AnyFile);
-    const QString reportFiles = "Report Files (report.*)";
-    SaveDialog1.setNameFilters({"Text Files (*.txt)", reportFiles, "All Files (*)"});
-    SaveDialog1.setFilter(SaveDialog1.filter() & ~QDir::CaseSensitive);
-    SaveDialog1.selectNameFilter(reportFiles);
-    SaveDialog1.selectFile(QString::fromStdString(FreeExportName(ProgramFolder, "Report.")));
-    if (ShowModal(SaveDialog1) != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty()) return;
-    const std::string path = SaveDialog1.selectedFiles().first().toStdString();
+    const std::string path = AskTextExportName(ViewHost().DialogOwner(), "Save Report file as...",
+                                               "Report Files (report.*)", "Report.");
+    if (path.empty()) return;
 
     std::string file;
     ReportOutput = true;
@@ -49,11 +41,13 @@ void TReportForm::FileRptCtrl() {
     WriteExportLine(file, {"", "", "", "Report Trace"});
     file += CrLf;
     for (int r = 0; r < StringGrid1->RowCount(); ++r) {
-        for (int c = 0; c < StringGrid1->ColCount(); ++c) file += std::string(ExportFieldSep) + ToAnsi(StringGrid1->Cell(c, r));
+        for (int c = 0; c < StringGrid1->ColCount(); ++c)
+            file += std::string(ExportFieldSep) + ToAnsi(StringGrid1->Cell(c, r));
         file += CrLf;
     }
     file += CrLf;
-    if (ReplaceFile(path, file.data(), file.size()) != 0) ReportWriteFailed("Exception in Report FileRptCtrl()");
+    if (ReplaceFile(path, file.data(), file.size()) != 0)
+        ReportWriteFailed("Exception in Report FileRptCtrl()");
 }
 
 void TReportForm::SaveToExcel() {
@@ -71,11 +65,10 @@ void TReportForm::SaveToExcel() {
             if (r < 2) {
                 cell.SetText(text);
                 cell.Format.Bold = true;
-            } else if (text == NoValue) {
-                cell.SetText(text);
             } else {
-                cell.SetNumber(TrimTextToFloat(text, 0));
+                SetGridNumber(cell, text);
             }
         }
-    if (book.SaveAs(name) != 0) ReportWriteFailed("Unable to write the file " + ToAnsi(QString::fromStdString(name)));
+    if (book.SaveAs(name) != 0)
+        ReportWriteFailed("Unable to write the file " + ToAnsi(QString::fromStdString(name)));
 }

@@ -2,6 +2,7 @@
 
 #include "FrozenGrid.h"
 #include "RptCtlForm.h"
+#include "TraceTabs.h"
 #include "core/DesktopSettings.h"
 #include "core/Host.h"
 #include "core/RangeSteps.h"
@@ -30,13 +31,6 @@ namespace {
 
 constexpr int CellWidth = 7; // characters of a cell text
 constexpr THelpContext HelpContextReport = 77_help;
-
-// The first trace whose window is open, 0 when none is.
-int FirstActiveTrace() {
-    for (int t = 1; t <= 3; ++t)
-        if (TraceActive[static_cast<std::size_t>(t)]) return t;
-    return 0;
-}
 
 } // namespace
 
@@ -74,40 +68,31 @@ TReportForm::TReportForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::
     middle->addWidget(StringGrid1, 1);
     middle->addWidget(Panel4);
 
-    TabSet1 = new QTabBar(this);
-    TabSet1->setObjectName("TabSet1");
-    TabSet1->setShape(QTabBar::RoundedSouth);
-    TabSet1->setDrawBase(false);
-    TabSet1->setExpanding(false);
+    const TViewBottomBar bar = NewViewBottomBar(this);
+    TabSet1 = bar.TabSet1;
+    Panel1 = bar.Panel1;
+    ControlsBtn = bar.ControlsBtn;
+    PrintBtn = bar.PrintBtn;
+    FileBtn = bar.FileBtn;
     connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
-    Panel1 = NewPanel(this, "Panel1");
-    ControlsBtn = NewSpeedButton(Panel1, "ControlsBtn", "Controls");
-    PrintBtn = NewSpeedButton(Panel1, "PrintBtn", "Print");
-    FileBtn = NewSpeedButton(Panel1, "FileBtn", "File");
     connect(PrintBtn, &QToolButton::clicked, this, [this] { PrintReport(); });
     connect(FileBtn, &QToolButton::clicked, this, [this] { FileBtnClick(); });
     connect(ControlsBtn, &QToolButton::clicked, this, [this] { ControlsBtnClick(); });
-    auto* buttons = new QHBoxLayout(Panel1);
-    buttons->setContentsMargins(2, 0, 2, 0);
-    buttons->setSpacing(2);
-    for (QToolButton* b : {ControlsBtn, PrintBtn, FileBtn}) buttons->addWidget(b);
-    auto* bottom = new QHBoxLayout;
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addWidget(TabSet1, 1, Qt::AlignTop);
-    bottom->addWidget(Panel1);
 
     auto* form = new QVBoxLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(0);
     form->addWidget(Panel2);
     form->addLayout(middle, 1);
-    form->addLayout(bottom);
+    form->addLayout(bar.Layout);
 
     setWindowTitle(QString());
     ReportMoaSnapshot = AngleFlags();
 }
 
-std::array<bool, 4> TReportForm::AngleFlags() const { return {MOACDFC, MOADrop, MOAPath, MOAWindDrift}; }
+std::array<bool, 4> TReportForm::AngleFlags() const {
+    return {MOACDFC, MOADrop, MOAPath, MOAWindDrift};
+}
 
 void TReportForm::InitView() {
     ReportOpen = false;
@@ -120,8 +105,7 @@ void TReportForm::InitView() {
             });
     }
     ApplyColors();
-    const bool kept = ReportTrace >= 1 && ReportTrace <= 3 && TraceActive[static_cast<std::size_t>(ReportTrace)];
-    ShownTrace = kept ? ReportTrace : FirstActiveTrace();
+    ShownTrace = TraceIsActive(ReportTrace) ? ReportTrace : FirstActiveTrace();
     if (ShownTrace == 0) {
         CloseView();
         return;
@@ -146,25 +130,12 @@ void TReportForm::TracesChanged() {
 
 void TReportForm::UpdateTabs() {
     ReportRefreshed = true;
-    {
-        const QSignalBlocker block(TabSet1);
-        while (TabSet1->count() > 0) TabSet1->removeTab(0);
-        ReportTabTrace.fill(0);
-        ReportTraceTab.fill(-1);
-        for (int t = 1; t <= 3; ++t) {
-            if (!TraceActive[static_cast<std::size_t>(t)]) continue;
-            const int tab = TabSet1->addTab(QString("Trace %1").arg(t));
-            ReportTabTrace[static_cast<std::size_t>(tab)] = t;
-            ReportTraceTab[static_cast<std::size_t>(t)] = tab;
-        }
-        if (ShownTrace >= 1 && ShownTrace <= 3 && ReportTraceTab[static_cast<std::size_t>(ShownTrace)] >= 0)
-            TabSet1->setCurrentIndex(ReportTraceTab[static_cast<std::size_t>(ShownTrace)]);
-    }
+    BuildTraceTabs(TabSet1, ReportTabTrace, ReportTraceTab, ShownTrace);
     TabSet1Click();
 }
 
 void TReportForm::TabSet1Click() {
-    if (ShownTrace < 1 || ShownTrace > 3 || !TraceActive[static_cast<std::size_t>(ShownTrace)]) return;
+    if (!TraceIsActive(ShownTrace)) return;
     const int tab = TabSet1->currentIndex();
     if (tab < 0) return;
     ShownTrace = ReportTabTrace[static_cast<std::size_t>(tab)];
@@ -179,7 +150,8 @@ void TReportForm::FillGrid() {
     ReportMoaSnapshot = AngleFlags();
     ViewHost().BeginBusy("");
 
-    Rows = ReportRowWindow(RangeScale, LastRangeColumn(RangeScale), ReportIncrement, ReportMaxIncrements, ReportStart);
+    Rows = ReportRowWindow(RangeScale, LastRangeColumn(RangeScale), ReportIncrement, ReportMaxIncrements,
+                           ReportStart);
     ReportIncrement = Rows.increment;
     ReportStart = Rows.start;
 
@@ -244,13 +216,11 @@ void TReportForm::ApplyColors() {
     const QColor window = ColorToQColor(ReportWindowColor);
     const QColor edit = ColorToQColor(EditBoxColor);
     SetWindowColor(this, ReportWindowColor);
-    for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4}) SetWindowColor(panel, ReportWindowColor);
+    for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4})
+        SetWindowColor(panel, ReportWindowColor);
     StringGrid1->SetFixedColor(window);
     StringGrid1->SetColor(edit);
-    TabSet1->setStyleSheet(QString("QTabBar { background: %1; }"
-                                   "QTabBar::tab { background: %2; border: 1px solid gray; padding: 2px 10px; }"
-                                   "QTabBar::tab:selected { background: %1; }")
-                               .arg(window.name(), edit.name()));
+    ColorTraceTabs(TabSet1, window, edit);
 }
 
 void TReportForm::StorePlacement() {

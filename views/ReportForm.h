@@ -16,7 +16,7 @@ class TFrozenGrid;
 class TReportForm : public TViewForm {
     Q_OBJECT
 
-public:
+  public:
     explicit TReportForm(TViewHost& host, QWidget* parent = nullptr);
 
     // ---- What the main window asks of the view ----
@@ -54,13 +54,13 @@ public:
     int ReportPrintRow = 0; // the next grid row to print
 
     // ---- State that the printed page and the exports read ----
-    int ShownTrace = 0;                       // the trace on the selected tab, 0 = none
-    std::array<int, 3> ReportTabTrace{};      // trace of each tab
-    std::array<int, 4> ReportTraceTab{};      // [1..3] tab of each active trace
+    int ShownTrace = 0;                         // the trace on the selected tab, 0 = none
+    std::array<int, 3> ReportTabTrace{};        // trace of each tab
+    std::array<int, 4> ReportTraceTab{};        // [1..3] tab of each active trace
     std::array<int, 10> ReportColumnQuantity{}; // [1..9] quantity of each grid column
-    TReportRows Rows;                         // the row window of the last build
+    TReportRows Rows;                           // the row window of the last build
     std::string ReportRangeLabel;
-    std::array<bool, 4> ReportMoaSnapshot{};  // the angle flags of the last build
+    std::array<bool, 4> ReportMoaSnapshot{}; // the angle flags of the last build
     bool ReportRefreshed = false;
 
     // ---- Controls ----
@@ -75,11 +75,11 @@ public:
     QWidget* Panel4 = nullptr;
     TFrozenGrid* StringGrid1 = nullptr;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void FillHeadings(const TResultData& data);
     std::array<bool, 4> AngleFlags() const;
     void StorePlacement();

@@ -14,7 +14,8 @@ namespace {
 // One grid row into the tab stops, each cell after a TAB; the line is ended.
 void PrintGridRow(TBaseReport& report, const TFrozenGrid& grid, int row) {
     std::string line;
-    for (int c = 0; c < grid.ColCount(); ++c) line += "\t" + ToAnsi(grid.Cell(c, row));
+    for (int c = 0; c < grid.ColCount(); ++c)
+        line += "\t" + ToAnsi(grid.Cell(c, row));
     report.Println(line);
 }
 
@@ -22,7 +23,8 @@ void PrintGridRow(TBaseReport& report, const TFrozenGrid& grid, int row) {
 void SetTableTabs(TBaseReport& report, int columns, double left, double width, unsigned lines) {
     report.ClearTabs();
     report.SetTab(left, TTabJustify::Right, width, 0, lines);
-    for (int c = 1; c <= columns; ++c) report.SetTabAfter(TTabJustify::Right, width, 0, lines);
+    for (int c = 1; c <= columns; ++c)
+        report.SetTabAfter(TTabJustify::Right, width, 0, lines);
 }
 
 } // namespace
@@ -57,7 +59,8 @@ void TReportForm::PrintPage(TBaseReport& report) {
         ReportPrintRow = 2;
     }
     bool full = false;
-    while (ReportPrintRow < StringGrid1->RowCount() && !full) full = PrintRows(report);
+    while (ReportPrintRow < StringGrid1->RowCount() && !full)
+        full = PrintRows(report);
     if (full && ReportPrintRow < StringGrid1->RowCount()) report.NewPage();
 }
 

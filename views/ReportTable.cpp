@@ -23,20 +23,42 @@ std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& o
 
 void SetReportAngleLabel(int quantity) {
     if (const bool* flag = ReportAngleFlag(quantity))
-        ReportUnitLabels[static_cast<std::size_t>(quantity)] = *flag ? SightUnitSymbol.view() : LblCmOrInches.view();
+        ReportUnitLabels[static_cast<std::size_t>(quantity)] =
+            *flag ? SightUnitSymbol.view() : LblCmOrInches.view();
 }
 
 void SetReportAngleLabels() {
-    for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift}) SetReportAngleLabel(q);
+    for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift})
+        SetReportAngleLabel(q);
+}
+
+TRangeIntervals RangeIntervals(int scale, int lastColumn, int increment) {
+    TRangeIntervals r;
+    const int scaleMax = RangeScaleMax[static_cast<std::size_t>(scale)];
+    r.increment = (increment < 1 || increment > lastColumn) ? lastColumn : increment;
+    r.rowStep = RangeStepTable[static_cast<std::size_t>(scale)][static_cast<std::size_t>(r.increment)];
+    if (r.rowStep <= 0) return r; // a scale without increments has no intervals
+    r.count = scaleMax / r.rowStep;
+    if (r.count <= 0) return r;
+    // The engine steps half a range unit on scale 1, one unit up to scale 8, five beyond.
+    if (scale == 1)
+        r.stepsPerRow = 2 * scaleMax / r.count;
+    else if (scale <= 8)
+        r.stepsPerRow = scaleMax / r.count;
+    else
+        r.stepsPerRow = scaleMax / r.count / 5;
+    return r;
 }
 
 TReportRows ReportRowWindow(int scale, int lastColumn, int increment, int maxIncrements, int start) {
     TReportRows rows;
     const int scaleMax = RangeScaleMax[static_cast<std::size_t>(scale)];
-    rows.increment = (increment < 1 || increment > lastColumn) ? lastColumn : increment;
-    rows.rowStep = RangeStepTable[static_cast<std::size_t>(scale)][static_cast<std::size_t>(rows.increment)];
+    const TRangeIntervals intervals = RangeIntervals(scale, lastColumn, increment);
+    rows.increment = intervals.increment;
+    rows.rowStep = intervals.rowStep;
     if (rows.rowStep <= 0) return rows; // a scale without increments has no rows to show
-    rows.incrementCount = scaleMax / rows.rowStep;
+    rows.incrementCount = intervals.count;
+    rows.stepsPerRow = intervals.stepsPerRow;
     int first = 0, last = scaleMax;
     if (maxIncrements < rows.incrementCount) {
         if (start < 1 || start > (scaleMax - maxIncrements * rows.rowStep) / rows.rowStep) start = 0;
@@ -47,9 +69,6 @@ TReportRows ReportRowWindow(int scale, int lastColumn, int increment, int maxInc
     }
     rows.start = start;
     rows.lastRow = (last - first) / rows.rowStep;
-    if (scale == 1) rows.stepsPerRow = 2 * scaleMax / rows.incrementCount;
-    else if (scale <= 8) rows.stepsPerRow = scaleMax / rows.incrementCount;
-    else rows.stepsPerRow = scaleMax / rows.incrementCount / 5;
     return rows;
 }
 
@@ -82,14 +101,18 @@ std::string ReportCellText(const TResultData& d, int trace, int quantity, int wi
         return step == 0 ? NoValue : InRange(width, 2, Angle(d, v, step), 0, Big);
     case rqDrop:
         return InRange(width, 2, (angle && step >= 1) ? Angle(d, -v, step) : -v, -Big, 0);
-    case rqEnergy: return InRange(width, v >= 100 ? 0 : 1, v, 0, Big);
-    case rqMomentum: return InRange(width, 1, v, 0, Big);
+    case rqEnergy:
+        return InRange(width, v >= 100 ? 0 : 1, v, 0, Big);
+    case rqMomentum:
+        return InRange(width, 1, v, 0, Big);
     case rqPath:
         if (!angle) return InRange(width, 2, v, -Big, PathMark);
         // A failed step's mark is no deflection, whatever angle it would give.
         return (step == 0 || v > PathMark) ? NoValue : InRange(width, 2, Angle(d, v, step), -Big, Big);
-    case rqTOF: return InRange(width, 5, v, 0, Big);
-    case rqVelocity: return InRange(width, 0, v, 0, Big);
+    case rqTOF:
+        return InRange(width, 5, v, 0, Big);
+    case rqVelocity:
+        return InRange(width, 0, v, 0, Big);
     case rqWindDrift:
         if (v >= Big) return NoValue;
         return InRange(width, 2, (angle && step >= 1) ? Angle(d, v, step) : v, -Big, 999998);

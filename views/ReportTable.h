@@ -23,6 +23,16 @@ std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& o
 void SetReportAngleLabel(int quantity);
 void SetReportAngleLabels(); // C.D.F.C., drop, path and wind drift
 
+// The intervals of range scale `scale` for an increment index; `lastColumn` is the
+// scale's last offered increment, and an increment outside 1..lastColumn becomes it.
+struct TRangeIntervals {
+    int increment = 0;   // index into the scale's range steps, made valid
+    int rowStep = 0;     // range units between two intervals, 0 for a scale without any
+    int count = 0;       // intervals over the full scale
+    int stepsPerRow = 0; // engine range steps per interval
+};
+TRangeIntervals RangeIntervals(int scale, int lastColumn, int increment);
+
 // Which rows a table shows.
 struct TReportRows {
     int increment = 0;      // index into the scale's range steps, made valid

@@ -1,12 +1,14 @@
 #include "RptCtlForm.h"
 
 #include "FrozenGrid.h"
+#include "TraceTabs.h"
 #include "core/Constants.h"
 #include "core/Host.h"
 #include "core/RangeSteps.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "platform/Messages.h"
+#include "platform/SpeedButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,15 +31,8 @@ constexpr int AllIncrements = 2500;
 const std::array<int, ResultQuantityCount> DefaultHeadingOrder = {7, 4, 2, 8, 3, 6, 1, 5, 9};
 constexpr int SpanFor = 30; // intervals the span control is first set up for
 
-int MaxIncrementsOf(const QString& item) { return item == "ALL" ? AllIncrements : item.toInt(); }
-
-QLabel* BoxLabel(QWidget* parent, const char* name) {
-    auto* box = new QLabel(parent);
-    box->setObjectName(name);
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box->setAlignment(Qt::AlignCenter);
-    box->setAutoFillBackground(true);
-    return box;
+int MaxIncrementsOf(const QString& item) {
+    return item == "ALL" ? AllIncrements : item.toInt();
 }
 
 } // namespace
@@ -108,10 +103,10 @@ TRptCtlForm::TRptCtlForm(QWidget* parent) : QDialog(parent) {
         return label;
     };
     caption("Start Range", 30, 4, 84);
-    Panel2 = BoxLabel(Panel1, "Panel2");
+    Panel2 = NewBoxPanel(Panel1, "Panel2");
     Panel2->setGeometry(30, 24, 76, 24);
     caption("End Range", 30, 112, 84);
-    Panel3 = BoxLabel(Panel1, "Panel3");
+    Panel3 = NewBoxPanel(Panel1, "Panel3");
     Panel3->setGeometry(30, 132, 76, 24);
     Label6 = new QLabel("<--- Set Range Span", Panel1);
     Label6->setObjectName("Label6");
@@ -125,7 +120,8 @@ TRptCtlForm::TRptCtlForm(QWidget* parent) : QDialog(parent) {
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName("ComboBox2");
     ComboBox2->setGeometry(116, 132, 114, 24);
-    for (const char* item : MaxIncrementItems) ComboBox2->addItem(item);
+    for (const char* item : MaxIncrementItems)
+        ComboBox2->addItem(item);
     for (QComboBox* list : {ComboBox1, ComboBox2})
         connect(list, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox1Change(); });
 
@@ -147,11 +143,16 @@ TRptCtlForm::TRptCtlForm(QWidget* parent) : QDialog(parent) {
 
 QCheckBox* TRptCtlForm::AngleBox(int quantity) const {
     switch (quantity) {
-    case rqCDFC: return cbMOACDFC;
-    case rqDrop: return cbMOADrop;
-    case rqPath: return cbMOAPath;
-    case rqWindDrift: return cbMOADrift;
-    default: return nullptr;
+    case rqCDFC:
+        return cbMOACDFC;
+    case rqDrop:
+        return cbMOADrop;
+    case rqPath:
+        return cbMOAPath;
+    case rqWindDrift:
+        return cbMOADrift;
+    default:
+        return nullptr;
     }
 }
 
@@ -165,7 +166,8 @@ void TRptCtlForm::InitDialog() {
     ApplyBtn->setEnabled(false);
     FillLists();
     const QString symbol = FromAnsi(SightUnitSymbol.str());
-    for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift}) AngleBox(q)->setText(symbol);
+    for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift})
+        AngleBox(q)->setText(symbol);
     Host().ProcessMessages();
 
     SetUpSpan();
@@ -182,7 +184,8 @@ void TRptCtlForm::InitDialog() {
     FillHeadingGrid();
     for (int q = 0; q < ResultQuantityCount; ++q)
         HeadingBoxes[static_cast<std::size_t>(q)]->setChecked(RptWorkOrder[static_cast<std::size_t>(q)] > 0);
-    for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift}) AngleBox(q)->setChecked(*ReportAngleFlag(q));
+    for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift})
+        AngleBox(q)->setChecked(*ReportAngleFlag(q));
 
     Label5->hide();
     RptDlgReady = true;
@@ -190,14 +193,7 @@ void TRptCtlForm::InitDialog() {
 }
 
 void TRptCtlForm::FillLists() {
-    const int count = LastRangeColumn(RangeScale);
-    const char* unit = RangeInMeters ? " Meters" : " Yards";
-    ComboBox1->clear();
-    for (int k = 1; k <= count; ++k)
-        ComboBox1->addItem(QString::number(RangeStepTable[static_cast<std::size_t>(RangeScale)][static_cast<std::size_t>(k)]) +
-                           unit);
-    if (ReportIncrement < 1 || ReportIncrement > count) ReportIncrement = count;
-    ComboBox1->setCurrentIndex(ReportIncrement - 1);
+    FillIncrementList(ComboBox1, ReportIncrement);
 
     const int wanted = ReportMaxIncrements >= 502 ? AllIncrements : ReportMaxIncrements;
     int index = -1;
@@ -305,7 +301,8 @@ void TRptCtlForm::StringGrid1ColumnMoved() {
 
 void TRptCtlForm::SetDefaults() {
     RptWorkOrder = DefaultHeadingOrder;
-    for (QCheckBox* box : HeadingBoxes) box->setChecked(true);
+    for (QCheckBox* box : HeadingBoxes)
+        box->setChecked(true);
     for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift}) {
         AngleBox(q)->setChecked(false);
         SetAngleFlag(q, false);
@@ -332,7 +329,8 @@ void TRptCtlForm::ScrollBar1Change() {
 
 void TRptCtlForm::ApplyBtnClick() {
     if (std::none_of(RptWorkOrder.begin(), RptWorkOrder.end(), [](int p) { return p > 0; })) {
-        ShowMessage("Must have at least one" + std::string(CrLf) + "heading selected.", TMsgDlgType::mtInformation);
+        ShowMessage("Must have at least one" + std::string(CrLf) + "heading selected.",
+                    TMsgDlgType::mtInformation);
         return;
     }
     ReportHeadingOrder = RptWorkOrder;

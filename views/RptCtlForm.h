@@ -20,7 +20,7 @@ class TFrozenGrid;
 class TRptCtlForm : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TRptCtlForm(QWidget* parent = nullptr);
 
     // Fills the dialog from the report's settings; run before showing it.
@@ -40,8 +40,8 @@ public:
     QPushButton* CancelBtn = nullptr;
     QWidget* Panel1 = nullptr;
     QScrollBar* ScrollBar1 = nullptr;
-    QLabel* Panel2 = nullptr; // start range
-    QLabel* Panel3 = nullptr; // end range
+    QLabel* Panel2 = nullptr;       // start range
+    QLabel* Panel3 = nullptr;       // end range
     QComboBox* ComboBox1 = nullptr; // range increment
     QComboBox* ComboBox2 = nullptr; // max increments
     QGroupBox* GroupBox1 = nullptr;
@@ -51,7 +51,7 @@ public:
     QCheckBox* cbMOAPath = nullptr;
     QCheckBox* cbMOADrift = nullptr;
 
-private:
+  private:
     void ApplyBtnClick();
     void DefaultBtnClick();
     void ScrollBar1Change();

@@ -1,7 +1,7 @@
 // Carrying a coefficient to another drag table: equal drag against the tables' own values,
 // equal time of flight against the engine's own time at the range, the messages of each
 // failure, and the coefficient of a velocity band.
-#include "DragFixtures.h"
+#include "support/DragFixtures.h"
 #include "EngineFixture.h"
 
 #include "core/BCConversion.h"

@@ -1,4 +1,4 @@
-#include "DragFixtures.h"
+#include "support/DragFixtures.h"
 #include "core/DragTables.h"
 #include "core/GenRtn.h"
 #include "core/SettingsIni.h"

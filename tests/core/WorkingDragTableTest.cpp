@@ -1,4 +1,4 @@
-#include "DragFixtures.h"
+#include "support/DragFixtures.h"
 #include "core/DragTables.h"
 #include "core/SharedState.h"
 #include "core/WorkingDragTable.h"

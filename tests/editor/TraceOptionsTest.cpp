@@ -170,8 +170,9 @@ TEST_F(TraceCommandsTest, CalculatorsOpenByTheTraceDialogRoutine) {
     Start();
     Open(2);
     QAction* item = Window(2).findChild<QAction*>(QStringLiteral("CalcMuzzleVelocity1"));
+    RegisterTraceCalculator(TTraceCalculator::MuzzleVelocity, {}); // the program without its dialog
     Window(2).OptionsMenu->aboutToShow();
-    EXPECT_FALSE(item->isEnabled()); // no dialog yet
+    EXPECT_FALSE(item->isEnabled());
     int setUps = 0;
     RegisterTraceCalculator(TTraceCalculator::MuzzleVelocity,
                             {[](QWidget* owner) { return new QDialog(owner); }, [&](QDialog&) {
@@ -180,10 +181,11 @@ TEST_F(TraceCommandsTest, CalculatorsOpenByTheTraceDialogRoutine) {
                              }});
     Window(2).OptionsMenu->aboutToShow();
     EXPECT_TRUE(item->isEnabled());
+    const QRect before = form->frameGeometry();
     AnswerDialog([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Calculate Muzzle Velocity For Trace 2");
         EXPECT_EQ(d.size(), QSize(435, 305));
-        const QRect main = form->frameGeometry();
+        const QRect& main = before; // placed on the main window as it was when the command began
         EXPECT_EQ(d.pos(), QPoint(main.left() + (main.width() - 435) / 2, main.top() + 60));
         EXPECT_EQ(d.parentWidget(), &Window(2));
         TraceInputs[2][tf::MuzzleVel] = "2468"; // what the calculator worked out

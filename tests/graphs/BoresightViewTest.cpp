@@ -62,6 +62,9 @@ TEST_F(BoresightView, OpensOnTheFirstTraceWithItsSeries) {
     ASSERT_EQ(path.size(), 101);
     EXPECT_DOUBLE_EQ(path[100].y(), ResultPath[2][100]);
     EXPECT_NEAR(path[100].y(), 0.0, 0.05); // zeroed at 100 yards
+    // The first activation recalculated the stale results; the drawing shows them.
+    EXPECT_EQ(ResultsStale, 0);
+    EXPECT_NEAR(path[0].y(), -1.5, 1e-6); // the muzzle one sight height below the line of sight
     // The restart default of the printed-target range is 50 hundredths, drawn as stored.
     EXPECT_EQ(view->TargetRangeValue, 0.5);
     EXPECT_TRUE(view->lblTargetDetail->text().startsWith("Target Range: 0.50 Yards | Laser Position: "));
@@ -139,6 +142,7 @@ TEST_F(BoresightView, TheOffsetAtTheTargetRangeDecidesMarkerAndPrinting) {
         EXPECT_EQ(view->Chart1->AxisTitle(TChartAxis::Left), c.metric ? "Centimeters" : "Inches");
         EXPECT_EQ(view->Chart1->AxisTitle(TChartAxis::Bottom), c.meters ? "Range in Meters" : "Range in Yards");
     }
+    MetricUnits = RangeInMeters = false;
 }
 
 TEST_F(BoresightView, PathEndsAtTheFirstRiseAboveTheBoreAndTheAxisIsSymmetric) {

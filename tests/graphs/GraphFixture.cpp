@@ -7,6 +7,7 @@
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
 #include "editor/TraceWindows.h"
+#include "graphs/TravisorForm.h"
 #include "platform/Chart.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
@@ -46,6 +47,7 @@ void GraphTest::StartWithTraces(std::initializer_list<int> open, bool metric) {
     form = std::make_unique<TMainForm>(folder.folder());
     InstallTraceWindows(*form);
     form->RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
+    form->RegisterView(TViewId::Explore, TravisorViewFactory());
     for (int t = 1; t <= 3; ++t) FillTypicalTrace(t);
     for (int t : open) form->OpenTraceWindow(t);
     form->resize(1000, 800);

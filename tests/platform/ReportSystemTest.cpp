@@ -1,6 +1,7 @@
 // The report system's page loop and its PDF destination, read back with poppler, and the
 // output-options dialog's choices per set-up.
 #include "platform/Messages.h"
+#include "platform/ShowModal.h"
 #include "platform/report/OutputOptions.h"
 #include "platform/report/ReportSystem.h"
 #include "support/TempFolder.h"
@@ -125,6 +126,43 @@ TEST_F(ReportSystemTest, OutputOptionsOfferWhatTheSetupAllows) {
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(choice.Dest, TReportDest::rdFile);
     EXPECT_EQ(choice.FileName, "/tmp/report.pdf");
+}
+
+// A before-print handler that finds the paper unfit aborts the job: no page, no file,
+// and for the preview no dialog at all.
+TEST_F(ReportSystemTest, AnAbortedJobMakesNoPageFileOrPreview) {
+    int pages = 0, dialogs = 0;
+    system.OnBeforePrint = [](TBaseReport& report) {
+        if (report.PageHeight() > 12) report.Abort();
+    };
+    system.OnNewPage = [&](TBaseReport& report) {
+        ++pages;
+        report.Println("x");
+    };
+    SetModalHandler([&](QDialog&) {
+        ++dialogs;
+        return static_cast<int>(QDialog::Rejected);
+    });
+    system.PageSize = QPageSize(QPageSize::Legal);
+    const std::string pdf = folder.file("aborted.pdf");
+    EXPECT_FALSE(system.WritePdf(pdf));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    for (TReportDest dest : {TReportDest::rdPreview, TReportDest::rdPrinter}) {
+        TReportSystem::SetDestinationChooser([dest](TReportSystem&, TOutputChoice& choice) {
+            choice.Dest = dest;
+            return true;
+        });
+        EXPECT_FALSE(system.Execute());
+    }
+    EXPECT_EQ(pages, 0);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_TRUE(TMessageService::Instance().shownTexts.empty());
+    // On Letter the same job prints.
+    system.PageSize = QPageSize(QPageSize::Letter);
+    EXPECT_TRUE(system.WritePdf(pdf));
+    EXPECT_EQ(pages, 1);
+    TReportSystem::SetDestinationChooser({});
+    SetModalHandler({});
 }
 
 } // namespace

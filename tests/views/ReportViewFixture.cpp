@@ -6,6 +6,8 @@
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
 #include "support/TypicalTrace.h"
+#include "views/ChartForm.h"
+#include "views/ExamineForm.h"
 #include "views/FrozenGrid.h"
 
 #include <QAction>
@@ -28,9 +30,19 @@ void ReportViewTest::StartWithTraces(std::initializer_list<int> open) {
     form = std::make_unique<TMainForm>(folder.folder());
     InstallTraceWindows(*form);
     form->RegisterView(TViewId::Report, ReportViewFactory());
+    form->RegisterView(TViewId::ChartZeroAdj, ChartViewFactory());
+    form->RegisterView(TViewId::Examine, ExamineViewFactory());
     for (int t = 1; t <= 3; ++t) FillTypicalTrace(t);
     for (int t : open) form->OpenTraceWindow(t);
     TMessageService::Instance().shownTexts.clear();
+}
+
+void ReportViewTest::StartWithTracesOnScale(int scale, std::initializer_list<int> open) {
+    RangeScale = scale; // the start-up reads the restart file: set again after it
+    StartWithTraces(open);
+    RangeScale = scale;
+    for (int t : open) TraceNeedsRecalc[static_cast<std::size_t>(t)] = 1;
+    ResultsStale = 1;
 }
 
 TReportForm* ReportViewTest::OpenReport() {

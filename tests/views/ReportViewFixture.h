@@ -21,6 +21,8 @@ protected:
 
     // Starts the program and opens the windows of the given traces.
     void StartWithTraces(std::initializer_list<int> open);
+    // The same on a range scale, the open traces to be computed at the next activation.
+    void StartWithTracesOnScale(int scale, std::initializer_list<int> open);
     // Opens the view through its View-menu item.
     TReportForm* OpenReport();
     // Makes the main window the active window, so that MDI activation works.

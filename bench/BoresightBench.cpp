@@ -1,0 +1,71 @@
+// The laser boresight view on the longest scale: a move of the printed-target bar through
+// to the redrawn chart (the view's DrawSolution, the chart laid out again and painted).
+// Goal: within 16 ms (one frame).
+#include "QtBenchmarkMain.h"
+#include "core/SharedState.h"
+#include "editor/TraceWindows.h"
+#include "graphs/BoresightForm.h"
+#include "platform/Chart.h"
+#include "platform/Messages.h"
+#include "shell/MainForm.h"
+#include "support/TempFolder.h"
+#include "support/TypicalTrace.h"
+
+#include <QSlider>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The program with one trace on the 6000-yard scale, zeroed at 3000 yards so that the
+// graph runs over the whole scale, and the view open on it.
+struct TBoresightBench {
+    TBoresightBench() : form(prepare(folder)) {
+        InstallTraceWindows(form);
+        form.RegisterView(TViewId::Boresight, BoresightViewFactory());
+        RangeScale = 12;
+        FillTypicalTrace(1);
+        TraceInputs[1][tf::ZeroRange] = "3000";
+        form.OpenTraceWindow(1);
+        form.resize(1000, 800);
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) return;
+        form.Laserboresighttarget1Click();
+        view = qobject_cast<TfrmBoresight*>(form.View(TViewId::Boresight));
+        if (!view) return;
+        if (!view->Restored) view->FormActivate();
+        view->TrackBarRange->setValue(view->TrackBarRange->maximum());
+    }
+    static std::string prepare(TempFolder& folder) {
+        folder.copyDataFiles(QM_PROGRAM_DIR);
+        auto& messages = TMessageService::Instance();
+        messages.SetScripted(true);
+        SetHost(&messages);
+        return folder.folder();
+    }
+    TempFolder folder;
+    TMainForm form;
+    TfrmBoresight* view = nullptr;
+};
+
+void BM_BoresightTargetBarToRedrawnChart(benchmark::State& state) {
+    TBoresightBench bench;
+    if (!bench.view) {
+        state.SkipWithError("the boresight view did not open");
+        return;
+    }
+    QSlider* bar = bench.view->TrackBarTargetRng;
+    int position = bar->minimum();
+    for (auto _ : state) {
+        position = bar->minimum() + (position + 9973) % (bar->maximum() - bar->minimum());
+        bar->setValue(position);
+        bench.view->Chart1->PlotWidget()->repaint();
+    }
+    state.counters["graph_range"] = bench.view->GraphRanges[1];
+    state.counters["path_points"] = bench.view->SeriesSlots[1].Series->Count();
+}
+BENCHMARK(BM_BoresightTargetBarToRedrawnChart)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+QUILLMARK_QT_BENCHMARK_MAIN()

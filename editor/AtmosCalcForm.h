@@ -1,0 +1,56 @@
+#pragma once
+// What the relative-humidity and reported-pressure calculators share: one measured value
+// in an edit checked with a trace field's format and limits, the panels that show the
+// trace's readings and the result, and Calculate, Apply and Cancel.
+#include "DialogEdits.h"
+
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TAtmosCalcForm : public QDialog {
+    Q_OBJECT
+
+  public:
+    int TraceNo = 1;
+    int EditedIndex = -1;
+
+    void EnterEdit(int i);
+    void CommitEdit(int i);
+    void BtnCalculateClick();
+    void BtnApplyClick();
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* BtnApply = nullptr;
+    QPushButton* BtnCalculate = nullptr;
+    QPushButton* BtnCancel = nullptr;
+    // The panel that shows the result.
+    QLabel* ResultPanel() const { return resultPanel_; }
+
+  protected:
+    // `editField` is the field index whose format and limits the edit uses.
+    TAtmosCalcForm(QWidget* owner, int editField);
+    // A label standing for one of the form's panels.
+    QLabel* AddPanel(const char* name, int x, int y, int w, int h);
+    QLabel* AddLabel(const char* name, const char* text, int x, int y, int w, int h = 22);
+    void LoadEdit(float value);
+    void SetResultPanel(QLabel* panel);
+    // Computes and shows the result; false when the dialog closed on a failure.
+    virtual bool Calculate() = 0;
+    // Stores the shown result into the trace; false keeps the dialog open.
+    virtual bool StoreResult() = 0;
+    static void Colour(QLabel* panel, Qt::GlobalColor colour);
+
+    std::string accepted_;
+    const int editField_;
+
+  private:
+    bool CommitPending();
+    TDialogEditRouter* router_ = nullptr;
+    QLabel* resultPanel_ = nullptr;
+};
+
+// How long the busy caption of these quick computations stays up at least, ms.
+inline constexpr int AtmosBusyMinMs = 50;

@@ -1,0 +1,82 @@
+#include "CalcMVForm.h"
+
+#include "core/Constants.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/InverseSolvers.h"
+#include "core/SharedState.h"
+#include "core/TraceComputation.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+TCalcMVForm::TCalcMVForm(QWidget* owner)
+    : TSolveCalcForm(owner, CalcMVInputs.DistanceUnit, tf::MuzzleVel, 8) {
+    setObjectName("CalcMVForm");
+    Label1->setGeometry(20, 30, 230, 22);
+    AddEdit(1, "Edit1", 5, 255, 28);
+    Label2->setGeometry(20, 70, 230, 22);
+    AddEdit(2, "Edit2", 6, 255, 68);
+    RadioGroup1->setGeometry(20, 105, 105, 84);
+    Label6->setGeometry(170, 130, 190, 30);
+    BtnApply->setGeometry(20, 215, 110, 32);
+    BtnCalculate->setGeometry(160, 215, 110, 32);
+    BtnCancel->setGeometry(300, 215, 110, 32);
+}
+
+void TCalcMVForm::LoadFields() {
+    TraceNo = DialogTrace;
+    Label6->clear();
+    Label6->setPalette(QPalette());
+    SetEditText(Edit(1), FormatFixed(CalcMVInputs.MeasuredVelocity, 4, 0));
+    SetEditText(Edit(2), FormatFixed(CalcMVInputs.Distance, 5, 1));
+    for (int i = 1; i <= 2; ++i)
+        SetAccepted(i, EditText(Edit(i)));
+    LoadDistanceUnit(MetricUnits ? 3 : 1);
+    Label1->setText(QString("Instrument Velocity in ") + (MetricUnits ? "Meters/Sec.:" : "Feet/Sec.:"));
+    EditedIndex = -1;
+}
+
+TDialogValue TCalcMVForm::CheckEdit(int i, const std::string& typed) const {
+    if (i == 1) return CheckDialogValue(typed, 4, 0, TraceFieldMin[4], TraceFieldMax[4], 0);
+    const bool feet = RBtnFeet->isChecked();
+    return CheckDialogValue(typed, 5, 1, feet ? 3 : 1, feet ? 3000 : 1000, 0);
+}
+
+std::string TCalcMVForm::ResultCaption(double x) const {
+    return "M.V. = " + FormatFixed(x, 5, 1);
+}
+
+double TCalcMVForm::Compute() {
+    Host().BeginBusy("Working. . .");
+    const int t = TraceNo;
+    CurrentTrace = t;
+    const float v = TextToFloat(EditText(Edit(1)), 0);
+    const float d = TextToFloat(EditText(Edit(2)), 0);
+    CalcMVInputs.MeasuredVelocity = v, CalcMVInputs.Distance = d;
+    const int unit = distanceUnit_;
+    // The solver reads the distance in feet, or in meters in metric units.
+    double distance = d;
+    if (MetricUnits)
+        distance = unit == 1 ? d * MeterPerFoot : unit == 2 ? d * MeterPerYard : d;
+    else
+        distance = unit == 3 ? d * FeetPerMeter : unit == 2 ? d * 3.0 : d;
+    LoadTraceInputs();
+    MVSolveArgs = {v, distance};
+    CalcMVFromVelocity();
+    TraceNeedsRecalc[t] = 1;
+    Host().EndBusy(SolveBusyMinMs);
+    const double result = SolvedMV;
+    static const char* const reasons[] = {"Invalid or missing drag table",
+                                          "Calculated MV would be above Max Velocity",
+                                          "Not able to calculate"};
+    if (result < 0.001 && result != SolveCancelledResult) {
+        const int code = static_cast<int>(-result);
+        const std::string why = code >= 1 && code <= 3 ? reasons[code - 1] : "";
+        Host().MessageDlg("<<< Error calculating MV >>>" + std::string(CrLf) + std::string(CrLf) + why,
+                          TMsgDlgType::mtError, mbOK);
+    }
+    return result;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The muzzle-velocity calculator of a trace: from a velocity measured at a known distance
+// from the muzzle.
+#include "SolveCalcForm.h"
+
+class TCalcMVForm : public TSolveCalcForm {
+    Q_OBJECT
+
+  public:
+    explicit TCalcMVForm(QWidget* owner = nullptr);
+
+    // The set-up routine the trace window calls before showing the dialog.
+    void LoadFields();
+
+  protected:
+    TDialogValue CheckEdit(int i, const std::string& typed) const override;
+    double Compute() override;
+    bool ValidResult(double x) const override { return x > 0; }
+    std::string ResultCaption(double x) const override;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The relative-humidity calculator of a trace: from the trace's temperature as the dry
+// bulb and a wet-bulb reading the user enters.
+#include "AtmosCalcForm.h"
+
+class TRelHmdtyForm : public TAtmosCalcForm {
+    Q_OBJECT
+
+  public:
+    explicit TRelHmdtyForm(QWidget* owner = nullptr);
+    // The set-up routine the trace window calls before showing the dialog.
+    void LoadFields();
+    void ShowResult(float rh);
+    void ShowError();
+
+    QLabel* Label5 = nullptr;
+    QLabel* Panel3 = nullptr; // the dry-bulb reading
+    QLabel* Panel4 = nullptr; // the humidity
+
+  protected:
+    bool Calculate() override;
+    bool StoreResult() override;
+
+  private:
+    std::string resultText_;
+};

@@ -1,0 +1,122 @@
+#include "RptPressForm.h"
+
+#include "EditLengthLimit.h"
+
+#include "core/Atmosphere.h"
+#include "core/Constants.h"
+#include "core/FieldCommit.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "core/TraceNumbers.h"
+#include "platform/Messages.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+std::string PressureUnit() {
+    return LblMmOrIn.str() + " Hg";
+}
+
+// The scale beside the readings: a mercury column over the dashed sea-level line.
+void AddScale(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName("Panel1");
+    panel->setGeometry(14, 86, 24, 120);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* column = new QFrame(panel);
+    column->setGeometry(8, 30, 8, 88);
+    column->setAutoFillBackground(true);
+    QPalette p = column->palette();
+    p.setColor(QPalette::Window, Qt::darkGray);
+    column->setPalette(p);
+    auto* line = new QFrame(parent);
+    line->setObjectName("Shape1");
+    line->setGeometry(14, 212, 400, 2);
+    line->setStyleSheet("border-top: 2px dashed blue;");
+}
+
+} // namespace
+
+TRptPressForm::TRptPressForm(QWidget* owner) : TAtmosCalcForm(owner, fn::Pressure) {
+    setObjectName("RptPressForm");
+    QLabel* explanation =
+        AddLabel("Label7",
+                 "Enter the absolute atmospheric pressure for the current altitude.  The program then "
+                 "calculates what the pressure would be at sea level for the given conditions, which "
+                 "is the Reported Pressure.",
+                 10, 6, 407, 60);
+    explanation->setWordWrap(true);
+    AddLabel("Label3", "Current Altitude", 50, 90, 160)
+        ->setToolTip("This is the altitude value set  in the Trace window.");
+    Panel2 = AddPanel("Panel2", 220, 88, 120, 26);
+    AddLabel("Label5", "Absolute Pressure", 50, 130, 160)
+        ->setToolTip("Measure with a mercury barometer or equivalent.");
+    Edit1->setGeometry(220, 128, 70, 26);
+    Edit1->setValidator(new TEditLengthLimit(Edit1, 6));
+    Label6 = AddLabel("Label6", "", 296, 130, 70);
+    AddLabel("Label4", "Reported Pressure", 50, 180, 160);
+    Panel3 = AddPanel("Panel3", 220, 178, 120, 26);
+    QLabel* seaLevel = AddLabel("Label1", "Sea Level", 50, 214, 120);
+    QFont bold = seaLevel->font();
+    bold.setBold(true);
+    seaLevel->setFont(bold);
+    AddScale(this);
+    SetResultPanel(Panel3);
+    BtnApply->setToolTip("Calculate Reported Pressurea and apply to trace.");
+    BtnCalculate->setToolTip("Calculate Reported Pressure, but don't apply");
+}
+
+void TRptPressForm::LoadFields() {
+    const TTraceInputRec& rec = TraceInputs[DialogTrace];
+    Panel2->setText(FromAnsi(rec[tf::Altitude].str() + " " + LblDistance.str()));
+    Panel3->setText(FromAnsi(rec[tf::Pressure].str() + " " + PressureUnit()));
+    Colour(Panel3, Qt::gray);
+    Label6->setText(FromAnsi(PressureUnit()));
+    LoadEdit(CalcPressInput);
+    findChild<QLabel*>("Label4")->setToolTip(FromAnsi("The calculated value is set into the Pressure" +
+                                                      std::string(CrLf) +
+                                                      "parameter when the Apply button is clicked."));
+}
+
+void TRptPressForm::ComputePressure() {
+    Host().BeginBusy("Working. . .");
+    StationPressure = TextToFloat(accepted_, 0);
+    CurrentTrace = 0;
+    const TTraceInputRec& rec = TraceInputs[TraceNo];
+    TraceAltitude[0] = TextToFloat(rec[tf::Altitude].str(), 0);
+    TracePressure[0] = TextToFloat(rec[tf::Pressure].str(), 0);
+    TraceTemperature[0] = TextToFloat(rec[tf::Temperature].str(), 0);
+    TraceHumidity[0] = TextToFloat(rec[tf::Humidity].str(), 0);
+    CalcReportedPressure();
+    Host().EndBusy(AtmosBusyMinMs);
+}
+
+bool TRptPressForm::Calculate() {
+    ComputePressure();
+    ShowResult(TracePressure[0]);
+    return true;
+}
+
+void TRptPressForm::ShowResult(double pressure) {
+    resultText_ =
+        LeftText(FormatFixed(pressure, TraceFieldWidth[fn::Pressure], TraceFieldDecimals[fn::Pressure]), 12);
+    Panel3->setText(FromAnsi(resultText_ + " " + PressureUnit()));
+    Colour(Panel3, Qt::cyan);
+}
+
+bool TRptPressForm::StoreResult() {
+    // The result goes through the pressure field's own check, as if it were typed there.
+    const TFieldCommit c = CommitTraceField(TraceNo, fn::Pressure, resultText_);
+    FieldCheckFailed = c.Refused ? 1 : 0;
+    if (c.Refused) {
+        Host().MessageDlg(c.Message, TMsgDlgType::mtWarning, mbOK);
+        return false;
+    }
+    StoreTraceField(TraceNo, fn::Pressure, c.Stored);
+    return true;
+}

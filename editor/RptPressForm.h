@@ -1,0 +1,26 @@
+#pragma once
+// The reported-pressure calculator of a trace: the pressure at sea level that the trace's
+// pressure field holds, from an absolute pressure measured at the trace's altitude.
+#include "AtmosCalcForm.h"
+
+class TRptPressForm : public TAtmosCalcForm {
+    Q_OBJECT
+
+  public:
+    explicit TRptPressForm(QWidget* owner = nullptr);
+    // The set-up routine the trace window calls before showing the dialog.
+    void LoadFields();
+    void ComputePressure();
+    void ShowResult(double pressure);
+
+    QLabel* Panel2 = nullptr; // the altitude
+    QLabel* Panel3 = nullptr; // the reported pressure
+    QLabel* Label6 = nullptr; // the pressure unit
+
+  protected:
+    bool Calculate() override;
+    bool StoreResult() override;
+
+  private:
+    std::string resultText_;
+};

@@ -1,0 +1,82 @@
+#pragma once
+// What the coefficient and muzzle-velocity calculators share: the distance-unit buttons,
+// the numeric edits with their last accepted texts, the result line, and Calculate, Apply
+// and Cancel around a solve that keeps the interface live while it runs.
+#include "DialogEdits.h"
+
+#include <QDialog>
+#include <map>
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class TSolveCalcForm : public QDialog {
+    Q_OBJECT
+
+  public:
+    int TraceNo = 1;
+    int EditedIndex = -1;
+
+    void UpdateDistanceLabel();
+    void EnterEdit(int i);
+    void CommitEdit(int i);
+    void ShowResult(double x);
+    void BtnCalculateClick();
+    void BtnApplyClick();
+    void BtnCancelClick();
+    // A solve is running: only Cancel takes clicks.
+    bool Solving() const { return solving_; }
+    QLineEdit* Edit(int i) const { return router_->Edit(i); }
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* RBtnFeet = nullptr;
+    QRadioButton* RBtnYards = nullptr;
+    QRadioButton* RBtnMeters = nullptr;
+    QPushButton* BtnApply = nullptr;
+    QPushButton* BtnCalculate = nullptr;
+    QPushButton* BtnCancel = nullptr;
+
+  protected:
+    // `distanceUnit` is the remembered unit (1 feet, 2 yards, 3 meters); `resultField` the
+    // record field the result goes to; `acceptedLength` the capacity of a last accepted text.
+    TSolveCalcForm(QWidget* owner, int& distanceUnit, int resultField, int acceptedLength);
+    QLineEdit* AddEdit(int i, const char* name, int maxLength, int x, int y);
+    // The unset unit resolved, its button checked and the label following it.
+    void LoadDistanceUnit(int unsetUnit);
+    void SetAccepted(int i, const std::string& text);
+    // The edit's value checked against its format and limits.
+    virtual TDialogValue CheckEdit(int i, const std::string& typed) const = 0;
+    // Solves, shows its own failure box, and returns the value or a failure code.
+    virtual double Compute() = 0;
+    virtual bool ValidResult(double x) const = 0;
+    virtual std::string ResultCaption(double x) const = 0;
+    // Writes the result's text into the record; the coefficient also resets the bands.
+    virtual void ApplyResult(const std::string& text);
+    // Compute between the busy period and the solving state; false when cancelled.
+    bool RunCompute(double& result);
+    void reject() override;
+
+    int& distanceUnit_;
+    const int resultField_;
+    const int acceptedLength_;
+    std::map<int, std::string> accepted_;
+    std::string resultText_;
+    TDialogEditRouter* router_ = nullptr;
+
+  private:
+    void SetSolving(bool solving);
+    // Commits the edit being typed in; false when its check failed.
+    bool CommitPending();
+    bool solving_ = false;
+    bool cancelled_ = false;
+};
+
+// The time to keep the busy caption of a solve up at least, ms.
+inline constexpr int SolveBusyMinMs = 250;

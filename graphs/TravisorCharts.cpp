@@ -1,0 +1,226 @@
+// The Explore window's graph area: the layout of the control area for the chosen page,
+// the eight range charts of the plotted traces (51 points over the scale, deflections as
+// angles when asked, the line of sight on the Path chart) and the Target page.
+#include "TravisorForm.h"
+
+#include "core/Constants.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/ResultData.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "core/ViewState.h"
+#include "platform/Chart.h"
+#include "platform/Messages.h"
+#include "platform/UpDown.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStackedWidget>
+
+namespace {
+
+// The kinds whose deflection may be shown as an angle, with their angle flag and the
+// quantity code of their caption.
+struct TKindInfo {
+    const char* Tab;
+    int Kind;
+    bool* Angle;
+    int Quantity;
+};
+const TKindInfo Kinds[] = {
+    {"Velocity", ckVelocity, nullptr, rqVelocity},  {"Energy", ckEnergy, nullptr, rqEnergy},
+    {"Time of Flight", ckTimeOfFlight, nullptr, rqTOF}, {"Momentum", ckMomentum, nullptr, rqMomentum},
+    {"Path", ckPath, &MOAPath, rqPath},             {"Wind Drift", ckWindDrift, &MOAWindDrift, rqWindDrift},
+    {"C.D.F.C", ckCDFC, &MOACDFC, rqCDFC},          {"Drop", ckDrop, &MOADrop, rqDrop},
+};
+
+const TKindInfo* KindOfTab(const QString& tab) {
+    for (const TKindInfo& k : Kinds)
+        if (tab == k.Tab) return &k;
+    return nullptr;
+}
+
+const TKindInfo* KindInfo(int kind) {
+    for (const TKindInfo& k : Kinds)
+        if (k.Kind == kind) return &k;
+    return nullptr;
+}
+
+QFont BoldFont(int points) {
+    QFont font("Arial");
+    font.setPointSize(points);
+    font.setBold(true);
+    return font;
+}
+
+struct TKindTitles {
+    const char *English, *Metric, *Chart;
+};
+TKindTitles TitlesOf(int kind) {
+    switch (kind) {
+    case ckVelocity: return {"Feet Per Second", "Meters Per Second", "Bullet's Velocity"};
+    case ckEnergy: return {"Foot-Pounds", "Joules", "Bullet's Energy"};
+    case ckPath: return {"Inches", "Centimeters", "Bullet's Path"};
+    case ckWindDrift: return {"Inches", "Centimeters", "Bullet's Wind Drift"};
+    case ckCDFC: return {"Inches", "Centimeters", "Bullet's Distance from Line of Sight"};
+    case ckTimeOfFlight: return {"Seconds", "Seconds", "Bullet's Time of Flight"};
+    case ckDrop: return {"Inches", "Centimeters", "Bullet's Drop from Line of Departure"};
+    default: return {"Pound F/S", "Kilogram M/S", "Bullet's Momentum"};
+    }
+}
+
+} // namespace
+
+void TTravisorForm::SetControlLayout(int maxHeight, int height, bool target, bool moa, bool zeroed, bool targetBar) {
+    (void)maxHeight; // the area keeps one height per page
+    pnlContorlAreaBase->setFixedHeight(height);
+    NotebookControls->setCurrentIndex(target ? 0 : 1);
+    cbMOA->setVisible(moa);
+    pnlZeroedRangeBase->setVisible(zeroed);
+    TrackBarTargetRange->setVisible(targetBar);
+    lblTargetRange->setVisible(targetBar);
+}
+
+void TTravisorForm::DrawDisplay() {
+    if (TravisorCreating || Closed()) return;
+    try {
+        cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
+        NotebookGraphArea->setCurrentIndex(0);
+        const QString tab = DisplayTab();
+        if (const TKindInfo* k = KindOfTab(tab)) {
+            if (!k->Angle) {
+                SetControlLayout(100, 95, false, false, false, false);
+            } else {
+                const bool zeroed = k->Kind == ckPath || k->Kind == ckCDFC;
+                SetControlLayout(zeroed ? 140 : 100, zeroed ? 135 : 95, false, true, zeroed, false);
+                cbMOA->setToolTip(FromAnsi(DisplayInCaption(k->Quantity)));
+                const QSignalBlocker block(cbMOA);
+                cbMOA->setChecked(*k->Angle);
+            }
+            BuildChart(k->Kind);
+        } else if (tab == "Target") {
+            SetControlLayout(181, 176, true, false, true, true);
+            NotebookGraphArea->setCurrentIndex(1);
+            ShowLockHint();
+            cbPlotPath->setChecked(TravisorPlotPaths);
+            cbStrikeArea->setChecked(TravisorStrikeAreas);
+            UpDownAreaSize->SetPosition(TravisorStrikeRadius);
+            UpDownWindAdj->SetPosition(TravisorWindageAdj);
+            UpDownTargetSize->SetPosition(TravisorTargetSize);
+            ClampTargetRange();
+            TrackBarTargetRange->setValue(TravisorTargetRange);
+            ShowTargetTexts();
+            lblTargetRange->setText(FromAnsi("Target Range:  " + std::to_string(TravisorTargetRange) + " " +
+                                             LblRange.str()));
+            if (TravisorHiRes) {
+                DrawTarget(TravisorHiResW, TravisorHiResH);
+            } else {
+                TravisorFontSize = 7;
+                TravisorPenWidth = 1;
+                DrawTarget(std::max(1, ImageTarget->width()), std::max(1, ImageTarget->height()));
+                ImageTarget->setPixmap(QPixmap::fromImage(TargetBitmap));
+            }
+        }
+    } catch (...) {
+        // The window keeps what it showed.
+    }
+}
+
+void TTravisorForm::cbMOAClick() {
+    const TKindInfo* k = KindOfTab(DisplayTab());
+    if (!k || !k->Angle) return;
+    *k->Angle = cbMOA->isChecked();
+    BuildChart(k->Kind);
+}
+
+void TTravisorForm::FreeSeries() {
+    for (TChartSeries*& series : TravisorSeries) {
+        if (series) Chart1->RemoveSeries(series);
+        series = nullptr;
+    }
+}
+
+void TTravisorForm::BuildChart(int kind) {
+    FreeSeries();
+    Chart1->SetTitleFont(BoldFont(12));
+    Chart1->SetTitleColor(QColor(0, 128, 0));
+    Chart1->SetAxisTitleFont(TChartAxis::Bottom, BoldFont(10));
+    Chart1->SetAxisTitleFont(TChartAxis::Left, BoldFont(10));
+    Chart1->SetLegendVisible(false);
+    Chart1->SetAxisTitle(TChartAxis::Bottom, RangeInMeters ? "Range in Meters" : "Range in Yards");
+
+    const int scaleMax = RangeScaleMax[static_cast<std::size_t>(RangeScale)];
+    const TChartSampling s = ChartSampling(RangeScale, scaleMax);
+    const double ft = RangeInMeters ? s.Q * 3.28084 : s.Q * 3.0;
+    const double inch = RangeInMeters && MetricUnits ? 0.39370078 : 1.0;
+    const TKindInfo* info = KindInfo(kind);
+    const bool angular = info && info->Angle && *info->Angle;
+    auto angle = [&](double y, int w) { return y * inch / (w * ft * MOAInchesPerFoot) * SightUnitFactor; };
+
+    const TKindTitles titles = TitlesOf(kind);
+    Chart1->SetTitle(titles.Chart);
+    Chart1->SetAxisTitle(TChartAxis::Left,
+                         angular ? FromAnsi(SightUnitSymbol.str()) : (MetricUnits ? titles.Metric : titles.English));
+    if (kind == ckPath) {
+        TravisorSeries[0] = Chart1->AddSeries();
+        TravisorSeries[0]->SetColor(TravisorTraceColors[0]);
+        TravisorSeries[0]->SetWidth(3);
+        TravisorSeries[0]->SetInLegend(false);
+    }
+    double largest = -999999, smallest = 999999;
+    const TResultData data = CurrentResultData();
+    const int quantity = info ? info->Quantity : rqVelocity;
+    auto value = [&](int q, int d, int w) {
+        return data.Value(q, d, std::min(w * s.R, ResultStepCount - 1));
+    };
+
+    for (int d : TravisorTabTrace) {
+        if (d < 1 || d > 3 || !TravisorPlotTrace[static_cast<std::size_t>(d)]) continue;
+        TChartSeries* series = Chart1->AddSeries();
+        TravisorSeries[static_cast<std::size_t>(d)] = series;
+        series->SetWidth(2);
+        series->SetColor(TravisorTraceColors[static_cast<std::size_t>(d)]);
+        series->SetTitle(QString("Trace %1").arg(d));
+        QList<QPointF> points;
+        const bool pathComputed = kind != ckPath || value(rqPath, d, 50) < 999998.9;
+        for (int w = 0; w <= 50 && pathComputed; ++w) {
+            const double x = s.Q * w;
+            const double y = value(quantity, d, w);
+            switch (kind) {
+            case ckVelocity:
+            case ckEnergy:
+            case ckTimeOfFlight:
+            case ckMomentum:
+                if (y > 0) points.append({x, y});
+                break;
+            case ckPath:
+                if (angular && w < s.Mmin) break;
+                points.append({x, angular ? angle(y, w) : y});
+                largest = std::max(largest, points.back().y());
+                smallest = std::min(smallest, points.back().y());
+                break;
+            case ckWindDrift:
+                if (y >= 999999) break;
+                points.append(angular ? (w < 1 ? QPointF(0, 0) : QPointF(x, angle(y, w))) : QPointF(x, y));
+                break;
+            case ckCDFC:
+                if (!(y > 0) || (angular && w < s.Mmin)) break;
+                points.append({x, angular ? angle(y, w) : y});
+                break;
+            case ckDrop:
+                if (!(value(rqVelocity, d, w) > 0)) break;
+                points.append(angular ? (w < 1 ? QPointF(0, 0) : QPointF(x, angle(-y, w))) : QPointF(x, -y));
+                break;
+            default: break;
+            }
+        }
+        series->SetPoints(points);
+        if (kind == ckPath && pathComputed && largest > smallest)
+            TravisorSeries[0]->SetPoints({{0, largest + (largest - smallest) * 0.01}, {0, 0}, {s.Q * 50.0, 0}});
+    }
+    Chart1->Refresh();
+    Host().ProcessMessages();
+}

@@ -1,0 +1,379 @@
+// The Explore window's lifecycle: creation, set-up, the rebuild of its trace tabs,
+// labels and plot boxes, the choice of the explored trace, activation, closing, the
+// display tabs and the colours. The controls are made in TravisorLayout.cpp.
+#include "TravisorForm.h"
+
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "core/DesktopSettings.h"
+#include "core/ViewState.h"
+#include "platform/Chart.h"
+#include "platform/Colors.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/UpDown.h"
+#include "shell/TraceWindow.h"
+#include "shell/WindowBounds.h"
+#include "views/ColorTable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSlider>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+std::array<bool, 4> MOAFlags() { return {MOAWindDrift, MOADrop, MOAPath, MOACDFC}; }
+
+bool AnyTraceOpen() { return TraceActive[1] || TraceActive[2] || TraceActive[3]; }
+
+} // namespace
+
+TTravisorForm::TTravisorForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Explore, host, parent) {
+    setObjectName("TravisorForm");
+    setWindowTitle("Travisor");
+    BuildLayout();
+    BuildPopups();
+    // FormCreate.
+    TravisorCreating = true;
+    TravisorMOASnapshot = MOAFlags();
+    TravisorLastBarCross = false;
+    TravisorZeroChanged = false;
+    TravisorNeedsRefresh = false;
+    TravisorHiRes = false;
+    TargetBitmapW = TargetBitmapH = 0;
+    ExploredTrace = 0;
+    TravisorLastScaleMax = 0;
+    TravisorSettingsMark = {'Z', 'Z', 'X', 'z'};
+    LockNoticePending = LockedZerosNotice && ShowHints;
+    SetShowHint(this, ShowHints);
+    SplitterMoved = false;
+}
+
+TTravisorForm::~TTravisorForm() = default;
+
+std::string TTravisorForm::EditText(int t, int field) const {
+    if (t < 1 || t > 3) return {};
+    if (TraceForms[static_cast<std::size_t>(t)]) return TraceForms[static_cast<std::size_t>(t)]->FieldText(field + 1);
+    return TraceInputs[t][field].str();
+}
+
+void TTravisorForm::WriteField(int t, int field, const std::string& text) {
+    if (t < 1 || t > 3) return;
+    TraceInputs[t][field] = text;
+    if (TraceForms[static_cast<std::size_t>(t)])
+        TraceForms[static_cast<std::size_t>(t)]->ShowFieldText(field + 1, TraceInputs[t][field].str());
+}
+
+int TTravisorForm::SelectedTabTrace() const {
+    const int i = TabSetSelectTrace->currentIndex();
+    return i >= 0 && i <= 2 ? TravisorTabTrace[static_cast<std::size_t>(i)] : 0;
+}
+
+QString TTravisorForm::DisplayTab() const { return TabSetDisplay->tabText(TabSetDisplay->currentIndex()); }
+
+// ---- Entry points --------------------------------------------------------------------------------
+
+void TTravisorForm::InitView() {
+    TravisorOpen = false;
+    if (QMdiSubWindow* window = Window()) {
+        window->setWindowFlags(window->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+        SetBounds(window, TravisorPlacement);
+    }
+    ApplyColors();
+    cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
+    int chosen = 0;
+    if (TravisorTrace >= 1 && TravisorTrace <= 3 && TraceActive[static_cast<std::size_t>(TravisorTrace)])
+        chosen = TravisorTrace;
+    for (int t = 1; t <= 3 && chosen == 0; ++t)
+        if (TraceActive[static_cast<std::size_t>(t)]) chosen = t;
+    if (chosen == 0) {
+        CloseView();
+        return;
+    }
+    TabSetSelectTrace->setCurrentIndex(chosen - 1);
+    TravisorTabTrace = {1, 2, 3};
+    TravisorWindSide.fill(1);
+    TravisorTargetInit = false;
+    Host().ProcessMessages();
+    if (Closed()) return;
+    TravisorRefreshRan = false;
+    if (ResultsStale == 1 && !RecalcRunning) ViewHost().RecalcTraces();
+    if (!TravisorRefreshRan) RefreshView();
+    TravisorOpen = true;
+    TravisorCreating = false;
+}
+
+void TTravisorForm::RefreshView() {
+    if (Closed()) return;
+    try {
+        TargetBitmapW = TargetBitmapH = 0;
+        ApplyColors();
+        TravisorRefreshRan = true;
+        TravisorTabsReady = false;
+        TabSetSelectTrace->setEnabled(false);
+        const int remembered = SelectedTabTrace();
+        bool tabExists = false, inactive = false;
+        {
+            const QSignalBlocker block(TabSetSelectTrace);
+            while (TabSetSelectTrace->count() > 0) TabSetSelectTrace->removeTab(0);
+            std::size_t next = 0;
+            for (int t = 1; t <= 3; ++t) {
+                const auto i = static_cast<std::size_t>(t);
+                TravisorVelMin[i] = TravisorVelMax[i] = 0;
+                if (!TraceActive[i]) continue;
+                if (TraceFindModes[t] >= fmMuzzleVel) {
+                    inactive = true;
+                    continue;
+                }
+                ApplyDragTableLimits(TraceInputs[t][tf::DragTableName].str());
+                TravisorVelMin[i] = TraceFieldMin[fn::MuzzleVel];
+                TravisorVelMax[i] = TraceFieldMax[fn::MuzzleVel];
+                TabSetSelectTrace->addTab(QString("Trace %1").arg(t));
+                TravisorTabTrace[next++] = t;
+                tabExists = true;
+            }
+            for (; next < 3; ++next) TravisorTabTrace[next] = 0;
+            if (tabExists) {
+                TabSetSelectTrace->setCurrentIndex(-1);
+                int tab = 0;
+                for (int k = 0; k < 3; ++k)
+                    if (TravisorTabTrace[static_cast<std::size_t>(k)] == remembered && remembered != 0) tab = k;
+                TabSetSelectTrace->setCurrentIndex(tab);
+                TravisorTabsReady = true;
+                TabSetSelectTrace->setEnabled(true);
+            }
+        }
+        TravisorPlotBoxesReady = false;
+        for (int t = 1; t <= 3; ++t) {
+            lblTraceCtrl[static_cast<std::size_t>(t)]->clear();
+            QPalette p = lblTraceCtrl[static_cast<std::size_t>(t)]->palette();
+            p.setColor(QPalette::WindowText, TravisorTraceColors[static_cast<std::size_t>(t)]);
+            lblTraceCtrl[static_cast<std::size_t>(t)]->setPalette(p);
+            cbTrace[static_cast<std::size_t>(t)]->setChecked(false);
+            cbTrace[static_cast<std::size_t>(t)]->setEnabled(false);
+        }
+        sbnLockZeroRange->setEnabled(true);
+        for (int d : TravisorTabTrace) {
+            if (d == 0) continue;
+            const auto i = static_cast<std::size_t>(d);
+            lblTraceCtrl[i]->setText(FromAnsi(EditText(d, tf::TraceName)));
+            cbTrace[i]->setChecked(TravisorPlotTrace[i]);
+            cbTrace[i]->setEnabled(true);
+            const double clock = ClockHours(EditText(d, tf::WindClock));
+            TravisorWindSide[i] = clock > 6 && clock < 12 ? 1 : -1;
+        }
+        TravisorPlotBoxesReady = true;
+        {
+            const QSignalBlocker block(TabSetDisplay);
+            TabSetDisplay->setCurrentIndex(std::clamp(TravisorDisplayTab, 0, 8));
+        }
+        CheckBoxWindScale->setChecked(TravisorWindScale);
+        TabSetDisplay->setEnabled(tabExists);
+        TravisorMOASnapshot = MOAFlags();
+        TravisorNeedsRefresh = false;
+        if (tabExists) SelectTrace(SelectedTabTrace());
+        DrawDisplay();
+        if (inactive) TimerFindMessage->start();
+    } catch (...) {
+        // The window keeps what it showed.
+    }
+}
+
+void TTravisorForm::TimerFindMessageTimer() {
+    TimerFindMessage->stop();
+    Host().ProcessMessages();
+    ShowMessage("One or more traces tabs are inactive. For traces to be active in the Travisor display their \"Find\" "
+                "parameter must be set to either \"Sight Adj (MOA)\" or \"Zeroed Range\".");
+}
+
+void TTravisorForm::SelectTrace(int t) {
+    if (!TravisorTabsReady || t < 1 || t > 3) return;
+    TravisorTrace = t;
+    for (int d = 1; d <= 3; ++d) {
+        QLabel* label = lblTraceCtrl[static_cast<std::size_t>(d)];
+        label->setAutoFillBackground(true);
+        QPalette p = label->palette();
+        p.setColor(QPalette::Window, d == t ? QColor(Qt::white) : ColorToQColor(TravisorWindowColor));
+        label->setPalette(p);
+    }
+    ExploredTrace = t;
+    TravisorSliderReady.fill(false);
+    SliderHoldsText.fill(true);
+    // Each load on its own: a failure leaves the other bars loaded.
+    const std::function<void(int)> loads[] = {
+        [this](int d) { LoadWind(d); },        [this](int d) { LoadVelocity(d); },
+        [this](int d) { LoadBC(d); },          [this](int d) { LoadTemperature(d); },
+        [this](int d) { LoadAltitude(d); },    [this](int d) { LoadZeroedRange(d); }};
+    for (const auto& load : loads) {
+        try {
+            load(t);
+        } catch (...) {
+        }
+    }
+    TravisorSliderReady.fill(true);
+    Selecting = true;
+    WindChange();
+    StartCalcDelay();
+    TrackBarVelChange();
+    TrackBarBCChange();
+    TrackBarTempChange();
+    TrackBarAltitudeChange();
+    TrackBarZeroedRangeChange();
+    Selecting = false;
+    if (!TravisorTargetInit) {
+        TravisorTargetInit = true;
+        ClampTargetRange();
+    }
+}
+
+void TTravisorForm::TabSetSelectTraceClick() {
+    if (TimerCalcDelay->isActive()) {
+        TimerCalcDelay->stop();
+        TravisorLastChange = 0;
+        TimerCalcDelayTimer();
+    }
+    if (const int t = SelectedTabTrace(); t != 0) SelectTrace(t);
+}
+
+void TTravisorForm::DropTraceTab(int trace) {
+    const int i = TabSetSelectTrace->currentIndex();
+    if (i < 0 || SelectedTabTrace() != trace) return;
+    for (int k = 0; k < 3; ++k) {
+        const int d = TravisorTabTrace[static_cast<std::size_t>(k)];
+        if (d >= 1 && d <= 3 && d != trace) {
+            TabSetSelectTrace->setCurrentIndex(k); // runs TabSetSelectTraceClick
+            return;
+        }
+    }
+}
+
+void TTravisorForm::TracesChanged() {
+    TravisorOpen = false;
+    RefreshView();
+    if (!AnyTraceOpen()) {
+        CloseView();
+        return;
+    }
+    TravisorOpen = true;
+}
+
+void TTravisorForm::SightUnitChanged() { TracesChanged(); }
+
+void TTravisorForm::FormActivate() {
+    sbnLockZeroRange->setChecked(TravisorZeroLock);
+    if (ResultsStale == 1 && TravisorOpen && !RecalcRunning) {
+        RecalcRunning = true;
+        ViewHost().FocusTmpPanel();
+        ViewHost().RecalcTraces();
+        RefreshView();
+    } else if (TravisorOpen && (TravisorNeedsRefresh || MOAFlags() != TravisorMOASnapshot)) {
+        RefreshView();
+    }
+}
+
+void TTravisorForm::ReleaseView() {
+    TravisorOpen = false;
+    FreeSeries();
+    TargetBitmap = QImage();
+    TargetBitmapW = TargetBitmapH = 0;
+}
+
+void TTravisorForm::closeEvent(QCloseEvent* event) {
+    TimerCalcDelay->stop();
+    TimerFindMessage->stop();
+    ReleaseView();
+    TravisorTargetSizeSaved = TravisorTargetSize;
+    // The host unchecks the View item, disables its Window twin and records the placement.
+    TViewForm::closeEvent(event);
+}
+
+void TTravisorForm::showEvent(QShowEvent* event) {
+    TViewForm::showEvent(event);
+    QMdiSubWindow* window = Window();
+    if (!window || window->property("travisorWired").toBool()) return;
+    window->setProperty("travisorWired", true);
+    if (QMdiArea* area = window->mdiArea())
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+            if (active && active == Window() && !Closed()) FormActivate();
+        });
+}
+
+void TTravisorForm::resizeEvent(QResizeEvent* event) {
+    TViewForm::resizeEvent(event);
+    if (TravisorOpen && DisplayTab() == "Target") {
+        ClampTargetRange();
+        StartCalcDelay();
+    }
+}
+
+bool TTravisorForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pnlGraphAreaBase && event->type() == QEvent::Resize && TravisorOpen) {
+        if (QMdiSubWindow* window = Window()) TravisorPlacement = BoundsOf(window);
+    }
+    return TViewForm::eventFilter(watched, event);
+}
+
+// ---- Display tabs, plot boxes, colours ---------------------------------------------------------
+
+void TTravisorForm::TabSetDisplayClick() {
+    if (!SplitterMoved) {
+        int widest = 0;
+        for (int t = 1; t <= 3; ++t) {
+            const QLabel* label = lblTraceCtrl[static_cast<std::size_t>(t)];
+            widest = std::max(widest, QFontMetrics(label->font()).horizontalAdvance(label->text()));
+        }
+        const int width = std::clamp(lblTraceCtrl[1]->x() + widest + 10, 100, 360);
+        QList<int> sizes = Splitter3->sizes();
+        if (sizes.size() == 2) {
+            const int total = sizes[0] + sizes[1];
+            Splitter3->setSizes({width, std::max(0, total - width)});
+        }
+    }
+    TravisorDisplayTab = std::max(0, TabSetDisplay->currentIndex());
+    if (DisplayTab() == "Target") ClampTargetRange();
+    DrawDisplay();
+}
+
+void TTravisorForm::PlotBoxClick(int trace) {
+    if (!TravisorPlotBoxesReady) return;
+    TravisorPlotTrace[static_cast<std::size_t>(trace)] = cbTrace[static_cast<std::size_t>(trace)]->isChecked();
+    if (DisplayTab() == "Target") TargetBitmapW = 0;
+    DrawDisplay();
+}
+
+void TTravisorForm::ApplyColors() {
+    SetWindowColor(this, TravisorWindowColor);
+    const QColor window = ColorToQColor(TravisorWindowColor);
+    for (QTabBar* tabs : {TabSetSelectTrace, TabSetDisplay}) {
+        QPalette p = tabs->palette();
+        p.setColor(QPalette::Window, window);
+        p.setColor(QPalette::Button, window);
+        tabs->setPalette(p);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{TrackBarVelx100, TrackBarVelx1, TrackBarBC, TrackBarTemp,
+                                                      TrackBarAltitude, TrackBarZeroedRange, TrackBarTargetRange,
+                                                      UpDownWindAdj, UpDownAreaSize, UpDownTargetSize})
+        SetWindowColor(w, TravisorWindowColor);
+    TravisorTraceColors[0] = QColor(0xC0, 0xC0, 0xC0);
+    for (int i = 1; i <= 3; ++i)
+        TravisorTraceColors[static_cast<std::size_t>(i)] =
+            TravisorUseGraphColors ? ColorToQColor(ColorIndexToColor(GraphTraceColors[static_cast<std::size_t>(i)]))
+                                   : ColorToQColor(TravisorColors[static_cast<std::size_t>(i)]);
+}
+
+TViewFactory TravisorViewFactory() {
+    return [](TViewHost& host) { return new TTravisorForm(host); };
+}

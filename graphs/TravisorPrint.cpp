@@ -1,0 +1,284 @@
+// The Explore window on paper and in a picture file: the heading, the chart's picture or
+// the target drawn again at print size, the target's settings line, a rule, and the
+// inputs of the plotted traces side by side in their colours.
+#include "TravisorForm.h"
+
+#include "core/DesktopSettings.h"
+#include "core/GenRtn.h"
+#include "core/PrintState.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "platform/Chart.h"
+#include "platform/Colors.h"
+#include "platform/Messages.h"
+#include "platform/PictureFile.h"
+#include "platform/report/ReportCanvas.h"
+#include "shell/TraceWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QToolButton>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr const char* PrintFont = "Times New Roman";
+
+TColor ToColor(const QColor& c) { return QColorToColor(c); }
+
+} // namespace
+
+// ---- Pictures ----------------------------------------------------------------------------------------
+
+void TTravisorForm::PrintSizeTarget() {
+    const int w = TargetBitmap.width(), h = TargetBitmap.height();
+    TravisorHiRes = true;
+    TravisorHiResW = 2400;
+    TravisorHiResH = w > h && h >= 151 ? RoundEven(static_cast<double>(h) / w * 2400) : 2000;
+    TravisorFontSize = 28;
+    TravisorPenWidth = 2;
+    DrawDisplay();
+    TravisorHiRes = false;
+    TravisorFontSize = 7;
+    TravisorPenWidth = 1;
+}
+
+void TTravisorForm::ChartPicture() {
+    TargetBitmap = Chart1->ToImage(Qt::white);
+    TargetBitmapW = TargetBitmapH = 0;
+}
+
+void TTravisorForm::OutputPicture() {
+    if (DisplayTab() == "Target") PrintSizeTarget();
+    else ChartPicture();
+    PrintBitmap = TargetBitmap;
+    // The next screen drawing makes a screen-size bitmap again.
+    TargetBitmapW = TargetBitmapH = 0;
+}
+
+QImage TTravisorForm::PicturePage() {
+    OutputPicture();
+    return PrintBitmap;
+}
+
+// ---- Printing ------------------------------------------------------------------------------------------
+
+void TTravisorForm::StartPrint() {
+    if (!PrintAllowSetup && !PrintPortrait) ShowMessage("This report always prints using Portrait Orientation");
+    ViewHost().RunPortraitPrintJob(pjTravisor, "Print Explore");
+}
+
+void TTravisorForm::PrintPage(TBaseReport& report) {
+    OutputPicture();
+    report.SetFont(PrintFont, 20);
+    report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
+    report.SetYPos(PrintArea.Top + 0.2);
+    report.SetBold(true);
+    report.PrintCenter(TrimBlanks(CustomPrintHeading.str()), PrintArea.CenterX);
+    // Our canvas writes a line below its position: the picture starts under the heading.
+    const double headingBottom = PrintArea.Top + 0.2 + report.LineHeight();
+    report.ClearTabs();
+    report.SetFont(PrintFont, 11);
+    report.SetBold(false);
+    const double y = PrintImage(report, std::max(PrintArea.Top + 0.4, headingBottom));
+    report.SetFont(PrintFont, 11);
+    const double left = report.MarginLeft() + 0.5, right = report.PageWidth() - report.MarginRight() - 0.5;
+    auto rule = [&](double at) {
+        report.SetPenPixels(2);
+        report.MoveTo(left, at);
+        report.LineTo(right, at);
+        report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
+    };
+    if (DisplayTab() == "Target") {
+        const std::string range = LblRange.str();
+        std::string line = TravisorPlotPaths ? "Range scale: " +
+                                                   GroupedNumber(RangeScaleMax[static_cast<std::size_t>(RangeScale)]) +
+                                                   " " + range + "    "
+                                             : std::string(9, ' ');
+        const std::string target = "Target Range: " + GroupedNumber(TravisorTargetRange) + " " + range;
+        const std::string windage = ToAnsi(EditWindageAdj->text());
+        if (TravisorStrikeAreas)
+            line = TrimBlanks(line) + "    " + target + "    Strike area radius: " + ToAnsi(EditAreaSize->text()) +
+                   "    Windage Adjustment: " + windage;
+        else
+            line += "    " + target + "        Windage Adjustment: " + windage;
+        report.SetYPos(y + 0.2);
+        report.PrintCenter(line, PrintArea.CenterX);
+        rule(y + 0.35);
+        report.SetYPos(y + 0.8);
+    } else {
+        rule(y + 0.1);
+        report.SetYPos(y + 0.55);
+    }
+    PrintInputs(report);
+}
+
+double TTravisorForm::PrintImage(TBaseReport& report, double y) {
+    int extra = 0;
+    for (int t = 1; t <= 3; ++t) {
+        if (!cbTrace[static_cast<std::size_t>(t)]->isChecked()) continue;
+        const bool spin = SpinDriftOn[t], coriolis = CoriolisOn[t];
+        extra = std::max(extra, spin && coriolis ? 6 : (spin ? 4 : (coriolis ? 2 : 0)));
+    }
+    const double limit = 4.5 - extra * 0.15;
+    const double ratio = PrintBitmap.width() > 0 ? static_cast<double>(PrintBitmap.height()) / PrintBitmap.width() : 1;
+    double w = 6.0;
+    while (ratio * w > limit && w > 0.1) w -= 0.1;
+    report.StretchDraw(PrintArea.CenterX - w / 2, y, PrintArea.CenterX + w / 2, y + ratio * w, PrintBitmap);
+    return y + ratio * w;
+}
+
+void TTravisorForm::PrintInputs(TBaseReport& report) {
+    std::vector<int> traces;
+    for (int t = 1; t <= 3; ++t)
+        if (cbTrace[static_cast<std::size_t>(t)]->isChecked()) traces.push_back(t);
+    if (traces.empty()) return;
+    const int n = static_cast<int>(traces.size());
+    double m = PrintArea.Width;
+    while (PrintArea.CenterX - m / 2 < 0.5 && m > 0.1) m -= 0.1;
+    const double column = m / n;
+    // The largest font from 12 points down in which the widest text fits a column.
+    std::vector<std::string> samples{"Temperature:   Edit10   Lab 25"};
+    for (int t : traces) samples.push_back("Name:  " + EditText(t, tf::TraceName));
+    int size = 12;
+    double s = 0;
+    for (;; --size) {
+        report.SetFont(PrintFont, size);
+        s = 0;
+        for (const std::string& text : samples) s = std::max(s, report.TextWidth(text));
+        if (s <= column || size <= 1) break;
+    }
+    std::vector<double> x;
+    for (int k = 0; k < n; ++k) x.push_back(n == 1 ? PrintArea.CenterX - s / 2 : PrintArea.CenterX - m / 2 + k * column);
+    auto widthOf = [&](const std::string& text, bool bold) {
+        report.SetBold(bold);
+        const double w = report.TextWidth(text);
+        report.SetBold(false);
+        return w;
+    };
+
+    // Header line in the traces' colours.
+    report.ClearTabs();
+    for (int k = 0; k < n; ++k) report.SetTab(x[static_cast<std::size_t>(k)], TTabJustify::Left, column);
+    report.SetBold(true);
+    for (int k = 0; k < n; ++k) {
+        const int t = traces[static_cast<std::size_t>(k)];
+        report.SetFontColor(ToColor(TravisorTraceColors[static_cast<std::size_t>(t)]));
+        report.Print("\t------------ Trace " + std::to_string(t) + " ------------");
+    }
+    report.NewLine();
+    report.SetFontColor(0);
+
+    // Name, category and Find.
+    report.ClearTabs();
+    const double nameWidth = widthOf("Name: ", true);
+    for (int k = 0; k < n; ++k) {
+        report.SetTab(x[static_cast<std::size_t>(k)], TTabJustify::Right, nameWidth);
+        report.SetTabAfter(TTabJustify::Left, s);
+    }
+    auto row = [&](const std::function<std::string(int)>& label, const std::function<std::string(int)>& value,
+                   const std::function<std::string(int)>& unit) {
+        for (int t : traces) {
+            report.SetBold(true);
+            report.Print(label(t));
+            report.SetBold(false);
+            report.Print("\t" + value(t));
+            if (unit) {
+                report.SetBold(true);
+                report.Print("\t" + unit(t));
+                report.SetBold(false);
+            }
+        }
+        report.NewLine();
+    };
+    auto fixed = [](const std::string& text) { return [text](int) { return text; }; };
+    auto edit = [this](int field) { return [this, field](int t) { return EditText(t, field); }; };
+    row(fixed("\tName: "), edit(tf::TraceName), nullptr);
+    row(fixed("\tCateg: "), edit(tf::Category), nullptr);
+    row(fixed("\tFind: "), edit(tf::FindText), nullptr);
+
+    // The inputs with their units.
+    report.ClearTabs();
+    const double labelWidth = widthOf("Temperature:   ", true), valueWidth = widthOf("Edit16  ", false),
+                 unitWidth = widthOf("Lab 28  ", true);
+    for (int k = 0; k < n; ++k) {
+        report.SetTab(x[static_cast<std::size_t>(k)], TTabJustify::Right, labelWidth);
+        report.SetTabAfter(TTabJustify::Left, valueWidth);
+        report.SetTabAfter(TTabJustify::Left, unitWidth);
+    }
+    row([](int t) { return "\t" + TraceInputs[t][tf::DragTableName].str() + " BC:  "; }, edit(tf::BC),
+        [](int t) { return MultiBCMark(t); });
+    row(fixed("\tMuzzle Vel:  "), edit(tf::MuzzleVel), fixed(LblVelocity.str()));
+    row(fixed("\tSight Adj:  "), edit(tf::SightAdj), fixed(SightUnitSymbol.str()));
+    row([this](int t) { return "\t" + EditText(t, tf::ZeroOffset) + " Rng:  "; }, edit(tf::ZeroRange),
+        fixed(LblRange.str()));
+    row(fixed("\tBullet Wgt:  "), edit(tf::BulletWgt), fixed(LblBulletWgt.str()));
+    row(fixed("\tAltitude:  "), edit(tf::Altitude), fixed(LblDistance.str()));
+    row(fixed("\tTemperature:  "), edit(tf::Temperature), fixed(LblTemperature.str()));
+    row(fixed("\tPressure:  "), edit(tf::Pressure), fixed(LblMmOrIn.str() + " Hg"));
+    row(fixed("\tHumidity:  "), edit(tf::Humidity), fixed("%"));
+    row(fixed("\tWind Speed:  "), edit(tf::WindSpeed), fixed(LblWindSpeed.str()));
+    row(fixed("\tWind Dir:  "), edit(tf::WindClock), fixed("o'clk"));
+    row(fixed("\tRange Slope:  "), edit(tf::RangeSlope), fixed("deg"));
+    row(fixed("\tSight Height:  "), edit(tf::SightHeight), fixed(LblCmOrIn.str()));
+
+    // Spin drift, then Coriolis, column by column from where the block above ended.
+    auto spinText = [](int t, int i) {
+        if (TraceForms[static_cast<std::size_t>(t)])
+            return TraceForms[static_cast<std::size_t>(t)]->FieldText(fn::FirstSpinField + i - 1);
+        return SpinDriftInputs[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)].str();
+    };
+    std::vector<double> ends(static_cast<std::size_t>(n), report.YPos());
+    auto columnRows = [&](int k, const std::vector<std::array<std::string, 3>>& rows) {
+        const std::string prefix(static_cast<std::size_t>(1 + 3 * k), '\t');
+        report.SetYPos(ends[static_cast<std::size_t>(k)]);
+        for (const auto& r : rows) {
+            report.SetBold(true);
+            report.Print(prefix + r[0]);
+            report.SetBold(false);
+            report.Print("\t" + r[1]);
+            report.SetBold(true);
+            report.Print("\t" + r[2]);
+            report.SetBold(false);
+            report.NewLine();
+        }
+        ends[static_cast<std::size_t>(k)] = report.YPos();
+    };
+    for (int k = 0; k < n; ++k) {
+        const int t = traces[static_cast<std::size_t>(k)];
+        std::vector<std::array<std::string, 3>> rows{{"Spin Drift:  ", SpinDriftOn[t] ? "On" : "Off", ""}};
+        if (SpinDriftOn[t]) {
+            rows.push_back({"Barrel Twist:  ", spinText(t, 1), LblCmOrIn.str() + "/trn"});
+            rows.push_back({"Twist Dir:  ", TwistRight[t] ? "Right" : "Left", ""});
+            rows.push_back({"Bullet Len:  ", spinText(t, 2), LblCmOrIn.str()});
+            rows.push_back({"Bullet Dia:  ", spinText(t, 3), LblCmOrIn.str()});
+        }
+        columnRows(k, rows);
+    }
+    for (int k = 0; k < n; ++k) {
+        const int t = traces[static_cast<std::size_t>(k)];
+        std::vector<std::array<std::string, 3>> rows{{"Coriolis:  ", CoriolisOn[t] ? "On" : "Off", ""}};
+        if (CoriolisOn[t]) {
+            rows.push_back({"Shooting Dir:  ", spinText(t, 4), "deg"});
+            rows.push_back({"Latitude:  ", spinText(t, 5), "deg"});
+        }
+        columnRows(k, rows);
+    }
+    report.SetYPos(*std::max_element(ends.begin(), ends.end()));
+}
+
+// ---- The image file -------------------------------------------------------------------------------------
+
+void TTravisorForm::sbnImageToFileClick() {
+    const bool target = DisplayTab() == "Target";
+    const QImage picture = PicturePage();
+    const QString name = AskBitmapFileName(ViewHost().DialogOwner(),
+                                           target ? "Save Target Image To File" : "Save Graph Image To File",
+                                           "Explore_" + DisplayTab() + ".bmp");
+    if (!name.isEmpty()) SaveBitmapFile(picture, name);
+    if (target) DrawDisplay();
+}

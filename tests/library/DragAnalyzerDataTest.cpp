@@ -1,0 +1,335 @@
+// The drag analyzer's per-trace data: tables read from small ".dct" and ".drg" files
+// (checked against the engine's own working table where both apply), the atmosphere
+// and wind (checked against the engine's atmosphere), the slope density and the curve.
+#include "library/DragAnalyzerData.h"
+
+#include "core/Atmosphere.h"
+#include "core/DragTables.h"
+#include "core/EngineState.h"
+#include "core/SharedState.h"
+#include "core/TraceAtmosphere.h"
+#include "core/TraceNumbers.h"
+#include "core/WorkingDragTable.h"
+#include "support/DragFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+class DragData : public ::testing::Test {
+  protected:
+    DragFolders folders;
+    TDragTraceData d;
+    void Build(const std::string& table, int t = 1) {
+        TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName] = table;
+        BuildDragTable(d, t);
+    }
+    static void SetField(int field, const std::string& text, int t = 1) {
+        TraceInputs[static_cast<std::size_t>(t)][field] = text;
+    }
+    void ExpectRefused(const std::string& what) {
+        EXPECT_TRUE(d.TableFailed) << what;
+        EXPECT_FALSE(d.TableOK) << what;
+        EXPECT_EQ(d.TableCount, 0) << what;
+        EXPECT_EQ(d.TableStep, 0) << what;
+        EXPECT_EQ(d.LoadedDragFile, "") << what;
+    }
+};
+
+struct DctCase {
+    const char* name;
+    std::string text;
+    int count, step, firstIndex, minVel, maxVel;
+};
+
+TEST_F(DragData, DctTablesAreExtendedResampledOrRefused) {
+    auto lines = [](const std::string& body) { return "free\r\nfree\r\nT,x\r\n" + body; };
+    std::string longTable, wideExtension;
+    for (int v = 1; v <= 2100; ++v)
+        longTable += std::to_string(v) + ", 0.100\r\n";
+    for (int v = 100; v <= 1000; ++v)
+        wideExtension += std::to_string(v) + ", 0.100\r\n";
+    const DctCase cases[] = {
+        // 25 f/s from 500 to 4000: 74 points to 5850 f/s, then 10 f/s from 500.
+        {"step25", DctText("T,x", 500, 4000, 25, LinearRatioValue), 537, 10, 49, 500, 5850},
+        // 10 f/s steps: 185 more points, taken over as they are.
+        {"step10", DctText("T,x", 100, 3000, 10, LinearRatioValue), 291 + 185, 10, 9, 100, 4850},
+        // Blank and short lines between the points are no points.
+        {"shortLines", lines("100, 0.1\r\n\r\n110, 0.11\r\n  ab \r\n120, 0.12\r\n1234\r\n130, 0.13\r\n"),
+         4 + 185, 10, 9, 100, 1980},
+        {"unevenStep", lines("100,0.1\r\n150,0.2\r\n210,0.3\r\n260,0.4\r\n"), 0, 0, 0, 0, 0},
+        {"twoLines", lines("100,0.1\r\n150,0.2\r\n"), 0, 0, 0, 0, 0},
+        // "90,5" holds a point but only 4 characters: skipped, so the steps are 10 and 20.
+        {"fourCharPoint", lines("70, 0.1\r\n80, 0.2\r\n90,5\r\n100, 0.3\r\n"), 0, 0, 0, 0, 0},
+        // More values than the table holds, in the file or after the extension.
+        {"tooManyPoints", lines(longTable), 0, 0, 0, 0, 0},
+        {"extensionTooLong", lines(wideExtension), 0, 0, 0, 0, 0},
+    };
+    for (const DctCase& c : cases) {
+        folders.writeDct("T", c.text);
+        LoadAllDragTables();
+        d = TDragTraceData{};
+        Build("T");
+        EXPECT_EQ(d.TableCount, c.count) << c.name;
+        EXPECT_EQ(d.TableStep, c.step) << c.name;
+        EXPECT_EQ(d.TableFirstIndex, c.firstIndex) << c.name;
+        EXPECT_EQ(d.TableMinVelocity, c.minVel) << c.name;
+        EXPECT_EQ(d.TableMaxVelocity, c.maxVel) << c.name;
+        EXPECT_EQ(d.TableOK, c.count > 0) << c.name;
+        EXPECT_EQ(d.TableFailed, c.count == 0) << c.name;
+    }
+}
+
+TEST_F(DragData, AFileOfFewerThanFourLinesFailsAndIsTriedAgain) {
+    folders.writeDct("T", DctText("T,x", 100, 3000, 10, LinearRatioValue));
+    LoadAllDragTables();
+    folders.writeDct("T", "free\r\nfree\r\nT,x\r\n");
+    Build("T");
+    ExpectRefused("short file");
+    folders.writeDct("T", DctText("T,x", 100, 3000, 10, LinearRatioValue));
+    Build("T");
+    EXPECT_TRUE(d.TableOK);
+    EXPECT_FALSE(d.TableFailed);
+}
+
+TEST_F(DragData, TheViewsTableEqualsTheEnginesWorkingTable) {
+    folders.writeDct("S25", DctText("S25,x", 500, 4000, 25, LinearRatioValue));
+    folders.writeDct("S10", DctText("S10,x", 100, 3000, 10, LinearRatioValue));
+    folders.writeDrg("DD",
+                     DrgText("CFM, \"DD\" t, 0.01, 0.008, 0.03, x", "0.3, 0.5\r\n0.5, 1.0\r\n0.25, 2.5\r\n"));
+    LoadAllDragTables();
+    CurrentTrace = 1;
+    for (const char* name : {"S25", "S10", "DD"}) {
+        d = TDragTraceData{};
+        Build(name);
+        ASSERT_TRUE(d.TableOK) << name;
+        LoadDragTable();
+        ASSERT_EQ(ErrorCode, 0) << name;
+        EXPECT_EQ(d.TableCount, DragValueCount) << name;
+        EXPECT_EQ(d.TableStep, DragVelStep) << name;
+        EXPECT_EQ(d.TableFirstIndex, DragFirstIndex) << name;
+        EXPECT_EQ(d.TableMinVelocity, DragMinVel) << name;
+        EXPECT_EQ(d.TableMaxVelocity, DragMaxVel) << name;
+        for (int i = 0; i <= DragValueCount + 1; ++i)
+            ASSERT_EQ(d.Retardation[static_cast<std::size_t>(i)], DragValues[static_cast<std::size_t>(i)])
+                << name << i;
+    }
+}
+
+TEST_F(DragData, DrgColumnsAndSeparators) {
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* data;
+        double mach, cd;
+    } cases[] = {
+        {"cdFirst", "CFM", "0.2,0.5\r\n", 0.5, 0.2},
+        {"machFirst", "CMF", "0.2,0.5\r\n", 0.2, 0.5},
+        {"blanks", "CFM", "0.2  0.5\r\n", 0.5, 0.2},
+        {"tab", "CFM", "0.2\t0.5\r\n", 0.5, 0.2},
+        // One and three fields are no points; the two-field line after them is the first.
+        {"skipped", "CFM", "0.9\r\n0.1, 0.2, 0.3\r\n\r\n0.2, 0.5\r\n", 0.5, 0.2},
+    };
+    for (const Case& c : cases) {
+        folders.writeDrg("DD", DrgText(std::string(c.code) + ", \"DD\" t, 0.01, 0.008, 0.03, x", c.data));
+        LoadAllDragTables();
+        d = TDragTraceData{};
+        CustomDragMach.fill(-1);
+        Build("DD");
+        ASSERT_TRUE(d.TableOK) << c.name;
+        EXPECT_DOUBLE_EQ(CustomDragMach[0], c.mach) << c.name;
+        EXPECT_DOUBLE_EQ(CustomDragCd[0], c.cd) << c.name;
+        EXPECT_EQ(d.TableStep, 10) << c.name;
+        EXPECT_EQ(d.TableFirstIndex, 9) << c.name;
+        EXPECT_EQ(d.TableMinVelocity, 100) << c.name;
+        EXPECT_EQ(d.Retardation[static_cast<std::size_t>(d.TableCount + 1)],
+                  d.Retardation[static_cast<std::size_t>(d.TableCount)])
+            << c.name;
+    }
+}
+
+TEST_F(DragData, ADrgFileOfMoreThan501PointsIsRefused) {
+    std::string points;
+    for (int i = 0; i <= MaxCustomDragPoints; ++i)
+        points += std::to_string(i * 0.01) + ", 0.3\r\n";
+    folders.writeDrg("Big", DrgText("CMF, \"Big\" t, 0.01, 0.008, 0.03, x", points));
+    LoadAllDragTables();
+    Build("Big");
+    ExpectRefused("502 points");
+}
+
+TEST_F(DragData, AFileIsReadAgainOnlyWhenItsPathChanges) {
+    folders.writeDct("A", DctText("A,x", 100, 3000, 10, LinearRatioValue));
+    folders.writeDct("B", DctText("B,x", 100, 3000, 10, [](int v) { return 2 * LinearRatioValue(v); }));
+    LoadAllDragTables();
+    Build("A");
+    const float held = d.Retardation[100];
+    EXPECT_EQ(d.LoadedDragFile, folders.dir.folder() + "A.dct");
+    // Changed on disk: the table held stays in use.
+    folders.writeDct("A", DctText("A,x", 100, 3000, 10, [](int v) { return 3 * LinearRatioValue(v); }));
+    Build("A");
+    EXPECT_EQ(d.Retardation[100], held);
+    Build("B");
+    EXPECT_FLOAT_EQ(d.Retardation[100], 2 * held);
+    // A name the registry does not know, or a file gone: the table held stays usable.
+    Build("Nowhere");
+    EXPECT_TRUE(d.TableOK);
+    std::filesystem::remove(folders.dir.file("A.dct"));
+    Build("A");
+    EXPECT_TRUE(d.TableOK);
+    EXPECT_EQ(d.LoadedDragFile, folders.dir.folder() + "B.dct");
+}
+
+// The atmosphere fields of trace 1 as text, and the same as the engine's parsed inputs.
+void SetAtmosphere(double altitude, double temperature, double pressure, double humidity) {
+    auto text = [](double x) { return std::to_string(x).substr(0, 12); };
+    TraceInputs[1][tf::Altitude] = text(altitude);
+    TraceInputs[1][tf::Temperature] = text(temperature);
+    TraceInputs[1][tf::Pressure] = text(pressure);
+    TraceInputs[1][tf::Humidity] = text(humidity);
+    TraceAltitude[1] = altitude;
+    TraceTemperature[1] = temperature;
+    TracePressure[1] = pressure;
+    TraceHumidity[1] = humidity;
+}
+
+TEST_F(DragData, AtmosphereAgreesWithTheEngines) {
+    struct Case {
+        bool metric;
+        double altitude, temperature, pressure, humidity;
+    } cases[] = {
+        {false, 0, 59, 29.53, 78},    {false, 5000, 40, 25.1, 50},  {false, 12000, 10, 19.5, 0},
+        {false, 300, 165, 30.1, 100}, {true, 1500, 15, 750.06, 78}, {true, 0, -20, 720, 30},
+    };
+    CurrentTrace = 1;
+    for (const Case& c : cases) {
+        MetricUnits = c.metric;
+        SetAtmosphere(c.altitude, c.temperature, c.pressure, c.humidity);
+        CalcAtmosphere(d, 1);
+        ::CalcAtmosphere();
+        // Single precision against the engine's double precision.
+        EXPECT_NEAR(d.DensityFactor, AirDensityRatio, 2e-6 * AirDensityRatio)
+            << c.altitude << " " << c.temperature;
+        EXPECT_NEAR(d.SoundRatio, SoundSpeedRatio, 2e-6) << c.altitude << " " << c.temperature;
+        // Kept in English units: f/s, whatever the unit system.
+        EXPECT_NEAR(d.SoundSpeed, 1120.27 / SoundSpeedRatio, 5e-3) << c.altitude;
+    }
+    MetricUnits = false;
+}
+
+TEST_F(DragData, NoHumidityCorrectionAbove166Degrees) {
+    SetAtmosphere(0, 170, 29.53, 0);
+    CalcAtmosphere(d, 1);
+    const TDragTraceData dry = d;
+    SetAtmosphere(0, 170, 29.53, 100);
+    CalcAtmosphere(d, 1);
+    EXPECT_EQ(d.DensityFactor, dry.DensityFactor);
+    EXPECT_EQ(d.SoundSpeed, dry.SoundSpeed);
+    EXPECT_NEAR(d.DensityFactor, 29.53 / 29.53 * (518.688 / (170 + 459.688)), 1e-6);
+}
+
+TEST_F(DragData, WindClockCases) {
+    struct Case {
+        bool metric;
+        const char* speed;
+        const char* clock;
+        float component;
+        const char* shown;
+    } cases[] = {
+        {false, "10", "3:30", 3.7959f, "4 f/s tailwind"}, // cos 75 deg of 10 mph
+        {false, "10", "12", -14.6667f, "15 f/s headwind"},
+        {false, "10", "6", 14.6667f, "15 f/s tailwind"},
+        {false, "10", "3", 0, "no wind"},
+        {false, "10", "9", 0, "no wind"},
+        {false, "10", ":30", -14.1667f, "14 f/s headwind"},   // half past midnight: cos 15 deg
+        {true, "4.4704", "6:00", 14.6667f, "4 m/s tailwind"}, // 10 mph
+    };
+    for (const Case& c : cases) {
+        MetricUnits = c.metric;
+        LblVelocity = c.metric ? "m/s" : "f/s";
+        SetField(tf::WindSpeed, c.speed);
+        SetField(tf::WindClock, c.clock);
+        CalcWind(d, 1);
+        EXPECT_NEAR(d.WindComponent, c.component, 1e-3) << c.clock;
+        EXPECT_EQ(InfoTexts(d).Wind, c.shown) << c.clock;
+    }
+    MetricUnits = false;
+}
+
+TEST_F(DragData, InformationTextsOfTheAtmosphere) {
+    LblVelocity = "f/s";
+    SetAtmosphere(0, 59, 29.53, 78);
+    CalcAtmosphere(d, 1);
+    EXPECT_EQ(InfoTexts(d).MachVelocity, "1120.3 f/s");
+    EXPECT_EQ(InfoTexts(d).AirDensity, "100.0 %");
+    MetricUnits = true;
+    LblVelocity = "m/s";
+    EXPECT_EQ(InfoTexts(d).MachVelocity, "341.5 m/s");
+    MetricUnits = false;
+}
+
+TEST_F(DragData, SlopeDensityFactor) {
+    // A trace slowing by 1 f/s per foot from 3000 f/s over 2000 one-foot steps.
+    RangeStepFt = 1;
+    RangeStepCount = 2000;
+    for (int k = 0; k <= 2000; ++k)
+        ResultVelocity[1][static_cast<std::size_t>(k)] = 3000 - k;
+    TraceMuzzleVel[1] = 3000;
+    TraceAltitude[1] = 1000;
+    d.TableOK = true;
+    SetAltitudeDensity(d, 1);
+    EXPECT_DOUBLE_EQ(d.AltitudeDensity, StdDensityAt(1000));
+    // A level range (under a degree) never changes the air.
+    TraceSlope[1] = 0.9;
+    for (double v : {2900.0, 1500.0, 1100.5})
+        EXPECT_EQ(SlopeDensityFactor(d, 1, v), 1.0) << v;
+    TraceSlope[1] = 30;
+    // 2500 f/s is reached 500 ft out, 250 ft higher.
+    EXPECT_NEAR(SlopeDensityFactor(d, 1, 2500), StdDensityAt(1250) / StdDensityAt(1000), 1e-9);
+    EXPECT_NEAR(SlopeDensityFactor(d, 1, 2499.5), StdDensityAt(1000 + 500.5 / 2) / StdDensityAt(1000), 1e-9);
+    // Faster than the muzzle, at the muzzle, or never reached: 1.
+    EXPECT_EQ(SlopeDensityFactor(d, 1, 3100), 1.0);
+    EXPECT_EQ(SlopeDensityFactor(d, 1, 3000), 1.0);
+    EXPECT_EQ(SlopeDensityFactor(d, 1, 500), 1.0);
+    // Metric: the altitude is taken in feet.
+    MetricUnits = true;
+    TraceAltitude[1] = 1000;
+    SetAltitudeDensity(d, 1);
+    EXPECT_NEAR(d.AltitudeDensity, StdDensityAt(3280.84), 1e-6);
+    MetricUnits = false;
+    // A table that cannot be used has a density of 1.
+    d.TableOK = false;
+    SetAltitudeDensity(d, 1);
+    EXPECT_EQ(d.AltitudeDensity, 1.0);
+}
+
+TEST_F(DragData, CurveOfATableInStillStandardAir) {
+    folders.writeDct("S10", DctText("S10,x", 100, 3000, 10, LinearRatioValue));
+    LoadAllDragTables();
+    Build("S10");
+    SetAtmosphere(0, 59, 29.53, 78);
+    SetField(tf::BC, "0.5");
+    SetField(tf::WindSpeed, "0");
+    SetField(tf::RangeSlope, "0");
+    // A second band below 2000 f/s with coefficient 0.25.
+    SetField(tf::BandVel1, "2000");
+    SetField(tf::BandBC2, "0.25");
+    BuildTraceCurve(d, 1);
+    const double ratio = 1120.27 / d.SoundSpeed;
+    for (int k : {1, 100, 200, 300}) {
+        const int vg = (k + 9) * 10;
+        const int va = static_cast<int>(std::nearbyint(vg * ratio));
+        const double bc = (va + 1 > 2000 ? 0.5 : 0.25) / d.DensityFactor;
+        const double r = LinearRatioValue(va);
+        EXPECT_EQ(d.CurveVelocity[static_cast<std::size_t>(k)], va) << k;
+        EXPECT_NEAR(d.CurveGs[static_cast<std::size_t>(k)], va * r / bc / 32.1741, 2e-5) << k;
+    }
+    EXPECT_EQ(BandBCAt(d, 50), -1);
+    EXPECT_EQ(BandBCAt(d, 4851), -1);
+    EXPECT_FLOAT_EQ(BandBCAt(d, 2500), 0.5f / d.DensityFactor);
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+// The Examine view inside the running program: its columns on the smallest and largest
+// scales, the increment list across scales and range units, the angle rules at range 0,
+// the left edge across an increment change, closed traces, the zero steps and the
+// comparator box.
+#include "ReportViewFixture.h"
+
+#include "core/Constants.h"
+#include "core/FieldLimits.h"
+#include "core/SharedState.h"
+#include "core/TraceNumbers.h"
+#include "core/ViewState.h"
+#include "editor/TraceForm.h"
+#include "views/Comparator.h"
+#include "views/ExamineForm.h"
+#include "views/FrozenGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+class ExamineViewTest : public ReportViewTest {
+  protected:
+    void TearDown() override {
+        MOACDFC = MOADrop = MOAPath = MOAWindDrift = false;
+        SightAdjUnit = SightUnitMOA;
+        SelectSightUnit();
+        ReportViewTest::TearDown();
+    }
+    void StartOnScale(int scale, std::initializer_list<int> open, int increment, int quantity) {
+        StartWithTracesOnScale(scale, open);
+        ExamineIncrement = increment;
+        ExamineQuantity = quantity;
+    }
+    TExamineForm* OpenExamine() {
+        form->Item("ExamineTraces1")->trigger();
+        examine = qobject_cast<TExamineForm*>(form->View(TViewId::Examine));
+        return examine;
+    }
+    // Changes the range scale as the Scale menu does and recalculates.
+    void Rescale(int scale) {
+        RangeScale = scale;
+        for (int t = 1; t <= 3; ++t)
+            TraceNeedsRecalc[static_cast<std::size_t>(t)] = 1;
+        form->RecalcTraces();
+    }
+    QString Cell(int c, int r) const { return examine->StringGrid1->Cell(c, r); }
+    int Columns() const { return examine->StringGrid1->ColCount(); }
+    TExamineForm* examine = nullptr;
+};
+
+TEST_F(ExamineViewTest, ColumnsOnTheSmallestAndLargestScales) {
+    struct Case {
+        int scale, increment;
+        int rangeColumns, stepsPerColumn;
+        const char* lastHead;
+    } cases[] = {
+        {1, 1, 51, 2, "50 Y"},      // half-yard engine steps
+        {12, 7, 13, 100, "6000 Y"}, // 500 yards, five-yard engine steps
+        {4, 4, 21, 25, "500 Y"},
+    };
+    StartOnScale(4, {1}, 4, rqVelocity);
+    ASSERT_NE(OpenExamine(), nullptr);
+    EXPECT_EQ(examine->Window()->windowTitle(), "Examine Velocity:  f/s");
+    for (const Case& c : cases) {
+        Rescale(c.scale);
+        ExamineIncrement = c.increment;
+        examine->BuildIncrementList();
+        examine->FillGrid();
+        ASSERT_EQ(Columns(), c.rangeColumns + 1) << c.scale;
+        EXPECT_EQ(Cell(0, 0), "  Range:");
+        EXPECT_EQ(Cell(1, 0), "0 Y");
+        EXPECT_EQ(Cell(c.rangeColumns, 0), c.lastHead) << c.scale;
+        for (int col : {1, 2, c.rangeColumns}) {
+            const double v = ResultVelocity[1][static_cast<std::size_t>((col - 1) * c.stepsPerColumn)];
+            EXPECT_EQ(Cell(col, 1).toStdString(), FormatInRange(static_cast<float>(v), 7, 0, 0, 999999))
+                << c.scale << " column " << col;
+        }
+        EXPECT_EQ(Cell(1, 2), "----"); // trace 2 is closed
+    }
+}
+
+TEST_F(ExamineViewTest, IncrementListFollowsScaleAndRangeUnit) {
+    StartOnScale(5, {1}, 6, rqVelocity); // 1000 yards by 100
+    ASSERT_NE(OpenExamine(), nullptr);
+    EXPECT_EQ(examine->ComboBox1->currentText(), "100 Yards");
+    struct Case {
+        int scale;
+        const char* kept;
+    } cases[] = {
+        {9, "100 Yards"}, // 3000 yards offers 100 as well: kept
+        {8, "100 Yards"},
+        {2, "25 Yards"}, // 100 yards offers no 100 and no sixth increment: the largest
+        {5, "25 Yards"}, // back: 25 stays 25
+    };
+    for (const Case& c : cases) {
+        Rescale(c.scale);
+        EXPECT_EQ(examine->ComboBox1->currentText(), c.kept) << c.scale;
+        EXPECT_EQ(ExamineListScale, c.scale);
+    }
+    // The same scale in meters rebuilds the list and the heads.
+    form->ScaleMetersClick();
+    QApplication::processEvents();
+    if (ResultsStale) form->RecalcTraces();
+    examine->FillGrid();
+    EXPECT_TRUE(ExamineListMetric);
+    EXPECT_EQ(examine->ComboBox1->itemText(0), "1 Meters");
+    EXPECT_EQ(Cell(2, 0), "25 M");
+    form->ScaleYardsClick();
+}
+
+TEST_F(ExamineViewTest, AnglesAtRangeZeroAndTheZeroControls) {
+    StartOnScale(4, {1}, 6, rqDrop);
+    MOADrop = MOAPath = true;
+    ASSERT_NE(OpenExamine(), nullptr);
+    struct Case {
+        int quantity;
+        const char* atZero;
+        bool zeroButtons, angleBox;
+    } cases[] = {
+        {rqDrop, "0.00", false, true},       {rqPath, "----", true, true},  {rqZeroAdj, "----", true, false},
+        {rqVelocity, nullptr, false, false}, {rqCDFC, nullptr, true, true},
+    };
+    for (const Case& c : cases) {
+        examine->TabSet1->setCurrentIndex(c.quantity);
+        EXPECT_EQ(ExamineQuantity, c.quantity);
+        if (c.atZero) {
+            EXPECT_EQ(Cell(1, 1), c.atZero) << c.quantity;
+        }
+        EXPECT_EQ(examine->SpeedButton1->isVisibleTo(examine), c.zeroButtons) << c.quantity;
+        EXPECT_EQ(examine->cbMOA->isVisibleTo(examine), c.angleBox) << c.quantity;
+    }
+    // Angular path at 100 yards: inches over the range's MOA in inches.
+    examine->TabSet1->setCurrentIndex(rqPath);
+    const double inches = ResultPath[1][100];
+    const double moa = inches / (100 * 3 * MOAInchesPerFoot);
+    EXPECT_EQ(Cell(2, 1).toStdString(), FormatInRange(static_cast<float>(moa), 7, 2, -999999, 999999));
+    EXPECT_EQ(examine->cbMOA->text(), "MOA");
+    examine->cbMOA->click(); // lengths again
+    EXPECT_FALSE(MOAPath);
+    EXPECT_EQ(Cell(2, 1).toStdString(), FormatInRange(static_cast<float>(inches), 7, 2, -999999, 999999));
+}
+
+TEST_F(ExamineViewTest, IncrementChangeKeepsTheLeftEdge) {
+    StartOnScale(5, {1}, 6, rqVelocity);
+    ASSERT_NE(OpenExamine(), nullptr);
+    examine->Window()->resize(320, 200);
+    QApplication::processEvents();
+    examine->StringGrid1->SetLeftCol(6); // 500 yards at the left edge
+    ASSERT_EQ(Cell(examine->StringGrid1->LeftCol(), 0), "500 Y");
+    examine->ComboBox1->setCurrentIndex(3); // 25 yards
+    emit examine->ComboBox1->activated(3);
+    EXPECT_EQ(Cell(examine->StringGrid1->LeftCol(), 0), "500 Y");
+    EXPECT_EQ(ExamineIncrement, 4);
+}
+
+TEST_F(ExamineViewTest, ClosedTracesShowDashesAndTheLastClosesTheView) {
+    StartOnScale(4, {1, 2}, 6, rqVelocity);
+    ASSERT_NE(OpenExamine(), nullptr);
+    EXPECT_NE(Cell(3, 2), "----");
+    TraceForms[2]->CloseTrace();
+    QApplication::processEvents();
+    for (int c = 1; c < Columns(); ++c)
+        EXPECT_EQ(Cell(c, 2), "----") << c;
+    EXPECT_NE(Cell(3, 1), "----");
+    TraceForms[1]->CloseTrace();
+    QApplication::processEvents();
+    EXPECT_EQ(form->View(TViewId::Examine), nullptr);
+    EXPECT_FALSE(ExamineOpen);
+}
+
+TEST_F(ExamineViewTest, ZeroStepsMoveByOneIncrement) {
+    struct Case {
+        int scale, increment; // index into the scale's steps
+        const char* zero;
+        int up;
+        const char* expected;
+    } cases[] = {
+        {4, 4, "100", 0, "75"},  {4, 4, "100", 1, "125"}, {4, 4, "110", 0, "100"},
+        {4, 4, "110", 1, "125"}, {4, 2, "10", 0, "10"},   {4, 4, "500", 1, "500"},
+    };
+    StartOnScale(4, {1}, 4, rqZeroAdj);
+    ASSERT_NE(OpenExamine(), nullptr);
+    auto* window = qobject_cast<TTraceForm*>(TraceForms[1].data());
+    for (const Case& c : cases) {
+        TraceInputs[1][tf::ZeroRange] = c.zero;
+        window->Edit(fn::ZeroRange)->setText(c.zero);
+        Rescale(c.scale);
+        ExamineIncrement = c.increment;
+        examine->BuildIncrementList();
+        examine->FillGrid();
+        ChartNeedsRefresh = ReportNeedsRefresh = GraphNeedsRefresh = TravisorNeedsRefresh = false;
+        TraceNeedsRecalc[1] = 0;
+        const std::string what = std::string(c.zero) + (c.up ? " +" : " -");
+        (c.up ? examine->SpeedButton2 : examine->SpeedButton1)->click();
+        EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), c.expected) << what;
+        EXPECT_EQ(window->Edit(fn::ZeroRange)->text().toStdString(), c.expected) << what;
+        EXPECT_TRUE(ChartNeedsRefresh && ReportNeedsRefresh && GraphNeedsRefresh && TravisorNeedsRefresh)
+            << what;
+        const bool moved = std::string(c.zero) != c.expected;
+        EXPECT_EQ(TraceNeedsRecalc[1], moved ? 2 : 0) << what;
+        if (!moved) continue;
+        EXPECT_EQ(TraceInputs[1][tf::SightAdj].str(), FormatAdaptive(static_cast<float>(TraceSightAdj[1])))
+            << what;
+        // The patched row: no change of sight at the new zero.
+        const int column = std::stoi(c.expected) / examine->Cols.step + 1;
+        EXPECT_EQ(Cell(column, 1), "0.00") << what;
+    }
+}
+
+TEST_F(ExamineViewTest, ZeroStepWritesMoaToTheInputsAndTheUnitToTheWindow) {
+    StartOnScale(4, {1}, 4, rqPath);
+    SightAdjUnit = SightUnitMRad;
+    SelectSightUnit();
+    ASSERT_NE(OpenExamine(), nullptr);
+    examine->SpeedButton2->click();
+    const float moa = static_cast<float>(TraceSightAdj[1]);
+    EXPECT_EQ(TraceInputs[1][tf::SightAdj].str(), FormatAdaptive(moa));
+    auto* window = qobject_cast<TTraceForm*>(TraceForms[1].data());
+    EXPECT_EQ(window->Edit(fn::SightAdj)->text().toStdString(),
+              FormatAdaptive(static_cast<float>(TraceSightAdj[1] * SightUnitFactor)));
+    EXPECT_NE(SightUnitFactor, 1.0);
+}
+
+TEST_F(ExamineViewTest, FailedSolveLeavesTheTraceAsItWas) {
+    StartOnScale(4, {1}, 4, rqPath);
+    ASSERT_NE(OpenExamine(), nullptr);
+    const std::string zero = TraceInputs[1][tf::ZeroRange].str(),
+                      sightAdj = TraceInputs[1][tf::SightAdj].str();
+    const double solved = TraceSightAdj[1];
+    const TTraceResultRow path = ResultPath[1];
+    std::vector<QString> row;
+    for (int c = 1; c < Columns(); ++c)
+        row.push_back(Cell(c, 1));
+    // No sight adjustment within 1800 MOA zeroes a drop this large.
+    for (std::size_t s = 1; s < ResultStepCount; ++s)
+        ResultDrop[1][s] = 1e7;
+    TraceNeedsRecalc[1] = 0;
+    examine->SpeedButton2->click();
+    EXPECT_EQ(ErrorCode, 307); // the solve was tried and failed
+    EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), zero);
+    EXPECT_EQ(TraceInputs[1][tf::SightAdj].str(), sightAdj);
+    EXPECT_EQ(TraceSightAdj[1], solved);
+    EXPECT_EQ(ResultPath[1], path);
+    EXPECT_EQ(TraceNeedsRecalc[1], 0);
+    for (int c = 1; c < Columns(); ++c)
+        EXPECT_EQ(Cell(c, 1), row[static_cast<std::size_t>(c - 1)]) << c;
+}
+
+TEST_F(ExamineViewTest, ComparatorTextsAndPlacement) {
+    StartOnScale(4, {1, 2}, 4, rqVelocity);
+    TraceInputs[2][tf::MuzzleVel] = "2800";
+    ASSERT_NE(OpenExamine(), nullptr);
+    auto* second = qobject_cast<TTraceForm*>(TraceForms[2].data());
+    second->Edit(fn::MuzzleVel)->setText("2800");
+    TraceNeedsRecalc[2] = 1;
+    form->RecalcTraces();
+    struct Seen {
+        QString a, b, title, value, caption;
+        QPoint pos;
+        bool onTop = false;
+    } seen;
+    answerDialog = [&seen](QDialog& dialog) {
+        auto& box = dynamic_cast<TfrmComparator&>(dialog);
+        seen = {box.lblTraceA->text(),
+                box.lblTraceB->text(),
+                box.lblDiffUnit->text(),
+                box.lblDiffValue->text(),
+                box.windowTitle(),
+                box.pos(),
+                (box.windowFlags() & Qt::WindowStaysOnTopHint) != 0};
+        return static_cast<int>(QDialog::Accepted);
+    };
+    examine->ShowMaxDifference(1, 2);
+    EXPECT_EQ(seen.caption, "Trace Comparator");
+    EXPECT_TRUE(seen.onTop);
+    EXPECT_EQ(seen.a, "Trace 1:  308 Win 168");
+    EXPECT_EQ(seen.b, "Trace 2:  308 Win 168");
+    EXPECT_EQ(seen.title, "Maximum Difference in Velocity");
+    // The muzzle velocities differ most: one decimal although the grid shows none.
+    double most = -1;
+    int at = 0;
+    for (int s = 0; s <= 500; ++s)
+        if (std::fabs(ResultVelocity[1][s] - ResultVelocity[2][s]) > most) {
+            most = std::fabs(ResultVelocity[1][s] - ResultVelocity[2][s]);
+            at = s;
+        }
+    EXPECT_EQ(seen.value.toStdString(),
+              FormatFixed(most, 15, 1) + " f/s at " + std::to_string(at) + " yards");
+    const QRect main = form->frameGeometry(), view = examine->Window()->geometry();
+    int top = view.top() + main.top() - 189 + 50;
+    if (top < 1) top = view.top() + main.top() + view.height() + 55;
+    EXPECT_EQ(seen.pos.y(), top);
+    EXPECT_GE(seen.pos.x(), main.left() + 12);
+
+    // The popup offers only the pairs whose traces are open.
+    emit examine->PopupMenu1->aboutToShow();
+    EXPECT_TRUE(examine->MaxDiffItems[0]->isEnabled());
+    EXPECT_FALSE(examine->MaxDiffItems[1]->isEnabled());
+    EXPECT_FALSE(examine->MaxDiffItems[2]->isEnabled());
+    // Identical traces: no difference, at range 0 for plain values.
+    examine->ShowMaxDifference(1, 1);
+    EXPECT_EQ(seen.value, "0.0 f/s at 0 yards");
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// The "Chart Control" dialog of the zero chart: the interval between the chart's ranges
+// and, for a scale of more than ten intervals, where its window of ten ranges starts.
+// The result goes back through ErrorCode: the caller sets 0, Cancel sets 1, Apply
+// leaves 0 (and accepts the dialog).
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+class TChartCtlForm : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TChartCtlForm(QWidget* parent = nullptr);
+
+    // Fills the dialog from the chart's settings; run before showing it.
+    void InitDialog();
+    void reject() override; // Cancel, also by Escape
+
+    QPushButton* Button1 = nullptr; // Apply
+    QPushButton* Button2 = nullptr; // Cancel
+    QWidget* Panel1 = nullptr;
+    QScrollBar* ScrollBar1 = nullptr;
+    QLabel* Panel2 = nullptr; // start range
+    QLabel* Panel3 = nullptr; // end range
+    QLabel* Label1 = nullptr;
+    QLabel* Label5 = nullptr;       // "<--- Set Range"
+    QComboBox* ComboBox1 = nullptr; // range increment
+
+  private:
+    void Button1Click();
+    void ComboBox1Change();
+    void ScrollBar1Change();
+    void FillIncrements();
+    void ShowSpan();
+    // Step and interval count of the selected increment; the scroll bar runs over the
+    // starts of the windows of ten when there are more than ten intervals.
+    void SetUpSpan(int position);
+
+    int step_ = 0;
+    int intervals_ = 0;
+    bool ready_ = false;
+};

@@ -1,0 +1,96 @@
+// The Examine view's files: the tab-separated text file with a parameter block per open
+// trace ahead of the grid, and the workbook with a parameter sheet per open trace and the
+// grid turned on its side (ranges down, traces across).
+#include "ExamineForm.h"
+#include "FrozenGrid.h"
+#include "ViewExports.h"
+
+#include "TraceTabs.h"
+#include "core/Constants.h"
+#include "core/ExportText.h"
+#include "core/FileReplace.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "platform/Messages.h"
+#include "platform/xls/XlsWorkbook.h"
+
+#include <QToolButton>
+
+namespace {
+
+void ExamineWriteFailed(const std::string& text) {
+    Host().MessageDlg(text, TMsgDlgType::mtError, mbOK);
+}
+
+void BoldRightText(TXlsCell& cell, const std::string& text) {
+    cell.SetText(text);
+    cell.Format.Bold = true;
+    cell.Format.HAlign = xhRight;
+}
+
+} // namespace
+
+void TExamineForm::FileBtnClick() {
+    ViewHost().PopupSaveMenu(sfExamine, FileBtn->mapToGlobal(QPoint(15, 80)));
+}
+
+void TExamineForm::FileExamineCtrl() {
+    const std::string path = AskTextExportName(ViewHost().DialogOwner(), "Save Examine file as...",
+                                               "Examine Files (examine.*)", "Examine.");
+    if (path.empty()) return;
+    const std::string sep(ExportFieldSep), crlf(CrLf);
+    std::string file;
+    ExamineTextExport = true;
+    for (int t = 1; t <= 3; ++t) {
+        if (!TraceIsActive(t)) continue;
+        WriteTraceParamsText(t, file);
+        file += crlf + sep + sep + std::string(46, '-') + crlf + crlf;
+    }
+    ExamineTextExport = false;
+    file += sep + sep + sep + sep + ToAnsi(windowTitle()) + crlf + crlf;
+    for (int r = 0; r < StringGrid1->RowCount(); ++r) {
+        for (int c = 0; c < StringGrid1->ColCount(); ++c)
+            file += sep + ToAnsi(StringGrid1->Cell(c, r));
+        file += crlf;
+    }
+    file += crlf;
+    if (ReplaceFile(path, file.data(), file.size()) != 0)
+        ExamineWriteFailed("Exception in Examine FileExamineCtrl()");
+}
+
+void TExamineForm::SaveToExcel() {
+    const std::string name = ViewHost().AskExcelFileName("Examine_" + ExamineQuantityWord + "_Data");
+    if (name.size() <= 4) return;
+    TXlsWorkbook book;
+    int sheets = 0;
+    for (int t = 1; t <= 3; ++t) {
+        if (!TraceIsActive(t)) continue;
+        const std::string title = "Trace " + std::to_string(t) + " Parameters";
+        if (sheets == 0)
+            book.Sheet(0).Name = title;
+        else
+            book.AddSheet(title);
+        ViewHost().WriteTraceSheetHeader(book, sheets++, t);
+    }
+    TXlsSheet& data = sheets == 0 ? book.Sheet(0) : book.AddSheet("Examine Data");
+    data.Name = "Examine Data";
+    TXlsCell& caption = data.Cell(0, 0);
+    caption.SetText(ToAnsi(windowTitle()));
+    caption.Format.FontSize = 12;
+    caption.Format.HAlign = xhCenter;
+    caption.Format.Bold = true;
+    data.Merge(0, 0, 0, 3);
+    const int columns = StringGrid1->ColCount();
+    for (int c = 0; c < columns; ++c)
+        BoldRightText(data.Cell(c + 1, 0), ToAnsi(StringGrid1->Cell(c, 0)));
+    int k = 0;
+    for (int t = 1; t <= 3; ++t) {
+        if (!TraceIsActive(t)) continue;
+        ++k;
+        BoldRightText(data.Cell(1, k), ToAnsi(StringGrid1->Cell(0, t)));
+        for (int c = 1; c < columns; ++c)
+            SetGridNumber(data.Cell(c + 1, k), ToAnsi(StringGrid1->Cell(c, t)));
+    }
+    if (book.SaveAs(name) != 0)
+        ExamineWriteFailed("Unable to write the file " + ToAnsi(QString::fromStdString(name)));
+}

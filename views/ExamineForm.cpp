@@ -1,0 +1,359 @@
+#include "ExamineForm.h"
+
+#include "FrozenGrid.h"
+#include "TraceTabs.h"
+#include "core/DesktopSettings.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/RangeSteps.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "core/ViewState.h"
+#include "platform/Colors.h"
+#include "platform/HelpContext.h"
+#include "platform/Messages.h"
+#include "platform/SpeedButtons.h"
+#include "shell/WindowBounds.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr THelpContext HelpContextExamine = 63_help;
+constexpr int GridHeight = 100;
+constexpr int ControlsTop = 118;
+const QString NoValue = "----";
+
+bool ShowsZeroControls(int quantity) {
+    return quantity == rqCDFC || quantity == rqPath || quantity == rqZeroAdj;
+}
+
+// Triggers an item of the main window's popup menu by name.
+void TriggerSharedItem(QMenu* menu, const char* name) {
+    if (!menu) return;
+    if (auto* item = menu->findChild<QAction*>(name)) item->trigger();
+}
+
+} // namespace
+
+TExamineForm::TExamineForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Examine, host, parent) {
+    setObjectName("ExamineForm");
+    SetHelpContext(this, HelpContextExamine);
+    QFont arial("Arial");
+    arial.setPixelSize(15);
+    setFont(arial);
+
+    StringGrid1 = new TFrozenGrid(this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->SetDefaultRowHeight(20);
+    StringGrid1->SetColCount(2);
+    StringGrid1->SetRowCount(4);
+    StringGrid1->SetFixedCols(1);
+    StringGrid1->SetFixedRows(1);
+    StringGrid1->setToolTip("Grid shows data for all 3 traces.\nUse the scroll bar to view ranges.");
+    connect(StringGrid1, &TFrozenGrid::TopLeftChanged, this,
+            [this] { ExamineLeftCol = StringGrid1->LeftCol(); });
+    pnlJustBelowGrid = NewPanel(this, "pnlJustBelowGrid");
+
+    TabSet1 = NewTraceTabSet(this);
+    for (int q = 0; q < ResultQuantityCount; ++q)
+        TabSet1->addTab(ExamineQuantityOf(q).Tab);
+    TabSet1->setToolTip("Click the tab for the data you want to examine");
+    connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
+
+    Label1 = new QLabel("Range Increment:", this);
+    Label1->setObjectName("Label1");
+    Label1->setToolTip("Select the increment between ranges ");
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox1Change(); });
+    Label2 = new QLabel("Zeroed Range:", this);
+    Label2->setObjectName("Label2");
+    Label2->setToolTip("Adjust zeroed range by one incrument");
+    SpeedButton1 = NewSpeedButton(this, "SpeedButton1", "Adjust zeroed range by one incrument", "-");
+    SpeedButton2 = NewSpeedButton(this, "SpeedButton2", "Adjust zeroed range by one incrument", "+");
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    cbMOA = new QCheckBox(this);
+    cbMOA->setObjectName("cbMOA");
+    connect(cbMOA, &QCheckBox::clicked, this, [this] { cbMOAClick(); });
+    PrintSpeedBtn = NewSpeedButton(this, "PrintSpeedBtn", "Print");
+    FileBtn = NewSpeedButton(this, "FileBtn", "File");
+    connect(PrintSpeedBtn, &QToolButton::clicked, this, [this] { PrintSpeedBtnClick(); });
+    connect(FileBtn, &QToolButton::clicked, this, [this] { FileBtnClick(); });
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    const char* const pairs[3] = {"Max Diff T&1 | T2", "Max Diff T&2 | T3", "Max Diff T&3 | T1"};
+    for (int i = 0; i < 3; ++i) {
+        const int a = i + 1, b = i == 2 ? 1 : i + 2;
+        MaxDiffItems[static_cast<std::size_t>(i)] = PopupMenu1->addAction(pairs[i]);
+        MaxDiffItems[static_cast<std::size_t>(i)]->setObjectName(QString("MaxDiff%1").arg(a));
+        connect(MaxDiffItems[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, a, b] { ShowMaxDifference(a, b); });
+    }
+    PopupMenu1->addSeparator();
+    QAction* calc = PopupMenu1->addAction("&Calc as needed");
+    calc->setObjectName("Calcasneeded1");
+    connect(calc, &QAction::triggered, this,
+            [this] { TriggerSharedItem(ViewHost().SharedPopupMenu(), "Updatedisplays1"); });
+    QAction* full = PopupMenu1->addAction("&Full re-calculate");
+    full->setObjectName("Fullrecalculate1");
+    connect(full, &QAction::triggered, this,
+            [this] { TriggerSharedItem(ViewHost().SharedPopupMenu(), "Recalculate1"); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
+        for (int i = 0; i < 3; ++i)
+            MaxDiffItems[static_cast<std::size_t>(i)]->setEnabled(TraceIsActive(i + 1) &&
+                                                                  TraceIsActive(i == 2 ? 1 : i + 2));
+    });
+
+    setWindowTitle(QString());
+    ExamineMOASnapshot = AngleFlags();
+    LastIncrement = -1;
+    LayOut();
+}
+
+std::array<bool, 4> TExamineForm::AngleFlags() const {
+    return {MOACDFC, MOADrop, MOAPath, MOAWindDrift};
+}
+
+void TExamineForm::LayOut() {
+    const int w = width(), h = height();
+    StringGrid1->setGeometry(0, 0, w, GridHeight);
+    pnlJustBelowGrid->setGeometry(0, GridHeight, w, 2);
+    Label1->setGeometry(8, ControlsTop, 120, 22);
+    ComboBox1->setGeometry(130, ControlsTop - 3, 120, 26);
+    Label2->move(320, ControlsTop);
+    Label2->resize(100, 22);
+    SpeedButton1->setGeometry(424, ControlsTop - 2, 26, 24);
+    SpeedButton2->setGeometry(452, ControlsTop - 2, 26, 24);
+    cbMOA->resize(80, 22);
+    const int tabTop = std::max(h - 26, ControlsTop + 26);
+    TabSet1->setGeometry(0, tabTop, std::max(w - 70, 100), 26);
+    PrintSpeedBtn->setGeometry(w - 64, tabTop + 1, 30, 24);
+    FileBtn->setGeometry(w - 32, tabTop + 1, 30, 24);
+}
+
+void TExamineForm::resizeEvent(QResizeEvent* event) {
+    TViewForm::resizeEvent(event);
+    LayOut();
+    if (ExamineOpen) StorePlacement();
+}
+
+void TExamineForm::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenu1->popup(event->globalPos());
+}
+
+void TExamineForm::InitView() {
+    ExamineOpen = false;
+    if (QMdiSubWindow* window = Window()) {
+        window->setMinimumSize(300, 190);
+        window->setMaximumHeight(235);
+        window->setWindowFlags(Qt::SubWindow | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+        SetBounds(window, ExaminePlacement);
+        if (QMdiArea* area = window->mdiArea())
+            connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+                if (active && active == Window()) FormActivate();
+            });
+    }
+    ApplyColors();
+    cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
+    {
+        const QSignalBlocker block(TabSet1);
+        TabSet1->setCurrentIndex(
+            ExamineQuantity >= 0 && ExamineQuantity < ResultQuantityCount ? ExamineQuantity : rqVelocity);
+    }
+    ExamineListScale = 0;
+    cbMOA->setToolTip(FromAnsi(DisplayInCaption(ExamineQuantity)));
+    SyncMOABox();
+    if (FirstActiveTrace() == 0) {
+        CloseView();
+        return;
+    }
+    Host().ProcessMessages();
+    ExamineFilled = false;
+    if (ResultsStale) ViewHost().RecalcTraces();
+    if (!ExamineFilled) FillGrid();
+    ExamineOpen = true;
+}
+
+void TExamineForm::RefreshView() {
+    if (ExamineListScale != RangeScale) SyncIncrement();
+    FillGrid();
+}
+
+void TExamineForm::TracesChanged() {
+    ExamineOpen = false;
+    if (FirstActiveTrace() == 0) {
+        CloseView();
+        return;
+    }
+    FillGrid();
+    ExamineOpen = true;
+}
+
+void TExamineForm::SightUnitChanged() {
+    cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
+    cbMOA->setToolTip(FromAnsi(DisplayInCaption(ExamineQuantity)));
+    FillGrid();
+}
+
+void TExamineForm::ApplyColors() {
+    const QColor window = ColorToQColor(ExamineWindowColor);
+    const QColor edit = ColorToQColor(EditBoxColor);
+    SetWindowColor(this, ExamineWindowColor);
+    StringGrid1->SetFixedColor(window);
+    StringGrid1->SetColor(edit);
+    SetEditColor(ComboBox1, EditBoxColor);
+    ColorTraceTabs(TabSet1, window, edit);
+}
+
+void TExamineForm::BuildIncrementList() {
+    ExamineColumnSuffix = RangeInMeters ? " M" : " Y";
+    FillIncrementList(ComboBox1, ExamineIncrement);
+    ExamineListScale = RangeScale;
+    ExamineListMetric = RangeInMeters;
+}
+
+void TExamineForm::SyncIncrement() {
+    const auto& row = RangeStepTable[static_cast<std::size_t>(RangeScale)];
+    if (ExamineIncrement >= 1 && ExamineIncrement <= 8 &&
+        row[static_cast<std::size_t>(ExamineIncrement)] == LastIncrement)
+        return;
+    for (int k = 1; k <= LastRangeColumn(RangeScale); ++k)
+        if (row[static_cast<std::size_t>(k)] == LastIncrement) {
+            ExamineIncrement = k;
+            return;
+        }
+}
+
+void TExamineForm::UpdateZeroControls() {
+    const bool zero = ShowsZeroControls(ExamineQuantity);
+    Label2->move(320, ControlsTop);
+    for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(SpeedButton1),
+                       static_cast<QWidget*>(SpeedButton2)}) {
+        w->setVisible(zero);
+        w->setEnabled(zero);
+    }
+    const bool* flag = ReportAngleFlag(ExamineQuantity);
+    if (!flag) {
+        cbMOA->hide();
+        return;
+    }
+    const bool beside = ExamineQuantity == rqCDFC || ExamineQuantity == rqPath;
+    cbMOA->move(beside ? 505 : 332, beside ? 120 : ControlsTop);
+    cbMOA->setChecked(*flag);
+    cbMOA->show();
+}
+
+void TExamineForm::SyncMOABox() {
+    if (const bool* flag = ReportAngleFlag(ExamineQuantity)) cbMOA->setChecked(*flag);
+}
+
+void TExamineForm::cbMOAClick() {
+    if (bool* flag = ReportAngleFlag(ExamineQuantity)) *flag = cbMOA->isChecked();
+    FillGrid();
+}
+
+void TExamineForm::FillGrid() {
+    ExamineQuantityWord.clear();
+    ExamineFilled = true;
+    ViewHost().BeginBusy("");
+    UpdateZeroControls();
+    if (ExamineListScale != RangeScale || ExamineListMetric != RangeInMeters) BuildIncrementList();
+    ExamineIncrement = ComboBox1->currentIndex() + 1;
+    Cols = ExamineColumnsOf(RangeScale, ExamineIncrement, RangeInMeters, MetricUnits);
+    LastIncrement = Cols.step;
+    SyncMOABox();
+    ExamineMOASnapshot = AngleFlags();
+
+    StringGrid1->SetColCount(Cols.columns + 2);
+    StringGrid1->SetCell(0, 0, "  Range:");
+    for (int t = 1; t <= 3; ++t)
+        StringGrid1->SetCell(0, t, QString("Trace %1:").arg(t));
+    for (int c = 0; c <= Cols.columns; ++c)
+        StringGrid1->SetCell(c + 1, 0, QString::number(c * Cols.step) + FromAnsi(ExamineColumnSuffix));
+    const TResultData data = CurrentResultData();
+    for (int t = 1; t <= 3; ++t)
+        FillTraceRow(data, t);
+    ExamineQuantityWord = ExamineQuantityOf(ExamineQuantity).Word;
+    setWindowTitle("Examine " + FromAnsi(ExamineCaptionText(ExamineQuantity).substr(0, 50)));
+    if (ExamineSavedLeftCol > 0 && ExamineSavedLeftCol < StringGrid1->ColCount() - 2)
+        StringGrid1->SetLeftCol(ExamineSavedLeftCol);
+    ExamineSavedLeftCol = 0;
+    ViewHost().EndBusy(0);
+}
+
+void TExamineForm::FillTraceRow(const TResultData& data, int trace) {
+    const bool open = TraceIsActive(trace);
+    for (int c = 0; c <= Cols.columns; ++c)
+        StringGrid1->SetCell(
+            c + 1, trace, open ? FromAnsi(ExamineCellText(data, Cols, ExamineQuantity, trace, c)) : NoValue);
+}
+
+void TExamineForm::ComboBox1Change() {
+    if (changing_) return; // an increment change while a rebuild runs is ignored
+    changing_ = true;
+    const int visible = StringGrid1->VisibleColCount();
+    const int leftRange = (StringGrid1->LeftCol() - 1) * Cols.step;
+    FillGrid();
+    if (Cols.step > 0) StringGrid1->SetLeftCol(leftRange / Cols.step + 1);
+    while (StringGrid1->VisibleColCount() < visible && StringGrid1->LeftCol() > 1)
+        StringGrid1->SetLeftCol(StringGrid1->LeftCol() - 1);
+    changing_ = false;
+}
+
+void TExamineForm::TabSet1Click() {
+    if (!ExamineOpen) return;
+    ExamineQuantity = TabSet1->currentIndex();
+    cbMOA->setToolTip(FromAnsi(DisplayInCaption(ExamineQuantity)));
+    FillGrid();
+}
+
+void TExamineForm::FormActivate() {
+    if (!ExamineOpen) return;
+    if (ResultsStale && !RecalcRunning) {
+        ViewHost().RecalcIfStale();
+        FillGrid();
+        const int stale = ResultsStale;
+        ResultsStale = 0; // the grid takes the focus without asking for another recalculation
+        StringGrid1->setFocus();
+        ResultsStale = stale;
+        return;
+    }
+    const bool* flag = ReportAngleFlag(ExamineQuantity);
+    if (flag) {
+        const int index = ExamineQuantity == rqCDFC   ? 0
+                          : ExamineQuantity == rqDrop ? 1
+                          : ExamineQuantity == rqPath ? 2
+                                                      : 3;
+        if (*flag != ExamineMOASnapshot[static_cast<std::size_t>(index)]) FillGrid();
+    }
+}
+
+void TExamineForm::StorePlacement() {
+    if (QMdiSubWindow* window = Window()) ExaminePlacement = BoundsOf(window);
+}
+
+void TExamineForm::closeEvent(QCloseEvent* event) {
+    if (!Closed()) {
+        ExamineOpen = false;
+        ExamineSavedLeftCol = StringGrid1->LeftCol();
+    }
+    TViewForm::closeEvent(event);
+}
+
+TViewFactory ExamineViewFactory() {
+    return [](TViewHost& host) { return new TExamineForm(host); };
+}

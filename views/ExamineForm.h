@@ -1,0 +1,113 @@
+#pragma once
+// The "Examine Traces" view: one result quantity, chosen on a tab, for the three traces
+// side by side (a row per trace) over the ranges of a chosen increment (a column per
+// range). Deflections may be shown as angles. Its "-" and "+" buttons move the zero
+// range of every computed trace by one increment and re-solve the sight adjustment at
+// once; its popup finds the largest difference between two traces.
+#include "ExamineTable.h"
+#include "core/GenRtn.h"
+#include "shell/ViewForm.h"
+
+#include <array>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QTabBar;
+class QToolButton;
+class TFrozenGrid;
+
+class TExamineForm : public TViewForm {
+    Q_OBJECT
+
+  public:
+    explicit TExamineForm(TViewHost& host, QWidget* parent = nullptr);
+
+    // ---- What the main window asks of the view ----
+    void InitView() override;
+    // The central recalculation: the increment follows a changed scale, then a rebuild.
+    void RefreshView() override;
+    void TracesChanged() override;
+    void SightUnitChanged() override;
+    void ApplyColors() override;
+
+    // The scale's increments in the drop-down list, the chosen one selected.
+    void BuildIncrementList();
+    // After a change of scale: keeps the increment's value when the new scale has it.
+    void SyncIncrement();
+    void FillGrid();
+    // The zero buttons and the angle box for the shown quantity.
+    void UpdateZeroControls();
+    void SyncMOABox();
+    void cbMOAClick();
+    void ComboBox1Change();
+    void TabSet1Click();
+    void FormActivate();
+
+    // ---- Zero stepping and the comparator ----
+    // Moves the zero range of every computed trace one increment down (ExamineStepUp 0)
+    // or up (1) and re-solves its sight adjustment.
+    void StepZeroRange();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    // The largest difference of the shown quantity between traces a and b, in the
+    // "Trace Comparator" box.
+    void ShowMaxDifference(int a, int b);
+
+    // ---- Printing and files ----
+    void PrintSpeedBtnClick();
+    void PrintPage(TBaseReport& report) override;
+    void PrintTraceHeader(TBaseReport& report, const std::array<bool, 4>& open,
+                          const std::array<TColor, 4>& colours);
+    // One band of range columns; true when the page is full.
+    bool PrintRangeBlock(TBaseReport& report, const std::array<bool, 4>& open);
+    void FileBtnClick();
+    // The tab-separated text file ("Save Examine file as...").
+    void FileExamineCtrl();
+    void SaveToExcel() override;
+    void SaveToTextFile() override { FileExamineCtrl(); }
+
+    // ---- State ----
+    int LastIncrement = -1;                   // the increment's value at the last rebuild
+    TExamineColumns Cols;                     // the columns of the last rebuild
+    std::array<bool, 4> ExamineMOASnapshot{}; // the angle flags of the last rebuild
+    bool ExamineFilled = false;
+    std::string ExamineColumnSuffix = " Y";
+    std::string ExamineQuantityWord;
+    int ExamineStepUp = 0;
+    int ExaminePrintColumn = 1;
+
+    // ---- Controls ----
+    TFrozenGrid* StringGrid1 = nullptr;
+    QWidget* pnlJustBelowGrid = nullptr;
+    QTabBar* TabSet1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // "-"
+    QToolButton* SpeedButton2 = nullptr; // "+"
+    QCheckBox* cbMOA = nullptr;
+    QToolButton* PrintSpeedBtn = nullptr;
+    QToolButton* FileBtn = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    std::array<QAction*, 3> MaxDiffItems{};
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    std::array<bool, 4> AngleFlags() const;
+    // The rows of the stepped traces for the shown quantity, as a rebuild writes them.
+    void FillTraceRow(const TResultData& data, int trace);
+    void LayOut();
+    void StorePlacement();
+    bool changing_ = false; // an increment change is being applied
+};
+
+// Creates the view; app/ registers it with the main window's View menu.
+TViewFactory ExamineViewFactory();

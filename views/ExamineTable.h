@@ -1,0 +1,42 @@
+#pragma once
+// The Examine view's table: one result quantity of the three traces side by side over
+// the ranges of a chosen increment. What each quantity shows (its tab, decimals, bounds,
+// angle flag, caption and the word that names its workbook) and the text of each cell,
+// taken from the result arrays. No widgets: the view, its zero steps, its printout and
+// its files share it.
+#include "core/ResultData.h"
+
+#include <string>
+
+// A quantity as the Examine view shows it.
+struct TExamineQuantity {
+    const char* Tab;
+    const char* Caption; // before its unit
+    const char* Word;    // names the workbook export
+    int Decimals;
+    double Min, Max; // shown only within
+};
+const TExamineQuantity& ExamineQuantityOf(int quantity);
+
+// The columns of the table: the range step of one increment and its engine steps.
+struct TExamineColumns {
+    int step = 0;    // range units between columns (the increment)
+    int columns = 0; // the scale's maximum div the increment; the grid has columns + 2
+    int stepsPerColumn = 0;
+    double columnFeet = 0;       // one increment in feet
+    double deflectionFactor = 1; // centimetres to inches when ranges and units are metric
+};
+// The columns of range scale `scale` for the increment index (1..8, made valid).
+TExamineColumns ExamineColumnsOf(int scale, int increment, bool rangeInMeters, bool metricUnits);
+
+// The text of quantity `quantity` of trace `trace` in range column c (range c × step),
+// at most 7 characters; "----" outside the quantity's bounds, where it has no value
+// and at range 0 for the angles that have none there.
+std::string ExamineCellText(const TResultData& data, const TExamineColumns& cols, int quantity, int trace,
+                            int c);
+
+// The unit after a quantity's caption: the sight-adjust unit for a deflection shown as an
+// angle and for the zero adjustment, else the quantity's own unit.
+std::string ExamineUnitText(int quantity);
+// "Drop:  in" and the like: the caption of the window after "Examine ".
+std::string ExamineCaptionText(int quantity);

@@ -1,0 +1,32 @@
+#include "ViewExports.h"
+
+#include "core/ExportText.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "platform/ShowModal.h"
+#include "platform/xls/XlsWorkbook.h"
+
+#include <QFileDialog>
+
+std::string AskTextExportName(QWidget* owner, const char* title, const char* viewFiles,
+                              const std::string& base) {
+    QFileDialog SaveDialog1(owner, title);
+    SaveDialog1.setObjectName("SaveDialog1");
+    SaveDialog1.setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1.setFileMode(QFileDialog::AnyFile);
+    const QString ownFiles = QString::fromLatin1(viewFiles);
+    SaveDialog1.setNameFilters({"Text Files (*.txt)", ownFiles, "All Files (*)"});
+    SaveDialog1.setFilter(SaveDialog1.filter() & ~QDir::CaseSensitive);
+    SaveDialog1.selectNameFilter(ownFiles);
+    SaveDialog1.selectFile(QString::fromStdString(FreeExportName(ProgramFolder, base)));
+    if (ShowModal(SaveDialog1) != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty()) return {};
+    return SaveDialog1.selectedFiles().first().toStdString();
+}
+
+void SetGridNumber(TXlsCell& cell, const std::string& text) {
+    if (text == "----")
+        cell.SetText(text);
+    else
+        cell.SetNumber(TrimTextToFloat(text, 0));
+}
