@@ -5,6 +5,7 @@
 #include "graphs/GraphPlusForm.h"
 #include "graphs/TravisorForm.h"
 #include "library/ui/CustDlg.h"
+#include "library/ui/DragAnalyzerForm.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
         form.RegisterView(TViewId::Explore, TravisorViewFactory());
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
+        form.RegisterView(TViewId::DragTool, DragAnalyzerViewFactory());
         form.SetCustomDragDialog(RunCustomDragDialog);
     });
     const int result = app.exec();

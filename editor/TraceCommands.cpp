@@ -114,6 +114,8 @@ void TTraceForm::BuildCommands() {
     wire(button("btnData"), [this] { btnDataClick(); });
     wire(twistUnitButton_, [this] { sbtnTwistUnitsClick(); });
     wire(button("SpeedButton4"), [this] { SpeedButton4Click(); });
+    wire(button("SpeedButton2"), [this] { SpeedButton2Click(); });
+    wire(SpeedButton3, [this] { SpeedButton3Click(); });
     wire(spinHelpButton_, [this] { btnHelpSpinDriftClick(); });
     wire(coriolisHelpButton_, [this] { btnHelpCoriolisClick(); });
 

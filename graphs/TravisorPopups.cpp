@@ -198,7 +198,7 @@ void TTravisorForm::ChooseTargetColor() {
     QColorDialog dialog(ColorToQColor(TravisorColors[4]), ViewHost().DialogOwner());
     dialog.setObjectName("ColorDialog1");
     if (ShowModal(dialog) != QDialog::Accepted) return;
-    TravisorColors[4] = QColorToColor(dialog.selectedColor(), TravisorColors[4]);
+    TravisorColors[4] = QColorToColor(dialog.currentColor(), TravisorColors[4]);
     TargetBitmapW = 0;
     RefreshView();
 }
@@ -209,6 +209,6 @@ void TTravisorForm::ChooseTraceColor(int t) {
     dialog.setObjectName("ColorDialog1");
     if (ShowModal(dialog) != QDialog::Accepted) return;
     TravisorUseGraphColors = false;
-    TravisorColors[i] = QColorToColor(dialog.selectedColor(), TravisorColors[i]);
+    TravisorColors[i] = QColorToColor(dialog.currentColor(), TravisorColors[i]);
     RefreshView();
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The layering of the source folders, checked over their #include lines: each folder
 # includes only itself and the folders below it.
-#   core <- xls reader <- tracefiles and platform <- tracefiles/ui <- shell <- editor, views <- graphs, library/ui <- app
+#   core <- xls reader <- tracefiles and platform <- tracefiles/ui <- shell <- editor, views <- graphs <- library/ui <- app
 # The graphs and the library's windows build on the views' shared pieces (colour table,
-# drawing kit, grid). The library's files and data (library/, outside library/ui/) are
+# drawing kit, grid); the library's windows also use what the chart views share. The library's files and data (library/, outside library/ui/) are
 # Qt-free: they build on the core and the trace files only.
 # The workbook reader (platform/xls/XlsRead*) is Qt-free and sits below the trace files, whose
 # chronograph import reads workbooks; the rest of platform/ is Qt's.
@@ -25,7 +25,7 @@ allowed() {
     editor | views) echo "core xlsreader tracefiles platform tracefiles/ui shell $1" ;;
     library) echo "core xlsreader tracefiles library" ;;
     graphs) echo "core xlsreader tracefiles platform tracefiles/ui shell views graphs" ;;
-    library/ui) echo "core xlsreader tracefiles platform tracefiles/ui shell views library library/ui" ;;
+    library/ui) echo "core xlsreader tracefiles platform tracefiles/ui shell views graphs library library/ui" ;;
     app) echo "core xlsreader tracefiles platform tracefiles/ui shell editor views graphs library library/ui app" ;;
     tools) echo "core tools" ;;
     esac

@@ -1,0 +1,83 @@
+// The Examine view's two heaviest user actions, each through the view's own routines: a
+// rebuild by the central recalculation on the 6000-yard scale at its smallest increment
+// (5 yards, 1201 range columns, three traces), and a zero step of the three traces with
+// their rows rewritten. Goal: each within 16 ms (one frame).
+#include "QtBenchmarkMain.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "editor/TraceWindows.h"
+#include "platform/Messages.h"
+#include "shell/MainForm.h"
+#include "support/TempFolder.h"
+#include "support/TypicalTrace.h"
+#include "views/ExamineForm.h"
+#include "views/FrozenGrid.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// The program with three traces open on the 6000-yard scale and the Examine view shown.
+struct TExamineBench {
+    TempFolder folder;
+    std::unique_ptr<TMainForm> form;
+    TExamineForm* examine = nullptr;
+
+    explicit TExamineBench(int quantity) {
+        folder.copyDataFiles(QM_PROGRAM_DIR);
+        auto& messages = TMessageService::Instance();
+        messages.SetScripted(true);
+        SetHost(&messages);
+        form = std::make_unique<TMainForm>(folder.folder());
+        InstallTraceWindows(*form);
+        form->RegisterView(TViewId::Examine, ExamineViewFactory());
+        RangeScale = 12;
+        ExamineIncrement = 1;
+        ExamineQuantity = quantity;
+        for (int t = 1; t <= 3; ++t) {
+            FillTypicalTrace(t);
+            form->OpenTraceWindow(t);
+        }
+        form->Item("ExamineTraces1")->trigger();
+        examine = qobject_cast<TExamineForm*>(form->View(TViewId::Examine));
+    }
+    ~TExamineBench() {
+        if (examine) examine->CloseView();
+    }
+};
+
+void BM_ExamineRebuild6000YardsIn5YardColumns(benchmark::State& state) {
+    TExamineBench bench(rqVelocity);
+    if (!bench.examine) {
+        state.SkipWithError("the Examine view did not open");
+        return;
+    }
+    for (auto _ : state)
+        bench.examine->RefreshView();
+    state.counters["columns"] = bench.examine->StringGrid1->ColCount() - 1;
+}
+BENCHMARK(BM_ExamineRebuild6000YardsIn5YardColumns)->Unit(benchmark::kMillisecond);
+
+void BM_ExamineZeroStepOfThreeTraces(benchmark::State& state) {
+    TExamineBench bench(rqZeroAdj);
+    if (!bench.examine) {
+        state.SkipWithError("the Examine view did not open");
+        return;
+    }
+    // Up and down in turn, so that every step re-solves all three traces near 100 yards.
+    int up = 1;
+    for (auto _ : state) {
+        bench.examine->ExamineStepUp = up;
+        bench.examine->StepZeroRange();
+        up = 1 - up;
+    }
+    // Traces whose inputs the steps changed (the next computation redoes them).
+    state.counters["stepped"] =
+        (TraceNeedsRecalc[1] == 2) + (TraceNeedsRecalc[2] == 2) + (TraceNeedsRecalc[3] == 2);
+}
+BENCHMARK(BM_ExamineZeroStepOfThreeTraces)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+QUILLMARK_QT_BENCHMARK_MAIN()

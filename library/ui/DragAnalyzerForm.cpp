@@ -1,0 +1,491 @@
+// The drag analyzer's window: its controls, settings, lifecycle, the entry points of the
+// main window, the trace boxes and the trace-colour menu.
+#include "DragAnalyzerForm.h"
+
+#include "core/DesktopSettings.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "core/ViewState.h"
+#include "graphs/ChartViews.h"
+#include "platform/Chart.h"
+#include "platform/Colors.h"
+#include "platform/HelpContext.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+#include "platform/SpeedButtons.h"
+#include "shell/TraceWindow.h"
+#include "shell/WindowBounds.h"
+#include "views/ColorTable.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr THelpContext HelpContextDragTool = 145_help;
+constexpr THelpContext HelpContextTraceColors = 132_help;
+
+bool AnyTraceOpen() {
+    return TraceActive[1] || TraceActive[2] || TraceActive[3];
+}
+
+QCheckBox* NewBox(QWidget* parent, const char* name, const char* caption) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(align | Qt::AlignVCenter);
+    return label;
+}
+
+QColor GraphTraceColor(int t) {
+    return ColorToQColor(
+        ColorIndexToColor(static_cast<ColorIndex>(GraphTraceColors[static_cast<std::size_t>(t)])));
+}
+
+} // namespace
+
+std::string TraceNameText(int t) {
+    if (const TTraceWindow* window = TraceForms[static_cast<std::size_t>(t)])
+        return window->FieldText(fn::TraceName);
+    return TraceInputs[static_cast<std::size_t>(t)][tf::TraceName].str();
+}
+
+TfrmDragTool::TfrmDragTool(TViewHost& host, QWidget* parent) : TViewForm(TViewId::DragTool, host, parent) {
+    setObjectName("frmDragTool");
+    setWindowTitle("Drag Analyzer");
+    QFont font("Arial");
+    font.setPixelSize(13);
+    setFont(font);
+    SetHelpContext(this, HelpContextDragTool);
+    BuildLayout();
+    BuildOptionMenu();
+    resize(850, 557);
+
+    // FormCreate.
+    Activated = false;
+    DragToolOpen = false;
+    SetShowHint(this, ShowHints);
+    for (TDragTraceData& d : Data)
+        d = TDragTraceData{};
+    Notebook1->setCurrentIndex(0);
+    TabSetVelRange->setCurrentIndex(0);
+    Chart1->RemoveAllSeries();
+    for (int t = 1; t <= 3; ++t)
+        TraceColor[t] = DragToolSettings.UseGraphColors ? GraphTraceColor(t)
+                                                        : ColorToQColor(DragToolSettings.TraceColors[t]);
+    RefreshSuspended = false;
+}
+
+TfrmDragTool::~TfrmDragTool() = default;
+
+void TfrmDragTool::BuildLayout() {
+    QWidget* strip = NewPanel(this, "pnlTop");
+    sbnOptions = NewSpeedButton(strip, "sbnOptions", "Opens option menu", "Options");
+    sbnPrint = NewSpeedButton(strip, "sbnPrint", "Print selected graph", "Print");
+    sbnImageToFile = NewSpeedButton(strip, "sbnImageToFile", "Save graph image to file", "File");
+    btnHelpDragAnalyzer = NewSpeedButton(strip, "btnHelpDragAnalyzer", "Open help page", "Help");
+    auto* top = new QHBoxLayout(strip);
+    top->setContentsMargins(4, 2, 4, 2);
+    for (QToolButton* b : {sbnOptions, sbnPrint, sbnImageToFile, btnHelpDragAnalyzer})
+        top->addWidget(b);
+    top->addStretch(1);
+
+    Chart1 = new TChart(this);
+    Chart1->setObjectName("Chart1");
+    Chart1->SetBackground(Qt::white);
+
+    Notebook1 = new QStackedWidget(this);
+    Notebook1->setObjectName("Notebook1");
+    Notebook1->setFixedHeight(87);
+    Notebook1->addWidget(BuildVelocityPage());
+    Notebook1->addWidget(BuildChartControlsPage());
+    Notebook1->addWidget(BuildInformationPage());
+    TabSetVelRange = new QTabBar(this);
+    TabSetVelRange->setObjectName("TabSetVelRange");
+    TabSetVelRange->setShape(QTabBar::RoundedSouth);
+    TabSetVelRange->setDrawBase(false);
+    TabSetVelRange->setExpanding(false);
+    for (const char* tab : {"Velocity Range", "Chart Controls", "Information"})
+        TabSetVelRange->addTab(tab);
+
+    auto* form = new QVBoxLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setSpacing(0);
+    form->addWidget(strip);
+    form->addWidget(Chart1, 1);
+    form->addWidget(Notebook1);
+    form->addWidget(TabSetVelRange);
+
+    TimerPlot = new QTimer(this);
+    TimerPlot->setObjectName("TimerPlot");
+    TimerPlot->setInterval(100);
+    TimerPlot->setSingleShot(true);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    QAction* update = PopupMenu1->addAction("Update");
+    update->setObjectName("Update1");
+    connect(update, &QAction::triggered, this, [this] { CalcAsNeeded(ViewHost()); });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+
+    connect(TabSetVelRange, &QTabBar::currentChanged, this, [this](int page) { TabSetVelRangeChange(page); });
+    connect(TimerPlot, &QTimer::timeout, this, [this] { TimerPlotTimer(); });
+    connect(btnHelpDragAnalyzer, &QToolButton::clicked, this,
+            [this] { ViewHost().ShowHelp(HelpContextDragTool); });
+    connect(sbnOptions, &QToolButton::clicked, this, [this] {
+        UseGraphDisplaysColors1->setChecked(DragToolSettings.UseGraphColors);
+        PopupMenuOptions->popup(sbnOptions->mapToGlobal(QPoint(0, sbnOptions->height())));
+    });
+    connect(sbnPrint, &QToolButton::clicked, this, [this] {
+        sbnPrint->setEnabled(false);
+        Host().ProcessMessages();
+        StartPrint();
+        sbnPrint->setEnabled(true);
+    });
+    connect(sbnImageToFile, &QToolButton::clicked, this, [this] { sbnImageToFileClick(); });
+}
+
+QWidget* TfrmDragTool::BuildVelocityPage() {
+    QWidget* page = NewPanel(this, "pnlVelocityRange");
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(8, 4, 8, 4);
+    TrackBarMax = new QSlider(Qt::Horizontal, page);
+    TrackBarMin = new QSlider(Qt::Horizontal, page);
+    TrackBarMax->setObjectName("TrackBarMax");
+    TrackBarMin->setObjectName("TrackBarMin");
+    for (QSlider* bar : {TrackBarMax, TrackBarMin}) {
+        bar->setRange(0, 6000);
+        bar->setPageStep(25);
+        bar->setTickPosition(QSlider::NoTicks);
+    }
+    grid->addWidget(NewLabel(page, "lblMaxVelocity", "Maximum Velocity", Qt::AlignLeft), 0, 0);
+    grid->addWidget(TrackBarMax, 1, 0);
+    grid->addWidget(NewLabel(page, "lblMinVelocity", "Minimum Velocity", Qt::AlignLeft), 0, 1);
+    grid->addWidget(TrackBarMin, 1, 1);
+    connect(TrackBarMax, &QSlider::valueChanged, this, [this] { TrackBarMaxChange(); });
+    connect(TrackBarMin, &QSlider::valueChanged, this, [this] { TrackBarMinChange(); });
+    return page;
+}
+
+QWidget* TfrmDragTool::BuildChartControlsPage() {
+    QWidget* page = NewPanel(this, "pnlChartControls");
+    cbChartTitle = NewBox(page, "cbChartTitle", "Chart Title:");
+    EditChartTitle = new QLineEdit("Drag vs. Velocity", page);
+    EditChartTitle->setObjectName("EditChartTitle");
+    EditChartTitle->setMaxLength(120);
+    cbChartLegend = NewBox(page, "cbChartLegend", "Chart Legned");
+    cbChartGrid = NewBox(page, "cbChartGrid", "Chart Grid");
+    cbMach = NewBox(page, "cbMach", "Velocity as Mach");
+    cbMachBars = NewBox(page, "cbMachBars", "Add Mach 1 Bars");
+    cbUseTraceName = NewBox(page, "cbUseTraceName", "Use Trace Name");
+    cbInvertVel = NewBox(page, "cbInvertVel", "Invert Velocity");
+    for (int t = 1; t <= 3; ++t)
+        cbTraceActive[t] = NewBox(page, QString("cbTrace%1Active").arg(t).toUtf8().constData(), "");
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(8, 2, 8, 2);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(cbChartTitle, 0, 0);
+    grid->addWidget(EditChartTitle, 0, 1, 1, 2);
+    grid->addWidget(cbChartLegend, 1, 0);
+    grid->addWidget(cbUseTraceName, 1, 1);
+    grid->addWidget(cbChartGrid, 1, 2);
+    grid->addWidget(cbMach, 2, 0);
+    grid->addWidget(cbMachBars, 2, 1);
+    grid->addWidget(cbInvertVel, 2, 2);
+    for (int t = 1; t <= 3; ++t)
+        grid->addWidget(cbTraceActive[t], t - 1, 3);
+    grid->setColumnStretch(3, 1);
+
+    connect(EditChartTitle, &QLineEdit::textChanged, this, [this] { StartTimerPlot(); });
+    for (QCheckBox* box : {cbChartTitle, cbChartLegend, cbChartGrid, cbMach, cbMachBars, cbUseTraceName})
+        connect(box, &QCheckBox::clicked, this, [this] { cbChartTitleClick(); });
+    connect(cbInvertVel, &QCheckBox::clicked, this, [this] { cbInvertVelClick(); });
+    for (int t = 1; t <= 3; ++t)
+        connect(cbTraceActive[t], &QCheckBox::clicked, this, [this, t] { TraceBoxClick(t); });
+    return page;
+}
+
+QWidget* TfrmDragTool::BuildInformationPage() {
+    QWidget* page = NewPanel(this, "pnlInformation");
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(8, 2, 8, 2);
+    grid->setVerticalSpacing(1);
+    grid->addWidget(NewLabel(page, "lblInfoMach", "Mach 1", Qt::AlignRight), 0, 1);
+    grid->addWidget(NewLabel(page, "lblInfoDensity", "Air Density", Qt::AlignRight), 0, 2);
+    grid->addWidget(NewLabel(page, "lblInfoWind", "Wind", Qt::AlignCenter), 0, 3);
+    for (int t = 1; t <= 3; ++t) {
+        grid->addWidget(
+            NewLabel(page, QString("lblInfoTrace%1").arg(t), QString("Trace %1:").arg(t), Qt::AlignRight), t,
+            0);
+        QWidget* panel = pnlInfoTabTraceData[t] =
+            NewPanel(page, QString("pnlInfoTabTrace%1Data").arg(t).toUtf8().constData());
+        auto* row = new QHBoxLayout(panel);
+        row->setContentsMargins(0, 0, 0, 0);
+        const QString n = QString::number(t);
+        lblInfoMachVel[t] = NewLabel(panel, "lblInfoT" + n + "MachVel", "", Qt::AlignRight);
+        lblInfoAirDensity[t] = NewLabel(panel, "lblInfoT" + n + "AirDensity", "", Qt::AlignRight);
+        lblInfoWind[t] = NewLabel(panel, "lblInfoT" + n + "Wind", "", Qt::AlignCenter);
+        for (QLabel* label : {lblInfoMachVel[t], lblInfoAirDensity[t], lblInfoWind[t]})
+            row->addWidget(label, 1);
+        grid->addWidget(panel, t, 1, 1, 3);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
+    return page;
+}
+
+void TfrmDragTool::BuildOptionMenu() {
+    PopupMenuOptions = new QMenu(this);
+    PopupMenuOptions->setObjectName("PopupMenuOptions");
+    QMenu* colors = PopupMenuOptions->addMenu("&Trace colors");
+    colors->setObjectName("Tracecolors1");
+    SetHelpContext(colors->menuAction(), HelpContextTraceColors);
+    UseGraphDisplaysColors1 = colors->addAction("&Use Graph Display's colors");
+    UseGraphDisplaysColors1->setObjectName("UseGraphDisplaysColors1");
+    UseGraphDisplaysColors1->setCheckable(true);
+    QMenu* own = colors->addMenu("Set trace colors...");
+    own->setObjectName("Settracecolors1");
+    for (int t = 1; t <= 3; ++t) {
+        TraceColorItems[t] = own->addAction(QString("Trace &%1 color").arg(t));
+        TraceColorItems[t]->setObjectName(QString("Trace%1color1").arg(t));
+        connect(TraceColorItems[t], &QAction::triggered, this, [this, t] { TraceColorClick(t); });
+    }
+    connect(UseGraphDisplaysColors1, &QAction::triggered, this, [this] { UseGraphColorsClick(); });
+}
+
+// ---- Entry points ---------------------------------------------------------------------------
+
+void TfrmDragTool::TracesChanged() {
+    if (!AnyTraceOpen()) {
+        CloseView();
+        return;
+    }
+    FormActivate();
+}
+
+void TfrmDragTool::SaveSettings() {
+    TDragToolSettings& s = DragToolSettings;
+    if (QMdiSubWindow* window = Window(); window && WindowStateCode(window) == 1) s.Bounds = BoundsOf(window);
+    std::string title = ToAnsi(EditChartTitle->text());
+    while (!title.empty() && title.back() == ' ')
+        title.pop_back();
+    s.Title = LeftText(title, 120);
+    s.ShowTitle = cbChartTitle->isChecked();
+    s.ShowLegend = cbChartLegend->isChecked();
+    s.ShowGrid = cbChartGrid->isChecked();
+    s.VelocityAsMach = cbMach->isChecked();
+    s.MachBars = cbMachBars->isChecked();
+    s.InvertVelocity = cbInvertVel->isChecked();
+    s.UseTraceName = cbUseTraceName->isChecked();
+    for (int t = 1; t <= 3; ++t) {
+        s.TraceActive[t] = cbTraceActive[t]->isChecked();
+        s.TraceColors[t] = QColorToColor(TraceColor[t], s.TraceColors[t]);
+    }
+    s.VelRangeTab = TabSetVelRange->currentIndex();
+    s.MaxTrackMax = TrackBarMax->maximum();
+    s.MaxTrackMin = TrackBarMax->minimum();
+    s.MaxTrackPos = GetMaxVelocity();
+    s.MinTrackMax = TrackBarMin->maximum();
+    s.MinTrackMin = TrackBarMin->minimum();
+    s.MinTrackPos = GetMinVelocity();
+    s.LeftTab = SparePage;
+}
+
+// ---- Lifecycle -------------------------------------------------------------------------------
+
+void TfrmDragTool::showEvent(QShowEvent* event) {
+    TViewForm::showEvent(event);
+    ConnectViewActivation(
+        *this, QSize(350, 450), [this] { FormActivate(); }, [this] { return !Activated; });
+}
+
+void TfrmDragTool::closeEvent(QCloseEvent* event) {
+    TimerPlot->stop();
+    DragToolOpen = false;
+    SaveSettings();
+    TViewForm::closeEvent(event);
+}
+
+void TfrmDragTool::FormActivate() {
+    if (Closed()) return;
+    if (!Activated) {
+        Activated = true;
+        ApplySettings();
+        if (Closed()) return;
+        RefreshSuspended = true;
+    }
+    if (ResultsStale == 1 && DragToolOpen && !RecalcRunning) {
+        RecalcRunning = true;
+        ViewHost().FocusTmpPanel();
+        ViewHost().RecalcTraces();
+    }
+    RefreshSuspended = false;
+    BoxesUpdating = true;
+    for (int t = 1; t <= 3; ++t) {
+        TDragTraceData& d = Data[t];
+        QCheckBox* box = cbTraceActive[t];
+        d.AltitudeDensity = 1.0;
+        if (!TraceActive[t]) {
+            box->setChecked(false);
+            box->setEnabled(false);
+            box->setText(QString("Trace %1:").arg(t));
+            continue;
+        }
+        box->setChecked(ShowTrace[t]);
+        box->setEnabled(true);
+        box->setText(QString("Trace %1:  ").arg(t) + FromAnsi(TraceNameText(t)));
+        BuildDragTable(d, t);
+        if (d.TableOK) {
+            SetAltitudeDensity(d, t);
+            BuildTraceCurve(d, t);
+        }
+        if (d.TableFailed) {
+            box->setChecked(false);
+            box->setEnabled(false);
+            box->setText(
+                "Drag Table Failed to Load: " +
+                FromAnsi(LeftText(TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str(), 47)));
+        }
+    }
+    PageUpdating = false;
+    BoxesUpdating = false;
+    UpdateVelocityLimits();
+    TimerPlot->start();
+}
+
+void TfrmDragTool::ApplySettings() {
+    const TDragToolSettings& s = DragToolSettings;
+    if (QMdiSubWindow* window = Window()) SetBounds(window, s.Bounds);
+    if (!AnyTraceOpen()) {
+        CloseView();
+        return;
+    }
+    Host().ProcessMessages();
+    if (Closed()) return;
+    if (ResultsStale == 1 && !RecalcRunning) {
+        RecalcRunning = true;
+        ViewHost().RecalcTraces();
+    }
+    DragToolOpen = true;
+
+    std::string title = s.Title.str();
+    while (!title.empty() && title.back() == ' ')
+        title.pop_back();
+    {
+        const TSetting loading(BoxesUpdating);
+        EditChartTitle->blockSignals(true);
+        EditChartTitle->setText(FromAnsi(title));
+        EditChartTitle->blockSignals(false);
+        cbChartTitle->setChecked(s.ShowTitle);
+        cbChartLegend->setChecked(s.ShowLegend);
+        cbChartGrid->setChecked(s.ShowGrid);
+        cbMach->setChecked(s.VelocityAsMach);
+        cbMachBars->setChecked(s.MachBars);
+        cbUseTraceName->setChecked(s.UseTraceName);
+        cbUseTraceName->setEnabled(s.ShowLegend);
+    }
+    {
+        const TSetting inverting(InvertUpdating);
+        cbInvertVel->setChecked(s.InvertVelocity);
+    }
+    VelocityInverted = cbInvertVel->isChecked();
+    {
+        const TSetting paging(PageUpdating);
+        const int page = std::clamp(s.VelRangeTab, 0, 2);
+        Notebook1->setCurrentIndex(page);
+        TabSetVelRange->setCurrentIndex(page);
+    }
+    SparePage = s.LeftTab;
+    {
+        const TSetting boxes(BoxesUpdating);
+        for (int t = 1; t <= 3; ++t) {
+            ShowTrace[t] = TraceActive[t] && s.TraceActive[t];
+            cbTraceActive[t]->setChecked(ShowTrace[t]);
+        }
+    }
+    TrackUpdating = true;
+    TrackMax = s.MaxTrackMax;
+    TrackMin = s.MaxTrackMin;
+    for (QSlider* bar : {TrackBarMax, TrackBarMin}) {
+        bar->setRange(std::min(TrackMin, TrackMax), TrackMax);
+        bar->setEnabled(true);
+    }
+    SetMaxVelocity(s.MaxTrackPos);
+    SetMinVelocity(s.MinTrackPos);
+}
+
+void TfrmDragTool::TabSetVelRangeChange(int page) {
+    if (PageUpdating) return;
+    Notebook1->setCurrentIndex(page);
+    SaveSettings();
+}
+
+void TfrmDragTool::cbChartTitleClick() {
+    cbUseTraceName->setEnabled(cbChartLegend->isChecked());
+    StartTimerPlot();
+}
+
+void TfrmDragTool::TraceBoxClick(int t) {
+    if (BoxesUpdating) return;
+    ShowTrace[t] = cbTraceActive[t]->isChecked();
+    UpdateVelocityLimits();
+    StartTimerPlot();
+}
+
+void TfrmDragTool::StartTimerPlot() {
+    if (!TimerPlot->isActive()) TimerPlot->start();
+}
+
+void TfrmDragTool::TimerPlotTimer() {
+    TimerPlot->stop();
+    PlotChart();
+    SaveSettings();
+}
+
+// ---- Trace colours ---------------------------------------------------------------------------
+
+void TfrmDragTool::UseGraphColorsClick() {
+    DragToolSettings.UseGraphColors = !DragToolSettings.UseGraphColors;
+    if (DragToolSettings.UseGraphColors)
+        for (int t = 1; t <= 3; ++t)
+            TraceColor[t] = GraphTraceColor(t);
+    RefreshView();
+}
+
+void TfrmDragTool::TraceColorClick(int t) {
+    QColorDialog ColorDialog1(TraceColor[t], ViewHost().DialogOwner());
+    ColorDialog1.setObjectName("ColorDialog1");
+    ColorDialog1.setOption(QColorDialog::DontUseNativeDialog);
+    if (ShowModal(ColorDialog1) != QDialog::Accepted) return;
+    DragToolSettings.UseGraphColors = false;
+    TraceColor[t] = ColorDialog1.currentColor();
+    RefreshView();
+}
+
+TViewFactory DragAnalyzerViewFactory() {
+    return [](TViewHost& host) -> TViewForm* { return new TfrmDragTool(host); };
+}

@@ -1,0 +1,208 @@
+// The Explore window's popup menus and wind panel through their real widgets: every
+// item's value and text, the update delay, the range items with locked zeros, the colour
+// items, and the wind bars' captions, clock texts and limits.
+#include "ExploreFixture.h"
+
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "platform/ShowModal.h"
+#include "platform/UpDown.h"
+#include "shell/TraceWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+
+// The speed rings crossed going out from the shooter between two clock dots.
+int RingsOf(const QImage& picture) {
+    int rings = 0;
+    bool inRing = false;
+    for (double d = 6; d < 75; d += 0.25) {
+        const double a = 15 / 57.2957795;
+        const QColor c = picture.pixelColor(75 + static_cast<int>(std::lround(d * std::cos(a))),
+                                            75 - static_cast<int>(std::lround(d * std::sin(a))));
+        const bool green = c == QColor(0, 0x80, 0);
+        rings += green && !inRing;
+        inRing = green;
+    }
+    return rings;
+}
+
+class ExploreControls : public ExploreTest {
+protected:
+    void SetUp() override {
+        ExploreTest::SetUp();
+        StartWithTraces({1, 2});
+        TravisorTrace = 1;
+        TravisorZeroLock = false;
+        OpenExplore();
+        TimerAt(ticks.tick + 1000);
+    }
+    QAction* Action(const char* name) const { return explore->findChild<QAction*>(name); }
+    // Loads a wind into trace 1's window and explores it again.
+    void LoadWind(const char* speed, const char* clock) {
+        TraceForms[1]->ShowFieldText(fn::WindSpeed, speed);
+        TraceForms[1]->ShowFieldText(fn::WindClock, clock);
+        explore->SelectTrace(1);
+    }
+};
+
+TEST_F(ExploreControls, WindageTargetSizeAndStrikeItemsShowTheirCaptionsValues) {
+    struct Case {
+        const char* item;
+        int* setting;
+        int value;
+        QLineEdit* TTravisorForm::*edit;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"SetwindagetoL5Click", &TravisorWindageAdj, -100, &TTravisorForm::EditWindageAdj, "-5.00 MOA"},
+        {"SetwindagetoL50Click", &TravisorWindageAdj, -450, &TTravisorForm::EditWindageAdj, "-50 MOA"},
+        {"SetwindagetoR20Click", &TravisorWindageAdj, 300, &TTravisorForm::EditWindageAdj, "20.0 MOA"},
+        {"SetwindagetoZeroClick", &TravisorWindageAdj, 0, &TTravisorForm::EditWindageAdj, "0.00 MOA"},
+        {"Setstrikeradiusto750MOA1Click", &TravisorStrikeRadius, 160, &TTravisorForm::EditAreaSize, "75.0 MOA"},
+        {"Setstrikeradiusto025MOA1Click", &TravisorStrikeRadius, 5, &TTravisorForm::EditAreaSize, "0.25 MOA"},
+        {"SetTargetSizeTo1000Click", &TravisorTargetSize, 17, &TTravisorForm::EditMagTarget, "1000 in"},
+        {"SetTargetSizeTo5Click", &TravisorTargetSize, 0, &TTravisorForm::EditMagTarget, "5 in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        QAction* item = Action(c.item);
+        ASSERT_NE(item, nullptr);
+        explore->TimerCalcDelay->stop();
+        item->trigger();
+        EXPECT_EQ(*c.setting, c.value);
+        EXPECT_EQ((explore->*c.edit)->text().toStdString(), c.text);
+        EXPECT_TRUE(explore->TimerCalcDelay->isActive()); // drawn at the next tick
+        EXPECT_EQ(explore->TravisorLastChange, 0u);
+    }
+    EXPECT_EQ(explore->UpDownWindAdj->Position(), 0);
+    EXPECT_EQ(explore->UpDownTargetSize->Position(), 0);
+    EXPECT_EQ(Action("SetTargetSizeTo10000Click")->text(), "Set target size to 10,000");
+    EXPECT_EQ(explore->PopupMenuResetWindage->actions().size(), 13);
+    EXPECT_EQ(explore->PopupMenuResetStrikeArea->actions().size(), 9);
+    EXPECT_EQ(explore->PopupMenuResetTargetMagnify->actions().size(), 10);
+    // The up-down steps through the same scale.
+    explore->UpDownWindAdj->SetPosition(19);
+    explore->UpDownWindAdj->Step(1);
+    EXPECT_EQ(explore->EditWindageAdj->text(), "1.00 MOA");
+    Action("Autosettargetsize1Click")->trigger();
+    EXPECT_EQ(explore->TravisorLastScaleMax, 0);
+}
+
+TEST_F(ExploreControls, AnUnknownDelayBecomesTheDefaultWhenTheMenuOpens) {
+    TravisorUpdateDelay = 300;
+    explore->PopupMenuOptionsPopup();
+    EXPECT_EQ(TravisorUpdateDelay, 250);
+    EXPECT_TRUE(Action("Delayof025seconds1")->isChecked());
+    Action("Delayof1second1")->trigger();
+    EXPECT_EQ(TravisorUpdateDelay, 1000);
+    explore->PopupMenuOptionsPopup();
+    EXPECT_TRUE(Action("Delayof1second1")->isChecked());
+    EXPECT_FALSE(Action("Delayof025seconds1")->isChecked());
+}
+
+TEST_F(ExploreControls, ChoosingATraceColourLeavesTheGraphColours) {
+    TravisorUseGraphColors = true;
+    answerDialog = [](QDialog& d) {
+        if (auto* dialog = qobject_cast<QColorDialog*>(&d)) dialog->setCurrentColor(QColor(10, 20, 30));
+        return static_cast<int>(QDialog::Accepted);
+    };
+    Action("Trace2color1")->trigger();
+    EXPECT_FALSE(TravisorUseGraphColors);
+    EXPECT_EQ(explore->TravisorTraceColors[2], QColor(10, 20, 30));
+    explore->PopupMenuOptionsPopup();
+    EXPECT_FALSE(Action("UseGraphDispayscolors1")->isChecked());
+    Action("UseGraphDispayscolors1")->trigger();
+    EXPECT_TRUE(TravisorUseGraphColors);
+}
+
+TEST_F(ExploreControls, RangeItemsCopyOneBarIntoTheOther) {
+    explore->TabSetDisplay->setCurrentIndex(ttTarget);
+    emit explore->PopupMenuSetZeroToTarge->aboutToShow();
+    EXPECT_TRUE(explore->SetZeroedrangetoTargetsrange1->isVisible());
+    explore->TrackBarTargetRange->setValue(150);
+    explore->sbnLockZeroRange->click(); // locked: every tab trace
+    ASSERT_TRUE(TravisorZeroLock);
+    explore->SetZeroedrangetoTargetsrange1->trigger();
+    for (int t : {1, 2}) EXPECT_EQ(TraceInputs[t][tf::ZeroRange].str(), "150") << t;
+    EXPECT_EQ(explore->TravisorLastChange, 0u);
+    TimerAt(ticks.tick);
+    for (int t : {1, 2}) EXPECT_NEAR(ResultPath[t][150], 0.0, 0.05) << t;
+    explore->TrackBarZeroedRange->setValue(90);
+    Action("SetTargetsrangetoZeroedrange1")->trigger();
+    EXPECT_EQ(TravisorTargetRange, 90);
+    explore->TabSetDisplay->setCurrentIndex(ttDrop);
+    emit explore->PopupMenuSetZeroToTarge->aboutToShow();
+    EXPECT_FALSE(explore->SetZeroedrangetoTargetsrange1->isVisible());
+}
+
+TEST_F(ExploreControls, WindBarsCaptionsAndClockTexts) {
+    struct Case {
+        const char *speed, *clock;
+        int cross, headTail;
+        const char *dir, *crossCaption, *headCaption;
+        int side; // the push on trace 1's bullet: +1 right
+    };
+    const Case cases[] = {
+        {"10", "03:00", 100, 80, "Wind Dir: 03:00 o'clk", "Right Cross Wind", "No Wind", -1},
+        {"10", "09:00", 60, 80, "Wind Dir: 09:00 o'clk", "Left Cross Wind", "No Wind", 1},
+        {"60", "12:00", 80, 0, "Wind Dir: 12:00 o'clk", "No Cross Wind", "Head Wind", 1},
+        {"20", "07:30", 52, 108, "Wind Dir: 07:30 o'clk", "Left Cross Wind", "Tail Wind", 1},
+        {"0", "05:00", 80, 80, "", "No Wind", "No Wind", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clock);
+        LoadWind(c.speed, c.clock);
+        EXPECT_EQ(explore->TrackBarCrossWind->value(), c.cross);
+        EXPECT_EQ(explore->TrackBarTailHeadWind->value(), c.headTail);
+        EXPECT_EQ(explore->lblWindDir->text().toStdString(), c.dir);
+        EXPECT_EQ(explore->lblCrossWind->text().toStdString(), c.crossCaption);
+        EXPECT_EQ(explore->GradientLabelTailHeadWind->text().toStdString(), c.headCaption);
+        EXPECT_EQ(explore->TravisorWindSide[1], c.side);
+        EXPECT_EQ(explore->lblWindSpeed->text().toStdString(), "Speed: " + std::string(c.speed) + " mph");
+        EXPECT_EQ(TraceInputs[1][tf::WindSpeed].str(), c.speed);
+    }
+    // Both bars at the centre: no wind, from 12 o'clock.
+    EXPECT_EQ(EditOf(1, tf::WindClock), "12:00");
+    EXPECT_EQ(RingsOf(explore->WindPicture), 7); // 5 to 35 mph
+    explore->CheckBoxWindScale->click();
+    EXPECT_FALSE(TravisorWindScale);
+    EXPECT_EQ(RingsOf(explore->WindPicture), 0);
+    explore->CheckBoxWindScale->click();
+    // The 60 mph head wind shrank the factor: dragging the cross bar right is pulled back.
+    LoadWind("60", "12:00");
+    EXPECT_DOUBLE_EQ(explore->TravisorWindFactor, 40.0 / 60);
+    explore->TrackBarCrossWind->setValue(160);
+    EXPECT_EQ(explore->TrackBarCrossWind->value(), 107);
+    EXPECT_EQ(TraceInputs[1][tf::WindSpeed].str(), "63");
+    // A 100 mph head wind: the cross bar moved last is at the centre, the head bar gives way.
+    LoadWind("100", "12:00");
+    explore->TrackBarCrossWind->setValue(81);
+    explore->TrackBarCrossWind->setValue(80);
+    EXPECT_EQ(explore->TrackBarTailHeadWind->value(), 30);
+    EXPECT_EQ(TraceInputs[1][tf::WindSpeed].str(), "62");
+}
+
+TEST_F(ExploreControls, MetricWindsAreWholeMetersPerSecond) {
+    form.reset();
+    StartWithTraces({1}, true);
+    OpenExplore();
+    LoadWind("4", "03:00"); // 8.9 mph
+    EXPECT_EQ(explore->TrackBarCrossWind->value(), 98);
+    EXPECT_EQ(TraceInputs[1][tf::WindSpeed].str(), "4");
+    EXPECT_EQ(explore->lblWindSpeed->text(), "Speed: 4 m/s");
+    EXPECT_EQ(RingsOf(explore->WindPicture), 3); // 5, 10 and 15 m/s
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// The Explore printout and picture files, read back by independent readers: the PDF by
+// poppler, the bitmaps by QImage at their print sizes.
+#include "ExploreFixture.h"
+
+#include "core/DesktopSettings.h"
+#include "core/PrintState.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "platform/Chart.h"
+#include "platform/report/ReportSystem.h"
+#include "support/ToolOutput.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QTabBar>
+#include <QToolButton>
+#include <cstdlib>
+
+namespace {
+
+class ExploreFiles : public ExploreTest {
+protected:
+    void SetUp() override {
+        ExploreTest::SetUp();
+        StartWithTraces({1, 2});
+        SpinDriftOn[2] = CoriolisOn[2] = true;
+        OpenExplore();
+        TimerAt(ticks.tick + 1000);
+    }
+    void TearDown() override {
+        TReportSystem::SetDestinationChooser({});
+        ExploreTest::TearDown();
+    }
+    // Prints the shown page into a PDF and returns its text.
+    std::string PrintToPdf(const std::string& name) {
+        PrintMargins = {50, 50, 50, 50};
+        CustomPrintHeading = "Explore at the Range";
+        form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
+        pdf = folder.file(name);
+        TReportSystem::SetDestinationChooser([this](TReportSystem&, TOutputChoice& choice) {
+            choice.Dest = TReportDest::rdFile;
+            choice.FileName = pdf;
+            return true;
+        });
+        explore->sbnPrint->click();
+        return PdfText(pdf);
+    }
+    // Saves through the File button, typing `name` in the file dialog.
+    void SaveAs(const std::string& name) {
+        answerDialog = [this, name](QDialog& d) {
+            auto* dialog = qobject_cast<QFileDialog*>(&d);
+            if (!dialog) return static_cast<int>(QDialog::Rejected);
+            proposed = dialog->selectedFiles().value(0);
+            title = dialog->windowTitle();
+            dialog->selectFile(QString::fromStdString(name));
+            return static_cast<int>(QDialog::Accepted);
+        };
+        explore->sbnImageToFile->click();
+    }
+    std::string pdf;
+    QString proposed, title;
+};
+
+TEST_F(ExploreFiles, TheTargetPageCarriesItsSettingsLineAndBothTracesInputs) {
+    explore->TabSetDisplay->setCurrentIndex(ttTarget);
+    PrintPortrait = false;
+    PrintAllowSetup = false;
+    const std::string text = PrintToPdf("target.pdf");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"This report always prints using Portrait Orientation"});
+    for (const char* part : {"Explore at the Range", "Range scale: 500 yards", "Target Range: ", "Strike area radius: ",
+                             "Windage Adjustment: 0.00 MOA", "------------ Trace 1 ------------",
+                             "------------ Trace 2 ------------", "Muzzle Vel:", "G1 BC:", "Wind Dir:", "Spin Drift:",
+                             "Coriolis:", "Latitude:", "Barrel Twist:"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    const std::string info = PdfInfo(pdf);
+    EXPECT_NE(info.find("Title:           Print Explore"), std::string::npos) << info;
+    EXPECT_NE(info.find("612 x 792"), std::string::npos) << info; // letter, portrait
+    if (const char* keep = std::getenv("QM_KEEP_PDF")) std::system(("cp '" + pdf + "' " + keep).c_str());
+}
+
+TEST_F(ExploreFiles, AChartPageHasNoTargetLine) {
+    explore->TabSetDisplay->setCurrentIndex(ttTimeOfFlight);
+    explore->cbTrace[2]->click(); // one trace printed
+    PrintAllowSetup = true;
+    const std::string text = PrintToPdf("chart.pdf");
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(text.find("Target Range"), std::string::npos) << text;
+    EXPECT_NE(text.find("------------ Trace 1 ------------"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Trace 2 ---"), std::string::npos) << text;
+    if (const char* keep = std::getenv("QM_KEEP_PDF")) std::system(("cp '" + pdf + "' " + keep).c_str());
+}
+
+TEST_F(ExploreFiles, PicturesAreSavedAtPrintSizeUnderTheTabsName) {
+    explore->TabSetDisplay->setCurrentIndex(ttTimeOfFlight);
+    SaveAs(folder.file("flight"));
+    EXPECT_EQ(title, "Save Graph Image To File");
+    EXPECT_TRUE(proposed.endsWith("Explore_Time of Flight.bmp")) << proposed.toStdString();
+    const QImage chart(QString::fromStdString(folder.file("flight.bmp")), "BMP");
+    EXPECT_EQ(chart.size(), explore->Chart1->ToImage().size());
+
+    explore->TabSetDisplay->setCurrentIndex(ttTarget);
+    struct Case {
+        int w, h, savedW, savedH;
+    };
+    for (const Case& c : {Case{715, 475, 2400, 1594}, Case{400, 600, 2400, 2000}}) {
+        SCOPED_TRACE(c.w);
+        explore->DrawTarget(c.w, c.h); // the screen's target
+        SaveAs(folder.file("target"));
+        EXPECT_EQ(title, "Save Target Image To File");
+        const QImage target(QString::fromStdString(folder.file("target.bmp")), "BMP");
+        EXPECT_EQ(target.size(), QSize(c.savedW, c.savedH));
+    }
+    EXPECT_EQ(explore->TravisorFontSize, 7); // the screen drawing is back at screen size
+    EXPECT_TRUE(Shown().empty());
+    // A place that cannot be written is reported (a file stands where the folder should be).
+    const std::string bad = folder.file("target.bmp") + "/x.bmp";
+    SaveAs(bad);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Error trying to save to file: " + bad});
+}
+
+} // namespace

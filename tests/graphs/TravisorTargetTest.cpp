@@ -1,0 +1,158 @@
+// The Explore window's target picture on synthetic results: golden pictures of a 715 x 475
+// target, strike marks between result steps and shifted by the windage, no mark beyond
+// the scale, the strike-area circle, and the automatic target size after a scale change.
+#include "ExploreFixture.h"
+
+#include "core/RangeSteps.h"
+#include "core/ResultData.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <cstdlib>
+
+namespace {
+
+class ExploreTarget : public ExploreTest {
+protected:
+    void SetUp() override {
+        ExploreTest::SetUp();
+        StartWithTraces({1, 2});
+        TravisorTrace = 1;
+        OpenExplore();
+        TimerAt(ticks.tick + 1000);
+        TravisorPlotTrace = {false, true, true, false};
+        TravisorTargetRange = 100;
+        TravisorTargetSize = 1; // 10 inches
+        TravisorTargetSizeSaved = -1;
+        TravisorWindageAdj = 0;
+        TravisorStrikeRadius = 10;
+        TravisorPlotPaths = true;
+        TravisorStrikeAreas = false;
+        Fill(1, [](int i) { return -i / 20.0; }, [](int i) { return i / 50.0; });
+        Fill(2, [](int i) { return 2 - i / 25.0; }, [](int i) { return -i / 100.0; });
+        explore->TravisorLastScaleMax = RangeScaleMax[static_cast<std::size_t>(RangeScale)];
+    }
+    // Path and drift rows of a trace (inches), every other result left as computed.
+    static void Fill(int t, double (*path)(int), double (*drift)(int)) {
+        for (int i = 0; i < ResultStepCount; ++i) {
+            ResultPath[t][i] = path(i);
+            ResultDrift[t][i] = drift(i);
+        }
+        BuildResultData();
+    }
+    QImage Draw() {
+        explore->DrawTarget(715, 475);
+        return explore->TargetBitmap;
+    }
+    // The centre of the pixels in a trace's colour (its dot, with the paths off).
+    QPointF MarkOf(const QImage& image, int t, int* count = nullptr) const {
+        const QRgb colour = explore->TravisorTraceColors[static_cast<std::size_t>(t)].rgb();
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 100; x < image.width(); ++x) { // the legend at the left edge is left out
+                if (image.pixel(x, y) == colour) sx += x, sy += y, ++n;
+            }
+        }
+        if (count) *count = n;
+        return n ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
+    }
+    // Compares with the stored picture; QM_WRITE_GOLDEN=1 stores it instead.
+    void ExpectGolden(const QImage& image, const char* name) {
+        const QString path = QString(QM_FIXTURES) + "/" + name;
+        if (std::getenv("QM_WRITE_GOLDEN")) {
+            ASSERT_TRUE(image.save(path, "PNG"));
+        }
+        const QImage golden = QImage(path).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(golden.size(), image.size()) << name;
+        int differing = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) differing += image.pixel(x, y) != golden.pixel(x, y);
+        // Room for a glyph rendered a shade differently, not for a ring, a path or a mark.
+        EXPECT_LE(differing, 40) << name;
+    }
+};
+
+TEST_F(ExploreTarget, GoldenPicturesOfTheRingsPathsMarksAndLegend) {
+    const QImage dots = Draw();
+    EXPECT_EQ(explore->TravisorRingRadius, (std::array<int, 5>{228, 183, 138, 93, 48}));
+    EXPECT_DOUBLE_EQ(explore->TravisorPxPerUnit, 22.8);
+    // The rings are filled with the target colour, outermost first; the centre is marked.
+    EXPECT_EQ(dots.pixelColor(357 + 200, 237), QColor(0xFF, 0xFF, 0xD7));
+    EXPECT_EQ(dots.pixelColor(353, 233), QColor(Qt::black));
+    EXPECT_EQ(dots.pixelColor(2, 2), QColor(Qt::white));
+    ExpectGolden(dots, "ExploreTarget715x475.png");
+    TravisorStrikeAreas = true;
+    ExpectGolden(Draw(), "ExploreTargetAreas715x475.png");
+}
+
+TEST_F(ExploreTarget, StrikeMarksFollowTheRangeTheWindageAndTheScale) {
+    TravisorPlotPaths = false;
+    TravisorPlotTrace = {false, true, false, false};
+    struct Case {
+        const char* what;
+        int scale, range, windage, size;
+        QPointF mark; // (-1, -1): no mark
+    };
+    // Scale 4: 1-yard rows; trace 1 at 100 yards is 2 in right and 5 in low: 45.6 and 114 px.
+    // Scale 9 (3000 yards, 5-yard rows) with a 50 in step of the path between 125 and 130.
+    const Case cases[] = {
+        {"at a row", 4, 100, 0, 1, {403, 351}},
+        {"one MOA left", 4, 100, -20, 1, {379, 351}},
+        {"beyond the scale", 4, 600, 0, 1, {-1, -1}},
+        {"exact row 25", 9, 125, 0, 7, {357, 237}},
+        {"between rows 25 and 26", 9, 127, 0, 7, {357, 298}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RangeScale = c.scale;
+        if (c.scale == 9) Fill(1, [](int i) { return i <= 25 ? 0.0 : -50.0; }, [](int) { return 0.0; });
+        explore->TravisorLastScaleMax = RangeScaleMax[static_cast<std::size_t>(RangeScale)];
+        TravisorTargetRange = c.range;
+        TravisorTargetSize = c.size;
+        TravisorWindageAdj = c.windage;
+        const QPointF mark = MarkOf(Draw(), 1);
+        EXPECT_NEAR(mark.x(), c.mark.x(), 1.0);
+        EXPECT_NEAR(mark.y(), c.mark.y(), 1.0);
+    }
+}
+
+TEST_F(ExploreTarget, StrikeAreasAreCirclesOfTheStrikeRadius) {
+    TravisorPlotPaths = false;
+    TravisorPlotTrace = {false, true, false, false};
+    TravisorStrikeAreas = true;
+    // Position 10 is 0.5 MOA: at 100 yards 0.52 in, 12 pixels at 22.8 px per inch.
+    const QImage image = Draw();
+    const QRgb colour = explore->TravisorTraceColors[1].rgb();
+    int left = 10000, right = -1;
+    for (int x = 100; x < image.width(); ++x)
+        if (image.pixel(x, 351) == colour) left = std::min(left, x), right = std::max(right, x);
+    EXPECT_NEAR(left, 403 - 12, 1);
+    EXPECT_NEAR(right, 403 + 12, 1);
+    // A radius far below a pixel still draws a circle of 2.
+    TravisorTargetSize = 24; // 25000 in: under 0.01 px per inch
+    int count = 0;
+    MarkOf(Draw(), 1, &count);
+    EXPECT_GT(count, 4);
+}
+
+TEST_F(ExploreTarget, TheSizeFollowsTheScaleOnceTheSavedSizeIsUsed) {
+    Fill(1, [](int i) { return -i / 2.0; }, [](int) { return 2.0; }); // 50.04 in off at 100 yards
+    TravisorTargetSizeSaved = 12;
+    RangeScale = 5;
+    Draw();
+    EXPECT_EQ(TravisorTargetSize, 12); // the size the window was closed with, once
+    EXPECT_EQ(TravisorTargetSizeSaved, -1);
+    RangeScale = 4;
+    Draw();
+    EXPECT_EQ(TravisorTargetSize, 7); // the first size above 50.04: 75 in
+    EXPECT_EQ(explore->EditMagTarget->text(), "75 in");
+    RangeScale = 4;
+    TravisorTargetSize = 3;
+    Draw();
+    EXPECT_EQ(TravisorTargetSize, 3); // no scale change: the chosen size stays
+}
+
+} // namespace
