@@ -112,6 +112,8 @@ void TTraceForm::BuildCommands() {
     wire(button("btnFile"), [this] { btnFileClick(); });
     wire(button("btnOptions"), [this] { btnOptionsClick(); });
     wire(button("SpeedButton4"), [this] { SpeedButton4Click(); });
+    wire(button("SpeedButton2"), [this] { SpeedButton2Click(); });
+    wire(SpeedButton3, [this] { SpeedButton3Click(); });
     wire(spinHelpButton_, [this] { btnHelpSpinDriftClick(); });
     wire(coriolisHelpButton_, [this] { btnHelpCoriolisClick(); });
 

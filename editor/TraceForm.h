@@ -76,6 +76,11 @@ public:
     void SetStdAtmosphere1Click();
     void TempForAltitude1Click();
     void SpeedButton4Click();
+    // The multi-coefficient and drag-table buttons, and the bullet a custom drag function
+    // brings with it.
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void ImportCustomDragData();
     void ListBox2Click();
     void ListBox2Exit();
     void FromTraceAClick();

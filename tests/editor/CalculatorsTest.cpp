@@ -167,6 +167,32 @@ TEST_F(Calculators, CoefficientFoundBackByBothMethods) {
     EXPECT_EQ(CalcBCInputs.Method, 0) << "the method is remembered";
 }
 
+// Metric velocities with ranges in yards: the distance reaches the solver in the range unit
+// it reads, whatever the unit system.
+TEST_F(Calculators, CoefficientWithMetricUnitsAndRangesInYards) {
+    Start(true);
+    RangeInMeters = false;
+    Open(1);
+    double v100 = 0, v300 = 0, t = 0;
+    Compute(100, v100, t);
+    Compute(300, v300, t);
+    for (const auto& [unit, distance] :
+         {std::pair{"RBtnYards", "200"}, {"RBtnMeters", "182.9"}, {"RBtnFeet", "600"}}) {
+        std::string result;
+        Run("CalcBallisticCoef1", [&](QDialog& d) {
+            Click(d, "RadioButtonVelVel");
+            Click(d, unit);
+            TypeInto(d, "Edit1", FormatFixed(v100, 4, 0), "Edit2");
+            TypeInto(d, "Edit2", FormatFixed(v300, 4, 0), "Edit3");
+            TypeInto(d, "Edit3", distance, "BtnCalculate");
+            Click(d, "BtnCalculate");
+            result = TextOf(d, "Label6");
+        });
+        ASSERT_EQ(result.rfind("B.C. = ", 0), 0u) << unit << " " << result;
+        EXPECT_NEAR(TextToFloat(result.substr(7), 0), 0.462, 0.004) << unit;
+    }
+}
+
 TEST_F(Calculators, CoefficientFailuresByCode) {
     const std::string head = "<<< Error calculating BC >>>" + Crlf + Crlf;
     struct Case {
