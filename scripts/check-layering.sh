@@ -7,7 +7,7 @@
 # Qt-free: they build on the core and the trace files only.
 # The workbook reader (platform/xls/XlsRead*) is Qt-free and sits below the trace files, whose
 # chronograph import reads workbooks; the rest of platform/ is Qt's.
-# (tools/ generators use the core only; tests/ and bench/ may use every folder.) Above the
+# (tools/ generators use the Qt-free folders only: the core, the trace files and the library; tests/ and bench/ may use every folder.) Above the
 # shell, a window knows the shell's host interfaces, never the main window itself:
 # shell/MainForm.h is the shell's and app/'s alone.
 # An include is looked up beside the including file first, then from the repository root.
@@ -27,7 +27,7 @@ allowed() {
     graphs) echo "core xlsreader tracefiles platform tracefiles/ui shell views graphs" ;;
     library/ui) echo "core xlsreader tracefiles platform tracefiles/ui shell views graphs library library/ui" ;;
     app) echo "core xlsreader tracefiles platform tracefiles/ui shell editor views graphs library library/ui app" ;;
-    tools) echo "core tools" ;;
+    tools) echo "core xlsreader tracefiles library tools" ;;
     esac
 }
 

@@ -212,7 +212,7 @@ public:
     void ReportSystemMainNewPage(TBaseReport& report);
     // Prints the marked records of the trace database, one per page.
     void PrintTraceFilePages();
-    void PrinterSetup();
+    void PrinterSetup() override;
     void RunPrintJob(int kind, const std::string& title) override;
     void RunPortraitPrintJob(int kind, const std::string& title) override;
     void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) override;

@@ -100,6 +100,52 @@ TEST_F(Calculators, EntriesAreCheckedInBothUnitSystems) {
     }
 }
 
+TEST_F(Calculators, OpenWithTheirSizesCaptionsAndTraceReadings) {
+    struct Case {
+        const char *item, *caption;
+        QSize size;
+        const char *widget, *text; // a reading the set-up put there
+    };
+    for (const Case& c : {Case{"CalcBallisticCoef1",
+                               "Calculate Ballistic Coefficient For Trace 2",
+                               {435, 335},
+                               "lblMuzzUnits",
+                               "f/s"},
+                          Case{"CalcMuzzleVelocity1",
+                               "Calculate Muzzle Velocity For Trace 2",
+                               {435, 305},
+                               "Label1",
+                               "Instrument Velocity in Feet/Sec.:"},
+                          Case{"CalcReportedPress1",
+                               "Calculate Reported Pressure For Trace 2",
+                               {435, 305},
+                               "Panel2",
+                               "1200 feet"},
+                          Case{"CalcRelativeHmdty1",
+                               "Calculate Relative Humidity For Trace 2",
+                               {435, 305},
+                               "Panel3",
+                               "59 \xB0"
+                               "F"}}) {
+        Start();
+        Open(2);
+        TraceInputs[2][tf::Altitude] = "1200";
+        std::string caption, text;
+        QSize size;
+        AnswerDialog([&](QDialog& d) {
+            caption = ToAnsi(d.windowTitle());
+            size = d.size();
+            text = TextOf(d, c.widget);
+            return 0;
+        });
+        Choose(2, false, c.item);
+        SetModalHandler([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(size, c.size) << c.item;
+        EXPECT_EQ(text, c.text) << c.item;
+    }
+}
+
 TEST_F(Calculators, TimeOfFlightLimitsOfTheCoefficientDialog) {
     Start();
     Open(1);
