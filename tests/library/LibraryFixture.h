@@ -8,13 +8,7 @@
 
 template <class R, int Size>
 std::string Records(const std::vector<R>& records, void (*encode)(const R&, std::uint8_t*)) {
-    std::string bytes;
-    std::uint8_t buf[Size];
-    for (const R& r : records) {
-        encode(r, buf);
-        bytes.append(reinterpret_cast<const char*>(buf), Size);
-    }
-    return bytes;
+    return EncodeRecords<R, Size>(records, encode);
 }
 
 // A load of the calibre and velocity, 150 grains, G1 0.415, a 24-inch barrel.
