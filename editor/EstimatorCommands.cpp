@@ -1,6 +1,7 @@
 // The unit buttons beside a trace window's bullet length and twist: each commits the
 // fields being left by moving the focus, then opens its estimator, whose result goes into
 // the edit so that the field's own check accepts or refuses it.
+#include "EstBullLenForm.h"
 #include "TraceForm.h"
 #include "TwistRateForm.h"
 
@@ -53,4 +54,14 @@ void TTraceForm::sbtnTwistUnitsClick() {
                       rec[tf::Temperature].str(), rec[tf::Pressure].str(), rec[tf::Humidity].str(),
                       ToAnsi(twistUnitButton_->text())});
     RunEstimator(*this, dialog, fn::BarrelTwist);
+}
+
+void TTraceForm::sbtnBulletLenUnitsClick() {
+    if (!FocusAndCommit(*this, fn::BulletLength)) return;
+    const int t = TraceNo;
+    const TTraceInputRec& rec = TraceInputs[t];
+    TfrmEstBullLen dialog(this);
+    dialog.SetInputs({SpinDriftInputs[t][3].str(), rec[tf::BulletWgt].str(), rec[tf::BC].str(),
+                      ToAnsi(SpeedButton3->text()), HasMultiBC()});
+    RunEstimator(*this, dialog, fn::BulletLength);
 }
