@@ -87,6 +87,12 @@ public:
     void FromTraceBClick();
     void btnHelpSpinDriftClick();
     void btnHelpCoriolisClick();
+    // "Data": the extended-data dialog, on the tab of this trace.
+    void btnDataClick();
+    // The unit buttons beside the bullet length and the twist: their estimators, whose
+    // result goes into the edit for the field's own check.
+    void sbtnBulletLenUnitsClick();
+    void sbtnTwistUnitsClick();
     // The catalog in the mode of TraceCatalogMode, for this trace.
     void ShowCatalogDialog(const std::string& caption);
     // After a whole trace was loaded into the record: every edit, the Find mode, the
