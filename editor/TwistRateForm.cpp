@@ -57,15 +57,15 @@ constexpr TTwistDefaults MetricDefaults{750, 15, 853, 7.82, 25.4, 6.47, 22.86};
 TfrmTwistRate::TfrmTwistRate(QWidget* owner) : TTraceEstimator(owner) {
     setObjectName(QStringLiteral("frmTwistRate"));
     setWindowTitle(QStringLiteral("Twist Rate"));
-    setFixedSize(440, 300);
+    setFixedSize(640, 300); // wide enough for the captions that report the air
     SetHelpContext(this, 144_help);
 
     lblTwistRateSource = new QLabel(this);
     lblTwistRateSource->setObjectName(QStringLiteral("lblTwistRateSource"));
-    lblTwistRateSource->setGeometry(12, 10, 200, 22);
+    lblTwistRateSource->setGeometry(112, 10, 200, 22);
     lblTwistRate = new QLabel(this);
     lblTwistRate->setObjectName(QStringLiteral("lblTwistRate"));
-    lblTwistRate->setGeometry(216, 10, 160, 22);
+    lblTwistRate->setGeometry(316, 10, 160, 22);
     lblTwistRate->setAlignment(Qt::AlignCenter);
     lblTwistRate->setAutoFillBackground(true);
     QPalette green = lblTwistRate->palette();
@@ -75,7 +75,7 @@ TfrmTwistRate::TfrmTwistRate(QWidget* owner) : TTraceEstimator(owner) {
     pnlSGscale = new QFrame(this);
     pnlSGscale->setObjectName(QStringLiteral("pnlSGscale"));
     pnlSGscale->setFrameShape(QFrame::StyledPanel);
-    pnlSGscale->setGeometry(12, 40, 416, 190);
+    pnlSGscale->setGeometry(112, 40, 416, 190);
     auto* heading = new QLabel(QStringLiteral("Gyroscopic Stability (SG)"), pnlSGscale);
     QFont bold = heading->font();
     bold.setBold(true);
@@ -110,11 +110,11 @@ TfrmTwistRate::TfrmTwistRate(QWidget* owner) : TTraceEstimator(owner) {
     lblComments->setWordWrap(true);
     lblComments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    btnApply = DialogButton(this, "btnApply", "&Apply", QRect(12, 260, 96, 28), "Suggest a twist rate and apply to trace");
-    btnCalcTwistRate = DialogButton(this, "btnCalcTwistRate", "&Twist Rate", QRect(118, 260, 96, 28),
+    btnApply = DialogButton(this, "btnApply", "&Apply", QRect(112, 260, 96, 28), "Suggest a twist rate and apply to trace");
+    btnCalcTwistRate = DialogButton(this, "btnCalcTwistRate", "&Twist Rate", QRect(218, 260, 96, 28),
                                     "Suggest a twist rate, but don't apply to trace");
-    btnHelp = DialogButton(this, "btnHelp", "&Help", QRect(224, 260, 96, 28));
-    btnCancle = DialogButton(this, "btnCancle", "&Cancel", QRect(330, 260, 96, 28));
+    btnHelp = DialogButton(this, "btnHelp", "&Help", QRect(324, 260, 96, 28));
+    btnCancle = DialogButton(this, "btnCancle", "&Cancel", QRect(430, 260, 96, 28));
     connect(btnApply, &QPushButton::clicked, this, [this] { btnApplyClick(); });
     connect(btnCalcTwistRate, &QPushButton::clicked, this, [this] { btnCalcTwistRateClick(); });
     connect(btnHelp, &QPushButton::clicked, this, [] { ApplicationHelpContext(144_help); });
