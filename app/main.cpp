@@ -11,6 +11,7 @@
 #include "shell/ProgramEntry.h"
 #include "views/ChartForm.h"
 #include "views/ExamineForm.h"
+#include "views/GraphForm.h"
 #include "views/ReportForm.h"
 
 #include <QPointer>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         form.RegisterView(TViewId::Report, ReportViewFactory());
         form.RegisterView(TViewId::ChartZeroAdj, ChartViewFactory());
         form.RegisterView(TViewId::Examine, ExamineViewFactory());
+        form.RegisterView(TViewId::ClassicGraph, GraphViewFactory());
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
         form.RegisterView(TViewId::Explore, TravisorViewFactory());
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());

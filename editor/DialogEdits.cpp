@@ -86,6 +86,7 @@ TCalcButtons AddCalcButtons(QDialog* dialog) {
     QFont font("Arial");
     font.setPixelSize(15);
     dialog->setFont(font);
+    RemoveBorderIcons(dialog);
     TCalcButtons b;
     b.Apply = new QPushButton("Apply", dialog);
     b.Apply->setObjectName("BtnApply");
@@ -97,4 +98,8 @@ TCalcButtons AddCalcButtons(QDialog* dialog) {
     b.Apply->setAutoDefault(false);
     b.Cancel->setAutoDefault(false);
     return b;
+}
+
+void RemoveBorderIcons(QDialog* dialog) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }

@@ -62,3 +62,7 @@ struct TCalcButtons {
     QPushButton* Cancel = nullptr;
 };
 TCalcButtons AddCalcButtons(QDialog* dialog);
+
+// A dialog border with a title and no border icons: the dialog closes by its own buttons
+// (and Escape).
+void RemoveBorderIcons(QDialog* dialog);

@@ -20,7 +20,7 @@ namespace {
 void AddThermometer(QWidget* parent, const char* name, int x, const QColor& colour) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
-    panel->setGeometry(x, 90, 22, 110);
+    panel->setGeometry(x, 110, 22, 110);
     auto* column = new QFrame(panel);
     column->setGeometry(8, 4, 6, 86);
     auto* bulb = new QFrame(panel);
@@ -42,16 +42,16 @@ TRelHmdtyForm::TRelHmdtyForm(QWidget* owner) : TAtmosCalcForm(owner, fn::Tempera
                  "Relative Humidity can be calculated from the temperatures of a \"dry bulb\" and a "
                  "\"wet bulb\" thermometer.  The dry bulb reading is the current value as set in the "
                  "Trace window.  Enter the wet bulb temperature to calculate the relative humidity.",
-                 10, 6, 407, 76);
+                 8, 4, 411, 100);
     explanation->setWordWrap(true);
-    AddLabel("Label1", "Dry Bulb Temperature", 50, 96, 170)
+    AddLabel("Label1", "Dry Bulb Temperature", 50, 114, 170)
         ->setToolTip("Dry Bulb is the actual air temperature.");
-    AddLabel("Label2", "Wet Bulb Temperature", 50, 150, 170);
-    Panel3 = AddPanel("Panel3", 230, 94, 100, 26);
-    Edit1->setGeometry(230, 148, 60, 26);
-    Label5 = AddLabel("Label5", "", 296, 150, 40);
-    AddLabel("Label6", "Relative Humidity", 50, 198, 170);
-    Panel4 = AddPanel("Panel4", 230, 196, 100, 26);
+    AddLabel("Label2", "Wet Bulb Temperature", 50, 152, 170);
+    Panel3 = AddPanel("Panel3", 230, 112, 100, 26);
+    Edit1->setGeometry(230, 150, 60, 26);
+    Label5 = AddLabel("Label5", "", 296, 152, 40);
+    AddLabel("Label6", "Relative Humidity", 50, 192, 170);
+    Panel4 = AddPanel("Panel4", 230, 190, 100, 26);
     AddThermometer(this, "Panel1", 14, Qt::red);
     AddThermometer(this, "Panel2", 384, Qt::blue);
     SetResultPanel(Panel4);

@@ -26,17 +26,17 @@ std::string PressureUnit() {
 void AddScale(QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setObjectName("Panel1");
-    panel->setGeometry(14, 86, 24, 120);
+    panel->setGeometry(14, 92, 24, 110);
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     auto* column = new QFrame(panel);
-    column->setGeometry(8, 30, 8, 88);
+    column->setGeometry(8, 28, 8, 80);
     column->setAutoFillBackground(true);
     QPalette p = column->palette();
     p.setColor(QPalette::Window, Qt::darkGray);
     column->setPalette(p);
     auto* line = new QFrame(parent);
     line->setObjectName("Shape1");
-    line->setGeometry(14, 212, 400, 2);
+    line->setGeometry(14, 206, 400, 2);
     line->setStyleSheet("border-top: 2px dashed blue;");
 }
 
@@ -49,19 +49,19 @@ TRptPressForm::TRptPressForm(QWidget* owner) : TAtmosCalcForm(owner, fn::Pressur
                  "Enter the absolute atmospheric pressure for the current altitude.  The program then "
                  "calculates what the pressure would be at sea level for the given conditions, which "
                  "is the Reported Pressure.",
-                 10, 6, 407, 60);
+                 8, 4, 411, 84);
     explanation->setWordWrap(true);
-    AddLabel("Label3", "Current Altitude", 50, 90, 160)
+    AddLabel("Label3", "Current Altitude", 50, 96, 160)
         ->setToolTip("This is the altitude value set  in the Trace window.");
-    Panel2 = AddPanel("Panel2", 220, 88, 120, 26);
-    AddLabel("Label5", "Absolute Pressure", 50, 130, 160)
+    Panel2 = AddPanel("Panel2", 220, 94, 120, 26);
+    AddLabel("Label5", "Absolute Pressure", 50, 134, 160)
         ->setToolTip("Measure with a mercury barometer or equivalent.");
-    Edit1->setGeometry(220, 128, 70, 26);
+    Edit1->setGeometry(220, 132, 70, 26);
     Edit1->setValidator(new TEditLengthLimit(Edit1, 6));
-    Label6 = AddLabel("Label6", "", 296, 130, 70);
-    AddLabel("Label4", "Reported Pressure", 50, 180, 160);
-    Panel3 = AddPanel("Panel3", 220, 178, 120, 26);
-    QLabel* seaLevel = AddLabel("Label1", "Sea Level", 50, 214, 120);
+    Label6 = AddLabel("Label6", "", 296, 134, 70);
+    AddLabel("Label4", "Reported Pressure", 50, 174, 160);
+    Panel3 = AddPanel("Panel3", 220, 172, 120, 26);
+    QLabel* seaLevel = AddLabel("Label1", "Sea Level", 50, 210, 120);
     QFont bold = seaLevel->font();
     bold.setBold(true);
     seaLevel->setFont(bold);

@@ -1,5 +1,6 @@
 // Entering and leaving a field of the trace window: the enter/commit cycle, the
 // commit-first rule, activation and closing; the fields as other windows show and read them.
+#include "DialogControls.h"
 #include "TraceForm.h"
 
 #include "core/DesktopSettings.h"
@@ -19,16 +20,9 @@
 #include <QListWidget>
 #include <QToolButton>
 
-void TTraceForm::SetIdleLook(QLineEdit* edit) {
-    edit->setFrame(false);
-    SetEditColor(edit, TraceWindowColor);
-    edit->setCursorPosition(0);
-}
+void TTraceForm::SetIdleLook(QLineEdit* edit) { SetIdleEditLook(edit); }
 
-void TTraceForm::SetActiveLook(QLineEdit* edit) {
-    edit->setFrame(true);
-    SetEditColor(edit, ActiveEditColor);
-}
+void TTraceForm::SetActiveLook(QLineEdit* edit) { SetActiveEditLook(edit); }
 
 void TTraceForm::FocusEdit(QLineEdit* edit) {
     // Giving the focus back to a refused edit is neither an exit of the edit that was

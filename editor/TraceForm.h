@@ -76,12 +76,23 @@ public:
     void SetStdAtmosphere1Click();
     void TempForAltitude1Click();
     void SpeedButton4Click();
+    // The multi-coefficient and drag-table buttons, and the bullet a custom drag function
+    // brings with it.
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void ImportCustomDragData();
     void ListBox2Click();
     void ListBox2Exit();
     void FromTraceAClick();
     void FromTraceBClick();
     void btnHelpSpinDriftClick();
     void btnHelpCoriolisClick();
+    // "Data": the extended-data dialog, on the tab of this trace.
+    void btnDataClick();
+    // The unit buttons beside the bullet length and the twist: their estimators, whose
+    // result goes into the edit for the field's own check.
+    void sbtnBulletLenUnitsClick();
+    void sbtnTwistUnitsClick();
     // The catalog in the mode of TraceCatalogMode, for this trace.
     void ShowCatalogDialog(const std::string& caption);
     // After a whole trace was loaded into the record: every edit, the Find mode, the

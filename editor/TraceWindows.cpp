@@ -1,10 +1,12 @@
 #include "TraceWindows.h"
 
 #include "CalculatorDialogs.h"
+#include "CustClickForm.h"
 #include "LockedZerosForm.h"
 #include "TraceForm.h"
 
 #include "core/SharedState.h"
+#include "shell/CustomUnitsDialog.h"
 #include "shell/TraceWindow.h"
 
 #include <QMdiArea>
@@ -46,6 +48,7 @@ void InstallTraceWindows(TTraceWindowHost& host) {
     installedHost = &host;
     RegisterLockedZerosNotice(&ShowLockedZerosNotice);
     RegisterCalculatorDialogs();
+    RegisterCustomUnitsDialog([](QWidget* owner) -> QDialog* { return new TfrmCustClick(owner); });
     installedHostObject = dynamic_cast<QObject*>(&host);
     host.RegisterTraceWindow([](int t) -> TTraceWindow* {
         DialogTrace = t;

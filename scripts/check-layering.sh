@@ -4,10 +4,11 @@
 #   core <- xls reader <- tracefiles and platform <- tracefiles/ui <- shell <- editor, views <- graphs <- library/ui <- app
 # The graphs and the library's windows build on the views' shared pieces (colour table,
 # drawing kit, grid); the library's windows also use what the chart views share. The library's files and data (library/, outside library/ui/) are
-# Qt-free: they build on the core and the trace files only.
+# Qt-free: they build on the core and the trace files only; the trace editor's bullet-length
+# estimator reads the library's names through them.
 # The workbook reader (platform/xls/XlsRead*) is Qt-free and sits below the trace files, whose
 # chronograph import reads workbooks; the rest of platform/ is Qt's.
-# (tools/ generators use the core only; tests/ and bench/ may use every folder.) Above the
+# (tools/ generators use the Qt-free folders only: the core, the trace files and the library; tests/ and bench/ may use every folder.) Above the
 # shell, a window knows the shell's host interfaces, never the main window itself:
 # shell/MainForm.h is the shell's and app/'s alone.
 # An include is looked up beside the including file first, then from the repository root.
@@ -22,12 +23,13 @@ allowed() {
     tracefiles | platform) echo "core xlsreader $1" ;;
     tracefiles/ui) echo "core xlsreader tracefiles platform tracefiles/ui" ;;
     shell) echo "core xlsreader tracefiles platform tracefiles/ui shell" ;;
-    editor | views) echo "core xlsreader tracefiles platform tracefiles/ui shell $1" ;;
+    editor) echo "core xlsreader tracefiles platform tracefiles/ui shell library editor" ;;
+    views) echo "core xlsreader tracefiles platform tracefiles/ui shell views" ;;
     library) echo "core xlsreader tracefiles library" ;;
     graphs) echo "core xlsreader tracefiles platform tracefiles/ui shell views graphs" ;;
     library/ui) echo "core xlsreader tracefiles platform tracefiles/ui shell views graphs library library/ui" ;;
     app) echo "core xlsreader tracefiles platform tracefiles/ui shell editor views graphs library library/ui app" ;;
-    tools) echo "core tools" ;;
+    tools) echo "core xlsreader tracefiles library tools" ;;
     esac
 }
 

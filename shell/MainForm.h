@@ -112,6 +112,7 @@ public:
     void IPHM1Click() { SightUnitClick(48); }
     void CPHM1Click() { SightUnitClick(35); }
     void CustClickClick(int item); // CustClick1Click .. CustClick10Click
+    void CustomClicks1Click();     // "C&ustom Sight adjust units..."
     // Makes the selected sight-adjust unit current and has every open window relabel itself.
     void SightUnitChanged();
     void SetTraceFilesPathName1Click();
@@ -198,6 +199,13 @@ public:
     void Contents1Click();
     void Tutorial1Click();
     void HelponHelp1Click();
+    // The three pages on the internet, each opened only with a connection.
+    void WebUpdate1Click();
+    void WebHelp1Click();
+    void YouTubechannel1Click();
+    // True when the computer reports a working internet connection (the probe, where one
+    // is needed, goes to the host of the page about to be opened).
+    bool InternetConnected(const std::string& probeHost);
     void About1Click();
     void ShowAboutBox(int mode);
 
@@ -212,7 +220,7 @@ public:
     void ReportSystemMainNewPage(TBaseReport& report);
     // Prints the marked records of the trace database, one per page.
     void PrintTraceFilePages();
-    void PrinterSetup();
+    void PrinterSetup() override;
     void RunPrintJob(int kind, const std::string& title) override;
     void RunPortraitPrintJob(int kind, const std::string& title) override;
     void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) override;

@@ -115,9 +115,9 @@ void TMainForm::BuildMenus() {
     QMenu* help = AddSubMenu(bar, "Help1", Text("&Help"), 91_help);
     OnClick(AddItem(help, "Contents1", Text("&Contents"), 1_help), [this] { Contents1Click(); });
     OnClick(AddItem(help, "Tutorial1", Text("&Tutorial"), {}), [this] { Tutorial1Click(); });
-    AddItem(help, "WebHelp1", Text("Web &Help"), {});
-    AddItem(help, "WebUpdate1", Text("Web &Update"), {});
-    AddItem(help, "YouTubechannel1", Text("&YouTube channel"), {});
+    OnClick(AddItem(help, "WebHelp1", Text("Web &Help"), {}), [this] { WebHelp1Click(); });
+    OnClick(AddItem(help, "WebUpdate1", Text("Web &Update"), {}), [this] { WebUpdate1Click(); });
+    OnClick(AddItem(help, "YouTubechannel1", Text("&YouTube channel"), {}), [this] { YouTubechannel1Click(); });
     sep(help);
     OnClick(AddItem(help, "HelponHelp1", Text("Help &on Help"), {}), [this] { HelponHelp1Click(); });
     sep(help);

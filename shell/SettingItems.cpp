@@ -43,6 +43,7 @@ void TMainForm::InitSettingItems() {
         {"IPHY1", &TMainForm::IPHY1Click},
         {"IPHM1", &TMainForm::IPHM1Click},
         {"CPHM1", &TMainForm::CPHM1Click},
+        {"CustomClicks1", &TMainForm::CustomClicks1Click},
         {"SetTraceFilesPathName1", &TMainForm::SetTraceFilesPathName1Click},
         {"ChangeTraceCategoy1", &TMainForm::ChangeTraceCategoy1Click},
         {"importTraceData1", &TMainForm::importTraceData1Click},

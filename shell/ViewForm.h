@@ -70,6 +70,8 @@ public:
     virtual void RunPrintJob(int kind, const std::string& title) = 0;
     // The same job always in portrait orientation, whatever the printing options say.
     virtual void RunPortraitPrintJob(int kind, const std::string& title) { RunPrintJob(kind, title); }
+    // The printer set-up dialog of the program's printer.
+    virtual void PrinterSetup() = 0;
     // The printed parameter block of a trace slot, from the current position of the page.
     virtual void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) = 0;
     // Pops up the save-type menu for the view that asks (TSaveFileSource) at a screen

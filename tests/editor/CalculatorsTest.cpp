@@ -100,6 +100,52 @@ TEST_F(Calculators, EntriesAreCheckedInBothUnitSystems) {
     }
 }
 
+TEST_F(Calculators, OpenWithTheirSizesCaptionsAndTraceReadings) {
+    struct Case {
+        const char *item, *caption;
+        QSize size;
+        const char *widget, *text; // a reading the set-up put there
+    };
+    for (const Case& c : {Case{"CalcBallisticCoef1",
+                               "Calculate Ballistic Coefficient For Trace 2",
+                               {435, 335},
+                               "lblMuzzUnits",
+                               "f/s"},
+                          Case{"CalcMuzzleVelocity1",
+                               "Calculate Muzzle Velocity For Trace 2",
+                               {435, 305},
+                               "Label1",
+                               "Instrument Velocity in Feet/Sec.:"},
+                          Case{"CalcReportedPress1",
+                               "Calculate Reported Pressure For Trace 2",
+                               {435, 305},
+                               "Panel2",
+                               "1200 feet"},
+                          Case{"CalcRelativeHmdty1",
+                               "Calculate Relative Humidity For Trace 2",
+                               {435, 305},
+                               "Panel3",
+                               "59 \xB0"
+                               "F"}}) {
+        Start();
+        Open(2);
+        TraceInputs[2][tf::Altitude] = "1200";
+        std::string caption, text;
+        QSize size;
+        AnswerDialog([&](QDialog& d) {
+            caption = ToAnsi(d.windowTitle());
+            size = d.size();
+            text = TextOf(d, c.widget);
+            return 0;
+        });
+        Choose(2, false, c.item);
+        SetModalHandler([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(size, c.size) << c.item;
+        EXPECT_EQ(text, c.text) << c.item;
+    }
+}
+
 TEST_F(Calculators, TimeOfFlightLimitsOfTheCoefficientDialog) {
     Start();
     Open(1);
@@ -165,6 +211,32 @@ TEST_F(Calculators, CoefficientFoundBackByBothMethods) {
     EXPECT_NEAR(TextToFloat(result.substr(7), 0), 0.462, 0.002);
     EXPECT_EQ(TraceInputs[1][tf::BC].str(), "0.300") << "Calculate alone stores nothing";
     EXPECT_EQ(CalcBCInputs.Method, 0) << "the method is remembered";
+}
+
+// Metric velocities with ranges in yards: the distance reaches the solver in the range unit
+// it reads, whatever the unit system.
+TEST_F(Calculators, CoefficientWithMetricUnitsAndRangesInYards) {
+    Start(true);
+    RangeInMeters = false;
+    Open(1);
+    double v100 = 0, v300 = 0, t = 0;
+    Compute(100, v100, t);
+    Compute(300, v300, t);
+    for (const auto& [unit, distance] :
+         {std::pair{"RBtnYards", "200"}, {"RBtnMeters", "182.9"}, {"RBtnFeet", "600"}}) {
+        std::string result;
+        Run("CalcBallisticCoef1", [&](QDialog& d) {
+            Click(d, "RadioButtonVelVel");
+            Click(d, unit);
+            TypeInto(d, "Edit1", FormatFixed(v100, 4, 0), "Edit2");
+            TypeInto(d, "Edit2", FormatFixed(v300, 4, 0), "Edit3");
+            TypeInto(d, "Edit3", distance, "BtnCalculate");
+            Click(d, "BtnCalculate");
+            result = TextOf(d, "Label6");
+        });
+        ASSERT_EQ(result.rfind("B.C. = ", 0), 0u) << unit << " " << result;
+        EXPECT_NEAR(TextToFloat(result.substr(7), 0), 0.462, 0.004) << unit;
+    }
 }
 
 TEST_F(Calculators, CoefficientFailuresByCode) {

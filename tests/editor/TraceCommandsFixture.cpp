@@ -9,14 +9,18 @@
 #include "support/TestApplication.h"
 #include "support/TypicalTrace.h"
 
+#include "support/ScriptedSession.h"
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include "support/ScriptedSession.h"
 #include <QTest>
+#include <deque>
+#include <memory>
 
-void TraceCommandsTest::SetUpTestSuite() { EnsureTestApplication("editor_tests"); }
+void TraceCommandsTest::SetUpTestSuite() {
+    EnsureTestApplication("editor_tests");
+}
 
 void TraceCommandsTest::SetUp() {
     StartScriptedSession(folder);
@@ -37,7 +41,8 @@ void TraceCommandsTest::Start(bool metric) {
         SelectSightUnit();
         SetUnitLabels();
     }
-    for (int t = 1; t <= 3; ++t) FillTypicalTrace(t);
+    for (int t = 1; t <= 3; ++t)
+        FillTypicalTrace(t);
     TMessageService::Instance().shownTexts.clear();
 }
 
@@ -46,12 +51,16 @@ TTraceForm& TraceCommandsTest::Open(int t) {
     return Window(t);
 }
 
-TTraceForm& TraceCommandsTest::Window(int t) const { return *qobject_cast<TTraceForm*>(TraceForms[t].data()); }
+TTraceForm& TraceCommandsTest::Window(int t) const {
+    return *qobject_cast<TTraceForm*>(TraceForms[t].data());
+}
 
 void TraceCommandsTest::Choose(int t, bool fileMenu, const char* item) {
     TTraceForm& w = Window(t);
-    if (fileMenu) w.btnFileClick();
-    else w.btnOptionsClick();
+    if (fileMenu)
+        w.btnFileClick();
+    else
+        w.btnOptionsClick();
     QMenu* menu = fileMenu ? w.FileMenu : w.OptionsMenu;
     ASSERT_TRUE(menu->isVisible());
     QAction* action = w.findChild<QAction*>(QString::fromLatin1(item));
@@ -70,6 +79,20 @@ void TraceCommandsTest::AnswerDialog(std::function<int(QDialog&)> user) {
     });
 }
 
+void TraceCommandsTest::AnswerDialogs(std::vector<std::function<int(QDialog&)>> users) {
+    auto queue = std::make_shared<std::deque<std::function<int(QDialog&)>>>(users.begin(), users.end());
+    SetModalHandler([queue](QDialog& d) {
+        if (queue->empty()) return static_cast<int>(QDialog::Rejected);
+        const auto user = std::move(queue->front());
+        queue->pop_front();
+        d.show();
+        QApplication::processEvents();
+        const int result = user(d);
+        d.hide();
+        return result;
+    });
+}
+
 void TraceCommandsTest::Type(int t, int n, const std::string& text, int next) {
     QLineEdit* e = Window(t).Edit(n);
     QApplication::setActiveWindow(form.get());
@@ -79,7 +102,9 @@ void TraceCommandsTest::Type(int t, int n, const std::string& text, int next) {
     Window(t).Edit(next)->setFocus(Qt::TabFocusReason);
 }
 
-std::string TraceCommandsTest::EditText(int t, int n) const { return ToAnsi(Window(t).Edit(n)->text()); }
+std::string TraceCommandsTest::EditText(int t, int n) const {
+    return ToAnsi(Window(t).Edit(n)->text());
+}
 
 std::vector<std::string> TraceCommandsTest::Boxes() {
     auto& m = TMessageService::Instance();

@@ -16,7 +16,7 @@
 class QAction;
 
 class TraceCommandsTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
@@ -29,6 +29,8 @@ protected:
     void Choose(int t, bool fileMenu, const char* item);
     // The next modal dialog is answered by `user`, which returns its result.
     void AnswerDialog(std::function<int(QDialog&)> user);
+    // The next modal dialogs are answered by `users` in turn, those after them rejected.
+    void AnswerDialogs(std::vector<std::function<int(QDialog&)>> users);
     // Enters edit n of window t, types the text and leaves it for edit `next`.
     void Type(int t, int n, const std::string& text, int next = 1);
     std::string EditText(int t, int n) const;

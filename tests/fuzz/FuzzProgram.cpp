@@ -5,6 +5,7 @@
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "core/WorkingDragTable.h"
+#include "library/DragAnalyzerData.h"
 #include "tracefiles/TraceDatabase.h"
 
 #include <cstdlib>
@@ -67,5 +68,11 @@ void UseFirstDragTable() {
     LoadDragTable();
     if (ErrorCode == 0 && DragValueCount > 0)
         for (int k = 0; k <= 16; ++k) InterpolateDragValue(DragMinVel + (DragMaxVel - DragMinVel) / 16 * k);
+    // The drag analyzer's own table of the same file, its curve and its Mach 1 point.
+    static TDragTraceData d;
+    d = TDragTraceData{};
+    BuildDragTable(d, 1);
+    BuildTraceCurve(d, 1);
+    if (d.TableOK) DecelerationAt(d, 1, 1120, BandBCAt(d, 1120.27));
     ClearDragTables();
 }

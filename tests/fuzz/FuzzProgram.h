@@ -15,5 +15,6 @@ void WriteFuzzFile(const std::string& name, const std::uint8_t* data, std::size_
 // and its trace database "TraceDB.Dat" current.
 void ResetProgramState(bool metric = false, bool rangeInMeters = false, char decimalSep = '.');
 // Makes the first registered drag table the working table of trace 1 and looks values
-// up across its velocity range, then empties the registry for the next input.
+// up across its velocity range, builds the drag analyzer's table and curve of the same
+// file, then empties the registry for the next input.
 void UseFirstDragTable();

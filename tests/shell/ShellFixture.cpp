@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "core/ViewState.h"
+#include "platform/InternetConnection.h"
 #include "platform/ShowModal.h"
 #include "shell/Application.h"
 #include "support/TestApplication.h"
@@ -62,6 +63,8 @@ void ShellTest::SetUp() {
     });
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
+    // No test of the shell reaches the network: without a test of its own, no connection.
+    SetConnectionTest([](const std::string&) { return false; });
 }
 
 void ShellTest::TearDown() {

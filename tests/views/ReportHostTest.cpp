@@ -40,6 +40,7 @@ public:
     void PopupSaveMenu(int source, const QPoint&) override { log.push_back("PopupSaveMenu " + std::to_string(source)); }
     std::string AskExcelFileName(const std::string&) override { return {}; }
     void WriteTraceSheetHeader(TXlsWorkbook&, int, int) override { log.push_back("WriteTraceSheetHeader"); }
+    void PrinterSetup() override { log.push_back("PrinterSetup"); }
     std::vector<std::string> log;
 };
 

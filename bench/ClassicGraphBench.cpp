@@ -1,0 +1,76 @@
+// The classic graph: the whole draw of three traces of velocity on a 921 x 585 picture with
+// the points kept (a crosshair move, a resize or a colour change), and the rebuild of the
+// points of three traces (three scratch computations on the graph's own steps), each through
+// the view's own routines. Goal: within 16 ms.
+#include "QtBenchmarkMain.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "editor/TraceWindows.h"
+#include "platform/Messages.h"
+#include "shell/MainForm.h"
+#include "support/TempFolder.h"
+#include "support/TypicalTrace.h"
+#include "views/GraphForm.h"
+#include "views/GraphPoints.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// The program with three typical traces open and the classic graph on a 921 x 585 picture.
+struct TGraphBench {
+    TGraphBench() {
+        folder.copyDataFiles(QM_PROGRAM_DIR);
+        auto& messages = TMessageService::Instance();
+        messages.SetScripted(true);
+        SetHost(&messages);
+        form = std::make_unique<TMainForm>(folder.folder());
+        InstallTraceWindows(*form);
+        form->RegisterView(TViewId::ClassicGraph, GraphViewFactory());
+        RangeScale = 5;
+        GraphType = gtVelocity;
+        for (int t = 1; t <= 3; ++t) {
+            FillTypicalTrace(t);
+            form->OpenTraceWindow(t);
+        }
+        form->resize(1200, 900);
+        form->show();
+        form->GraphTraces1Click();
+        graph = qobject_cast<TGraphForm*>(form->View(TViewId::ClassicGraph));
+        if (!graph) return;
+        graph->Image1->setFixedSize(921, 585);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    TempFolder folder;
+    std::unique_ptr<TMainForm> form;
+    TGraphForm* graph = nullptr;
+};
+
+void BM_DrawGraphThreeTracesPointsKept(benchmark::State& state) {
+    TGraphBench bench;
+    if (!bench.graph || bench.graph->Image1->Picture.size() != QSize(921, 585)) {
+        state.SkipWithError("the classic graph did not open at 921 x 585");
+        return;
+    }
+    bench.graph->DrawGraph();
+    for (auto _ : state) bench.graph->DrawGraph();
+    state.counters["traces"] = PlottedCount;
+}
+BENCHMARK(BM_DrawGraphThreeTracesPointsKept)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildPointsThreeTraces(benchmark::State& state) {
+    TGraphBench bench;
+    if (!bench.graph) {
+        state.SkipWithError("the classic graph did not open");
+        return;
+    }
+    for (auto _ : state) BuildPoints();
+    state.counters["traces"] = PlottedCount;
+}
+BENCHMARK(BM_RebuildPointsThreeTraces)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+QUILLMARK_QT_BENCHMARK_MAIN()

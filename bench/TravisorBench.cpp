@@ -1,0 +1,95 @@
+// The Explore window on the Target page: a target-range bar move and a windage step each
+// carried through to the redrawn target, through the real routines: the delayed
+// recalculation's timer routine, the shell's single-trace recalculation and DrawDisplay
+// at 715 x 475. The rest delay itself is left out (the last change is dated back by it).
+// Goal: each within 16 ms (one frame).
+#include "QtBenchmarkMain.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "editor/TraceWindows.h"
+#include "graphs/TravisorForm.h"
+#include "platform/Messages.h"
+#include "platform/UpDown.h"
+#include "shell/MainForm.h"
+#include "support/TempFolder.h"
+#include "support/TypicalTrace.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QTabBar>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The program with two typical traces and the Explore window open on its Target page.
+struct TExploreBench {
+    TExploreBench() : form(prepare(folder)) {
+        InstallTraceWindows(form);
+        form.RegisterView(TViewId::Explore, TravisorViewFactory());
+        for (int t = 1; t <= 2; ++t) {
+            FillTypicalTrace(t);
+            form.OpenTraceWindow(t);
+        }
+        form.resize(1200, 1000);
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) return;
+        form.Item("ExploreTraces1")->trigger();
+        explore = qobject_cast<TTravisorForm*>(form.View(TViewId::Explore));
+        if (!explore) return;
+        explore->ImageTarget->setFixedSize(715, 475);
+        explore->TabSetDisplay->setCurrentIndex(ttTarget);
+        Settle();
+    }
+    static std::string prepare(TempFolder& folder) {
+        folder.copyDataFiles(QM_PROGRAM_DIR);
+        auto& messages = TMessageService::Instance();
+        messages.SetScripted(true);
+        SetHost(&messages);
+        return folder.folder();
+    }
+    // The rest is over: the pending recalculation and redraw run now.
+    void Settle() {
+        explore->TravisorLastChange = Host().TickCount() - static_cast<std::uint32_t>(TravisorUpdateDelay);
+        explore->TimerCalcDelayTimer();
+    }
+    TempFolder folder;
+    TMainForm form;
+    TTravisorForm* explore = nullptr;
+};
+
+void BM_ExploreTargetRangeMoveToRedrawnTarget(benchmark::State& state) {
+    TExploreBench bench;
+    if (!bench.explore) {
+        state.SkipWithError("the Explore view did not open");
+        return;
+    }
+    QSlider* bar = bench.explore->TrackBarTargetRange;
+    int k = 0;
+    for (auto _ : state) {
+        bar->setValue(100 + (k++ % 50));
+        bench.Settle();
+    }
+    state.counters["width"] = bench.explore->TargetBitmap.width();
+    state.counters["height"] = bench.explore->TargetBitmap.height();
+}
+BENCHMARK(BM_ExploreTargetRangeMoveToRedrawnTarget)->Unit(benchmark::kMillisecond);
+
+void BM_ExploreWindageStepToRedrawnTarget(benchmark::State& state) {
+    TExploreBench bench;
+    if (!bench.explore) {
+        state.SkipWithError("the Explore view did not open");
+        return;
+    }
+    int k = 0;
+    for (auto _ : state) {
+        bench.explore->UpDownWindAdj->Step(k++ % 2 == 0 ? 1 : -1);
+        bench.Settle();
+    }
+}
+BENCHMARK(BM_ExploreWindageStepToRedrawnTarget)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+QUILLMARK_QT_BENCHMARK_MAIN()

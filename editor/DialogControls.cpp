@@ -1,0 +1,27 @@
+#include "DialogControls.h"
+
+#include "core/DesktopSettings.h"
+#include "platform/Colors.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+QPushButton* DialogButton(QWidget* parent, const char* name, const char* caption, QRect place, const char* hint) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(place);
+    if (hint) b->setToolTip(QString::fromLatin1(hint));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void SetIdleEditLook(QLineEdit* edit) {
+    edit->setFrame(false);
+    SetEditColor(edit, TraceWindowColor);
+    edit->setCursorPosition(0);
+}
+
+void SetActiveEditLook(QLineEdit* edit) {
+    edit->setFrame(true);
+    SetEditColor(edit, ActiveEditColor);
+}

@@ -1,0 +1,67 @@
+// The unit buttons beside a trace window's bullet length and twist: each commits the
+// fields being left by moving the focus, then opens its estimator, whose result goes into
+// the edit so that the field's own check accepts or refuses it.
+#include "EstBullLenForm.h"
+#include "TraceForm.h"
+#include "TwistRateForm.h"
+
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QToolButton>
+
+namespace {
+
+// Moves the focus to edit n and lets the commit of the field being left run; false when
+// that commit was refused (its range message was shown).
+bool FocusAndCommit(TTraceForm& window, int n) {
+    window.Edit(n)->setFocus(Qt::OtherFocusReason);
+    Host().ProcessMessages();
+    return !window.RangeMessageShown;
+}
+
+// The trace window's place in the main window's client area.
+QRect OpenerPlace(const TTraceForm& window) {
+    const QWidget* child = window.parentWidget() ? window.parentWidget() : &window;
+    return child->geometry();
+}
+
+// Shows the estimator; a result goes into edit n, which gets the focus.
+void RunEstimator(TTraceForm& window, TTraceEstimator& dialog, int n) {
+    const QRect place = OpenerPlace(window);
+    dialog.SetOpener(window.TraceNo, place.left(), place.top(), place.width(), ShowHintOf(&window));
+    ShowModal(dialog);
+    if (dialog.Result().empty()) return;
+    window.Edit(n)->setText(FromAnsi(dialog.Result()));
+    window.Edit(n)->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+void TTraceForm::sbtnTwistUnitsClick() {
+    // Both commits happen; a refused one stops here with its message.
+    if (!FocusAndCommit(*this, fn::BulletLength) || !FocusAndCommit(*this, fn::BarrelTwist)) return;
+    const int t = TraceNo;
+    const TTraceInputRec& rec = TraceInputs[t];
+    TfrmTwistRate dialog(this);
+    dialog.SetInputs({SpinDriftInputs[t][1].str(), SpinDriftInputs[t][3].str(), SpinDriftInputs[t][2].str(),
+                      rec[tf::BulletWgt].str(), rec[tf::MuzzleVel].str(), rec[tf::Altitude].str(),
+                      rec[tf::Temperature].str(), rec[tf::Pressure].str(), rec[tf::Humidity].str(),
+                      ToAnsi(twistUnitButton_->text())});
+    RunEstimator(*this, dialog, fn::BarrelTwist);
+}
+
+void TTraceForm::sbtnBulletLenUnitsClick() {
+    if (!FocusAndCommit(*this, fn::BulletLength)) return;
+    const int t = TraceNo;
+    const TTraceInputRec& rec = TraceInputs[t];
+    TfrmEstBullLen dialog(this);
+    dialog.SetInputs({SpinDriftInputs[t][3].str(), rec[tf::BulletWgt].str(), rec[tf::BC].str(),
+                      ToAnsi(SpeedButton3->text()), HasMultiBC()});
+    RunEstimator(*this, dialog, fn::BulletLength);
+}

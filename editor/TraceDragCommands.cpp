@@ -1,0 +1,187 @@
+// The trace window's coefficient commands: the multi-coefficient dialog, the choice of a
+// drag table with the coefficient carried over to it, and the bullet data a custom drag
+// function brings into the trace.
+#include "CalcBCForm.h"
+#include "DragFunctnCvrt.h"
+#include "DragTblForm.h"
+#include "MultBCForm.h"
+#include "TraceForm.h"
+#include "TraceWindows.h"
+
+#include "core/BCConversion.h"
+#include "core/Constants.h"
+#include "core/DesktopSettings.h"
+#include "core/DragTables.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "core/TextCompare.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+#include "shell/TraceWindow.h"
+
+#include <QMdiSubWindow>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+std::string Crlf() {
+    return std::string(CrLf);
+}
+
+QRect MainRect(const QWidget* window) {
+    const TTraceWindowHost* host = TraceWindowHost();
+    return host ? host->FrameRect() : window->window()->frameGeometry();
+}
+
+// A dialog of the drag-table command: width w, top 70 pixels below the main window's top,
+// centred on it.
+void PlaceBelowMainTop(QDialog& dialog, const QWidget* window, int width, int height) {
+    const QRect main = MainRect(window);
+    dialog.resize(width, height);
+    dialog.move(main.left() + (main.width() - width) / 2, main.top() + 70);
+}
+
+} // namespace
+
+void TTraceForm::SpeedButton2Click() {
+    ResultsStale = 1;
+    if (!CommitFirst()) return;
+    const int t = TraceNo;
+    ApplyDragTableLimits(TraceInputs[t][tf::DragTableName].str());
+    TMultBCForm dialog(this);
+    const QRect main = MainRect(this);
+    const QWidget* child = parentWidget() ? parentWidget() : this;
+    dialog.resize(185, 385);
+    dialog.move(child->x() + main.left() + 15, child->y() + main.top() + 75);
+    dialog.setWindowTitle(FromAnsi("Trace " + std::to_string(t) + ":  Multi B.C."));
+    SetShowHint(&dialog, ShowHints);
+    DialogTrace = t;
+    dialog.LoadFields();
+    ShowModal(dialog);
+    ShowFieldText(fn::BC, TraceInputs[t][tf::BC].str());
+    ShowBCAndDragTable();
+    BeginFieldEdit(fn::BC);
+}
+
+void TTraceForm::SpeedButton3Click() {
+    LoadAllDragTables();
+    const int count = DragTableCount();
+    ResultsStale = 1;
+    if (!CommitFirst()) return;
+    const int t = TraceNo;
+    TTraceInputRec& rec = TraceInputs[t];
+    const std::string oldName = rec[tf::DragTableName].str();
+    bool cancelled = true;
+    {
+        TDragTblForm grid(this);
+        PlaceBelowMainTop(grid, this, 500, std::clamp(count * 24 + 134, 158, 600));
+        grid.setWindowTitle(FromAnsi("Select Drag Table For Trace " + std::to_string(t)));
+        SetShowHint(&grid, ShowHints);
+        DialogTrace = t;
+        grid.FillTableGrid();
+        ShowModal(grid);
+        cancelled = grid.Cancelled || grid.result() != QDialog::Accepted;
+    }
+    if (cancelled) {
+        rec[tf::DragTableName] = oldName;
+        return;
+    }
+    BeginFieldEdit(TraceFindModes[t] == fmMuzzleVel ? fn::BC : fn::MuzzleVel);
+    const std::string newName = rec[tf::DragTableName].str();
+    if (!SameTextNoCase(LeftText(newName, 2), "G1") && !G1NoteShown) {
+        Host().MessageDlg("NOTE:  Published B.C. values are based on the G1" + Crlf() +
+                              "drag function unless specifically stated otherwise.",
+                          TMsgDlgType::mtInformation, mbOK);
+        G1NoteShown = true;
+    }
+    const bool multiBand = HasMultiBC();
+    if (!multiBand && newName == oldName) return;
+
+    bool useBC = false, equalDrag = false;
+    double value = 0;
+    {
+        TfrmDragFunctnCvrt convert(this);
+        const QSize size(420, 215);
+        PlaceBelowMainTop(convert, this, size.width(), size.height());
+        convert.SetBCValue(TextToFloat(rec[tf::BC].str(), 0));
+        convert.SetVelocityValue(TextToFloat(rec[tf::MuzzleVel].str(), 0));
+        convert.SetRangeValue(RangeScaleMax[static_cast<std::size_t>(RangeScale)]);
+        convert.MultiBand = multiBand;
+        convert.SetOldTableName(oldName);
+        convert.SetNewTableName(newName);
+        ShowModal(convert);
+        cancelled = convert.Cancelled;
+        useBC = convert.UseBCValueChosen();
+        equalDrag = convert.EqualDragChosen();
+        value = useBC       ? convert.GetBCValue()
+                : equalDrag ? convert.GetVelocityValue()
+                            : convert.GetRangeValue();
+    }
+    if (cancelled) {
+        rec[tf::DragTableName] = oldName;
+        return;
+    }
+    std::string result;
+    if (useBC)
+        result = FormatFixed(value, TraceFieldWidth[3], TraceFieldDecimals[3]);
+    else if (equalDrag)
+        ConvertBCForDragTable(oldName, newName, FormatFixed(value, 15, 0), result, multiBand, t, "0",
+                              rec[tf::BC].str());
+    else
+        ConvertBCForDragTable(oldName, newName, rec[tf::MuzzleVel].str(), result, multiBand, t,
+                              FormatFixed(value, 15, 0), rec[tf::BC].str());
+    if (result.size() > ConvertedBCMaxLength) {
+        Host().MessageDlg(result, TMsgDlgType::mtWarning, mbOK);
+        rec[tf::DragTableName] = oldName;
+        return;
+    }
+    rec[tf::BC] = result;
+    ShowFieldText(fn::BC, rec[tf::BC].str());
+    SpeedButton3->setText(FromAnsi(FitDragTableCaption(newName)));
+    ResetBCBands(t);
+    ShowBCAndDragTable();
+    ImportCustomDragData();
+}
+
+void TTraceForm::ImportCustomDragData() {
+    const int t = TraceNo;
+    const int i = FindDragTable(TraceInputs[t][tf::DragTableName].str());
+    if (i < 0) return;
+    const DragTableMetaData& e = DragTables[static_cast<std::size_t>(i)];
+    if (e.StdProjectile) return;
+    const bool weightOk = e.WeightKg > 0.000069 && e.WeightKg < 0.1295;
+    const bool diameterOk = e.DiameterM > 0.00254 && e.DiameterM < 0.0254;
+    const bool lengthOk = e.LengthM > 0.00254 && e.LengthM < 0.12701;
+    std::string weight, diameter, length;
+    if (MetricUnits) {
+        weight = FormatFixed(e.WeightKg * 1000, 15, 1);
+        diameter = FormatFixed(e.DiameterM * 1000, 15, 2);
+        length = FormatFixed(e.LengthM * 1000, 15, 2);
+    } else {
+        weight = FormatFixed(e.WeightGr, 15, e.WeightGr > 999.9 ? 0 : 1);
+        diameter = FormatFixed(e.DiameterIn, 15, 3);
+        length = FormatFixed(e.LengthM * InchesPerMeter, 15, 3);
+    }
+    if (weightOk) {
+        ShowFieldText(fn::BulletWgt, weight);
+        TraceInputs[t][tf::BulletWgt] = LeftText(weight, 20);
+    }
+    if (diameterOk) {
+        ShowFieldText(fn::BulletDiameter, diameter);
+        SpinDriftInputs[t][3] = LeftText(diameter, 7);
+    }
+    if (lengthOk) {
+        ShowFieldText(fn::BulletLength, length);
+        SpinDriftInputs[t][2] = LeftText(length, 7);
+    }
+    if (weightOk && diameterOk && lengthOk) return;
+    std::string text = " --- Custom drag function import to Trace ---" + Crlf() + Crlf();
+    if (!weightOk) text += "Bullet weight is out of range and won't be imported." + Crlf();
+    if (!diameterOk) text += "Bullet diameter is out of range and won't be imported." + Crlf();
+    if (!lengthOk) text += "Bullet length is out of range and won't be imported." + Crlf();
+    text += Crlf() + "Drag function and other data will be imported.";
+    Host().MessageDlg(text, TMsgDlgType::mtInformation, mbOK);
+}

@@ -1,0 +1,223 @@
+#include "LibraryFiles.h"
+
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "tracefiles/DefaultTrace.h"
+#include "tracefiles/FileHelpers.h"
+
+#include <cstdint>
+
+const std::array<const char*, LibraryFileCount> LibraryFileNames = {
+    ABAmoFileName,  ABBulFileName, ABUanFileName,  ABUbnFileName, ABCnFileName,
+    ABCdatFileName, ABMbcFileName, ABInitFileName, ABMsgFileName, ABBelfFileName};
+
+int AbLibraryMode = 1;
+TCurrentLoad CurrentLoad;
+TCurrentBullet CurrentBullet;
+TCurrentCodes CurrentCodes;
+TStyleNameRecord CurrentStyle;
+TCurrentCalibre CurrentCalibre;
+TCaseDims CaseDims;
+std::array<TMultiBcBand, 4> MultiBcBands;
+TProfileBytes BulletProfile{};
+int AmmoCount = 0, BulletCount = 0, CalibreCount = 0;
+
+namespace {
+// The files a reader keeps open between its open and its reads.
+TFileHandle AmmoFile, BulletFile, CalibreFile, CaseDimFile, AmmoStyleFile, BulletStyleFile;
+// The profiles of the load and the bullet read last, for the profile copy.
+TProfileBytes LastLoadProfile{}, LastBulletProfile{};
+
+std::string LibraryPath(const char* name) {
+    return ProgramFolder + name;
+}
+
+int RecordCount(const char* name, int recordSize) {
+    const std::int64_t size = FileSizeByName(LibraryPath(name));
+    if (size <= 0) return 0;
+    const std::int64_t count = size / recordSize;
+    return count > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(count);
+}
+
+void OpenLibraryFile(TFileHandle& file, const char* name) {
+    file = OpenFile(LibraryPath(name), OpenModeRead);
+    if (!file.IsOpen()) ErrorCode = 1;
+}
+
+// Record n (from 1) into `bytes`; false for a record number out of the file or a file
+// that is not open.
+bool ReadRecord(const TFileHandle& file, int n, int size, std::uint8_t* bytes) {
+    if (!file.IsOpen() || n < 1) return false;
+    const long offset = static_cast<long>(n - 1) * size;
+    return file.Read(offset, bytes, size) == size;
+}
+
+// ErrorCode 0 and record n decoded into `r`; ErrorCode 1, with `r` untouched, when it
+// cannot be read.
+template <class R, int Size>
+bool ReadDecoded(const TFileHandle& file, int n, void (*decode)(const std::uint8_t*, R&), R& r) {
+    ErrorCode = 0;
+    std::uint8_t bytes[Size];
+    if (!ReadRecord(file, n, Size, bytes)) {
+        ErrorCode = 1;
+        return false;
+    }
+    decode(bytes, r);
+    return true;
+}
+
+void DecodeCodes(std::uint8_t shape, std::uint8_t tip, std::uint8_t body, std::uint8_t maker) {
+    CurrentCodes.ShapeCode = shape & 127;
+    CurrentCodes.ShapeFlag = shape & 128;
+    CurrentCodes.TipCode = tip;
+    CurrentCodes.BodyCode = body;
+    CurrentCodes.MakerCode = maker & 127;
+    CurrentCodes.MakerFlag = maker & 128;
+}
+
+void ReadStyle(TFileHandle& file, int n) {
+    ReadDecoded<TStyleNameRecord, StyleNameRecordSize>(file, n, DecodeStyleNameRecord, CurrentStyle);
+    file.Close();
+}
+} // namespace
+
+bool HasUsableCustomDrag(const TCurrentBullet& bullet) {
+    return bullet.CustomBc >= 1 && TrimText(bullet.CustomDragName.str()).size() > 1;
+}
+
+void CheckAmmoBulletFiles() {
+    ErrorCode = 0;
+    for (const char* name : LibraryFileNames)
+        if (!FileExists(LibraryPath(name))) ErrorCode = 1;
+}
+
+void OpenAmmoFile() {
+    AmmoCount = RecordCount(ABAmoFileName, AmmoRecordSize);
+    OpenLibraryFile(AmmoFile, ABAmoFileName);
+}
+
+void ReadAmmoRecord(int n) {
+    TAmmoRecord r;
+    if (!ReadDecoded<TAmmoRecord, AmmoRecordSize>(AmmoFile, n, DecodeAmmoRecord, r)) return;
+    CurrentLoad.CalibreNo = r.CalibreNo;
+    CurrentLoad.Symbol = r.Symbol;
+    CurrentLoad.Velocity = r.Velocity;
+    CurrentLoad.Weight = r.Weight;
+    CurrentLoad.BcG1 = r.BcG1;
+    CurrentLoad.Barrel = r.Barrel;
+    CurrentLoad.StyleRecord = r.StyleRecord;
+    DecodeCodes(r.ShapeAndFlag, r.TipCode, r.BodyCode, r.MakerAndFlag);
+    LastLoadProfile = r.Profile;
+}
+
+void CloseAmmoFile() {
+    AmmoFile.Close();
+}
+
+void OpenBulletFile() {
+    BulletCount = RecordCount(ABBulFileName, BulletRecordSize);
+    OpenLibraryFile(BulletFile, ABBulFileName);
+}
+
+void ReadBulletRecord(int n) {
+    TBulletRecord r;
+    if (!ReadDecoded<TBulletRecord, BulletRecordSize>(BulletFile, n, DecodeBulletRecord, r)) return;
+    CurrentBullet.Diameter = r.Diameter;
+    CurrentBullet.Symbol = r.Symbol;
+    CurrentBullet.MultiBcRecord = r.MultiBcRecord;
+    CurrentBullet.Weight = r.Weight;
+    CurrentBullet.BcG1 = r.BcG1;
+    CurrentBullet.StyleRecord = r.StyleRecord;
+    CurrentBullet.BcG7 = r.BcG7;
+    CurrentBullet.CustomDragName = r.CustomDragName;
+    CurrentBullet.CustomBc = r.CustomBc;
+    CurrentBullet.Length = r.Length;
+    DecodeCodes(r.ShapeAndFlag, r.TipCode, r.BodyCode, r.MakerAndFlag);
+    LastBulletProfile = r.Profile;
+}
+
+void CloseBulletFile() {
+    BulletFile.Close();
+}
+
+void OpenCalibreFile() {
+    CalibreCount = RecordCount(ABCnFileName, CalibreNameRecordSize);
+    OpenLibraryFile(CalibreFile, ABCnFileName);
+}
+
+void ReadCalibreName(int n) {
+    TCalibreNameRecord r;
+    if (!ReadDecoded<TCalibreNameRecord, CalibreNameRecordSize>(CalibreFile, n, DecodeCalibreNameRecord, r))
+        return;
+    CurrentCalibre.CalibreNo = r.CalibreNo;
+    CurrentCalibre.NextRecord = r.NextRecord;
+    CurrentCalibre.Name = r.Name;
+}
+
+void CloseCalibreFile() {
+    CalibreFile.Close();
+}
+
+void OpenCaseDimFile() {
+    OpenLibraryFile(CaseDimFile, ABCdatFileName);
+}
+
+void ReadCaseDimRecord(int n) {
+    TCaseDimRecord r;
+    const bool read = ReadDecoded<TCaseDimRecord, CaseDimRecordSize>(CaseDimFile, n, DecodeCaseDimRecord, r);
+    CaseDimFile.Close();
+    if (!read) return;
+    auto inches = [](int thousandths) { return static_cast<float>(thousandths) / 1000.0f; };
+    CaseDims.CaseLength = inches(r.CaseLength);
+    CaseDims.BaseToNeck = inches(r.BaseToNeck);
+    CaseDims.BaseToShoulder = inches(r.BaseToShoulder);
+    CaseDims.HeadHeight = inches(r.HeadHeight);
+    CaseDims.BevelTop = inches(r.BevelTop);
+    CaseDims.GrooveTop = inches(r.GrooveTop);
+    CaseDims.RimThickness = inches(r.RimThickness);
+    CaseDims.RimDia = inches(r.RimDia);
+    CaseDims.HeadDia = inches(r.HeadDia);
+    CaseDims.BeltStep = inches(r.BeltStep);
+    CaseDims.ShoulderDia = inches(r.ShoulderDia);
+    CaseDims.NeckDia = inches(r.NeckDia);
+    CaseDims.GrooveDepth = inches(r.GrooveDepth);
+    CaseDims.BulletDia = inches(r.BulletDia);
+    CaseDims.HasDimensions = r.HasDimensions;
+}
+
+void OpenAmmoStyleFile() {
+    OpenLibraryFile(AmmoStyleFile, ABUanFileName);
+}
+void ReadAmmoStyleName(int n) {
+    ReadStyle(AmmoStyleFile, n);
+}
+void OpenBulletStyleFile() {
+    OpenLibraryFile(BulletStyleFile, ABUbnFileName);
+}
+void ReadBulletStyleName(int n) {
+    ReadStyle(BulletStyleFile, n);
+}
+
+void LoadProfileAndMultiBc() {
+    if (AbLibraryMode != 2) {
+        BulletProfile = LastLoadProfile;
+        return;
+    }
+    BulletProfile = LastBulletProfile;
+    if (CurrentBullet.MultiBcRecord <= 0) {
+        MultiBcBands.fill(TMultiBcBand{0.0f, 0.001f});
+        return;
+    }
+    ErrorCode = 0;
+    TFileHandle file = OpenFile(LibraryPath(ABMbcFileName), OpenModeRead);
+    std::uint8_t bytes[MultiBcRecordSize];
+    if (!file.IsOpen() || !ReadRecord(file, CurrentBullet.MultiBcRecord, MultiBcRecordSize, bytes)) {
+        ErrorCode = 1;
+        return;
+    }
+    TMultiBcRecord r;
+    DecodeMultiBcRecord(bytes, r);
+    for (int i = 0; i < 4; ++i)
+        MultiBcBands[i] =
+            TMultiBcBand{static_cast<float>(r.Velocity[i]), static_cast<float>(r.Bc[i]) / 1000.0f};
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The projectile library's ten files in the program folder: the checks, opens and
+// record reads, and the decoded state of the record read last that the library view and
+// its pictures draw from. Every routine reports through ErrorCode and never throws;
+// nothing here writes a library file.
+#include "LibraryRecords.h"
+#include "core/ShortString.h"
+
+#include <array>
+#include <string>
+
+// The file names, exact in case (the calibre file's extension is lower case).
+inline constexpr const char* ABAmoFileName = "AB_Amo.Qkw";
+inline constexpr const char* ABBulFileName = "AB_Bul.Qkw";
+inline constexpr const char* ABUanFileName = "AB_UAN.Qkw";
+inline constexpr const char* ABUbnFileName = "AB_UBN.Qkw";
+inline constexpr const char* ABCnFileName = "AB_CN.qkw";
+inline constexpr const char* ABCdatFileName = "AB_CDAT.Qkw";
+inline constexpr const char* ABMbcFileName = "AB_MBC.Qkw";
+inline constexpr const char* ABInitFileName = "AB_Init.Qkw";
+inline constexpr const char* ABMsgFileName = "AB_msg.Qkw";
+// The tenth file, the bullet-length factors "AB_BELF.Qkw", is the trace files' own.
+inline constexpr int LibraryFileCount = 10;
+// The ten names in the order they are checked.
+extern const std::array<const char*, LibraryFileCount> LibraryFileNames;
+
+// The library view's mode: 1 factory loads, 2 component bullets. The profile copy
+// takes the record of the mode's kind.
+extern int AbLibraryMode;
+
+// ---- Decoded state: the record of each kind read last ----
+struct TCurrentLoad {
+    int CalibreNo = 0;
+    ShortString<20> Symbol;
+    int Velocity = 0, Weight = 0, BcG1 = 0, Barrel = 0, StyleRecord = 0;
+};
+struct TCurrentBullet {
+    int Diameter = 0;
+    ShortString<20> Symbol;
+    int MultiBcRecord = 0, Weight = 0, BcG1 = 0, StyleRecord = 0, BcG7 = 0;
+    ShortString<8> CustomDragName;
+    int CustomBc = 0, Length = 0;
+};
+// The codes of whichever load or bullet was read last.
+struct TCurrentCodes {
+    int ShapeCode = 0, ShapeFlag = 0, TipCode = 0, BodyCode = 0, MakerCode = 0, MakerFlag = 0;
+};
+struct TCurrentCalibre {
+    int CalibreNo = 0, NextRecord = 0;
+    ShortString<30> Name;
+};
+// A case record in inches.
+struct TCaseDims {
+    float CaseLength = 0, BaseToNeck = 0, BaseToShoulder = 0, HeadHeight = 0, BevelTop = 0, GrooveTop = 0,
+          RimThickness = 0, RimDia = 0, HeadDia = 0, BeltStep = 0, ShoulderDia = 0, NeckDia = 0,
+          GrooveDepth = 0, BulletDia = 0;
+    int HasDimensions = 0;
+};
+struct TMultiBcBand {
+    float Velocity = 0; // f/s
+    float Bc = 0.001f;  // a fraction
+};
+
+extern TCurrentLoad CurrentLoad;
+extern TCurrentBullet CurrentBullet;
+extern TCurrentCodes CurrentCodes;
+extern TStyleNameRecord CurrentStyle;
+extern TCurrentCalibre CurrentCalibre;
+extern TCaseDims CaseDims;
+extern std::array<TMultiBcBand, 4> MultiBcBands;
+extern TProfileBytes BulletProfile;
+extern int AmmoCount, BulletCount, CalibreCount;
+
+// A bullet offers its own custom drag function only with a coefficient and a name of
+// more than one character once blanks and control characters are trimmed.
+bool HasUsableCustomDrag(const TCurrentBullet& bullet);
+
+// ErrorCode 0, or 1 when any of the ten files is missing from the program folder.
+void CheckAmmoBulletFiles();
+
+// The loads: the open sets AmmoCount (0 for a missing file) and ErrorCode 1 when the
+// file cannot be opened; a read sets ErrorCode 0, or 1 for a record beyond the end or a
+// file not open, with the decoded state then untouched.
+void OpenAmmoFile();
+void ReadAmmoRecord(int n);
+void CloseAmmoFile();
+// The bullets, the same way (BulletCount).
+void OpenBulletFile();
+void ReadBulletRecord(int n);
+void CloseBulletFile();
+// The calibre names (CalibreCount) into CurrentCalibre; the file stays open until closed.
+void OpenCalibreFile();
+void ReadCalibreName(int n);
+void CloseCalibreFile();
+// The case record of calibre n into CaseDims; the read closes the file again.
+void OpenCaseDimFile();
+void ReadCaseDimRecord(int n);
+// The style names of loads and of bullets into CurrentStyle; each read closes its file.
+void OpenAmmoStyleFile();
+void ReadAmmoStyleName(int n);
+void OpenBulletStyleFile();
+void ReadBulletStyleName(int n);
+
+// Copies the profile of the load (mode 1) or bullet (mode 2) read last into
+// BulletProfile; for a bullet also reads its velocity bands into MultiBcBands.
+void LoadProfileAndMultiBc();

@@ -1,0 +1,308 @@
+// The custom sight-adjust unit dialogs through their widgets, opened from the main
+// window's item over a "ClickUnits.ini" written by the test.
+#include "TraceCommandsFixture.h"
+
+#include "core/FileReplace.h"
+#include "core/SettingsIni.h"
+#include "core/SharedState.h"
+#include "editor/CalcSightUnitsForm.h"
+#include "editor/CustClickForm.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+
+namespace {
+
+const char* const ThreeUnits =
+    "[Last Selected Symbol]\r\nSymbol=CLK\r\n"
+    "[CLK]\r\nMenuName=CLK (quarter MOA click)\r\nDescription=Scope A\r\nPerMOA=4.00000000\r\nDP=.\r\nOrder=10\r\nShow=YES\r\n"
+    "[HALF]\r\nMenuName=HALF click\r\nDescription=Scope B\r\nPerMOA=2.00000000\r\nDP=.\r\nOrder=15\r\nShow=NO\r\n"
+    "[T10]\r\nMenuName=T10 tenth mil\r\nDescription=Scope C\r\nPerMOA=2.90888209\r\nDP=.\r\nOrder=20\r\nShow=YES\r\n";
+
+class CustomUnitsTest : public TraceCommandsTest {
+protected:
+    void StartWith(const std::string& ini) {
+        folder.write("ClickUnits.ini", ini);
+        Start();
+        Boxes();
+    }
+    // Opens the dialog from the Options menu; `user` plays the user's part in it, and
+    // `calculator` in the unit value calculator when that is opened.
+    void Open(std::function<void(TfrmCustClick&)> user, std::function<int(TfrmCalcSightUnits&)> calculator = {}) {
+        SetModalHandler([user, calculator](QDialog& d) {
+            d.show();
+            QApplication::processEvents();
+            int result = QDialog::Rejected;
+            if (auto* c = qobject_cast<TfrmCalcSightUnits*>(&d)) {
+                if (calculator) result = calculator(*c);
+            } else if (auto* f = qobject_cast<TfrmCustClick*>(&d)) {
+                user(*f);
+                result = f->result();
+            }
+            d.hide();
+            return result;
+        });
+        form->Item("CustomClicks1")->trigger();
+    }
+    static void TypeInto(QLineEdit* e, const std::string& text) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, FromAnsi(text));
+    }
+    static std::vector<std::string> Symbols() {
+        std::vector<std::string> s;
+        for (int i = 0; i <= CustSightUnitLast; ++i) s.push_back(CustSightUnits[static_cast<std::size_t>(i)].Symbol);
+        return s;
+    }
+};
+
+TEST_F(CustomUnitsTest, CheckUnitInputsRefusesInItsOrder) {
+    StartWith(ThreeUnits);
+    const struct {
+        bool edit; // edit the second unit ("HALF") instead of creating one
+        const char* symbol;
+        const char* menuName;
+        const char* description;
+        bool calculate; // checked for "&Calculate Unit Value..."
+        const char* message; // empty: accepted
+    } cases[] = {
+        {false, "", "x", "", false, "Unit Symbol must be unique and from 1 to 4 characters"},
+        {false, "  ", "x", "", true, "First set the Unit Symbol\r\n\r\nUnit Symbol must be unique and from 1 to 4 characters"},
+        {false, "moa", "moa x", "", false, "Unit Symbol \"moa\" is already used"},
+        {false, "MRAD", "MRAD x", "", true, "Unit Symbol \"MRAD\" is already used"}, // no prefix for this one
+        {false, "half", "half", "", false, "Unit Symbol \"half\" is already used"},
+        {true, "HALF", "HALF click", "", false, ""}, // its own symbol while editing it
+        {true, "clk", "clk", "", false, "Unit Symbol \"clk\" is already used"},
+        {false, "A]@", "A]@", "", false, "The character \"@\" is not allowed in Unit Symbol"},
+        {false, "A=", "A=", "", true, "First set the Unit Symbol\r\n\r\nThe character \"=\" is not allowed in Unit Symbol"},
+        {false, "Ab", "ab clicks", "", false, "The Menu Name must start with the Unit Symbol \"Ab\""},
+        {false, "Ab", "Ab [1]", "", false, "The character \"[\" is not allowed in Menu Name"},
+        {false, "Ab", "Ab one", "a=b", false, "The character \"=\" is not allowed in Description"},
+        {false, "Ab", "Ab one", "fine", false,
+         "The Unit Value has not been set.  Use the\r\nCalculate Unit Value button to set this value"},
+        {false, "Ab", "Ab one", "fine", true, ""}, // the calculator opens
+    };
+    for (const auto& c : cases) {
+        bool calculatorOpened = false;
+        Open(
+            [&](TfrmCustClick& f) {
+                if (c.edit) {
+                    f.ListView1->selectRow(1);
+                    f.bbnEdit->click();
+                } else {
+                    f.bbnNew->click();
+                }
+                TypeInto(f.EditUnitSymbol, c.symbol);
+                TypeInto(f.EditMenuName, c.menuName);
+                TypeInto(f.EditDescription, c.description);
+                (c.calculate ? f.bbnCalculate : f.bbnSaveEditNew)->click();
+                f.bbnCancelChanges->click();
+            },
+            [&](TfrmCalcSightUnits&) {
+                calculatorOpened = true;
+                return static_cast<int>(QDialog::Rejected);
+            });
+        const std::vector<std::string> boxes = Boxes();
+        if (*c.message) {
+            ASSERT_FALSE(boxes.empty()) << c.symbol;
+            EXPECT_EQ(boxes[0], c.message) << c.symbol;
+        } else {
+            EXPECT_TRUE(c.calculate ? calculatorOpened : boxes.size() == 1) << c.symbol; // the cancel question
+        }
+        EXPECT_EQ(Symbols(), (std::vector<std::string>{"CLK", "HALF", "T10"})) << "the file is read back";
+    }
+}
+
+TEST_F(CustomUnitsTest, UnitValuesAtTheLimitsAreStored) {
+    StartWith(ThreeUnits);
+    for (const char* count : {"0.04", "25"}) {
+        Open(
+            [&](TfrmCustClick& f) {
+                f.bbnNew->click();
+                TypeInto(f.EditUnitSymbol, "Ab");
+                TypeInto(f.EditMenuName, "Ab unit");
+                f.bbnCalculate->click();
+                f.bbnSaveEditNew->click();
+                EXPECT_EQ(f.ListView1->rowCount(), 4) << count;
+                f.bbnCancelChanges->click(); // asked, and answered Yes
+            },
+            [&](TfrmCalcSightUnits& calc) {
+                TypeInto(calc.EditNumberOfUnits, count);
+                calc.bbnOK->click();
+                EXPECT_EQ(calc.Cancelled(), 0) << count;
+                EXPECT_EQ(calc.GetUnitValue(), std::stod(count));
+                return calc.result();
+            });
+        const std::vector<std::string> boxes = Boxes();
+        ASSERT_EQ(boxes.size(), 1u) << count << (boxes.empty() ? "" : boxes[0]);
+        EXPECT_EQ(boxes[0], "Do you want to cancel saving all changes?");
+    }
+}
+
+TEST_F(CustomUnitsTest, BothCalculationMethodsAndTheirRefusals) {
+    StartWith(ThreeUnits);
+    const struct {
+        bool distanceMethod;
+        const char* count;
+        const char* builtIn;
+        const char* distance;
+        const char* distanceUnit;
+        const char* range;
+        const char* rangeUnit;
+        double value; // the unit value shown afterwards; 0: refused with `message`
+        const char* message;
+    } cases[] = {
+        {false, "4", "MOA (Minute Of Angle)", "", "", "", "", 4, ""},
+        {false, "1", "MDot (6400 mills/circle used by Army)", "", "", "", "", 1 / 3.375, ""},
+        {false, "0.1", "MRad (true Milliradian used by USMC)", "", "", "", "", 0, // below 3.4377 * 0.04
+         "Value must be between 0.137510 and 85.943669, which\r\nrepresents a range of from 25 MOA per unit to 25 units per MOA."},
+        {true, "", "", "0.25", "Inches", "100", "Yards", 4.18879, ""},
+        {true, "", "", "1", "CM", "100", "Meters", 2.90888, ""},
+        {true, "", "", "0.25", "Inches", "300", "Feet", 4.18879, ""},
+        {true, "", "", "0", "Inches", "100", "Yards", 0, "Distance value is too small"},
+        {true, "", "", "0.01", "Inches", "100", "Yards", 0,
+         "Either the distance is too small or the range is too large\r\nas the current values represent more than 25 units per MOA"},
+        {true, "", "", "50", "Inches", "100", "Yards", 0,
+         "Either the distance is too large or the range is too small\r\nas the current values represent more units of more then 25 MOA"},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        Open(
+            [&](TfrmCustClick& f) {
+                f.bbnNew->click();
+                TypeInto(f.EditUnitSymbol, "Ab");
+                f.bbnCalculate->click();
+                shown = ToAnsi(f.EditUnitsPerMOA->text());
+                f.bbnCancelChanges->click();
+            },
+            [&](TfrmCalcSightUnits& calc) {
+                EXPECT_EQ(calc.EditNumberOfUnits->text(), "1.000000");
+                EXPECT_EQ(calc.EditDistance->text(), "1.047198"); // inches at 100 yards of a unit value of 1
+                if (c.distanceMethod) {
+                    calc.rblDistAtRng->click();
+                    EXPECT_FALSE(calc.EditNumberOfUnits->isEnabled());
+                    TypeInto(calc.EditDistance, c.distance);
+                    calc.ComboBoxDistance->setCurrentText(c.distanceUnit);
+                    TypeInto(calc.EditRange, c.range);
+                    calc.ComboBoxRange->setCurrentText(c.rangeUnit);
+                } else {
+                    TypeInto(calc.EditNumberOfUnits, c.count);
+                    calc.ComboBoxPerMOA->setCurrentText(c.builtIn);
+                }
+                calc.bbnOK->click();
+                if (calc.Cancelled()) calc.bbnCancel->click();
+                return calc.result();
+            });
+        const std::vector<std::string> boxes = Boxes();
+        if (c.value > 0) {
+            EXPECT_NEAR(std::stod(shown), c.value, 0.00001) << shown;
+            EXPECT_EQ(shown.size() - shown.find('.') - 1, 8u) << shown;
+        } else {
+            EXPECT_EQ(shown, "0");
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_EQ(boxes[0], c.message);
+        }
+    }
+}
+
+TEST_F(CustomUnitsTest, SaveAllWritesTheNewOrderAndTheMenuFollows) {
+    StartWith(ThreeUnits);
+    Open([](TfrmCustClick& f) {
+        EXPECT_EQ(f.ListView1->rowCount(), 3);
+        EXPECT_FALSE(f.bbnMoveUp->isEnabled()); // the first unit is selected
+        f.ListView1->selectRow(2);
+        f.bbnMoveUp->click(); // T10 before HALF
+        f.ListView1->item(1, 0)->setCheckState(Qt::Unchecked); // T10 leaves the menu
+        f.ListView1->selectRow(0);
+        f.bbnDelete->click(); // CLK goes
+        EXPECT_FALSE(f.bbnEdit->isEnabled());
+        f.bbnNew->click();
+        TypeInto(f.EditUnitSymbol, "Q");
+        TypeInto(f.EditMenuName, "Q quarter");
+        f.bbnCalculate->click();
+        f.bbnSaveEditNew->click();
+        f.bbnSaveAll->click();
+    },
+         [](TfrmCalcSightUnits& calc) {
+             calc.bbnOK->click(); // a unit value of 1, as given
+             return calc.result();
+         });
+    EXPECT_EQ(Symbols(), (std::vector<std::string>{"T10", "HALF", "Q"}));
+    const std::string ini = folder.read("ClickUnits.ini");
+    for (const char* expected : {"[T10]", "Order=10", "[HALF]", "Order=15", "[Q]", "Order=20"})
+        EXPECT_NE(ini.find(expected), std::string::npos) << expected << "\n" << ini;
+    EXPECT_LT(ini.find("[T10]"), ini.find("[HALF]"));
+    EXPECT_EQ(CustSightUnits[0].Show, false);
+    EXPECT_EQ(CustSightUnits[2].Show, true);
+    EXPECT_EQ(CustSightUnits[2].PerMOA, 1);
+    // The menu lists the shown units only: the new one (HALF was hidden already).
+    EXPECT_TRUE(form->Item("CustClick1")->isVisible());
+    EXPECT_EQ(form->Item("CustClick1")->text(), "Q quarter");
+    EXPECT_FALSE(form->Item("CustClick2")->isVisible());
+}
+
+TEST_F(CustomUnitsTest, CancelAllAsksOnlyAfterAChangeAndDropsTheChanges) {
+    StartWith(ThreeUnits);
+    auto& m = TMessageService::Instance();
+    // No change: closes at once.
+    Open([](TfrmCustClick& f) { f.bbnCancelChanges->click(); });
+    EXPECT_TRUE(Boxes().empty());
+    // A change, "No": stays open; then "Yes": the table is the file's again.
+    Open([&](TfrmCustClick& f) {
+        f.bbnMoveDown->click();
+        m.scriptedAnswers = {mrNo};
+        f.bbnCancelChanges->click();
+        EXPECT_EQ(f.result(), 0);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(Symbols().front(), "HALF");
+        m.scriptedAnswers = {mrYes};
+        f.bbnCancelChanges->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(Boxes(), (std::vector<std::string>(2, "Do you want to cancel saving all changes?")));
+    EXPECT_EQ(Symbols(), (std::vector<std::string>{"CLK", "HALF", "T10"}));
+}
+
+TEST_F(CustomUnitsTest, AFailedSaveKeepsTheDialogOpenWithTheChanges) {
+    StartWith(ThreeUnits);
+    // The replacement file cannot be made.
+    std::filesystem::create_directory(folder.file("ClickUnits.ini" + std::string(ReplaceTempSuffix)));
+    Open([](TfrmCustClick& f) {
+        f.bbnMoveDown->click();
+        f.bbnSaveAll->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(Symbols().front(), "HALF");
+    });
+    const std::vector<std::string> boxes = Boxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].rfind("Unable to write the file ", 0), 0u) << boxes[0];
+}
+
+TEST_F(CustomUnitsTest, TenUnitsAreTheMost) {
+    std::string ini = "[Last Selected Symbol]\r\nSymbol=U0\r\n";
+    for (int i = 0; i < 10; ++i)
+        ini += "[U" + std::to_string(i) + "]\r\nMenuName=U" + std::to_string(i) + "\r\nPerMOA=1\r\nOrder=" +
+               std::to_string(10 + i) + "\r\nShow=NO\r\n";
+    StartWith(ini);
+    Open([](TfrmCustClick& f) {
+        EXPECT_FALSE(f.bbnNew->isEnabled());
+        EXPECT_EQ(f.bbnNew->text(), "At Max");
+        f.bbnDelete->click();
+        f.ListView1->selectRow(0);
+        EXPECT_TRUE(f.bbnNew->isEnabled());
+        EXPECT_EQ(f.bbnNew->text(), "&New...");
+        f.bbnCancelChanges->click();
+    });
+    Boxes();
+}
+
+} // namespace

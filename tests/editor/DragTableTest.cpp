@@ -1,0 +1,277 @@
+// The trace window's drag-table button through its two dialogs: the grid of the registry,
+// the conversion of the coefficient with its choices and limits, the note on G1-based
+// coefficients, and the bullet a custom drag function brings along.
+#include "DialogDriver.h"
+#include "TraceCommandsFixture.h"
+
+#include "core/DragTables.h"
+#include "core/GenRtn.h"
+#include "core/SettingsIni.h"
+#include "core/SharedState.h"
+#include "editor/DragFunctnCvrt.h"
+#include "editor/DragTblForm.h"
+#include "platform/ShowModal.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const std::string Crlf = "\r\n";
+const std::string G1Note = "NOTE:  Published B.C. values are based on the G1" + Crlf +
+                           "drag function unless specifically stated otherwise.";
+
+using TUser = std::function<int(QDialog&)>;
+
+class DragTable : public TraceCommandsTest {
+  protected:
+    void SetUp() override {
+        TraceCommandsTest::SetUp();
+        Start();
+        std::filesystem::create_directories(folder.file("CustomDragFunctions"));
+        CustomDragFolders[0] = {folder.folder(), true};
+        CustomDragFolders[1] = {folder.file("CustomDragFunctions/"), true};
+        CustomDragActive = true;
+        Open(1);
+    }
+    void WriteDrg(const std::string& name, const std::string& header) {
+        std::ofstream(folder.file("CustomDragFunctions/" + name + ".drg"), std::ios::binary)
+            << header << "\r\n0.5, 0.3\r\n1.0, 0.4\r\n2.0, 0.3\r\n";
+    }
+    // Presses the drag-table button; the grid and then the conversion dialog meet `users`.
+    std::vector<std::string> Press(std::vector<TUser> users) {
+        AnswerDialogs(std::move(users));
+        Window(1).SpeedButton3->click();
+        SetModalHandler([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+        return Boxes();
+    }
+    // A grid user that chooses the named table with OK.
+    static TUser Choose(const char* table) {
+        return [table](QDialog& d) {
+            auto& grid = dynamic_cast<TDragTblForm&>(d);
+            const auto found = grid.StringGrid1->findItems(table, Qt::MatchExactly);
+            EXPECT_FALSE(found.empty()) << table;
+            if (!found.empty()) grid.StringGrid1->selectRow(found[0]->row());
+            grid.bbnOK->click();
+            return grid.result();
+        };
+    }
+    static TUser AcceptConversion(std::function<void(TfrmDragFunctnCvrt&)> check = {}) {
+        return [check](QDialog& d) {
+            auto& c = dynamic_cast<TfrmDragFunctnCvrt&>(d);
+            if (check) check(c);
+            c.bbnOK->click();
+            return c.result();
+        };
+    }
+};
+
+TEST_F(DragTable, GridListsTablesThenFunctionsAndRefusesABadOne) {
+    std::ofstream(folder.file("broken.dct")) << "x";
+    WriteDrg("zeta", "CMF, \"Zed\" plain, 0, 0, 0, x");
+    WriteDrg("alpha", "CMF, \"Alf\" own bullet, 0.01134, 0.0078232, 0.03, x");
+    std::vector<std::string> names;
+    std::vector<int> kinds;
+    QSize size;
+    std::string info;
+    const auto boxes = Press({[&](QDialog& d) {
+        auto& grid = dynamic_cast<TDragTblForm&>(d);
+        size = d.size();
+        for (int r = 0; r < grid.StringGrid1->rowCount(); ++r) {
+            names.push_back(ToAnsi(grid.StringGrid1->item(r, 0)->text()));
+            kinds.push_back(grid.RowTable[static_cast<std::size_t>(r + 1)].first);
+        }
+        const auto bad = grid.StringGrid1->findItems("Bad Tbl", Qt::MatchExactly);
+        EXPECT_EQ(bad.size(), 1);
+        EXPECT_EQ(bad[0]->foreground().color(), QColor(Qt::red));
+        EXPECT_EQ(ToAnsi(grid.StringGrid1->item(bad[0]->row(), 1)->text()), "File: broken");
+        grid.StringGrid1->selectRow(bad[0]->row());
+        grid.bbnOK->click();
+        EXPECT_TRUE(d.isVisible()) << "a table that failed to load cannot be chosen";
+        grid.StringGrid1->selectRow(grid.StringGrid1->findItems("Alf", Qt::MatchExactly)[0]->row());
+        grid.bbnInfo->click();
+        grid.bbnCancel->click();
+        return grid.result();
+    }});
+    EXPECT_EQ(names, (std::vector<std::string>{"Bad Tbl", "G1", "G2", "G5", "G6", "G7", "G8", "GI", "GS",
+                                               "RA4", "Alf", "Zed"}));
+    EXPECT_EQ(kinds, (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2}));
+    EXPECT_EQ(size, QSize(500, 12 * 24 + 134));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find("     File:  broken.dct" + Crlf + "Folder:  " + folder.folder()),
+              std::string::npos)
+        << boxes[0];
+    EXPECT_NE(boxes[1].find("Table Name:  Alf"), std::string::npos) << boxes[1];
+    EXPECT_NE(boxes[1].find("   --- Custom Drag Table ---" + Crlf + "Bullet Diameter:  0.308 inches" + Crlf +
+                            "    Bullet Weight:  175.0 grains" + Crlf + "    Bullet Length:  1.181 inches"),
+              std::string::npos)
+        << boxes[1];
+    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), "G1") << "Cancel keeps the table";
+}
+
+TEST_F(DragTable, NewTableConvertsTheCoefficientByEqualTimeOfFlight) {
+    TraceInputs[1][tf::BandVel1] = "0";
+    std::string caption;
+    bool tofPreset = false;
+    auto boxes = Press({Choose("G7"), AcceptConversion([&](TfrmDragFunctnCvrt& c) {
+                            caption = ToAnsi(c.windowTitle());
+                            tofPreset = c.rbEqualTOF->isChecked() && c.EditRangeValue->isEnabled() &&
+                                        !c.EditVelValue->isEnabled();
+                        })});
+    EXPECT_EQ(boxes, std::vector<std::string>{G1Note});
+    EXPECT_EQ(caption, "G1 to G7 Drag Function Conversion");
+    EXPECT_TRUE(tofPreset);
+    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), "G7");
+    const float bc = TextToFloat(TraceInputs[1][tf::BC].str(), 0);
+    EXPECT_GT(bc, 0.2f);
+    EXPECT_LT(bc, 0.3f);
+    EXPECT_EQ(EditText(1, fn::BC), TraceInputs[1][tf::BC].str());
+    EXPECT_EQ(Window(1).SpeedButton3->text().toStdString(), "G7");
+    // The note comes once a run.
+    boxes = Press({Choose("G8"), AcceptConversion()});
+    EXPECT_TRUE(boxes.empty()) << boxes[0];
+    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), "G8");
+}
+
+TEST_F(DragTable, SameTableWithBandsBecomesOneCoefficient) {
+    TraceInputs[1][tf::BandVel1] = "2000";
+    TraceInputs[1][tf::BandBC2] = "0.400";
+    bool onlyTOF = false;
+    std::string title, caption;
+    Press({Choose("G1"), AcceptConversion([&](TfrmDragFunctnCvrt& c) {
+               onlyTOF =
+                   !c.rbEqualDrag->isEnabled() && !c.rbCurrentValue->isEnabled() && c.rbEqualTOF->isChecked();
+               title = ToAnsi(c.lblTitle->text());
+               caption = ToAnsi(c.windowTitle());
+           })});
+    EXPECT_TRUE(onlyTOF);
+    EXPECT_EQ(title, "Set Equal TOF range and then click OK");
+    EXPECT_EQ(caption, "Multiple G1 to G1 Drag Function Conversion");
+    const float bc = TextToFloat(TraceInputs[1][tf::BC].str(), 0);
+    EXPECT_GT(bc, 0.4f);
+    EXPECT_LT(bc, 0.462f);
+    EXPECT_EQ(TraceInputs[1][tf::BandVel1].str(), "0");
+    EXPECT_EQ(TraceInputs[1][tf::BandBC2].str(), "0.001");
+}
+
+TEST_F(DragTable, FailedConversionKeepsTheOldTableAndCoefficient) {
+    TraceInputs[1][tf::MuzzleVel] = "700";
+    TraceInputs[1][tf::BC] = "0.050";
+    const auto boxes = Press({Choose("G7"), AcceptConversion([](TfrmDragFunctnCvrt& c) {
+                                  TypeInto(c, "EditRangeValue", "1500", "bbnOK");
+                              })});
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1], "Range is too long for this load." + Crlf + "Reset and use a shorter range.");
+    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), "G1");
+    EXPECT_EQ(TraceInputs[1][tf::BC].str(), "0.050");
+}
+
+TEST_F(DragTable, CustomFunctionBringsItsBullet) {
+    struct Case {
+        const char* header;
+        const char *weight, *diameter, *length;
+        std::string notice;
+    };
+    const std::string head = " --- Custom drag function import to Trace ---" + Crlf + Crlf;
+    const std::string tail = Crlf + "Drag function and other data will be imported.";
+    for (const Case& c :
+         {Case{"CMF, \"Own\" bullet, 0.01134, 0.0078232, 0.03, x", "175.0", "0.308", "1.181", ""},
+          Case{"CMF, \"Big\" bullet, 0.01134, 0.0508, 0.03, x", "175.0", nullptr, "1.181",
+               head + "Bullet diameter is out of range and won't be imported." + Crlf + tail}}) {
+        WriteDrg("custom", c.header);
+        const std::string name = TextBefore(TextAfter(c.header, '"'), "\"");
+        const std::string diameterBefore = SpinDriftInputs[1][3].str();
+        std::string caption, bcShown;
+        bool preset = false;
+        G1NoteShown = true;
+        TraceInputs[1][tf::BandVel1] = "2000"; // also with bands
+        const auto boxes = Press({Choose(name.c_str()), AcceptConversion([&](TfrmDragFunctnCvrt& conv) {
+                                      preset = conv.rbCurrentValue->isChecked();
+                                      caption = ToAnsi(conv.rbCurrentValue->text());
+                                      bcShown = ToAnsi(conv.EditCurrBC->text());
+                                  })});
+        EXPECT_TRUE(preset) << name;
+        EXPECT_EQ(caption, "Custom drag function");
+        EXPECT_EQ(bcShown, "1.000");
+        EXPECT_EQ(TraceInputs[1][tf::BC].str(), "1.000");
+        EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), name);
+        EXPECT_EQ(TraceInputs[1][tf::BulletWgt].str(), c.weight);
+        EXPECT_EQ(EditText(1, fn::BulletWgt), c.weight);
+        EXPECT_EQ(SpinDriftInputs[1][3].str(), c.diameter ? c.diameter : diameterBefore);
+        EXPECT_EQ(SpinDriftInputs[1][2].str(), c.length);
+        EXPECT_EQ(EditText(1, fn::BulletLength), c.length);
+        if (c.notice.empty()) {
+            EXPECT_TRUE(boxes.empty()) << boxes[0];
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0], c.notice);
+        }
+        TraceInputs[1][tf::DragTableName] = "G1";
+    }
+}
+
+TEST_F(DragTable, ConversionEntriesInBothUnitSystems) {
+    const std::string head = "      <<< Range Error >>>" + Crlf + Crlf;
+    struct Case {
+        bool metric;
+        const char *method, *edit, *typed;
+        const char* shown; // nullptr: refused
+        std::string box;
+    };
+    const Case cases[] = {
+        {false, "rbCurrentValue", "EditCurrBC", "0.004", nullptr, head + "The minimum B.C. value is 0.005"},
+        {false, "rbCurrentValue", "EditCurrBC", "10", nullptr, head + "The maximum B.C. value is 9.999"},
+        {false, "rbCurrentValue", "EditCurrBC", "0.005", "0.005", ""},
+        {true, "rbCurrentValue", "EditCurrBC", "9.999", "9.999", ""},
+        {true, "rbEqualDrag", "EditVelValue", "154", nullptr, head + "The minimum velocity is 155 m/s"},
+        {true, "rbEqualDrag", "EditVelValue", "1215", "1215", ""},
+        {false, "rbEqualDrag", "EditVelValue", "4001", nullptr, head + "The maximum velocity is 4000 f/s"},
+        {false, "rbEqualDrag", "EditVelValue", "500", "500", ""},
+        {false, "rbEqualTOF", "EditRangeValue", "49", nullptr, head + "The minimum range is 50 yards"},
+        {true, "rbEqualTOF", "EditRangeValue", "1371", nullptr, head + "The maximum range is 1370 meters"},
+        {true, "rbEqualTOF", "EditRangeValue", "46", "46", ""},
+    };
+    for (const Case& c : cases) {
+        MetricUnits = RangeInMeters = c.metric;
+        TfrmDragFunctnCvrt d;
+        d.SetBCValue(0.462);
+        d.SetVelocityValue(c.metric ? 9000 : 100); // clamped into the limits
+        d.SetRangeValue(1000);
+        d.SetOldTableName("G1");
+        d.SetNewTableName("G7");
+        d.show();
+        QApplication::processEvents();
+        Boxes();
+        Click(d, c.method);
+        TypeInto(d, c.edit, c.typed, "bbnOK");
+        const std::vector<std::string> boxes = Boxes();
+        if (c.shown) {
+            EXPECT_TRUE(boxes.empty()) << c.typed << " " << (boxes.empty() ? "" : boxes[0]);
+            EXPECT_EQ(TextOf(d, c.edit), c.shown);
+            Click(d, "bbnOK");
+            EXPECT_FALSE(d.Cancelled);
+        } else {
+            ASSERT_EQ(boxes.size(), 1u) << c.typed;
+            EXPECT_EQ(boxes[0], c.box);
+            // OK checks the entry again and keeps the dialog open.
+            Click(d, "bbnOK");
+            EXPECT_TRUE(d.isVisible()) << c.typed;
+            EXPECT_TRUE(d.Cancelled);
+        }
+        // The limits clamp the opener's values; a later activation changes nothing.
+        d.hide();
+        d.show();
+        QApplication::processEvents();
+        const bool velocityTyped = std::string(c.edit) == "EditVelValue";
+        EXPECT_EQ(TextOf(d, "EditVelValue"), velocityTyped ? (c.shown ? c.shown : c.typed)
+                                             : c.metric    ? "1215"
+                                                           : "500");
+    }
+    MetricUnits = RangeInMeters = false;
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+// The extended-data dialog through its widgets, opened by a trace window's "Data" button.
+#include "TraceCommandsFixture.h"
+
+#include "core/SharedState.h"
+#include "editor/ExtDataForm.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+class ExtDataTest : public TraceCommandsTest {
+protected:
+    // Opens traces 1 and 3 and the dialog from trace `from`; `user` plays the user's part.
+    void OpenDialog(int from, std::function<void(TExtDataForm&)> user, bool metric = false) {
+        SetModalHandler([](QDialog&) { return static_cast<int>(QDialog::Rejected); }); // the start's about box
+        Start(metric);
+        TraceInputs[3][tf::TraceName] = "Trace three";
+        Open(1);
+        Open(3);
+        Boxes();
+        SetModalHandler([user](QDialog& d) {
+            d.show();
+            QApplication::setActiveWindow(&d);
+            QApplication::processEvents();
+            user(static_cast<TExtDataForm&>(d));
+            const int result = d.result();
+            d.hide();
+            return result;
+        });
+        Window(from).btnDataClick();
+    }
+    static QLineEdit* EditOf(TExtDataForm& f, int n) { return f.ExtDataEdits[static_cast<std::size_t>(32 + n)]; }
+    // Enters edit n and types the text; `leave` moves the focus on to edit 1 (or 2).
+    static void TypeIn(TExtDataForm& f, int n, const std::string& text, bool leave = true) {
+        QLineEdit* e = EditOf(f, n);
+        e->setFocus(Qt::MouseFocusReason);
+        e->selectAll();
+        QTest::keyClicks(e, FromAnsi(text));
+        if (leave) EditOf(f, n == 1 ? 2 : 1)->setFocus(Qt::TabFocusReason);
+    }
+    static void TypeNote(TExtDataForm& f, const std::string& text) {
+        f.Memo1->setFocus(Qt::MouseFocusReason);
+        f.Memo1->selectAll();
+        QTest::keyClicks(f.Memo1, FromAnsi(text));
+        EditOf(f, 1)->setFocus(Qt::TabFocusReason);
+    }
+};
+
+TEST_F(ExtDataTest, OpensOnTheTabOfItsTraceAmongTheOpenTraces) {
+    OpenDialog(3, [](TExtDataForm& f) {
+        ASSERT_EQ(f.TabSet1->count(), 2);
+        EXPECT_EQ(f.TabSet1->tabText(0), "Trace 1");
+        EXPECT_EQ(f.TabSet1->tabText(1), "Trace 3");
+        EXPECT_EQ(f.TabSet1->currentIndex(), 1);
+        EXPECT_EQ(f.CurrentTrace(), 3);
+        EXPECT_EQ(f.windowTitle().toStdString(), "Extended Data For Trace 3:  Trace three");
+        EXPECT_EQ(f.findChild<QAction*>("FromTraceA")->text().toStdString(), "Copy from trace &1");
+        EXPECT_EQ(f.findChild<QAction*>("FromTraceB")->text().toStdString(), "Copy from trace &2");
+        EXPECT_EQ(f.size(), QSize(560, 330));
+        f.Button2->click();
+    });
+}
+
+TEST_F(ExtDataTest, CommittedFieldsFollowTheirLimitsInBothUnitSystems) {
+    const struct {
+        bool metric;
+        int edit;
+        const char* typed;
+        const char* stored; // nullptr: refused with `message`
+        const char* message;
+    } cases[] = {
+        {false, 4, "39.3", "39.3", nullptr}, // exactly the highest
+        {false, 4, "39.4", nullptr, "<<< Range Error >>>\r\n\r\nMaximum: 39.3\r\n Minimum: 0.0"},
+        {true, 4, "99.9", "99.9", nullptr},
+        {true, 4, "100", nullptr, "<<< Range Error >>>\r\n\r\nMaximum: 99.9\r\n Minimum: 0.0"},
+        {false, 9, "grains", "0.0", nullptr}, // no number is 0
+        {true, 9, "64.7", "64.70", nullptr},
+        {true, 9, "64.71", nullptr, "<<< Range Error >>>\r\n\r\nMaximum: 64.70\r\n Minimum: 0.00"},
+        {false, 13, "2.8", "2.800", nullptr},
+        {false, 14, "-1", nullptr, "<<< Range Error >>>\r\n\r\nMaximum: 3250.0\r\n Minimum: 0.0"},
+        {false, 15, "999999", "999999", nullptr},
+        {true, 15, "68901", nullptr, "<<< Range Error >>>\r\n\r\nMaximum: 68900\r\n Minimum: 0"},
+        {false, 19, "99.99", "99.99", nullptr},
+        {true, 20, "25.39", "25.39", nullptr},
+        {false, 8, "   Varget  ", "Varget", nullptr}, // texts are trimmed
+        {false, 1, " 308 Win ", "308 Win", nullptr},
+    };
+    for (const auto& c : cases) {
+        OpenDialog(1, [&](TExtDataForm& f) {
+            TypeIn(f, c.edit, c.typed);
+            if (c.stored) {
+                EXPECT_EQ(EditOf(f, c.edit)->text().toStdString(), c.stored) << c.typed;
+                EXPECT_EQ(ExtDataWork[1].Fields[static_cast<std::size_t>(c.edit - 1)].str(), c.stored);
+            } else {
+                EXPECT_TRUE(EditOf(f, c.edit)->hasFocus()) << c.typed;
+                EXPECT_EQ(EditOf(f, c.edit)->text().toStdString(), c.typed) << "the edit keeps its text";
+                EXPECT_TRUE(ExtDataWork[1].Fields[static_cast<std::size_t>(c.edit - 1)].empty());
+            }
+            f.Button1->click(); // a refused entry keeps the dialog open
+            EXPECT_EQ(f.isVisible(), c.stored == nullptr) << c.typed;
+            if (!c.stored) {
+                EditOf(f, c.edit)->setText("0");
+                f.Button1->click();
+            }
+        }, c.metric);
+        const std::vector<std::string> boxes = Boxes();
+        if (c.stored) {
+            EXPECT_TRUE(boxes.empty()) << c.typed;
+            EXPECT_EQ(TraceInputs[1][31 + c.edit].str(), c.stored);
+        } else {
+            ASSERT_EQ(boxes.size(), 2u) << c.typed; // on leaving and again on OK
+            EXPECT_EQ(boxes[0], c.message);
+        }
+        form.reset();
+    }
+}
+
+TEST_F(ExtDataTest, OkStoresEveryTabAndWhatIsBeingTyped) {
+    OpenDialog(1, [](TExtDataForm& f) {
+        TypeIn(f, 8, "H4350");
+        TypeNote(f, "first note");
+        f.TabSet1->setCurrentIndex(1);
+        TypeIn(f, 8, "Varget");
+        TypeIn(f, 19, "9.5", false); // still being typed when OK is pressed with Enter
+        QTest::keyClick(EditOf(f, 19), Qt::Key_Return);
+    });
+    EXPECT_EQ(TraceInputs[1][tf::Powder].str(), "H4350");
+    EXPECT_EQ(TraceNotes[1].str(), "first note");
+    EXPECT_EQ(TraceInputs[3][tf::Powder].str(), "Varget");
+    EXPECT_EQ(TraceInputs[3][tf::GunWgt].str(), "9.50");
+    EXPECT_TRUE(TraceInputs[1][tf::GunWgt].empty());
+}
+
+TEST_F(ExtDataTest, CancelAsksOnlyAfterAChange) {
+    auto& m = TMessageService::Instance();
+    // Entering and leaving fields without a change: closes without asking.
+    OpenDialog(1, [](TExtDataForm& f) {
+        TypeIn(f, 2, "");
+        f.Button2->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_TRUE(Boxes().empty());
+    // Escape while typing leaves the uncommitted text out.
+    OpenDialog(1, [](TExtDataForm& f) {
+        TypeIn(f, 3, "Tikka", false);
+        QTest::keyClick(EditOf(f, 3), Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_TRUE(Boxes().empty());
+    // A change: No keeps the dialog open, Yes closes without storing.
+    OpenDialog(3, [&](TExtDataForm& f) {
+        TypeIn(f, 3, "Tikka");
+        m.scriptedAnswers = {mrNo};
+        f.Button2->click();
+        EXPECT_TRUE(f.isVisible());
+        m.scriptedAnswers = {mrYes};
+        f.Button2->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(Boxes(), (std::vector<std::string>(2, "Do you want to cancel your changes?")));
+    EXPECT_TRUE(TraceInputs[3][tf::GunName].empty());
+}
+
+TEST_F(ExtDataTest, CopyFromAnotherTraceTakesItsWorkingValues) {
+    OpenDialog(3, [](TExtDataForm& f) {
+        f.findChild<QAction*>("FromTraceA")->trigger(); // nothing entered yet
+        f.TabSet1->setCurrentIndex(0);
+        TypeNote(f, "zeroed at 100");
+        f.TabSet1->setCurrentIndex(1);
+        f.Memo1->setFocus(Qt::MouseFocusReason);
+        f.findChild<QAction*>("FromTraceB")->trigger(); // trace 2 is not open
+        f.findChild<QAction*>("FromTraceA")->trigger();
+        EXPECT_EQ(f.Memo1->toPlainText().toStdString(), "zeroed at 100");
+        EditOf(f, 1)->setFocus(Qt::TabFocusReason);
+        f.Button1->click();
+    });
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                           "Select the parameter to copy to before\r\nclicking with the right mouse button.",
+                           "Source Trace is not active."}));
+    EXPECT_EQ(TraceNotes[3].str(), "zeroed at 100");
+    EXPECT_EQ(TraceNotes[1].str(), "zeroed at 100");
+}
+
+TEST_F(ExtDataTest, ATabSwitchCommitsTheFieldForItsOwnTrace) {
+    OpenDialog(3, [](TExtDataForm& f) {
+        TypeIn(f, 1, "6.5 CM", false);
+        f.TabSet1->setCurrentIndex(0);
+        EXPECT_EQ(ExtDataWork[3].Fields[0].str(), "6.5 CM");
+        EXPECT_TRUE(ExtDataWork[1].Fields[0].empty());
+        EXPECT_TRUE(EditOf(f, 1)->text().isEmpty()) << "trace 1's own value is shown";
+        EXPECT_EQ(f.windowTitle().toStdString(), "Extended Data For Trace 1:  308 Win 168");
+        // A refused value keeps its trace's tab.
+        f.TabSet1->setCurrentIndex(1);
+        TypeIn(f, 4, "400", false);
+        f.TabSet1->setCurrentIndex(0);
+        EXPECT_EQ(f.TabSet1->currentIndex(), 1);
+        EXPECT_EQ(f.CurrentTrace(), 3);
+        EditOf(f, 4)->setText("24");
+        f.Button1->click();
+    });
+    EXPECT_EQ(TraceInputs[3][tf::Caliber].str(), "6.5 CM");
+    EXPECT_EQ(TraceInputs[3][tf::BarrelLen].str(), "24.0");
+    EXPECT_TRUE(TraceInputs[1][tf::Caliber].empty());
+}
+
+} // namespace

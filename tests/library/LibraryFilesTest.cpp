@@ -1,0 +1,349 @@
+// The library's record layouts and readers, on small files written by the record
+// encoders into a temporary program folder.
+#include "library/LibraryFiles.h"
+#include "core/SharedState.h"
+#include "library/InitDatabase.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Hex(const std::uint8_t* bytes, int count) {
+    std::string text;
+    char buf[4];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(buf, sizeof buf, "%02x", bytes[i]);
+        text += buf;
+    }
+    return text;
+}
+
+// Hex digits with the blanks taken out; `Zeros(n)` is n zero bytes.
+std::string Packed(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+std::string Zeros(int bytes) {
+    return std::string(2 * bytes, '0');
+}
+
+template <class R, int Size>
+std::string Records(const std::vector<R>& records, void (*encode)(const R&, std::uint8_t*)) {
+    std::string bytes;
+    std::uint8_t buf[Size];
+    for (const R& r : records) {
+        encode(r, buf);
+        bytes.append(reinterpret_cast<const char*>(buf), Size);
+    }
+    return bytes;
+}
+
+TAmmoRecord Load(int calibre, int velocity, std::uint8_t shape = 2, std::uint8_t maker = 1) {
+    TAmmoRecord r;
+    r.CalibreNo = static_cast<std::uint8_t>(calibre);
+    r.Symbol = "L" + std::to_string(velocity);
+    r.Velocity = static_cast<std::int16_t>(velocity);
+    r.Weight = 150;
+    r.BcG1 = 415;
+    r.ShapeAndFlag = shape;
+    r.MakerAndFlag = maker;
+    r.Barrel = 192;
+    r.StyleRecord = 1;
+    r.Profile = {60, 20, 0, 10, 20, 66, 10, 40, 50, 0, 0, 0, 0};
+    return r;
+}
+
+class LibraryFilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ProgramFolder = dir.folder();
+        ErrorCode = 0;
+    }
+    void TearDown() override {
+        CloseAmmoFile();
+        CloseBulletFile();
+        CloseCalibreFile();
+    }
+    TempFolder dir;
+};
+
+// Golden layouts, written field by field with blanks between the fields.
+TEST(LibraryRecords, GoldenBytesOfEachKind) {
+    std::uint8_t buf[64];
+    TAmmoRecord load = Load(7, 2820, 0x85, 0x83);
+    load.Symbol = "R30061";
+    EncodeAmmoRecord(load, buf);
+    EXPECT_EQ(Hex(buf, AmmoRecordSize),
+              Packed("07 06523330303631" + Zeros(14) +
+                     " 040b 9600 9f01 85 00 00 83 c0 0100 3c14000a14420a2832" + Zeros(4) + " 00"));
+
+    TBulletRecord bullet;
+    bullet.Diameter = 3080;
+    bullet.Symbol = "2200";
+    bullet.MultiBcRecord = 3;
+    bullet.Weight = 168;
+    bullet.BcG1 = 462;
+    bullet.ShapeAndFlag = 0x81;
+    bullet.TipCode = 2;
+    bullet.BodyCode = 4;
+    bullet.MakerAndFlag = 5;
+    bullet.StyleRecord = -2;
+    bullet.Profile[0] = 128;
+    bullet.BcG7 = 218;
+    bullet.CustomDragName = "G7X";
+    bullet.CustomBc = 250;
+    bullet.Length = 1215;
+    EncodeBulletRecord(bullet, buf);
+    EXPECT_EQ(Hex(buf, BulletRecordSize),
+              Packed("080c 0432323030" + Zeros(16) + " 0300 a800 ce01 81 02 04 05 feff 80" + Zeros(12) +
+                     " da00 03473758" + Zeros(5) + " fa00 bf04 00"));
+
+    EncodeStyleNameRecord(TStyleNameRecord{"Gold Tip", 'R'}, buf);
+    EXPECT_EQ(Hex(buf, StyleNameRecordSize), Packed("08476f6c6420546970" + Zeros(22) + " 52"));
+
+    EncodeCalibreNameRecord(TCalibreNameRecord{9, 11, ".30-06 Sprg."}, buf);
+    EXPECT_EQ(Hex(buf, CalibreNameRecordSize), Packed("09 0b 0c2e33302d303620537072672e" + Zeros(18)));
+
+    EncodeCaseDimRecord(TCaseDimRecord{2494, 2049, 1948, 45, 35, 30, 49, 473, 470, 0, 441, 340, 31, 308, 1},
+                        buf);
+    EXPECT_EQ(Hex(buf, CaseDimRecordSize),
+              Packed("be09 0108 9c07 2d 23 1e 31 d901 d601 00 b901 5401 1f 3401 01"));
+
+    EncodeMultiBcRecord(TMultiBcRecord{{2800, 2200, 1600, -1}, {462, 451, 430, 0}}, buf);
+    EXPECT_EQ(Hex(buf, MultiBcRecordSize), Packed("f00a ce01 9808 c301 4006 ae01 ffff 0000"));
+
+    // Decoding gives back what was encoded.
+    TBulletRecord back;
+    EncodeBulletRecord(bullet, buf);
+    DecodeBulletRecord(buf, back);
+    EXPECT_EQ(back.CustomDragName.str(), "G7X");
+    EXPECT_EQ(back.StyleRecord, -2);
+    EXPECT_EQ(back.Length, 1215);
+    EXPECT_EQ(back.Profile, bullet.Profile);
+}
+
+TEST_F(LibraryFilesTest, LoadFileCountsWholeRecordsAndRefusesThePartialOne) {
+    std::string bytes =
+        Records<TAmmoRecord, AmmoRecordSize>({Load(1, 2000), Load(2, 2100), Load(2, 2200)}, EncodeAmmoRecord);
+    dir.write(ABAmoFileName, bytes + std::string(10, '\x7f'));
+    OpenAmmoFile();
+    ASSERT_EQ(ErrorCode, 0);
+    EXPECT_EQ(AmmoCount, 3);
+    ReadAmmoRecord(3);
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(CurrentLoad.Velocity, 2200);
+    for (int n : {4, 0, -1}) {
+        ReadAmmoRecord(n);
+        EXPECT_EQ(ErrorCode, 1) << n;
+        EXPECT_EQ(CurrentLoad.Velocity, 2200) << "the previous record stays";
+    }
+    CloseAmmoFile();
+    ReadAmmoRecord(1);
+    EXPECT_EQ(ErrorCode, 1) << "a closed file reads nothing";
+}
+
+TEST_F(LibraryFilesTest, FlagBitsAreSplitFromTheCodes) {
+    dir.write(ABAmoFileName,
+              Records<TAmmoRecord, AmmoRecordSize>({Load(4, 2500, 0x85, 0x83)}, EncodeAmmoRecord));
+    OpenAmmoFile();
+    ReadAmmoRecord(1);
+    EXPECT_EQ(CurrentCodes.ShapeCode, 5);
+    EXPECT_EQ(CurrentCodes.ShapeFlag, 128);
+    EXPECT_EQ(CurrentCodes.MakerCode, 3);
+    EXPECT_EQ(CurrentCodes.MakerFlag, 128);
+    EXPECT_EQ(CurrentLoad.CalibreNo, 4);
+    EXPECT_EQ(CurrentLoad.Barrel, 192);
+    EXPECT_EQ(CurrentLoad.Symbol.str(), "L2500");
+}
+
+TEST_F(LibraryFilesTest, MissingFilesFailTheOpen) {
+    OpenAmmoFile();
+    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(AmmoCount, 0);
+    ErrorCode = 0;
+    OpenBulletFile();
+    EXPECT_EQ(ErrorCode, 1);
+    ErrorCode = 0;
+    OpenCaseDimFile();
+    EXPECT_EQ(ErrorCode, 1);
+}
+
+TEST_F(LibraryFilesTest, EveryLibraryFileMustExistUnderItsExactName) {
+    for (const char* name : LibraryFileNames)
+        dir.write(name, "x");
+    CheckAmmoBulletFiles();
+    EXPECT_EQ(ErrorCode, 0);
+    for (const char* missing : LibraryFileNames) {
+        std::filesystem::remove(dir.file(missing));
+        CheckAmmoBulletFiles();
+        EXPECT_EQ(ErrorCode, 1) << missing;
+        dir.write(missing, "x");
+    }
+    std::filesystem::remove(dir.file("AB_CN.qkw"));
+    dir.write("AB_CN.Qkw", "x");
+    CheckAmmoBulletFiles();
+    EXPECT_EQ(ErrorCode, 1) << "the calibre file's extension is lower case";
+}
+
+TEST_F(LibraryFilesTest, CaseRecordIsReadInInchesAndTheReadClosesTheFile) {
+    TCaseDimRecord straight{1290, 1290, 1290, 50, 40, 30, 55, 506, 470, 0, 470, 470, 30, 451, 1};
+    TCaseDimRecord none{};
+    none.BulletDia = 224;
+    dir.write(ABCdatFileName,
+              Records<TCaseDimRecord, CaseDimRecordSize>({none, straight}, EncodeCaseDimRecord));
+    OpenCaseDimFile();
+    ReadCaseDimRecord(2);
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_FLOAT_EQ(CaseDims.CaseLength, 1.29f);
+    EXPECT_FLOAT_EQ(CaseDims.RimDia, 0.506f);
+    EXPECT_FLOAT_EQ(CaseDims.BulletDia, 0.451f);
+    EXPECT_EQ(CaseDims.HasDimensions, 1);
+    ReadCaseDimRecord(1);
+    EXPECT_EQ(ErrorCode, 1) << "the file was closed by the read before";
+    EXPECT_FLOAT_EQ(CaseDims.BulletDia, 0.451f);
+    OpenCaseDimFile();
+    ReadCaseDimRecord(1);
+    EXPECT_EQ(CaseDims.HasDimensions, 0);
+    EXPECT_FLOAT_EQ(CaseDims.BulletDia, 0.224f);
+}
+
+TEST_F(LibraryFilesTest, StyleAndCalibreNames) {
+    TStyleNameRecord longName;
+    std::uint8_t raw[StyleNameRecordSize] = {};
+    raw[0] = 200; // a length byte beyond the capacity is limited to it
+    for (int i = 1; i <= 30; ++i)
+        raw[i] = 'a' + i % 26;
+    raw[31] = 'T';
+    dir.write(ABUbnFileName, std::string(reinterpret_cast<char*>(raw), sizeof raw));
+    OpenBulletStyleFile();
+    ReadBulletStyleName(1);
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(CurrentStyle.Name.size(), 30u);
+    EXPECT_EQ(CurrentStyle.Mark, 'T');
+    ReadBulletStyleName(1);
+    EXPECT_EQ(ErrorCode, 1) << "each style read closes its file";
+
+    dir.write(ABCnFileName, Records<TCalibreNameRecord, CalibreNameRecordSize>(
+                                {{1, 2, ".308 Win."}, {1, 0, "7.62x51mm NATO"}}, EncodeCalibreNameRecord) +
+                                "short");
+    OpenCalibreFile();
+    EXPECT_EQ(CalibreCount, 2);
+    ReadCalibreName(2);
+    EXPECT_EQ(CurrentCalibre.Name.str(), "7.62x51mm NATO");
+    EXPECT_EQ(CurrentCalibre.NextRecord, 0);
+    ReadCalibreName(3);
+    EXPECT_EQ(ErrorCode, 1);
+}
+
+TEST_F(LibraryFilesTest, BulletBandsAndProfiles) {
+    TBulletRecord plain;
+    plain.Diameter = 3080;
+    plain.Profile[0] = 70;
+    TBulletRecord banded = plain;
+    banded.MultiBcRecord = 2;
+    banded.Profile[0] = 129;
+    TBulletRecord beyond = plain;
+    beyond.MultiBcRecord = 9;
+    dir.write(ABBulFileName,
+              Records<TBulletRecord, BulletRecordSize>({plain, banded, beyond}, EncodeBulletRecord));
+    AbLibraryMode = 2;
+    OpenBulletFile();
+    ReadBulletRecord(1);
+    LoadProfileAndMultiBc(); // no band file at all: a bullet without bands never opens it
+    EXPECT_EQ(ErrorCode, 0);
+    for (const TMultiBcBand& band : MultiBcBands) {
+        EXPECT_EQ(band.Velocity, 0.0f);
+        EXPECT_EQ(band.Bc, 0.001f);
+    }
+    EXPECT_EQ(BulletProfile[0], 70);
+
+    dir.write(ABMbcFileName, Records<TMultiBcRecord, MultiBcRecordSize>(
+                                 {{{1, 1, 1, 1}, {1, 1, 1, 1}}, {{2800, 2200, 0, 0}, {462, 451, 430, 0}}},
+                                 EncodeMultiBcRecord));
+    ReadBulletRecord(2);
+    LoadProfileAndMultiBc();
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(MultiBcBands[0].Velocity, 2800.0f);
+    EXPECT_FLOAT_EQ(MultiBcBands[2].Bc, 0.430f);
+    EXPECT_EQ(BulletProfile[0], 129);
+
+    ReadBulletRecord(3);
+    LoadProfileAndMultiBc();
+    EXPECT_EQ(ErrorCode, 1) << "a band record beyond the file";
+    EXPECT_EQ(MultiBcBands[1].Velocity, 2200.0f) << "the bands keep their values";
+
+    // In ammo mode the load's profile is taken, whatever bullet was read last.
+    dir.write(ABAmoFileName, Records<TAmmoRecord, AmmoRecordSize>({Load(1, 2000)}, EncodeAmmoRecord));
+    OpenAmmoFile();
+    ReadAmmoRecord(1);
+    ReadBulletRecord(1);
+    AbLibraryMode = 1;
+    LoadProfileAndMultiBc();
+    EXPECT_EQ(BulletProfile[0], 60);
+}
+
+TEST(LibraryRecords, UsableCustomDragFunction) {
+    struct Case {
+        const char* name;
+        int bc;
+        bool usable;
+    } cases[] = {
+        {"X", 250, false}, {"XY", 250, true}, {" X\t", 250, false}, {"XY", 0, false}, {"", 300, false}};
+    for (const Case& c : cases) {
+        TCurrentBullet b;
+        b.CustomDragName = c.name;
+        b.CustomBc = c.bc;
+        EXPECT_EQ(HasUsableCustomDrag(b), c.usable) << c.name << " " << c.bc;
+    }
+}
+
+// "AB_Init.Qkw" with the first `lines` lines of a full file: line i is "N<i>".
+std::string InitLines(int lines, const char* end = "\r\n") {
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+        text += "N" + std::to_string(i) + end;
+    return text;
+}
+
+TEST_F(LibraryFilesTest, InitDatabaseStopsWithTheCodeOfTheMissingEntry) {
+    struct Case {
+        int lines;
+        int code;
+    } cases[] = {{0, 1},  {1, 2},  {31, 2}, {32, 3},  {33, 4},  {64, 5},
+                 {79, 5}, {80, 6}, {96, 7}, {111, 7}, {112, 0}, {130, 0}};
+    for (const Case& c : cases) {
+        dir.write(ABInitFileName, InitLines(c.lines));
+        LoadInitDatabase();
+        EXPECT_EQ(ErrorCode, c.code) << c.lines << " lines";
+    }
+    BulletShapeNames.fill("old");
+    dir.write(ABInitFileName, InitLines(111));
+    LoadInitDatabase();
+    EXPECT_EQ(AmmoMakerNames[15].str(), "N30");
+    EXPECT_EQ(BulletMakerCodes[15].str(), "N63");
+    EXPECT_EQ(BulletBodyNames[15].str(), "N95");
+    EXPECT_EQ(BulletShapeNames[14].str(), "N110");
+    EXPECT_EQ(BulletShapeNames[15].str(), "old") << "an entry not read keeps its contents";
+
+    std::filesystem::remove(dir.file(ABInitFileName));
+    LoadInitDatabase();
+    EXPECT_EQ(ErrorCode, 8);
+}
+
+TEST_F(LibraryFilesTest, InitDatabaseCutsLongLinesAndTakesEveryLineEnd) {
+    std::string text = std::string(40, 'M') + "\n" + "ABCDEF\r" + InitLines(110, "\n");
+    dir.write(ABInitFileName, text.substr(0, text.size() - 1)); // no line end after the last line
+    LoadInitDatabase();
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(AmmoMakerNames[0].str(), std::string(30, 'M'));
+    EXPECT_EQ(AmmoMakerCodes[0].str(), "ABC") << "the line after a long one is still the code";
+    EXPECT_EQ(AmmoMakerNames[1].str(), "N0");
+    EXPECT_EQ(BulletShapeNames[15].str(), "N109");
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+// The library's shipped files against their readable sources, the validator against
+// small broken copies of them, and the profile encoder against the decoding.
+#include "LibraryBuild.h"
+#include "LibraryCheck.h"
+#include "ProfileEncoder.h"
+#include "core/SharedState.h"
+#include "library/InitDatabase.h"
+#include "library/LibraryFiles.h"
+#include "library/ProfileParams.h"
+#include "tracefiles/DefaultTrace.h"
+#include "tracefiles/RecordBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const std::string Sources = QM_LIBRARY_SOURCES;
+
+std::map<std::string, std::string> ShippedBytes() {
+    return LibraryFileBytes(ReadLibrarySource(Sources));
+}
+
+bool Mentions(const std::vector<std::string>& problems, const std::string& text) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(text) != std::string::npos; });
+}
+
+TEST(LibraryFiles, ValidatorPassesTheShippedSourcesAndRefusesBrokenCopies) {
+    const auto files = ShippedBytes();
+    EXPECT_EQ(CheckLibraryFiles(files), std::vector<std::string>{});
+
+    using Bytes = std::map<std::string, std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        const char* problem;
+    } cases[] = {
+        {"loads out of calibre order",
+         [](Bytes& f) {
+             std::string& a = f[ABAmoFileName];
+             std::string first = a.substr(0, AmmoRecordSize);
+             a.erase(0, AmmoRecordSize);
+             a += first;
+         },
+         "out of calibre order"},
+        {"a missing case record",
+         [](Bytes& f) { f[ABCdatFileName].resize(f[ABCdatFileName].size() - CaseDimRecordSize); },
+         "no case record for its calibre"},
+        {"111 init lines",
+         [](Bytes& f) {
+             std::string& t = f[ABInitFileName];
+             t.erase(t.rfind("\r\n", t.size() - 3) + 2);
+         },
+         "111 lines"},
+        {"a chain that loops", [](Bytes& f) { f[ABCnFileName][CalibreNameRecordSize + 1] = 1; },
+         "does not run forward"},
+        {"a chain past the file", [](Bytes& f) { f[ABCnFileName][1] = static_cast<char>(250); },
+         "does not run forward"},
+        {"a code without a name", [](Bytes& f) { f[ABAmoFileName][31] = 15; }, "code without a name: maker"},
+        {"a shape without a name", [](Bytes& f) { f[ABBulFileName][29] = 14; }, "code without a name: shape"},
+        {"a short record", [](Bytes& f) { f[ABBulFileName] += std::string(10, '\0'); }, "a short record"},
+        {"a bullet of diameter 0", [](Bytes& f) { f[ABBulFileName][0] = f[ABBulFileName][1] = 0; },
+         "diameter not above 0"},
+        {"bullets out of diameter order",
+         [](Bytes& f) { rec::PutInt16(reinterpret_cast<std::uint8_t*>(f[ABBulFileName].data()), 0, 9999); },
+         "out of diameter order"},
+        {"a style record out of range", [](Bytes& f) { f[ABAmoFileName][33] = 0; },
+         "style record out of range"},
+        {"a symbol over its capacity", [](Bytes& f) { f[ABAmoFileName][1] = 21; }, "longer than its 20"},
+        {"a missing file", [](Bytes& f) { f.erase(ABMsgFileName); }, "AB_msg.Qkw: missing"},
+        {"a short factor file", [](Bytes& f) { f[ABBelfFileName].resize(416); }, "not 424 bytes"},
+    };
+    for (const Case& c : cases) {
+        Bytes broken = files;
+        c.damage(broken);
+        const std::vector<std::string> problems = CheckLibraryFiles(broken);
+        EXPECT_TRUE(Mentions(problems, c.problem))
+            << c.what << ": " << (problems.empty() ? "no problem" : problems[0]);
+    }
+}
+
+TEST(LibraryFiles, ShippedFilesHoldTheirSourcesRecordByRecord) {
+    const TLibrarySource source = ReadLibrarySource(Sources);
+    EXPECT_GE(source.Loads.size(), 150u);
+    EXPECT_GE(source.Bullets.size(), 150u);
+    ProgramFolder = QM_PROGRAM_DIR "/";
+    ErrorCode = 0;
+    OpenAmmoFile();
+    ASSERT_EQ(ErrorCode, 0);
+    ASSERT_EQ(AmmoCount, static_cast<int>(source.Loads.size()));
+    for (int n = 1; n <= AmmoCount; ++n) {
+        const TAmmoRecord& want = source.Loads[n - 1];
+        ReadAmmoRecord(n);
+        ASSERT_EQ(ErrorCode, 0);
+        EXPECT_TRUE(CurrentLoad.CalibreNo == want.CalibreNo && CurrentLoad.Symbol == want.Symbol &&
+                    CurrentLoad.Velocity == want.Velocity && CurrentLoad.Weight == want.Weight &&
+                    CurrentLoad.BcG1 == want.BcG1 && CurrentLoad.Barrel == want.Barrel &&
+                    CurrentLoad.StyleRecord == want.StyleRecord &&
+                    CurrentCodes.ShapeCode == (want.ShapeAndFlag & 127) &&
+                    CurrentCodes.MakerCode == want.MakerAndFlag)
+            << "load " << n;
+    }
+    CloseAmmoFile();
+    OpenBulletFile();
+    ASSERT_EQ(BulletCount, static_cast<int>(source.Bullets.size()));
+    AbLibraryMode = 2;
+    for (int n = 1; n <= BulletCount; ++n) {
+        const TBulletRecord& want = source.Bullets[n - 1];
+        ReadBulletRecord(n);
+        ASSERT_EQ(ErrorCode, 0);
+        LoadProfileAndMultiBc();
+        EXPECT_EQ(ErrorCode, 0) << "bullet " << n;
+        EXPECT_TRUE(CurrentBullet.Diameter == want.Diameter && CurrentBullet.Symbol == want.Symbol &&
+                    CurrentBullet.Weight == want.Weight && CurrentBullet.BcG1 == want.BcG1 &&
+                    CurrentBullet.BcG7 == want.BcG7 && CurrentBullet.Length == want.Length &&
+                    CurrentBullet.MultiBcRecord == want.MultiBcRecord && BulletProfile == want.Profile)
+            << "bullet " << n;
+        if (want.MultiBcRecord > 0) {
+            const TMultiBcRecord& bands = source.Bands[want.MultiBcRecord - 1];
+            EXPECT_EQ(MultiBcBands[0].Velocity, bands.Velocity[0]) << "bullet " << n;
+        }
+    }
+    CloseBulletFile();
+    AbLibraryMode = 1;
+    LoadInitDatabase();
+    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(AmmoMakerCodes[0].str(), "FED");
+    EXPECT_EQ(BulletMakerNames[0].str(), "Sierra Bullets");
+}
+
+// Half the distance from a decoding to its nearer neighbour codes, at most.
+double Step(float (*decode)(int), int last, int code) {
+    double step = 0;
+    if (code > 0) step = std::max<double>(step, std::fabs(decode(code) - decode(code - 1)));
+    if (code < last) step = std::max<double>(step, std::fabs(decode(code + 1) - decode(code)));
+    return step;
+}
+
+TEST(ProfileEncoder, OutlinesDecodeBackWithinOneCodeStep) {
+    for (const TOutline& o : ReadOutlineRows(Sources + "/outlines.csv")) {
+        const TProfileBytes p = EncodeOutline(o);
+        TProfileParams q;
+        const float W = static_cast<float>(ProfileDrawWidth(p));
+        DecodeProfileBytes(p, W, q);
+        if (p[0] < 128) {
+            EXPECT_NEAR(q.OgiveCal, o.OgiveCal, Step(OgiveCalOfCode, 127, p[0]) + 1e-6) << o.Id;
+            EXPECT_EQ(q.NoseType, o.Nose == "ogive"      ? 1
+                                  : o.Nose == "cone"     ? 2
+                                  : o.Nose == "stepcone" ? 3
+                                                         : 0)
+                << o.Id;
+        }
+        EXPECT_NEAR(q.SecantCal, o.SecantCal, Step(SecantCalOfCode, 31, p[2] & 31) + 1e-6) << o.Id;
+        EXPECT_NEAR(q.D1 / W * 100, o.NoseBasePct, Step(DiameterPctOfCode, 63, p[3] & 63) + 1e-3) << o.Id;
+        EXPECT_NEAR(q.D2 / q.D1 * 100, o.MeplatPct, Step(NoseEndPctOfCode, 63, p[4] & 63) + 1e-3) << o.Id;
+        EXPECT_NEAR(q.D3 / W * 100, o.TailPct, Step(DiameterPctOfCode, 63, p[5] & 63) + 1e-3) << o.Id;
+        EXPECT_NEAR(q.BoatTailCal, o.BoatTailCal, Step(BoatTailCalOfCode, 31, p[6] & 31) + 1e-6) << o.Id;
+        EXPECT_NEAR(q.BearingCal, o.BearingCal, 0.01 + 1e-6) << o.Id;
+        EXPECT_NEAR(q.TipMarkPos, o.MarkPos, 0.025 + 1e-6) << o.Id;
+        EXPECT_EQ(q.TipKind, o.TipKind) << o.Id;
+        EXPECT_EQ(q.TipMarkKind, o.MarkKind) << o.Id;
+        EXPECT_EQ(q.ShankPct, o.ShankPct) << o.Id;
+        EXPECT_EQ(q.Hatched, o.Hatched) << o.Id;
+        EXPECT_LE(W, 146) << o.Id;
+    }
+}
+
+TEST(ProfileEncoder, SpecialOutlinesAndGrooves) {
+    TOutline ball;
+    ball.Nose = "twoballs";
+    EXPECT_EQ(EncodeOutline(ball)[0], 129);
+    TOutline bad;
+    bad.Nose = "pointy";
+    EXPECT_THROW(EncodeOutline(bad), std::runtime_error);
+    struct Case {
+        const char* text;
+        int byte;
+    } grooves[] = {{"", 0}, {"0:10:0", 10}, {"1:63:0", 127}, {"2:3:1", 128 + 8 + 3}, {"3:7:7", 192 + 56 + 7}};
+    for (const Case& g : grooves)
+        EXPECT_EQ(GrooveByte(g.text), g.byte) << g.text;
+    for (const char* text : {"4:0:0", "2:8:0", "1:64:0", "2:1", "x"})
+        EXPECT_THROW(GrooveByte(text), std::runtime_error) << text;
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+// The classic graph's points: which scratch steps become points, the muzzle skip, the
+// angular conversion, failure marks and early ends, when a rebuild happens, and the
+// engine's step settings put back on every way out.
+#include "StartState.h"
+#include "core/Constants.h"
+#include "core/EngineState.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "views/GraphPoints.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+class GraphPointsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetToStartState();
+        TraceActive = {false, true, false, false};
+        RangeStepFt = 3;
+        RangeStepCount = 1000;
+        // Scratch rows of a plain descent: step o holds 1000 + o in every column but velocity
+        // (3000 - o) and path (-o / 10).
+        SetScratchCompute([this](int) {
+            ++computations;
+            stepFtSeen = RangeStepFt;
+            stepCountSeen = RangeStepCount;
+            for (std::size_t o = 0; o < ResultStepCount; ++o) {
+                const double r = static_cast<double>(o);
+                for (TTraceResultArray* a : {&ResultCDFC, &ResultDrop, &ResultEnergy, &ResultMomentum, &ResultTOF,
+                                              &ResultDrift})
+                    (*a)[4][o] = 1000 + r;
+                ResultVelocity[4][o] = velocityEnd >= 0 && o > static_cast<std::size_t>(velocityEnd) ? -1 : 3000 - r;
+                ResultPath[4][o] = -r / 10;
+                if (failed) ResultCDFC[4][o] = ResultEnergy[4][o] = ResultMomentum[4][o] = -1;
+                if (failed) ResultPath[4][o] = ResultDrift[4][o] = 999999;
+            }
+        });
+    }
+    void TearDown() override { SetScratchCompute({}); }
+
+    void Build(int type, int scale, int range) {
+        GraphType = type;
+        RangeScale = scale;
+        GraphRange = range;
+        GraphPointsType = 99;
+        PreparePoints();
+    }
+    float P(int j) const { return GraphPoints[1][static_cast<std::size_t>(j)]; }
+
+    int computations = 0;
+    double stepFtSeen = 0;
+    int stepCountSeen = 0;
+    int velocityEnd = -1;
+    bool failed = false;
+};
+
+TEST_F(GraphPointsTest, RangePartsReadTheirScratchSteps) {
+    struct Case {
+        int scale, range;
+        double stepFt;
+        int firstStep, lastStep; // scratch steps of points 0 and 100
+    };
+    const Case cases[] = {
+        {2, 0, 1.5, 0, 200},   // scale 100, full range: every yard from 0 to 100
+        {1, 2, 0.75, 40, 140}, // scale 50, middle half: 10 to 35 yards
+        {2, 2, 1.5, 50, 150},  // scale 100, middle half: 25 to 75 yards
+        {2, 1, 1.5, 0, 100},   // first half
+        {2, 3, 1.5, 100, 200}, // last half
+    };
+    for (const Case& c : cases) {
+        Build(gtVelocity, c.scale, c.range);
+        EXPECT_DOUBLE_EQ(stepFtSeen, c.stepFt) << c.scale << "/" << c.range;
+        EXPECT_EQ(stepCountSeen, 201);
+        EXPECT_FLOAT_EQ(P(0), 3000.0f - c.firstStep);
+        EXPECT_FLOAT_EQ(P(100), 3000.0f - c.lastStep);
+        EXPECT_EQ(LastPoint[1], 100);
+        EXPECT_EQ(FirstPoint, 0);
+        EXPECT_DOUBLE_EQ(RangeStepFt, 3); // put back
+        EXPECT_EQ(RangeStepCount, 1000);
+    }
+}
+
+TEST_F(GraphPointsTest, AnglesSkipTheMuzzle) {
+    MOACDFC = MOADrop = MOAPath = true;
+    // Scale 1000, full range: 15 feet a step, so the skip of Trunc(7.5 / 15) is raised to 1.
+    Build(gtCDFC, 5, 0);
+    EXPECT_EQ(FirstPoint, 1);
+    const float atStep2 = static_cast<float>(1.0 / (2 * 15.0 * MOAInchesPerFoot) * 1002);
+    EXPECT_NEAR(P(1), atStep2, 1e-3f * atStep2);
+    EXPECT_FLOAT_EQ(P(0), P(1));
+    // Scale 100, first half: 1.5 feet a step, Trunc(15 / 1.5) = 10 points skipped.
+    Build(gtPath, 2, 1);
+    EXPECT_EQ(FirstPoint, 10);
+    EXPECT_FLOAT_EQ(P(0), P(1)); // the muzzle takes the next point's angle
+    EXPECT_NEAR(P(1), 1.0 / (1.5 * MOAInchesPerFoot) * -0.1, 1e-3);
+    Build(gtDrop, 2, 1);
+    EXPECT_EQ(FirstPoint, 0);
+    EXPECT_EQ(P(0), 0); // the angle of the drop at the muzzle is 0
+    EXPECT_LT(P(1), 0); // drop is drawn downward
+    Build(gtZeroAdj, 2, 0); // always angular: −path
+    EXPECT_GT(P(50), 0);
+    MOAPath = false;
+    Build(gtPath, 2, 0);
+    EXPECT_EQ(FirstPoint, 0);
+    EXPECT_FLOAT_EQ(P(50), -10.0f); // inches, step 100
+}
+
+TEST_F(GraphPointsTest, FailedTraceGivesAnEmptyCurveAndEarlyEndsShortenIt) {
+    failed = true;
+    for (int type : {gtCDFC, gtEnergy, gtMomentum, gtPath, gtWindDrift, gtZeroAdj}) {
+        Build(type, 4, 0);
+        EXPECT_EQ(LastPoint[1], 0) << type;
+        EXPECT_EQ(P(40), 0) << type;
+    }
+    failed = false;
+    velocityEnd = 120; // velocity −1 from step 121 on: point 60 (step 120) is the last
+    Build(gtVelocity, 4, 0);
+    EXPECT_EQ(LastPoint[1], 60);
+    velocityEnd = 119;
+    Build(gtTOF, 4, 0);
+    EXPECT_EQ(LastPoint[1], 59);
+}
+
+TEST_F(GraphPointsTest, RebuildsOnlyWhenWhatThePointsDependOnChanged) {
+    Build(gtVelocity, 4, 0);
+    EXPECT_EQ(computations, 1);
+    PreparePoints(); // nothing changed
+    EXPECT_EQ(computations, 1);
+    MOADrop = true; // the box of another type
+    PreparePoints();
+    EXPECT_EQ(computations, 2);
+    GraphRange = 3;
+    PreparePoints();
+    EXPECT_EQ(computations, 3);
+    EXPECT_EQ(RangePart, 4);
+    GraphMagnify = 3; // the magnification reads the same points
+    PreparePoints();
+    EXPECT_EQ(computations, 3);
+    EXPECT_EQ(MagnifyLevel, 4);
+}
+
+TEST_F(GraphPointsTest, PlottedTracesAreTheOpenOnesSwitchedOn) {
+    TraceActive = {false, true, true, true};
+    GraphTraceOn = {false, true, false, true};
+    GraphTraceColors = {0, 12, 2, 9};
+    Build(gtVelocity, 4, 0);
+    EXPECT_EQ(PlottedCount, 2);
+    EXPECT_EQ(PlottedTrace, (std::array<int, 4>{0, 1, 0, 1}));
+    EXPECT_EQ(PlottedColor[3], 9);
+}
+
+TEST_F(GraphPointsTest, StepSettingsComeBackAfterAnException) {
+    SetScratchCompute([](int) {
+        RangeStepFt = 99;
+        RangeStepCount = 7;
+        throw std::runtime_error("engine");
+    });
+    GraphType = gtVelocity;
+    EXPECT_THROW(BuildPoints(), std::runtime_error);
+    EXPECT_DOUBLE_EQ(RangeStepFt, 3);
+    EXPECT_EQ(RangeStepCount, 1000);
+}
+
+} // namespace

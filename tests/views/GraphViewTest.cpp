@@ -1,0 +1,254 @@
+// The classic graph window: the picture's scale and text size, whole graphs as golden
+// draw logs and a golden picture, the crosshair by mouse and keys, the legends, the
+// empty and the too-small picture, the tabs and the angle box, and the bitmap file.
+#include "GraphViewFixture.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "platform/Messages.h"
+#include "shell/TraceWindow.h"
+#include "views/Graphic.h"
+#include "views/GraphPoints.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTest>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The logged texts that start with a prefix, with their positions.
+std::vector<std::string> TextsStartingWith(const std::vector<std::string>& log, const std::string& prefix) {
+    std::vector<std::string> found;
+    const std::string wanted = "\"" + prefix;
+    for (const std::string& line : log)
+        if (line.rfind("TextOut ", 0) == 0 && line.find(wanted) != std::string::npos) found.push_back(line);
+    return found;
+}
+
+int TextX(const std::string& line) { return std::atoi(line.c_str() + 8); }
+
+TEST_F(GraphViewTest, PictureScaleMarginAndTextSize) {
+    ASSERT_TRUE(OpenGraph({1, 2, 3}));
+    struct Case {
+        int w, h;
+        float scale;
+        bool hatched;
+        bool largerText;
+    };
+    const Case cases[] = {{614, 390, 1.0f, false, false}, {1228, 390, 1.0f, true, false}, {921, 585, 1.5f, false, true}};
+    for (const Case& c : cases) {
+        SetPictureSize(c.w, c.h);
+        graph->DrawGraph();
+        ASSERT_EQ(graph->Image1->Picture.size(), QSize(c.w, c.h));
+        EXPECT_FLOAT_EQ(GraphScaleX, c.scale) << c.w;
+        EXPECT_FLOAT_EQ(GraphScaleY, c.scale) << c.w;
+        EXPECT_EQ(GraphFont.pointSize() > 11, c.largerText) << c.w;
+        EXPECT_LE(GraphFont.pointSize(), 22);
+        // The strip right of the logical page is hatched silver on white; the page's inside
+        // is the graph window colour.
+        const QImage& p = graph->Image1->Picture;
+        bool silver = false;
+        for (int x = c.w - 40; x < c.w - 1; ++x)
+            if (p.pixelColor(x, c.h / 2) == QColor(192, 192, 192)) silver = true;
+        EXPECT_EQ(silver, c.hatched) << c.w;
+    }
+    EXPECT_EQ(graph->pnlMOA->y(), 585 - 26);
+}
+
+TEST_F(GraphViewTest, WholeGraphsAsDrawLogs) {
+    ASSERT_TRUE(OpenGraph({1, 2, 3}));
+    SetPictureSize(614, 390);
+    GraphType = gtVelocity;
+    GraphMagnify = 0;
+    GraphPointsType = 99;
+    ExpectGoldenLines(DrawLog(), "GraphVelocityThreeTraces.txt");
+
+    GraphType = gtPath;
+    MOAPath = true;
+    GraphGrid = false;
+    GraphMagnify = 1;
+    GraphPointsType = 99;
+    ExpectGoldenLines(DrawLog(), "GraphPathMOA.txt");
+
+    GraphType = gtDrop;
+    MOAPath = false;
+    GraphMagnify = 3;
+    GraphSymbols = false;
+    GraphCrosshair = false;
+    GraphPointsType = 99;
+    ExpectGoldenLines(DrawLog(), "GraphDropMagnified.txt");
+}
+
+TEST_F(GraphViewTest, GoldenPicture) {
+    ASSERT_TRUE(OpenGraph({1, 2, 3}));
+    SetPictureSize(614, 390);
+    GraphType = gtVelocity;
+    GraphPointsType = 99;
+    graph->DrawGraph();
+    const QImage& picture = graph->Image1->Picture;
+    const QString golden = QString(QM_FIXTURES) + "/GraphVelocity614x390.png";
+    if (std::getenv("QM_UPDATE_GOLDEN")) picture.save(golden);
+    const QImage expected(golden);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(GraphViewTest, CrosshairMovesByClickAndKeys) {
+    ASSERT_TRUE(OpenGraph({1}));
+    SetPictureSize(614, 390);
+    graph->DrawGraph();
+    EXPECT_EQ(graph->CrosshairMarkX, 586);
+    EXPECT_EQ(graph->CrosshairMarkY, 90);
+    struct Step {
+        const char* what;
+        int clickX, clickY; // picture pixels, or -1 for a key
+        int key;
+        Qt::KeyboardModifiers mods;
+        int x, y; // crosshair afterwards
+    };
+    const Step steps[] = {
+        {"far click jumps", 300, 200, 0, {}, 300, 200},
+        {"near click steps toward it", 308, 195, 0, {}, 301, 199},
+        {"click on the mark stays", 301, 199, 0, {}, 301, 199},
+        {"outside the plot ignored", 20, 20, 0, {}, 301, 199},
+        {"left", -1, -1, Qt::Key_Left, {}, 300, 199},
+        {"shift right", -1, -1, Qt::Key_Right, Qt::ShiftModifier, 310, 199},
+        {"shift down", -1, -1, Qt::Key_Down, Qt::ShiftModifier, 310, 209},
+        {"up", -1, -1, Qt::Key_Up, {}, 310, 208},
+        {"ctrl+shift steps one", -1, -1, Qt::Key_Up, Qt::ShiftModifier | Qt::ControlModifier, 310, 207},
+        {"jump to the corner", 90, 335, 0, {}, 90, 335},
+        {"never leaves the plot", -1, -1, Qt::Key_Left, Qt::ShiftModifier, 90, 335},
+        {"never below it", -1, -1, Qt::Key_Down, Qt::ShiftModifier, 90, 335},
+    };
+    for (const Step& s : steps) {
+        if (s.clickX >= 0)
+            graph->Image1MouseUp(s.clickX, s.clickY);
+        else
+            graph->FormKeyDown(s.key, s.mods);
+        EXPECT_EQ(graph->CrosshairX, s.x) << s.what;
+        EXPECT_EQ(graph->CrosshairY, s.y) << s.what;
+        EXPECT_EQ(graph->CrosshairMarkX, s.x) << s.what;
+    }
+    // The readout shows the range under the mark: 90 is 4 units into 500 units of 1000 yards.
+    std::vector<std::string> log;
+    graph->SetDrawLog(&log);
+    graph->ShowCrosshair();
+    graph->SetDrawLog(nullptr);
+    EXPECT_EQ(TextsStartingWith(log, "8").size() + TextsStartingWith(log, "1").size() > 0, true);
+    EXPECT_NEAR(graph->Axis.RangeAt(90), RangeScaleMax[static_cast<std::size_t>(RangeScale)] * 4 / 500.0, 1e-3);
+}
+
+TEST_F(GraphViewTest, LegendsStartLeftWithTheCrosshairAndAreCentredWithout) {
+    ASSERT_TRUE(OpenGraph({1, 2}));
+    TraceLegends[1] = std::string(70, 'L');
+    SetPictureSize(614, 390);
+    GraphCrosshair = true;
+    auto legends = TextsStartingWith(DrawLog(), "Trace ");
+    ASSERT_EQ(legends.size(), 2u);
+    EXPECT_EQ(TextX(legends[0]), 4);
+    EXPECT_EQ(TextX(legends[1]), 4);
+    EXPECT_NE(legends[0].find("...\""), std::string::npos) << legends[0]; // cut to 400 units
+    GraphCrosshair = false;
+    const auto log = DrawLog();
+    legends = TextsStartingWith(log, "Trace ");
+    ASSERT_EQ(legends.size(), 2u);
+    EXPECT_GT(TextX(legends[0]), 4);
+    EXPECT_EQ(TextX(legends[0]), TextX(legends[1]));
+    EXPECT_TRUE(TextsStartingWith(log, " Crosshair").empty());
+}
+
+TEST_F(GraphViewTest, NothingToGraphAndTooSmallPictures) {
+    ASSERT_TRUE(OpenGraph({2}));
+    SetPictureSize(614, 390);
+    GraphTraceOn[2] = false;
+    Shown();
+    graph->DrawGraph();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"All traces are off, so there is nothing to graph."});
+    EXPECT_FALSE(graph->PrintBtn->isEnabled());
+    GraphTraceOn[2] = true;
+    graph->DrawGraph();
+    EXPECT_TRUE(graph->PrintBtn->isEnabled());
+    // A collapsed picture is not drawn at all (no scale 0 for the pens).
+    SetPictureSize(100, 60);
+    const auto log = DrawLog();
+    EXPECT_TRUE(TextsStartingWith(log, "Range in").empty());
+    EXPECT_FALSE(graph->PrintBtn->isEnabled());
+}
+
+TEST_F(GraphViewTest, TabsAngleBoxAndStaleness) {
+    ASSERT_TRUE(OpenGraph({1}));
+    SetPictureSize(614, 390);
+    graph->GraphTabSet->setCurrentIndex(gtDrop);
+    EXPECT_EQ(GraphType, gtDrop);
+    EXPECT_EQ(GraphTitle.str(), "Bullet Drop");
+    MOADrop = true;
+    graph->DrawGraph();
+    EXPECT_EQ(graph->VerticalAxisTitle, SightUnitSymbol.str());
+    EXPECT_TRUE(graph->cbMOA->isVisible());
+    graph->cbMOA->click(); // unticked: inches again
+    EXPECT_FALSE(MOADrop);
+    EXPECT_EQ(graph->VerticalAxisTitle, "Inches");
+    EXPECT_EQ(graph->CrossYCaption, "Inches:");
+    graph->GraphTabSet->setCurrentIndex(gtVelocity);
+    EXPECT_FALSE(graph->cbMOA->isVisible());
+    EXPECT_EQ(graph->CrossYCaption, "F/S:");
+
+    // After a zero-range step elsewhere, a Velocity graph keeps its points, a Path graph not.
+    int builds = 0;
+    SetScratchCompute([&builds](int t) { ++builds, FillScratchRows(t); });
+    GraphNeedsRefresh = true;
+    graph->FormActivate();
+    EXPECT_EQ(builds, 0);
+    EXPECT_FALSE(GraphNeedsRefresh);
+    graph->GraphTabSet->setCurrentIndex(gtPath);
+    builds = 0;
+    GraphNeedsRefresh = true;
+    graph->FormActivate();
+    EXPECT_EQ(builds, 1);
+}
+
+TEST_F(GraphViewTest, BitmapFileAndItsFailure) {
+    ASSERT_TRUE(OpenGraph({1}));
+    SetPictureSize(614, 390);
+    const QString good = QString::fromStdString(folder.folder()) + "Bullet Velocity.bmp";
+    const QString bad = QString::fromStdString(folder.folder()) + "no such folder/graph.bmp";
+    for (const QString& path : {good, bad}) {
+        answerDialog = [&path](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            if (!files) return static_cast<int>(QDialog::Rejected);
+            EXPECT_EQ(files->windowTitle(), "Save Graph");
+            files->selectFile(path);
+            return static_cast<int>(QDialog::Accepted);
+        };
+        Shown();
+        graph->sbtnFileClick();
+        if (path == good) {
+            EXPECT_TRUE(Shown().empty());
+            EXPECT_EQ(QImage(good).size(), QSize(614, 390));
+        } else {
+            const auto shown = Shown();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_NE(shown[0].find("graph.bmp"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(GraphViewTest, ClosingTheLastTraceWindowClosesTheView) {
+    ASSERT_TRUE(OpenGraph({1, 2}));
+    TraceForms[2]->CloseTrace();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(GraphOpen);
+    EXPECT_EQ(PlottedCount, 1);
+    TraceForms[1]->CloseTrace();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(GraphOpen);
+    EXPECT_EQ(form->View(TViewId::ClassicGraph), nullptr);
+}
+
+} // namespace

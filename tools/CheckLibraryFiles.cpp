@@ -1,0 +1,34 @@
+// Checks the projectile library's files of a program folder: every rule the readers,
+// the search and the pictures rely on, and that the files hold exactly what the readable
+// sources say. Usage: check_library_files SOURCE_FOLDER PROGRAM_FOLDER
+#include "LibraryBuild.h"
+#include "LibraryCheck.h"
+#include "library/LibraryFiles.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: check_library_files SOURCE_FOLDER PROGRAM_FOLDER\n";
+        return 2;
+    }
+    std::map<std::string, std::string> files;
+    for (const char* name : LibraryFileNames) {
+        std::ifstream in(std::string(argv[2]) + "/" + name, std::ios::binary);
+        if (in) files[name].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::vector<std::string> problems = CheckLibraryFiles(files);
+    try {
+        for (const auto& [name, bytes] : LibraryFileBytes(ReadLibrarySource(argv[1])))
+            if (files.count(name) && files[name] != bytes)
+                problems.push_back(name + ": differs from its sources");
+    } catch (const std::exception& e) {
+        problems.push_back(e.what());
+    }
+    for (const std::string& p : problems)
+        std::cerr << p << "\n";
+    if (problems.empty()) std::cout << "library files sound: " << files.size() << " files\n";
+    return problems.empty() ? 0 : 1;
+}

@@ -1,0 +1,350 @@
+// The classic graph's draw on the screen and on the printer: the background and scale of
+// the picture, the titles and legends, the crosshair readout, and the printer's frame and
+// heading.
+#include "GraphForm.h"
+
+#include "GraphPlot.h"
+#include "GraphPoints.h"
+#include "Graphic.h"
+#include "core/DesktopSettings.h"
+#include "core/GenRtn.h"
+#include "core/PrintState.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "platform/Colors.h"
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+
+constexpr float MinimumScale = 0.2f; // the pen rule's floor: a smaller picture is not drawn
+const std::string TenW = "WWWWWWWWWW";
+
+int Round(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9))); }
+
+// Puts the graph canvas back and the default cursor however a draw ends.
+struct TDrawScope {
+    TCanvas* previous = GraphCanvas;
+    bool cursor = false;
+    ~TDrawScope() {
+        GraphCanvas = previous;
+        if (cursor) QApplication::restoreOverrideCursor();
+    }
+    void Hourglass() {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        cursor = true;
+    }
+};
+
+std::string RangeWord() { return RangeInMeters ? "Meters" : "Yards"; }
+
+} // namespace
+
+float GraphPictureScale(int width, int height) {
+    return std::min(static_cast<float>(height) / 390.0f, static_cast<float>(width) / 614.0f);
+}
+
+bool GraphFitsPicture(int width, int height) { return GraphPictureScale(width, height) >= MinimumScale; }
+
+template <typename F> void TGraphForm::OnPicture(F draw) {
+    QPainter painter(&Image1->Picture);
+    TCanvas canvas(&painter);
+    canvas.SetLog(drawLog_);
+    canvas.SetFont(GraphFont);
+    TDrawScope scope;
+    GraphCanvas = &canvas;
+    const bool wasPainting = painting_;
+    painting_ = true;
+    struct TEnd {
+        bool& flag;
+        bool was;
+        ~TEnd() { flag = was; }
+    } end{painting_, wasPainting};
+    draw(canvas, scope);
+    Image1->update();
+}
+
+void TGraphForm::ApplyColors() {
+    if (QSize size = Image1->size(); size.width() > 0 && size.height() > 0 && size != Image1->Picture.size()) {
+        Image1->Picture = QImage(size, QImage::Format_RGB32);
+    }
+    GraphFont = QFont("Arial");
+    GraphFont.setPointSize(11);
+    GraphFont.setBold(true);
+    OnPicture([](TCanvas& c, TDrawScope&) {
+        c.SetFont(GraphFont);
+        c.SetBrushStyle(TBrushStyle::Solid);
+        c.SetBrushColor(GraphWindowColor);
+        c.SetPenColor(GraphWindowColor);
+        c.SetPenWidth(1);
+        const QSize size = c.Painter()->device() ? QSize(c.Painter()->device()->width(), c.Painter()->device()->height())
+                                                 : QSize();
+        c.Rectangle(0, 0, size.width(), size.height());
+        c.SetBrushStyle(TBrushStyle::Clear);
+    });
+    GraphPaperColor = GraphWindowColor;
+    ResetCrosshair();
+    SetWindowColor(pnlMOA, GraphWindowColor);
+    ShowRangeIndicator();
+}
+
+void TGraphForm::FitToImage() {
+    const int w = Image1->Picture.width(), h = Image1->Picture.height();
+    const float scale = GraphPictureScale(w, h);
+    GraphScaleX = GraphScaleY = scale;
+    pnlMOA->move(pnlMOA->x(), Round(390.0 * scale) - 26);
+    TCanvas& c = *GraphCanvas;
+    c.SetBrushStyle(TBrushStyle::Solid);
+    c.SetBrushColor(0xFFFFFF);
+    c.SetPenColor(GraphWindowColor);
+    c.Rectangle(0, 0, w, h);
+    if (QPainter* p = c.Painter()) p->fillRect(QRect(0, 0, w, h), QBrush(QColor(192, 192, 192), Qt::DiagCrossPattern));
+    c.SetBrushColor(GraphWindowColor);
+    c.SetPenColor(0);
+    c.Rectangle(0, 0, Round(614.0 * scale), Round(390.0 * scale));
+
+    QFont windowFont = GraphFont;
+    windowFont.setBold(false);
+    windowFont.setPointSize(11);
+    int size = 11;
+    if (scale > 1.05f) {
+        QPaintDevice* device = &Image1->Picture;
+        const int wanted = Round(QFontMetrics(windowFont, device).horizontalAdvance(QString::fromStdString(TenW)) * scale);
+        QFont grown = GraphFont;
+        for (;; ++size) {
+            grown.setPointSize(size);
+            if (size >= 22 || QFontMetrics(grown, device).horizontalAdvance(QString::fromStdString(TenW)) > wanted) break;
+        }
+    }
+    GraphFont.setPointSize(size);
+    c.SetFont(GraphFont);
+}
+
+void TGraphForm::DrawGraph() {
+    GraphRefreshed = true;
+    GraphNeedsRefresh = false;
+    PreparePoints();
+    if (DrawForPrinter && PrinterPainter) {
+        DrawOnPrinter();
+        return;
+    }
+    if (PlottedCount == 0) {
+        PrintBtn->setEnabled(false);
+        ApplyColors();
+        ShowMessage("All traces are off, so there is nothing to graph.");
+        return;
+    }
+    ApplyColors();
+    DrawOffsetX = DrawOffsetY = 0;
+    DrawOnScreen();
+}
+
+void TGraphForm::DrawOnScreen() {
+    OnPicture([this](TCanvas&, TDrawScope& scope) {
+        FitToImage();
+        if (!GraphFitsPicture(Image1->Picture.width(), Image1->Picture.height())) {
+            PrintBtn->setEnabled(false);
+            return;
+        }
+        PrinterHighRes = false;
+        PrintBtn->setEnabled(true);
+        scope.Hourglass();
+        ResetGraphPen();
+        DrawTitles();
+        Axis = DrawPlot();
+        ShowCrosshair();
+    });
+}
+
+void TGraphForm::DrawTitles() {
+    TCanvas& c = *GraphCanvas;
+    QFont bold = GraphFont;
+    bold.setBold(true);
+    bold.setItalic(false);
+    bold.setUnderline(false);
+    c.SetFont(bold);
+    std::array<std::string, 4> legends;
+    int widest = 0;
+    for (std::size_t t = 1; t <= 3; ++t) {
+        std::string legend = ("Trace " + std::to_string(t) + ":  " + TraceLegends[t].str()).substr(0, 60);
+        legends[t] = GraphFitText(legend, GraphCrosshair ? 400 : 500);
+        if (TraceActive[t] && GraphTraceOn[t]) widest = std::max(widest, c.TextWidth(legends[t]));
+    }
+    const int w = Round(widest / static_cast<double>(GraphScaleX));
+    const int lx = GraphCrosshair ? 4 : 307 - (w + 40) / 2;
+    const int sx = lx + w;
+    int row = 0;
+    for (std::size_t t = 1; t <= 3; ++t) {
+        if (!TraceActive[t] || !GraphTraceOn[t]) continue;
+        c.SetBrushColor(GraphPaperColor);
+        c.SetBrushStyle(TBrushStyle::Clear);
+        GraphTextColor = GraphTraceColors[t];
+        GraphText(lx, 18 * row + 2, TextAlignLeft, TextStyleBold, legends[t]);
+        const int y = 18 * row + 12;
+        GraphLine(sx + 10, y, sx + 50, y, GraphTraceColors[t], "");
+        if (GraphSymbols) {
+            c.SetBrushColor(GraphPaperColor);
+            c.SetBrushStyle(TBrushStyle::Solid);
+            for (int x : {sx + 10, sx + 30, sx + 50})
+                DrawTraceSymbol(DeviceCoord(x, DrawOffsetX, GraphScaleX), DeviceCoord(y, DrawOffsetY, GraphScaleY),
+                                static_cast<int>(t));
+        }
+        ++row;
+    }
+
+    c.SetBrushColor(GraphPaperColor);
+    c.SetBrushStyle(TBrushStyle::Clear);
+    GraphTextColor = GraphTitleColor;
+    GraphText(336, 68, TextAlignCentre, TextStyleBold, GraphFitText(GraphTitle.str(), 500));
+    GraphTextColor = GraphAxisLabelColor;
+    GraphText(336, 367 + (DrawForPrinter ? 2 : 0), TextAlignCentre, TextStyleBold, "Range in " + RangeWord());
+
+    const std::string length = MetricUnits ? "Centimeters" : "Inches";
+    const std::string lengthUnit = MetricUnits ? "CM" : "Inches";
+    std::string unit;
+    cbMOA->setToolTip(FromAnsi(DisplayInCaption(GraphType)));
+    cbMOA->setVisible(false);
+    switch (GraphType) {
+    case gtCDFC:
+    case gtDrop:
+    case gtPath:
+    case gtWindDrift: {
+        const bool angular = GraphTypeIsAngular(GraphType);
+        cbMOA->setChecked(angular);
+        cbMOA->setVisible(true);
+        VerticalAxisTitle = angular ? SightUnitSymbol.str() : length;
+        unit = angular ? SightUnitSymbol.str() : lengthUnit;
+        break;
+    }
+    case gtEnergy:
+        VerticalAxisTitle = MetricUnits ? "Joules" : "Foot Pounds";
+        unit = MetricUnits ? "Joules" : "Ft-LB";
+        break;
+    case gtMomentum:
+        VerticalAxisTitle = MetricUnits ? "Kg M/S" : "Pound F/S";
+        unit = MetricUnits ? "Kg M/S" : "Lb-F/S";
+        break;
+    case gtVelocity:
+        VerticalAxisTitle = MetricUnits ? "Meters Per Second" : "Feet Per Second";
+        unit = MetricUnits ? "M/S" : "F/S";
+        break;
+    case gtTOF:
+        VerticalAxisTitle = "Seconds";
+        unit = "Sec";
+        break;
+    default:
+        VerticalAxisTitle = unit = SightUnitSymbol.str();
+        break;
+    }
+    CrossXCaption = RangeWord() + ":";
+    CrossYCaption = unit + ":";
+    if (!DrawForPrinter) {
+        GraphTextColor = GraphAxisLabelColor;
+        GraphVertText(2, 215, TextStyleBold, VerticalAxisTitle);
+    }
+
+    if (GraphCrosshair) {
+        GraphLine(460, 12, 610, 62, GraphLegendColor, "b");
+        c.SetBrushColor(GraphPaperColor);
+        if (DrawForPrinter) {
+            c.SetFont(bold);
+            const int half = Round(c.TextWidth(" Crosshair ") / 2.0 / static_cast<double>(GraphScaleX));
+            GraphErase(535 - half, 11, 535 + half, 13);
+            c.SetBrushStyle(TBrushStyle::Clear);
+        } else {
+            c.SetBrushStyle(TBrushStyle::Solid);
+        }
+        GraphTextColor = GraphLegendColor;
+        GraphText(535, 2, TextAlignCentre, TextStyleBold, " Crosshair ");
+        GraphText(525, 20, TextAlignRight, TextStyleBold, CrossYCaption);
+        GraphText(525, 40, TextAlignRight, TextStyleBold, CrossXCaption);
+    }
+}
+
+void TGraphForm::ShowCrosshair() {
+    if (!GraphCrosshair) return;
+    if (!painting_) {
+        if (!GraphFitsPicture(Image1->Picture.width(), Image1->Picture.height())) return;
+        OnPicture([this](TCanvas&, TDrawScope&) { ShowCrosshair(); });
+        return;
+    }
+    const float value = Axis.ValueAt(CrosshairY);
+    const float range = Axis.RangeAt(CrosshairX);
+    GraphCanvas->SetBrushColor(GraphPaperColor);
+    GraphCanvas->SetBrushStyle(TBrushStyle::Solid);
+    GraphTextColor = GraphLegendColor;
+    if (!DrawForPrinter) {
+        const std::string blanks(16, ' ');
+        GraphText(535, 20, TextAlignLeft, TextStyleBold, blanks);
+        GraphText(535, 40, TextAlignLeft, TextStyleBold, blanks);
+    }
+    GraphText(535, 20, TextAlignLeft, TextStyleBold, FormatFixed(value, 7, Axis.CrossYDecimals));
+    GraphText(535, 40, TextAlignLeft, TextStyleBold, FormatFixed(range, 7, Axis.CrossXDecimals));
+    if (!DrawForPrinter && CrosshairShown) DrawCrosshair(CrosshairMarkX, CrosshairMarkY);
+    CrosshairMarkX = CrosshairX;
+    CrosshairMarkY = CrosshairY;
+    DrawCrosshair(CrosshairMarkX, CrosshairMarkY);
+    CrosshairShown = true;
+}
+
+void TGraphForm::DrawOnPrinter() {
+    struct TRestore {
+        ~TRestore() {
+            GraphCanvas = nullptr;
+            DrawOffsetX = DrawOffsetY = 0;
+            GraphPaperColor = GraphWindowColor;
+        }
+    } restore;
+    TDrawScope scope;
+    QPainter& painter = *PrinterPainter;
+    TCanvas canvas(&painter);
+    canvas.SetLog(drawLog_);
+    canvas.SetFont(GraphFont);
+    GraphCanvas = &canvas;
+    painting_ = true;
+    struct TEnd {
+        bool& flag;
+        ~TEnd() { flag = false; }
+    } end{painting_};
+    if (PlottedCount > 0) {
+        const int dpiX = painter.device()->logicalDpiX(), dpiY = painter.device()->logicalDpiY();
+        DrawOffsetX = Round(dpiX * PrintLeftMarginIn / GraphScaleX) + 10;
+        PrinterHighRes = dpiX > 380;
+        DrawOffsetY = Round(dpiY * PrintTopMarginIn / GraphScaleY) + 45;
+        GraphPaperColor = 0xFFFFFF;
+        scope.Hourglass();
+        ResetGraphPen();
+        DrawTitles();
+        Axis = DrawPlot();
+        ShowCrosshair();
+        DrawPrintFrameAndHeading();
+        GraphTextColor = GraphAxisLabelColor;
+        GraphVertText(0, 215, TextStyleBold, VerticalAxisTitle);
+    }
+    painter.end(); // the print document is ended
+    PrinterPainter = nullptr;
+}
+
+void TGraphForm::DrawPrintFrameAndHeading() {
+    TCanvas& c = *GraphCanvas;
+    const QFont kept = c.Font();
+    GraphLine(-10, -10, 624, 400, GraphLegendColor, "b");
+    QFont enlarged = kept;
+    enlarged.setPointSize(Round(kept.pointSizeF() * 1.5));
+    c.SetFont(enlarged);
+    const int h = c.TextHeight("W");
+    const int headY = Round(h / static_cast<double>(GraphScaleY) + 15);
+    c.SetBrushColor(GraphPaperColor);
+    c.SetBrushStyle(TBrushStyle::Clear);
+    GraphTextColor = GraphLegendColor;
+    const std::string heading = GraphFitText(PrintHeadingText(), 500);
+    GraphText(307, -headY, TextAlignCentre, UseCustomHeading ? TextStyleBold : TextStyleBoldItalic, heading);
+    c.SetFont(kept);
+}

@@ -1,0 +1,404 @@
+// The classic graph's window: its layout, the shell's entry points, the activation and the
+// user's controls (tabs, angle box, range menu, crosshair by mouse and keys, buttons).
+#include "GraphForm.h"
+
+#include "GraphCtlForm.h"
+#include "GraphPntForm.h"
+#include "GraphPoints.h"
+#include "Graphic.h"
+#include "core/DesktopSettings.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "core/ViewState.h"
+#include "platform/HelpContext.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/PictureFile.h"
+#include "platform/ShowModal.h"
+#include "platform/SpeedButtons.h"
+#include "shell/PrintDispatch.h"
+#include "shell/WindowBounds.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr THelpContext HelpContextGraph = 64_help;
+const char* const TabNames[] = {"C.D.F.C.", "Drop", "Energy", "Momentum", "Path",
+                                "T.O.F.", "Velocity", "Wind Drift", "Zero Adj."};
+
+bool AnyTraceActive() { return TraceActive[1] || TraceActive[2] || TraceActive[3]; }
+
+} // namespace
+
+TGraphImage::TGraphImage(TGraphForm& view, QWidget* parent) : QWidget(parent), view_(view) {
+    setObjectName("Image1");
+    setFocusPolicy(Qt::StrongFocus);
+    Picture = QImage(614, 390, QImage::Format_RGB32);
+    Picture.fill(Qt::white);
+}
+
+void TGraphImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, Picture);
+}
+
+void TGraphImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) view_.Image1MouseUp(event->position().toPoint().x(), event->position().toPoint().y());
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TGraphImage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    view_.pnlGraphBodyResize();
+}
+
+TGraphForm::TGraphForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::ClassicGraph, host, parent) {
+    setObjectName("GraphForm");
+    setWindowTitle("Graph Traces (classic)");
+    SetHelpContext(this, HelpContextGraph);
+    UseSharedPopupMenu();
+    setMinimumSize(614, 416);
+
+    pnlGraphBody = NewPanel(this, "pnlGraphBody");
+    Image1 = new TGraphImage(*this, pnlGraphBody);
+    UseSharedPopupMenu(Image1);
+    pnlGraphBottom = NewPanel(pnlGraphBody, "pnlGraphBottom");
+    pnlGraphBottom->setFixedHeight(30);
+    pnlGraphBottomLeft = NewPanel(pnlGraphBottom, "pnlGraphBottomLeft");
+    pnlGraphBottomLeft->setFixedWidth(150);
+    ControlsBtn = NewSpeedButton(pnlGraphBottomLeft, "ControlsBtn", "Graph Controls", "Controls");
+    PrintBtn = NewSpeedButton(pnlGraphBottomLeft, "PrintBtn", "Print");
+    sbtnFile = NewSpeedButton(pnlGraphBottomLeft, "sbtnFile", "Save graph to file", "File");
+    RngSpeedBtn = NewSpeedButton(pnlGraphBottomLeft, "RngSpeedBtn", "Select Range option", "Range");
+    pnlRngIndicator = NewPanel(pnlGraphBottomLeft, "pnlRngIndicator");
+    auto* cells = new QHBoxLayout(pnlRngIndicator);
+    cells->setContentsMargins(0, 0, 0, 0);
+    cells->setSpacing(1);
+    for (int i = 1; i <= 4; ++i) {
+        auto* cell = new QLabel(pnlRngIndicator);
+        cell->setObjectName(QString("lblRngIndc%1").arg(i));
+        cell->setFixedSize(8, 4);
+        cell->setAutoFillBackground(true);
+        QPalette p = cell->palette();
+        p.setColor(QPalette::Window, QColor(0, 128, 128));
+        cell->setPalette(p);
+        cells->addWidget(cell);
+        lblRngIndc[static_cast<std::size_t>(i)] = cell;
+    }
+    auto* rangeColumn = new QVBoxLayout;
+    rangeColumn->setContentsMargins(0, 0, 0, 0);
+    rangeColumn->setSpacing(0);
+    rangeColumn->addWidget(pnlRngIndicator);
+    rangeColumn->addWidget(RngSpeedBtn);
+    auto* buttons = new QHBoxLayout(pnlGraphBottomLeft);
+    buttons->setContentsMargins(2, 0, 2, 0);
+    buttons->setSpacing(2);
+    for (QToolButton* b : {ControlsBtn, PrintBtn, sbtnFile}) buttons->addWidget(b);
+    buttons->addLayout(rangeColumn);
+
+    GraphTabSet = new QTabBar(pnlGraphBottom);
+    GraphTabSet->setObjectName("GraphTabSet");
+    GraphTabSet->setShape(QTabBar::RoundedSouth);
+    GraphTabSet->setDrawBase(false);
+    GraphTabSet->setExpanding(false);
+    GraphTabSet->setUsesScrollButtons(true);
+    for (const char* name : TabNames) GraphTabSet->addTab(name);
+    auto* bottom = new QHBoxLayout(pnlGraphBottom);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->setSpacing(0);
+    bottom->addWidget(pnlGraphBottomLeft);
+    bottom->addWidget(GraphTabSet, 1, Qt::AlignTop);
+
+    auto* body = new QVBoxLayout(pnlGraphBody);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addWidget(Image1, 1);
+    body->addWidget(pnlGraphBottom);
+    auto* form = new QVBoxLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->addWidget(pnlGraphBody);
+
+    pnlMOA = NewPanel(Image1, "pnlMOA");
+    pnlMOA->setGeometry(2, 390 - 26, 81, 24);
+    pnlMOA->setAutoFillBackground(true);
+    cbMOA = new QCheckBox("MOA", pnlMOA);
+    cbMOA->setObjectName("cbMOA");
+    cbMOA->setFocusPolicy(Qt::NoFocus);
+    cbMOA->setGeometry(6, 2, 72, 20);
+
+    RngPopupMenu = new QMenu(this);
+    RngPopupMenu->setObjectName("RngPopupMenu");
+    const char* const names[] = {"FullRange", "FirstHalf", "MiddleHalf", "LastHalf"};
+    const char* const captions[] = {"Full &Range", "&First Half", "&Middle Half", "&Last Half"};
+    for (int i = 0; i < 4; ++i) {
+        QAction* item = RngPopupMenu->addAction(captions[i]);
+        item->setObjectName(names[i]);
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, i] { SetGraphRange(i); });
+        RangeItems[static_cast<std::size_t>(i)] = item;
+    }
+
+    connect(GraphTabSet, &QTabBar::currentChanged, this, [this] { GraphTabSetClick(); });
+    connect(cbMOA, &QCheckBox::clicked, this, [this] { cbMOAClick(); });
+    connect(RngSpeedBtn, &QToolButton::clicked, this, [this] { RngSpeedBtnClick(); });
+    connect(ControlsBtn, &QToolButton::clicked, this, [this] { ControlsBtnClick(); });
+    connect(PrintBtn, &QToolButton::clicked, this, [this] { PrintBtnClick(); });
+    connect(sbtnFile, &QToolButton::clicked, this, [this] { sbtnFileClick(); });
+
+    MOASnapshot = CurrentMOAFlags();
+}
+
+TGraphForm::~TGraphForm() {
+    if (GraphCanvas && !DrawForPrinter) GraphCanvas = nullptr;
+}
+
+void TGraphForm::InitView() {
+    GraphOpen = false;
+    if (QMdiSubWindow* window = Window()) {
+        SetClientBounds(window, GraphPlacement);
+        if (QMdiArea* area = window->mdiArea())
+            connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+                if (active && active == Window()) FormActivate();
+            });
+    }
+    SetShowHint(this, ShowHints);
+    DrawForPrinter = false;
+    CrosshairMarkX = CrosshairMarkY = 0;
+    ResetCrosshair();
+    GraphPointsType = 99;
+    cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
+    Host().ProcessMessages();
+    GraphRefreshed = false;
+    if (ResultsStale) ViewHost().RecalcTraces();
+    if (!GraphRefreshed) DrawGraph();
+    GraphTabSet->setCurrentIndex(std::clamp(GraphType, 0, 8)); // ignored: the view is not open yet
+    cbMOA->setToolTip(FromAnsi(DisplayInCaption(GraphType)));
+    GraphOpen = true;
+}
+
+void TGraphForm::FormActivate() {
+    if (ResultsStale && GraphOpen && !RecalcRunning) {
+        ViewHost().RecalcIfStale();
+        return;
+    }
+    if (GraphNeedsRefresh && GraphOpen) {
+        if (GraphType == gtCDFC || GraphType == gtPath || GraphType == gtZeroAdj) {
+            GraphPointsType = 99;
+            DrawGraph();
+        } else {
+            GraphNeedsRefresh = false;
+        }
+        return;
+    }
+    if (!GraphOpen) return;
+    bool flag = false;
+    const TMOASnapshot& s = MOASnapshot;
+    switch (GraphType) {
+    case gtWindDrift: flag = MOAWindDrift != s.WindDrift; break;
+    case gtCDFC: flag = MOACDFC != s.CDFC; break;
+    case gtDrop: flag = MOADrop != s.Drop; break;
+    case gtPath: flag = MOAPath != s.Path; break;
+    default: break;
+    }
+    if (flag) {
+        GraphPointsType = 99;
+        DrawGraph();
+    }
+}
+
+void TGraphForm::TracesChanged() {
+    GraphOpen = false;
+    if (!AnyTraceActive()) {
+        CloseView();
+        return;
+    }
+    DrawForPrinter = false;
+    DrawGraph();
+    GraphOpen = true;
+}
+
+void TGraphForm::SightUnitChanged() {
+    cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
+    BuildPoints();
+    ResetAndDraw();
+}
+
+void TGraphForm::Reactivate() {
+    // The graph becomes the active child again and takes the keys for its crosshair.
+    QMdiSubWindow* window = Window();
+    if (!window || Closed()) return;
+    if (QMdiArea* area = window->mdiArea()) area->setActiveSubWindow(window);
+    Image1->setFocus(Qt::OtherFocusReason);
+    Host().ProcessMessages();
+}
+
+void TGraphForm::ResetCrosshair() {
+    CrosshairX = PlotRight;
+    CrosshairY = PlotTop;
+    CrosshairShown = false;
+}
+
+void TGraphForm::Image1MouseUp(int x, int y) {
+    if (!GraphCrosshair || !GraphOpen || DrawForPrinter || GraphScaleX <= 0 || GraphScaleY <= 0) return;
+    const int lx = static_cast<int>(std::nearbyint(x / GraphScaleX));
+    const int ly = static_cast<int>(std::nearbyint(y / GraphScaleY));
+    if (std::abs(lx - CrosshairMarkX) < 12 && std::abs(ly - CrosshairMarkY) < 12) {
+        if (lx > CrosshairMarkX + 2) ++CrosshairX;
+        else if (lx < CrosshairMarkX - 2) --CrosshairX;
+        if (ly > CrosshairMarkY + 2) ++CrosshairY;
+        else if (ly < CrosshairMarkY - 2) --CrosshairY;
+        if (CrosshairX > 85 && CrosshairX < 587 && CrosshairY > 89 && CrosshairY < 341) ShowCrosshair();
+    } else if (lx > 85 && lx < 587 && ly > 89 && ly < 341) {
+        CrosshairX = lx;
+        CrosshairY = ly;
+        ShowCrosshair();
+    }
+}
+
+void TGraphForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (!GraphCrosshair || !GraphOpen || DrawForPrinter) return;
+    const int step = (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier ? 10 : 1;
+    switch (key) {
+    case Qt::Key_Left:
+        if (CrosshairX - step > 85) CrosshairX -= step;
+        break;
+    case Qt::Key_Up:
+        if (CrosshairY - step > 89) CrosshairY -= step;
+        break;
+    case Qt::Key_Right:
+        if (CrosshairX + step < 587) CrosshairX += step;
+        break;
+    case Qt::Key_Down:
+        if (CrosshairY + step < 341) CrosshairY += step;
+        break;
+    default:
+        return;
+    }
+    if (CrosshairX > 85 && CrosshairX < 587 && CrosshairY > 89 && CrosshairY < 341) ShowCrosshair();
+}
+
+void TGraphForm::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(event->key(), event->modifiers());
+    TViewForm::keyPressEvent(event); // the key is passed on
+}
+
+void TGraphForm::GraphTabSetClick() {
+    if (!GraphOpen) return;
+    GraphType = std::clamp(GraphTabSet->currentIndex(), 0, 8);
+    GraphTitle = GraphTypeTitle(GraphType);
+    ResetAndDraw();
+}
+
+void TGraphForm::cbMOAClick() {
+    const bool on = cbMOA->isChecked();
+    switch (GraphType) {
+    case gtCDFC: MOACDFC = on; break;
+    case gtDrop: MOADrop = on; break;
+    case gtPath: MOAPath = on; break;
+    case gtWindDrift: MOAWindDrift = on; break;
+    default: break;
+    }
+    DrawGraph();
+}
+
+void TGraphForm::RngSpeedBtnClick() {
+    for (int i = 0; i < 4; ++i) RangeItems[static_cast<std::size_t>(i)]->setChecked(i == GraphRange);
+    const QPoint at = RngSpeedBtn->mapToGlobal(QPoint(0, 0));
+    RngPopupMenu->popup(at);
+}
+
+void TGraphForm::SetGraphRange(int range) {
+    GraphRange = std::clamp(range, 0, 3);
+    ResetAndDraw();
+}
+
+void TGraphForm::ShowRangeIndicator() {
+    static constexpr bool shown[4][4] = {
+        {true, true, true, true}, {true, true, false, false}, {false, true, true, false}, {false, false, true, true}};
+    const int range = std::clamp(GraphRange, 0, 3);
+    for (int i = 1; i <= 4; ++i)
+        lblRngIndc[static_cast<std::size_t>(i)]->setVisible(shown[range][i - 1]);
+}
+
+void TGraphForm::ResetAndDraw() {
+    ResetCrosshair();
+    DrawForPrinter = false;
+    DrawGraph();
+}
+
+void TGraphForm::pnlGraphBodyResize() {
+    const QSize size = Image1->size();
+    if (size.width() > 0 && size.height() > 0 && size != Image1->Picture.size()) {
+        Image1->Picture = QImage(size, QImage::Format_RGB32);
+        Image1->Picture.fill(Qt::white);
+    }
+    if (!GraphOpen || DrawForPrinter) return;
+    if (QMdiSubWindow* window = Window()) GraphPlacement = ClientBoundsOf(window);
+    DrawGraph();
+}
+
+void TGraphForm::ControlsBtnClick() {
+    TGraphCtlForm dialog(ViewHost(), ViewHost().DialogOwner());
+    dialog.setFixedSize(600, 305);
+    const QRect main = ViewHost().FrameRect();
+    dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 60);
+    SetShowHint(&dialog, ShowHints);
+    dialog.LoadControls();
+    ShowModal(dialog);
+    ResetAndDraw(); // applied or cancelled, the graph is drawn again
+}
+
+void TGraphForm::PrintBtnClick() {
+    Image1->setEnabled(false);
+    if (CheckLastPrintJob()) {
+        const float scaleX = GraphScaleX, scaleY = GraphScaleY;
+        {
+            TGraphPntForm dialog(*this, ViewHost().DialogOwner());
+            dialog.setFixedSize(400, 350);
+            const QRect main = ViewHost().FrameRect();
+            dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 60);
+            SetShowHint(&dialog, ShowHints);
+            dialog.InitDialog();
+            DrawForPrinter = true;
+            ShowModal(dialog);
+        }
+        DrawForPrinter = false;
+        GraphScaleX = scaleX;
+        GraphScaleY = scaleY;
+    }
+    Image1->setEnabled(true);
+}
+
+void TGraphForm::sbtnFileClick() {
+    const QString path = AskBitmapFileName(ViewHost().DialogOwner(), "Save Graph", FromAnsi(GraphTitle.str()) + ".bmp");
+    if (!path.isEmpty()) SaveBitmapFile(Image1->Picture, path);
+}
+
+void TGraphForm::closeEvent(QCloseEvent* event) {
+    if (!Closed()) {
+        GraphOpen = false;
+        if (QMdiSubWindow* window = Window()) GraphPlacement = ClientBoundsOf(window);
+    }
+    TViewForm::closeEvent(event);
+}
+
+TViewFactory GraphViewFactory() {
+    return [](TViewHost& host) { return new TGraphForm(host); };
+}

@@ -1,0 +1,134 @@
+#pragma once
+// "Graph Traces (classic)": one quantity of the open traces drawn against range on a
+// picture of the view's own with the drawing kit, a tab per quantity, a range menu, a box
+// that turns deflections into the sight-adjust unit, a crosshair with a readout moved by
+// mouse and arrow keys, and buttons for the controls dialog, printing at the printer's
+// full resolution and saving the picture as a bitmap.
+#include "GraphAxis.h"
+#include "shell/ViewForm.h"
+
+#include <QImage>
+#include <array>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPainter;
+class QTabBar;
+class QToolButton;
+class TGraphForm;
+
+// The picture of the graph: shows its bitmap and hands clicks and size changes to the view.
+class TGraphImage : public QWidget {
+    Q_OBJECT
+
+public:
+    TGraphImage(TGraphForm& view, QWidget* parent);
+    QImage Picture;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TGraphForm& view_;
+};
+
+class TGraphForm : public TViewForm {
+    Q_OBJECT
+
+public:
+    explicit TGraphForm(TViewHost& host, QWidget* parent = nullptr);
+    ~TGraphForm() override;
+
+    // ---- What the main window asks of the view ----
+    void InitView() override;
+    void RefreshView() override { DrawGraph(); }
+    void TracesChanged() override;
+    void SightUnitChanged() override;
+    void ApplyColors() override;
+    void Reactivate() override;
+
+    // The view's activation: recalculates stale results, or rebuilds points that other
+    // views or the angle flags made out of date.
+    void FormActivate();
+    // The whole draw, on the screen or (while DrawForPrinter) on the printer's page.
+    void DrawGraph();
+    // Scale of the logical page on the picture, hatched margin and text size.
+    void FitToImage();
+    // Legends, title, axis titles and the crosshair box.
+    void DrawTitles();
+    // The crosshair readout and mark.
+    void ShowCrosshair();
+    void ResetCrosshair();
+    // Crosshair moves: a click on the picture (picture pixels) and the arrow keys.
+    void Image1MouseUp(int x, int y);
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void GraphTabSetClick();
+    void cbMOAClick();
+    void RngSpeedBtnClick();
+    void SetGraphRange(int range);
+    void ShowRangeIndicator();
+    void ResetAndDraw();
+    void pnlGraphBodyResize();
+    void ControlsBtnClick();
+    void PrintBtnClick();
+    void sbtnFileClick();
+
+    // While set, every operation drawn on the picture is written here (tests).
+    void SetDrawLog(std::vector<std::string>* log) { drawLog_ = log; }
+    // The printer's page the next printing draw goes to (set by the print dialog).
+    QPainter* PrinterPainter = nullptr;
+    // Left and top margins of the current print, inches.
+    double PrintLeftMarginIn = 0, PrintTopMarginIn = 0;
+
+    // ---- View state ----
+    bool GraphRefreshed = false;
+    int CrosshairX = PlotRight, CrosshairY = PlotTop;
+    int CrosshairMarkX = 0, CrosshairMarkY = 0;
+    bool CrosshairShown = false;
+    std::string VerticalAxisTitle, CrossYCaption, CrossXCaption;
+    TGraphAxis Axis; // the axis of the last draw, read back by the crosshair
+
+    // ---- Controls ----
+    QWidget* pnlGraphBody = nullptr;
+    TGraphImage* Image1 = nullptr;
+    QWidget* pnlGraphBottom = nullptr;
+    QWidget* pnlGraphBottomLeft = nullptr;
+    QToolButton* ControlsBtn = nullptr;
+    QToolButton* PrintBtn = nullptr;
+    QToolButton* sbtnFile = nullptr;
+    QToolButton* RngSpeedBtn = nullptr;
+    QWidget* pnlRngIndicator = nullptr;
+    std::array<QLabel*, 5> lblRngIndc{}; // [1..4]
+    QTabBar* GraphTabSet = nullptr;
+    QWidget* pnlMOA = nullptr;
+    QCheckBox* cbMOA = nullptr;
+    QMenu* RngPopupMenu = nullptr;
+    std::array<QAction*, 4> RangeItems{}; // FullRange, FirstHalf, MiddleHalf, LastHalf
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Runs a drawing step on the picture, with the graph canvas on it.
+    template <typename F> void OnPicture(F draw);
+    void DrawOnScreen();
+    void DrawOnPrinter();
+    void DrawPrintFrameAndHeading();
+    std::vector<std::string>* drawLog_ = nullptr;
+    bool painting_ = false; // a draw has the graph canvas on the picture or the printer
+};
+
+// Whether a picture of that size is large enough to draw the graph on.
+bool GraphFitsPicture(int width, int height);
+// The graph's scale on a picture of that size (the smaller of the two ratios).
+float GraphPictureScale(int width, int height);
+
+// Creates the view; app/ registers it with the main window's View menu.
+TViewFactory GraphViewFactory();

@@ -1,0 +1,146 @@
+// Drawing the classic graph's body from the points and the axis worked out for them.
+#include "GraphPlot.h"
+
+#include "ColorTable.h"
+#include "GraphPoints.h"
+#include "Graphic.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+
+#include <algorithm>
+#include <cmath>
+
+TColor GraphPaperColor = 0xFFFFFF;
+bool PrinterHighRes = false;
+
+namespace {
+
+int RoundHalfEven(double v) {
+    constexpr double limit = 1 << 30;
+    return static_cast<int>(std::nearbyint(std::clamp(v, -limit, limit)));
+}
+
+int DevX(int x) { return DeviceCoord(x, DrawOffsetX, GraphScaleX); }
+int DevY(int y) { return DeviceCoord(y, DrawOffsetY, GraphScaleY); }
+
+void Dot(TCanvas& c, int x, int y, int length) {
+    if (PrinterHighRes) {
+        c.MoveTo(x, y);
+        c.LineTo(x - 2, y - 2);
+        c.LineTo(x + 2, y - 2);
+        c.LineTo(x + 2, y + 2);
+        c.LineTo(x - 2, y + 2);
+        c.LineTo(x - 2, y - 2);
+    } else {
+        c.MoveTo(x, y);
+        c.LineTo(x + length, y);
+    }
+}
+
+} // namespace
+
+TGraphAxis DrawPlot() {
+    TGraphAxis axis;
+    BuildXLabels(axis, RangeScaleMax[static_cast<std::size_t>(std::clamp(RangeScale, 0, 12))], RangePart, RangeScale);
+    DrawAxesFrame(axis);
+    BuildYAxis(axis);
+    DrawYAxis(axis);
+    DrawCurves(axis, 1);
+    if (GraphSymbols) DrawCurves(axis, 2);
+    return axis;
+}
+
+void DrawAxesFrame(const TGraphAxis& axis) {
+    const ColorIndex c = GraphAxisLineColor;
+    GraphLine(PlotLeft, PlotBottom, 589, 342, c, "bf");
+    GraphLine(84, 87, PlotLeft, 342, c, "bf");
+    for (int k = 0; k <= 50; ++k)
+        GraphLine(PlotLeft + 10 * k, 342, PlotLeft + 10 * k, 345, c, "");
+    for (int k = 0; k <= 10; ++k)
+        GraphLine(PlotLeft + 50 * k, 344, PlotLeft + 50 * k, 348, c, "");
+    for (int k = 0; k <= 10; ++k)
+        GraphLine(79, PlotBottom - 25 * k, 85, PlotBottom - 25 * k, c, "");
+    if (GraphCanvas) GraphCanvas->SetBrushStyle(TBrushStyle::Clear);
+    GraphTextColor = c;
+    for (std::size_t k = 0; k <= 10; ++k)
+        GraphText(PlotLeft + 50 * static_cast<int>(k), 348 + (DrawForPrinter ? 1 : 0), TextAlignCentre, TextStyleBold,
+                  axis.XLabels[k]);
+}
+
+void DrawYAxis(const TGraphAxis& axis) {
+    if (GraphCanvas) {
+        const double half = GraphCanvas->TextHeight("5") / static_cast<double>(GraphScaleY) / 2;
+        const int y0 = PlotBottom - RoundHalfEven(half) - (DrawForPrinter ? 1 : 0);
+        GraphCanvas->SetBrushStyle(TBrushStyle::Clear);
+        GraphTextColor = GraphAxisLineColor;
+        for (std::size_t k = 0; k <= 10; ++k)
+            GraphText(77, y0 - 25 * static_cast<int>(k), TextAlignRight, TextStyleBold, axis.YLabelTexts[k]);
+    }
+    if (GraphGrid) DrawGrid();
+    if (axis.DashedZeroLine)
+        for (int k = 0; k < 50; ++k)
+            GraphLine(91 + 10 * k, axis.BaselineY, 96 + 10 * k, axis.BaselineY, GraphAxisLineColor, "");
+}
+
+void DrawGrid() {
+    if (!GraphCanvas) return;
+    TCanvas& c = *GraphCanvas;
+    const int width = PrinterHighRes ? 3 : ScaledPenWidth(GraphScaleX, GraphScaleY);
+    c.SetPenWidth(width);
+    c.SetPenColor(ColorIndexToColor(GraphGridColor));
+    const int length = width <= 1 ? 1 : 0;
+    for (int y = PlotTop; y <= 315; y += 25)
+        for (int x = 96; x <= PlotRight; x += 10)
+            Dot(c, DevX(x), DevY(y), length);
+    for (int x = 136; x <= PlotRight; x += 50)
+        for (int y = 102; y <= 327; y += 25)
+            Dot(c, DevX(x), DevY(y), length);
+}
+
+void DrawCurves(const TGraphAxis& axis, int curvePass) {
+    if (!GraphCanvas || axis.ValuePerUnit == 0) return;
+    TCanvas& c = *GraphCanvas;
+    c.SetPenWidth(ScaledPenWidth(GraphScaleX, GraphScaleY));
+    const int stagger = PlottedCount < 3 ? 6 : 4;
+    const int firstSym = FirstPoint == 0 ? 1 : FirstPoint;
+    int acc = 0;
+    const int yTop = DevY(PlotTop);
+    const int yBottom = static_cast<int>(std::trunc((PlotBottom + DrawOffsetY) * static_cast<double>(GraphScaleY)));
+    for (std::size_t t = 1; t <= 3; ++t) {
+        if (PlottedTrace[t] != 1) continue;
+        acc += stagger;
+        c.SetPenColor(ColorIndexToColor(PlottedColor[t]));
+        const auto& p = GraphPoints[t];
+        const auto deviceY = [&](int k) {
+            const double y = axis.BaselineY - (p[static_cast<std::size_t>(k)] - axis.AxisBase) / axis.ValuePerUnit;
+            return RoundHalfEven((y + DrawOffsetY) * GraphScaleY);
+        };
+        const auto deviceX = [&](int k) { return DevX(PlotLeft + PointSpacing * k); };
+        const auto inside = [&](int y) { return y >= yTop && y <= yBottom; };
+        if (curvePass == 1) {
+            bool previousInside = false;
+            int px = 0, py = 0;
+            for (int k = FirstPoint; k <= LastPoint[t]; ++k) {
+                const int x = deviceX(k), y = deviceY(k);
+                const bool in = inside(y);
+                if (in && previousInside) {
+                    c.MoveTo(x, y);
+                    c.LineTo(px, py);
+                }
+                previousInside = in;
+                px = x;
+                py = y;
+            }
+        } else {
+            c.SetBrushColor(GraphPaperColor);
+            c.SetBrushStyle(TBrushStyle::Solid);
+            int counter = acc - 1;
+            for (int k = firstSym; k <= LastPoint[t] - 1; ++k) {
+                if (++counter < 12) continue;
+                counter = 0;
+                const int y = deviceY(k);
+                if (inside(y)) DrawTraceSymbol(deviceX(k), y, static_cast<int>(t));
+            }
+        }
+    }
+}

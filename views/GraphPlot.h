@@ -1,0 +1,23 @@
+#pragma once
+// The body of the classic graph on the graph canvas of the drawing kit: axes with their
+// ticks and labels, the dotted grid, the zero line, the curves and the trace symbols. The
+// same routines draw on the screen and on the printer; only the canvas, the scales, the
+// offsets and the printer flags differ.
+#include "GraphAxis.h"
+#include "core/GenRtn.h"
+
+// The background the graph is drawn on: the graph window colour on the screen, white on
+// the printer. Symbols are filled with it.
+extern TColor GraphPaperColor;
+// The printer has more than 380 dots per inch: grid dots become small squares.
+extern bool PrinterHighRes;
+
+// The whole body: x labels, axes frame, y axis (with the grid), curves and symbols. Returns
+// the axis it drew, which the crosshair readout uses.
+TGraphAxis DrawPlot();
+// The parts, in the order DrawPlot draws them.
+void DrawAxesFrame(const TGraphAxis& axis);
+void DrawYAxis(const TGraphAxis& axis);
+void DrawGrid();
+// Pass 1 draws the lines, pass 2 the symbols.
+void DrawCurves(const TGraphAxis& axis, int curvePass);

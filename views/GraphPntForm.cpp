@@ -1,0 +1,351 @@
+// The classic graph's print dialog and its page preview.
+#include "GraphPntForm.h"
+
+#include "GraphForm.h"
+#include "Graphic.h"
+#include "core/Constants.h"
+#include "core/DesktopSettings.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "platform/HelpContext.h"
+#include "platform/Messages.h"
+#include "platform/report/ReportSystem.h"
+#include "shell/ViewForm.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <cmath>
+
+namespace {
+
+int Round(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9))); }
+const QString TenW = "WWWWWWWWWW";
+
+} // namespace
+
+TPrintPreview PreviewForPage(double pageWidthIn, double pageHeightIn) {
+    TPrintPreview p;
+    if (!(pageWidthIn > 0) || !(pageHeightIn > 0)) return p;
+    const double aspect = pageWidthIn / pageHeightIn;
+    if (pageHeightIn > pageWidthIn) {
+        p.ShapeH = 261;
+        p.ShapeW = Round(261 * aspect);
+    } else {
+        p.ShapeW = 297;
+        p.ShapeH = Round(297 / aspect);
+        if (p.ShapeH > 261) {
+            p.ShapeH = 261;
+            p.ShapeW = Round(261 * aspect);
+        }
+    }
+    p.ShapeLeft = Round((297 - p.ShapeW) / 2.0 + 92);
+    p.ShapeTop = Round((261 - p.ShapeH) / 2.0 + 12);
+    p.BaseInset = aspect < MaxPageAspect ? Round(p.ShapeW / 40.0) : Round((p.ShapeW - p.ShapeH * 0.95 * MaxPageAspect) / 2);
+    p.SizeStep = Round((p.ShapeW - 2 * p.BaseInset) / 16.0);
+    p.PpiY = Round(p.ShapeH / pageHeightIn);
+    p.PpiX = Round(p.ShapeW / pageWidthIn);
+    return p;
+}
+
+int PreviewGraphWidth(const TPrintPreview& preview, int position) {
+    const int inset = position * preview.SizeStep + preview.BaseInset;
+    return preview.ShapeW - 2 * inset;
+}
+
+int FitPrintFontSize(int available, const std::function<float(int size)>& scaleAt, float& scale) {
+    int size = 25;
+    do {
+        --size;
+        scale = scaleAt(size);
+    } while (!(available > 634 * scale) && size >= 5);
+    return size >= 5 ? size : 0;
+}
+
+TGraphPntForm::TGraphPntForm(TGraphForm& view, QWidget* parent) : QDialog(parent), view_(view) {
+    setObjectName("GraphPntForm");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetHelpContext(this, 122_help);
+    resize(400, 350);
+
+    Shape2 = new QFrame(this);
+    Shape2->setObjectName("Shape2");
+    Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Shape2->setLineWidth(2);
+    Shape2->setAutoFillBackground(true);
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName("Shape1");
+    Shape1->setStyleSheet("#Shape1 { border: 1px dotted blue; background: transparent; }");
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName("lblMessage");
+    lblMessage->setWordWrap(true);
+    lblMessage->setAlignment(Qt::AlignCenter);
+    lblMessage->setStyleSheet("color: teal;");
+
+    OKBtn = new QPushButton("Continue", this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setDefault(true);
+    OKBtn->setGeometry(12, 312, 88, 28);
+    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn->setGeometry(300, 312, 88, 28);
+    bbnPrinterSetup = new QPushButton("Printer Setup", this);
+    bbnPrinterSetup->setObjectName("bbnPrinterSetup");
+    bbnPrinterSetup->setGeometry(190, 240, 100, 26);
+
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName("Panel2");
+    Panel2->setGeometry(8, 8, 76, 296);
+    BiggerLabel = new QLabel("&Bigger", Panel2);
+    BiggerLabel->setGeometry(8, 0, 60, 18);
+    ScrollBar2 = new QScrollBar(Qt::Vertical, Panel2);
+    ScrollBar2->setObjectName("ScrollBar2");
+    ScrollBar2->setGeometry(28, 20, 18, 110);
+    BiggerLabel->setBuddy(ScrollBar2);
+    SmallerLabel = new QLabel("&Smaller", Panel2);
+    SmallerLabel->setGeometry(8, 132, 60, 18);
+    SmallerLabel->setBuddy(ScrollBar2);
+    LeftLabel = new QLabel("&Left:", Panel2);
+    LeftLabel->setGeometry(0, 164, 36, 20);
+    SpinEdit1 = new QSpinBox(Panel2);
+    SpinEdit1->setObjectName("SpinEdit1");
+    SpinEdit1->setRange(0, 200);
+    SpinEdit1->setGeometry(34, 162, 42, 22);
+    LeftLabel->setBuddy(SpinEdit1);
+    TopLabel = new QLabel("&Top:", Panel2);
+    TopLabel->setGeometry(0, 192, 36, 20);
+    SpinEdit2 = new QSpinBox(Panel2);
+    SpinEdit2->setObjectName("SpinEdit2");
+    SpinEdit2->setRange(0, 200);
+    SpinEdit2->setGeometry(34, 190, 42, 22);
+    TopLabel->setBuddy(SpinEdit2);
+    Label3 = new QLabel("Set graph's margins on page", Panel2);
+    Label3->setObjectName("Label3");
+    Label3->setWordWrap(true);
+    Label3->setGeometry(0, 216, 76, 36);
+    Label4 = new QLabel("(0.1 Inches)", Panel2);
+    Label4->setObjectName("Label4");
+    Label4->setGeometry(0, 252, 76, 18);
+
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    connect(bbnPrinterSetup, &QPushButton::clicked, this, [this] { bbnPrinterSetupClick(); });
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, [this] {
+        if (!PrintLayoutReady) return;
+        PrintLayoutReady = false;
+        if (FitGraphSize()) PlaceGraph();
+    });
+    for (QSpinBox* spin : {SpinEdit1, SpinEdit2})
+        connect(spin, &QSpinBox::valueChanged, this, [this] {
+            if (!PrintLayoutReady) return;
+            PrintLayoutReady = false;
+            PlaceGraph();
+        });
+}
+
+TGraphPntForm::~TGraphPntForm() {
+    if (painter_ && painter_->isActive()) AbortDocument();
+    if (view_.PrinterPainter == painter_.get()) view_.PrinterPainter = nullptr;
+}
+
+void TGraphPntForm::SetLayoutEnabled(bool enabled) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar2, SpinEdit1, SpinEdit2, LeftLabel, TopLabel, Label3,
+                                                      Label4, BiggerLabel, SmallerLabel})
+        w->setEnabled(enabled);
+}
+
+void TGraphPntForm::InitDialog() {
+    QString extra;
+    QPrinter& printer = ProgramPrinter();
+    if (PrintAllowSetup) {
+        extra = "You can click the \"Printer Setup\" button to select orientation and printers.";
+        bbnPrinterSetup->show();
+    } else {
+        bbnPrinterSetup->hide();
+        printer.setPageOrientation(PrintPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    }
+    PrintStarted = false;
+    OKBtn->setText("Continue");
+    OKBtn->setEnabled(true);
+    CancelBtn->setEnabled(true);
+    SetLayoutEnabled(false);
+    ShowPrinter();
+    lblMessage->setText(QString(PrintPreview ? "While there's no preview" : "While there's an extra step") +
+                        ", this printing method uses your printer's full resolution to produce the best possible "
+                        "printed graph. " +
+                        extra);
+    lblMessage->show();
+}
+
+void TGraphPntForm::ShowPrinter() {
+    QPrinter& printer = ProgramPrinter();
+    const QString name = printer.outputFormat() == QPrinter::PdfFormat && printer.printerName().isEmpty()
+                             ? QString("PDF")
+                             : printer.printerName();
+    setWindowTitle("Printer:  " + name);
+    Shape1->setGeometry(176, 88, 121, 81);
+    QPalette face = Shape2->palette();
+    face.setColor(QPalette::Window, palette().color(QPalette::Button));
+    Shape2->setPalette(face);
+    if (printer.pageLayout().orientation() == QPageLayout::Landscape) {
+        Shape2->setGeometry(92, 32, 297, 197);
+        lblMessage->setGeometry(106, 48, 267, 138);
+        bbnPrinterSetup->move(bbnPrinterSetup->x(), 192);
+    } else {
+        Shape2->setGeometry(132, 12, 213, 261);
+        lblMessage->setGeometry(138, 48, 200, 185);
+        bbnPrinterSetup->move(bbnPrinterSetup->x(), 240);
+    }
+}
+
+void TGraphPntForm::bbnPrinterSetupClick() {
+    view_.ViewHost().PrinterSetup();
+    ShowPrinter();
+}
+
+void TGraphPntForm::OKBtnClick() {
+    if (!PrintStarted) {
+        bbnPrinterSetup->hide();
+        OKBtn->setText("Print");
+        OKBtn->setEnabled(true);
+        SetLayoutEnabled(true);
+        QPalette white = Shape2->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        Shape2->setPalette(white);
+        lblMessage->hide();
+        Host().ProcessMessages();
+        StartLayout();
+        PrintStarted = painter_ != nullptr;
+        return;
+    }
+    view_.PrintLeftMarginIn = SpinEdit1->value() / MarginDivisor;
+    view_.PrintTopMarginIn = SpinEdit2->value() / MarginDivisor;
+    const bool metric = MetricUnits;
+    GraphPrintLeft = static_cast<float>(metric ? SpinEdit1->value() / 2.54 : SpinEdit1->value());
+    GraphPrintTop = static_cast<float>(metric ? SpinEdit2->value() / 2.54 : SpinEdit2->value());
+    GraphPrintSize = ScrollBar2->value();
+    OKBtn->setEnabled(false);
+    ScrollBar2->setEnabled(false);
+    SpinEdit1->setEnabled(false);
+    SpinEdit2->setEnabled(false);
+    OKBtn->grabMouse();
+    struct TRelease {
+        QPushButton* button;
+        ~TRelease() { button->releaseMouse(); }
+    } release{OKBtn};
+    view_.PrinterPainter = painter_.get();
+    view_.DrawGraph(); // draws on the printer and ends the document
+    view_.PrinterPainter = nullptr;
+    painter_.reset();
+    PrintStarted = false;
+    accept();
+}
+
+void TGraphPntForm::AbortDocument() {
+    QPrinter& printer = ProgramPrinter();
+    const bool aborted = printer.abort();
+    if (painter_ && painter_->isActive()) painter_->end();
+    // A file printer cannot abort: the begun file is removed instead.
+    if (!aborted && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        QFile::remove(printer.outputFileName());
+    painter_.reset();
+}
+
+void TGraphPntForm::StartLayout() {
+    QPrinter& printer = ProgramPrinter();
+    printer.setDocName("Graph");
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(&printer)) {
+        painter_.reset();
+        ShowMessage("Error interfaceing with the printer." + std::string(CrLf) + "Close the program and try again.",
+                    TMsgDlgType::mtError);
+        ErrorCode = 1;
+        QDialog::reject();
+        return;
+    }
+    painter_->setFont(font());
+    DpiX = printer.logicalDpiX();
+    DpiY = printer.logicalDpiY();
+    PrintPageWidthIn = static_cast<double>(printer.width()) / DpiX;
+    PrintPageHeightIn = static_cast<double>(printer.height()) / DpiY;
+    Preview = PreviewForPage(PrintPageWidthIn, PrintPageHeightIn);
+    Shape2->setGeometry(Preview.ShapeLeft, Preview.ShapeTop, Preview.ShapeW, Preview.ShapeH);
+    {
+        const QSignalBlocker block(ScrollBar2);
+        ScrollBar2->setRange(0, 4);
+        ScrollBar2->setPageStep(2);
+        ScrollBar2->setValue(std::clamp(GraphPrintSize, 0, 4));
+    }
+    const QSignalBlocker block1(SpinEdit1), block2(SpinEdit2);
+    if (MetricUnits) {
+        MarginDivisor = 25.4;
+        Label4->setText("(0.1 cm)");
+        SpinEdit1->setValue(Round(2.54 * GraphPrintLeft));
+        SpinEdit2->setValue(Round(2.54 * GraphPrintTop));
+    } else {
+        MarginDivisor = 10;
+        Label4->setText("(0.1 Inches)");
+        SpinEdit1->setValue(Round(GraphPrintLeft));
+        SpinEdit2->setValue(Round(GraphPrintTop));
+    }
+    if (FitGraphSize()) PlaceGraph();
+}
+
+bool TGraphPntForm::FitGraphSize() {
+    if (!painter_) return false;
+    QPrinter& printer = ProgramPrinter();
+    const int graphW = PreviewGraphWidth(Preview, ScrollBar2->value());
+    const int pageW = printer.width();
+    const int shapeW = std::max(1, Shape2->width());
+    const int available = pageW - static_cast<int>(std::trunc(static_cast<double>(pageW) * (shapeW - graphW) / shapeW));
+    QFont printerFont = painter_->font();
+    printerFont.setBold(true);
+    const int w10 = std::max(1, QFontMetrics(font(), this).horizontalAdvance(TenW));
+    float scale = 0;
+    const int size = FitPrintFontSize(available, [&](int s) {
+        printerFont.setPointSize(s);
+        return static_cast<float>(QFontMetrics(printerFont, &printer).horizontalAdvance(TenW)) / w10;
+    }, scale);
+    if (size == 0) {
+        ShowMessage("Error interfaceing with the printer." + std::string(CrLf) + "Close the program and try again.",
+                    TMsgDlgType::mtError);
+        AbortDocument();
+        ErrorCode = 1;
+        QDialog::reject();
+        return false;
+    }
+    painter_->setFont(printerFont);
+    GraphScaleX = scale;
+    GraphScaleY = static_cast<float>(DpiY) / static_cast<float>(DpiX) * scale;
+    Shape1->resize(Round(Preview.PpiX * 634.0 * GraphScaleX / DpiX), Round(Preview.PpiY * 450.0 * GraphScaleY / DpiY));
+    return true;
+}
+
+void TGraphPntForm::PlaceGraph() {
+    const auto place = [&](QSpinBox* spin, int ppi, int shapeStart, int shapeLength, int graphLength) {
+        const QSignalBlocker block(spin);
+        int start = Round(spin->value() * ppi / MarginDivisor) + shapeStart;
+        while (shapeStart + shapeLength < start + graphLength && spin->value() > 0) {
+            spin->setValue(spin->value() - 1);
+            start = Round(spin->value() * ppi / MarginDivisor) + shapeStart;
+        }
+        return start;
+    };
+    const int left = place(SpinEdit1, Preview.PpiX, Shape2->x(), Shape2->width(), Shape1->width());
+    const int top = place(SpinEdit2, Preview.PpiY, Shape2->y(), Shape2->height(), Shape1->height());
+    Shape1->move(left, top);
+    Shape1->raise();
+    PrintLayoutReady = true;
+}
+
+void TGraphPntForm::CancelBtnClick() {
+    if (PrintStarted || painter_) AbortDocument();
+    PrintStarted = false;
+    QDialog::reject();
+}

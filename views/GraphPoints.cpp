@@ -1,0 +1,187 @@
+// The classic graph's point store and its rebuild over the engine's scratch slot.
+#include "GraphPoints.h"
+
+#include "core/Constants.h"
+#include "core/EngineState.h"
+#include "core/SharedState.h"
+#include "core/TraceComputation.h"
+#include "core/ViewState.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::array<int, 4> LastPoint{};
+int FirstPoint = 0;
+int RangePart = 1;
+int MagnifyLevel = 2;
+TMOASnapshot MOASnapshot;
+std::array<int, 4> PlottedTrace{};
+std::array<ColorIndex, 4> PlottedColor{};
+int PlottedCount = 0;
+
+namespace {
+
+TScratchCompute ScratchCompute;
+
+// Puts the engine's step settings back however the rebuild ends.
+class TStepSettingsGuard {
+public:
+    TStepSettingsGuard() : stepFt_(RangeStepFt), stepCount_(RangeStepCount) {}
+    ~TStepSettingsGuard() {
+        RangeStepFt = stepFt_;
+        RangeStepCount = stepCount_;
+    }
+    TStepSettingsGuard(const TStepSettingsGuard&) = delete;
+    TStepSettingsGuard& operator=(const TStepSettingsGuard&) = delete;
+
+private:
+    double stepFt_;
+    int stepCount_;
+};
+
+// The source row of a type in the scratch slot, and whether a value marks a failure.
+const TTraceResultRow& SourceRow(int type) {
+    switch (type) {
+    case gtCDFC: return ResultCDFC[4];
+    case gtDrop: return ResultDrop[4];
+    case gtEnergy: return ResultEnergy[4];
+    case gtMomentum: return ResultMomentum[4];
+    case gtTOF: return ResultTOF[4];
+    case gtVelocity: return ResultVelocity[4];
+    case gtWindDrift: return ResultDrift[4];
+    default: return ResultPath[4]; // Path and Zero Adj.
+    }
+}
+
+bool IsFailureMark(int type, double v) {
+    switch (type) {
+    case gtCDFC:
+    case gtEnergy:
+    case gtMomentum: return v < 0;
+    case gtPath:
+    case gtZeroAdj: return v >= 999998;
+    case gtWindDrift: return v >= 999999;
+    default: return false;
+    }
+}
+
+// C.D.F.C., Path and Zero Adj. take the muzzle point from the next one; Drop and Wind Drift
+// are 0 there.
+bool FillsMuzzlePoint(int type) { return type == gtCDFC || type == gtPath || type == gtZeroAdj; }
+
+} // namespace
+
+TMOASnapshot CurrentMOAFlags() { return {MOAWindDrift, MOACDFC, MOADrop, MOAPath}; }
+
+bool GraphTypeIsAngular(int type) {
+    switch (type) {
+    case gtCDFC: return MOACDFC;
+    case gtDrop: return MOADrop;
+    case gtPath: return MOAPath;
+    case gtWindDrift: return MOAWindDrift;
+    case gtZeroAdj: return true;
+    default: return false;
+    }
+}
+
+int RangePartStartStep(int part, int rangeScale) {
+    if (part == 3) return rangeScale == 1 || rangeScale == 3 ? 40 : 50;
+    if (part == 4) return 100;
+    return 0;
+}
+
+void SetScratchCompute(TScratchCompute compute) { ScratchCompute = std::move(compute); }
+
+void PreparePoints() {
+    bool rebuild = false;
+    if (GraphType != GraphPointsType) {
+        GraphPointsType = GraphType;
+        RangePart = GraphRange + 1;
+        rebuild = true;
+    }
+    MagnifyLevel = GraphMagnify + 1;
+    if (GraphRange + 1 != RangePart) {
+        RangePart = GraphRange + 1;
+        rebuild = true;
+    }
+    if (CurrentMOAFlags() != MOASnapshot) rebuild = true;
+    if (rebuild) BuildPoints();
+    PlottedTrace = {};
+    PlottedCount = 0;
+    for (std::size_t t = 1; t <= 3; ++t) {
+        if (GraphTraceOn[t] && TraceActive[t]) {
+            PlottedTrace[t] = 1;
+            ++PlottedCount;
+            PlottedColor[t] = GraphTraceColors[t];
+        }
+    }
+}
+
+void BuildPoints() {
+    const TStepSettingsGuard keepSteps;
+    const int type = GraphType;
+    const int start = RangePartStartStep(RangePart, RangeScale);
+    const int rangeMax = RangeScaleMax[static_cast<std::size_t>(std::clamp(RangeScale, 0, 12))];
+    const float stepRange = static_cast<float>(rangeMax) / 200.0f;
+    float stepFt = stepRange * 3;
+    float inchFactor = 1;
+    if (RangeInMeters) {
+        stepFt = stepRange * FeetPerMeter;
+        if (MetricUnits) inchFactor = InchPerCm;
+    }
+    RangeStepFt = stepFt;
+    MOASnapshot = CurrentMOAFlags();
+
+    const bool angular = GraphTypeIsAngular(type);
+    FirstPoint = 0;
+    if ((RangePart == 1 || RangePart == 2) && angular && FillsMuzzlePoint(type) && stepFt > 0) {
+        FirstPoint = static_cast<int>(std::trunc((RangePart == 1 ? 7.5f : 15.0f) / stepFt));
+        if (FirstPoint < 1) FirstPoint = 1;
+    }
+    RangeStepCount = 201;
+
+    const bool negated = type == gtDrop || type == gtZeroAdj;
+    for (std::size_t t = 1; t <= 3; ++t) {
+        if (!TraceActive[t]) continue;
+        auto& points = GraphPoints[t];
+        points.fill(0);
+        LastPoint[t] = GraphLastIndex;
+        if (ScratchCompute)
+            ScratchCompute(static_cast<int>(t));
+        else
+            CalcGraphScratchTrace(static_cast<int>(t));
+        const TTraceResultRow& source = SourceRow(type);
+        bool pending = false;
+        for (int j = 0; j <= GraphLastIndex; ++j) {
+            const int o = RangePart == 1 ? 2 * j : start + j;
+            const auto step = static_cast<std::size_t>(o);
+            if (LastPoint[t] == GraphLastIndex && ResultVelocity[4][step] < 0) LastPoint[t] = j - 1;
+            const double v = source[step];
+            float& point = points[static_cast<std::size_t>(j)];
+            if (IsFailureMark(type, v)) {
+                LastPoint[t] = 0;
+                point = 0;
+            } else {
+                const double value = negated ? -v : v;
+                if (!angular) {
+                    point = static_cast<float>(value);
+                } else if (o > 0) {
+                    point = static_cast<float>(inchFactor / (o * stepFt * MOAInchesPerFoot) * value * SightUnitFactor);
+                } else if (FillsMuzzlePoint(type)) {
+                    pending = true;
+                }
+            }
+            if (j == 1 && pending && FillsMuzzlePoint(type)) {
+                points[0] = points[1];
+                pending = false;
+            }
+        }
+    }
+}
+
+const char* GraphTypeTitle(int type) {
+    static const char* const titles[] = {"Combined Distance From Center", "Bullet Drop", "Bullet Energy",
+                                         "Bullet Momentum", "Bullet Path", "Time Of Flight",
+                                         "Bullet Velocity", "Wind Drift", "Zero Adjustment"};
+    return type >= 0 && type <= 8 ? titles[type] : "";
+}

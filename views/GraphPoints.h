@@ -1,0 +1,63 @@
+#pragma once
+// The points of the classic graph: for every open trace the engine computes the trace once
+// more in the scratch slot 4, on a step length that spans the range scale in 200 steps, and
+// 101 of those steps (the whole scale or one of three halves of it) become the curve, in
+// the form the graph shows (drop and zero adjustment negated, deflections optionally as
+// angles in the sight-adjust unit). The points are rebuilt only when what they depend on
+// changed; callers that know the results changed set GraphPointsType to 99. No Qt here, so
+// the points are tested without a window.
+#include "ColorTable.h"
+
+#include <array>
+#include <functional>
+
+// Index of the last point of a curve.
+inline constexpr int GraphLastIndex = 100;
+
+// The graph types: the index of the view's tabs and of the controls dialog's type list.
+enum TGraphType : int {
+    gtCDFC = 0, gtDrop = 1, gtEnergy = 2, gtMomentum = 3, gtPath = 4,
+    gtTOF = 5, gtVelocity = 6, gtWindDrift = 7, gtZeroAdj = 8
+};
+
+// Last valid point of each trace's curve [1..3]: 100, less where the trajectory ended,
+// 0 after a failure mark (an empty curve), -1 when it ended before the shown part.
+extern std::array<int, 4> LastPoint;
+// First point that is drawn: 0, or past the muzzle where an angle has no meaning there.
+extern int FirstPoint;
+// GraphRange + 1 as the points were built for: 1 full range, 2 first, 3 middle, 4 last half.
+extern int RangePart;
+// GraphMagnify + 1, read by the plot.
+extern int MagnifyLevel;
+// MOAWindDrift, MOACDFC, MOADrop, MOAPath as the points were built with.
+struct TMOASnapshot {
+    bool WindDrift = false, CDFC = false, Drop = false, Path = false;
+    bool operator==(const TMOASnapshot&) const = default;
+};
+extern TMOASnapshot MOASnapshot;
+// The four angle flags as they stand now.
+TMOASnapshot CurrentMOAFlags();
+// The traces drawn [1..3] (1 = drawn), their colours and how many there are.
+extern std::array<int, 4> PlottedTrace;
+extern std::array<ColorIndex, 4> PlottedColor;
+extern int PlottedCount;
+
+// Whether a graph type is shown as an angle in the sight-adjust unit now.
+bool GraphTypeIsAngular(int type);
+// The first scratch step of a range part (0 for the full range and the first half).
+int RangePartStartStep(int part, int rangeScale);
+
+// Rebuilds the points when the type, the range part or an angle flag changed, and sets the
+// plotted traces; the first step of every draw.
+void PreparePoints();
+// The computation that leaves trace t's results in row 4 (the engine's own by default;
+// tests replace it).
+using TScratchCompute = std::function<void(int trace)>;
+void SetScratchCompute(TScratchCompute compute);
+// Rebuilds the points unconditionally. The engine's step settings are put back on every
+// way out, an exception included.
+void BuildPoints();
+
+// The title a graph type proposes ("Bullet Velocity" for Velocity), shared by the view's
+// tabs and the controls dialog's type list.
+const char* GraphTypeTitle(int type);
