@@ -62,7 +62,10 @@ TfrmLockedZeros::TfrmLockedZeros(QWidget* owner) : QDialog(owner) {
 
     lblMessage = new QLabel(pnlTop);
     lblMessage->setObjectName("lblMessage");
-    lblMessage->setGeometry(border, border, inner, 52);
+    // The question wraps onto a third line in this font; the label reaches down to the
+    // check box, so that the line shows centred between the two buttons (created after
+    // the label, they lie above it) instead of being cut off.
+    lblMessage->setGeometry(border, border, inner, 91 - border);
     lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMessage->setWordWrap(true);
     QFont bold("Arial");

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Record sizes in bytes; no file has a header.
 inline constexpr int AmmoRecordSize = 49;
@@ -97,3 +99,15 @@ void EncodeCaseDimRecord(const TCaseDimRecord& r, std::uint8_t* out);
 void DecodeCaseDimRecord(const std::uint8_t* in, TCaseDimRecord& r);
 void EncodeMultiBcRecord(const TMultiBcRecord& r, std::uint8_t* out);
 void DecodeMultiBcRecord(const std::uint8_t* in, TMultiBcRecord& r);
+
+// The bytes of a file holding the records in order.
+template <class R, int Size>
+std::string EncodeRecords(const std::vector<R>& records, void (*encode)(const R&, std::uint8_t*)) {
+    std::string bytes;
+    std::uint8_t buf[Size];
+    for (const R& r : records) {
+        encode(r, buf);
+        bytes.append(reinterpret_cast<const char*>(buf), Size);
+    }
+    return bytes;
+}

@@ -288,17 +288,6 @@ TLibrarySource ReadLibrarySource(const std::string& folder) {
 }
 
 namespace {
-template <class R, int Size>
-std::string Bytes(const std::vector<R>& records, void (*encode)(const R&, std::uint8_t*)) {
-    std::string bytes;
-    std::uint8_t buf[Size];
-    for (const R& r : records) {
-        encode(r, buf);
-        bytes.append(reinterpret_cast<const char*>(buf), Size);
-    }
-    return bytes;
-}
-
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
@@ -309,15 +298,16 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 std::map<std::string, std::string> LibraryFileBytes(const TLibrarySource& s) {
     std::map<std::string, std::string> files;
-    files[ABAmoFileName] = Bytes<TAmmoRecord, AmmoRecordSize>(s.Loads, EncodeAmmoRecord);
-    files[ABBulFileName] = Bytes<TBulletRecord, BulletRecordSize>(s.Bullets, EncodeBulletRecord);
-    files[ABUanFileName] = Bytes<TStyleNameRecord, StyleNameRecordSize>(s.AmmoStyles, EncodeStyleNameRecord);
+    files[ABAmoFileName] = EncodeRecords<TAmmoRecord, AmmoRecordSize>(s.Loads, EncodeAmmoRecord);
+    files[ABBulFileName] = EncodeRecords<TBulletRecord, BulletRecordSize>(s.Bullets, EncodeBulletRecord);
+    files[ABUanFileName] =
+        EncodeRecords<TStyleNameRecord, StyleNameRecordSize>(s.AmmoStyles, EncodeStyleNameRecord);
     files[ABUbnFileName] =
-        Bytes<TStyleNameRecord, StyleNameRecordSize>(s.BulletStyles, EncodeStyleNameRecord);
+        EncodeRecords<TStyleNameRecord, StyleNameRecordSize>(s.BulletStyles, EncodeStyleNameRecord);
     files[ABCnFileName] =
-        Bytes<TCalibreNameRecord, CalibreNameRecordSize>(s.CalibreNames, EncodeCalibreNameRecord);
-    files[ABCdatFileName] = Bytes<TCaseDimRecord, CaseDimRecordSize>(s.CaseDims, EncodeCaseDimRecord);
-    files[ABMbcFileName] = Bytes<TMultiBcRecord, MultiBcRecordSize>(s.Bands, EncodeMultiBcRecord);
+        EncodeRecords<TCalibreNameRecord, CalibreNameRecordSize>(s.CalibreNames, EncodeCalibreNameRecord);
+    files[ABCdatFileName] = EncodeRecords<TCaseDimRecord, CaseDimRecordSize>(s.CaseDims, EncodeCaseDimRecord);
+    files[ABMbcFileName] = EncodeRecords<TMultiBcRecord, MultiBcRecordSize>(s.Bands, EncodeMultiBcRecord);
     files[ABInitFileName] = Lines(s.InitLines);
     files[ABMsgFileName] = Lines(s.Disclaimer);
     std::string belf(s.LengthFactors.size() * 8, '\0');

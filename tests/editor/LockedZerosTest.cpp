@@ -39,6 +39,7 @@ TEST_F(LockedZeros, AnswersAndCheckBox) {
         QPoint place;
         QString question;
         bool tickedAtOpening = true;
+        int textHeight = 0, labelHeight = 0;
         SetModalHandler([&](QDialog& d) {
             auto& notice = dynamic_cast<TfrmLockedZeros&>(d);
             d.show();
@@ -46,6 +47,8 @@ TEST_F(LockedZeros, AnswersAndCheckBox) {
             QApplication::processEvents();
             place = d.pos();
             question = notice.lblMessage->text();
+            textHeight = notice.lblMessage->heightForWidth(notice.lblMessage->width());
+            labelHeight = notice.lblMessage->height();
             tickedAtOpening = notice.cbShowMessage->isChecked();
             if (c.tick) notice.cbShowMessage->click();
             switch (c.press) {
@@ -71,6 +74,8 @@ TEST_F(LockedZeros, AnswersAndCheckBox) {
         EXPECT_EQ(place, QPoint(1000 - 429 - 30, 900 - 174 - 88));
         EXPECT_EQ(question, "The Zeroed range for all Traces are locked together.\n"
                             "Do you want all Traces to have the same zeroed range?");
+        // The wrapped question shows whole.
+        EXPECT_LE(textHeight, labelHeight);
     }
 }
 

@@ -148,6 +148,14 @@ void ImportSeeds(const fs::path& tests, const fs::path& oldFiles, const fs::path
               Prefixed(choice, ReadAll(tests / "xls/fixtures/CachedFormulas.xls")));
 }
 
+// The shipped library files behind the choice byte of each.
+void LibrarySeeds(const fs::path& programFolder, const fs::path& out) {
+    const char* names[] = {"AB_Amo.Qkw", "AB_Bul.Qkw", "AB_UAN.Qkw", "AB_UBN.Qkw",
+                           "AB_CN.qkw",  "AB_CDAT.Qkw", "AB_MBC.Qkw", "AB_Init.Qkw"};
+    for (std::uint8_t choice = 0; choice < 8; ++choice)
+        Write(out, names[choice], Prefixed(choice, ReadAll(programFolder / names[choice])));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -165,5 +173,6 @@ int main(int argc, char** argv) {
     SettingsSeeds(data, out / "FuzzProfileIni", out / "FuzzSettingsIni");
     Write(out / "FuzzWDTable", "table", ReadAll(programFolder / "WDTable.Qkw"));
     ImportSeeds(fixtures.parent_path().parent_path(), out / "FuzzOldTraceFile", out / "FuzzWorkbook");
+    LibrarySeeds(programFolder, out / "FuzzLibraryFiles");
     return 0;
 }

@@ -1,6 +1,7 @@
 // The library's record layouts and readers, on small files written by the record
 // encoders into a temporary program folder.
 #include "library/LibraryFiles.h"
+#include "LibraryFixture.h"
 #include "core/SharedState.h"
 #include "library/InitDatabase.h"
 #include "support/TempFolder.h"
@@ -30,32 +31,6 @@ std::string Packed(std::string text) {
 }
 std::string Zeros(int bytes) {
     return std::string(2 * bytes, '0');
-}
-
-template <class R, int Size>
-std::string Records(const std::vector<R>& records, void (*encode)(const R&, std::uint8_t*)) {
-    std::string bytes;
-    std::uint8_t buf[Size];
-    for (const R& r : records) {
-        encode(r, buf);
-        bytes.append(reinterpret_cast<const char*>(buf), Size);
-    }
-    return bytes;
-}
-
-TAmmoRecord Load(int calibre, int velocity, std::uint8_t shape = 2, std::uint8_t maker = 1) {
-    TAmmoRecord r;
-    r.CalibreNo = static_cast<std::uint8_t>(calibre);
-    r.Symbol = "L" + std::to_string(velocity);
-    r.Velocity = static_cast<std::int16_t>(velocity);
-    r.Weight = 150;
-    r.BcG1 = 415;
-    r.ShapeAndFlag = shape;
-    r.MakerAndFlag = maker;
-    r.Barrel = 192;
-    r.StyleRecord = 1;
-    r.Profile = {60, 20, 0, 10, 20, 66, 10, 40, 50, 0, 0, 0, 0};
-    return r;
 }
 
 class LibraryFilesTest : public ::testing::Test {

@@ -1,0 +1,323 @@
+#include "LibrarySearch.h"
+
+#include "InitDatabase.h"
+#include "LibraryFiles.h"
+#include "core/Constants.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+
+#include <cfloat>
+#include <cmath>
+
+TSearchFields AmmoSearchFields, BulletSearchFields;
+std::array<int, 6> AmmoPickCodes{}, BulletPickCodes{};
+float PickedCalibreDia = 0, PickedCalibreMax = 0, PickedCalibreMin = 0;
+TAbSearchLimits AbSearchLimits;
+bool AbSearchError = false;
+std::string AbSearchMessage;
+int AbMatchCount = 0;
+std::vector<TSearchRow> AbSearchRows;
+
+namespace {
+bool StartsWithAny(const std::string& text) {
+    return !text.empty() && text[0] == '*';
+}
+
+// The decimals a range edit shows its value with.
+int RangeDecimals(int k, int mode, bool metric) {
+    if (k <= 2) return mode == 1 ? 0 : (metric ? 2 : 3);
+    if (k <= 4) return mode == 1 ? 0 : 3;
+    if (k <= 6) return metric ? 2 : 0;
+    return 3;
+}
+
+// One limit from its field: "*" gives the default; else the number times `factor`,
+// rounded, at least 1. False when the number cannot be turned into an integer limit.
+bool Limit(const std::string& field, double factor, int whenAny, int& limit) {
+    if (StartsWithAny(field)) {
+        limit = whenAny;
+        return true;
+    }
+    std::string word = TrimBlanks(field);
+    word = word.substr(0, word.find(' '));
+    const double typed = TrimTextToFloat(word, 0.0);
+    if (!std::isfinite(typed) || std::fabs(typed) > FLT_MAX) return false;
+    const double v = static_cast<double>(static_cast<float>(typed)) * factor;
+    if (!std::isfinite(v) || std::fabs(v) > 2147483647.0) return false;
+    const double r = std::nearbyint(v);
+    limit = r < 1 ? 1 : static_cast<int>(r);
+    return true;
+}
+
+void PickLimits(const TSearchFields& fields, const std::array<int, 6>& codes) {
+    TAbSearchLimits& l = AbSearchLimits;
+    l.CalibreText = TrimBlanks(fields[1].str());
+    if (StartsWithAny(l.CalibreText) || l.CalibreText.empty()) {
+        l.CalibreText = "*";
+        l.CalibreNo = 0;
+    } else {
+        l.CalibreNo = codes[1];
+    }
+    for (int i = 0; i < 4; ++i) {
+        l.AnyCode[i] = StartsWithAny(fields[2 + i].str());
+        l.Codes[i] = l.AnyCode[i] ? 0 : codes[2 + i];
+    }
+    AbSearchMessage.clear();
+    AbSearchError = false;
+}
+
+struct TRangeSpec {
+    int* Max;
+    int* Min;
+    double Factor;
+    int MaxDefault, MinDefault, Bound;
+    const char* OverBound;
+    const char* MinOverMax;
+};
+
+// Steps 4 to 6 and 8 of building the limits; false when the caller's consistency test
+// is still to run.
+bool RangeLimits(const TSearchFields& fields, const TRangeSpec (&specs)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        if (!Limit(fields[6 + 2 * i].str(), specs[i].Factor, specs[i].MaxDefault, *specs[i].Max) ||
+            !Limit(fields[7 + 2 * i].str(), specs[i].Factor, specs[i].MinDefault, *specs[i].Min)) {
+            AbSearchError = true;
+            AbSearchMessage = "One or more of the Max Min values is way out of range.";
+            return true;
+        }
+    }
+    std::string lines;
+    for (const TRangeSpec& s : specs)
+        if (*s.Max > s.Bound || *s.Min > s.Bound) lines += std::string(s.OverBound) + std::string(CrLf);
+    if (lines.empty())
+        for (const TRangeSpec& s : specs)
+            if (*s.Min > *s.Max) lines += std::string(s.MinOverMax) + std::string(CrLf);
+    if (lines.empty()) return false;
+    AbSearchError = true;
+    AbSearchMessage = "Search Parameter Error" + std::string(CrLf) + std::string(CrLf) + lines;
+    return true;
+}
+
+bool CodesMatch() {
+    const int codes[4] = {CurrentCodes.MakerCode, CurrentCodes.BodyCode, CurrentCodes.TipCode,
+                          CurrentCodes.ShapeCode};
+    for (int i = 0; i < 4; ++i)
+        if (!AbSearchLimits.AnyCode[i] && codes[i] != AbSearchLimits.Codes[i]) return false;
+    return true;
+}
+
+std::string GrainsOrGrams(int weight, bool metric) {
+    return metric ? FormatFixed(weight * GramPerGrain, 15, 2) : std::to_string(weight);
+}
+
+std::string MakerCode(const std::array<ShortString<3>, 16>& codes, int code) {
+    return code >= 0 && code < 16 ? codes[code].str() : std::string();
+}
+
+void MatchAmmo(int record, bool metric) {
+    const TAbSearchLimits& l = AbSearchLimits;
+    const TCurrentLoad& r = CurrentLoad;
+    if (!CodesMatch() || r.Velocity < l.MinVelocity || r.Velocity > l.MaxVelocity || r.Weight < l.MinWeight ||
+        r.Weight > l.MaxWeight || r.BcG1 < l.MinBC || r.BcG1 > l.MaxBC)
+        return;
+    const long energy = LoadEnergy(r.Velocity, r.Weight);
+    if (energy < l.MinEnergy || energy > l.MaxEnergy) return;
+    ++AbMatchCount;
+    const std::string velocity =
+        metric ? std::to_string(static_cast<long>(std::nearbyint(r.Velocity * MeterPerFoot)))
+               : std::to_string(r.Velocity);
+    AbSearchRows.push_back({MakerCode(AmmoMakerCodes, CurrentCodes.MakerCode), velocity,
+                            GrainsOrGrams(r.Weight, metric), record});
+}
+
+void MatchBullet(int record, bool metric) {
+    const TAbSearchLimits& l = AbSearchLimits;
+    const TCurrentBullet& r = CurrentBullet;
+    long sd = 0;
+    if (!CodesMatch() || r.Diameter < l.MinDiameter || r.Diameter > l.MaxDiameter || r.Weight < l.MinWeight ||
+        r.Weight > l.MaxWeight || r.BcG1 < l.MinBC || r.BcG1 > l.MaxBC ||
+        !SectionalDensity(r.Weight, r.Diameter, sd) || sd < l.MinSD || sd > l.MaxSD)
+        return;
+    ++AbMatchCount;
+    AbSearchRows.push_back({MakerCode(BulletMakerCodes, CurrentCodes.MakerCode),
+                            FormatFixed(r.BcG1 / 1000.0, 6, 3), GrainsOrGrams(r.Weight, metric), record});
+}
+
+// Reads load r and tests it when it has the searched calibre; false when it has not or
+// cannot be read.
+bool TestSameCalibre(int r, bool metric) {
+    ReadAmmoRecord(r);
+    if (ErrorCode != 0 || CurrentLoad.CalibreNo != AbSearchLimits.CalibreNo) return false;
+    MatchAmmo(r, metric);
+    return true;
+}
+} // namespace
+
+long LoadEnergy(double velocity, double weight) {
+    return static_cast<long>(std::nearbyint(velocity * velocity * weight / 450240.0));
+}
+
+bool SectionalDensity(int weight, int diameter, long& sd) {
+    if (diameter == 0) return false;
+    const float d = static_cast<float>(diameter) / 10000.0f;
+    const float v = (static_cast<float>(weight) / 7000.0f) / (d * d) * 1000.0f;
+    if (!std::isfinite(v)) return false;
+    sd = static_cast<long>(std::nearbyint(v));
+    return true;
+}
+
+TRangeFieldCheck CheckRangeField(int k, const std::string& typed, int mode, bool metric) {
+    TRangeFieldCheck c;
+    std::string text = TrimBlanks(typed);
+    if (text.empty() || TextToFloat(text, 0) == 0) text = "*";
+    float v = 0;
+    if (!StartsWithAny(text)) {
+        v = TextToFloat(text, 0);
+        c.Text = FormatFixed(v, 7, RangeDecimals(k, mode, metric));
+    } else {
+        c.Text = "*";
+        c.Any = true;
+        c.ResetCalibre = mode == 2 && k <= 2;
+    }
+    if (mode == 2 && PickedCalibreDia > 0) {
+        if (k == 1 && (PickedCalibreDia - 0.0001f > v || v > PickedCalibreMax + 0.0001f))
+            c.ResetCalibre = true;
+        if (k == 2 && (PickedCalibreMin - 0.00001f > v || v > PickedCalibreDia + 0.0001f))
+            c.ResetCalibre = true;
+    }
+    return c;
+}
+
+void BuildAmmoSearch(bool metric) {
+    const TSearchFields& f = AmmoSearchFields;
+    PickLimits(f, AmmoPickCodes);
+    TAbSearchLimits& l = AbSearchLimits;
+    const TRangeSpec specs[4] = {{&l.MaxVelocity, &l.MinVelocity, metric ? 3.28084 : 1.0, 9999, 0, 9999,
+                                  "Search Velocity greater than 9,999", "Min Velocity greater than max"},
+                                 {&l.MaxEnergy, &l.MinEnergy, metric ? 0.73756105 : 1.0, 20000, 0, 20000,
+                                  "Search Energy greater than 20,000", "Min Energy greater than max"},
+                                 {&l.MaxWeight, &l.MinWeight, metric ? GrainPerGram : 1.0, 9999, 0, 9999,
+                                  "Search Weight greater than 9,999", "Min Weight greater than max"},
+                                 {&l.MaxBC, &l.MinBC, 1000.0, 10001, 0, 10001,
+                                  "Search Bal. Coef. greater than 10.001",
+                                  "Min Bal. Coef. greater than max"}};
+    if (RangeLimits(f, specs)) return;
+    // Energies in double: limits up to 9999 would overflow an integer product.
+    const long eMin = LoadEnergy(l.MinVelocity, l.MinWeight);
+    const long eMax = LoadEnergy(l.MaxVelocity, l.MaxWeight);
+    if (l.MaxEnergy < eMin || l.MinEnergy > eMax) {
+        AbSearchMessage = "Values for M.V., M.E., and Wgt. result" + std::string(CrLf) +
+                          "in an impossible search condition.";
+        AbSearchError = true;
+    }
+}
+
+void BuildBulletSearch(bool metric) {
+    const TSearchFields& f = BulletSearchFields;
+    PickLimits(f, BulletPickCodes);
+    TAbSearchLimits& l = AbSearchLimits;
+    const TRangeSpec specs[4] = {{&l.MaxDiameter, &l.MinDiameter, metric ? 10000.0 / 25.4 : 10000.0, 32000, 1,
+                                  32000, "Search Diameter over max value", "Min Diameter greater than max"},
+                                 {&l.MaxSD, &l.MinSD, 1000.0, 9999, 1, 9999, "Search S.D. greater than 9.999",
+                                  "Min S.D. greater than max"},
+                                 {&l.MaxWeight, &l.MinWeight, metric ? GrainPerGram : 1.0, 9999, 1, 9999,
+                                  "Search Weight over max value", "Min Weight greater than max"},
+                                 {&l.MaxBC, &l.MinBC, 1000.0, 10001, 0, 10001,
+                                  "Search Bal. Coef. greater than 10.001",
+                                  "Min Bal. Coef. greater than max"}};
+    if (RangeLimits(f, specs)) return;
+    const float maxDia = static_cast<float>(l.MaxDiameter) / 10000.0f;
+    const float minDia = static_cast<float>(l.MinDiameter) / 10000.0f;
+    const long sdMin = static_cast<long>(
+        std::nearbyint((static_cast<float>(l.MinWeight) / 7000.0f) / (maxDia * maxDia) * 1000.0f));
+    const float q = (static_cast<float>(l.MaxWeight) / 7000.0f) / (minDia * minDia);
+    const long sdMax = q >= 10.0f ? 10000 : static_cast<long>(std::nearbyint(q * 1000.0f));
+    if (l.MaxSD < sdMin || l.MinSD > sdMax) {
+        AbSearchMessage = "Values for Dia., S.D., and Wgt. result" + std::string(CrLf) +
+                          "in an impossible search condition.";
+        AbSearchError = true;
+    }
+}
+
+void ScanAmmo(bool metric) {
+    DrawnLoadRecord = 0;
+    AbMatchCount = 0;
+    AbSearchRows.clear();
+    ErrorCode = 0;
+    OpenAmmoFile();
+    if (ErrorCode != 0) return;
+    const int n = AmmoCount;
+    if (StartsWithAny(AbSearchLimits.CalibreText)) {
+        for (int r = 1; r <= n; ++r) {
+            ReadAmmoRecord(r);
+            if (ErrorCode != 0) break;
+            MatchAmmo(r, metric);
+        }
+        CloseAmmoFile();
+        return;
+    }
+    // The loads lie in non-decreasing calibre order: bisect to one of the calibre's loads.
+    int lo = 1, hi = n + 1, prev = 0, r = (n + 2) / 2, found = 0;
+    do {
+        ReadAmmoRecord(r);
+        if (ErrorCode != 0) break;
+        if (CurrentLoad.CalibreNo > AbSearchLimits.CalibreNo)
+            hi = r;
+        else if (CurrentLoad.CalibreNo < AbSearchLimits.CalibreNo)
+            lo = r;
+        else {
+            found = r;
+            break;
+        }
+        prev = r;
+        r = (lo + hi) / 2;
+    } while (r != prev);
+    if (found == 0) {
+        AbMatchCount = -1;
+        CloseAmmoFile();
+        return;
+    }
+    MatchAmmo(found, metric);
+    for (int down = found - 1; down >= 1 && TestSameCalibre(down, metric); --down) {
+    }
+    for (int up = found + 1; up <= n && TestSameCalibre(up, metric); ++up) {
+    }
+    CloseAmmoFile();
+}
+
+void ScanBullets(bool metric) {
+    DrawnLoadRecord = 0;
+    AbMatchCount = 0;
+    AbSearchRows.clear();
+    ErrorCode = 0;
+    OpenBulletFile();
+    if (ErrorCode != 0) return;
+    const int n = BulletCount;
+    int lo = 1, hi = n;
+    // The bullets lie in non-decreasing diameter order: step in fives to the range.
+    if (!StartsWithAny(BulletSearchFields[7].str()) && n > 0) {
+        int r = 1;
+        ReadBulletRecord(r);
+        while (ErrorCode == 0 && CurrentBullet.Diameter < AbSearchLimits.MinDiameter && r < n) {
+            r += 5;
+            if (r <= n) ReadBulletRecord(r);
+        }
+        lo = r - 5 < 1 ? 1 : r - 5;
+    }
+    if (!StartsWithAny(BulletSearchFields[6].str()) && n > 0) {
+        int r = n;
+        ReadBulletRecord(r);
+        while (ErrorCode == 0 && CurrentBullet.Diameter > AbSearchLimits.MaxDiameter && r > lo) {
+            r -= 5;
+            if (r > 0) ReadBulletRecord(r);
+        }
+        hi = r + 5 > n ? n : r + 5;
+    }
+    for (int r = lo; r <= hi; ++r) {
+        ReadBulletRecord(r);
+        if (ErrorCode != 0) break;
+        MatchBullet(r, metric);
+    }
+    CloseBulletFile();
+}

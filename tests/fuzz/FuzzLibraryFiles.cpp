@@ -1,0 +1,74 @@
+// The projectile library's files: the first byte chooses the file (loads, bullets, the
+// two style files, calibre names, case dimensions, velocity bands, init names), the rest
+// is its content; every record is read and decoded and the searches run over it.
+#include "FuzzProgram.h"
+
+#include "core/SharedState.h"
+#include "library/InitDatabase.h"
+#include "library/LibraryFiles.h"
+#include "library/LibrarySearch.h"
+#include "library/ProfileParams.h"
+
+namespace {
+const char* const Files[] = {ABAmoFileName, ABBulFileName,  ABUanFileName, ABUbnFileName,
+                             ABCnFileName,  ABCdatFileName, ABMbcFileName, ABInitFileName};
+
+void ReadEveryRecord() {
+    ErrorCode = 0;
+    OpenAmmoFile();
+    for (int n = 0; n <= AmmoCount + 1 && n < 4000; ++n) {
+        ReadAmmoRecord(n);
+        AbLibraryMode = 1;
+        LoadProfileAndMultiBc();
+        TProfileParams q;
+        DecodeProfileBytes(BulletProfile, static_cast<float>(ProfileDrawWidth(BulletProfile)), q);
+    }
+    CloseAmmoFile();
+    OpenBulletFile();
+    for (int n = 0; n <= BulletCount + 1 && n < 4000; ++n) {
+        ReadBulletRecord(n);
+        AbLibraryMode = 2;
+        LoadProfileAndMultiBc();
+        HasUsableCustomDrag(CurrentBullet);
+    }
+    CloseBulletFile();
+    OpenCalibreFile();
+    for (int n = 0; n <= CalibreCount + 1 && n < 4000; ++n)
+        ReadCalibreName(n);
+    CloseCalibreFile();
+    for (int n = 0; n < 300; n += 37) {
+        OpenCaseDimFile();
+        ReadCaseDimRecord(n);
+        OpenAmmoStyleFile();
+        ReadAmmoStyleName(n);
+        OpenBulletStyleFile();
+        ReadBulletStyleName(n);
+    }
+    LoadInitDatabase();
+}
+
+void Search() {
+    AmmoSearchFields.fill("*");
+    BulletSearchFields.fill("*");
+    BuildAmmoSearch(false);
+    ScanAmmo(false);
+    AmmoSearchFields[1] = "Cal";
+    AmmoPickCodes[1] = 3;
+    BuildAmmoSearch(true);
+    ScanAmmo(true);
+    BulletSearchFields[6] = "0.309";
+    BulletSearchFields[7] = "0.307";
+    BuildBulletSearch(false);
+    ScanBullets(false);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    ResetProgramState();
+    const char* name = Files[data[0] % (sizeof Files / sizeof Files[0])];
+    WriteFuzzFile(name, data + 1, size - 1);
+    ReadEveryRecord();
+    Search();
+    return 0;
+}

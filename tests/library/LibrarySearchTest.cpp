@@ -1,0 +1,176 @@
+// The library search: the range-field check, the limits and their messages, the calibre
+// bisection and the diameter bracketing, on small files written by the record encoders.
+#include "library/LibrarySearch.h"
+#include "LibraryFixture.h"
+#include "core/SharedState.h"
+#include "library/LibraryFiles.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LibrarySearchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ProgramFolder = dir.folder();
+        AmmoSearchFields.fill("*");
+        BulletSearchFields.fill("*");
+        PickedCalibreDia = 0;
+    }
+    std::vector<int> Found() const {
+        std::vector<int> records;
+        for (const TSearchRow& row : AbSearchRows)
+            records.push_back(row.Record);
+        return records;
+    }
+    // Loads of calibre 1 (records 1..39), 2 (40..44) and 4 (45..83); the bisection of
+    // 83 records looks at record 42 first, then (for calibre 1) at 21.
+    void WriteLoads() {
+        std::vector<TAmmoRecord> loads;
+        for (int n = 1; n <= 83; ++n)
+            loads.push_back(Load(n < 40 ? 1 : n < 45 ? 2 : 4, 2000 + n));
+        dir.write(ABAmoFileName, Records<TAmmoRecord, AmmoRecordSize>(loads, EncodeAmmoRecord));
+    }
+    TempFolder dir;
+};
+
+// The numbers from `from` to `to`, counting down when `to` is smaller.
+std::vector<int> Range(int from, int to) {
+    std::vector<int> v;
+    for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1)
+        v.push_back(i);
+    return v;
+}
+std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(LibrarySearchTest, CalibreBisectionListsTheFoundLoadThenDownThenUp) {
+    WriteLoads();
+    struct Case {
+        const char* calibre;
+        int code;
+        std::vector<int> found;
+        int count;
+    } cases[] = {{"*", 0, Range(1, 83), 83},
+                 {"Two", 2, {42, 41, 40, 43, 44}, 5},
+                 {"One", 1, Concat(Range(21, 1), Range(22, 39)), 39},
+                 {"Four", 4, {}, 39},
+                 {"Three", 3, {}, -1},
+                 {"Five", 5, {}, -1}};
+    for (const Case& c : cases) {
+        AmmoSearchFields[1] = c.calibre;
+        AmmoPickCodes[1] = c.code;
+        BuildAmmoSearch(false);
+        ASSERT_FALSE(AbSearchError);
+        ScanAmmo(false);
+        EXPECT_EQ(AbMatchCount, c.count) << c.calibre;
+        if (!c.found.empty()) {
+            EXPECT_EQ(Found(), c.found) << c.calibre;
+        }
+    }
+}
+
+TEST_F(LibrarySearchTest, LimitsAndTheirMessages) {
+    struct Case {
+        std::vector<std::pair<int, const char*>> fields;
+        bool metric;
+        const char* message;
+    } cases[] = {
+        {{{6, "2000"}, {7, "2500"}},
+         false,
+         "Search Parameter Error\r\n\r\nMin Velocity greater than max\r\n"},
+        {{{8, "500"}, {7, "3000"}, {11, "150"}},
+         false,
+         "Values for M.V., M.E., and Wgt. result\r\nin an impossible search condition."},
+        {{{6, "10000"}, {13, "20"}, {12, "10"}},
+         false,
+         "Search Parameter Error\r\n\r\nSearch Velocity greater than 9,999\r\nSearch Bal. Coef. greater than "
+         "10.001\r\n"},
+        {{{6, "9e99"}}, false, "One or more of the Max Min values is way out of range."},
+        {{{12, "9e30"}}, false, "One or more of the Max Min values is way out of range."},
+        // Limits near the top: the energies do not overflow into an impossible search.
+        {{{6, "9999"}, {10, "9999"}, {9, "19000"}}, false, ""},
+    };
+    for (const Case& c : cases) {
+        AmmoSearchFields.fill("*");
+        for (const auto& [k, text] : c.fields)
+            AmmoSearchFields[k] = text;
+        BuildAmmoSearch(c.metric);
+        EXPECT_EQ(AbSearchMessage, c.message);
+        EXPECT_EQ(AbSearchError, std::string(c.message) != "");
+    }
+    AmmoSearchFields.fill("*");
+    AmmoSearchFields[10] = "10";
+    AmmoSearchFields[11] = "0.01";
+    BuildAmmoSearch(true);
+    EXPECT_EQ(AbSearchLimits.MaxWeight, 154) << "10 grams in grains";
+    EXPECT_EQ(AbSearchLimits.MinWeight, 1) << "never 0";
+
+    BulletSearchFields[6] = "0.2";
+    BulletSearchFields[7] = "0.3";
+    BuildBulletSearch(false);
+    EXPECT_EQ(AbSearchMessage, "Search Parameter Error\r\n\r\nMin Diameter greater than max\r\n");
+    BulletSearchFields.fill("*");
+    BulletSearchFields[8] = "0.1";
+    BulletSearchFields[11] = "500";
+    BulletSearchFields[6] = "0.224";
+    BuildBulletSearch(false);
+    EXPECT_EQ(AbSearchMessage,
+              "Values for Dia., S.D., and Wgt. result\r\nin an impossible search condition.");
+}
+
+TEST_F(LibrarySearchTest, RangeFieldsAndThePickedCalibre) {
+    struct Case {
+        int k, mode;
+        bool metric;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{1, 1, false, "0", "*"},         {1, 1, false, "  ", "*"},
+                 {1, 1, false, "2800.4", "2800"}, {1, 2, false, "0.3081", "0.308"},
+                 {1, 2, true, "7.823", "7.82"},   {3, 1, false, "abc", "*"},
+                 {7, 1, false, ".4156", "0.416"}, {5, 1, true, "9.7", "9.70"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckRangeField(c.k, c.typed, c.mode, c.metric).Text, c.shown) << c.typed;
+
+    PickedCalibreDia = 0.308f;
+    PickedCalibreMax = 0.309f;
+    PickedCalibreMin = 0.307f;
+    EXPECT_TRUE(CheckRangeField(1, "0.310", 2, false).ResetCalibre);
+    EXPECT_FALSE(CheckRangeField(1, "0.309", 2, false).ResetCalibre);
+    EXPECT_TRUE(CheckRangeField(1, "0.307", 2, false).ResetCalibre);
+    EXPECT_FALSE(CheckRangeField(2, "0.307", 2, false).ResetCalibre);
+    EXPECT_TRUE(CheckRangeField(2, "*", 2, false).ResetCalibre);
+}
+
+TEST_F(LibrarySearchTest, DiameterBracketingListsExactlyTheBulletsOfTheRange) {
+    std::vector<TBulletRecord> bullets;
+    for (int n = 1; n <= 200; ++n) {
+        TBulletRecord b;
+        b.Diameter = static_cast<std::int16_t>(n < 120 ? 2240 : n <= 170 ? 3080 : 3380);
+        b.Weight = 150;
+        b.BcG1 = 400;
+        bullets.push_back(b);
+    }
+    bullets[0].Diameter = 0; // drawn at the smallest width, never matched: it has no sectional density
+    dir.write(ABBulFileName, Records<TBulletRecord, BulletRecordSize>(bullets, EncodeBulletRecord));
+    BulletSearchFields[6] = "0.308";
+    BulletSearchFields[7] = "0.308";
+    BuildBulletSearch(false);
+    ScanBullets(false);
+    EXPECT_EQ(Found(), Range(120, 170));
+    EXPECT_EQ(AbSearchRows[0].Value, "0.400");
+
+    BulletSearchFields.fill("*");
+    BuildBulletSearch(false);
+    ScanBullets(false);
+    EXPECT_EQ(Found(), Range(2, 200));
+    long sd = -1;
+    EXPECT_FALSE(SectionalDensity(150, 0, sd));
+    EXPECT_TRUE(SectionalDensity(168, 3080, sd));
+    EXPECT_EQ(sd, 253);
+}
+
+} // namespace
