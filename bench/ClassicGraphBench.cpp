@@ -31,8 +31,12 @@ struct TGraphBench {
         form->RegisterView(TViewId::ClassicGraph, GraphViewFactory());
         RangeScale = 5;
         GraphType = gtVelocity;
+        // Three different loads, so that each scratch computation differs from the one
+        // before it and none is skipped as unchanged.
+        const char* const velocities[] = {"", "2650", "2750", "2850"};
         for (int t = 1; t <= 3; ++t) {
             FillTypicalTrace(t);
+            TraceInputs[static_cast<std::size_t>(t)][tf::MuzzleVel] = velocities[t];
             form->OpenTraceWindow(t);
         }
         form->resize(1200, 900);

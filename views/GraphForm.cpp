@@ -74,7 +74,7 @@ TGraphForm::TGraphForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Cl
     setWindowTitle("Graph Traces (classic)");
     SetHelpContext(this, HelpContextGraph);
     UseSharedPopupMenu();
-    setMinimumSize(614, 416);
+    setMinimumSize(320, 230); // the picture shrinks with the window; the bottom bar stays whole
 
     pnlGraphBody = NewPanel(this, "pnlGraphBody");
     Image1 = new TGraphImage(*this, pnlGraphBody);

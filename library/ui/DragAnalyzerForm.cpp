@@ -166,6 +166,7 @@ void TfrmDragTool::BuildLayout() {
         sbnPrint->setEnabled(true);
     });
     connect(sbnImageToFile, &QToolButton::clicked, this, [this] { sbnImageToFileClick(); });
+    connect(Chart1, &TChart::LegendClicked, this, [this](TChartSeries* series) { LegendClick(series); });
 }
 
 QWidget* TfrmDragTool::BuildVelocityPage() {
@@ -464,6 +465,17 @@ void TfrmDragTool::TimerPlotTimer() {
     TimerPlot->stop();
     PlotChart();
     SaveSettings();
+}
+
+void TfrmDragTool::LegendClick(TChartSeries* series) {
+    // The legend lists a trace by its own empty series: its box switches the trace's curve
+    // and Mach bar with it.
+    for (const TTraceSeries& s : Series) {
+        if (!series || s.Legend != series) continue;
+        for (TChartSeries* shown : {s.Curve, s.MachBar})
+            if (shown) shown->SetActive(series->Active());
+    }
+    Chart1->Refresh();
 }
 
 // ---- Trace colours ---------------------------------------------------------------------------

@@ -50,6 +50,8 @@ class TfrmDragTool : public TViewForm {
     // A chart control changed: the chart is drawn at the timer's next tick (a running
     // timer is not restarted, so changes within its 100 ms give one plot).
     void StartTimerPlot();
+    // A legend box was clicked: the trace's curve and bar follow its entry.
+    void LegendClick(TChartSeries* series);
 
     // ---- Trace colours ----
     void UseGraphColorsClick();

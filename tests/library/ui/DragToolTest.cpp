@@ -298,6 +298,14 @@ TEST_F(DragTool, LegendBoxAndTraceNames) {
     EXPECT_FALSE(tool->cbUseTraceName->isChecked());
     tool->cbChartLegend->click();
     EXPECT_TRUE(tool->cbUseTraceName->isEnabled());
+    // The legend's box of a trace switches its curve off and on.
+    Plot();
+    auto* box = qobject_cast<QCheckBox*>(tool->Chart1->LegendBox(tool->Series[1].Legend));
+    ASSERT_TRUE(box);
+    box->click();
+    EXPECT_FALSE(tool->Series[1].Curve->Active());
+    box->click();
+    EXPECT_TRUE(tool->Series[1].Curve->Active());
 }
 
 TEST_F(DragTool, TraceColours) {
