@@ -1,0 +1,360 @@
+// The bullet picture, the bullet text block and the table of velocity-banded
+// coefficients.
+#include "BulletPicture.h"
+
+#include "BulletProfile.h"
+#include "CasePictureState.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "library/InitDatabase.h"
+#include "library/LibraryFiles.h"
+#include "views/Graphic.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int Purple = 5, Navy = 1;
+
+constexpr auto& Round = PictureRound;
+
+constexpr auto& ClearBrush = ClearPictureBrush;
+
+void Text(int x, int y, int alignment, int style, const std::string& text) {
+    PictureText(x, y, alignment, style, text);
+}
+
+// A polyline through the points in the outline colour.
+void Polyline(const std::vector<std::array<int, 2>>& points) {
+    for (std::size_t i = 1; i < points.size(); ++i)
+        PictureLine(points[i - 1][0], points[i - 1][1], points[i][0], points[i][1], Purple, "");
+}
+
+// Outline 130: a pointed nose seated in a wider cup with four slits (a sabot).
+void DrawSabot() {
+    TBulletShape& S = BulletShape;
+    TBulletGeometry& G = BulletGeometry;
+    const float W = G.W;
+    S.BearingCal = 3.1f;
+    S.NoseType = 1;
+    S.TipMarkPos = 0.55f;
+    S.TipMarkKind = 1;
+    S.TipKind = 1;
+    S.D1 = W;
+    S.D2 = 0.26f * S.D1;
+    S.OgiveCal = 4.0f;
+    S.SecantCal = 0;
+    DrawBulletNose();
+    DrawBulletTip();
+    DrawTipMarking();
+    const int Cx = G.Cx, Y = G.Ytop, XR = G.XR, XL = G.XL;
+    const int k = Round(0.18 * W);
+    const int XR2 = XR + k, XL2 = XL - k;
+    const double a = XR - XL, a2 = XR2 - XL2;
+    const int yb = Round(0.16 * W * 2.4) + Y;
+    const int d = Round((yb - Y) * 1.5);
+    auto x = [&](double offset) { return Round(Cx + offset); };
+    Polyline({{x(-0.3213 * a2), yb},
+              {XL2, yb},
+              {XL, Y},
+              {x(-0.3213 * a), Y},
+              {x(-0.3213 * a2), yb},
+              {x(-0.3213 * a2), yb + d},
+              {x(-0.171 * a2), yb + d},
+              {x(-0.171 * a2), yb},
+              {x(-0.171 * a), Y},
+              {x(0.171 * a), Y},
+              {x(0.171 * a2), yb},
+              {x(-0.171 * a2), yb},
+              {x(0.171 * a2), yb},
+              {x(0.171 * a2), yb + d},
+              {x(0.3213 * a2), yb + d},
+              {x(0.3213 * a2), yb},
+              {x(0.3213 * a), Y},
+              {XR, Y},
+              {XR2, yb},
+              {x(0.3213 * a2), yb}});
+    const int yy = Round(G.B - 2 * 2.4);
+    Polyline({{XL2, yb}, {XL2, yy}, {XR2, yy}, {XR2, yb}});
+    Polyline({{XL2, yy}, {XL2 + 2, G.B}, {XR2 - 2, G.B}, {XR2, yy}});
+}
+
+// One round ball standing on the base line, or two stacked.
+void DrawBalls(int count) {
+    TBulletGeometry& G = BulletGeometry;
+    const int left = Round(G.Cx - G.W / 2), right = Round(G.Cx + G.W / 2);
+    int top = Round(G.B - G.W), bottom = G.B;
+    PictureArc(left, top, right, bottom, left, top, left, top, Purple);
+    if (count == 2) {
+        top = Round(top - G.W - 2);
+        bottom = Round(top + G.W);
+        PictureArc(left, top, right, bottom, left, top, left, top, Purple);
+    }
+    G.TipTop = top;
+}
+
+std::string LengthText(double inches) {
+    return MetricUnits ? FixedText(inches * 25.4, 2) : FixedText(inches, 3);
+}
+
+// The "Est." and "Len=" lines that the case legend keeps room for, with the load's
+// estimated bullet length.
+void DrawLoadBulletLength(bool regular) {
+    const int w5 = PictureTextWidthUnits("5"), h5 = PictureTextHeightUnits("5");
+    if (!DrawForPrinter) FillPictureBackground(LegendX, LegendEstY, LegendX + 10 * w5, LegendLenY + h5);
+    Text(LegendX, LegendEstY, TextAlignLeft, TextStylePlain, "Est.");
+    const double dia = CaseDims.BulletDia;
+    ShownBulletDia = MetricUnits ? FixedText(dia * 25.4, 3) : FixedText(dia, 3);
+    const double estimate =
+        regular ? CalcBulletLength(CurrentCodes.BodyCode, CurrentCodes.TipCode, CurrentCodes.ShapeCode,
+                                   CurrentLoad.BcG1 / 1000.0, CurrentLoad.Weight, dia)
+                : -1;
+    std::string L;
+    // A special outline, or a calibre without a bullet diameter, has no estimate.
+    if (estimate >= 0) {
+        L = LengthText(estimate);
+        ShownBulletLength = L;
+    } else {
+        L = " n/a";
+        ShownBulletLength = MetricUnits ? "0.00" : "0.000";
+    }
+    Text(LegendX, LegendLenY, TextAlignLeft, TextStylePlain, "Len=" + L);
+    ShownLengthEstimated = true;
+}
+
+// The bullet's own length beside its drawing, from the record or estimated.
+void DrawBulletLength() {
+    const TCurrentBullet& b = CurrentBullet;
+    const double dia = b.Diameter / 10000.0;
+    ShownBulletLength = "     ";
+    ShownBulletDia = MetricUnits ? FixedText(dia * 25.4, 2) : FixedText(dia, 3);
+    std::string L;
+    if (b.Length > 0) {
+        L = LengthText(b.Length / 1000.0);
+        ShownBulletLength = L;
+        ShownLengthEstimated = false;
+        Text(515, 255, TextAlignLeft, TextStyleBold, "Bullet Length");
+        Text(530, 272, TextAlignLeft, TextStylePlain, L);
+        Text(567, 272, TextAlignLeft, TextStyleBold, LblMmOrIn.str());
+        return;
+    }
+    const double estimate = CalcBulletLength(CurrentCodes.BodyCode, CurrentCodes.TipCode,
+                                             CurrentCodes.ShapeCode, b.BcG1 / 1000.0, b.Weight, dia);
+    // Without a diameter no length can be estimated.
+    L = estimate >= 0 ? LengthText(estimate) : " n/a";
+    ShownBulletLength = estimate >= 0 ? L : (MetricUnits ? "0.00" : "0.000");
+    ShownLengthEstimated = true;
+    Text(515, 255, TextAlignLeft, TextStyleBold, "Bullet Length");
+    Text(515, 272, TextAlignLeft, TextStylePlain, L);
+    Text(552, 272, TextAlignLeft, TextStyleBold, LblMmOrIn.str() + " (est)");
+}
+
+void EraseBulletValues() {
+    if (!DrawForPrinter) {
+        FillPictureBackground(111, 338, 310, 389);
+        FillPictureBackground(350, 338, 395, 389);
+        FillPictureBackground(538, 338, 595, 389);
+        FillPictureBackground(440, 339, 490, 355);
+        FillPictureBackground(440, 355, 595, 371);
+    }
+    LibValuesDrawn = false;
+}
+
+void EraseBcTable() {
+    const int w = PictureTextWidthUnits("5"), h = PictureTextHeightUnits("5");
+    if (!DrawForPrinter) FillPictureBackground(611 - 14 * w, h + 3, 613 - w, Round(14.5 * h + 5));
+    BcTableDrawn = false;
+}
+
+} // namespace
+
+void DrawBulletRecord(int selected, int matchCount) {
+    if (selected <= 0) return;
+    ErrorCode = 0;
+    OpenBulletFile();
+    if (ErrorCode > 0) {
+        ShowMessage("Error while opening bullet data");
+        return;
+    }
+    ReadBulletRecord(selected);
+    DrawBulletPictures(selected);
+    if (!LibLabelsDrawn) DrawBulletLabels();
+    DrawBulletValues(matchCount);
+    CloseBulletFile();
+}
+
+void DrawBulletPictures(int selected) {
+    if (selected != DrawnBulletRecord) {
+        LoadProfileAndMultiBc();
+        ClearDrawingMiddle();
+        ClearDrawingRight();
+        DrawBulletProfile();
+        DrawnBulletRecord = selected;
+    }
+    if (MagMultBcChecked) DrawBcTable();
+}
+
+void DrawBulletProfile() {
+    TBulletGeometry& G = BulletGeometry;
+    const TProfileBytes& p = BulletProfile;
+    const bool ammo = AbLibraryMode != 2;
+    float W = static_cast<float>(Round(2 * (p[1] & 63) + 20));
+    if (!ammo) W *= 1.05f;
+    W = std::min(W, 120.0f);
+    if (ammo) {
+        if (!MagnifyBulletChecked) {
+            MagnifiedLoadRecord = 0;
+            W = static_cast<float>(NeckWidthUnits);
+        } else {
+            MagnifiedLoadRecord = DrawnLoadRecord;
+        }
+        G.Cx = 286;
+        G.B = 300;
+    } else {
+        G.B = 310;
+        CaseCentreX = G.Cx = 413;
+        const double d = CurrentBullet.Diameter / 10000.0;
+        // The coin of 0.7 inch stays under 380 units: a small bullet is drawn narrower.
+        // A diameter of 0 gives no scale at all; it, and a diameter so small that no
+        // width keeps the coin in the picture, stop at the smallest width.
+        auto coinUnits = [&](float width) { return d > 0 ? 0.7 * width / d : 1e9; };
+        while (coinUnits(W) >= 380 && W - 2 >= MinBulletWidthUnits)
+            W -= 2;
+        InchPerUnitY = static_cast<float>(coinUnits(W) < 380 ? d / W : 0.7 / 379);
+        if (d > 0) DrawCoinEdge();
+    }
+    G.W = W;
+    DecodeProfileBytes(p);
+    if (p[0] < 128) {
+        DrawBulletNose();
+        DrawBulletBody();
+        DrawBulletTip();
+        DrawTipMarking();
+    } else if (p[0] == 128 || p[0] == 129) {
+        DrawBalls(p[0] == 128 ? 1 : 2);
+    } else if (p[0] == 130) {
+        DrawSabot();
+    } else {
+        G.TipTop = G.B; // no outline: the names stand on the base line
+    }
+
+    ClearBrush();
+    PictureTextColor = Navy;
+    const int t = PictureTextHeightUnits("A");
+    const std::string tipName = CodeName(BulletTipNames, CurrentCodes.TipCode);
+    const std::string bodyName = CodeName(BulletBodyNames, CurrentCodes.BodyCode);
+    if (ammo && !MagnifyBulletChecked) {
+        Text(G.Cx, std::max(3, Round(G.TipTop - 2.0 * t)), TextAlignCentre, TextStylePlain, tipName);
+        Text(G.Cx, 310, TextAlignCentre, TextStylePlain, bodyName);
+    } else if (ammo) {
+        Text(G.Cx, 310, TextAlignCentre, TextStylePlain, "Magnified View");
+    } else {
+        const int tipWidth = PictureTextWidthUnits(tipName);
+        int x = G.Cx - tipWidth / 2;
+        int y = Round(G.TipTop - 2.0 * t);
+        if (y < 3) {
+            y = t + 3;
+            x = Round(G.Cx - tipWidth - G.W / 2 - 16);
+        }
+        Text(x, y, TextAlignLeft, TextStylePlain, tipName);
+        Text(Round(G.Cx - PictureTextWidthUnits(bodyName) - G.W / 2 - 16), 280, TextAlignLeft, TextStylePlain,
+             bodyName);
+    }
+    if (ammo) DrawLoadBulletLength(p[0] < 128);
+}
+
+void DrawBulletLabels() {
+    DrawTextBlockLabels({{110, 339, "Symbol/Cat.#:"},
+                         {349, 339, "Dia.:"},
+                         {537, 339, "G1 B.C.:"},
+                         {110, 355, "Bullet Style:"},
+                         {349, 355, "S.D.:"},
+                         {110, 371, "Manufacturer:"},
+                         {349, 371, "Wgt.:"},
+                         {537, 371, "Matches:"}},
+                        {{402, 339, LblMmOrIn.str().c_str()}, {402, 371, LblBulletWgt.str().c_str()}});
+}
+
+void DrawBulletValues(int matchCount) {
+    const TCurrentBullet& b = CurrentBullet;
+    BeginTextBlockValues(EraseBulletValues);
+    ReadShownStyleName(false, b.StyleRecord);
+    DrawNameColumn(b.Symbol.str(), CurrentStyle, CodeName(BulletMakerNames, CurrentCodes.MakerCode));
+    const double dia = b.Diameter / 10000.0;
+    Text(353, 339, TextAlignLeft, TextStylePlain, MetricUnits ? FixedText(dia * 25.4, 2) : FixedText(dia, 3));
+    // A bullet without a diameter has no sectional density.
+    Text(353, 355, TextAlignLeft, TextStylePlain,
+         dia > 0 ? FixedText(b.Weight / 7000.0 / (dia * dia), 3) : "----");
+    ShownWeight = MetricUnits ? FixedText(b.Weight * 0.06479891, 2) : FixedText(b.Weight, 0);
+    Text(353, 371, TextAlignLeft, TextStylePlain, ShownWeight.str());
+    ShownG1Bc = FixedText(b.BcG1 / 1000.0, 3);
+    Text(541, 339, TextAlignLeft, TextStylePlain, ShownG1Bc.str() + (b.MultiBcRecord > 0 ? " ^" : ""));
+
+    ShownG7Bc = ShownCustomBc = "";
+    ShownCustomDragName = "";
+    if (HasUsableCustomDrag(b)) {
+        ShownCustomDragName = TrimText(b.CustomDragName.str());
+        ShownCustomBc = FixedText(b.CustomBc / 1000.0, 3);
+        Text(537, 355, TextAlignRight, TextStyleBold, ShownCustomDragName.str() + " B.C.:");
+        Text(541, 355, TextAlignLeft, TextStylePlain, ShownCustomBc.str());
+    } else if (b.BcG7 > 0) {
+        ShownG7Bc = FixedText(b.BcG7 / 1000.0, 3);
+        Text(537, 355, TextAlignRight, TextStyleBold, "G7 B.C.:");
+        Text(541, 355, TextAlignLeft, TextStylePlain, ShownG7Bc.str());
+    }
+    Text(541, 371, TextAlignLeft, TextStylePlain, std::to_string(matchCount));
+    ShownMakerCode = CodeName(BulletMakerCodes, CurrentCodes.MakerCode);
+    ShownShapeName = CodeName(BulletShapeNames, CurrentCodes.ShapeCode);
+
+    if (LibraryPictureHost) {
+        LibraryPictureHost->HideDopplerLink();
+        if (CurrentCodes.ShapeFlag) LibraryPictureHost->ShowDopplerLink(450, 339);
+    }
+    PictureStyledTextColor = 0;
+    DrawBulletLength();
+}
+
+void DrawBcTable() {
+    if (!MagMultBcChecked || DrawnBulletRecord <= 0) {
+        if (!MagMultBcChecked && BcTableDrawn) EraseBcTable();
+        return;
+    }
+    const int w = PictureTextWidthUnits("5"), h = PictureTextHeightUnits("5");
+    std::array<double, 10> T{};
+    T[0] = CurrentBullet.BcG1 / 1000.0;
+    for (int i = 0; i < 4; ++i) {
+        T[1 + 2 * i] = MultiBcBands[i].Velocity;
+        T[2 + 2 * i] = MultiBcBands[i].Bc;
+    }
+    int n = 1;
+    while (n <= 4 && MultiBcBands[n - 1].Velocity != 0)
+        ++n;
+    PictureLine(Round(612 - 14.0 * w), h + 4, 612 - w, Round(2.0 * h * n + 4 + 4.5 * h), Navy, "b");
+    const int xm = Round(612 - 7.5 * w);
+    ClearBrush();
+    PictureTextColor = PictureStyledTextColor = 0;
+    Text(Round(xm - 4.25 * w), Round(1.5 * h + 4), TextAlignLeft, TextStyleBold, "BC");
+    Text(Round(xm + 1.75 * w), Round(1.5 * h + 4), TextAlignLeft, TextStyleBold, MetricUnits ? "M/S" : "F/S");
+    Text(Round(xm + 1.2 * w), Round(3.0 * h + 4), TextAlignLeft, TextStylePlain, "Max");
+    int top = h / 2 + Round(3.0 * h + 4) + 2;
+    for (int j = 1; j <= n; ++j) {
+        const int y1 = Round(2.0 * h * j + 4 + 2 * h);
+        Text(Round(xm - 5.6 * w), y1, TextAlignLeft, TextStylePlain, FixedText(T[2 * j - 2], 3));
+        const int mid = h / 2 + y1;
+        const int y2 = Round(2.0 * h * j + 4 + 3 * h);
+        // The last band of all four runs down to no velocity at all.
+        const double v = T[2 * j - 1];
+        Text(Round(xm + 1.2 * w), y2, TextAlignLeft, TextStylePlain,
+             v > 0 ? FixedText(MetricUnits ? v * 0.3048 : v, 0) : "Zero");
+        const int bot = h / 2 + y2 - 2;
+        PictureLine(xm, top, xm, bot, Navy, "");
+        PictureLine(xm, top, xm + w, top, Navy, "");
+        PictureLine(xm - w, mid, xm, mid, Navy, "");
+        PictureLine(xm, bot, xm + w, bot, Navy, "");
+        top = h / 2 + y2 + 2;
+    }
+    BcTableDrawn = true;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// A regular bullet drawn from the 13 profile bytes of a load or bullet: the bytes decode
+// into shape parameters, and the nose (ogive arc, cone or stepped cone), the body (bearing
+// surface, base or boat tail, grooves, hatch), the tip and the tip marking are drawn in
+// that order inside a frame the bullet picture sets (drawn diameter, centre line, base
+// line). The special outlines of the bullet picture reuse the nose, tip and marking with
+// parameters of their own. All in purple on the picture canvas, in logical units.
+#include "library/LibraryRecords.h"
+
+#include <array>
+
+// The shape parameters of the profile bytes; recomputed at every drawing.
+struct TBulletShape {
+    float OgiveCal = 0.5f; // ogive radius in multiples of D1
+    bool Hatched = false;  // the body is cross-hatched
+    int ShankPct = 0;      // 0..15: share of the bearing below the grooves, in steps of 2 %
+    float SecantCal = 0;   // below 0.05 a tangent ogive, else secant
+    float D1 = 0, D2 = 0;  // diameters at the nose's base and end, units
+    int TipMarkKind = 0;   // 0..15
+    float D3 = 0;          // diameter at the base of the boat tail, units
+    int NoseType = 0;      // 0 none, 1 ogive arc, 2 cone, 3 cone ending in a 45-degree step
+    float BoatTailCal = 0; // boat-tail length in multiples of W
+    bool RebatedTail = false, SteppedBase = false, NoseLine = false;
+    float TipMarkPos = 0; // marking depth below the nose's end in multiples of D1
+    int TipKind = 0;      // 0..7
+    float BearingCal = 0; // bearing length in multiples of W
+    std::uint8_t Groove1 = 0, Groove2 = 0, Groove3 = 0, GrooveCtl = 0;
+};
+
+// A point the arc walk took.
+struct TPlotPoint {
+    int x = 0, y = 0;
+};
+
+// A placed groove of the sequence.
+struct TPlacedGroove {
+    int Start = 0, End = 0, Type = 0;
+};
+
+// The drawing's frame and geometry, shared by the steps of one drawing.
+struct TBulletGeometry {
+    // The frame, set by the bullet picture before DecodeProfileBytes.
+    float W = 0; // drawn diameter, units
+    int Cx = 0, B = 0;
+    // Results.
+    int Lb = 0;                   // bearing length
+    int Ytop = 0, XR = 0, XL = 0; // nose base
+    int TipXR = 0, TipXL = 0, TipY = 0;
+    int TipTop = 0; // top of the drawn tip
+    int Ybt = 0, BodyR = 0, BodyL = 0, TailR = 0, TailL = 0;
+    // The arc being walked.
+    int ArcCx = 0, ArcCy = 0, R = 0, MirrorX = 0, XLimit = 0;
+    float AngStart = 0, AngEnd = 0;
+    TPlotPoint FirstPlot, LastPlot;
+    int OgiveCx = 0, OgiveCy = 0, OgiveR = 0, TipR0 = 0;
+    // The groove sequence.
+    int GPos = 0;
+    std::array<TPlacedGroove, 3> Grooves{};
+    // Offsets of the knurl lines from the axis.
+    std::array<int, 31> Knurl{};
+    int KnurlCount = 0;
+    bool KnurlComputed = false;
+};
+
+extern TBulletShape BulletShape;
+extern TBulletGeometry BulletGeometry;
+
+// Decodes the profile bytes with the frame's W already set; a first byte of 128 or more
+// leaves OgiveCal as it was.
+void DecodeProfileBytes(const TProfileBytes& p);
+void DrawBulletNose();
+void DrawBulletBody();
+void DrawBulletTip();
+void DrawTipMarking();
+// Places the whole groove sequence from 0 without drawing; the final position is in GPos.
+void LayOutGrooves();

@@ -1,0 +1,448 @@
+// The load and case picture: case geometry, dimensioning, legend, calibre name and the
+// load's text block.
+#include "CasePicture.h"
+
+#include "BulletPicture.h"
+#include "CasePictureState.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "library/InitDatabase.h"
+#include "library/LibraryFiles.h"
+#include "views/Graphic.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::array<TCasePoint, 14> CaseOutlineR, CaseOutlineL;
+int CaseBaseY = 299;
+bool NoRoomForD = false;
+int DimLevel = 0;
+std::array<int, 10> DimLetterShown{};
+std::array<float, 10> CaseLetterValues{};
+
+namespace {
+
+constexpr int Purple = 5, Navy = 1, Green = 2;
+
+constexpr auto& Round = PictureRound;
+
+constexpr auto& ClearBrush = ClearPictureBrush;
+
+void Text(int x, int y, int alignment, int style, const std::string& text) {
+    PictureText(x, y, alignment, style, text);
+}
+
+void NavyLine(int x1, int y1, int x2, int y2) {
+    PictureLine(x1, y1, x2, y2, Navy, "");
+}
+
+void Draw(const std::string& commands) {
+    PictureDraw(commands);
+}
+
+// The dimension letters A..I (1..9) and the four arrowheads (10 left, 11 right, 12 up,
+// 13 down), drawn at the current position in navy.
+void DrawDimensionGlyph(int code) {
+    static const char* const glyphs[] = {"",
+                                         "bl2u4e2f2d2nl4d2",
+                                         "bl1u6l1r4f1d1g1nl3f1d1g1l4",
+                                         "r1ne1l2h2u2e2r2f1",
+                                         "bl1u6l1r3f2d2g2l3",
+                                         "bl1r4nu1l5r1u3r2nu1nd1l2u3l1r5d1",
+                                         "bl1r1l2r1u3r2nu1nd1l2u3l1r5d1",
+                                         "br2u2nl1d2l3h2u2e2r2f1",
+                                         "bl2u3nu3r4nu3d3",
+                                         "nl1nr1u6nl1r1",
+                                         "nf3ne3",
+                                         "ng3nh3",
+                                         "ng3nf3",
+                                         "nh3ne3"};
+    if (code < 1 || code > 13) return;
+    SetPicturePenColor(Navy);
+    Draw(glyphs[code]);
+}
+
+enum TLetter { LetterA = 1, LetterB, LetterC, LetterD, LetterE, LetterF, LetterG, LetterH, LetterI };
+
+void CalcCaseScale() {
+    const TCaseDims& c = CaseDims;
+    int columns = 1;
+    if (c.HeadDia > c.NeckDia)
+        columns = 2 + (c.CaseLength > c.BaseToNeck ? 1 : 0) + (c.BaseToNeck > c.BaseToShoulder ? 1 : 0);
+    const double w = 182 - (16 * columns + 40 + 2 * 3);
+    const double h = 285 - (3 + 10);
+    double kx = 40;
+    if (c.HeadDia > c.RimDia && c.HeadDia > 0)
+        kx = w / c.HeadDia;
+    else if (c.RimDia > 0)
+        kx = w / c.RimDia;
+    const double ky = c.CaseLength > 0 ? h / c.CaseLength : 40;
+    InchPerUnit = static_cast<float>(std::max({1 / kx, 1 / ky, 0.008}));
+}
+
+void CalcCaseOutline() {
+    const TCaseDims& c = CaseDims;
+    const double s = InchPerUnitX;
+    auto units = [s](float v) { return Round(v / s); };
+    const int Pa = units(c.CaseLength), Pb = units(c.BaseToNeck), Pc = units(c.BaseToShoulder),
+              Pd = units(c.HeadHeight), Pv = units(c.BevelTop), Pt = units(c.GrooveTop),
+              Pr = units(c.RimThickness), Pi = units(c.RimDia), Ph = units(c.HeadDia), Pw = units(c.BeltStep),
+              Pg = units(c.ShoulderDia), Pn = units(c.NeckDia), Pq = units(c.GrooveDepth);
+    CaseLetterValues = {0,         c.CaseLength, c.BaseToNeck,  c.BaseToShoulder, c.HeadHeight,
+                        c.NeckDia, c.NeckDia,    c.ShoulderDia, c.HeadDia,        c.RimDia};
+    NeckWidthUnits = Pn;
+    CaseCentreX = 533 - static_cast<int>(Ph / 2.0 + 3 + 41);
+    int B = 299;
+    NoRoomForD = false;
+    // A short body on a bottlenecked case: the base is raised to leave room for D below.
+    if (Pc - Pd < 30 && Ph > Pn) {
+        if (Pa > 110)
+            NoRoomForD = true;
+        else
+            B = 283;
+    }
+    CaseBaseY = B;
+    const int chamfer = static_cast<int>(c.RimThickness / (2 * s)) < 2 ? 1 : 2;
+    const int r = Pi / 2, e = Ph / 2, g = Pg / 2, n = Pn / 2;
+    // Offsets from the centre line and heights above the base of the 14 points.
+    const int dx[14] = {0, r - chamfer, r, r, 0, r - Pq, r - Pq, e, e, e - Pw, g, n, n, 0};
+    const int dy[14] = {0, 0, chamfer, Pr, Pr, Pr, Pt, Pv, Pd, Pd, Pc, Pb, Pa, Pa};
+    const int X = CaseCentreX;
+    for (int i = 0; i < 14; ++i) {
+        CaseOutlineR[i] = {X + dx[i], B - dy[i]};
+        CaseOutlineL[i] = {X - dx[i], B - dy[i]};
+    }
+}
+
+void DrawCaseOutline() {
+    for (const auto* half : {&CaseOutlineR, &CaseOutlineL}) {
+        const auto& P = *half;
+        for (int i = 0; i < 13; ++i)
+            PictureLine(P[i].x, P[i].y, P[i + 1].x, P[i + 1].y, Purple, "");
+        PictureLine(P[13].x, P[13].y, P[12].x, P[12].y, Purple, "");
+    }
+    const auto& R = CaseOutlineR;
+    const auto& L = CaseOutlineL;
+    auto cross = [&](int i) { PictureLine(L[i].x, L[i].y, R[i].x, R[i].y, Purple, ""); };
+    if (R[1].y - R[2].y > 1) cross(2);
+    if (R[5].y - R[6].y > 1) cross(6);
+    if (R[6].y - R[7].y > 0) cross(7);
+    if (R[7].y - R[9].y > 1) cross(9);
+    if (R[11].y - R[12].y > 1) cross(11);
+    if (R[10].y - R[11].y > 1) cross(10);
+}
+
+// A vertical dimension in the current column from the base up to the height y: two
+// arrows pointing at the ends, lines toward the middle, the letter in the gap.
+void VerticalDimension(int Xc, int B, int y, int m) {
+    PictureMoveTo(Xc, B - 3);
+    DrawDimensionGlyph(13);
+    NavyLine(Xc, B - 3, Xc, B - 3 - m);
+    PictureMoveTo(Xc, y + 3);
+    DrawDimensionGlyph(12);
+    NavyLine(Xc, y + 3, Xc, y + 3 + m);
+}
+
+// The position of a height in the current column, its letter between the arrows.
+void HeightDimension(int Xc, int B, int y, int units, int letter) {
+    VerticalDimension(Xc, B, y, Round(units / 2.0 - 7 - 3));
+    Draw("bd10");
+    DrawDimensionGlyph(letter);
+}
+
+// A diameter at height y: the line from the column to the case's left edge, then the
+// arrows at both edges, the right one with its tail and the letter.
+void DiameterLine(int Xc, int y, int leftX) {
+    NavyLine(Xc - 4, y, leftX - 3, y);
+}
+void DiameterArrows(int rightX, int y, const char* tail, int letter) {
+    DrawDimensionGlyph(11);
+    PictureMoveTo(rightX + 3, y);
+    DrawDimensionGlyph(10);
+    Draw(tail);
+    DrawDimensionGlyph(letter);
+}
+
+void DrawCaseDimensions() {
+    const auto& R = CaseOutlineR;
+    const auto& L = CaseOutlineL;
+    const int X = CaseCentreX, B = CaseBaseY;
+    const TCaseDims& c = CaseDims;
+    const double s = InchPerUnitX;
+    const int Pa = Round(c.CaseLength / s), Pb = Round(c.BaseToNeck / s), Pc = Round(c.BaseToShoulder / s),
+              Pd = Round(c.HeadHeight / s);
+    DimLetterShown.fill(0);
+    DimLevel = 0;
+    int d = 0, Xc = L[2].x + 1;
+    auto nextLevel = [&] {
+        ++DimLevel;
+        d = Round(DimLevel * 16.0);
+        Xc = L[2].x - d + 1;
+    };
+
+    // I: the rim, with the arrows inside when there is room, else outside.
+    DimLetterShown[LetterI] = 1;
+    NavyLine(L[2].x, B + 3, L[2].x, B + 14);
+    NavyLine(R[2].x, B + 3, R[2].x, B + 14);
+    if (R[2].x - L[2].x > 25) {
+        NavyLine(X - 5, B + 9, L[2].x + 3, B + 9);
+        DrawDimensionGlyph(10);
+        NavyLine(X + 5, B + 9, R[2].x - 3, B + 9);
+        DrawDimensionGlyph(11);
+        PictureMoveTo(X, B + 12);
+    } else {
+        PictureMoveTo(L[2].x - 3, B + 9);
+        DrawDimensionGlyph(11);
+        Draw("l8");
+        PictureMoveTo(R[2].x + 3, B + 9);
+        DrawDimensionGlyph(10);
+        Draw("r8br8nr8bd3bl4");
+    }
+    DrawDimensionGlyph(LetterI);
+
+    if (c.HeadDia > c.ShoulderDia || c.ShoulderDia > c.NeckDia) {
+        // H and D: the head.
+        if (R[3].y - R[8].y > 1) {
+            nextLevel();
+            DimLetterShown[LetterH] = 1;
+            PictureMoveTo(L[8].x - 3, R[8].y - 2);
+            DrawDimensionGlyph(11);
+            Draw("l" + std::to_string(d));
+            PictureMoveTo(R[8].x + 3, R[8].y - 2);
+            DrawDimensionGlyph(10);
+            Draw("r16br12nr8bd3bl6");
+            DrawDimensionGlyph(LetterH);
+            PictureMoveTo(L[8].x - d + 4, R[8].y - 5);
+            if (Pc - Pd > 29) {
+                DrawDimensionGlyph(13);
+                DimLetterShown[LetterD] = 1;
+                Draw("u10bu18nu10bd12");
+                DrawDimensionGlyph(LetterD);
+                PictureMoveTo(L[8].x - d + 4, B + 3);
+                DrawDimensionGlyph(12);
+                Draw("d10");
+            } else if (!NoRoomForD) {
+                DrawDimensionGlyph(13);
+                DimLetterShown[LetterD] = 1;
+                Draw("u10");
+                PictureMoveTo(L[8].x - d + 4, B + 3);
+                DrawDimensionGlyph(12);
+                Draw("d10bd14nd10bu4");
+                DrawDimensionGlyph(LetterD);
+            }
+        }
+        // C and G: the shoulder.
+        if (R[10].y != R[11].y) {
+            nextLevel();
+            DimLetterShown[LetterC] = 1;
+            HeightDimension(Xc, B, R[10].y, Pc, LetterC);
+            DimLetterShown[LetterG] = 1;
+            DiameterLine(Xc, R[10].y, L[10].x);
+            DiameterArrows(R[10].x, R[10].y, "r16br12nr8bl5bd3", LetterG);
+        }
+        // B and F: the neck.
+        if (R[11].y != R[12].y && Pb - Pc > 2 && Pa - Pb > 2) {
+            nextLevel();
+            DimLetterShown[LetterB] = 1;
+            HeightDimension(Xc, B, R[11].y, Pb, LetterB);
+            DiameterLine(Xc, R[11].y, L[11].x);
+            if (Pb - Pc > 3 && Pa - Pb > 3) {
+                DimLetterShown[LetterF] = 1;
+                DiameterArrows(R[11].x, R[11].y, "r8br12nr16bl6bd3", LetterF);
+            }
+        }
+    }
+
+    // A and E: length and mouth, always.
+    nextLevel();
+    DimLetterShown[LetterA] = 1;
+    if (Pa > 24) {
+        HeightDimension(Xc, B, R[12].y, Pa, LetterA);
+    } else {
+        PictureMoveTo(Xc, B + 3);
+        DrawDimensionGlyph(12);
+        Draw("d12");
+        PictureMoveTo(Xc, R[12].y - 3);
+        DrawDimensionGlyph(13);
+        Draw("u6bu10nu6bd8");
+        DrawDimensionGlyph(LetterA);
+    }
+    DimLetterShown[LetterE] = 1;
+    DiameterLine(Xc, R[12].y, L[12].x);
+    DiameterArrows(R[12].x, R[12].y, "r16br12nr8bl6bd3", LetterE);
+    NavyLine(L[2].x - 3, B, L[2].x - 3 - d, B);
+}
+
+std::string InchesOrMm(double inches) {
+    return MetricUnits ? FixedText(inches * 25.4, 2) : FixedText(inches, 3);
+}
+
+void DrawCaseLegend() {
+    const int wA = PictureTextWidthUnits("A"), wI = PictureTextWidthUnits("I"),
+              t = PictureTextHeightUnits("I");
+    ClearBrush();
+    PictureTextColor = Navy;
+    PictureStyledTextColor = Green;
+    Text(351, 3, TextAlignLeft, TextStyleBold, ShownCalibreName.str());
+    int shown = 0;
+    for (int i = 1; i <= 9; ++i)
+        shown += DimLetterShown[i] ? 1 : 0;
+    const int y = 301 - t - t * shown;
+    Text(536, Round(y - 7.0 * t), TextAlignLeft, TextStylePlain, "Bullet");
+    Text(536, Round(y - 6.0 * t), TextAlignLeft, TextStylePlain, "Dia=" + InchesOrMm(CaseDims.BulletDia));
+    LegendX = 536;
+    LegendEstY = Round(y - 4.7 * t);
+    LegendLenY = Round(y - 3.7 * t);
+    Text(536, Round(y - 2.0 * t), TextAlignLeft, TextStylePlain, MetricUnits ? "  mm" : "inches");
+    Text(536, y - t, TextAlignLeft, TextStylePlain, "-------------");
+    int line = y;
+    for (int i = 1; i <= 9; ++i) {
+        if (!DimLetterShown[i]) continue;
+        const std::string letter(1, static_cast<char>('A' + i - 1));
+        const int x = i == LetterI ? Round(536 + wA / 2.0 - wI / 2.0) : 536;
+        Text(x, line, TextAlignLeft, TextStylePlain, letter);
+        Text(536 + wA + 1, line, TextAlignLeft, TextStylePlain, " = " + InchesOrMm(CaseLetterValues[i]));
+        line += t;
+    }
+    DrawCoinEdge();
+}
+
+bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+void EraseLoadValues() {
+    if (!DrawForPrinter) {
+        FillPictureBackground(111, 338, 310, 389);
+        FillPictureBackground(350, 338, 395, 389);
+        FillPictureBackground(538, 338, 582, 389);
+        FillPictureBackground(450, 355, 500, 371);
+    }
+    LibValuesDrawn = false;
+}
+
+} // namespace
+
+void FindCalibreName(const std::string& calibreSearchText) {
+    ErrorCode = 0;
+    OpenCalibreFile();
+    if (ErrorCode != 0) return;
+    const std::string search = TrimBlanks(calibreSearchText);
+    for (int n = 1; n <= CalibreCount; ++n) {
+        ReadCalibreName(n);
+        if (ErrorCode != 0) break;
+        if (CurrentCalibre.CalibreNo != CurrentLoad.CalibreNo) continue;
+        if (!search.empty() && search[0] != '*') {
+            // The synonyms run forward; a link that does not is the chain's end.
+            int current = n;
+            while (CurrentCalibre.NextRecord > current &&
+                   !SameTextIgnoringCase(TrimBlanks(CurrentCalibre.Name.str()), search)) {
+                current = CurrentCalibre.NextRecord;
+                ReadCalibreName(current);
+                if (ErrorCode != 0) break;
+            }
+        }
+        ShownCalibreName = CurrentCalibre.Name.str();
+        break;
+    }
+    CloseCalibreFile();
+}
+
+void DrawAmmoRecord(int selected, int matchCount, const std::string& calibreSearchText) {
+    if (selected <= 0) return;
+    ErrorCode = 0;
+    OpenAmmoFile();
+    if (ErrorCode > 0) {
+        ShowMessage("Error while opening load data");
+        return;
+    }
+    ReadAmmoRecord(selected);
+    DrawCaseAndBullet(selected, calibreSearchText);
+    if (!LibLabelsDrawn) DrawLoadLabels();
+    DrawLoadValues(matchCount);
+    CloseAmmoFile();
+}
+
+void DrawCaseAndBullet(int selected, const std::string& calibreSearchText) {
+    const bool redrawBullet = !(selected == DrawnLoadRecord && MagnifiedLoadRecord <= 0);
+    if (redrawBullet) ClearDrawingMiddle();
+    if (CurrentLoad.CalibreNo != DrawnCaseCalibre) {
+        ErrorCode = 0;
+        OpenCaseDimFile();
+        if (ErrorCode == 0) ReadCaseDimRecord(CurrentLoad.CalibreNo);
+        ClearDrawingRight();
+        if (CaseDims.HasDimensions == 0) {
+            InchPerUnit = 0.025f;
+            FindCalibreName(calibreSearchText);
+            ClearBrush();
+            PictureTextColor = Navy;
+            PictureStyledTextColor = Green;
+            Text(351, 3, TextAlignLeft, TextStyleBold, ShownCalibreName.str());
+            Text(400, 200, TextAlignLeft, TextStyleBold, "No case dimensions");
+            Text(400, 220, TextAlignLeft, TextStyleBold, "for this caliber");
+            NeckWidthUnits = 35;
+            // Without a legend the bullet's length lines go below the notice.
+            LegendX = 400;
+            LegendEstY = 250;
+            LegendLenY = 266;
+        } else {
+            CalcCaseScale();
+            InchPerUnitX = InchPerUnitY = InchPerUnit;
+            CalcCaseOutline();
+            DrawCaseOutline();
+            DrawCaseDimensions();
+            FindCalibreName(calibreSearchText);
+            DrawCaseLegend();
+        }
+        DrawnCaseCalibre = CurrentLoad.CalibreNo;
+    }
+    if (redrawBullet) {
+        LoadProfileAndMultiBc();
+        DrawnLoadRecord = selected;
+        DrawBulletProfile();
+    }
+}
+
+void DrawLoadLabels() {
+    DrawTextBlockLabels({{110, 339, "Symbol/Load#:"},
+                         {349, 339, "M.V.:"},
+                         {537, 339, "Barrel:"},
+                         {110, 355, "Bullet Style:"},
+                         {349, 355, "M.E.:"},
+                         {537, 355, "B.C.:"},
+                         {110, 371, "Manufacturer:"},
+                         {349, 371, "Wgt.:"},
+                         {537, 371, "Matches:"}},
+                        {{403, 339, LblVelocity.str().c_str()},
+                         {585, 339, LblCmOrIn.str().c_str()},
+                         {402, 355, LblEnergy.str().c_str()},
+                         {402, 371, LblBulletWgt.str().c_str()}});
+}
+
+void DrawLoadValues(int matchCount) {
+    const TCurrentLoad& l = CurrentLoad;
+    BeginTextBlockValues(EraseLoadValues);
+    ReadShownStyleName(true, l.StyleRecord);
+    DrawNameColumn(l.Symbol.str(), CurrentStyle, CodeName(AmmoMakerNames, CurrentCodes.MakerCode));
+    const double mv = l.Velocity;
+    ShownMuzzleVel = FixedText(MetricUnits ? mv * 0.3048 : mv, 0);
+    Text(353, 339, TextAlignLeft, TextStylePlain, ShownMuzzleVel.str());
+    // In double: a velocity and weight near the records' limits square past an Integer.
+    const double energy = std::nearbyint(mv * mv * l.Weight / 450240.0);
+    Text(353, 355, TextAlignLeft, TextStylePlain, FixedText(MetricUnits ? energy * 1.35582 : energy, 0));
+    ShownWeight = MetricUnits ? FixedText(l.Weight * 0.06479891, 2) : FixedText(l.Weight, 0);
+    Text(353, 371, TextAlignLeft, TextStylePlain, ShownWeight.str());
+    ShownBarrel = FixedText(MetricUnits ? l.Barrel / 8.0 * 2.54 : l.Barrel / 8.0, 2);
+    Text(541, 339, TextAlignLeft, TextStylePlain, ShownBarrel.str());
+    ShownG1Bc = FixedText(l.BcG1 / 1000.0, 3);
+    Text(541, 355, TextAlignLeft, TextStylePlain, ShownG1Bc.str());
+    if (CurrentCodes.ShapeFlag) Text(500, 355, TextAlignRight, TextStylePlain, "Est.");
+    Text(541, 371, TextAlignLeft, TextStylePlain, std::to_string(matchCount));
+    ShownMakerCode = CodeName(AmmoMakerCodes, CurrentCodes.MakerCode);
+    ShownShapeName = CodeName(BulletShapeNames, CurrentCodes.ShapeCode);
+}

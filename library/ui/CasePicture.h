@@ -1,0 +1,34 @@
+#pragma once
+// A factory load in the library view: a scaled side view of its calibre's case with
+// dimension lines, arrowheads and the letters A to I, a legend with the calibre name, the
+// bullet diameter and the value of every letter drawn, the load's bullet beside the case
+// (in the case's scale or magnified), and a text block with the load's data. The view
+// decides which load is shown and passes it in.
+#include <array>
+#include <string>
+
+// Draws load record `selected` (nothing for 0 or less). `matchCount` is the last search's
+// count, `calibreSearchText` its calibre text (empty or "*..." for any calibre), which
+// picks the calibre name shown among the synonyms. A load file that cannot be opened
+// shows "Error while opening load data" and draws nothing.
+void DrawAmmoRecord(int selected, int matchCount, const std::string& calibreSearchText);
+// The case and bullet of the load read last, each only when it is not on the canvas yet
+// (the case per calibre, the bullet per load, always when magnified).
+void DrawCaseAndBullet(int selected, const std::string& calibreSearchText);
+void DrawLoadLabels();
+void DrawLoadValues(int matchCount);
+// The name of the load's calibre into ShownCalibreName: its first name, or with a search
+// text the synonym that matches it (the chain's last name when none does).
+void FindCalibreName(const std::string& calibreSearchText);
+
+// ---- The case drawing's state, kept for the legend and for inspection ----
+struct TCasePoint {
+    int x = 0, y = 0;
+};
+// The right and left halves of the outline, base centre (0) to mouth centre (13).
+extern std::array<TCasePoint, 14> CaseOutlineR, CaseOutlineL;
+extern int CaseBaseY;                          // the base line
+extern bool NoRoomForD;                        // a short-bodied long case leaves no room for the letter D
+extern int DimLevel;                           // dimension columns used
+extern std::array<int, 10> DimLetterShown;     // [1..9] = A..I drawn
+extern std::array<float, 10> CaseLetterValues; // [1..9] inches

@@ -1,0 +1,172 @@
+// The shared state of the library pictures, the clearing of their areas and the coin.
+#include "CasePictureState.h"
+
+#include "core/SharedState.h"
+#include "library/LibraryFiles.h"
+#include "views/Graphic.h"
+
+#include <algorithm>
+#include <cmath>
+
+TLibraryPictureHost* LibraryPictureHost = nullptr;
+
+TColor PictureBackColor = 0xFFFFFF;
+bool LibLabelsDrawn = false, LibValuesDrawn = false, BcTableDrawn = false;
+int MagnifiedLoadRecord = 0;
+int CachedAmmoStyleRecord = 0, CachedBulletStyleRecord = 0;
+float InchPerUnit = 0.007f, InchPerUnitX = 0.007f, InchPerUnitY = 0.007f;
+int CaseCentreX = 351;
+int NeckWidthUnits = 35;
+int LegendX = 0, LegendEstY = 0, LegendLenY = 0;
+ShortString<30> ShownCalibreName;
+
+ShortString<20> ShownSymbol;
+ShortString<3> ShownMakerCode;
+ShortString<15> ShownShapeName;
+ShortString<5> ShownMuzzleVel, ShownWeight, ShownBarrel, ShownG1Bc, ShownG7Bc, ShownCustomBc,
+    ShownBulletLength, ShownBulletDia;
+ShortString<8> ShownCustomDragName;
+bool ShownLengthEstimated = false;
+
+void FillPictureBackground(int x1, int y1, int x2, int y2) {
+    if (!PictureCanvas) return;
+    TCanvas& c = *PictureCanvas;
+    c.SetPenColor(PictureBackColor);
+    c.SetPenWidth(1);
+    c.SetBrushColor(PictureBackColor);
+    c.SetBrushStyle(TBrushStyle::Solid);
+    c.Rectangle(DeviceCoord(x1, DrawOffsetX, PictureScaleX), DeviceCoord(y1, DrawOffsetY, PictureScaleY),
+                DeviceCoord(x2, DrawOffsetX, PictureScaleX), DeviceCoord(y2, DrawOffsetY, PictureScaleY));
+}
+
+void ClearDrawingRight() {
+    if (!DrawForPrinter)
+        FillPictureBackground(RightAreaLeft, DrawingAreaTop, RightAreaRight, DrawingAreaBottom);
+    BcTableDrawn = false;
+}
+
+void ClearDrawingMiddle() {
+    if (!DrawForPrinter)
+        FillPictureBackground(MiddleAreaLeft, DrawingAreaTop, MiddleAreaRight, DrawingAreaBottom);
+}
+
+void ClearTextBlock() {
+    if (!DrawForPrinter) {
+        if (LibraryPictureHost) LibraryPictureHost->HideDopplerLink();
+        FillPictureBackground(TextBlockLeft, TextBlockTop, TextBlockRight, TextBlockBottom);
+    }
+    LibLabelsDrawn = LibValuesDrawn = false;
+}
+
+void DrawCoinEdge() {
+    constexpr int red = 12;
+    // A scale that is no number, or none at all, has no coin to show.
+    if (!(InchPerUnitY > 0) || !std::isfinite(0.7 / InchPerUnitY)) return;
+    int d = static_cast<int>(std::nearbyint(std::fmin(0.7 / InchPerUnitY, 100000.0)));
+    if (d % 2 == 0) ++d;
+    const int D = d;
+    const int r = D / 2 + 1;
+    int top = 324, bottom = 330;
+    if (AbLibraryMode == 2) {
+        bottom = 329;
+        top = D > 375 ? 317 : D > 275 ? 319 : D > 200 ? 321 : 323;
+    }
+    PictureLine(CaseCentreX - r, top, CaseCentreX + r, bottom, red, "b");
+    PictureLine(CaseCentreX - r + 1, top, CaseCentreX + r - 1, bottom, red, "b");
+    // The reeding: lines where equal steps of angle around the rim meet the side view.
+    const int degrees = D > 200 ? 4 : D > 150 ? 5 : D > 120 ? 6 : D > 80 ? 9 : D > 60 ? 10 : 12;
+    const double a = degrees * 0.0174533;
+    const int R = D / 2;
+    for (double theta = 1.570795;; theta -= a) {
+        const double x = R * std::cos(theta);
+        const int right = static_cast<int>(std::nearbyint(CaseCentreX + x));
+        const int left = static_cast<int>(std::nearbyint(CaseCentreX - x));
+        PictureLine(right, top, right, bottom, red, "");
+        PictureLine(left, top, left, bottom, red, "");
+        if (!(theta - a > a)) break;
+    }
+}
+
+int PictureTextHeightUnits(const std::string& text) {
+    if (!PictureCanvas) return 0;
+    return static_cast<int>(std::nearbyint(PictureCanvas->TextHeight(text) / PictureScaleY));
+}
+
+int PictureTextWidthUnits(const std::string& text) {
+    if (!PictureCanvas) return 0;
+    return static_cast<int>(std::nearbyint(PictureCanvas->TextWidth(text) / PictureScaleX));
+}
+
+void SetPicturePenColor(int colour) {
+    if (PictureCanvas) PictureCanvas->SetPenColor(ColorIndexToColor(colour));
+}
+
+std::string FixedText(double value, int decimals) {
+    return FormatFixed(value, 15, decimals);
+}
+
+void DrawNameColumn(const std::string& symbol, const TStyleNameRecord& style, const std::string& maker) {
+    ShownSymbol = TrimBlanks(symbol);
+    PictureText(114, 339, TextAlignLeft, TextStylePlain, PictureFitText(ShownSymbol.str(), 192));
+    const std::string styleName = LeftText(PictureFitText(TrimBlanks(style.Name.str()), 192), 30);
+    PictureText(114, 355, TextAlignLeft, TextStylePlain, styleName);
+    if (style.Mark == 'T' || style.Mark == 'R') {
+        const int x = static_cast<int>(std::nearbyint(
+            (PictureCanvas ? PictureCanvas->TextWidth(styleName) : 0) / PictureScaleX + 116.0));
+        SetPicturePenColor(1);
+        if (style.Mark == 'T') {
+            PictureMoveTo(x, 360);
+            PictureDraw("bu4r2nr2d4br5u4f2e2d4");
+        } else {
+            PictureMoveTo(x, 361);
+            PictureDraw("br4u4r3f1g1l1nl2f2");
+            PictureDraw("bd2bl1l4h2u4e2r5f2d4g2");
+        }
+    }
+    PictureText(114, 371, TextAlignLeft, TextStylePlain, PictureFitText(TrimBlanks(maker), 192));
+}
+
+void ReadShownStyleName(bool ammo, int styleRecord) {
+    int& cached = ammo ? CachedAmmoStyleRecord : CachedBulletStyleRecord;
+    if (styleRecord == cached) return;
+    ErrorCode = 0;
+    if (ammo)
+        OpenAmmoStyleFile();
+    else
+        OpenBulletStyleFile();
+    if (ErrorCode != 0) return;
+    if (ammo)
+        ReadAmmoStyleName(styleRecord);
+    else
+        ReadBulletStyleName(styleRecord);
+    cached = styleRecord;
+}
+
+int PictureRound(double v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9)));
+}
+
+void ClearPictureBrush() {
+    if (PictureCanvas) PictureCanvas->SetBrushStyle(TBrushStyle::Clear);
+}
+
+void DrawTextBlockLabels(std::initializer_list<TPictureLabel> captions,
+                         std::initializer_list<TPictureLabel> units) {
+    ClearTextBlock();
+    ClearPictureBrush();
+    PictureTextColor = 1;
+    PictureStyledTextColor = 0;
+    for (const TPictureLabel& l : captions)
+        PictureText(l.x, l.y, TextAlignRight, TextStyleBold, l.text);
+    for (const TPictureLabel& l : units)
+        PictureText(l.x, l.y, TextAlignLeft, TextStyleBold, l.text);
+    LibLabelsDrawn = true;
+}
+
+void BeginTextBlockValues(void (*erase)()) {
+    if (LibValuesDrawn) erase();
+    LibValuesDrawn = true;
+    ClearPictureBrush();
+    PictureTextColor = PictureStyledTextColor = 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A small projectile library written by the record encoders into a temporary program
+// folder, and a logging picture canvas, for the tests of the load, case and bullet
+// pictures.
+#include "library/LibraryRecords.h"
+#include "support/TempFolder.h"
+#include "views/DrawCanvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Calibre numbers of the fixture (record n of the case file is calibre n).
+enum TFixtureCalibre {
+    CalBottleneck = 1, // a .308-sized rimless bottlenecked case
+    CalStraight = 2,   // a .45-sized straight-walled pistol case
+    CalBelted = 3,     // a .300 magnum-sized belted case
+    CalShortBody = 4,  // a short case that is mostly shoulder and neck
+    CalNoRoomForD = 5, // a longer case with the same short body
+    CalTiny = 6,       // a case so small its rim and length are dimensioned from outside
+    CalNoDims = 7,     // a calibre without a case drawing
+};
+
+// Load records: one per calibre in calibre order, the bottlenecked calibre twice.
+enum TFixtureLoad {
+    LoadBottleneck = 1,
+    LoadBottleneck2,
+    LoadStraight,
+    LoadBelted,
+    LoadShortBody,
+    LoadNoRoomForD,
+    LoadTiny,
+    LoadNoDims
+};
+
+// Profiles of the fixture.
+TProfileBytes SpitzerBoatTail();    // tangent ogive, round tip, boat tail, knurled cannelure
+TProfileBytes Wadcutter();          // no nose, band grooves
+TProfileBytes ConeFlatPoint();      // cone with a flat tip and a stepped base
+TProfileBytes SteppedConePointed(); // cone with a 45-degree step, pointed tip, notched band
+TProfileBytes SecantHollowPoint();  // secant ogive, hatched body, tip marking, rebated tail
+TProfileBytes SpecialOutline(std::uint8_t code);
+
+class PictureTest : public ::testing::Test {
+  public:
+    PictureTest();
+    ~PictureTest() override;
+    // Writes the library; `bullets` replaces the default bullet file.
+    void WriteLibrary(const std::vector<TBulletRecord>& bullets = {});
+    // The canvas draws on an image of the view's picture size as well as logging.
+    void UsePainter();
+    std::string LogText() const;
+    // Compares the log with the golden file of the fixtures folder (QM_WRITE_GOLDEN
+    // writes it anew).
+    void ExpectGoldenLog(const std::string& name) const;
+    bool LogHas(const std::string& entry) const;
+    // The text entries' strings, in order.
+    std::vector<std::string> Texts() const;
+
+    TempFolder folder;
+    std::vector<std::string> log;
+    QImage image{612, 390, QImage::Format_RGB32};
+    std::unique_ptr<QPainter> painter;
+    std::unique_ptr<TCanvas> canvas;
+};
+
+TBulletRecord FixtureBullet(int diameter, const TProfileBytes& profile);
