@@ -16,13 +16,12 @@
 #include "platform/SpeedButtons.h"
 #include "shell/TraceWindow.h"
 #include "shell/WindowBounds.h"
+#include "views/TraceTabs.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QSlider>
 #include <QTabBar>
 #include <QToolButton>
@@ -42,8 +41,6 @@ QSlider* NewTrackBar(QWidget* parent, const char* name) {
     bar->setTickPosition(QSlider::NoTicks);
     return bar;
 }
-
-bool TraceOpen(int t) { return t >= 1 && t <= 3 && TraceActive[static_cast<std::size_t>(t)]; }
 
 } // namespace
 
@@ -115,12 +112,8 @@ void TfrmBoresight::BuildLayout() {
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, TrackBarRange, Label2, TrackBarTargetRng})
         bottom->addWidget(w);
 
-    TabSet1 = new QTabBar(this);
-    TabSet1->setObjectName("TabSet1");
+    TabSet1 = NewTraceTabSet(this);
     TabSet1->setToolTip("Select Trace");
-    TabSet1->setShape(QTabBar::RoundedSouth);
-    TabSet1->setDrawBase(false);
-    TabSet1->setExpanding(false);
 
     auto* form = new QVBoxLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
@@ -130,14 +123,7 @@ void TfrmBoresight::BuildLayout() {
     form->addWidget(pnlBottom);
     form->addWidget(TabSet1);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    QAction* update = PopupMenu1->addAction("Update");
-    update->setObjectName("Update1");
-    connect(update, &QAction::triggered, this, [this] { CalcAsNeeded(ViewHost()); });
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+    PopupMenu1 = NewUpdatePopup(*this);
 
     connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
     connect(TrackBarRange, &QSlider::valueChanged, this, [this] { TrackBarRangeChange(); });
@@ -216,7 +202,7 @@ void TfrmBoresight::RestoreView() {
     setWindowTitle("Laser Boresight Target");
     if (QMdiSubWindow* window = Window()) SetBounds(window, BoresightSettings.Bounds);
     const int stored = BoresightSettings.Trace;
-    ShownTrace = TraceOpen(stored) ? stored : 0;
+    ShownTrace = TraceIsActive(stored) ? stored : 0;
     BoresightSettings.Trace = 0;
     if (!BuildTraceTabs()) {
         CloseView();
@@ -235,7 +221,7 @@ void TfrmBoresight::RestoreView() {
 // ---- Bars and tabs ---------------------------------------------------------------------------
 
 void TfrmBoresight::UpdateRangeBar() {
-    if (!TraceOpen(ShownTrace)) return;
+    if (!TraceIsActive(ShownTrace)) return;
     const TSetting setting(UpdatingRangeBar);
     const auto t = static_cast<std::size_t>(ShownTrace);
     const TTraceWindow* window = TraceForms[t];
@@ -249,7 +235,7 @@ void TfrmBoresight::UpdateRangeBar() {
 }
 
 void TfrmBoresight::UpdateTargetBar() {
-    if (!TraceOpen(ShownTrace)) return;
+    if (!TraceIsActive(ShownTrace)) return;
     const TSetting setting(UpdatingTargetBar);
     const auto t = static_cast<std::size_t>(ShownTrace);
     TrackBarTargetRng->setMaximum(GraphRanges[t] * TargetScale);
@@ -260,33 +246,23 @@ void TfrmBoresight::UpdateTargetBar() {
 }
 
 void TfrmBoresight::TrackBarRangeChange() {
-    if (UpdatingRangeBar || !TraceOpen(ShownTrace)) return;
+    if (UpdatingRangeBar || !TraceIsActive(ShownTrace)) return;
     GraphRanges[static_cast<std::size_t>(ShownTrace)] = TrackBarRange->value();
     UpdateTargetBar();
     DrawSolution();
 }
 
 void TfrmBoresight::TrackBarTargetRngChange() {
-    if (UpdatingTargetBar || !TraceOpen(ShownTrace)) return;
+    if (UpdatingTargetBar || !TraceIsActive(ShownTrace)) return;
     TargetRanges[static_cast<std::size_t>(ShownTrace)] = TrackBarTargetRng->value();
     DrawSolution();
 }
 
 bool TfrmBoresight::BuildTraceTabs() {
     const TSetting setting(BuildingTabs);
-    while (TabSet1->count() > 0) TabSet1->removeTab(0);
-    TabTraces.fill(0);
-    TraceTabs.fill(-1);
-    for (int i = 1; i <= 3; ++i) {
-        if (!TraceOpen(i)) continue;
-        const int tab = TabSet1->addTab(QString("Trace %1").arg(i));
-        TabTraces[static_cast<std::size_t>(tab)] = i;
-        TraceTabs[static_cast<std::size_t>(i)] = tab;
-    }
-    if (!TraceOpen(ShownTrace)) ShownTrace = TabSet1->count() > 0 ? TabTraces[0] : 0;
-    if (ShownTrace == 0) return false;
-    TabSet1->setCurrentIndex(TraceTabs[static_cast<std::size_t>(ShownTrace)]);
-    return true;
+    if (!TraceIsActive(ShownTrace)) ShownTrace = FirstActiveTrace();
+    ::BuildTraceTabs(TabSet1, TabTraces, TraceTabs, ShownTrace);
+    return ShownTrace != 0;
 }
 
 void TfrmBoresight::TabSet1Click() {

@@ -108,7 +108,7 @@ public:
         TChartSeries* Series = nullptr;
     };
     std::array<TSeriesSlot, 4> SeriesSlots{};
-    std::array<int, 4> TabTraces{}; // tab index -> trace
+    std::array<int, 3> TabTraces{}; // tab index -> trace
     std::array<int, 4> TraceTabs{}; // [1..3] trace -> tab index, -1 none
     bool Restored = false, Activating = false, UpdatingRangeBar = false, UpdatingTargetBar = false,
          BuildingTabs = false;

@@ -3,8 +3,10 @@
 #include "core/SharedState.h"
 #include "shell/ViewForm.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -33,4 +35,16 @@ void CalcAsNeeded(TViewHost& host) {
     host.FocusTmpPanel();
     RecalcRunning = true;
     host.RecalcTraces();
+}
+
+QMenu* NewUpdatePopup(TViewForm& view) {
+    auto* menu = new QMenu(&view);
+    menu->setObjectName("PopupMenu1");
+    QAction* update = menu->addAction("Update");
+    update->setObjectName("Update1");
+    QObject::connect(update, &QAction::triggered, &view, [&view] { CalcAsNeeded(view.ViewHost()); });
+    view.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&view, &QWidget::customContextMenuRequested, menu,
+                     [&view, menu](const QPoint& at) { menu->popup(view.mapToGlobal(at)); });
+    return menu;
 }

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <functional>
 
+class QMenu;
 class TViewForm;
 class TViewHost;
 
@@ -19,6 +20,9 @@ void ConnectViewActivation(TViewForm& view, QSize minimumSize, std::function<voi
 // The popup's "Update": the main window's "&Calc as needed" (nothing while a
 // recalculation runs).
 void CalcAsNeeded(TViewHost& host);
+// The view's context menu "PopupMenu1" with its one item "Update" (CalcAsNeeded), shown
+// where the view is right-clicked.
+QMenu* NewUpdatePopup(TViewForm& view);
 
 // A flag held while the program sets a control, so that the control's handler ignores
 // the change it causes; restored however the setting ends.

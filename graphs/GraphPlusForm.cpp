@@ -184,14 +184,7 @@ void TfrmGraphPlus::BuildLayout() {
     TimerRestart1->setInterval(100);
     TimerRestart1->setSingleShot(true);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    QAction* update = PopupMenu1->addAction("Update");
-    update->setObjectName("Update1");
-    connect(update, &QAction::triggered, this, [this] { CalcAsNeeded(ViewHost()); });
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+    PopupMenu1 = NewUpdatePopup(*this);
 
     connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
     connect(cbXaxisType, &QComboBox::activated, this, [this] { cbXaxisTypeClick(); });

@@ -9,7 +9,6 @@
 #include "core/Constants.h"
 #include "core/ExportText.h"
 #include "core/FileReplace.h"
-#include "core/Host.h"
 #include "core/SharedState.h"
 #include "platform/Messages.h"
 #include "platform/xls/XlsWorkbook.h"
@@ -23,10 +22,6 @@ const std::string RowLabel = "Zero Range"; // written a letter per grid line
 constexpr int LabelLines = 10;
 constexpr int XlsSilver = 15; // palette colours of the workbook
 constexpr int XlsGreen = 10;
-
-void ChartWriteFailed(const std::string& text) {
-    Host().MessageDlg(text, TMsgDlgType::mtError, mbOK);
-}
 
 std::string LabelLetter(int line) {
     return line < static_cast<int>(RowLabel.size()) ? RowLabel.substr(static_cast<std::size_t>(line), 1)
@@ -66,7 +61,7 @@ void TChartForm::FileChartCtrl() {
     }
     file += CrLf;
     if (ReplaceFile(path, file.data(), file.size()) != 0)
-        ChartWriteFailed("Exception in CHARTDisplay FileChartCtrl()");
+        ShowExportFailure("Exception in CHARTDisplay FileChartCtrl()");
 }
 
 void TChartForm::SaveToExcel() {
@@ -112,5 +107,5 @@ void TChartForm::SaveToExcel() {
             }
         }
     if (book.SaveAs(name) != 0)
-        ChartWriteFailed("Unable to write the file " + ToAnsi(QString::fromStdString(name)));
+        ShowExportFailure("Unable to write the file " + ToAnsi(QString::fromStdString(name)));
 }

@@ -83,6 +83,47 @@ QPolygon LinePixels(QPoint from, QPoint to) {
     return pixels;
 }
 
+// The device's pixels, grown by `margin` on every side.
+QRect DeviceRect(const QPainter& painter, int margin) {
+    const QPaintDevice* device = painter.device();
+    return QRect(0, 0, device ? device->width() : 0, device ? device->height() : 0)
+        .adjusted(-margin, -margin, margin, margin);
+}
+
+// Lines are walked pixel by pixel only this far outside the device; a longer one (a wild
+// coordinate reaches 2^30) is first cut to the device, since walking its pixels would
+// cost time and memory in proportion to its length.
+constexpr int WalkMargin = 1 << 14;
+
+// Cuts the line from `from` to `to` to the rectangle (Liang-Barsky); false when it
+// misses it. An end that lies inside stays exactly where it was.
+bool CutLineTo(QPoint& from, QPoint& to, const QRect& r) {
+    const double x0 = from.x(), y0 = from.y(), dx = double(to.x()) - x0, dy = double(to.y()) - y0;
+    double t0 = 0, t1 = 1;
+    const auto edge = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!edge(-dx, x0 - r.left()) || !edge(dx, r.right() - x0) || !edge(-dy, y0 - r.top()) ||
+        !edge(dy, r.bottom() - y0))
+        return false;
+    const QPoint cutFrom(static_cast<int>(std::lround(x0 + t0 * dx)),
+                         static_cast<int>(std::lround(y0 + t0 * dy)));
+    const QPoint cutTo(static_cast<int>(std::lround(x0 + t1 * dx)),
+                       static_cast<int>(std::lround(y0 + t1 * dy)));
+    if (t0 > 0) from = cutFrom;
+    if (t1 < 1) to = cutTo;
+    return true;
+}
+
 } // namespace
 
 TCanvas::TCanvas(QPainter* painter) : painter_(painter) {}
@@ -170,7 +211,12 @@ void TCanvas::LineTo(int x, int y) {
             QPen dots = painter_->pen();
             dots.setCapStyle(Qt::SquareCap); // a point with a flat cap covers nothing
             painter_->setPen(dots);
-            painter_->drawPoints(LinePixels(penPos_, QPoint(x, y)));
+            QPoint from = penPos_, to(x, y);
+            const QRect walked = DeviceRect(*painter_, WalkMargin);
+            // A cut end lies outside the device, where leaving out the end pixel cannot show.
+            if ((walked.contains(from) && walked.contains(to)) ||
+                CutLineTo(from, to, DeviceRect(*painter_, 2)))
+                painter_->drawPoints(LinePixels(from, to));
         }
     }
     penPos_ = QPoint(x, y);
@@ -181,9 +227,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (!painter_) return;
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
-    if (right - left < 1 || bottom - top < 1) return;
+    if (right <= left || bottom <= top) return;
     PreparePainter(true);
-    painter_->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    // Edges further out than the pen reaches cannot show: the rectangle is cut there, so
+    // that wild corners neither overflow its size nor reach the painter.
+    const QRect shown = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))
+                            .intersected(DeviceRect(*painter_, penWidth_ + 2));
+    if (!shown.isEmpty()) painter_->drawRect(shown.adjusted(0, 0, -1, -1));
 }
 
 void TCanvas::Polygon(const std::vector<QPoint>& points) {
@@ -202,15 +252,15 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     if (!painter_) return;
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
-    if (right - left < 1 || bottom - top < 1) return;
-    const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
-    const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
+    if (right <= left || bottom <= top) return;
+    const double cx = (double(left) + right) / 2.0, cy = (double(top) + bottom) / 2.0;
+    const double rx = (double(right) - left) / 2.0, ry = (double(bottom) - top) / 2.0;
     const double start = EllipseAngle(cx, cy, rx, ry, x3, y3);
     double span = EllipseAngle(cx, cy, rx, ry, x4, y4) - start;
     while (span <= 0)
         span += 360.0 * 16; // the same ray twice is the whole ellipse
     PreparePainter(false);
-    painter_->drawArc(QRect(left, top, right - left - 1, bottom - top - 1),
+    painter_->drawArc(QRect(QPoint(left, top), QPoint(right - 2, bottom - 2)),
                       static_cast<int>(std::lround(start)), static_cast<int>(std::lround(span)));
 }
 

@@ -9,7 +9,6 @@
 #include "core/Constants.h"
 #include "core/ExportText.h"
 #include "core/FileReplace.h"
-#include "core/Host.h"
 #include "core/SharedState.h"
 #include "platform/Messages.h"
 #include "platform/xls/XlsWorkbook.h"
@@ -17,10 +16,6 @@
 #include <QToolButton>
 
 namespace {
-
-void ExamineWriteFailed(const std::string& text) {
-    Host().MessageDlg(text, TMsgDlgType::mtError, mbOK);
-}
 
 void BoldRightText(TXlsCell& cell, const std::string& text) {
     cell.SetText(text);
@@ -48,14 +43,10 @@ void TExamineForm::FileExamineCtrl() {
     }
     ExamineTextExport = false;
     file += sep + sep + sep + sep + ToAnsi(windowTitle()) + crlf + crlf;
-    for (int r = 0; r < StringGrid1->RowCount(); ++r) {
-        for (int c = 0; c < StringGrid1->ColCount(); ++c)
-            file += sep + ToAnsi(StringGrid1->Cell(c, r));
-        file += crlf;
-    }
+    AppendGridLines(file, *StringGrid1);
     file += crlf;
     if (ReplaceFile(path, file.data(), file.size()) != 0)
-        ExamineWriteFailed("Exception in Examine FileExamineCtrl()");
+        ShowExportFailure("Exception in Examine FileExamineCtrl()");
 }
 
 void TExamineForm::SaveToExcel() {
@@ -92,5 +83,5 @@ void TExamineForm::SaveToExcel() {
             SetGridNumber(data.Cell(c + 1, k), ToAnsi(StringGrid1->Cell(c, t)));
     }
     if (book.SaveAs(name) != 0)
-        ExamineWriteFailed("Unable to write the file " + ToAnsi(QString::fromStdString(name)));
+        ShowExportFailure("Unable to write the file " + ToAnsi(QString::fromStdString(name)));
 }

@@ -32,6 +32,10 @@ namespace {
 constexpr THelpContext HelpContextExamine = 63_help;
 constexpr int GridHeight = 100;
 constexpr int ControlsTop = 118;
+// The nine quantity tabs fit the default 580-pixel window beside the two buttons only
+// in a smaller font with narrow padding.
+constexpr int TabFontPixels = 13;
+constexpr int TabSidePadding = 3;
 const QString NoValue = "----";
 
 bool ShowsZeroControls(int quantity) {
@@ -66,6 +70,9 @@ TExamineForm::TExamineForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId
     pnlJustBelowGrid = NewPanel(this, "pnlJustBelowGrid");
 
     TabSet1 = NewTraceTabSet(this);
+    QFont tabFont = arial;
+    tabFont.setPixelSize(TabFontPixels);
+    TabSet1->setFont(tabFont);
     for (int q = 0; q < ResultQuantityCount; ++q)
         TabSet1->addTab(ExamineQuantityOf(q).Tab);
     TabSet1->setToolTip("Click the tab for the data you want to examine");
@@ -216,7 +223,7 @@ void TExamineForm::ApplyColors() {
     StringGrid1->SetFixedColor(window);
     StringGrid1->SetColor(edit);
     SetEditColor(ComboBox1, EditBoxColor);
-    ColorTraceTabs(TabSet1, window, edit);
+    ColorTraceTabs(TabSet1, window, edit, TabSidePadding);
 }
 
 void TExamineForm::BuildIncrementList() {

@@ -8,21 +8,12 @@
 #include "core/ExportText.h"
 #include "core/FileReplace.h"
 #include "core/GenRtn.h"
-#include "core/Host.h"
 #include "core/PrintState.h"
 #include "core/SharedState.h"
 #include "platform/Messages.h"
 #include "platform/xls/XlsWorkbook.h"
 
 #include <QToolButton>
-
-namespace {
-
-void ReportWriteFailed(const std::string& text) {
-    Host().MessageDlg(text, TMsgDlgType::mtError, mbOK);
-}
-
-} // namespace
 
 void TReportForm::FileBtnClick() {
     ViewHost().PopupSaveMenu(sfReport, FileBtn->mapToGlobal(QPoint(15, 0)));
@@ -40,14 +31,10 @@ void TReportForm::FileRptCtrl() {
     file += CrLf;
     WriteExportLine(file, {"", "", "", "Report Trace"});
     file += CrLf;
-    for (int r = 0; r < StringGrid1->RowCount(); ++r) {
-        for (int c = 0; c < StringGrid1->ColCount(); ++c)
-            file += std::string(ExportFieldSep) + ToAnsi(StringGrid1->Cell(c, r));
-        file += CrLf;
-    }
+    AppendGridLines(file, *StringGrid1);
     file += CrLf;
     if (ReplaceFile(path, file.data(), file.size()) != 0)
-        ReportWriteFailed("Exception in Report FileRptCtrl()");
+        ShowExportFailure("Exception in Report FileRptCtrl()");
 }
 
 void TReportForm::SaveToExcel() {
@@ -70,5 +57,5 @@ void TReportForm::SaveToExcel() {
             }
         }
     if (book.SaveAs(name) != 0)
-        ReportWriteFailed("Unable to write the file " + ToAnsi(QString::fromStdString(name)));
+        ShowExportFailure("Unable to write the file " + ToAnsi(QString::fromStdString(name)));
 }

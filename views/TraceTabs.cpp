@@ -66,11 +66,11 @@ void BuildTraceTabs(QTabBar* tabs, std::array<int, 3>& tabTrace, std::array<int,
         tabs->setCurrentIndex(traceTab[static_cast<std::size_t>(shownTrace)]);
 }
 
-void ColorTraceTabs(QTabBar* tabs, const QColor& window, const QColor& edit) {
+void ColorTraceTabs(QTabBar* tabs, const QColor& window, const QColor& edit, int sidePadding) {
     tabs->setStyleSheet(QString("QTabBar { background: %1; }"
-                                "QTabBar::tab { background: %2; border: 1px solid gray; padding: 2px 10px; }"
+                                "QTabBar::tab { background: %2; border: 1px solid gray; padding: 2px %3px; }"
                                 "QTabBar::tab:selected { background: %1; }")
-                            .arg(window.name(), edit.name()));
+                            .arg(window.name(), edit.name(), QString::number(sidePadding)));
 }
 
 void FillIncrementList(QComboBox* list, int& increment) {

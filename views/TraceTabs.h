@@ -36,8 +36,9 @@ TViewBottomBar NewViewBottomBar(QWidget* form);
 // signals; the caller then runs its tab handler.
 void BuildTraceTabs(QTabBar* tabs, std::array<int, 3>& tabTrace, std::array<int, 4>& traceTab,
                     int shownTrace);
-// Background and selected tab in the window colour, the other tabs in the edit colour.
-void ColorTraceTabs(QTabBar* tabs, const QColor& window, const QColor& edit);
+// Background and selected tab in the window colour, the other tabs in the edit colour;
+// `sidePadding` pixels left and right of each tab's text.
+void ColorTraceTabs(QTabBar* tabs, const QColor& window, const QColor& edit, int sidePadding = 10);
 
 // The increments of the current range scale, each followed by " Meters" or " Yards";
 // `increment` outside 1..count becomes the largest, and its item is selected.

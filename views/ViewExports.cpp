@@ -1,5 +1,10 @@
 #include "ViewExports.h"
 
+#include "FrozenGrid.h"
+#include "core/Constants.h"
+#include "core/Host.h"
+#include "platform/Messages.h"
+
 #include "core/ExportText.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
@@ -29,4 +34,16 @@ void SetGridNumber(TXlsCell& cell, const std::string& text) {
         cell.SetText(text);
     else
         cell.SetNumber(TrimTextToFloat(text, 0));
+}
+
+void AppendGridLines(std::string& file, const TFrozenGrid& grid) {
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        for (int c = 0; c < grid.ColCount(); ++c)
+            file += std::string(ExportFieldSep) + ToAnsi(grid.Cell(c, r));
+        file += CrLf;
+    }
+}
+
+void ShowExportFailure(const std::string& text) {
+    Host().MessageDlg(text, TMsgDlgType::mtError, mbOK);
 }

@@ -6,12 +6,20 @@
 #include <string>
 
 class QWidget;
+class TFrozenGrid;
 struct TXlsCell;
 
 // The chosen path, or an empty text when the user cancels. `viewFiles` is the filter
 // of the view's files, such as "Chart Files (chart.*)".
 std::string AskTextExportName(QWidget* owner, const char* title, const char* viewFiles,
                               const std::string& base);
+
+// Every row of the grid as a text-file line: each cell, the row's label first, after a
+// separator (TAB), the line ended by CR LF.
+void AppendGridLines(std::string& file, const TFrozenGrid& grid);
+
+// The error box of an export that could not be written.
+void ShowExportFailure(const std::string& text);
 
 // A grid cell's text as a workbook number (a text that is no number counts 0); the
 // "----" of a value out of range stays that text, so that it does not read as a value.

@@ -310,4 +310,39 @@ TEST_F(DrawingKitPixels, LinesAndRectanglesFollowThePlatformPixelRules) {
         EXPECT_EQ(image.pixel(p.x, p.y) == p.expected, p.equal) << p.x << "," << p.y;
 }
 
+// A wild coordinate (a long count in a command text, a damaged size) puts a line's end
+// near 2^30 pixels away: only what lies on the picture is drawn, at once.
+TEST_F(DrawingKitPixels, LinesAndRectanglesReachingFarOutsideDrawWhatShows) {
+    const QImage before = image.copy();
+    GraphLine(-2000000000, 30, 2000000000, 2000000000, 9, "bf"); // rows 30 down, all across
+    screen.SetPenColor(0);
+    PictureMoveTo(10, 20);
+    PictureDraw("r999999999");
+    EXPECT_EQ(DrawPosX, 1000000009);
+    GraphLine(-2000000000, 5, 2000000000, 5, 0, ""); // both ends far out, either side
+    GraphLine(2000000000, 8, 2000000000, 9, 0, "");  // all of it outside: nothing
+    GraphLine(40, 10, 40, -2000000000, 0, "");       // drawn from the inside outward
+    painter.end();
+    struct Px {
+        int x, y;
+        QRgb expected; // 0: as before
+    } pixels[] = {
+        {0, 5, qRgb(0, 0, 0)},
+        {63, 5, qRgb(0, 0, 0)},
+        {10, 20, qRgb(0, 0, 0)},
+        {63, 20, qRgb(0, 0, 0)},
+        {9, 20, 0},
+        {40, 10, qRgb(0, 0, 0)},
+        {40, 0, qRgb(0, 0, 0)},
+        {40, 11, 0},
+        {0, 30, qRgb(0, 0, 255)},
+        {63, 63, qRgb(0, 0, 255)},
+        {30, 29, 0},
+        {63, 8, 0},
+    };
+    for (const Px& p : pixels)
+        EXPECT_EQ(image.pixel(p.x, p.y), p.expected ? p.expected : before.pixel(p.x, p.y))
+            << p.x << "," << p.y;
+}
+
 } // namespace

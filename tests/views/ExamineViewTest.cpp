@@ -8,6 +8,7 @@
 #include "core/FieldLimits.h"
 #include "core/SharedState.h"
 #include "core/TraceNumbers.h"
+#include "core/ViewSettings.h"
 #include "core/ViewState.h"
 #include "editor/TraceForm.h"
 #include "views/Comparator.h"
@@ -174,6 +175,18 @@ TEST_F(ExamineViewTest, ClosedTracesShowDashesAndTheLastClosesTheView) {
     QApplication::processEvents();
     EXPECT_EQ(form->View(TViewId::Examine), nullptr);
     EXPECT_FALSE(ExamineOpen);
+}
+
+TEST_F(ExamineViewTest, TheNineTabsFitTheDefaultWindow) {
+    StartOnScale(4, {1}, 4, rqVelocity);
+    ExaminePlacement = {30, 180, 580, 205};
+    ASSERT_NE(OpenExamine(), nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(examine->Window()->width(), 580);
+    const QTabBar* tabs = examine->TabSet1;
+    ASSERT_EQ(tabs->count(), 9);
+    // No tab is hidden behind the scroll arrows.
+    EXPECT_LE(tabs->tabRect(8).right(), tabs->width() - 1);
 }
 
 TEST_F(ExamineViewTest, ZeroStepsMoveByOneIncrement) {
