@@ -351,39 +351,7 @@ void DrawRoundTip() {
 } // namespace
 
 void DecodeProfileBytes(const TProfileBytes& p) {
-    const float W = G.W;
-    if (p[0] < 128) S.OgiveCal = static_cast<float>(p[0] / (2 * std::sqrt(137.0 - p[0])) + 0.5);
-    S.Hatched = p[1] & 128;
-    S.ShankPct = 8 * ((p[1] >> 6) & 1) + (p[2] >> 5);
-    const int sec = p[2] & 31;
-    S.SecantCal = static_cast<float>(sec / (2 * std::sqrt(40.0 - sec)));
-    const int d1 = p[3] & 63;
-    S.D1 = static_cast<float>(W * (100 - d1 / (std::sqrt(69.0 - d1) / 2)) / 100);
-    S.TipMarkKind = 4 * (p[3] >> 6) + (p[4] >> 6);
-    const int d2 = p[4] & 63;
-    double f;
-    if (d2 < 32) {
-        f = d2 / (std::sqrt(35.0 - d2) / 3) / 100;
-    } else {
-        const int y = 63 - d2;
-        f = (100 - y / (std::sqrt(35.0 - y) / 3)) / 100;
-    }
-    S.D2 = static_cast<float>(S.D1 * f);
-    const int d3 = p[5] & 63;
-    S.D3 = static_cast<float>(W * (100 - d3 / (std::sqrt(69.0 - d3) / 2)) / 100);
-    S.NoseType = p[5] >> 6;
-    const int bt = p[6] & 31;
-    S.BoatTailCal = static_cast<float>(bt / (15 * std::sqrt(35.0 - bt)));
-    S.RebatedTail = p[6] & 32;
-    S.SteppedBase = p[6] & 64;
-    S.NoseLine = p[6] & 128;
-    S.TipMarkPos = static_cast<float>((p[7] & 31) / 20.0 - 0.5);
-    S.TipKind = p[7] >> 5;
-    S.BearingCal = static_cast<float>(p[8] / 50.0);
-    S.Groove1 = p[9];
-    S.Groove2 = p[10];
-    S.Groove3 = p[11];
-    S.GrooveCtl = p[12];
+    DecodeProfileBytes(p, G.W, S);
 }
 
 void LayOutGrooves() {

@@ -6,26 +6,13 @@
 // line). The special outlines of the bullet picture reuse the nose, tip and marking with
 // parameters of their own. All in purple on the picture canvas, in logical units.
 #include "library/LibraryRecords.h"
+#include "library/ProfileParams.h"
 
 #include <array>
 
-// The shape parameters of the profile bytes; recomputed at every drawing.
-struct TBulletShape {
-    float OgiveCal = 0.5f; // ogive radius in multiples of D1
-    bool Hatched = false;  // the body is cross-hatched
-    int ShankPct = 0;      // 0..15: share of the bearing below the grooves, in steps of 2 %
-    float SecantCal = 0;   // below 0.05 a tangent ogive, else secant
-    float D1 = 0, D2 = 0;  // diameters at the nose's base and end, units
-    int TipMarkKind = 0;   // 0..15
-    float D3 = 0;          // diameter at the base of the boat tail, units
-    int NoseType = 0;      // 0 none, 1 ogive arc, 2 cone, 3 cone ending in a 45-degree step
-    float BoatTailCal = 0; // boat-tail length in multiples of W
-    bool RebatedTail = false, SteppedBase = false, NoseLine = false;
-    float TipMarkPos = 0; // marking depth below the nose's end in multiples of D1
-    int TipKind = 0;      // 0..7
-    float BearingCal = 0; // bearing length in multiples of W
-    std::uint8_t Groove1 = 0, Groove2 = 0, Groove3 = 0, GrooveCtl = 0;
-};
+// The shape parameters of the profile bytes, decoded as the library's files encode them;
+// recomputed at every drawing.
+using TBulletShape = TProfileParams;
 
 // A point the arc walk took.
 struct TPlotPoint {
