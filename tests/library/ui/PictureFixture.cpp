@@ -15,17 +15,6 @@
 
 namespace {
 
-template <class R, int Size>
-std::string Records(const std::vector<R>& records, void (*encode)(const R&, std::uint8_t*)) {
-    std::string bytes;
-    std::uint8_t buf[Size];
-    for (const R& r : records) {
-        encode(r, buf);
-        bytes.append(reinterpret_cast<const char*>(buf), Size);
-    }
-    return bytes;
-}
-
 // Thousandths of an inch: length A, B, C, head height D, bevel, groove top, rim thickness,
 // rim I, head H, belt step, shoulder G, neck E/F, groove depth, bullet diameter.
 TCaseDimRecord Case(std::array<int, 14> v, bool has = true) {
@@ -182,7 +171,7 @@ PictureTest::~PictureTest() {
 
 void PictureTest::WriteLibrary(const std::vector<TBulletRecord>& bullets) {
     folder.write(ABCdatFileName,
-                 Records<TCaseDimRecord, CaseDimRecordSize>(
+                 EncodeRecords<TCaseDimRecord, CaseDimRecordSize>(
                      {Case({2015, 1720, 1560, 200, 110, 80, 54, 473, 470, 0, 454, 343, 40, 308}),
                       Case({898, 898, 898, 100, 90, 70, 49, 480, 476, 0, 476, 476, 40, 452}),
                       Case({2620, 2300, 2200, 220, 150, 120, 48, 532, 532, 10, 491, 339, 40, 308}),
@@ -193,7 +182,7 @@ void PictureTest::WriteLibrary(const std::vector<TBulletRecord>& bullets) {
                      EncodeCaseDimRecord));
     // Calibre 1 has two synonyms after its first name.
     folder.write(ABCnFileName,
-                 Records<TCalibreNameRecord, CalibreNameRecordSize>(
+                 EncodeRecords<TCalibreNameRecord, CalibreNameRecordSize>(
                      {Name(1, 2, "308 Winchester"), Name(1, 3, "7.62x51mm"), Name(1, 3, "308 Win."),
                       Name(2, 0, "45 ACP"), Name(3, 0, "300 Win. Mag."), Name(4, 0, "Short Body"),
                       Name(5, 0, "Long Short Body"), Name(6, 0, "Tiny"), Name(7, 0, "22 Hornet")},
@@ -203,7 +192,7 @@ void PictureTest::WriteLibrary(const std::vector<TBulletRecord>& bullets) {
     estimated.ShapeAndFlag = 0x82; // the coefficient is an estimate
     folder.write(
         ABAmoFileName,
-        Records<TAmmoRecord, AmmoRecordSize>(
+        EncodeRecords<TAmmoRecord, AmmoRecordSize>(
             {Load(1, "R308W1", 2820, 150, 314, spitzer), estimated,
              Load(2, "45A", 830, 230, 195, ConeFlatPoint()), Load(3, "300WM", 2960, 180, 507, spitzer),
              Load(4, "SB", 2400, 125, 300, spitzer), Load(5, "LSB", 2400, 125, 300, spitzer),
@@ -211,20 +200,20 @@ void PictureTest::WriteLibrary(const std::vector<TBulletRecord>& bullets) {
             EncodeAmmoRecord));
     std::vector<TBulletRecord> b = bullets;
     if (b.empty()) b = {FixtureBullet(3080, spitzer)};
-    folder.write(ABBulFileName, Records<TBulletRecord, BulletRecordSize>(b, EncodeBulletRecord));
+    folder.write(ABBulFileName, EncodeRecords<TBulletRecord, BulletRecordSize>(b, EncodeBulletRecord));
     TStyleNameRecord s1, s2;
     s1.Name = "Power-Point";
     s1.Mark = 'T';
     s2.Name = "MatchKing";
     s2.Mark = 'R';
     const std::string styles =
-        Records<TStyleNameRecord, StyleNameRecordSize>({s1, s2}, EncodeStyleNameRecord);
+        EncodeRecords<TStyleNameRecord, StyleNameRecordSize>({s1, s2}, EncodeStyleNameRecord);
     folder.write(ABUanFileName, styles);
     folder.write(ABUbnFileName, styles);
     TMultiBcRecord m;
     m.Velocity = {2800, 1800, 0, 0};
     m.Bc = {450, 420, 0, 0};
-    folder.write(ABMbcFileName, Records<TMultiBcRecord, MultiBcRecordSize>({m}, EncodeMultiBcRecord));
+    folder.write(ABMbcFileName, EncodeRecords<TMultiBcRecord, MultiBcRecordSize>({m}, EncodeMultiBcRecord));
     std::ostringstream init;
     for (int block = 0; block < 2; ++block)
         for (int i = 0; i < 16; ++i)
