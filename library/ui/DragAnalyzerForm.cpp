@@ -142,14 +142,7 @@ void TfrmDragTool::BuildLayout() {
     TimerPlot->setInterval(100);
     TimerPlot->setSingleShot(true);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    QAction* update = PopupMenu1->addAction("Update");
-    update->setObjectName("Update1");
-    connect(update, &QAction::triggered, this, [this] { CalcAsNeeded(ViewHost()); });
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+    PopupMenu1 = NewUpdatePopup(*this);
 
     connect(TabSetVelRange, &QTabBar::currentChanged, this, [this](int page) { TabSetVelRangeChange(page); });
     connect(TimerPlot, &QTimer::timeout, this, [this] { TimerPlotTimer(); });
