@@ -1,14 +1,12 @@
 // The laser boresight view on the longest scale: a move of the printed-target bar through
 // to the redrawn chart (the view's DrawSolution, the chart laid out again and painted).
 // Goal: within 16 ms (one frame).
+#include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/SharedState.h"
 #include "editor/TraceWindows.h"
 #include "graphs/BoresightForm.h"
 #include "platform/Chart.h"
-#include "platform/Messages.h"
-#include "shell/MainForm.h"
-#include "support/TempFolder.h"
 #include "support/TypicalTrace.h"
 
 #include <QSlider>
@@ -19,32 +17,21 @@ namespace {
 
 // The program with one trace on the 6000-yard scale, zeroed at 3000 yards so that the
 // graph runs over the whole scale, and the view open on it.
-struct TBoresightBench {
-    TBoresightBench() : form(prepare(folder)) {
+struct TBoresightBench : TBenchProgram {
+    TBoresightBench() {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
         RangeScale = 12;
         FillTypicalTrace(1);
         TraceInputs[1][tf::ZeroRange] = "3000";
         form.OpenTraceWindow(1);
-        form.resize(1000, 800);
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form)) return;
+        if (!Show(1000, 800)) return;
         form.Laserboresighttarget1Click();
         view = qobject_cast<TfrmBoresight*>(form.View(TViewId::Boresight));
         if (!view) return;
         if (!view->Restored) view->FormActivate();
         view->TrackBarRange->setValue(view->TrackBarRange->maximum());
     }
-    static std::string prepare(TempFolder& folder) {
-        folder.copyDataFiles(QM_PROGRAM_DIR);
-        auto& messages = TMessageService::Instance();
-        messages.SetScripted(true);
-        SetHost(&messages);
-        return folder.folder();
-    }
-    TempFolder folder;
-    TMainForm form;
     TfrmBoresight* view = nullptr;
 };
 

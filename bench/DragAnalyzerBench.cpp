@@ -1,14 +1,12 @@
 // The drag analyzer with three traces: RefreshView with their tables held (bands, air,
 // wind and curves rebuilt, the chart laid out again), and a track-bar move through the
 // timer's plot to the chart painted anew. Goal: each within 16 ms (one frame).
+#include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/SharedState.h"
 #include "editor/TraceWindows.h"
 #include "library/ui/DragAnalyzerForm.h"
 #include "platform/Chart.h"
-#include "platform/Messages.h"
-#include "shell/MainForm.h"
-#include "support/TempFolder.h"
 #include "support/TypicalTrace.h"
 
 #include <QSlider>
@@ -19,17 +17,15 @@
 namespace {
 
 // The program with three open traces and the drag analyzer open on them.
-struct TDragBench {
-    TDragBench() : form(prepare(folder)) {
+struct TDragBench : TBenchProgram {
+    TDragBench() {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::DragTool, DragAnalyzerViewFactory());
         for (int t = 1; t <= 3; ++t) {
             FillTypicalTrace(t);
             form.OpenTraceWindow(t);
         }
-        form.resize(1100, 850);
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form)) return;
+        if (!Show(1100, 850)) return;
         form.Dragfunctiontool1Click();
         tool = qobject_cast<TfrmDragTool*>(form.View(TViewId::DragTool));
         if (!tool) return;
@@ -37,15 +33,6 @@ struct TDragBench {
         tool->TimerPlot->stop();
         tool->TimerPlotTimer();
     }
-    static std::string prepare(TempFolder& folder) {
-        folder.copyDataFiles(QM_PROGRAM_DIR);
-        auto& messages = TMessageService::Instance();
-        messages.SetScripted(true);
-        SetHost(&messages);
-        return folder.folder();
-    }
-    TempFolder folder;
-    TMainForm form;
     TfrmDragTool* tool = nullptr;
 };
 

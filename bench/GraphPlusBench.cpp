@@ -2,16 +2,14 @@
 // shown on one full page, rebuilt through the view's own BuildSeries (the chart laid out
 // again included), and a slider move through to the chart painted anew. Goal: each
 // within 16 ms (one frame).
+#include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "editor/TraceWindows.h"
 #include "graphs/GraphPlusForm.h"
 #include "platform/Chart.h"
-#include "platform/Messages.h"
 #include "platform/RangeSlider.h"
-#include "shell/MainForm.h"
-#include "support/TempFolder.h"
 #include "support/TypicalTrace.h"
 
 #include <QTest>
@@ -21,8 +19,8 @@
 namespace {
 
 // The program with three traces on the 6000-yard scale and the view open on them.
-struct TGraphBench {
-    TGraphBench() : form(prepare(folder)) {
+struct TGraphBench : TBenchProgram {
+    TGraphBench() {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
         RangeScale = 12;
@@ -30,9 +28,7 @@ struct TGraphBench {
             FillTypicalTrace(t);
             form.OpenTraceWindow(t);
         }
-        form.resize(1000, 800);
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form)) return;
+        if (!Show(1000, 800)) return;
         form.GraphTraces3Click();
         graph = qobject_cast<TfrmGraphPlus*>(form.View(TViewId::GraphPlus));
         if (!graph) return;
@@ -41,15 +37,6 @@ struct TGraphBench {
         graph->SetRangeWindow();
         graph->BuildSeries();
     }
-    static std::string prepare(TempFolder& folder) {
-        folder.copyDataFiles(QM_PROGRAM_DIR);
-        auto& messages = TMessageService::Instance();
-        messages.SetScripted(true);
-        SetHost(&messages);
-        return folder.folder();
-    }
-    TempFolder folder;
-    TMainForm form;
     TfrmGraphPlus* graph = nullptr;
 };
 

@@ -3,16 +3,14 @@
 // recalculation's timer routine, the shell's single-trace recalculation and DrawDisplay
 // at 715 x 475. The rest delay itself is left out (the last change is dated back by it).
 // Goal: each within 16 ms (one frame).
+#include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "editor/TraceWindows.h"
 #include "graphs/TravisorForm.h"
-#include "platform/Messages.h"
 #include "platform/UpDown.h"
-#include "shell/MainForm.h"
-#include "support/TempFolder.h"
 #include "support/TypicalTrace.h"
 
 #include <QLabel>
@@ -24,17 +22,15 @@
 namespace {
 
 // The program with two typical traces and the Explore window open on its Target page.
-struct TExploreBench {
-    TExploreBench() : form(prepare(folder)) {
+struct TExploreBench : TBenchProgram {
+    TExploreBench() {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::Explore, TravisorViewFactory());
         for (int t = 1; t <= 2; ++t) {
             FillTypicalTrace(t);
             form.OpenTraceWindow(t);
         }
-        form.resize(1200, 1000);
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form)) return;
+        if (!Show(1200, 1000)) return;
         form.Item("ExploreTraces1")->trigger();
         explore = qobject_cast<TTravisorForm*>(form.View(TViewId::Explore));
         if (!explore) return;
@@ -42,20 +38,11 @@ struct TExploreBench {
         explore->TabSetDisplay->setCurrentIndex(ttTarget);
         Settle();
     }
-    static std::string prepare(TempFolder& folder) {
-        folder.copyDataFiles(QM_PROGRAM_DIR);
-        auto& messages = TMessageService::Instance();
-        messages.SetScripted(true);
-        SetHost(&messages);
-        return folder.folder();
-    }
     // The rest is over: the pending recalculation and redraw run now.
     void Settle() {
         explore->TravisorLastChange = Host().TickCount() - static_cast<std::uint32_t>(TravisorUpdateDelay);
         explore->TimerCalcDelayTimer();
     }
-    TempFolder folder;
-    TMainForm form;
     TTravisorForm* explore = nullptr;
 };
 
