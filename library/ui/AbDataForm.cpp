@@ -3,8 +3,10 @@
 #include "AbDataForm.h"
 
 #include "CasePicture.h"
+#include "LibraryPrint.h"
 #include "core/DesktopSettings.h"
 #include "core/Host.h"
+#include "core/PrintState.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
@@ -14,6 +16,7 @@
 #include "platform/Colors.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
+#include "platform/Messages.h"
 #include "platform/SpeedButtons.h"
 #include "shell/WindowBounds.h"
 #include "views/DrawCanvas.h"
@@ -255,15 +258,11 @@ void TAB_DataForm::BuildControls() {
     connect(SearchDisplayBtn, &QPushButton::clicked, this, [this] { SearchDisplayBtnClick(); });
     connect(MagMultBox, &QCheckBox::toggled, this, [this] { MagMultBoxClick(); });
     connect(SearchGrid, &QTableWidget::itemSelectionChanged, this, [this] { SearchGridClick(); });
+    connect(SpeedButtons[4], &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
 }
 
 QFont TAB_DataForm::PictureFont() const {
-    // 9 points of a 96-dpi screen, given in pixels so that the metrics do not depend on
-    // the device that measures the font first.
-    QFont f = font();
-    f.setPixelSize(12);
-    f.setBold(false);
-    return f;
+    return LibraryPictureFont(font());
 }
 
 void TAB_DataForm::InitView() {
@@ -346,6 +345,21 @@ void TAB_DataForm::ChooseMode(int mode) {
     PictureChanged();
 }
 
+void TAB_DataForm::SpeedButton4Click() {
+    ViewHost().RunPrintJob(pjAmmoData, "Print Ammo/Bullet");
+}
+
+void TAB_DataForm::PrintPage(TBaseReport& report) {
+    TLibraryPrintView source;
+    const QWidget* window = Window() ? static_cast<const QWidget*>(Window()) : this;
+    source.WindowWidth = window->width();
+    source.WindowHeight = window->height();
+    source.WindowFont = font();
+    source.SelectedRecord = AbLibraryMode == 1 ? SelectedAmmoRecord : SelectedBulletRecord;
+    source.ResetPictureCanvas = [this] { ResetPictureCanvas(); };
+    PrintLibraryPage(report, source);
+}
+
 void TAB_DataForm::HideDopplerLink() {
     lblDoppler->hide();
 }
@@ -366,6 +380,12 @@ bool TAB_DataForm::eventFilter(QObject* watched, QEvent* event) {
         lblDopplerClick();
         return true;
     }
+    for (int k = 1; k <= 5; ++k)
+        if (watched == FieldEdits[k] && event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            PickField(k, TrimBlanks(ToAnsi(FieldEdits[k]->text())));
+            return true;
+        }
     for (int k = 6; k <= 13; ++k) {
         if (watched != FieldEdits[k]) continue;
         if (event->type() == QEvent::FocusIn) EnterRangeField(k - 5);

@@ -50,6 +50,7 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     void InitView() override;
     void TracesChanged() override {} // the library does not depend on the trace windows
     void ApplyColors() override;
+    void PrintPage(TBaseReport& report) override;
 
     // ---- Modes and enabling ----
     void AmmoDataBtnClick() { ChooseMode(1); }
@@ -64,6 +65,9 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     void EnterRangeField(int k);
     void CheckRangeField(int k);
     void SearchDisplayBtnClick();
+    // A pick field (k 1..5) clicked: its list, the picked text and code, and in bullet
+    // mode a picked calibre's diameter range.
+    void PickField(int k, const std::string& text);
     // The calibre field of bullet mode back to "*" (a diameter range no longer fits it).
     void ClearBulletCalibre();
 
@@ -76,6 +80,7 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     void SearchGridClick();
     void MagMultBoxClick();
     void lblDopplerClick();
+    void SpeedButton4Click(); // print the shown record
 
     // TLibraryPictureHost: the "Doppler" link beside a bullet's text.
     void HideDopplerLink() override;
@@ -116,6 +121,8 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     void FillSearchGrid();
     // The window's picture font: the form's font at 9 points.
     QFont PictureFont() const;
+    // The bullet search's diameter range from the calibre just picked.
+    void SetCalibreDiameterRange(int calibre);
 };
 
 // Creates the view; app/ registers it with the main window's View menu.

@@ -5,10 +5,13 @@
 #include "AbDataForm.h"
 
 #include "core/DesktopSettings.h"
+#include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
 #include "library/LibraryFiles.h"
 #include "library/LibrarySearch.h"
+#include "library/PickLists.h"
+#include "library/ui/ABListForm.h"
 #include "platform/Colors.h"
 #include "platform/Messages.h"
 #include "views/Graphic.h"
@@ -75,6 +78,40 @@ void TAB_DataForm::CheckRangeField(int k) {
     SetEditColor(edit, c.Any ? PictureBackColor : EditBoxColor);
     ModeFields()[k + 5] = c.Text;
     if (c.ResetCalibre && AbLibraryMode == 2) ClearBulletCalibre();
+}
+
+void TAB_DataForm::PickField(int k, const std::string& text) {
+    QLineEdit* edit = FieldEdits[k];
+    SetEditColor(edit, clAqua);
+    ErrorCode = 0;
+    RunPickList(this, PickListFrameOf(*this), k, text);
+    if (ErrorCode == 0) {
+        edit->setText(FromAnsi(PickedText.str()));
+        edit->setCursorPosition(0);
+        ModeFields()[k] = ToAnsi(edit->text());
+        (AbLibraryMode == 1 ? AmmoPickCodes : BulletPickCodes)[static_cast<std::size_t>(k)] = PickedCode;
+        if (AbLibraryMode == 2 && k == 1) {
+            if (StartsWithAny(ToAnsi(edit->text())))
+                PickedCalibreDia = 0;
+            else
+                SetCalibreDiameterRange(PickedCode);
+        }
+    }
+    ColourField(k);
+}
+
+void TAB_DataForm::SetCalibreDiameterRange(int calibre) {
+    const TCalibreDiaRange range = CalibreDiaRange(calibre, MetricUnits);
+    if (!range.Found) return;
+    // The range checks run while no calibre is held, so that they do not reset it.
+    FieldEdits[6]->setText(FromAnsi(range.MaxText));
+    PickedCalibreMax = TextToFloat(range.MaxText, 0);
+    PickedCalibreDia = 0;
+    CheckRangeField(1);
+    FieldEdits[7]->setText(FromAnsi(range.MinText));
+    PickedCalibreMin = TextToFloat(range.MinText, 0);
+    CheckRangeField(2);
+    PickedCalibreDia = range.Dia;
 }
 
 void TAB_DataForm::ClearBulletCalibre() {

@@ -12,20 +12,26 @@
 #include "core/ViewState.h"
 #include "library/LibraryFiles.h"
 #include "library/LibrarySearch.h"
+#include "library/ui/ABListForm.h"
 #include "library/ui/AbDataForm.h"
 #include "library/ui/CasePictureState.h"
+#include "library/ui/DisclaimForm.h"
 #include "platform/Colors.h"
 #include "platform/Messages.h"
+#include "platform/ShowModal.h"
+#include "platform/report/ReportSystem.h"
 #include "shell/MainForm.h"
 #include "shell/ViewColors.h"
 #include "support/ScriptedSession.h"
 #include "tracefiles/RestartFile.h"
+#include "views/Graphic.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
@@ -43,15 +49,18 @@ class AbData : public PictureTest {
     }
     void TearDown() override {
         form.reset();
+        SetModalHandler({});
+        TReportSystem::SetDestinationChooser({});
         TMessageService::Instance().shownTexts.clear();
     }
     void Start() {
         form = std::make_unique<TMainForm>(folder.folder());
-        form->RegisterView(TViewId::AmmoData, AmmoDataViewFactory(), CheckAmmoBulletFiles);
+        form->RegisterView(TViewId::AmmoData, AmmoDataViewFactory(), AmmoDataPrecheck);
         form->resize(1000, 700);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         AbFirstOpen = true;
+        DisclaimerPending = false; // the disclaimer's own tests answer it
         Shown();
     }
     TAB_DataForm* Open() {
@@ -322,18 +331,39 @@ TEST_F(AbData, RangeEditsTurnEmptyAndZeroIntoAnyAndShowTheirFormat) {
     EXPECT_EQ(view->FieldEdits[12]->text(), "0.500");
 }
 
-TEST_F(AbData, ADiameterOutsideThePickedCalibreResetsIt) {
+TEST_F(AbData, PickingACalibreInBulletModeSetsTheDiameterRange) {
     Start();
     ASSERT_TRUE(Open());
+    // The user picks "item" from the list the click opens, or cancels with nullptr.
+    const char* item = "7.62x51mm";
+    SetModalHandler([&item](QDialog& d) {
+        auto* list = qobject_cast<TABListForm*>(&d);
+        if (!list || !item) return static_cast<int>(QDialog::Rejected);
+        list->ListBox->setCurrentItem(list->ListBox->findItems(item, Qt::MatchExactly).value(0));
+        list->AcceptSelection();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    auto click = [this](int k) { QTest::mouseClick(view->FieldEdits[k], Qt::LeftButton); };
     view->BulletDataBtn->click();
-    BulletSearchFields[1] = "308 Winchester";
-    BulletPickCodes[1] = 1;
-    PickedCalibreDia = 0.308f;
-    PickedCalibreMax = 0.309f;
-    PickedCalibreMin = 0.307f;
-    view->FieldEdits[1]->setText("308 Winchester");
+    click(1);
+    EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
+    EXPECT_EQ(BulletSearchFields[1].str(), "7.62x51mm");
+    EXPECT_EQ(BulletPickCodes[1], 1);
+    EXPECT_EQ(view->FieldEdits[6]->text(), "0.309");
+    EXPECT_EQ(view->FieldEdits[7]->text(), "0.307");
+    EXPECT_EQ(BulletSearchFields[6].str(), "0.309");
+    EXPECT_FLOAT_EQ(PickedCalibreDia, 0.308f);
+    EXPECT_EQ(view->FieldEdits[1]->palette().color(QPalette::Base), ColorToQColor(EditBoxColor));
+    // Cancelling keeps the field; the maker list of the mode gives its code.
+    item = nullptr;
+    click(1);
+    EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
+    item = "Bullet Maker 2";
+    click(2);
+    EXPECT_EQ(BulletSearchFields[2].str(), "Bullet Maker 2");
+    EXPECT_EQ(BulletPickCodes[2], 2);
     Type(1, "0.309");
-    EXPECT_EQ(view->FieldEdits[1]->text(), "308 Winchester");
+    EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
     Type(1, "0.310");
     EXPECT_EQ(view->FieldEdits[1]->text(), "*");
     EXPECT_EQ(BulletSearchFields[1].str(), "*");
@@ -483,6 +513,29 @@ TEST_F(AbData, ShippedLibraryListsEveryLoadAndBullet) {
     view->SearchDisplayBtn->click();
     EXPECT_EQ(view->SearchGrid->rowCount(), bullets);
     EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(AbData, ThePrintButtonPrintsTheShownRecordAndLeavesTheScreen) {
+    Start();
+    ASSERT_TRUE(Open());
+    view->AmmoDataBtn->click();
+    view->SearchDisplayBtn->click();
+    ASSERT_TRUE(view->SpeedButtons[4]->isEnabled());
+    const QImage screen = view->Image1->Picture.copy();
+    const std::string pdf = folder.file("load.pdf");
+    TReportSystem::SetDestinationChooser([pdf](TReportSystem&, TOutputChoice& choice) {
+        choice.Dest = TReportDest::rdFile;
+        choice.FileName = pdf;
+        return true;
+    });
+    view->SpeedButtons[4]->click();
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    EXPECT_EQ(view->Image1->Picture, screen);
+    EXPECT_EQ(PictureCanvas, view->Image1->Canvas.get());
+    // The screen picture goes on drawing after the page.
+    view->SearchGrid->selectRow(2);
+    EXPECT_EQ(ShownSymbol.str(), "45A");
+    EXPECT_NE(view->Image1->Picture, screen);
 }
 
 } // namespace
