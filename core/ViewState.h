@@ -51,6 +51,8 @@ extern float GraphPrintLeft, GraphPrintTop;
 extern int DrawnLoadRecord, DrawnCaseCalibre, DrawnBulletRecord;
 extern std::array<int, 3> PickListPlacement; // left and top offsets, calibre list height
 extern bool AbFirstOpen;
+// The library's disclaimer is still to be accepted before the library view opens in this run.
+extern bool DisclaimerPending;
 extern bool AskBcOption;
 extern int SessionBcChoice;
 extern bool MagMultBcChecked, MagnifyBulletChecked;
