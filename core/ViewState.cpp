@@ -30,7 +30,7 @@ int DrawnLoadRecord, DrawnCaseCalibre, DrawnBulletRecord;
 std::array<int, 3> PickListPlacement;
 bool AbFirstOpen;
 bool AskBcOption;
-int SessionBcChoice;
+TBcChoice SessionBcChoice;
 bool MagMultBcChecked, MagnifyBulletChecked;
 
 namespace {
@@ -75,6 +75,6 @@ void SetDefaultViewState() {
     PickListPlacement = {235, 80, 360};
     AbFirstOpen = true;
     AskBcOption = true;
-    SessionBcChoice = 0;
+    SessionBcChoice = bcG1;
     MagMultBcChecked = MagnifyBulletChecked = false;
 }
