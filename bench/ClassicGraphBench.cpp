@@ -2,33 +2,25 @@
 // the points kept (a crosshair move, a resize or a colour change), and the rebuild of the
 // points of three traces (three scratch computations on the graph's own steps), each through
 // the view's own routines. Goal: within 16 ms.
+#include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "editor/TraceWindows.h"
-#include "platform/Messages.h"
-#include "shell/MainForm.h"
-#include "support/TempFolder.h"
 #include "support/TypicalTrace.h"
 #include "views/GraphForm.h"
 #include "views/GraphPoints.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
 // The program with three typical traces open and the classic graph on a 921 x 585 picture.
-struct TGraphBench {
+struct TGraphBench : TBenchProgram {
     TGraphBench() {
-        folder.copyDataFiles(QM_PROGRAM_DIR);
-        auto& messages = TMessageService::Instance();
-        messages.SetScripted(true);
-        SetHost(&messages);
-        form = std::make_unique<TMainForm>(folder.folder());
-        InstallTraceWindows(*form);
-        form->RegisterView(TViewId::ClassicGraph, GraphViewFactory());
+        InstallTraceWindows(form);
+        form.RegisterView(TViewId::ClassicGraph, GraphViewFactory());
         RangeScale = 5;
         GraphType = gtVelocity;
         // Three different loads, so that each scratch computation differs from the one
@@ -37,18 +29,15 @@ struct TGraphBench {
         for (int t = 1; t <= 3; ++t) {
             FillTypicalTrace(t);
             TraceInputs[static_cast<std::size_t>(t)][tf::MuzzleVel] = velocities[t];
-            form->OpenTraceWindow(t);
+            form.OpenTraceWindow(t);
         }
-        form->resize(1200, 900);
-        form->show();
-        form->GraphTraces1Click();
-        graph = qobject_cast<TGraphForm*>(form->View(TViewId::ClassicGraph));
+        if (!Show(1200, 900)) return;
+        form.GraphTraces1Click();
+        graph = qobject_cast<TGraphForm*>(form.View(TViewId::ClassicGraph));
         if (!graph) return;
         graph->Image1->setFixedSize(921, 585);
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
-    TempFolder folder;
-    std::unique_ptr<TMainForm> form;
     TGraphForm* graph = nullptr;
 };
 

@@ -2,45 +2,35 @@
 // rebuild by the central recalculation on the 6000-yard scale at its smallest increment
 // (5 yards, 1201 range columns, three traces), and a zero step of the three traces with
 // their rows rewritten. Goal: each within 16 ms (one frame).
+#include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "editor/TraceWindows.h"
-#include "platform/Messages.h"
-#include "shell/MainForm.h"
-#include "support/TempFolder.h"
 #include "support/TypicalTrace.h"
 #include "views/ExamineForm.h"
 #include "views/FrozenGrid.h"
 
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
 // The program with three traces open on the 6000-yard scale and the Examine view shown.
-struct TExamineBench {
-    TempFolder folder;
-    std::unique_ptr<TMainForm> form;
+struct TExamineBench : TBenchProgram {
     TExamineForm* examine = nullptr;
 
     explicit TExamineBench(int quantity) {
-        folder.copyDataFiles(QM_PROGRAM_DIR);
-        auto& messages = TMessageService::Instance();
-        messages.SetScripted(true);
-        SetHost(&messages);
-        form = std::make_unique<TMainForm>(folder.folder());
-        InstallTraceWindows(*form);
-        form->RegisterView(TViewId::Examine, ExamineViewFactory());
+        InstallTraceWindows(form);
+        form.RegisterView(TViewId::Examine, ExamineViewFactory());
         RangeScale = 12;
         ExamineIncrement = 1;
         ExamineQuantity = quantity;
         for (int t = 1; t <= 3; ++t) {
             FillTypicalTrace(t);
-            form->OpenTraceWindow(t);
+            form.OpenTraceWindow(t);
         }
-        form->Item("ExamineTraces1")->trigger();
-        examine = qobject_cast<TExamineForm*>(form->View(TViewId::Examine));
+        form.Item("ExamineTraces1")->trigger();
+        examine = qobject_cast<TExamineForm*>(form.View(TViewId::Examine));
     }
     ~TExamineBench() {
         if (examine) examine->CloseView();

@@ -1,19 +1,16 @@
 // Editing a field of a trace window and recalculating the three open traces through the
 // real central recalculation, on the 1000-yard scale, with every view open as a view
 // that only counts its redraws. Goal: within 16 ms (one frame).
+#include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/SharedState.h"
 #include "editor/TraceForm.h"
 #include "editor/TraceWindows.h"
-#include "platform/Messages.h"
-#include "shell/MainForm.h"
-#include "support/TempFolder.h"
 #include "support/TypicalTrace.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -25,50 +22,43 @@ public:
     static inline long refreshes = 0;
 };
 
-struct TBenchProgram {
-    TBenchProgram() {
-        folder.copyDataFiles(QM_PROGRAM_DIR);
-        auto& messages = TMessageService::Instance();
-        messages.SetScripted(true);
-        SetHost(&messages);
-        form = std::make_unique<TMainForm>(folder.folder());
-        InstallTraceWindows(*form);
+// The program with three traces open and every view open as a counting view, recalculated once.
+struct TRecalcProgram : TBenchProgram {
+    TRecalcProgram() {
+        InstallTraceWindows(form);
         for (int i = 0; i < ViewCount; ++i) {
             const auto id = static_cast<TViewId>(i);
-            form->RegisterView(id, [id](TViewHost& host) { return new TCountingView(id, host); });
+            form.RegisterView(id, [id](TViewHost& host) { return new TCountingView(id, host); });
         }
         RangeScale = 5; // 1000 yards
         for (int t = 1; t <= 3; ++t) {
             FillTypicalTrace(t);
-            form->OpenTraceWindow(t);
+            form.OpenTraceWindow(t);
         }
-        for (int i = 1; i < ViewCount; ++i) form->ViewCommand(static_cast<TViewId>(i));
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        form->Recalculate1Click();
-        messages.shownTexts.clear();
+        for (int i = 1; i < ViewCount; ++i) form.ViewCommand(static_cast<TViewId>(i));
+        form.show();
+        QApplication::setActiveWindow(&form);
+        form.Recalculate1Click();
+        TMessageService::Instance().shownTexts.clear();
     }
     TTraceForm& Window(int t) { return *qobject_cast<TTraceForm*>(TraceForms[t].data()); }
-
-    TempFolder folder;
-    std::unique_ptr<TMainForm> form;
 };
 
-TBenchProgram& Program() {
-    static TBenchProgram program;
+TRecalcProgram& Program() {
+    static TRecalcProgram program;
     return program;
 }
 
 // A new muzzle velocity typed into trace 1, then the popup command, which commits it and
 // recalculates.
 void EditAndRecalc(benchmark::State& state, void (TMainForm::*command)()) {
-    TBenchProgram& p = Program();
+    TRecalcProgram& p = Program();
     QLineEdit* velocity = p.Window(1).Edit(4);
     int k = 0;
     for (auto _ : state) {
         velocity->setFocus(Qt::MouseFocusReason);
         velocity->setText(QString::number(2600 + (k++ % 100)));
-        (p.form.get()->*command)();
+        (p.form.*command)();
     }
 }
 

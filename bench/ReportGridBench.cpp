@@ -1,13 +1,11 @@
 // The Report view's refresh by the central recalculation on its longest table: the
 // typical trace computed on the 6000-yard scale, shown in 5-yard rows ("ALL", 1201 rows)
 // with every column, rebuilt through the view's own refresh entry. Goal: within 16 ms.
+#include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "editor/TraceWindows.h"
-#include "platform/Messages.h"
-#include "shell/MainForm.h"
-#include "support/TempFolder.h"
 #include "support/TypicalTrace.h"
 #include "views/FrozenGrid.h"
 #include "views/ReportForm.h"
@@ -17,12 +15,8 @@
 namespace {
 
 void BM_ReportRefresh6000YardsEveryColumn(benchmark::State& state) {
-    TempFolder folder;
-    folder.copyDataFiles(QM_PROGRAM_DIR);
-    auto& messages = TMessageService::Instance();
-    messages.SetScripted(true);
-    SetHost(&messages);
-    TMainForm form(folder.folder());
+    TBenchProgram program;
+    TMainForm& form = program.form;
     InstallTraceWindows(form);
     form.RegisterView(TViewId::Report, ReportViewFactory());
     RangeScale = 12;

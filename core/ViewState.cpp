@@ -29,6 +29,7 @@ float GraphPrintLeft, GraphPrintTop;
 int DrawnLoadRecord, DrawnCaseCalibre, DrawnBulletRecord;
 std::array<int, 3> PickListPlacement;
 bool AbFirstOpen;
+bool DisclaimerPending;
 bool AskBcOption;
 TBcChoice SessionBcChoice;
 bool MagMultBcChecked, MagnifyBulletChecked;
@@ -74,6 +75,7 @@ void SetDefaultViewState() {
     DrawnLoadRecord = DrawnCaseCalibre = DrawnBulletRecord = 0;
     PickListPlacement = {235, 80, 360};
     AbFirstOpen = true;
+    DisclaimerPending = true;
     AskBcOption = true;
     SessionBcChoice = bcG1;
     MagMultBcChecked = MagnifyBulletChecked = false;

@@ -51,6 +51,8 @@ extern float GraphPrintLeft, GraphPrintTop;
 extern int DrawnLoadRecord, DrawnCaseCalibre, DrawnBulletRecord;
 extern std::array<int, 3> PickListPlacement; // left and top offsets, calibre list height
 extern bool AbFirstOpen;
+// The library's disclaimer is still to be accepted before the library view opens in this run.
+extern bool DisclaimerPending;
 // The coefficient a bullet brings into a trace: its G1 BC, its G7 BC, or its own custom
 // drag function with that function's BC.
 enum TBcChoice : int { bcG1 = 0, bcG7 = 1, bcCustom = 2 };

@@ -50,6 +50,13 @@ void TAtmosCalcForm::Colour(QLabel* panel, Qt::GlobalColor colour) {
     panel->setPalette(p);
 }
 
+void TAtmosCalcForm::ShowResultText(double value, int resultField, const std::string& unit) {
+    resultText_ =
+        LeftText(FormatFixed(value, TraceFieldWidth[resultField], TraceFieldDecimals[resultField]), 12);
+    resultPanel_->setText(FromAnsi(resultText_ + unit));
+    Colour(resultPanel_, Qt::cyan);
+}
+
 void TAtmosCalcForm::SetResultPanel(QLabel* panel) {
     resultPanel_ = panel;
 }

@@ -42,8 +42,12 @@ class TAtmosCalcForm : public QDialog {
     // Stores the shown result into the trace; false keeps the dialog open.
     virtual bool StoreResult() = 0;
     static void Colour(QLabel* panel, Qt::GlobalColor colour);
+    // A computed value in the result field's format, cut to 12 characters, becomes the
+    // result that Apply stores; the result panel shows it with `unit`, in cyan.
+    void ShowResultText(double value, int resultField, const std::string& unit);
 
     std::string accepted_;
+    std::string resultText_; // the shown result, as Apply stores it
     const int editField_;
 
   private:

@@ -90,10 +90,7 @@ bool TRelHmdtyForm::Calculate() {
 }
 
 void TRelHmdtyForm::ShowResult(float rh) {
-    resultText_ =
-        LeftText(FormatFixed(rh, TraceFieldWidth[fn::Humidity], TraceFieldDecimals[fn::Humidity]), 12);
-    Panel4->setText(FromAnsi(resultText_ + " %"));
-    Colour(Panel4, Qt::cyan);
+    ShowResultText(rh, fn::Humidity, " %");
 }
 
 bool TRelHmdtyForm::StoreResult() {

@@ -103,10 +103,7 @@ bool TRptPressForm::Calculate() {
 }
 
 void TRptPressForm::ShowResult(double pressure) {
-    resultText_ =
-        LeftText(FormatFixed(pressure, TraceFieldWidth[fn::Pressure], TraceFieldDecimals[fn::Pressure]), 12);
-    Panel3->setText(FromAnsi(resultText_ + " " + PressureUnit()));
-    Colour(Panel3, Qt::cyan);
+    ShowResultText(pressure, fn::Pressure, " " + PressureUnit());
 }
 
 bool TRptPressForm::StoreResult() {

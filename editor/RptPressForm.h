@@ -20,7 +20,4 @@ class TRptPressForm : public TAtmosCalcForm {
   protected:
     bool Calculate() override;
     bool StoreResult() override;
-
-  private:
-    std::string resultText_;
 };

@@ -130,12 +130,7 @@ void TfrmBoresight::BuildLayout() {
     connect(TrackBarTargetRng, &QSlider::valueChanged, this, [this] { TrackBarTargetRngChange(); });
     connect(sbnHelpBoresight, &QToolButton::clicked, this, [this] { ViewHost().ShowHelp(HelpContextBoresight); });
     connect(sbnImageToFile, &QToolButton::clicked, this, [this] { sbnImageToFileClick(); });
-    connect(sbnPrint, &QToolButton::clicked, this, [this] {
-        sbnPrint->setEnabled(false);
-        Host().ProcessMessages();
-        PrintTarget();
-        sbnPrint->setEnabled(true);
-    });
+    ConnectPrintButton(*this, sbnPrint, [this] { PrintTarget(); });
 }
 
 // ---- Entry points ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "ChartViews.h"
 
+#include "core/Host.h"
 #include "core/SharedState.h"
 #include "shell/ViewForm.h"
 
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
+#include <QToolButton>
 
 void ConnectViewActivation(TViewForm& view, QSize minimumSize, std::function<void()> activate,
                            std::function<bool()> firstPending) {
@@ -28,6 +30,15 @@ void ConnectViewActivation(TViewForm& view, QSize minimumSize, std::function<voi
         QTimer::singleShot(0, &view, [guarded, activate, firstPending] {
             if (guarded && firstPending() && !guarded->Closed()) activate();
         });
+}
+
+void ConnectPrintButton(TViewForm& view, QToolButton* button, std::function<void()> print) {
+    QObject::connect(button, &QToolButton::clicked, &view, [button, print = std::move(print)] {
+        button->setEnabled(false);
+        Host().ProcessMessages();
+        print();
+        button->setEnabled(true);
+    });
 }
 
 void CalcAsNeeded(TViewHost& host) {

@@ -1,12 +1,14 @@
 #pragma once
 // What the chart views share about their window: the activation of its MDI child (the
 // views that build themselves at their first activation hear of every activation of
-// their window, beginning with the one that comes with its first showing), and the
-// "Update" command of their popup menu, and the guard of a control the program sets.
+// their window, beginning with the one that comes with its first showing), the "Update"
+// command of their popup menu, their print button, and the guard of a control the
+// program sets.
 #include <QSize>
 #include <functional>
 
 class QMenu;
+class QToolButton;
 class TViewForm;
 class TViewHost;
 
@@ -16,6 +18,10 @@ class TViewHost;
 // shown already active gets that activation from the event loop.
 void ConnectViewActivation(TViewForm& view, QSize minimumSize, std::function<void()> activate,
                            std::function<bool()> firstPending);
+
+// The view's print button: `print` runs once the events pending at the click are handled,
+// with the button disabled meanwhile, so that a second click cannot start a second job.
+void ConnectPrintButton(TViewForm& view, QToolButton* button, std::function<void()> print);
 
 // The popup's "Update": the main window's "&Calc as needed" (nothing while a
 // recalculation runs).

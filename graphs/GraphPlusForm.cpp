@@ -198,12 +198,7 @@ void TfrmGraphPlus::BuildLayout() {
         RestoreOptionMarks();
         PopupMenuOptions->popup(sbnOptions->mapToGlobal(QPoint(0, sbnOptions->height())));
     });
-    connect(sbnPrint, &QToolButton::clicked, this, [this] {
-        sbnPrint->setEnabled(false);
-        Host().ProcessMessages();
-        StartPrint();
-        sbnPrint->setEnabled(true);
-    });
+    ConnectPrintButton(*this, sbnPrint, [this] { StartPrint(); });
     connect(sbnImageToFile, &QToolButton::clicked, this, [this] { ImageToFileClick(); });
     connect(btnOpenDataGrid, &QToolButton::clicked, this, [this] {
         btnOpenDataGrid->setEnabled(false);

@@ -111,11 +111,9 @@ void TMainForm::ViewCommand(TViewId id) {
     slot.ViewItem->setChecked(false);
     if (slot.WindowTwin) slot.WindowTwin->setEnabled(false);
     if (slot.Precheck) {
-        slot.Precheck();
-        if (ErrorCode != 0) {
-            ShowMessage("Missing one or more Database files.");
-            return;
-        }
+        const TViewPrecheckResult found = slot.Precheck(*this);
+        if (found == TViewPrecheckResult::MissingFiles) ShowMessage("Missing one or more Database files.");
+        if (found != TViewPrecheckResult::Open) return;
     }
     OpenView(id);
 }

@@ -148,6 +148,10 @@ private:
 // Creates a view for the host that will hold it; app/ registers each view's factory with
 // the main window at start-up.
 using TViewFactory = std::function<TViewForm*(TViewHost& host)>;
-// Run before a view is created; a non-zero ErrorCode afterwards means a file the view
-// needs is missing, and the view is not opened.
-using TViewPrecheck = std::function<void()>;
+// What a view's precheck found, run before the view is created.
+enum class TViewPrecheckResult {
+    Open,         // the view is opened
+    MissingFiles, // a file the view needs is missing: the command says so, the view stays closed
+    Declined,     // the user chose not to open it: the view stays closed, nothing more is said
+};
+using TViewPrecheck = std::function<TViewPrecheckResult(TViewHost& host)>;

@@ -2,9 +2,7 @@
 
 #include "ChartCtlForm.h"
 #include "FrozenGrid.h"
-#include "TraceTabs.h"
 #include "core/DesktopSettings.h"
-#include "core/Host.h"
 #include "core/RangeSteps.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
@@ -12,18 +10,10 @@
 #include "platform/Colors.h"
 #include "platform/GradientLabel.h"
 #include "platform/HelpContext.h"
-#include "platform/Hints.h"
 #include "platform/Messages.h"
-#include "platform/ShowModal.h"
 #include "platform/SpeedButtons.h"
-#include "shell/WindowBounds.h"
 
-#include <QCloseEvent>
-#include <QDialog>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,7 +29,9 @@ std::string ZeroAdjHeading(const std::string& opening, std::size_t keep) {
     return (opening + SightUnitSymbol.str()).substr(0, keep) + ")";
 }
 
-TChartForm::TChartForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::ChartZeroAdj, host, parent) {
+TChartForm::TChartForm(TViewHost& host, QWidget* parent)
+    : TTraceTabForm(TViewId::ChartZeroAdj, host, ChartOpen, ChartTrace, ChartPlacement,
+                    "Chart Zero Adj. For Trace ", parent) {
     setObjectName("ChartForm");
     SetHelpContext(this, HelpContextChart);
     UseSharedPopupMenu();
@@ -75,97 +67,25 @@ TChartForm::TChartForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Ch
     left->addWidget(Label2);
     Panel4 = NewPanel(this, "Panel4");
     Panel4->setFixedWidth(SidePanelWidth);
-    StringGrid1 = new TFrozenGrid(this);
-    StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->SetDefaultRowHeight(21);
-    StringGrid1->SetColCount(2);
-    StringGrid1->SetRowCount(2);
-    StringGrid1->SetFixedCols(1);
-    StringGrid1->SetFixedRows(1);
-    auto* middle = new QHBoxLayout;
-    middle->setContentsMargins(0, 0, 0, 0);
-    middle->setSpacing(0);
-    middle->addWidget(Panel3);
-    middle->addWidget(StringGrid1, 1);
-    middle->addWidget(Panel4);
-
-    const TViewBottomBar bar = NewViewBottomBar(this);
-    TabSet1 = bar.TabSet1;
+    NewGrid(21, 1);
+    LayOutForm();
     TabSet1->setToolTip("Click tab to select Trace");
-    Panel1 = bar.Panel1;
-    ControlsBtn = bar.ControlsBtn;
-    PrintBtn = bar.PrintBtn;
-    FileBtn = bar.FileBtn;
-    connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
     connect(PrintBtn, &QToolButton::clicked, this, [this] { PrintChart(); });
     connect(FileBtn, &QToolButton::clicked, this, [this] { FileBtnClick(); });
     connect(ControlsBtn, &QToolButton::clicked, this, [this] { ControlsBtnClick(); });
-
-    auto* form = new QVBoxLayout(this);
-    form->setContentsMargins(0, 0, 0, 0);
-    form->setSpacing(0);
-    form->addWidget(Panel2);
-    form->addLayout(middle, 1);
-    form->addLayout(bar.Layout);
-    setWindowTitle(QString());
 }
 
 void TChartForm::InitView() {
-    ChartOpen = false;
-    if (QMdiSubWindow* window = Window()) {
-        window->setMinimumSize(300, 260);
-        SetBounds(window, ChartPlacement);
-        if (QMdiArea* area = window->mdiArea())
-            connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
-                if (active && active == Window()) FormActivate();
-            });
-    }
+    PlaceWindow(QSize(300, 260));
     ApplyColors();
     Label2->setText("Zero Range");
     lblZeroAdjHeading->setText(FromAnsi(ZeroAdjHeading("Zero Adjustment (", 27)));
-    ShownTrace = TraceIsActive(ChartTrace) ? ChartTrace : FirstActiveTrace();
-    if (ShownTrace == 0) {
-        CloseView();
-        return;
-    }
-    Host().ProcessMessages();
-    ChartRefreshed = false;
-    if (ResultsStale) ViewHost().RecalcTraces();
-    if (!ChartRefreshed) UpdateTabs();
-    ChartOpen = true;
-}
-
-void TChartForm::TracesChanged() {
-    ChartOpen = false;
-    ShownTrace = FirstActiveTrace();
-    if (ShownTrace == 0) {
-        CloseView();
-        return;
-    }
-    UpdateTabs();
-    ChartOpen = true;
+    ShowRememberedTrace();
 }
 
 void TChartForm::SightUnitChanged() {
     lblZeroAdjHeading->setText(FromAnsi(ZeroAdjHeading("Zero Adjustment (", 27)));
     TracesChanged();
-}
-
-void TChartForm::UpdateTabs() {
-    ChartRefreshed = true;
-    BuildTraceTabs(TabSet1, ChartTabTrace, ChartTraceTab, ShownTrace);
-    TabSet1Click();
-}
-
-void TChartForm::TabSet1Click() {
-    if (!TraceIsActive(ShownTrace)) return;
-    const int tab = TabSet1->currentIndex();
-    if (tab < 0) return;
-    ShownTrace = ChartTabTrace[static_cast<std::size_t>(tab)];
-    ChartTrace = ShownTrace;
-    setWindowTitle(QString("Chart Zero Adj. For Trace %1:  ").arg(ShownTrace) +
-                   FromAnsi(TraceInputs[static_cast<std::size_t>(ShownTrace)][tf::TraceName].str()));
-    FillGrid();
 }
 
 void TChartForm::FillGrid() {
@@ -201,44 +121,12 @@ void TChartForm::FormActivate() {
 void TChartForm::ControlsBtnClick() {
     TChartCtlForm dialog(ViewHost().DialogOwner());
     dialog.setFixedSize(324, 228);
-    const QRect main = ViewHost().FrameRect();
-    dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 70);
-    dialog.setWindowTitle("Chart Control");
-    SetShowHint(&dialog, ShowHints);
-    DialogTrace = ShownTrace;
-    ErrorCode = 0;
-    dialog.InitDialog();
-    // Apply accepts the dialog; Cancel rejects it (and sets ErrorCode for other readers).
-    if (ShowModal(dialog) == QDialog::Accepted) FillGrid();
+    RunControls(dialog, "Chart Control", [&dialog] { dialog.InitDialog(); });
 }
 
 void TChartForm::ApplyColors() {
-    const QColor window = ColorToQColor(ChartWindowColor);
-    const QColor edit = ColorToQColor(EditBoxColor);
-    SetWindowColor(this, ChartWindowColor);
-    for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4})
-        SetWindowColor(panel, ChartWindowColor);
-    Label2->SetColors(window, ColorToQColor(clBtnFace));
-    StringGrid1->SetFixedColor(window);
-    StringGrid1->SetColor(edit);
-    ColorTraceTabs(TabSet1, window, edit);
-}
-
-void TChartForm::StorePlacement() {
-    if (QMdiSubWindow* window = Window()) ChartPlacement = BoundsOf(window);
-}
-
-void TChartForm::resizeEvent(QResizeEvent* event) {
-    TViewForm::resizeEvent(event);
-    if (ChartOpen) StorePlacement();
-}
-
-void TChartForm::closeEvent(QCloseEvent* event) {
-    if (!Closed()) {
-        ChartOpen = false;
-        if (ShownTrace >= 1) ChartTrace = ShownTrace;
-    }
-    TViewForm::closeEvent(event);
+    ColorForm(ChartWindowColor);
+    Label2->SetColors(ColorToQColor(ChartWindowColor), ColorToQColor(clBtnFace));
 }
 
 TViewFactory ChartViewFactory() {

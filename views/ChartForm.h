@@ -5,18 +5,15 @@
 // recalculation rebuilds it; the Examine view's zero steps have it rebuild when it is
 // next activated.
 #include "ChartTable.h"
-#include "shell/ViewForm.h"
+#include "TraceTabForm.h"
 
 #include <array>
 #include <string>
 
 class QLabel;
-class QTabBar;
-class QToolButton;
-class TFrozenGrid;
 class TGradientLabel;
 
-class TChartForm : public TViewForm {
+class TChartForm : public TTraceTabForm {
     Q_OBJECT
 
   public:
@@ -25,16 +22,12 @@ class TChartForm : public TViewForm {
     // ---- What the main window asks of the view ----
     void InitView() override;
     void RefreshView() override { UpdateTabs(); }
-    void TracesChanged() override;
     void SightUnitChanged() override;
     void ApplyColors() override;
 
-    // Rebuilds the tabs and, through the selected tab, the caption and the grid.
-    void UpdateTabs();
-    void FillGrid();
+    void FillGrid() override;
     // Recalculates stale results, or rebuilds a chart that a zero step made out of date.
-    void FormActivate();
-    void TabSet1Click();
+    void FormActivate() override;
     void ControlsBtnClick();
 
     // ---- Printing and files ----
@@ -50,33 +43,18 @@ class TChartForm : public TViewForm {
     void SaveToTextFile() override { FileChartCtrl(); }
 
     // ---- State that the printed page and the files read ----
-    int ShownTrace = 0;                 // the trace on the selected tab, 0 = none
     std::array<int, 3> ChartTabTrace{}; // trace of each tab
     std::array<int, 4> ChartTraceTab{}; // [1..3] tab of each active trace
     TChartWindow Chart;                 // the ranges of the last build
     std::string ChartRangeLabel;
     bool ChartRefreshed = false;
 
-    // ---- Controls ----
-    QTabBar* TabSet1 = nullptr;
-    QWidget* Panel1 = nullptr; // bottom right: the buttons
-    QToolButton* ControlsBtn = nullptr;
-    QToolButton* PrintBtn = nullptr;
-    QToolButton* FileBtn = nullptr;
-    QWidget* Panel2 = nullptr; // top: the headings
-    QLabel* lblZeroAdjHeading = nullptr;
-    QLabel* Label1 = nullptr;
-    QWidget* Panel3 = nullptr; // left: the turned "Zero Range"
-    TGradientLabel* Label2 = nullptr;
-    QWidget* Panel4 = nullptr;
-    TFrozenGrid* StringGrid1 = nullptr;
+    // ---- Controls besides the shared ones ----
+    QLabel* lblZeroAdjHeading = nullptr; // on Panel2, above Label1
+    TGradientLabel* Label2 = nullptr;    // the turned "Zero Range" on Panel3
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
-    void StorePlacement();
+    TTraceTabMaps TabMaps() override { return {ChartRefreshed, ChartTabTrace, ChartTraceTab}; }
 };
 
 // "Zero Adjustment (" and the sight-adjust unit's symbol, the two cut to `keep`

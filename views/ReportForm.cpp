@@ -2,30 +2,18 @@
 
 #include "FrozenGrid.h"
 #include "RptCtlForm.h"
-#include "TraceTabs.h"
 #include "core/DesktopSettings.h"
-#include "core/Host.h"
 #include "core/RangeSteps.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
-#include "platform/Colors.h"
 #include "platform/HelpContext.h"
-#include "platform/Hints.h"
 #include "platform/Messages.h"
-#include "platform/ShowModal.h"
 #include "platform/SpeedButtons.h"
-#include "shell/WindowBounds.h"
 
-#include <QCloseEvent>
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
-#include <QTabBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -34,7 +22,9 @@ constexpr THelpContext HelpContextReport = 77_help;
 
 } // namespace
 
-TReportForm::TReportForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Report, host, parent) {
+TReportForm::TReportForm(TViewHost& host, QWidget* parent)
+    : TTraceTabForm(TViewId::Report, host, ReportOpen, ReportTrace, ReportPlacement, "Report For Trace ",
+                    parent) {
     setObjectName("ReportForm");
     SetHelpContext(this, HelpContextReport);
     UseSharedPopupMenu();
@@ -54,39 +44,11 @@ TReportForm::TReportForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::
     Panel4 = NewPanel(this, "Panel4");
     Panel3->setFixedWidth(8);
     Panel4->setFixedWidth(8);
-    StringGrid1 = new TFrozenGrid(this);
-    StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->SetDefaultRowHeight(20);
-    StringGrid1->SetColCount(2);
-    StringGrid1->SetRowCount(3);
-    StringGrid1->SetFixedCols(1);
-    StringGrid1->SetFixedRows(2);
-    auto* middle = new QHBoxLayout;
-    middle->setContentsMargins(0, 0, 0, 0);
-    middle->setSpacing(0);
-    middle->addWidget(Panel3);
-    middle->addWidget(StringGrid1, 1);
-    middle->addWidget(Panel4);
-
-    const TViewBottomBar bar = NewViewBottomBar(this);
-    TabSet1 = bar.TabSet1;
-    Panel1 = bar.Panel1;
-    ControlsBtn = bar.ControlsBtn;
-    PrintBtn = bar.PrintBtn;
-    FileBtn = bar.FileBtn;
-    connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
+    NewGrid(20, 2);
+    LayOutForm();
     connect(PrintBtn, &QToolButton::clicked, this, [this] { PrintReport(); });
     connect(FileBtn, &QToolButton::clicked, this, [this] { FileBtnClick(); });
     connect(ControlsBtn, &QToolButton::clicked, this, [this] { ControlsBtnClick(); });
-
-    auto* form = new QVBoxLayout(this);
-    form->setContentsMargins(0, 0, 0, 0);
-    form->setSpacing(0);
-    form->addWidget(Panel2);
-    form->addLayout(middle, 1);
-    form->addLayout(bar.Layout);
-
-    setWindowTitle(QString());
     ReportMoaSnapshot = AngleFlags();
 }
 
@@ -95,54 +57,9 @@ std::array<bool, 4> TReportForm::AngleFlags() const {
 }
 
 void TReportForm::InitView() {
-    ReportOpen = false;
-    if (QMdiSubWindow* window = Window()) {
-        window->setMinimumSize(350, 260);
-        SetBounds(window, ReportPlacement);
-        if (QMdiArea* area = window->mdiArea())
-            connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
-                if (active && active == Window()) FormActivate();
-            });
-    }
+    PlaceWindow(QSize(350, 260));
     ApplyColors();
-    ShownTrace = TraceIsActive(ReportTrace) ? ReportTrace : FirstActiveTrace();
-    if (ShownTrace == 0) {
-        CloseView();
-        return;
-    }
-    Host().ProcessMessages();
-    ReportRefreshed = false;
-    if (ResultsStale) ViewHost().RecalcTraces();
-    if (!ReportRefreshed) UpdateTabs();
-    ReportOpen = true;
-}
-
-void TReportForm::TracesChanged() {
-    ReportOpen = false;
-    ShownTrace = FirstActiveTrace();
-    if (ShownTrace == 0) {
-        CloseView();
-        return;
-    }
-    UpdateTabs();
-    ReportOpen = true;
-}
-
-void TReportForm::UpdateTabs() {
-    ReportRefreshed = true;
-    BuildTraceTabs(TabSet1, ReportTabTrace, ReportTraceTab, ShownTrace);
-    TabSet1Click();
-}
-
-void TReportForm::TabSet1Click() {
-    if (!TraceIsActive(ShownTrace)) return;
-    const int tab = TabSet1->currentIndex();
-    if (tab < 0) return;
-    ShownTrace = ReportTabTrace[static_cast<std::size_t>(tab)];
-    ReportTrace = ShownTrace;
-    setWindowTitle(QString("Report For Trace %1:  ").arg(ShownTrace) +
-                   FromAnsi(TraceInputs[static_cast<std::size_t>(ShownTrace)][tf::TraceName].str()));
-    FillGrid();
+    ShowRememberedTrace();
 }
 
 void TReportForm::FillGrid() {
@@ -201,43 +118,11 @@ void TReportForm::FormActivate() {
 void TReportForm::ControlsBtnClick() {
     TRptCtlForm dialog(ViewHost().DialogOwner());
     dialog.setFixedSize(460, 342);
-    const QRect main = ViewHost().FrameRect();
-    dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 70);
-    dialog.setWindowTitle("Report Control");
-    SetShowHint(&dialog, ShowHints);
-    DialogTrace = ShownTrace;
-    ErrorCode = 0;
-    dialog.InitDialog();
-    // Apply accepts the dialog; Cancel rejects it (and sets ErrorCode for other readers).
-    if (ShowModal(dialog) == QDialog::Accepted) FillGrid();
+    RunControls(dialog, "Report Control", [&dialog] { dialog.InitDialog(); });
 }
 
 void TReportForm::ApplyColors() {
-    const QColor window = ColorToQColor(ReportWindowColor);
-    const QColor edit = ColorToQColor(EditBoxColor);
-    SetWindowColor(this, ReportWindowColor);
-    for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4})
-        SetWindowColor(panel, ReportWindowColor);
-    StringGrid1->SetFixedColor(window);
-    StringGrid1->SetColor(edit);
-    ColorTraceTabs(TabSet1, window, edit);
-}
-
-void TReportForm::StorePlacement() {
-    if (QMdiSubWindow* window = Window()) ReportPlacement = BoundsOf(window);
-}
-
-void TReportForm::resizeEvent(QResizeEvent* event) {
-    TViewForm::resizeEvent(event);
-    if (ReportOpen) StorePlacement();
-}
-
-void TReportForm::closeEvent(QCloseEvent* event) {
-    if (!Closed()) {
-        ReportOpen = false;
-        if (ShownTrace >= 1) ReportTrace = ShownTrace;
-    }
-    TViewForm::closeEvent(event);
+    ColorForm(ReportWindowColor);
 }
 
 TViewFactory ReportViewFactory() {

@@ -3,17 +3,12 @@
 // row per range step of the chosen interval and one column per chosen result quantity,
 // its units in a second heading row. Every central recalculation rebuilds it.
 #include "ReportTable.h"
-#include "shell/ViewForm.h"
+#include "TraceTabForm.h"
 
 #include <array>
 #include <string>
 
-class QLabel;
-class QTabBar;
-class QToolButton;
-class TFrozenGrid;
-
-class TReportForm : public TViewForm {
+class TReportForm : public TTraceTabForm {
     Q_OBJECT
 
   public:
@@ -22,20 +17,15 @@ class TReportForm : public TViewForm {
     // ---- What the main window asks of the view ----
     void InitView() override;
     void RefreshView() override { UpdateTabs(); }
-    void TracesChanged() override;
     void SightUnitChanged() override { UpdateTabs(); }
     void ApplyColors() override;
 
-    // Rebuilds the tabs and, through the selected tab, the caption and the grid.
-    void UpdateTabs();
-    void FillGrid();
+    void FillGrid() override;
     // The text of one cell: trace, quantity, at most `width` characters, engine step.
     std::string CellText(int trace, int quantity, int width, int step) const;
 
-    // The view's activation: recalculates stale results, or rebuilds a grid that other
-    // views made out of date.
-    void FormActivate();
-    void TabSet1Click();
+    // Also rebuilds a grid whose angle choices changed since it was built.
+    void FormActivate() override;
     void ControlsBtnClick();
 
     // ---- Printing and files ----
@@ -54,7 +44,6 @@ class TReportForm : public TViewForm {
     int ReportPrintRow = 0; // the next grid row to print
 
     // ---- State that the printed page and the exports read ----
-    int ShownTrace = 0;                         // the trace on the selected tab, 0 = none
     std::array<int, 3> ReportTabTrace{};        // trace of each tab
     std::array<int, 4> ReportTraceTab{};        // [1..3] tab of each active trace
     std::array<int, 10> ReportColumnQuantity{}; // [1..9] quantity of each grid column
@@ -63,26 +52,12 @@ class TReportForm : public TViewForm {
     std::array<bool, 4> ReportMoaSnapshot{}; // the angle flags of the last build
     bool ReportRefreshed = false;
 
-    // ---- Controls ----
-    QTabBar* TabSet1 = nullptr;
-    QWidget* Panel1 = nullptr; // bottom right: the buttons
-    QToolButton* ControlsBtn = nullptr;
-    QToolButton* PrintBtn = nullptr;
-    QToolButton* FileBtn = nullptr;
-    QWidget* Panel2 = nullptr; // top: the title
-    QLabel* Label1 = nullptr;
-    QWidget* Panel3 = nullptr; // left and right margins
-    QWidget* Panel4 = nullptr;
-    TFrozenGrid* StringGrid1 = nullptr;
-
   protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    TTraceTabMaps TabMaps() override { return {ReportRefreshed, ReportTabTrace, ReportTraceTab}; }
 
   private:
     void FillHeadings(const TResultData& data);
     std::array<bool, 4> AngleFlags() const;
-    void StorePlacement();
 };
 
 // Creates the view; app/ registers it with the main window's View menu.

@@ -152,12 +152,7 @@ void TfrmDragTool::BuildLayout() {
         UseGraphDisplaysColors1->setChecked(DragToolSettings.UseGraphColors);
         PopupMenuOptions->popup(sbnOptions->mapToGlobal(QPoint(0, sbnOptions->height())));
     });
-    connect(sbnPrint, &QToolButton::clicked, this, [this] {
-        sbnPrint->setEnabled(false);
-        Host().ProcessMessages();
-        StartPrint();
-        sbnPrint->setEnabled(true);
-    });
+    ConnectPrintButton(*this, sbnPrint, [this] { StartPrint(); });
     connect(sbnImageToFile, &QToolButton::clicked, this, [this] { sbnImageToFileClick(); });
     connect(Chart1, &TChart::LegendClicked, this, [this](TChartSeries* series) { LegendClick(series); });
 }

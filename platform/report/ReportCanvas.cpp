@@ -249,6 +249,8 @@ void TBaseReport::NewLine() {
     Log("NewLine " + Num(y_));
 }
 
+int TBaseReport::DeviceDpiX() const { return painter_ && painter_->device() ? painter_->device()->logicalDpiX() : 0; }
+
 double TBaseReport::DevX(double x) const { return x * painter_->device()->logicalDpiX(); }
 double TBaseReport::DevY(double y) const { return y * painter_->device()->logicalDpiY(); }
 

@@ -63,6 +63,9 @@ public:
     double MarginBottom() const { return marginBottom_; }
     double MarginLeft() const { return marginLeft_; }
     double MarginRight() const { return marginRight_; }
+    // Pixels per inch across of the device the page is drawn on; 0 on a canvas that only
+    // lays out. A picture made for the page is drawn at this resolution.
+    int DeviceDpiX() const;
     // Ends the page and starts the next one at the top margin.
     void NewPage();
     // A new page was started since the last call.

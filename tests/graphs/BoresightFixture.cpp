@@ -5,6 +5,7 @@
 #include "core/SharedState.h"
 #include "platform/report/ReportSystem.h"
 #include "shell/MainForm.h"
+#include "support/OutputAnswers.h"
 
 #include <QAction>
 #include <QTest>
@@ -41,10 +42,6 @@ void BoresightTest::SetLaserSolution(int trace, double range, double offset, dou
 
 void BoresightTest::PrintToPdf(const std::string& pdf, const QPageSize& paper) {
     view->ReportSystem1.PageSize = paper;
-    TReportSystem::SetDestinationChooser([pdf](TReportSystem&, TOutputChoice& choice) {
-        choice.Dest = TReportDest::rdFile;
-        choice.FileName = pdf;
-        return true;
-    });
+    PrintToPdfFile(pdf);
     view->sbnPrint->click();
 }

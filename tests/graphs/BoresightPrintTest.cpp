@@ -21,27 +21,7 @@ using BoresightPrint = BoresightTest;
 
 constexpr int Dpi = 100;
 
-// A grey page as pdftoppm renders it (binary PGM).
-struct TGreyPage {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-    bool Dark(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x] < 128; }
-};
-
-TGreyPage RenderPage(const std::string& pdf, const std::string& prefix) {
-    ToolOutput("pdftoppm -r " + std::to_string(Dpi) + " -gray -singlefile " + ShellQuoted(pdf) + " " +
-               ShellQuoted(prefix));
-    TGreyPage page;
-    std::ifstream in(prefix + ".pgm", std::ios::binary);
-    std::string magic;
-    int maxValue = 0;
-    in >> magic >> page.width >> page.height >> maxValue;
-    in.get();
-    if (magic != "P5" || page.width <= 0 || page.height <= 0) return {};
-    page.pixels.resize(static_cast<std::size_t>(page.width) * page.height);
-    in.read(reinterpret_cast<char*>(page.pixels.data()), static_cast<std::streamsize>(page.pixels.size()));
-    return page;
-}
+TGreyPage RenderPage(const std::string& pdf, const std::string& prefix) { return RenderPdfPage(pdf, prefix, Dpi); }
 
 // The middle (inches) of the dark run of a column between two heights (inches): the
 // first and the last dark pixel there; -1 when the column is white there.

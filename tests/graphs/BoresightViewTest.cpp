@@ -10,6 +10,7 @@
 #include "core/ViewState.h"
 #include "platform/Chart.h"
 #include "shell/TraceWindow.h"
+#include "support/OutputAnswers.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -256,13 +257,7 @@ TEST_F(BoresightView, PictureFileNamesAReadOnlyFileAndAFailedSave) {
     ASSERT_NE(OpenBoresight(), nullptr);
     QString proposed, title;
     auto saveAs = [&](const std::string& name) {
-        answerDialog = [&, name](QDialog& d) {
-            auto* dialog = qobject_cast<QFileDialog*>(&d);
-            proposed = dialog->selectedFiles().value(0);
-            title = dialog->windowTitle();
-            dialog->selectFile(QString::fromStdString(name));
-            return static_cast<int>(QDialog::Accepted);
-        };
+        answerDialog = TypeFileName(name, proposed, title);
         view->sbnImageToFile->click();
     };
     struct Case {

@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/report/ReportSystem.h"
 #include "shell/MainForm.h"
+#include "support/OutputAnswers.h"
 #include "support/ToolOutput.h"
 #include "views/FrozenGrid.h"
 
@@ -33,13 +34,7 @@ protected:
     }
     // Saves through the File button, typing `name` in the file dialog.
     void SaveAs(const std::string& name) {
-        answerDialog = [this, name](QDialog& d) {
-            auto* dialog = qobject_cast<QFileDialog*>(&d);
-            proposed = dialog->selectedFiles().value(0);
-            title = dialog->windowTitle();
-            dialog->selectFile(QString::fromStdString(name));
-            return static_cast<int>(QDialog::Accepted);
-        };
+        answerDialog = TypeFileName(name, proposed, title);
         graph->sbnImageToFile->click();
     }
     QString proposed, title;
@@ -50,11 +45,7 @@ TEST_F(GraphFiles, ThePrintedPageCarriesTheHeadingTheChartAndTheGrid) {
     CustomPrintHeading = "Load Development, Range Day";
     form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
     const std::string pdf = folder.file("graph.pdf");
-    TReportSystem::SetDestinationChooser([pdf](TReportSystem&, TOutputChoice& choice) {
-        choice.Dest = TReportDest::rdFile;
-        choice.FileName = pdf;
-        return true;
-    });
+    PrintToPdfFile(pdf);
     graph->SetCursorAtValue(30);
     ASSERT_TRUE(GraphPlusSettings.CursorOn);
     graph->sbnPrint->click();

@@ -8,6 +8,7 @@
 #include "core/ViewSettings.h"
 #include "platform/Chart.h"
 #include "platform/report/ReportSystem.h"
+#include "support/OutputAnswers.h"
 #include "support/ToolOutput.h"
 
 #include <QCheckBox>
@@ -38,24 +39,13 @@ protected:
         CustomPrintHeading = "Explore at the Range";
         form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
         pdf = folder.file(name);
-        TReportSystem::SetDestinationChooser([this](TReportSystem&, TOutputChoice& choice) {
-            choice.Dest = TReportDest::rdFile;
-            choice.FileName = pdf;
-            return true;
-        });
+        PrintToPdfFile(pdf);
         explore->sbnPrint->click();
         return PdfText(pdf);
     }
     // Saves through the File button, typing `name` in the file dialog.
     void SaveAs(const std::string& name) {
-        answerDialog = [this, name](QDialog& d) {
-            auto* dialog = qobject_cast<QFileDialog*>(&d);
-            if (!dialog) return static_cast<int>(QDialog::Rejected);
-            proposed = dialog->selectedFiles().value(0);
-            title = dialog->windowTitle();
-            dialog->selectFile(QString::fromStdString(name));
-            return static_cast<int>(QDialog::Accepted);
-        };
+        answerDialog = TypeFileName(name, proposed, title);
         explore->sbnImageToFile->click();
     }
     std::string pdf;

@@ -121,15 +121,26 @@ TEST_F(ShellTest, TheLibraryViewNeedsItsFilesButNoTrace) {
     form->RegisterView(
         TViewId::AmmoData,
         [this](TViewHost& host) { return new TRecordingView(TViewId::AmmoData, host, &AmmoDataOpen, viewLog); },
-        [] { ErrorCode = 1; });
+        [](TViewHost&) { return TViewPrecheckResult::MissingFiles; });
     form->AmmoBulletData1Click();
     EXPECT_EQ(Messages().shownTexts.back(), "Missing one or more Database files.");
     EXPECT_EQ(form->View(TViewId::AmmoData), nullptr);
 
+    // A precheck the user declined (the disclaimer cancelled) says nothing more.
+    Messages().shownTexts.clear();
     form->RegisterView(
         TViewId::AmmoData,
         [this](TViewHost& host) { return new TRecordingView(TViewId::AmmoData, host, &AmmoDataOpen, viewLog); },
-        [] { ErrorCode = 0; });
+        [](TViewHost&) { return TViewPrecheckResult::Declined; });
+    form->AmmoBulletData1Click();
+    EXPECT_TRUE(Messages().shownTexts.empty());
+    EXPECT_EQ(form->View(TViewId::AmmoData), nullptr);
+    EXPECT_FALSE(Item("AmmoBulletData1")->isChecked());
+
+    form->RegisterView(
+        TViewId::AmmoData,
+        [this](TViewHost& host) { return new TRecordingView(TViewId::AmmoData, host, &AmmoDataOpen, viewLog); },
+        [](TViewHost&) { return TViewPrecheckResult::Open; });
     form->AmmoBulletData1Click();
     EXPECT_NE(form->View(TViewId::AmmoData), nullptr);
     EXPECT_TRUE(Item("AmmoBulletData2")->isEnabled());

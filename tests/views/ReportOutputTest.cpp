@@ -9,6 +9,7 @@
 #include "core/TextFiles.h"
 #include "core/ViewState.h"
 #include "platform/report/ReportSystem.h"
+#include "support/OutputAnswers.h"
 #include "support/ToolOutput.h"
 #include "views/FrozenGrid.h"
 
@@ -33,11 +34,7 @@ protected:
         ASSERT_TRUE(OpenReport());
         report->UpdateTabs();
         form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
-        TReportSystem::SetDestinationChooser([this](TReportSystem&, TOutputChoice& choice) {
-            choice.Dest = TReportDest::rdFile;
-            choice.FileName = folder.file("report.pdf");
-            return true;
-        });
+        PrintToPdfFile(folder.file("report.pdf"));
     }
     void TearDown() override {
         TReportSystem::SetDestinationChooser({});

@@ -21,6 +21,7 @@
 #include "support/ScriptedSession.h"
 #include "support/TempFolder.h"
 #include "support/TestApplication.h"
+#include "support/OutputAnswers.h"
 #include "support/ToolOutput.h"
 #include "support/TypicalTrace.h"
 
@@ -83,13 +84,7 @@ class DragToolFiles : public ::testing::Test {
     }
     // Saves through the File button, typing `name` in the file dialog.
     void SaveAs(const std::string& name) {
-        answerDialog = [this, name](QDialog& d) {
-            auto* dialog = qobject_cast<QFileDialog*>(&d);
-            proposed = dialog->selectedFiles().value(0);
-            title = dialog->windowTitle();
-            dialog->selectFile(QString::fromStdString(name));
-            return static_cast<int>(QDialog::Accepted);
-        };
+        answerDialog = TypeFileName(name, proposed, title);
         tool->sbnImageToFile->click();
     }
 
@@ -110,11 +105,7 @@ TEST_F(DragToolFiles, ThePrintedPageCarriesHeadingChartAndTraceColumns) {
     SpinDriftOn[3] = CoriolisOn[3] = true;
     form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
     const std::string pdf = folder.file("drag.pdf");
-    TReportSystem::SetDestinationChooser([pdf](TReportSystem&, TOutputChoice& choice) {
-        choice.Dest = TReportDest::rdFile;
-        choice.FileName = pdf;
-        return true;
-    });
+    PrintToPdfFile(pdf);
     tool->sbnPrint->click();
     // Landscape chosen and no set-up allowed: the notice, and the page still portrait.
     EXPECT_EQ(Shown(), std::vector<std::string>{"This report always prints using Portrait Orientation"});

@@ -1,0 +1,32 @@
+#include "PickLists.h"
+
+#include "LibraryFiles.h"
+#include "core/Constants.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+
+ShortString<25> PickedText;
+int PickedCode = 0;
+
+TCalibreDiaRange CalibreDiaRange(int calibreNo, bool metric) {
+    TCalibreDiaRange range;
+    ErrorCode = 0;
+    OpenCaseDimFile();
+    if (ErrorCode != 0) return range;
+    ReadCaseDimRecord(calibreNo);
+    if (ErrorCode != 0 || !(CaseDims.BulletDia > 0)) return range;
+    const double d = CaseDims.BulletDia;
+    // The tolerance lets the calibre's own bullets through whichever way their
+    // diameters were rounded: a thousandth of an inch, or three hundredths of a mm.
+    if (metric) {
+        range.MaxText = FormatFixed(d * MmPerInch + 0.03, 6, 2);
+        range.MinText = FormatFixed(d * MmPerInch - 0.03, 6, 2);
+        range.Dia = static_cast<float>(d * MmPerInch);
+    } else {
+        range.MaxText = FormatFixed(d + 0.001, 6, 3);
+        range.MinText = FormatFixed(d - 0.001, 6, 3);
+        range.Dia = static_cast<float>(d);
+    }
+    range.Found = true;
+    return range;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The library view's printed page: the page heading, then the view's picture (the shown
+// load or bullet with its text block, inside a black frame) drawn again on a bitmap at
+// the printer's resolution and placed centred below the heading. The picture routines
+// draw on the bitmap exactly as they draw on the screen; only the drawing kit's scale,
+// offsets and canvas differ, and all of them are given back to the screen afterwards.
+#include <QFont>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TBaseReport;
+
+// What the page needs of the library view.
+struct TLibraryPrintView {
+    // The view window's outer size in pixels, frame included: the bitmap is this size
+    // times the print scale.
+    int WindowWidth = 0;
+    int WindowHeight = 0;
+    // The window's font: the printed texts are sized against it.
+    QFont WindowFont;
+    // The record shown in the current mode (AbLibraryMode), 0 for none.
+    int SelectedRecord = 0;
+    // Makes the screen picture the drawing kit's PictureCanvas again, with its pen and
+    // brush as the screen drawing expects them.
+    std::function<void()> ResetPictureCanvas;
+    // While set, every drawing operation on the bitmap is written here: the texts of the
+    // picture are pixels on the page, so this is where they can be read back.
+    std::vector<std::string>* DrawLog = nullptr;
+};
+
+// Draws the page of print job pjAmmoData. The drawing kit's state (PictureCanvas, its
+// scales, offsets and font, DrawForPrinter) is back on the screen picture afterwards,
+// also when drawing fails; the screen picture itself is not drawn on.
+void PrintLibraryPage(TBaseReport& report, const TLibraryPrintView& view);
+
+// ---- The page's rules, on their own ----
+// The text that sizes the printed font.
+inline constexpr const char* LibraryPrintTenW = "WWWWWWWWWW";
+// Bitmap pixels per picture unit: the printable width at the printer's resolution over
+// the window's width, halved while above 4.5; 0 when there is nothing to scale by.
+float LibraryPrintScale(int pixelsPerInch, double printWidth, int windowWidth);
+// The printed picture's width in inches: the printable width, narrowed by 0.1 inch at a
+// time while the picture (height / width = ratio) would be taller than 7 inches.
+double LibraryPictureWidth(double ratio, double printWidth);
+// The font at a size in points as the screen sizes it (96 pixels per inch), whatever
+// device measures it later.
+QFont FontAtPoints(const QFont& font, int points);
+// The screen picture's font: the window's font at 9 points.
+QFont LibraryPictureFont(const QFont& windowFont);

@@ -1,0 +1,92 @@
+// The diameter range a calibre picked in bullet mode gives the search, read from small
+// case files written by the record encoder, and the range checks it then drives.
+#include "library/PickLists.h"
+#include "LibraryFixture.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "library/LibraryFiles.h"
+#include "library/LibrarySearch.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TCaseDimRecord CaseWithBullet(int thousandths) {
+    TCaseDimRecord c;
+    c.CaseLength = 2015;
+    c.BulletDia = static_cast<std::int16_t>(thousandths);
+    c.HasDimensions = 1;
+    return c;
+}
+
+class PickListsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ProgramFolder = dir.folder();
+        // Calibre 1 a .308, 2 a .224, 3 a damaged record without a diameter.
+        dir.write(ABCdatFileName,
+                  Records<TCaseDimRecord, CaseDimRecordSize>(
+                      {CaseWithBullet(308), CaseWithBullet(224), CaseWithBullet(0)}, EncodeCaseDimRecord));
+        PickedCalibreDia = 0;
+    }
+    // The calibre picked as the view does it: the range's texts become the picked limits
+    // (the checks of the two fields run while no diameter counts as picked), then the
+    // diameter is set.
+    void Pick(const TCalibreDiaRange& r) {
+        PickedCalibreMax = TextToFloat(r.MaxText, 0);
+        PickedCalibreMin = TextToFloat(r.MinText, 0);
+        PickedCalibreDia = r.Dia;
+    }
+    TempFolder dir;
+};
+
+TEST_F(PickListsTest, TheCalibresBulletDiameterGivesTheRangeInTheDisplayUnit) {
+    struct Case {
+        int calibre;
+        bool metric;
+        bool found;
+        const char* max;
+        const char* min;
+        float dia;
+    } cases[] = {{1, false, true, "0.309", "0.307", 0.308f},
+                 {1, true, true, "7.85", "7.79", 7.8232f},
+                 {2, false, true, "0.225", "0.223", 0.224f},
+                 {2, true, true, "5.72", "5.66", 5.6896f},
+                 {3, false, false, "", "", 0},
+                 {4, false, false, "", "", 0},
+                 {0, true, false, "", "", 0}};
+    for (const Case& c : cases) {
+        const TCalibreDiaRange r = CalibreDiaRange(c.calibre, c.metric);
+        EXPECT_EQ(r.Found, c.found) << c.calibre;
+        EXPECT_EQ(r.MaxText, c.max) << c.calibre << " metric " << c.metric;
+        EXPECT_EQ(r.MinText, c.min) << c.calibre << " metric " << c.metric;
+        EXPECT_NEAR(r.Dia, c.dia, 1e-5) << c.calibre;
+    }
+}
+
+TEST_F(PickListsTest, AMissingCaseFileGivesNoRangeAndTheLastRecordIsNotReused) {
+    ASSERT_TRUE(CalibreDiaRange(1, false).Found);
+    std::filesystem::remove(dir.file(ABCdatFileName));
+    EXPECT_FALSE(CalibreDiaRange(1, false).Found);
+    EXPECT_EQ(ErrorCode, 1);
+}
+
+TEST_F(PickListsTest, TypedDiametersOutsideThePickedRangeResetTheCalibre) {
+    struct Case {
+        bool metric;
+        int k; // 1 the maximum, 2 the minimum diameter field
+        const char* typed;
+        bool reset;
+    } cases[] = {{false, 1, "0.310", true}, {false, 1, "0.309", false}, {false, 1, "0.307", true},
+                 {false, 2, "0.306", true}, {false, 2, "0.307", false}, {false, 2, "0.309", true},
+                 {true, 1, "7.86", true},   {true, 1, "7.85", false},   {true, 1, "7.80", true},
+                 {true, 2, "7.78", true},   {true, 2, "7.79", false},   {true, 2, "7.83", true}};
+    for (const Case& c : cases) {
+        Pick(CalibreDiaRange(1, c.metric));
+        EXPECT_EQ(CheckRangeField(c.k, c.typed, 2, c.metric).ResetCalibre, c.reset)
+            << c.typed << " in field " << c.k;
+    }
+}
+
+} // namespace

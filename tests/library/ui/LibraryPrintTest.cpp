@@ -1,0 +1,253 @@
+// The library's printed page: the scale and size rules against worked figures; a load
+// page and a bullet page printed as PDF files through the main window's report system,
+// read back by pdftotext (the heading) and drawn by pdftoppm (the framed picture
+// measured in inches), with the picture's own texts read from the bitmap's drawing log;
+// and the screen picture and the drawing kit given back after printing, also when the
+// drawing fails.
+#include "LibraryWindowFixture.h"
+
+#include "core/DesktopSettings.h"
+#include "core/PrintState.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "library/LibraryFiles.h"
+#include "library/LibrarySearch.h"
+#include "library/ui/CasePictureState.h"
+#include "platform/report/ReportSystem.h"
+#include "support/ToolOutput.h"
+#include "views/Graphic.h"
+
+#include <QFontMetrics>
+#include <QPageSize>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+TEST(LibraryPrintRules, ScaleAndPictureSizeFollowTheWorkedFigures) {
+    const struct {
+        int dpi;
+        double printWidth;
+        int window;
+        double scale;
+    } scales[] = {
+        {600, 7.5, 620, 3.629},                      // 4500 / 620 = 7.26, halved once
+        {1200, 7.5, 620, 3.629},                     // 9000 / 620 = 14.5, halved twice
+        {300, 7.5, 620, 3.629},                      // 2250 / 620, under the limit already
+        {600, 7.4999, 620, 3.628},                   // the pixels are whole before they are divided
+        {96, 7.5, 620, 1.161},     {600, 7.5, 0, 0}, // no window to scale
+        {0, 7.5, 620, 0},                            // no resolution
+        {600, 0, 620, 0},                            // no printable width
+    };
+    for (const auto& c : scales)
+        EXPECT_NEAR(LibraryPrintScale(c.dpi, c.printWidth, c.window), c.scale, 0.001)
+            << c.dpi << " " << c.printWidth << " " << c.window;
+
+    const struct {
+        double ratio, printWidth, width;
+    } widths[] = {
+        {420.0 / 620, 7.5, 7.5}, // 7.5 x 5.08 in: fits as it is
+        {1.2, 7.5, 5.8},         // narrowed until under 7 in tall
+        {7.0 / 7.5, 7.5, 7.5},   // exactly 7 in tall is not too tall
+        {1e9, 7.5, 0.1},         // the narrowing ends
+    };
+    for (const auto& c : widths) {
+        const double w = LibraryPictureWidth(c.ratio, c.printWidth);
+        EXPECT_NEAR(w, c.width, 1e-9) << c.ratio;
+        if (w > 0.1 + 1e-9) {
+            EXPECT_LE(w * c.ratio, 7 + 1e-9) << c.ratio;
+        }
+    }
+    for (double ratio = 0.1; ratio < 3; ratio += 0.01)
+        EXPECT_LE(LibraryPictureWidth(ratio, 7.5) * ratio, 7 + 1e-9) << ratio;
+}
+
+constexpr int Dpi = 100;
+
+// The page in grey; with QM_SHOTS_DIR set, also in colour as a PNG there, to be looked at.
+TGreyPage RenderPage(const std::string& pdf, const std::string& prefix) {
+    if (const char* shots = std::getenv("QM_SHOTS_DIR"))
+        ToolOutput("pdftoppm -r 80 -png -singlefile " + ShellQuoted(pdf) + " " +
+                   ShellQuoted(std::string(shots) + "/" + std::filesystem::path(prefix).filename().string()));
+    return RenderPdfPage(pdf, prefix, Dpi);
+}
+
+// The frame: the longest dark row and column runs below `top` inches, in inches.
+struct TFrame {
+    double left = 0, right = 0, top = 0, bottom = 0;
+};
+TFrame FindFrame(const TGreyPage& page, double top) {
+    TFrame f{1e9, -1, 1e9, -1};
+    const int fromRow = static_cast<int>(top * Dpi);
+    for (int y = fromRow; y < page.height; ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width; ++x) {
+            run = page.Dark(x, y) ? run + 1 : 0;
+            if (run > page.width / 2) {
+                f.top = std::min(f.top, y / double(Dpi));
+                f.bottom = std::max(f.bottom, y / double(Dpi));
+            }
+        }
+    }
+    for (int x = 0; x < page.width; ++x) {
+        int run = 0;
+        for (int y = fromRow; y < page.height; ++y) {
+            run = page.Dark(x, y) ? run + 1 : 0;
+            if (run > Dpi * 3) {
+                f.left = std::min(f.left, x / double(Dpi));
+                f.right = std::max(f.right, x / double(Dpi));
+            }
+        }
+    }
+    return f;
+}
+
+class LibraryPrintTest : public LibraryWindowTest {
+  protected:
+    void SetUp() override {
+        LibraryWindowTest::SetUp();
+        DisclaimerPending = false;
+        PrintMargins = {50, 50, 50, 50};
+        PrintAllowSetup = false;
+        PrintPortrait = true;
+        UseCustomHeading = true;
+        CustomPrintHeading = "  Range Day  ";
+        form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
+    }
+    // Opens the view in a mode with a record shown on its screen picture.
+    TLibraryStandIn* Open(int mode, int record) {
+        form->AmmoBulletData1Click();
+        TLibraryStandIn* view = View();
+        if (!view) return nullptr;
+        AbLibraryMode = mode;
+        AbMatchCount = 3;
+        view->selected = record;
+        view->ShowRecord();
+        return view;
+    }
+    // Prints the page as a PDF file through the main window's report system.
+    void PrintToPdf(const std::string& pdf) {
+        TReportSystem::SetDestinationChooser([pdf](TReportSystem&, TOutputChoice& choice) {
+            choice.Dest = TReportDest::rdFile;
+            choice.FileName = pdf;
+            return true;
+        });
+        form->RunPrintJob(pjAmmoData, "Print Ammo/Bullet");
+    }
+};
+
+TEST_F(LibraryPrintTest, LoadAndBulletPagesCarryHeadingAndFramedPicture) {
+    const struct {
+        int mode, record;
+        const char* name;
+        const char* library;
+        std::vector<std::string> texts; // of the text block
+    } cases[] = {
+        {1,
+         LoadBottleneck,
+         "load",
+         "Ammo Library",
+         {"Symbol/Load#:", "M.V.:", "Matches:", "R308W1", "Power-Point"}},
+        {2, 1, "bullet", "Bullet Library", {"Symbol/Cat.#:", "G1 B.C.:", "B3080", "MatchKing"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLibraryStandIn* view = Open(c.mode, c.record);
+        ASSERT_NE(view, nullptr);
+        log.clear();
+        view->printLog = &log;
+        const std::string pdf = folder.file(std::string("library-print-") + c.name + ".pdf");
+        PrintToPdf(pdf);
+        view->printLog = nullptr;
+        EXPECT_TRUE(Shown().empty());
+
+        // The heading is the page's own text, trimmed and centred above the picture.
+        const std::string text = PdfText(pdf);
+        EXPECT_NE(text.find("Range Day"), std::string::npos) << text;
+        EXPECT_NE(PdfInfo(pdf).find("Title:           Print Ammo/Bullet"), std::string::npos) << PdfInfo(pdf);
+
+        // The picture's texts are pixels of the bitmap: its drawing log has them, at the
+        // printer's scale (a 1200-dpi PDF page 7.5 in wide: 9000 / 620 halved twice).
+        const std::vector<std::string> texts = Texts();
+        for (const std::string& expected : c.texts)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), c.library);
+        const float s = LibraryPrintScale(1200, 7.5, 620);
+        // The printed texts keep the window font's size to the picture: the name, bold
+        // and centred on x 110, is as wide in picture units as in the window's font.
+        const std::string entry = *std::find_if(log.begin(), log.end(), [&](const std::string& e) {
+            return e.find('"' + std::string(c.library) + '"') != std::string::npos;
+        });
+        const int left = std::atoi(entry.c_str() + std::string("TextOut ").size());
+        const double printedWidth = 2.0 * (std::nearbyint((110 + 8) * s) - left) / s;
+        QFont bold = view->windowFont;
+        bold.setBold(true);
+        const double windowWidth = QFontMetrics(bold).horizontalAdvance(QString::fromLatin1(c.library));
+        EXPECT_NEAR(printedWidth / windowWidth, 1, 0.08) << entry;
+
+        // Drawn by an independent renderer: the frame spans the printable width (less
+        // the few units the frame keeps inside the bitmap) and 5.08 in x 400 / 420 high.
+        const TGreyPage page = RenderPage(pdf, folder.file(std::string("library-print-") + c.name));
+        ASSERT_GT(page.width, 0);
+        const TFrame f = FindFrame(page, 0.8);
+        EXPECT_NEAR(f.right - f.left, 7.5 * 617 / 620, 0.04);
+        EXPECT_NEAR((f.left + f.right) / 2, 4.25 + 7.5 * 1.5 / 620, 0.04);
+        EXPECT_NEAR(f.bottom - f.top, 7.5 * 400 / 620, 0.04);
+        EXPECT_GT(f.top, 0.9); // below the heading
+        EXPECT_LT(f.top, 1.2);
+        view->CloseView();
+    }
+}
+
+TEST_F(LibraryPrintTest, TheScreenPictureAndTheDrawingKitAreGivenBack) {
+    TLibraryStandIn* view = Open(1, LoadBelted);
+    ASSERT_NE(view, nullptr);
+    const QImage before = view->screen.copy();
+    PrintToPdf(folder.file("screen.pdf"));
+    EXPECT_EQ(view->screen, before);
+    EXPECT_EQ(PictureCanvas, &view->screenCanvas);
+    EXPECT_EQ(PictureScaleX, 1);
+    EXPECT_EQ(PictureScaleY, 1);
+    EXPECT_EQ(DrawOffsetX, 0);
+    EXPECT_EQ(DrawOffsetY, 0);
+    EXPECT_FALSE(DrawForPrinter);
+    EXPECT_EQ(PictureBackColor, AmmoDataWindowColor);
+    EXPECT_EQ(view->screenCanvas.Font().pixelSize(), 12);
+    // The caches describe the printed bitmap, which holds the same record.
+    EXPECT_EQ(DrawnLoadRecord, LoadBelted);
+    // A redisplay on the screen draws the same picture as before the print.
+    view->ShowRecord();
+    EXPECT_EQ(view->screen, before);
+}
+
+// The view's link beside a Doppler bullet's text fails while the page is drawn.
+class TFailingLink : public TLibraryPictureHost {
+  public:
+    void HideDopplerLink() override {}
+    void ShowDopplerLink(int, int) override { throw std::runtime_error("link"); }
+};
+
+TEST_F(LibraryPrintTest, AFailedDrawingStillGivesTheScreenBack) {
+    TBulletRecord doppler = FixtureBullet(3080, SpitzerBoatTail());
+    doppler.ShapeAndFlag = 0x82;
+    WriteLibrary({doppler});
+    TLibraryStandIn* view = Open(2, 1);
+    ASSERT_NE(view, nullptr);
+    TFailingLink link;
+    LibraryPictureHost = &link;
+    PrintArea = {4.25, 7.5, 10.5, 0.5};
+    TBaseReport report(nullptr, 8.5, 11);
+    EXPECT_THROW(PrintLibraryPage(report, view->PrintSource()), std::runtime_error);
+    LibraryPictureHost = nullptr;
+    EXPECT_EQ(PictureCanvas, &view->screenCanvas);
+    EXPECT_EQ(PictureScaleX, 1);
+    EXPECT_EQ(DrawOffsetX, 0);
+    EXPECT_FALSE(DrawForPrinter);
+    EXPECT_EQ(view->screenCanvas.Font().pixelSize(), 12);
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include "TraceTabForm.h"
+
+#include "FrozenGrid.h"
+#include "TraceTabs.h"
+#include "core/DesktopSettings.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "platform/Colors.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+#include "shell/WindowBounds.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+TTraceTabForm::TTraceTabForm(TViewId id, TViewHost& host, bool& open, int& rememberedTrace,
+                             TPlacement& placement, const char* captionOpening, QWidget* parent)
+    : TViewForm(id, host, parent), open_(open), rememberedTrace_(rememberedTrace), placement_(placement),
+      captionOpening_(captionOpening) {}
+
+void TTraceTabForm::NewGrid(int rowHeight, int fixedRows) {
+    StringGrid1 = new TFrozenGrid(this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->SetDefaultRowHeight(rowHeight);
+    StringGrid1->SetColCount(2);
+    StringGrid1->SetRowCount(fixedRows + 1);
+    StringGrid1->SetFixedCols(1);
+    StringGrid1->SetFixedRows(fixedRows);
+}
+
+void TTraceTabForm::LayOutForm() {
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    middle->addWidget(Panel3);
+    middle->addWidget(StringGrid1, 1);
+    middle->addWidget(Panel4);
+
+    const TViewBottomBar bar = NewViewBottomBar(this);
+    TabSet1 = bar.TabSet1;
+    Panel1 = bar.Panel1;
+    ControlsBtn = bar.ControlsBtn;
+    PrintBtn = bar.PrintBtn;
+    FileBtn = bar.FileBtn;
+    connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
+
+    auto* form = new QVBoxLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setSpacing(0);
+    form->addWidget(Panel2);
+    form->addLayout(middle, 1);
+    form->addLayout(bar.Layout);
+    setWindowTitle(QString());
+}
+
+void TTraceTabForm::PlaceWindow(QSize minimum) {
+    open_ = false;
+    if (QMdiSubWindow* window = Window()) {
+        window->setMinimumSize(minimum);
+        SetBounds(window, placement_);
+        if (QMdiArea* area = window->mdiArea())
+            connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+                if (active && active == Window()) FormActivate();
+            });
+    }
+}
+
+void TTraceTabForm::ShowRememberedTrace() {
+    ShownTrace = TraceIsActive(rememberedTrace_) ? rememberedTrace_ : FirstActiveTrace();
+    if (ShownTrace == 0) {
+        CloseView();
+        return;
+    }
+    Host().ProcessMessages();
+    bool& refreshed = TabMaps().Refreshed;
+    refreshed = false;
+    if (ResultsStale) ViewHost().RecalcTraces();
+    if (!refreshed) UpdateTabs();
+    open_ = true;
+}
+
+void TTraceTabForm::TracesChanged() {
+    open_ = false;
+    ShownTrace = FirstActiveTrace();
+    if (ShownTrace == 0) {
+        CloseView();
+        return;
+    }
+    UpdateTabs();
+    open_ = true;
+}
+
+void TTraceTabForm::UpdateTabs() {
+    const TTraceTabMaps maps = TabMaps();
+    maps.Refreshed = true;
+    BuildTraceTabs(TabSet1, maps.TabTrace, maps.TraceTab, ShownTrace);
+    TabSet1Click();
+}
+
+void TTraceTabForm::TabSet1Click() {
+    if (!TraceIsActive(ShownTrace)) return;
+    const int tab = TabSet1->currentIndex();
+    if (tab < 0) return;
+    ShownTrace = TabMaps().TabTrace[static_cast<std::size_t>(tab)];
+    rememberedTrace_ = ShownTrace;
+    setWindowTitle(QString(captionOpening_) + QString::number(ShownTrace) + ":  " +
+                   FromAnsi(TraceInputs[static_cast<std::size_t>(ShownTrace)][tf::TraceName].str()));
+    FillGrid();
+}
+
+void TTraceTabForm::ColorForm(TColor windowColor) {
+    const QColor window = ColorToQColor(windowColor);
+    const QColor edit = ColorToQColor(EditBoxColor);
+    SetWindowColor(this, windowColor);
+    for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4})
+        SetWindowColor(panel, windowColor);
+    StringGrid1->SetFixedColor(window);
+    StringGrid1->SetColor(edit);
+    ColorTraceTabs(TabSet1, window, edit);
+}
+
+void TTraceTabForm::RunControls(QDialog& dialog, const char* caption, const std::function<void()>& init) {
+    const QRect main = ViewHost().FrameRect();
+    dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 70);
+    dialog.setWindowTitle(caption);
+    SetShowHint(&dialog, ShowHints);
+    DialogTrace = ShownTrace;
+    ErrorCode = 0;
+    init();
+    // Apply accepts the dialog; Cancel rejects it (and sets ErrorCode for other readers).
+    if (ShowModal(dialog) == QDialog::Accepted) FillGrid();
+}
+
+void TTraceTabForm::resizeEvent(QResizeEvent* event) {
+    TViewForm::resizeEvent(event);
+    if (open_) {
+        if (QMdiSubWindow* window = Window()) placement_ = BoundsOf(window);
+    }
+}
+
+void TTraceTabForm::closeEvent(QCloseEvent* event) {
+    if (!Closed()) {
+        open_ = false;
+        if (ShownTrace >= 1) rememberedTrace_ = ShownTrace;
+    }
+    TViewForm::closeEvent(event);
+}
