@@ -17,3 +17,10 @@ void FitListToItems(QListWidget* list, int minWidth, int minHeight) {
     height += frame;
     list->resize(std::max(width, minWidth), std::max(height, minHeight));
 }
+
+void FitPanelWidthToLayout(QWidget* panel, int designedWidth) {
+    // A layout gives a widget of fixed policy its size hint, raised to its minimum size;
+    // the hint follows the layout's controls whenever their font or captions change.
+    panel->setMinimumWidth(designedWidth);
+    panel->setSizePolicy(QSizePolicy::Fixed, panel->sizePolicy().verticalPolicy());
+}

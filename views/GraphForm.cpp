@@ -18,6 +18,7 @@
 #include "platform/PictureFile.h"
 #include "platform/ShowModal.h"
 #include "platform/SpeedButtons.h"
+#include "platform/TextFit.h"
 #include "shell/PrintDispatch.h"
 #include "shell/WindowBounds.h"
 
@@ -82,7 +83,6 @@ TGraphForm::TGraphForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Cl
     pnlGraphBottom = NewPanel(pnlGraphBody, "pnlGraphBottom");
     pnlGraphBottom->setFixedHeight(30);
     pnlGraphBottomLeft = NewPanel(pnlGraphBottom, "pnlGraphBottomLeft");
-    pnlGraphBottomLeft->setFixedWidth(150);
     ControlsBtn = NewSpeedButton(pnlGraphBottomLeft, "ControlsBtn", "Graph Controls", "Controls");
     PrintBtn = NewSpeedButton(pnlGraphBottomLeft, "PrintBtn", "Print");
     sbtnFile = NewSpeedButton(pnlGraphBottomLeft, "sbtnFile", "Save graph to file", "File");
@@ -112,6 +112,8 @@ TGraphForm::TGraphForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Cl
     buttons->setSpacing(2);
     for (QToolButton* b : {ControlsBtn, PrintBtn, sbtnFile}) buttons->addWidget(b);
     buttons->addLayout(rangeColumn);
+    // Designed 150 wide; the buttons' captions are wider in our fonts.
+    FitPanelWidthToLayout(pnlGraphBottomLeft, 150);
 
     GraphTabSet = new QTabBar(pnlGraphBottom);
     GraphTabSet->setObjectName("GraphTabSet");

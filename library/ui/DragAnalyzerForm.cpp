@@ -193,20 +193,23 @@ QWidget* TfrmDragTool::BuildChartControlsPage() {
     cbInvertVel = NewBox(page, "cbInvertVel", "Invert Velocity");
     for (int t = 1; t <= 3; ++t)
         cbTraceActive[t] = NewBox(page, QString("cbTrace%1Active").arg(t).toUtf8().constData(), "");
+    // The title on a line of its own, the options in two columns under it and the trace
+    // boxes beside them with the rest of the width: the trace names are the page's longest
+    // captions, and so every box shows whole in a window of the default width.
     auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(8, 2, 8, 2);
-    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(8, 1, 8, 1);
+    grid->setVerticalSpacing(0);
     grid->addWidget(cbChartTitle, 0, 0);
     grid->addWidget(EditChartTitle, 0, 1, 1, 2);
     grid->addWidget(cbChartLegend, 1, 0);
     grid->addWidget(cbUseTraceName, 1, 1);
-    grid->addWidget(cbChartGrid, 1, 2);
-    grid->addWidget(cbMach, 2, 0);
-    grid->addWidget(cbMachBars, 2, 1);
-    grid->addWidget(cbInvertVel, 2, 2);
+    grid->addWidget(cbChartGrid, 2, 0);
+    grid->addWidget(cbMach, 2, 1);
+    grid->addWidget(cbMachBars, 3, 0);
+    grid->addWidget(cbInvertVel, 3, 1);
     for (int t = 1; t <= 3; ++t)
-        grid->addWidget(cbTraceActive[t], t - 1, 3);
-    grid->setColumnStretch(3, 1);
+        grid->addWidget(cbTraceActive[t], t, 2);
+    grid->setColumnStretch(2, 1);
 
     connect(EditChartTitle, &QLineEdit::textChanged, this, [this] { StartTimerPlot(); });
     for (QCheckBox* box : {cbChartTitle, cbChartLegend, cbChartGrid, cbMach, cbMachBars, cbUseTraceName})

@@ -6,8 +6,9 @@
 #include "core/ViewState.h"
 #include "platform/Messages.h"
 #include "shell/TraceWindow.h"
-#include "views/Graphic.h"
+#include "support/CaptionFit.h"
 #include "views/GraphPoints.h"
+#include "views/Graphic.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -211,6 +212,14 @@ TEST_F(GraphViewTest, TabsAngleBoxAndStaleness) {
     GraphNeedsRefresh = true;
     graph->FormActivate();
     EXPECT_EQ(builds, 1);
+}
+
+TEST_F(GraphViewTest, TheBottomBarShowsEveryButtonCaptionWhole) {
+    ASSERT_TRUE(OpenGraph({1}));
+    for (const QToolButton* button :
+         {graph->ControlsBtn, graph->PrintBtn, graph->sbtnFile, graph->RngSpeedBtn})
+        EXPECT_TRUE(CaptionShowsWhole(button, graph));
+    EXPECT_GE(graph->pnlGraphBottomLeft->width(), 150); // never narrower than designed
 }
 
 TEST_F(GraphViewTest, BitmapFileAndItsFailure) {

@@ -15,6 +15,7 @@
 #include "platform/report/ReportSystem.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
+#include "support/CaptionFit.h"
 #include "support/DragFixtures.h"
 #include "support/ScriptedSession.h"
 #include "support/TempFolder.h"
@@ -30,8 +31,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -306,6 +309,24 @@ TEST_F(DragTool, LegendBoxAndTraceNames) {
     EXPECT_FALSE(tool->Series[1].Curve->Active());
     box->click();
     EXPECT_TRUE(tool->Series[1].Curve->Active());
+}
+
+TEST_F(DragTool, EveryChartControlShowsWholeAtTheDefaultWidth) {
+    Start({});
+    for (int t = 1; t <= 3; ++t) {
+        TraceInputs[t][tf::TraceName] = "Default Trace " + std::to_string(t); // the program's own names
+        form->OpenTraceWindow(t);
+    }
+    DragToolSettings.Bounds = {20, 60, 470, 293}; // the default of the settings record
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(tool->Window());
+    ASSERT_EQ(tool->Window()->width(), 470);
+    tool->TabSetVelRange->setCurrentIndex(1);
+    QApplication::processEvents();
+    const QList<QAbstractButton*> boxes = tool->Notebook1->currentWidget()->findChildren<QAbstractButton*>();
+    ASSERT_EQ(boxes.size(), 10); // seven options and the three traces
+    for (const QAbstractButton* box : boxes)
+        EXPECT_TRUE(CaptionShowsWhole(box, tool->Notebook1)); // also the bottom row, inside the 87 pixels
 }
 
 TEST_F(DragTool, TraceColours) {
