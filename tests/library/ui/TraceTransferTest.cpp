@@ -331,7 +331,8 @@ TEST_F(TraceTransferTest, HourglassShowsWhileWritingAndForAtLeastItsMinimum) {
     clock.start();
     TransferToTrace(2);
     const qint64 elapsed = clock.elapsed();
-    EXPECT_GE(elapsed, 250);
+    // Both clocks count whole milliseconds: 250 ticks may be a fraction of one short here.
+    EXPECT_GE(elapsed, 249);
     ASSERT_EQ(cursors.size(), 1u);
     EXPECT_EQ(cursors[0], Qt::WaitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
