@@ -178,15 +178,8 @@ void TfrmBoresight::FormActivate() {
         Activating = true;
     }
     UpdateRangeBar();
-    bool recalculated = false;
-    if (ResultsStale == 1 && BoresightOpen && !RecalcRunning) {
-        RecalcRunning = true;
-        ViewHost().FocusTmpPanel();
-        ViewHost().RecalcTraces();
-        recalculated = true;
-    } else if (BoresightOpen) {
-        DrawSolution();
-    }
+    const bool recalculated = RecalcStaleResults(ViewHost(), BoresightOpen);
+    if (!recalculated && BoresightOpen) DrawSolution();
     Activating = false;
     // The set-up drew the results from before this recalculation, whose refresh came
     // while the set-up's drawing still stood: the new results are drawn now.

@@ -41,6 +41,14 @@ void ConnectPrintButton(TViewForm& view, QToolButton* button, std::function<void
     });
 }
 
+bool RecalcStaleResults(TViewHost& host, bool viewOpen) {
+    if (ResultsStale != 1 || !viewOpen || RecalcRunning) return false;
+    RecalcRunning = true;
+    host.FocusTmpPanel();
+    host.RecalcTraces();
+    return true;
+}
+
 void CalcAsNeeded(TViewHost& host) {
     if (RecalcRunning) return;
     host.FocusTmpPanel();

@@ -23,6 +23,11 @@ void ConnectViewActivation(TViewForm& view, QSize minimumSize, std::function<voi
 // with the button disabled meanwhile, so that a second click cannot start a second job.
 void ConnectPrintButton(TViewForm& view, QToolButton* button, std::function<void()> print);
 
+// The activation's recalculation: when results must be recalculated, the view is open
+// and no recalculation runs, the edit being typed in a trace window is committed and the
+// central recalculation runs; true when it ran.
+bool RecalcStaleResults(TViewHost& host, bool viewOpen);
+
 // The popup's "Update": the main window's "&Calc as needed" (nothing while a
 // recalculation runs).
 void CalcAsNeeded(TViewHost& host);

@@ -334,15 +334,8 @@ void TfrmGraphPlus::FormActivate() {
         Activating = true;
     }
     UpdateControls();
-    bool recalculated = false;
-    if (ResultsStale == 1 && GraphPlusOpen && !RecalcRunning) {
-        RecalcRunning = true;
-        ViewHost().FocusTmpPanel();
-        ViewHost().RecalcTraces();
-        recalculated = true;
-    } else if (GraphPlusOpen) {
-        BuildSeries();
-    }
+    const bool recalculated = RecalcStaleResults(ViewHost(), GraphPlusOpen);
+    if (!recalculated && GraphPlusOpen) BuildSeries();
     Activating = false;
     // The first build showed the results from before this recalculation, whose refresh
     // came while the view was still being restored: the new results are shown now.

@@ -3,6 +3,8 @@
 // display tabs and the colours. The controls are made in TravisorLayout.cpp.
 #include "TravisorForm.h"
 
+#include "ChartViews.h"
+
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
@@ -274,10 +276,7 @@ void TTravisorForm::SightUnitChanged() { TracesChanged(); }
 
 void TTravisorForm::FormActivate() {
     sbnLockZeroRange->setChecked(TravisorZeroLock);
-    if (ResultsStale == 1 && TravisorOpen && !RecalcRunning) {
-        RecalcRunning = true;
-        ViewHost().FocusTmpPanel();
-        ViewHost().RecalcTraces();
+    if (RecalcStaleResults(ViewHost(), TravisorOpen)) {
         RefreshView();
     } else if (TravisorOpen && (TravisorNeedsRefresh || MOAFlags() != TravisorMOASnapshot)) {
         RefreshView();

@@ -330,11 +330,7 @@ void TfrmDragTool::FormActivate() {
         if (Closed()) return;
         RefreshSuspended = true;
     }
-    if (ResultsStale == 1 && DragToolOpen && !RecalcRunning) {
-        RecalcRunning = true;
-        ViewHost().FocusTmpPanel();
-        ViewHost().RecalcTraces();
-    }
+    RecalcStaleResults(ViewHost(), DragToolOpen);
     RefreshSuspended = false;
     BoxesUpdating = true;
     for (int t = 1; t <= 3; ++t) {
