@@ -7,7 +7,8 @@ from a copy of its folder with a fresh home folder, again and again:
   - maximized and closed, the frame comes back maximized at every start, with the same
     normal rectangle, which it shows again when it is restored;
   - a trace window moved and widened with the mouse comes back to the pixel;
-  - a recorded placement with its top 200 pixels above the screen starts on the screen.
+  - a recorded placement with its top 200 pixels above the screen starts on the screen;
+  - a dialog placed before it is first shown is placed by its frame, not by its inside.
 The desktop record is read straight from the restart file, independently of the program.
 Usage: DesktopSession.py PROGRAM_FOLDER
 """
@@ -82,6 +83,10 @@ class Session:
             if kind in run("xprop", "-id", w, "_NET_WM_WINDOW_TYPE"):
                 found.append(w)
         return found
+
+    def window_named(self, title):
+        found = run("xdotool", "search", "--onlyvisible", "--name", "^" + title + "$").split()
+        return found[0] if found else None
 
     def frame(self, w=None):
         """The frame rectangle: the client's place and size widened by the frame extents."""
@@ -231,6 +236,24 @@ def main():
         run("xdotool", "key", "--clearmodifiers", "f")
         frame = wait_until(lambda: not s.maximized() and s.frame() == DEFAULT_FRAME and s.frame(), 10)
         check(frame == DEFAULT_FRAME, f"Frame Default from maximized: the frame is {s.frame()}")
+
+        # The dialogs are placed against the main frame before they are first shown; under a
+        # window manager their frame, title bar included, must land there, not their inside.
+        # The custom sight-adjust units dialog: frame top 60 below the main frame's, centred.
+        for keys in ("alt+o", "i", "u"):
+            run("xdotool", "key", "--clearmodifiers", keys)
+            time.sleep(0.4)
+        box = wait_until(lambda: s.window_named("Custom Sight Adjust Units Dialog"), 10)
+        main_frame = s.frame()
+        placed = wait_until(lambda: box and s.frame(box) and s.frame(box)[1] == main_frame[1] + 60 and s.frame(box),
+                            5) or (box and s.frame(box))
+        check(bool(placed) and placed[1] == main_frame[1] + 60,
+              f"a dialog's frame top is 60 below the main frame's {main_frame}: {placed}")
+        check(bool(placed) and abs((placed[0] + placed[2] / 2) - (main_frame[0] + main_frame[2] / 2)) <= 2,
+              f"the dialog's frame {placed} is centred on the main frame {main_frame}")
+        if box:
+            run("wmctrl", "-i", "-c", box)
+            wait_until(lambda: not s.window_named("Custom Sight Adjust Units Dialog"), 5)
         s.exit()
     finally:
         s.close()
