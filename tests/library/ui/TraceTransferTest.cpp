@@ -200,6 +200,10 @@ TEST_F(TraceTransferTest, LoadIntoOpenTrace2InEnglishUnits) {
     EXPECT_EQ(EditText(2, fn::BulletDiameter), "0.308");
     EXPECT_EQ(ResultsStale, 1);
     EXPECT_TRUE(TraceInputs[1] == trace1);
+    // The next recalculation computes the trace with what the transfer wrote.
+    form->Updatedisplays1Click();
+    EXPECT_EQ(ResultsStale, 0);
+    EXPECT_NEAR(ResultVelocity[2][0], 2820, 0.5);
 }
 
 TEST_F(TraceTransferTest, BulletWithAnAlternativeAsksAndWritesTheChoice) {
@@ -263,15 +267,17 @@ TEST_F(TraceTransferTest, ChoiceKeptForTheRunAppliesToLaterBulletsWithoutAsking)
         int bullet;
         const char* table;
         const char* bc;
-    } later[] = {{BulletBands, "G1", "0.462"},
-                 {BulletCustom, "MyDrag", "0.300"},
-                 {BulletG7AndCustom, "LapD2", "0.250"},
-                 {BulletG7, "G7", "0.243"}};
+        const char* firstBand; // f/s in English units
+    } later[] = {{BulletBands, "G1", "0.462", "2800"},
+                 {BulletCustom, "MyDrag", "0.300", "0"},
+                 {BulletG7AndCustom, "LapD2", "0.250", "0"},
+                 {BulletG7, "G7", "0.243", "0"}};
     for (const auto& c : later) {
         SCOPED_TRACE(c.table);
         ShowBullet(c.bullet);
         TransferToTrace(2);
         ExpectCoefficient(2, c.table, c.bc);
+        EXPECT_EQ(Field(2, tf::BandVel1), c.firstBand);
     }
     EXPECT_EQ(shown.size(), 1u);
 }
