@@ -4,6 +4,7 @@
 
 #include "CasePicture.h"
 #include "LibraryPrint.h"
+#include "TraceTransfer.h"
 #include "core/DesktopSettings.h"
 #include "core/Host.h"
 #include "core/PrintState.h"
@@ -258,6 +259,8 @@ void TAB_DataForm::BuildControls() {
     connect(SearchDisplayBtn, &QPushButton::clicked, this, [this] { SearchDisplayBtnClick(); });
     connect(MagMultBox, &QCheckBox::toggled, this, [this] { MagMultBoxClick(); });
     connect(SearchGrid, &QTableWidget::itemSelectionChanged, this, [this] { SearchGridClick(); });
+    for (int n = 1; n <= 3; ++n)
+        connect(SpeedButtons[n], &QToolButton::clicked, this, [n] { TransferToTrace(n); });
     connect(SpeedButtons[4], &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
 }
 

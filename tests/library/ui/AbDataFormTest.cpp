@@ -10,6 +10,7 @@
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
+#include "editor/TraceWindows.h"
 #include "library/LibraryFiles.h"
 #include "library/LibrarySearch.h"
 #include "library/ui/ABListForm.h"
@@ -513,6 +514,21 @@ TEST_F(AbData, ShippedLibraryListsEveryLoadAndBullet) {
     view->SearchDisplayBtn->click();
     EXPECT_EQ(view->SearchGrid->rowCount(), bullets);
     EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(AbData, TheTransferButtonsHandTheShownLoadToTheirTrace) {
+    Start();
+    InstallTraceWindows(*form);
+    form->OpenTraceWindow(2);
+    ASSERT_TRUE(Open());
+    view->AmmoDataBtn->click();
+    view->SearchDisplayBtn->click();
+    view->SpeedButtons[2]->click();
+    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "M1  2820mv 150wgt");
+    EXPECT_EQ(TraceInputs[2][tf::DragTableName].str(), "G1");
+    EXPECT_TRUE(Shown().empty());
+    view->SpeedButtons[3]->click();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Trace 3 is not active."});
 }
 
 TEST_F(AbData, ThePrintButtonPrintsTheShownRecordAndLeavesTheScreen) {
