@@ -168,6 +168,8 @@ void TAB_DataForm::BuildControls() {
     MagMultBox->setObjectName("MagMultBox");
     MagMultBox->setGeometry(4, 38, 100, 17);
     MagMultBox->setFont(ArialFont(13));
+    // The caption fits the box's designed width only beside a narrow indicator gap.
+    MagMultBox->setStyleSheet("QCheckBox { spacing: 2px; }");
     const char* const transferHints[] = {"Transfer data to Trace 1", "Transfer data to Trace 2",
                                          "Transfer data to Trace 3"};
     for (int n = 1; n <= 3; ++n) {
