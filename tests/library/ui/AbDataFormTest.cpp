@@ -264,6 +264,15 @@ TEST_F(AbData, PanelTextsOfFailedSearches) {
     EXPECT_TRUE(error.modes && error.panel);
     EXPECT_FALSE(error.search || error.record);
     EXPECT_EQ(view->FieldEdits[6]->text(), "2000"); // the fields keep their texts
+    // A value typed and searched by the shortcut key, the edit never left, counts.
+    view->AmmoDataBtn->click();
+    Type(2, "*");
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(view->FieldEdits[6], &in);
+    view->FieldEdits[6]->setText("1000");
+    view->SearchDisplayBtn->click();
+    EXPECT_EQ(AmmoSearchFields[6].str(), "1000");
+    EXPECT_EQ(GridRecords(), std::vector<int>{3}); // the one load below 1000 f/s
     // A calibre without a load.
     view->AmmoDataBtn->click();
     Type(1, "*");
