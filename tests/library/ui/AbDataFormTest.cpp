@@ -18,6 +18,7 @@
 #include "library/ui/CasePictureState.h"
 #include "library/ui/DisclaimForm.h"
 #include "platform/Colors.h"
+#include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
 #include "platform/report/ReportSystem.h"
@@ -480,6 +481,13 @@ TEST_F(AbData, TheDopplerLinkFollowsTheBulletsFlag) {
     view->SearchDisplayBtn->click();
     EXPECT_TRUE(view->lblDoppler->isVisibleTo(view));
     EXPECT_EQ(view->lblDoppler->pos(), QPoint(450, 339));
+    // The link opens the help page of context 137 (not installed in the test folder).
+    Shown();
+    QTest::mouseClick(view->lblDoppler, Qt::LeftButton);
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].ends_with("qlkhelp137.htm")) << shown[0];
+    EXPECT_EQ(HelpContextOf(view), 80);
     view->SearchGrid->selectRow(1);
     EXPECT_FALSE(view->lblDoppler->isVisibleTo(view));
 }
