@@ -387,8 +387,16 @@ TEST_F(AbData, ReopeningKeepsTheModeAndTheFields) {
     view->BulletDataBtn->click();
     Type(5, "200");
     view->SearchDisplayBtn->click();
+    // The window's place and client size are kept for the next opening.
+    view->Window()->move(40, 30);
+    const QSize client = view->size();
     Close();
+    EXPECT_EQ(AbDataPlacement.Left, 40);
+    EXPECT_EQ(AbDataPlacement.Top, 30);
+    EXPECT_EQ(AbDataPlacement.Width, client.width());
+    EXPECT_EQ(AbDataPlacement.Height, client.height());
     ASSERT_TRUE(Open());
+    EXPECT_EQ(view->Window()->pos(), QPoint(40, 30));
     EXPECT_EQ(AbLibraryMode, 2);
     EXPECT_EQ(view->FieldEdits[10]->text(), "200");
     EXPECT_EQ(view->windowTitle(), "Ammo/Bullet Data");
