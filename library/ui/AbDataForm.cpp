@@ -4,6 +4,7 @@
 
 #include "CasePicture.h"
 #include "LibraryPrint.h"
+#include "TraceTransfer.h"
 #include "core/DesktopSettings.h"
 #include "core/Host.h"
 #include "core/PrintState.h"
@@ -167,6 +168,8 @@ void TAB_DataForm::BuildControls() {
     MagMultBox->setObjectName("MagMultBox");
     MagMultBox->setGeometry(4, 38, 100, 17);
     MagMultBox->setFont(ArialFont(13));
+    // The caption fits the box's designed width only beside a narrow indicator gap.
+    MagMultBox->setStyleSheet("QCheckBox { spacing: 2px; }");
     const char* const transferHints[] = {"Transfer data to Trace 1", "Transfer data to Trace 2",
                                          "Transfer data to Trace 3"};
     for (int n = 1; n <= 3; ++n) {
@@ -258,6 +261,8 @@ void TAB_DataForm::BuildControls() {
     connect(SearchDisplayBtn, &QPushButton::clicked, this, [this] { SearchDisplayBtnClick(); });
     connect(MagMultBox, &QCheckBox::toggled, this, [this] { MagMultBoxClick(); });
     connect(SearchGrid, &QTableWidget::itemSelectionChanged, this, [this] { SearchGridClick(); });
+    for (int n = 1; n <= 3; ++n)
+        connect(SpeedButtons[n], &QToolButton::clicked, this, [n] { TransferToTrace(n); });
     connect(SpeedButtons[4], &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
 }
 
@@ -321,6 +326,7 @@ void TAB_DataForm::EnableRecordButtons(bool on) {
 }
 
 void TAB_DataForm::ChooseMode(int mode) {
+    CommitRangeField();
     EnableRecordButtons(false);
     if (mode != AbLibraryMode || AbShowHelpHint) ClearDrawingAreas();
     if (mode == 2) DrawnBulletRecord = 0;
