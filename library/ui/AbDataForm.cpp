@@ -326,6 +326,7 @@ void TAB_DataForm::EnableRecordButtons(bool on) {
 }
 
 void TAB_DataForm::ChooseMode(int mode) {
+    CommitRangeField();
     EnableRecordButtons(false);
     if (mode != AbLibraryMode || AbShowHelpHint) ClearDrawingAreas();
     if (mode == 2) DrawnBulletRecord = 0;

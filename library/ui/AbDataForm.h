@@ -119,6 +119,10 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     // The edit of search field k takes its colour from its text ("*": the picture's).
     void ColourField(int k);
     void FillSearchGrid();
+    // A range edit entered and not yet left is checked and stored now: a button pressed by
+    // its shortcut key takes no focus, so the edit would not be left before the search.
+    void CommitRangeField();
+    int EnteredRangeField = 0; // 1..8, 0 none
     // The window's picture font: the form's font at 9 points.
     QFont PictureFont() const;
     // The bullet search's diameter range from the calibre just picked.

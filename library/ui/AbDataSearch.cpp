@@ -68,9 +68,15 @@ void TAB_DataForm::EnterRangeField(int k) {
     QLineEdit* edit = FieldEdits[k + 5];
     edit->setText(FromAnsi(ModeFields()[k + 5].str()));
     SetEditColor(edit, clAqua);
+    EnteredRangeField = k;
+}
+
+void TAB_DataForm::CommitRangeField() {
+    if (EnteredRangeField > 0) CheckRangeField(EnteredRangeField);
 }
 
 void TAB_DataForm::CheckRangeField(int k) {
+    EnteredRangeField = 0;
     QLineEdit* edit = FieldEdits[k + 5];
     const TRangeFieldCheck c = ::CheckRangeField(k, ToAnsi(edit->text()), AbLibraryMode, MetricUnits);
     edit->setText(FromAnsi(c.Text));
@@ -122,6 +128,7 @@ void TAB_DataForm::ClearBulletCalibre() {
 }
 
 void TAB_DataForm::SearchDisplayBtnClick() {
+    CommitRangeField();
     const bool ammo = AbLibraryMode == 1;
     SearchDisplayBtn->setEnabled(false);
     AmmoDataBtn->setEnabled(false);

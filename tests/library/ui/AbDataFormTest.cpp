@@ -18,6 +18,7 @@
 #include "library/ui/CasePictureState.h"
 #include "library/ui/DisclaimForm.h"
 #include "platform/Colors.h"
+#include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
 #include "platform/report/ReportSystem.h"
@@ -264,6 +265,15 @@ TEST_F(AbData, PanelTextsOfFailedSearches) {
     EXPECT_TRUE(error.modes && error.panel);
     EXPECT_FALSE(error.search || error.record);
     EXPECT_EQ(view->FieldEdits[6]->text(), "2000"); // the fields keep their texts
+    // A value typed and searched by the shortcut key, the edit never left, counts.
+    view->AmmoDataBtn->click();
+    Type(2, "*");
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(view->FieldEdits[6], &in);
+    view->FieldEdits[6]->setText("1000");
+    view->SearchDisplayBtn->click();
+    EXPECT_EQ(AmmoSearchFields[6].str(), "1000");
+    EXPECT_EQ(GridRecords(), std::vector<int>{3}); // the one load below 1000 f/s
     // A calibre without a load.
     view->AmmoDataBtn->click();
     Type(1, "*");
@@ -377,8 +387,16 @@ TEST_F(AbData, ReopeningKeepsTheModeAndTheFields) {
     view->BulletDataBtn->click();
     Type(5, "200");
     view->SearchDisplayBtn->click();
+    // The window's place and client size are kept for the next opening.
+    view->Window()->move(40, 30);
+    const QSize client = view->size();
     Close();
+    EXPECT_EQ(AbDataPlacement.Left, 40);
+    EXPECT_EQ(AbDataPlacement.Top, 30);
+    EXPECT_EQ(AbDataPlacement.Width, client.width());
+    EXPECT_EQ(AbDataPlacement.Height, client.height());
     ASSERT_TRUE(Open());
+    EXPECT_EQ(view->Window()->pos(), QPoint(40, 30));
     EXPECT_EQ(AbLibraryMode, 2);
     EXPECT_EQ(view->FieldEdits[10]->text(), "200");
     EXPECT_EQ(view->windowTitle(), "Ammo/Bullet Data");
@@ -471,6 +489,13 @@ TEST_F(AbData, TheDopplerLinkFollowsTheBulletsFlag) {
     view->SearchDisplayBtn->click();
     EXPECT_TRUE(view->lblDoppler->isVisibleTo(view));
     EXPECT_EQ(view->lblDoppler->pos(), QPoint(450, 339));
+    // The link opens the help page of context 137 (not installed in the test folder).
+    Shown();
+    QTest::mouseClick(view->lblDoppler, Qt::LeftButton);
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].ends_with("qlkhelp137.htm")) << shown[0];
+    EXPECT_EQ(HelpContextOf(view), 80);
     view->SearchGrid->selectRow(1);
     EXPECT_FALSE(view->lblDoppler->isVisibleTo(view));
 }
