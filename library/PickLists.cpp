@@ -1,3 +1,5 @@
+// The pick lists' results and a picked calibre's diameter range, kept apart from the list
+// window so that the search can use them and be tested without Qt.
 #include "PickLists.h"
 
 #include "LibraryFiles.h"

@@ -3,7 +3,6 @@
 #include "AbDataForm.h"
 
 #include "CasePicture.h"
-#include "LibraryPrint.h"
 #include "TraceTransfer.h"
 #include "core/DesktopSettings.h"
 #include "core/Host.h"
@@ -356,6 +355,10 @@ void TAB_DataForm::SpeedButton4Click() {
 }
 
 void TAB_DataForm::PrintPage(TBaseReport& report) {
+    PrintLibraryPage(report, PrintSource());
+}
+
+TLibraryPrintView TAB_DataForm::PrintSource() {
     TLibraryPrintView source;
     const QWidget* window = Window() ? static_cast<const QWidget*>(Window()) : this;
     source.WindowWidth = window->width();
@@ -363,7 +366,8 @@ void TAB_DataForm::PrintPage(TBaseReport& report) {
     source.WindowFont = font();
     source.SelectedRecord = AbLibraryMode == 1 ? SelectedAmmoRecord : SelectedBulletRecord;
     source.ResetPictureCanvas = [this] { ResetPictureCanvas(); };
-    PrintLibraryPage(report, source);
+    source.DrawLog = PrintLog;
+    return source;
 }
 
 void TAB_DataForm::HideDopplerLink() {

@@ -6,6 +6,7 @@
 // the drawing kit; the Qt-free search and the pictures do the work, the window shows it.
 #include "AbDataState.h"
 #include "CasePictureState.h"
+#include "LibraryPrint.h"
 #include "shell/ViewForm.h"
 
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QFrame;
@@ -51,6 +53,12 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     void TracesChanged() override {} // the library does not depend on the trace windows
     void ApplyColors() override;
     void PrintPage(TBaseReport& report) override;
+    // What the printed page takes of the view: its window's outer size, its font, the
+    // record shown in the mode and the way back to the screen picture.
+    TLibraryPrintView PrintSource();
+    // While set, the printed page's drawing is written here: the page's texts are pixels,
+    // so this is where they can be read back.
+    std::vector<std::string>* PrintLog = nullptr;
 
     // ---- Modes and enabling ----
     void AmmoDataBtnClick() { ChooseMode(1); }
@@ -118,6 +126,9 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     void PictureChanged();
     // The edit of search field k takes its colour from its text ("*": the picture's).
     void ColourField(int k);
+    // The search after its buttons were disabled: the limits, the scan, the panel's texts,
+    // the grid and the first record shown.
+    void SearchAndDisplay();
     void FillSearchGrid();
     // A range edit entered and not yet left is checked and stored now: a button pressed by
     // its shortcut key takes no focus, so the edit would not be left before the search.

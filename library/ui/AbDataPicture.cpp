@@ -126,6 +126,10 @@ void TAB_DataForm::ShowHelpHint() {
 void TAB_DataForm::SearchGridClick() {
     if (AbGridClickBusy) return;
     AbGridClickBusy = true;
+    // Cleared however the display ends: a failed one must not stop every later click.
+    const struct TClickDone {
+        ~TClickDone() { AbGridClickBusy = false; }
+    } done;
     const QList<QTableWidgetSelectionRange> ranges = SearchGrid->selectedRanges();
     if (!ranges.isEmpty()) {
         const QTableWidgetItem* item = SearchGrid->item(ranges.first().topRow(), 3);
@@ -134,7 +138,6 @@ void TAB_DataForm::SearchGridClick() {
         (AbLibraryMode == 1 ? SelectedAmmoRecord : SelectedBulletRecord) = whole ? record : 0;
         ShowRecord();
     }
-    AbGridClickBusy = false;
 }
 
 void TAB_DataForm::MagMultBoxClick() {

@@ -134,10 +134,22 @@ void TAB_DataForm::ClearBulletCalibre() {
 
 void TAB_DataForm::SearchDisplayBtnClick() {
     CommitRangeField();
-    const bool ammo = AbLibraryMode == 1;
     SearchDisplayBtn->setEnabled(false);
     AmmoDataBtn->setEnabled(false);
     BulletDataBtn->setEnabled(false);
+    try {
+        SearchAndDisplay();
+    } catch (...) {
+        // A search that failed part way leaves the mode buttons to start the next one,
+        // as a search that found nothing does.
+        AmmoDataBtn->setEnabled(true);
+        BulletDataBtn->setEnabled(true);
+        throw;
+    }
+}
+
+void TAB_DataForm::SearchAndDisplay() {
+    const bool ammo = AbLibraryMode == 1;
     setWindowTitle(ammo ? "Ammo Library" : "Bullet Library");
     SearchGrid->hide();
     SearchGridLabel->hide();

@@ -510,6 +510,36 @@ TEST_F(AbData, TheDopplerLinkFollowsTheBulletsFlag) {
     EXPECT_FALSE(view->lblDoppler->isVisibleTo(view));
 }
 
+TEST_F(AbData, ADisplayThatFailedLeavesTheSearchAndTheGridUsable) {
+    TBulletRecord flagged = FixtureBullet(3080, SpitzerBoatTail());
+    flagged.ShapeAndFlag = 0x82;
+    WriteLibrary({flagged, flagged, FixtureBullet(3080, SpitzerBoatTail())});
+    Start();
+    ASSERT_TRUE(Open());
+    TFailingDopplerLink failing;
+    // A search whose first record fails to draw: the mode buttons start the next one.
+    view->BulletDataBtn->click();
+    LibraryPictureHost = &failing;
+    EXPECT_THROW(view->SearchDisplayBtnClick(), std::runtime_error);
+    EXPECT_TRUE(view->AmmoDataBtn->isEnabled());
+    EXPECT_TRUE(view->BulletDataBtn->isEnabled());
+    LibraryPictureHost = view;
+    view->BulletDataBtn->click();
+    view->SearchDisplayBtn->click();
+    ASSERT_EQ(GridRecords(), (std::vector<int>{1, 2, 3}));
+    // A grid click whose record fails to draw: the next click shows its record.
+    LibraryPictureHost = &failing;
+    {
+        const QSignalBlocker quiet(view->SearchGrid);
+        view->SearchGrid->selectRow(1);
+    }
+    EXPECT_THROW(view->SearchGridClick(), std::runtime_error);
+    LibraryPictureHost = view;
+    EXPECT_FALSE(AbGridClickBusy);
+    view->SearchGrid->selectRow(2);
+    EXPECT_EQ(SelectedBulletRecord, 3);
+}
+
 TEST_F(AbData, MissingFilesKeepTheViewClosed) {
     Start();
     std::filesystem::remove(folder.folder() + ABCnFileName);

@@ -68,10 +68,6 @@ TEST(DisclaimForm, CaptionSizeButtonsAndPlacement) {
 
 class DisclaimerTest : public LibraryWindowTest {
   protected:
-    void SetUp() override {
-        LibraryWindowTest::SetUp();
-        form->RegisterView(TViewId::AmmoData, AmmoDataViewFactory(), AmmoDataPrecheck);
-    }
     // Answers the disclaimer with one of its buttons and counts how often it was shown.
     void Answer(QPushButton* TDisclaimForm::*button) {
         answerDialog = [this, button](QDialog& d) {

@@ -1,9 +1,9 @@
 // The library's printed page: the scale and size rules against worked figures; a load
-// page and a bullet page printed as PDF files through the main window's report system,
-// read back by pdftotext (the heading) and drawn by pdftoppm (the framed picture
-// measured in inches), with the picture's own texts read from the bitmap's drawing log;
-// and the screen picture and the drawing kit given back after printing, also when the
-// drawing fails.
+// page and a bullet page printed from the library view as PDF files through the main
+// window's report system, read back by pdftotext (the heading) and drawn by pdftoppm (the
+// framed picture measured in inches), with the picture's own texts read from the
+// bitmap's drawing log; and the view's screen picture and the drawing kit given back
+// after printing, also when the drawing fails.
 #include "LibraryWindowFixture.h"
 
 #include "core/DesktopSettings.h"
@@ -123,17 +123,6 @@ class LibraryPrintTest : public LibraryWindowTest {
         CustomPrintHeading = "  Range Day  ";
         form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
     }
-    // Opens the view in a mode with a record shown on its screen picture.
-    TLibraryStandIn* Open(int mode, int record) {
-        form->AmmoBulletData1Click();
-        auto* view = static_cast<TLibraryStandIn*>(View());
-        if (!view) return nullptr;
-        AbLibraryMode = mode;
-        AbMatchCount = 3;
-        view->selected = record;
-        view->ShowRecord();
-        return view;
-    }
     // Prints the page as a PDF file through the main window's report system.
     void PrintToPdf(const std::string& pdf) {
         TReportSystem::SetDestinationChooser([pdf](TReportSystem&, TOutputChoice& choice) {
@@ -161,13 +150,13 @@ TEST_F(LibraryPrintTest, LoadAndBulletPagesCarryHeadingAndFramedPicture) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TLibraryStandIn* view = Open(c.mode, c.record);
+        TAB_DataForm* view = OpenShowing(c.mode, c.record);
         ASSERT_NE(view, nullptr);
         log.clear();
-        view->printLog = &log;
+        view->PrintLog = &log;
         const std::string pdf = folder.file(std::string("library-print-") + c.name + ".pdf");
         PrintToPdf(pdf);
-        view->printLog = nullptr;
+        view->PrintLog = nullptr;
         EXPECT_TRUE(Shown().empty());
 
         // The heading is the page's own text, trimmed and centred above the picture.
@@ -176,13 +165,14 @@ TEST_F(LibraryPrintTest, LoadAndBulletPagesCarryHeadingAndFramedPicture) {
         EXPECT_NE(PdfInfo(pdf).find("Title:           Print Ammo/Bullet"), std::string::npos) << PdfInfo(pdf);
 
         // The picture's texts are pixels of the bitmap: its drawing log has them, at the
-        // printer's scale (a 1200-dpi PDF page 7.5 in wide: 9000 / 620 halved twice).
+        // printer's scale (a 1200-dpi PDF page 7.5 in wide over the window's outer width).
         const std::vector<std::string> texts = Texts();
         for (const std::string& expected : c.texts)
             EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
         ASSERT_FALSE(texts.empty());
         EXPECT_EQ(texts.front(), c.library);
-        const float s = LibraryPrintScale(1200, 7.5, 620);
+        const int outer = view->Window()->width();
+        const float s = LibraryPrintScale(1200, 7.5, outer);
         // The printed texts keep the window font's size to the picture: the name, bold
         // and centred on x 110, is as wide in picture units as in the window's font.
         const std::string entry = *std::find_if(log.begin(), log.end(), [&](const std::string& e) {
@@ -190,19 +180,19 @@ TEST_F(LibraryPrintTest, LoadAndBulletPagesCarryHeadingAndFramedPicture) {
         });
         const int left = std::atoi(entry.c_str() + std::string("TextOut ").size());
         const double printedWidth = 2.0 * (std::nearbyint((110 + 8) * s) - left) / s;
-        QFont bold = view->windowFont;
+        QFont bold = view->font();
         bold.setBold(true);
         const double windowWidth = QFontMetrics(bold).horizontalAdvance(QString::fromLatin1(c.library));
         EXPECT_NEAR(printedWidth / windowWidth, 1, 0.08) << entry;
 
-        // Drawn by an independent renderer: the frame spans the printable width (less
-        // the few units the frame keeps inside the bitmap) and 5.08 in x 400 / 420 high.
+        // Drawn by an independent renderer: the frame (x -5..612, y -5..395, kept 8 units
+        // inside the bitmap) in the window's scale, the bitmap as wide as the print area.
         const TGreyPage page = RenderPage(pdf, folder.file(std::string("library-print-") + c.name));
         ASSERT_GT(page.width, 0);
         const TFrame f = FindFrame(page, 0.8);
-        EXPECT_NEAR(f.right - f.left, 7.5 * 617 / 620, 0.04);
-        EXPECT_NEAR((f.left + f.right) / 2, 4.25 + 7.5 * 1.5 / 620, 0.04);
-        EXPECT_NEAR(f.bottom - f.top, 7.5 * 400 / 620, 0.04);
+        EXPECT_NEAR(f.right - f.left, 7.5 * 617 / outer, 0.04) << outer;
+        EXPECT_NEAR((f.left + f.right) / 2, 4.25 + 7.5 * (311.5 - outer / 2.0) / outer, 0.04) << outer;
+        EXPECT_NEAR(f.bottom - f.top, 7.5 * 400 / outer, 0.04) << outer;
         EXPECT_GT(f.top, 0.9); // below the heading
         EXPECT_LT(f.top, 1.2);
         view->CloseView();
@@ -211,11 +201,10 @@ TEST_F(LibraryPrintTest, LoadAndBulletPagesCarryHeadingAndFramedPicture) {
 
 // The view's print button: the page scales the view's whole window, frame included.
 TEST_F(LibraryPrintTest, ThePrintButtonPrintsTheViewsWindowToScale) {
-    form->RegisterView(TViewId::AmmoData, AmmoDataViewFactory(), AmmoDataPrecheck);
     form->resize(1000, 700);
     form->show();
     form->AmmoBulletData1Click();
-    auto* view = qobject_cast<TAB_DataForm*>(View());
+    TAB_DataForm* view = View();
     ASSERT_NE(view, nullptr);
     for (QPushButton* mode : {view->AmmoDataBtn, view->BulletDataBtn}) {
         SCOPED_TRACE(mode->objectName().toStdString());
@@ -245,50 +234,43 @@ TEST_F(LibraryPrintTest, ThePrintButtonPrintsTheViewsWindowToScale) {
 }
 
 TEST_F(LibraryPrintTest, TheScreenPictureAndTheDrawingKitAreGivenBack) {
-    TLibraryStandIn* view = Open(1, LoadBelted);
+    TAB_DataForm* view = OpenShowing(1, LoadBelted);
     ASSERT_NE(view, nullptr);
-    const QImage before = view->screen.copy();
+    const QImage before = view->Image1->Picture.copy();
     PrintToPdf(folder.file("screen.pdf"));
-    EXPECT_EQ(view->screen, before);
-    EXPECT_EQ(PictureCanvas, &view->screenCanvas);
+    EXPECT_EQ(view->Image1->Picture, before);
+    EXPECT_EQ(PictureCanvas, view->Image1->Canvas.get());
     EXPECT_EQ(PictureScaleX, 1);
     EXPECT_EQ(PictureScaleY, 1);
     EXPECT_EQ(DrawOffsetX, 0);
     EXPECT_EQ(DrawOffsetY, 0);
     EXPECT_FALSE(DrawForPrinter);
     EXPECT_EQ(PictureBackColor, AmmoDataWindowColor);
-    EXPECT_EQ(view->screenCanvas.Font().pixelSize(), 12);
+    EXPECT_EQ(view->Image1->Canvas->Font().pixelSize(), 12);
     // The caches describe the printed bitmap, which holds the same record.
     EXPECT_EQ(DrawnLoadRecord, LoadBelted);
     // A redisplay on the screen draws the same picture as before the print.
     view->ShowRecord();
-    EXPECT_EQ(view->screen, before);
+    EXPECT_EQ(view->Image1->Picture, before);
 }
-
-// The view's link beside a Doppler bullet's text fails while the page is drawn.
-class TFailingLink : public TLibraryPictureHost {
-  public:
-    void HideDopplerLink() override {}
-    void ShowDopplerLink(int, int) override { throw std::runtime_error("link"); }
-};
 
 TEST_F(LibraryPrintTest, AFailedDrawingStillGivesTheScreenBack) {
     TBulletRecord doppler = FixtureBullet(3080, SpitzerBoatTail());
     doppler.ShapeAndFlag = 0x82;
     WriteLibrary({doppler});
-    TLibraryStandIn* view = Open(2, 1);
+    TAB_DataForm* view = OpenShowing(2, 1);
     ASSERT_NE(view, nullptr);
-    TFailingLink link;
+    TFailingDopplerLink link;
     LibraryPictureHost = &link;
     PrintArea = {4.25, 7.5, 10.5, 0.5};
     TBaseReport report(nullptr, 8.5, 11);
     EXPECT_THROW(PrintLibraryPage(report, view->PrintSource()), std::runtime_error);
-    LibraryPictureHost = nullptr;
-    EXPECT_EQ(PictureCanvas, &view->screenCanvas);
+    LibraryPictureHost = view;
+    EXPECT_EQ(PictureCanvas, view->Image1->Canvas.get());
     EXPECT_EQ(PictureScaleX, 1);
     EXPECT_EQ(DrawOffsetX, 0);
     EXPECT_FALSE(DrawForPrinter);
-    EXPECT_EQ(view->screenCanvas.Font().pixelSize(), 12);
+    EXPECT_EQ(view->Image1->Canvas->Font().pixelSize(), 12);
 }
 
 } // namespace

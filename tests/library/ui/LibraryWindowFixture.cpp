@@ -1,82 +1,45 @@
-// The main window over the fixture library and the library view's stand-in.
+// The main window over the fixture library with the real library view.
 #include "LibraryWindowFixture.h"
 
-#include "core/DesktopSettings.h"
-#include "core/SharedState.h"
-#include "core/ViewState.h"
-#include "library/LibraryFiles.h"
-#include "library/LibrarySearch.h"
-#include "library/ui/BulletPicture.h"
-#include "library/ui/CasePicture.h"
-#include "library/ui/CasePictureState.h"
 #include "library/ui/DisclaimForm.h"
 #include "platform/ShowModal.h"
 #include "platform/report/ReportSystem.h"
 #include "support/ScriptedSession.h"
 #include "views/Graphic.h"
 
-TLibraryStandIn::TLibraryStandIn(TViewHost& host)
-    : TViewForm(TViewId::AmmoData, host), screenCanvas(&painter), windowFont("Arial") {
-    windowFont.setPixelSize(15);
-    screen.fill(Qt::white);
-    painter.begin(&screen);
-    screenCanvas.SetFont(LibraryPictureFont(windowFont));
-    AmmoDataOpen = true;
-}
-
-TLibraryPrintView TLibraryStandIn::PrintSource() {
-    TLibraryPrintView v;
-    v.WindowWidth = 620;
-    v.WindowHeight = 420;
-    v.WindowFont = windowFont;
-    v.SelectedRecord = selected;
-    v.ResetPictureCanvas = [this] { ResetPictureCanvas(); };
-    v.DrawLog = printLog;
-    return v;
-}
-
-void TLibraryStandIn::ResetPictureCanvas() {
-    PictureCanvas = &screenCanvas;
-    screenCanvas.SetPenColor(0);
-    screenCanvas.SetPenWidth(1);
-    screenCanvas.SetPenStyle(TPenStyle::Solid);
-    screenCanvas.SetPenMode(TPenMode::Copy);
-    screenCanvas.SetBrushStyle(TBrushStyle::Solid);
-    screenCanvas.SetBrushColor(AmmoDataWindowColor);
-    PictureBackColor = AmmoDataWindowColor;
-}
-
-void TLibraryStandIn::ShowRecord() {
-    ResetPictureCanvas();
-    DrawOffsetX = DrawOffsetY = 0;
-    PictureScaleX = PictureScaleY = 1;
-    screenCanvas.SetFont(LibraryPictureFont(windowFont));
-    if (AbLibraryMode == 2)
-        DrawBulletRecord(selected, AbMatchCount);
-    else
-        DrawAmmoRecord(selected, AbMatchCount, AmmoSearchFields[1].str());
-}
+#include <QPushButton>
+#include <QTableWidget>
 
 void LibraryWindowTest::SetUp() {
     StartScriptedSession(folder);
     answerDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
     SetModalHandler([this](QDialog& dialog) { return answerDialog(dialog); });
     form = std::make_unique<TMainForm>(folder.folder());
-    form->RegisterView(
-        TViewId::AmmoData, [](TViewHost& host) { return new TLibraryStandIn(host); }, AmmoDataPrecheck);
+    form->RegisterView(TViewId::AmmoData, AmmoDataViewFactory(), AmmoDataPrecheck);
     WriteLibrary();
     Shown();
 }
 
 void LibraryWindowTest::TearDown() {
-    PictureCanvas = nullptr;
     form.reset();
+    PictureCanvas = nullptr;
     SetModalHandler({});
     TReportSystem::SetDestinationChooser({});
 }
 
-TViewForm* LibraryWindowTest::View() const {
-    return form->View(TViewId::AmmoData);
+TAB_DataForm* LibraryWindowTest::View() const {
+    return qobject_cast<TAB_DataForm*>(form->View(TViewId::AmmoData));
+}
+
+TAB_DataForm* LibraryWindowTest::OpenShowing(int mode, int record) {
+    form->AmmoBulletData1Click();
+    TAB_DataForm* view = View();
+    if (!view) return nullptr;
+    (mode == 1 ? view->AmmoDataBtn : view->BulletDataBtn)->click();
+    view->SearchDisplayBtn->click();
+    for (int row = 0; row < view->SearchGrid->rowCount(); ++row)
+        if (view->SearchGrid->item(row, 3)->text().toInt() == record) view->SearchGrid->selectRow(row);
+    return (mode == 1 ? SelectedAmmoRecord : SelectedBulletRecord) == record ? view : nullptr;
 }
 
 std::vector<std::string> LibraryWindowTest::Shown() {

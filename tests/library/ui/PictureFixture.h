@@ -3,6 +3,7 @@
 // folder, and a logging picture canvas, for the tests of the load, case and bullet
 // pictures.
 #include "library/LibraryRecords.h"
+#include "library/ui/CasePictureState.h"
 #include "support/TempFolder.h"
 #include "views/DrawCanvas.h"
 
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,3 +70,11 @@ class PictureTest : public ::testing::Test {
 };
 
 TBulletRecord FixtureBullet(int diameter, const TProfileBytes& profile);
+
+// The view's "Doppler" link failing when a Doppler bullet's text shows it: a picture
+// that fails part way, for the tests of what the view and the page give back then.
+class TFailingDopplerLink : public TLibraryPictureHost {
+  public:
+    void HideDopplerLink() override {}
+    void ShowDopplerLink(int, int) override { throw std::runtime_error("link"); }
+};
