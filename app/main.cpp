@@ -4,7 +4,9 @@
 #include "graphs/BoresightForm.h"
 #include "graphs/GraphPlusForm.h"
 #include "graphs/TravisorForm.h"
+#include "library/ui/AbDataForm.h"
 #include "library/ui/CustDlg.h"
+#include "library/ui/DisclaimForm.h"
 #include "library/ui/DragAnalyzerForm.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
         form.RegisterView(TViewId::Explore, TravisorViewFactory());
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
         form.RegisterView(TViewId::DragTool, DragAnalyzerViewFactory());
+        form.RegisterView(TViewId::AmmoData, AmmoDataViewFactory(), AmmoDataPrecheck);
         form.SetCustomDragDialog(RunCustomDragDialog);
     });
     const int result = app.exec();

@@ -31,7 +31,7 @@ std::array<int, 3> PickListPlacement;
 bool AbFirstOpen;
 bool DisclaimerPending;
 bool AskBcOption;
-int SessionBcChoice;
+TBcChoice SessionBcChoice;
 bool MagMultBcChecked, MagnifyBulletChecked;
 
 namespace {
@@ -77,6 +77,6 @@ void SetDefaultViewState() {
     AbFirstOpen = true;
     DisclaimerPending = true;
     AskBcOption = true;
-    SessionBcChoice = 0;
+    SessionBcChoice = bcG1;
     MagMultBcChecked = MagnifyBulletChecked = false;
 }

@@ -53,8 +53,13 @@ extern std::array<int, 3> PickListPlacement; // left and top offsets, calibre li
 extern bool AbFirstOpen;
 // The library's disclaimer is still to be accepted before the library view opens in this run.
 extern bool DisclaimerPending;
+// The coefficient a bullet brings into a trace: its G1 BC, its G7 BC, or its own custom
+// drag function with that function's BC.
+enum TBcChoice : int { bcG1 = 0, bcG7 = 1, bcCustom = 2 };
+// Whether a bullet with an alternative coefficient asks which one to use, and the choice
+// applied without asking once the user chose one for the rest of the run.
 extern bool AskBcOption;
-extern int SessionBcChoice;
+extern TBcChoice SessionBcChoice;
 extern bool MagMultBcChecked, MagnifyBulletChecked;
 
 // Sets every value above to its default.

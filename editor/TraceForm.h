@@ -52,7 +52,7 @@ public:
     void ShowZeroOffsetInFind();
     void ShowSolvedValues() override;
     void ApplySightUnit() override;
-    void ShowBCAndDragTable();
+    void ShowBCAndDragTable() override;
     bool HasMultiBC() const;
     std::string FitDragTableCaption(const std::string& name);
     void SetDragTableCaption(const std::string& name) override;

@@ -36,6 +36,9 @@ public:
     virtual void ApplySightUnit() {}
     // The trace's drag table was replaced by the named one.
     virtual void SetDragTableCaption(const std::string& name) { (void)name; }
+    // The trace's band velocities or drag table were written into its record: the window
+    // shows its multi-coefficient mark and its drag-table button from the record.
+    virtual void ShowBCAndDragTable() {}
     // Field n (1..23: record field + 1, then the spin-drift texts) shows the text; the
     // record is not changed.
     virtual void ShowFieldText(int n, const std::string& text) {

@@ -106,5 +106,5 @@ void InitUnitsAndDragTables() {
     InputsPreloaded = false;
     CalcMsgSuppressed = {};
     AskBcOption = true;
-    SessionBcChoice = 0;
+    SessionBcChoice = bcG1;
 }

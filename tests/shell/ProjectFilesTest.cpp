@@ -4,6 +4,7 @@
 
 #include "core/DesktopSettings.h"
 #include "core/ViewSettings.h"
+#include "core/ViewState.h"
 #include "platform/ShowModal.h"
 #include "shell/WindowBounds.h"
 #include "tracefiles/TraceDatabase.h"
@@ -71,8 +72,13 @@ TEST_F(ProjectFilesTest, SavedClearedAndLoadedDesktopComesBack) {
     form->ReportTraces1Click();
     SetBounds(TraceForms[1]->Window(), {100, 100, 200, 300});
     TraceInputs[2][tf::TraceName] = "Changed";
+    // A coefficient choice kept for the run ends with it: the project asks again.
+    AskBcOption = false;
+    SessionBcChoice = bcG7;
     ChooseFile(Project());
     Item("Load1")->trigger();
+    EXPECT_TRUE(AskBcOption);
+    EXPECT_EQ(SessionBcChoice, bcG1);
     EXPECT_EQ(ProjectFileName, "Desk.pjqk");
     EXPECT_TRUE(AutoRestoreDesktop);
     EXPECT_TRUE(Item("Autorestoredesktop1")->isChecked());

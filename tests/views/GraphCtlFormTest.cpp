@@ -37,10 +37,8 @@ protected:
 
 TEST_F(GraphCtlFormTest, ApplyStoresEveryControlAndCancelNone) {
     ASSERT_TRUE(OpenGraph({1, 3}));
-    graph->CrosshairX = 200; // the crosshair is reset by either button
-    Play([](TGraphCtlForm& d) {
-        EXPECT_FALSE(d.TraceBox[2]->isEnabled());
-        EXPECT_EQ(d.LegendEdit[2]->text(), "(not active)");
+    // The same changes, cancelled first, then applied.
+    const auto changeEveryControl = [](TGraphCtlForm& d) {
         d.ComboBox1->setCurrentIndex(gtPath);
         d.ComboBox2->setCurrentIndex(2);
         d.ComboBox3->setCurrentIndex(4);
@@ -49,6 +47,12 @@ TEST_F(GraphCtlFormTest, ApplyStoresEveryControlAndCancelNone) {
         d.SymbolsCheckBox->setChecked(false);
         d.GridCheckBox->setChecked(false);
         d.ComboBox11->setCurrentIndex(4);
+    };
+    graph->CrosshairX = 200; // the crosshair is reset by either button
+    Play([&](TGraphCtlForm& d) {
+        EXPECT_FALSE(d.TraceBox[2]->isEnabled());
+        EXPECT_EQ(d.LegendEdit[2]->text(), "(not active)");
+        changeEveryControl(d);
         d.CancelBtn->click();
     });
     EXPECT_EQ(GraphType, gtVelocity);
@@ -58,15 +62,8 @@ TEST_F(GraphCtlFormTest, ApplyStoresEveryControlAndCancelNone) {
     EXPECT_EQ(graph->CrosshairX, 586);
 
     graph->CrosshairX = 200;
-    const int result = Play([](TGraphCtlForm& d) {
-        d.ComboBox1->setCurrentIndex(gtPath);
-        d.ComboBox2->setCurrentIndex(2);
-        d.ComboBox3->setCurrentIndex(4);
-        d.Edit1->setText("My path");
-        d.TraceColorBox[3]->setCurrentIndex(14);
-        d.SymbolsCheckBox->setChecked(false);
-        d.GridCheckBox->setChecked(false);
-        d.ComboBox11->setCurrentIndex(4);
+    const int result = Play([&](TGraphCtlForm& d) {
+        changeEveryControl(d);
         d.ApplyBtn->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);

@@ -1,0 +1,412 @@
+// The Ammo/Bullet Data window: its controls as designed, the set-up after creation, the
+// two mode buttons with the enabling of the controls, the "Doppler" link and closing.
+#include "AbDataForm.h"
+
+#include "CasePicture.h"
+#include "LibraryPrint.h"
+#include "TraceTransfer.h"
+#include "core/DesktopSettings.h"
+#include "core/Host.h"
+#include "core/PrintState.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "core/ViewState.h"
+#include "library/InitDatabase.h"
+#include "library/LibraryFiles.h"
+#include "library/LibrarySearch.h"
+#include "platform/Colors.h"
+#include "platform/HelpContext.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/SpeedButtons.h"
+#include "shell/WindowBounds.h"
+#include "views/DrawCanvas.h"
+#include "views/Graphic.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+int SelectedAmmoRecord = 0, SelectedBulletRecord = 0;
+bool AbSuppressBoxClick = true;
+bool AbShowHelpHint = false;
+bool AbGridClickBusy = false;
+
+namespace {
+
+constexpr THelpContext HelpContextAbData = 80_help;
+constexpr THelpContext HelpContextDoppler = 137_help;
+
+QFont ArialFont(int pixels, bool bold = false) {
+    QFont font("Arial");
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& name, const char* caption, const char* hint,
+                 const QRect& place, Qt::Alignment align) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    if (hint) label->setToolTip(hint);
+    return label;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const QString& name, const QRect& place, bool readOnly) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(place);
+    edit->setFrame(false);
+    edit->setReadOnly(readOnly);
+    edit->setTextMargins(0, 0, 0, 0);
+    if (!readOnly) edit->setMaxLength(5);
+    return edit;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const char* caption, const char* hint, int x,
+                       int width) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(x, 6, width, 25);
+    button->setFont(ArialFont(13));
+    button->setToolTip(hint);
+    return button;
+}
+
+// The print button's printer picture, drawn here: desktop icon themes need not have one.
+QIcon PrinterIcon() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 1, 7, 5); // the sheet going in
+    p.setBrush(QColor(160, 160, 160));
+    p.drawRect(1, 6, 13, 6); // the body
+    p.setBrush(Qt::white);
+    p.drawRect(4, 10, 7, 4); // the printed sheet
+    p.setPen(QColor(0, 160, 0));
+    p.drawPoint(12, 8); // the lamp
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TAbPictureImage::TAbPictureImage(QWidget* parent) : QWidget(parent) {
+    setObjectName("Image1");
+    Picture = QImage(612, 390, QImage::Format_RGB32);
+    Picture.fill(Qt::white);
+    Painter = std::make_unique<QPainter>(&Picture);
+    Canvas = std::make_unique<TCanvas>(Painter.get());
+    setGeometry(0, 0, 612, 390);
+}
+
+TAbPictureImage::~TAbPictureImage() {
+    if (PictureCanvas == Canvas.get()) PictureCanvas = nullptr;
+    Canvas.reset();
+    Painter->end();
+}
+
+void TAbPictureImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, Picture);
+}
+
+TAB_DataForm::TAB_DataForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::AmmoData, host, parent) {
+    setObjectName("AB_DataForm");
+    setFont(ArialFont(15));
+    SetHelpContext(this, HelpContextAbData);
+    UseSharedPopupMenu();
+    BuildControls();
+    UseSharedPopupMenu(Image1);
+    Image1->Canvas->SetFont(PictureFont());
+
+    // FormCreate.
+    setWindowTitle("Ammo/Bullet Data");
+    resize(AbDataPlacement.Width, AbDataPlacement.Height);
+    SetWindowColor(Panel1, AmmoDataWindowColor);
+    SetWindowColor(Panel2, AmmoDataWindowColor);
+    Panel2->setGeometry(1, 70, 216, 264);
+    Panel2->show();
+    SearchGrid->setGeometry(4, 20, 210, 240);
+    SetEditColor(SearchGrid, EditBoxColor);
+    SearchGrid->hide();
+    SearchGridLabel->hide();
+    LibraryPictureHost = this;
+}
+
+TAB_DataForm::~TAB_DataForm() {
+    if (LibraryPictureHost == this) LibraryPictureHost = nullptr;
+}
+
+void TAB_DataForm::BuildControls() {
+    Image1 = new TAbPictureImage(this);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(1, 1, 218, 66);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(2);
+    Panel1->setAutoFillBackground(true);
+    AmmoDataBtn = NewButton(Panel1, "AmmoDataBtn", "&Ammo", "Set up for Ammo search", 4, 50);
+    BulletDataBtn = NewButton(Panel1, "BulletDataBtn", "&Bullet", "Set up for Bullet search", 56, 50);
+    SearchDisplayBtn = NewButton(Panel1, "SearchDisplayBtn", "Search/&Display",
+                                 "Search database and display data", 108, 105);
+    MagMultBox = new QCheckBox("Mag/Mult BC", Panel1);
+    MagMultBox->setObjectName("MagMultBox");
+    MagMultBox->setGeometry(4, 38, 100, 17);
+    MagMultBox->setFont(ArialFont(13));
+    // The caption fits the box's designed width only beside a narrow indicator gap.
+    MagMultBox->setStyleSheet("QCheckBox { spacing: 2px; }");
+    const char* const transferHints[] = {"Transfer data to Trace 1", "Transfer data to Trace 2",
+                                         "Transfer data to Trace 3"};
+    for (int n = 1; n <= 3; ++n) {
+        const std::string name = "SpeedButton" + std::to_string(n), caption = "T&" + std::to_string(n);
+        SpeedButtons[n] = NewSpeedButton(Panel1, name.c_str(), transferHints[n - 1], caption.c_str());
+        SpeedButtons[n]->setGeometry(109 + 27 * (n - 1), 36, 22, 22);
+    }
+    SpeedButtons[4] = NewSpeedButton(Panel1, "SpeedButton4", "Print");
+    SpeedButtons[4]->setIcon(PrinterIcon());
+    SpeedButtons[4]->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    SpeedButtons[4]->setGeometry(190, 36, 22, 22);
+    for (int n = 1; n <= 4; ++n)
+        SpeedButtons[n]->setFont(ArialFont(13));
+
+    const char* const pickNames[] = {"CalLabel", "MfgLabel", "BodyLabel", "TipLabel", "ShapeLabel"};
+    const char* const pickCaptions[] = {"Cal:", "Mfg:", "Body:", "Tip:", "Shape:"};
+    const char* const pickHints[] = {"Select caliber from list", "Select manufacturer from list",
+                                     "Select bullet's body form list", "Select bullet's tip from list",
+                                     "Select bullet's shape from list"};
+    const char* const editNames[] = {"CalEdit", "MfgEdit", "BodyEdit", "TipEdit", "ShapeEdit"};
+    for (int k = 1; k <= 5; ++k) {
+        const int y = 72 + 19 * (k - 1);
+        PickLabels[k] = NewLabel(this, pickNames[k - 1], pickCaptions[k - 1], pickHints[k - 1],
+                                 QRect(4, y, 50, 17), Qt::AlignRight);
+        PickLabels[k]->setFont(ArialFont(13, true));
+        FieldEdits[k] = NewEdit(this, editNames[k - 1], QRect(56, y + 1, k <= 2 ? 160 : 110, 17), true);
+        FieldEdits[k]->setCursor(Qt::PointingHandCursor);
+    }
+    for (int i = 1; i <= 4; ++i) {
+        const int maxY = 171 + 42 * (i - 1);
+        const QString n = QString::number(i);
+        RangeLabels[2 * i - 1] = NewLabel(this, "MaxLabel" + n, "Max:", "Set max search value or * ",
+                                          QRect(4, maxY, 50, 17), Qt::AlignRight);
+        RangeLabels[2 * i] = NewLabel(this, "MinLabel" + n, "Min:", "Set min search value or *",
+                                      QRect(4, maxY + 19, 50, 17), Qt::AlignRight);
+        FieldEdits[4 + 2 * i] = NewEdit(this, "Max" + n + "Edit", QRect(56, maxY, 50, 17), false);
+        FieldEdits[5 + 2 * i] = NewEdit(this, "Min" + n + "Edit", QRect(56, maxY + 19, 50, 17), false);
+        QuantityLabels[i] = NewLabel(this, "MaxMin" + n + "Label", "", nullptr,
+                                     QRect(128, 180 + 42 * (i - 1), 85, 17), Qt::AlignLeft);
+        QuantityLabels[i]->setFont(ArialFont(15, true));
+    }
+    for (int k = 1; k <= 13; ++k)
+        FieldEdits[k]->installEventFilter(this);
+
+    lblDoppler = new QLabel("Doppler", this);
+    lblDoppler->setObjectName("lblDoppler");
+    QFont link = font();
+    link.setUnderline(true);
+    lblDoppler->setFont(link);
+    lblDoppler->setStyleSheet("color: blue");
+    lblDoppler->setCursor(Qt::PointingHandCursor);
+    lblDoppler->adjustSize();
+    lblDoppler->move(352, 152);
+    lblDoppler->hide();
+    lblDoppler->installEventFilter(this);
+
+    Panel2 = new QLabel(this);
+    Panel2->setObjectName("Panel2");
+    Panel2->setFont(ArialFont(15, true));
+    Panel2->setAlignment(Qt::AlignCenter);
+    Panel2->setAutoFillBackground(true);
+    Panel2->setGeometry(270, 70, 216, 60);
+    SearchGridLabel = new QLabel("Click Item To Display It ", Panel2);
+    SearchGridLabel->setObjectName("SearchGridLabel");
+    SearchGridLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    SearchGridLabel->setGeometry(0, 2, 216, 17);
+    SearchGrid = new QTableWidget(Panel2);
+    SearchGrid->setObjectName("SearchGrid");
+    SearchGrid->setColumnCount(4);
+    SearchGrid->horizontalHeader()->setDefaultSectionSize(62);
+    SearchGrid->horizontalHeader()->setFixedHeight(20);
+    SearchGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    SearchGrid->horizontalHeader()->setHighlightSections(false);
+    SearchGrid->verticalHeader()->setDefaultSectionSize(20);
+    SearchGrid->verticalHeader()->setMinimumSectionSize(20);
+    SearchGrid->verticalHeader()->hide();
+    // The record number only serves the selection; it stays out of sight.
+    SearchGrid->setColumnHidden(3, true);
+    SearchGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SearchGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    SearchGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SearchGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SearchGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SearchGrid->setFont(ArialFont(13));
+    SearchGrid->horizontalHeader()->setFont(ArialFont(13));
+
+    connect(AmmoDataBtn, &QPushButton::clicked, this, [this] { AmmoDataBtnClick(); });
+    connect(BulletDataBtn, &QPushButton::clicked, this, [this] { BulletDataBtnClick(); });
+    connect(SearchDisplayBtn, &QPushButton::clicked, this, [this] { SearchDisplayBtnClick(); });
+    connect(MagMultBox, &QCheckBox::toggled, this, [this] { MagMultBoxClick(); });
+    connect(SearchGrid, &QTableWidget::itemSelectionChanged, this, [this] { SearchGridClick(); });
+    for (int n = 1; n <= 3; ++n)
+        connect(SpeedButtons[n], &QToolButton::clicked, this, [n] { TransferToTrace(n); });
+    connect(SpeedButtons[4], &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
+}
+
+QFont TAB_DataForm::PictureFont() const {
+    return LibraryPictureFont(font());
+}
+
+void TAB_DataForm::InitView() {
+    AmmoDataOpen = false;
+    if (QMdiSubWindow* window = Window()) {
+        window->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        window->setMinimumSize(600, 380);
+        window->setMaximumSize(650, 475);
+        SetClientBounds(window, AbDataPlacement);
+    }
+    SetShowHint(this, ShowHints);
+    ResetPicture();
+    SearchDisplayBtn->setEnabled(false);
+    MagMultBox->setText("Mag/Mult BC");
+    EnableRecordButtons(false);
+    // The picture state: nothing of a record is on the fresh canvas.
+    DrawForPrinter = false;
+    MagnifiedLoadRecord = 0;
+    LibLabelsDrawn = LibValuesDrawn = false;
+    CachedAmmoStyleRecord = 0;
+    DrawnLoadRecord = DrawnCaseCalibre = 0;
+    PickedCalibreDia = 0;
+    AbSuppressBoxClick = true;
+    AbShowHelpHint = AbFirstOpen;
+    if (AbFirstOpen) FirstOpenState();
+    ErrorCode = 0;
+    LoadInitDatabase();
+    if (ErrorCode != 0) {
+        ShowMessage("Could not load Init Database files.");
+        CloseView();
+        return;
+    }
+    EnableSearchFields(false);
+    ShowRangeLabels();
+    ShowSearchFields();
+    PictureChanged();
+    AmmoDataOpen = true;
+}
+
+void TAB_DataForm::EnableSearchFields(bool on) {
+    for (int k = 1; k <= 13; ++k)
+        FieldEdits[k]->setEnabled(on);
+    for (int k = 1; k <= 5; ++k)
+        PickLabels[k]->setEnabled(on);
+    for (int k = 1; k <= 8; ++k)
+        RangeLabels[k]->setEnabled(on);
+    for (int i = 1; i <= 4; ++i)
+        QuantityLabels[i]->setEnabled(on);
+}
+
+void TAB_DataForm::EnableRecordButtons(bool on) {
+    MagMultBox->setEnabled(on);
+    for (int n = 1; n <= 4; ++n)
+        SpeedButtons[n]->setEnabled(on);
+}
+
+void TAB_DataForm::ChooseMode(int mode) {
+    CommitRangeField();
+    EnableRecordButtons(false);
+    if (mode != AbLibraryMode || AbShowHelpHint) ClearDrawingAreas();
+    if (mode == 2) DrawnBulletRecord = 0;
+    AbLibraryMode = mode;
+    SearchDisplayBtn->setEnabled(true);
+    AbSuppressBoxClick = true;
+    MagMultBox->setText(mode == 1 ? "Magnify Bullet" : "Multiple BC");
+    MagMultBox->setChecked(mode == 1 ? MagnifyBulletChecked : MagMultBcChecked);
+    AbSuppressBoxClick = false;
+    setWindowTitle(mode == 1 ? "Ammo Search" : "Bullet Search");
+    ShowRangeLabels();
+    ShowSearchFields();
+    EnableSearchFields(true);
+    Panel2->hide();
+    if (mode == 1) {
+        DrawnLoadRecord = DrawnCaseCalibre = 0;
+        CachedAmmoStyleRecord = 0;
+    } else {
+        CachedBulletStyleRecord = 0;
+    }
+    if (AbShowHelpHint) ShowHelpHint();
+    PictureChanged();
+}
+
+void TAB_DataForm::SpeedButton4Click() {
+    ViewHost().RunPrintJob(pjAmmoData, "Print Ammo/Bullet");
+}
+
+void TAB_DataForm::PrintPage(TBaseReport& report) {
+    TLibraryPrintView source;
+    const QWidget* window = Window() ? static_cast<const QWidget*>(Window()) : this;
+    source.WindowWidth = window->width();
+    source.WindowHeight = window->height();
+    source.WindowFont = font();
+    source.SelectedRecord = AbLibraryMode == 1 ? SelectedAmmoRecord : SelectedBulletRecord;
+    source.ResetPictureCanvas = [this] { ResetPictureCanvas(); };
+    PrintLibraryPage(report, source);
+}
+
+void TAB_DataForm::HideDopplerLink() {
+    lblDoppler->hide();
+}
+
+void TAB_DataForm::ShowDopplerLink(int left, int top) {
+    lblDoppler->move(left, top);
+    lblDoppler->show();
+    lblDoppler->raise();
+}
+
+void TAB_DataForm::lblDopplerClick() {
+    ViewHost().ShowHelp(HelpContextDoppler);
+}
+
+bool TAB_DataForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblDoppler && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        lblDopplerClick();
+        return true;
+    }
+    for (int k = 1; k <= 5; ++k)
+        if (watched == FieldEdits[k] && event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            PickField(k, TrimBlanks(ToAnsi(FieldEdits[k]->text())));
+            return true;
+        }
+    for (int k = 6; k <= 13; ++k) {
+        if (watched != FieldEdits[k]) continue;
+        if (event->type() == QEvent::FocusIn) EnterRangeField(k - 5);
+        if (event->type() == QEvent::FocusOut) CheckRangeField(k - 5);
+    }
+    return TViewForm::eventFilter(watched, event);
+}
+
+void TAB_DataForm::closeEvent(QCloseEvent* event) {
+    // The host unchecks the menu pair, clears AmmoDataOpen and records the placement.
+    if (LibraryPictureHost == this) LibraryPictureHost = nullptr;
+    if (PictureCanvas == Image1->Canvas.get()) PictureCanvas = nullptr;
+    TViewForm::closeEvent(event);
+}
+
+TViewFactory AmmoDataViewFactory() {
+    return [](TViewHost& host) -> TViewForm* { return new TAB_DataForm(host); };
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The "Ammo/Bullet Data" window: the user picks a mode (factory loads or component
+// bullets), narrows the search with pick lists and Max/Min ranges, searches the library
+// files, clicks a result to see it drawn to scale with its data, hands it into a trace or
+// prints it. Everything besides the controls is drawn on one picture behind them with
+// the drawing kit; the Qt-free search and the pictures do the work, the window shows it.
+#include "AbDataState.h"
+#include "CasePictureState.h"
+#include "shell/ViewForm.h"
+
+#include <QImage>
+#include <QLabel>
+#include <array>
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QFrame;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+class TCanvas;
+
+// The picture behind the controls: an image the drawing kit's picture canvas draws on
+// for the life of the window, shown as it stands.
+class TAbPictureImage : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TAbPictureImage(QWidget* parent);
+    ~TAbPictureImage() override;
+    QImage Picture;
+    std::unique_ptr<QPainter> Painter;
+    std::unique_ptr<TCanvas> Canvas;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
+    Q_OBJECT
+
+  public:
+    explicit TAB_DataForm(TViewHost& host, QWidget* parent = nullptr);
+    ~TAB_DataForm() override;
+
+    // ---- What the main window asks of the view ----
+    void InitView() override;
+    void TracesChanged() override {} // the library does not depend on the trace windows
+    void ApplyColors() override;
+    void PrintPage(TBaseReport& report) override;
+
+    // ---- Modes and enabling ----
+    void AmmoDataBtnClick() { ChooseMode(1); }
+    void BulletDataBtnClick() { ChooseMode(2); }
+    void EnableSearchFields(bool on);
+    // The check box, the transfer buttons and the print button together.
+    void EnableRecordButtons(bool on);
+
+    // ---- Search ----
+    void ShowRangeLabels();
+    void ShowSearchFields();
+    void EnterRangeField(int k);
+    void CheckRangeField(int k);
+    void SearchDisplayBtnClick();
+    // A pick field (k 1..5) clicked: its list, the picked text and code, and in bullet
+    // mode a picked calibre's diameter range.
+    void PickField(int k, const std::string& text);
+    // The calibre field of bullet mode back to "*" (a diameter range no longer fits it).
+    void ClearBulletCalibre();
+
+    // ---- Picture and record selection ----
+    void ResetPictureCanvas();
+    void ResetPicture();
+    void ShowRecord();
+    void FirstOpenState();
+    void ShowHelpHint();
+    void SearchGridClick();
+    void MagMultBoxClick();
+    void lblDopplerClick();
+    void SpeedButton4Click(); // print the shown record
+
+    // TLibraryPictureHost: the "Doppler" link beside a bullet's text.
+    void HideDopplerLink() override;
+    void ShowDopplerLink(int left, int top) override;
+
+    // ---- Controls (objectName = the control's name) ----
+    TAbPictureImage* Image1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QPushButton* AmmoDataBtn = nullptr;
+    QPushButton* BulletDataBtn = nullptr;
+    QPushButton* SearchDisplayBtn = nullptr;
+    QCheckBox* MagMultBox = nullptr;
+    std::array<QToolButton*, 5> SpeedButtons{}; // [1..4]: T1, T2, T3, print
+    std::array<QLabel*, 6> PickLabels{};        // [1..5]: CalLabel .. ShapeLabel
+    // [1..13]: CalEdit, MfgEdit, BodyEdit, TipEdit, ShapeEdit, Max1Edit, Min1Edit .. Min4Edit,
+    // in the order of the search fields.
+    std::array<QLineEdit*, 14> FieldEdits{};
+    std::array<QLabel*, 9> RangeLabels{};    // [1..8]: MaxLabel1, MinLabel1 .. MinLabel4
+    std::array<QLabel*, 5> QuantityLabels{}; // [1..4]: MaxMin1Label ..
+    QLabel* lblDoppler = nullptr;
+    QLabel* Panel2 = nullptr; // the result panel; its text is the panel's caption
+    QLabel* SearchGridLabel = nullptr;
+    QTableWidget* SearchGrid = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildControls();
+    void ChooseMode(int mode);
+    // The three drawing areas cleared, as before a new record or mode.
+    void ClearDrawingAreas();
+    // The picture changed: the widget shows it again.
+    void PictureChanged();
+    // The edit of search field k takes its colour from its text ("*": the picture's).
+    void ColourField(int k);
+    void FillSearchGrid();
+    // A range edit entered and not yet left is checked and stored now: a button pressed by
+    // its shortcut key takes no focus, so the edit would not be left before the search.
+    void CommitRangeField();
+    int EnteredRangeField = 0; // 1..8, 0 none
+    // The window's picture font: the form's font at 9 points.
+    QFont PictureFont() const;
+    // The bullet search's diameter range from the calibre just picked.
+    void SetCalibreDiameterRange(int calibre);
+};
+
+// Creates the view; app/ registers it with the main window's View menu.
+TViewFactory AmmoDataViewFactory();

@@ -1,0 +1,161 @@
+// The Ammo/Bullet Data window's picture: the canvas and its colours, the empty picture
+// with its frame and grooves, the redisplay of the shown record, the first opening's
+// size reference, the help line, the selection of a record from the result grid and the
+// check box that magnifies a load's bullet or shows a bullet's coefficient table.
+#include "AbDataForm.h"
+
+#include "BulletPicture.h"
+#include "CasePicture.h"
+#include "core/DesktopSettings.h"
+#include "core/GenRtn.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "library/LibraryFiles.h"
+#include "library/LibrarySearch.h"
+#include "platform/Colors.h"
+#include "views/DrawCanvas.h"
+#include "views/Graphic.h"
+
+#include <QCheckBox>
+#include <QTableWidget>
+
+namespace {
+
+constexpr ColorIndex Gray = 8, White = 15, Navy = 1, Black = 0;
+
+std::string AmmoCalibreSearchText() {
+    return TrimBlanks(AmmoSearchFields[1].str());
+}
+
+} // namespace
+
+void TAB_DataForm::ResetPictureCanvas() {
+    TCanvas& c = *Image1->Canvas;
+    PictureCanvas = &c;
+    c.SetPenColor(0);
+    c.SetPenWidth(1);
+    c.SetPenStyle(TPenStyle::Solid);
+    c.SetPenMode(TPenMode::Copy);
+    c.SetBrushStyle(TBrushStyle::Solid);
+    c.SetBrushColor(AmmoDataWindowColor);
+    PictureBackColor = AmmoDataWindowColor;
+}
+
+void TAB_DataForm::ResetPicture() {
+    ResetPictureCanvas();
+    Image1->Canvas->Rectangle(0, 0, Image1->Picture.width(), Image1->Picture.height());
+    LibLabelsDrawn = BcTableDrawn = LibValuesDrawn = false;
+    Image1->Canvas->SetFont(PictureFont());
+    DrawOffsetX = DrawOffsetY = 0;
+    PictureScaleX = PictureScaleY = 1;
+    PictureLine(218, 1, 220, 335, Gray, "b");
+    PictureLine(219, 1, 219, 336, White, "");
+    PictureLine(1, 334, 611, 336, Gray, "b");
+    PictureLine(1, 335, 611, 335, White, "");
+    SetWindowColor(Panel1, PictureBackColor);
+    SetWindowColor(Panel2, PictureBackColor);
+    for (int k = 1; k <= 5; ++k)
+        SetWindowColor(PickLabels[k], PictureBackColor);
+    for (int k = 1; k <= 8; ++k)
+        SetWindowColor(RangeLabels[k], PictureBackColor);
+    for (int i = 1; i <= 4; ++i)
+        SetWindowColor(QuantityLabels[i], PictureBackColor);
+    SetEditColor(SearchGrid, EditBoxColor);
+    ShowRangeLabels();
+    ShowSearchFields();
+    PictureChanged();
+}
+
+void TAB_DataForm::ShowRecord() {
+    ResetPictureCanvas();
+    DrawOffsetX = DrawOffsetY = 0;
+    PictureScaleX = PictureScaleY = 1;
+    Image1->Canvas->SetFont(PictureFont());
+    if (AbLibraryMode == 1)
+        DrawAmmoRecord(SelectedAmmoRecord, AbMatchCount, AmmoCalibreSearchText());
+    else
+        DrawBulletRecord(SelectedBulletRecord, AbMatchCount);
+    PictureChanged();
+}
+
+void TAB_DataForm::ApplyColors() {
+    ResetPicture();
+    ShowRecord();
+}
+
+void TAB_DataForm::ClearDrawingAreas() {
+    ResetPictureCanvas();
+    ClearDrawingRight();
+    ClearDrawingMiddle();
+    ClearTextBlock();
+}
+
+void TAB_DataForm::PictureChanged() {
+    Image1->update();
+}
+
+void TAB_DataForm::FirstOpenState() {
+    for (int k = 1; k <= 13; ++k)
+        AmmoSearchFields[k] = BulletSearchFields[k] = "*";
+    AbLibraryMode = 1;
+    AbFirstOpen = false;
+    InchPerUnitY = 0.007f;
+    CaseCentreX = 351;
+    DrawCoinEdge();
+    PictureStyledTextColor = Navy;
+    ClearPictureBrush();
+    PictureText(CaseCentreX, 305, TextAlignCentre, TextStyleBold, "DIME");
+    PictureTextColor = Black;
+    PictureText(240, 220, TextAlignLeft, TextStylePlain,
+                "Cases and Bullets are displayed in this area using the");
+    PictureText(240, 240, TextAlignLeft, TextStylePlain,
+                "most suitable scale.  The edge of a dime is drawn to");
+    PictureText(240, 260, TextAlignLeft, TextStylePlain, "the same scale to give you a size reference.");
+    PictureChanged();
+}
+
+void TAB_DataForm::ShowHelpHint() {
+    AbShowHelpHint = false;
+    ResetPictureCanvas();
+    ClearPictureBrush();
+    PictureTextColor = Black;
+    PictureText(280, 100, TextAlignLeft, TextStylePlain, "Press F1 anytime you need help.");
+    PictureChanged();
+}
+
+void TAB_DataForm::SearchGridClick() {
+    if (AbGridClickBusy) return;
+    AbGridClickBusy = true;
+    const QList<QTableWidgetSelectionRange> ranges = SearchGrid->selectedRanges();
+    if (!ranges.isEmpty()) {
+        const QTableWidgetItem* item = SearchGrid->item(ranges.first().topRow(), 3);
+        bool whole = false;
+        const int record = item ? item->text().toInt(&whole) : 0;
+        (AbLibraryMode == 1 ? SelectedAmmoRecord : SelectedBulletRecord) = whole ? record : 0;
+        ShowRecord();
+    }
+    AbGridClickBusy = false;
+}
+
+void TAB_DataForm::MagMultBoxClick() {
+    if (AbSuppressBoxClick) return;
+    ResetPictureCanvas();
+    if (AbLibraryMode == 1) {
+        MagnifyBulletChecked = MagMultBox->isChecked();
+        DrawnLoadRecord = 0;
+        if (SelectedAmmoRecord > 0) {
+            // The load is read again: a pick list or a search may have read others since.
+            ErrorCode = 0;
+            OpenAmmoFile();
+            if (ErrorCode == 0) {
+                ReadAmmoRecord(SelectedAmmoRecord);
+                if (ErrorCode == 0) DrawCaseAndBullet(SelectedAmmoRecord, AmmoCalibreSearchText());
+                CloseAmmoFile();
+            }
+        }
+    } else {
+        MagMultBcChecked = MagMultBox->isChecked();
+        DrawBcTable();
+    }
+    PictureChanged();
+}

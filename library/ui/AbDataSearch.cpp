@@ -1,0 +1,201 @@
+// The Ammo/Bullet Data window's search: the quantity labels with their braces, the
+// search fields of the mode in their edits, entering and leaving a range edit, and the
+// search itself with its panel texts and the result grid. The fields' checks, the limits
+// and the scans are the library's own (LibrarySearch); the window shows what they leave.
+#include "AbDataForm.h"
+
+#include "core/DesktopSettings.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "library/LibraryFiles.h"
+#include "library/LibrarySearch.h"
+#include "library/PickLists.h"
+#include "library/ui/ABListForm.h"
+#include "platform/Colors.h"
+#include "platform/Messages.h"
+#include "views/Graphic.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+TSearchFields& ModeFields() {
+    return AbLibraryMode == 1 ? AmmoSearchFields : BulletSearchFields;
+}
+
+bool StartsWithAny(const std::string& text) {
+    return !text.empty() && text[0] == '*';
+}
+
+} // namespace
+
+void TAB_DataForm::ShowRangeLabels() {
+    const bool ammo = AbLibraryMode == 1;
+    const std::string texts[] = {ammo ? "M.V.  " + LblVelocity.str() : "Dia.  " + LblMmOrIn.str(),
+                                 ammo ? "M.E.  " + LblEnergy.str() : std::string("S.D."),
+                                 "Wgt.  " + LblBulletWgt.str(), "Bal. Coef."};
+    for (int i = 1; i <= 4; ++i)
+        QuantityLabels[i]->setText(FromAnsi(texts[i - 1]));
+    // A brace joins each Max/Min pair to its quantity.
+    ResetPictureCanvas();
+    SetPicturePenColor(0);
+    for (int y : {180, 222, 264, 306}) {
+        PictureMoveTo(110, y);
+        PictureDraw("r6 f2 d5 f2 nr2 g2 d5 g2 l6");
+    }
+    PictureChanged();
+}
+
+void TAB_DataForm::ColourField(int k) {
+    const bool any = StartsWithAny(ToAnsi(FieldEdits[k]->text()));
+    SetEditColor(FieldEdits[k], any ? PictureBackColor : EditBoxColor);
+}
+
+void TAB_DataForm::ShowSearchFields() {
+    const TSearchFields& fields = ModeFields();
+    for (int k = 1; k <= 13; ++k) {
+        FieldEdits[k]->setText(FromAnsi(fields[k].str()));
+        FieldEdits[k]->setCursorPosition(0);
+        ColourField(k);
+    }
+    if (AbLibraryMode == 2 && StartsWithAny(fields[1].str())) PickedCalibreDia = 0;
+}
+
+void TAB_DataForm::EnterRangeField(int k) {
+    QLineEdit* edit = FieldEdits[k + 5];
+    edit->setText(FromAnsi(ModeFields()[k + 5].str()));
+    SetEditColor(edit, clAqua);
+    EnteredRangeField = k;
+}
+
+void TAB_DataForm::CommitRangeField() {
+    if (EnteredRangeField > 0) CheckRangeField(EnteredRangeField);
+}
+
+void TAB_DataForm::CheckRangeField(int k) {
+    EnteredRangeField = 0;
+    QLineEdit* edit = FieldEdits[k + 5];
+    const TRangeFieldCheck c = ::CheckRangeField(k, ToAnsi(edit->text()), AbLibraryMode, MetricUnits);
+    edit->setText(FromAnsi(c.Text));
+    edit->setCursorPosition(0);
+    SetEditColor(edit, c.Any ? PictureBackColor : EditBoxColor);
+    ModeFields()[k + 5] = c.Text;
+    if (c.ResetCalibre && AbLibraryMode == 2) ClearBulletCalibre();
+}
+
+void TAB_DataForm::PickField(int k, const std::string& text) {
+    QLineEdit* edit = FieldEdits[k];
+    SetEditColor(edit, clAqua);
+    ErrorCode = 0;
+    RunPickList(this, PickListFrameOf(*this), k, text);
+    if (ErrorCode == 0) {
+        edit->setText(FromAnsi(PickedText.str()));
+        edit->setCursorPosition(0);
+        ModeFields()[k] = ToAnsi(edit->text());
+        (AbLibraryMode == 1 ? AmmoPickCodes : BulletPickCodes)[static_cast<std::size_t>(k)] = PickedCode;
+        if (AbLibraryMode == 2 && k == 1) {
+            if (StartsWithAny(ToAnsi(edit->text())))
+                PickedCalibreDia = 0;
+            else
+                SetCalibreDiameterRange(PickedCode);
+        }
+    }
+    ColourField(k);
+}
+
+void TAB_DataForm::SetCalibreDiameterRange(int calibre) {
+    const TCalibreDiaRange range = CalibreDiaRange(calibre, MetricUnits);
+    if (!range.Found) return;
+    // The range checks run while no calibre is held, so that they do not reset it.
+    FieldEdits[6]->setText(FromAnsi(range.MaxText));
+    PickedCalibreMax = TextToFloat(range.MaxText, 0);
+    PickedCalibreDia = 0;
+    CheckRangeField(1);
+    FieldEdits[7]->setText(FromAnsi(range.MinText));
+    PickedCalibreMin = TextToFloat(range.MinText, 0);
+    CheckRangeField(2);
+    PickedCalibreDia = range.Dia;
+}
+
+void TAB_DataForm::ClearBulletCalibre() {
+    FieldEdits[1]->setText("*");
+    BulletSearchFields[1] = "*";
+    PickedCalibreDia = 0;
+    SetEditColor(FieldEdits[1], PictureBackColor);
+}
+
+void TAB_DataForm::SearchDisplayBtnClick() {
+    CommitRangeField();
+    const bool ammo = AbLibraryMode == 1;
+    SearchDisplayBtn->setEnabled(false);
+    AmmoDataBtn->setEnabled(false);
+    BulletDataBtn->setEnabled(false);
+    setWindowTitle(ammo ? "Ammo Library" : "Bullet Library");
+    SearchGrid->hide();
+    SearchGridLabel->hide();
+    if (ammo)
+        BuildAmmoSearch(MetricUnits);
+    else
+        BuildBulletSearch(MetricUnits);
+    if (AbSearchError) {
+        Panel2->setText("Search Parameter Error");
+        Panel2->show();
+        ShowMessage(AbSearchMessage);
+        AmmoDataBtn->setEnabled(true);
+        BulletDataBtn->setEnabled(true);
+        return;
+    }
+    Panel2->setText("Searching...");
+    Panel2->show();
+    Host().ProcessMessages();
+    if (ammo)
+        ScanAmmo(MetricUnits);
+    else
+        ScanBullets(MetricUnits);
+    if (AbMatchCount <= 0) {
+        Panel2->setText("No Records Found");
+        AmmoDataBtn->setEnabled(true);
+        BulletDataBtn->setEnabled(true);
+        return;
+    }
+    FillSearchGrid();
+    ClearDrawingAreas();
+    const QTableWidgetItem* first = SearchGrid->item(0, 3);
+    bool whole = false;
+    const int record = first ? first->text().toInt(&whole) : 0;
+    (ammo ? SelectedAmmoRecord : SelectedBulletRecord) = whole ? record : 0;
+    ShowRecord();
+    AmmoDataBtn->setEnabled(true);
+    BulletDataBtn->setEnabled(true);
+    EnableRecordButtons(true);
+    Panel2->setText(QString());
+    SearchGrid->show();
+    SearchGridLabel->show();
+    AbGridClickBusy = false;
+}
+
+void TAB_DataForm::FillSearchGrid() {
+    // Filling the grid is no click of the user's: the first row is shown by the search.
+    const QSignalBlocker quiet(SearchGrid);
+    const int matches = AbMatchCount;
+    SearchGrid->clearContents();
+    SearchGrid->setRowCount(matches);
+    SearchGrid->setHorizontalHeaderLabels(
+        {"Mfg", AbLibraryMode == 1 ? "Velocity" : "B.C.", "Weight", QString()});
+    for (int r = 0; r < matches && r < static_cast<int>(AbSearchRows.size()); ++r) {
+        const TSearchRow& row = AbSearchRows[static_cast<std::size_t>(r)];
+        const QString cells[] = {FromAnsi(row.Maker), FromAnsi(row.Value), FromAnsi(row.Weight),
+                                 QString::number(row.Record)};
+        for (int c = 0; c < 4; ++c)
+            SearchGrid->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    if (matches > 10)
+        SearchGrid->resize(210, 240);
+    else
+        SearchGrid->resize(194, 21 * matches + 30);
+    SearchGrid->selectRow(0);
+    SearchGrid->scrollToTop();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The Ammo/Bullet Data view's own state that lives for the whole run, beside the window:
+// which record each mode shows and the guards of its handlers. The search fields, the
+// mode and the shown records survive closing and reopening the view; the transfer and
+// the printed page read the shown record from here.
+
+// Record number shown in ammo and in bullet mode; 0: none.
+extern int SelectedAmmoRecord, SelectedBulletRecord;
+// The check box's click handler does nothing while set (the view sets the box itself).
+extern bool AbSuppressBoxClick;
+// The "Press F1" line is still to be written (the first opening in a run).
+extern bool AbShowHelpHint;
+// A result-grid click is being handled.
+extern bool AbGridClickBusy;

@@ -1,0 +1,141 @@
+// The transfer of the shown library record into a trace's record and window.
+#include "TraceTransfer.h"
+
+#include "BCsOptions.h"
+#include "CasePictureState.h"
+
+#include "core/Constants.h"
+#include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "library/LibraryFiles.h"
+#include "platform/ShowModal.h"
+#include "shell/TraceWindow.h"
+
+#include <QApplication>
+#include <string>
+
+namespace {
+
+// The hourglass stays up this long even for a quick transfer, so that the user sees that
+// something was handed over.
+constexpr int TransferBusyMinMs = 250;
+
+// Which coefficient the bullet brings, asking the user while the run has no remembered
+// choice. False when the user cancelled the question.
+bool ChooseCoefficient(bool custom, TBcChoice& choice) {
+    if (!AskBcOption) {
+        // A remembered alternative means whichever alternative this bullet has.
+        if (SessionBcChoice > bcG1) choice = custom ? bcCustom : bcG7;
+        return true;
+    }
+    TFrmBCsOptions dialog(QApplication::activeWindow());
+    dialog.SetG1BC(TrimText(ShownG1Bc.str()));
+    if (custom) {
+        dialog.SetOtherName(TrimText(ShownCustomDragName.str()));
+        dialog.SetOtherBC(TrimText(ShownCustomBc.str()));
+    } else {
+        dialog.SetG7BC(TrimText(ShownG7Bc.str()));
+    }
+    ShowModal(dialog);
+    choice = dialog.GetChoice();
+    AskBcOption = !dialog.SameForRun;
+    if (!AskBcOption) SessionBcChoice = choice;
+    return !dialog.Canceled;
+}
+
+// The trace's name of a load: maker code, velocity and weight.
+std::string LoadTraceName() {
+    std::string t = LeftText(ShownMakerCode.str() + "  ", 5);
+    t = LeftText(t + ShownMuzzleVel.str() + "mv ", 50);
+    return LeftText(t + ShownWeight.str() + "wgt", 50);
+}
+
+// The record's field and the window's edit of it show the same text.
+void SetFieldAndEdit(TTraceInputRec& rec, TTraceWindow* window, int field, const std::string& text) {
+    rec[field] = text;
+    if (window) window->ShowFieldText(field + 1, rec[field].str());
+}
+
+void WriteCoefficient(TTraceInputRec& rec, TTraceWindow* window, TBcChoice choice, bool bullet) {
+    for (int field = tf::BandVel1; field <= tf::BandBC5; field += 2) {
+        rec[field] = "0";
+        rec[field + 1] = "0.001";
+    }
+    switch (choice) {
+    case bcG1:
+        if (bullet && CurrentBullet.MultiBcRecord > 0) {
+            for (int i = 0; i < 4; ++i) {
+                const TMultiBcBand& band = MultiBcBands[static_cast<std::size_t>(i)];
+                const double velocity = MetricUnits ? band.Velocity * MeterPerFootDbl : band.Velocity;
+                rec[tf::BandVel1 + 2 * i] = FixedText(velocity, 0);
+                rec[tf::BandBC2 + 2 * i] = FixedText(band.Bc, 3);
+            }
+        }
+        rec[tf::DragTableName] = "G1";
+        SetFieldAndEdit(rec, window, tf::BC, ShownG1Bc.str());
+        break;
+    case bcG7:
+        rec[tf::DragTableName] = "G7";
+        SetFieldAndEdit(rec, window, tf::BC, TrimText(ShownG7Bc.str()));
+        break;
+    case bcCustom:
+        rec[tf::DragTableName] = TrimText(ShownCustomDragName.str());
+        SetFieldAndEdit(rec, window, tf::BC, TrimText(ShownCustomBc.str()));
+        break;
+    }
+    if (window) window->ShowBCAndDragTable();
+}
+
+} // namespace
+
+void TransferToTrace(int n) {
+    const std::string number = std::to_string(n);
+    if (n < 1 || n > 3 || !TraceActive[static_cast<std::size_t>(n)]) {
+        ShowMessage("Trace " + number + " is not active.");
+        return;
+    }
+    const bool bullet = AbLibraryMode == 2;
+    const bool custom =
+        bullet && !TrimText(ShownCustomBc.str()).empty() && TrimText(ShownCustomDragName.str()).size() > 1;
+    const bool g7 = bullet && !TrimText(ShownG7Bc.str()).empty();
+    TBcChoice choice = bcG1;
+    if ((custom || g7) && !ChooseCoefficient(custom, choice)) {
+        ShowMessage("Transfer of data to Trace " + number + " canceled");
+        return;
+    }
+
+    Host().BeginBusy(std::string());
+    ResultsStale = 1;
+    TTraceInputRec& rec = TraceInputs[static_cast<std::size_t>(n)];
+    TTraceWindow* window = TraceForms[static_cast<std::size_t>(n)];
+    if (!bullet) {
+        const std::string name = LoadTraceName();
+        rec[tf::TraceName] = name;
+        if (window) window->ShowFieldText(fn::TraceName, name);
+        TraceLegends[static_cast<std::size_t>(n)] = name;
+    }
+    WriteCoefficient(rec, window, choice, bullet);
+    if (!bullet) {
+        SetFieldAndEdit(rec, window, tf::MuzzleVel, ShownMuzzleVel.str());
+        rec[tf::Caliber] = ShownCalibreName.str();
+        rec[tf::BarrelLen] = ShownBarrel.str();
+    }
+    rec[tf::Source] = bullet ? "Bullet Library" : "Ammo Library";
+    SetFieldAndEdit(rec, window, tf::Category, bullet ? "Bullet Lib" : "Ammo Lib");
+    SetFieldAndEdit(rec, window, tf::BulletWgt, ShownWeight.str());
+    rec[tf::BulletMfg] = ShownMakerCode.str();
+    rec[tf::CatalogNo] = ShownSymbol.str();
+    rec[tf::BulletStyle] = ShownShapeName.str();
+    TraceNotes[static_cast<std::size_t>(n)] = CurrentStyle.Name.str();
+
+    auto& spin = SpinDriftInputs[static_cast<std::size_t>(n)];
+    spin[2] = ShownBulletLength.str();
+    spin[3] = ShownBulletDia.str();
+    if (window) {
+        window->ShowFieldText(fn::BulletLength, ShownBulletLength.str());
+        window->ShowFieldText(fn::BulletDiameter, ShownBulletDia.str());
+    }
+    Host().EndBusy(TransferBusyMinMs);
+}

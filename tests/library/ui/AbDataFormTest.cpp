@@ -1,0 +1,566 @@
+// The Ammo/Bullet Data window through the real main window and widgets, on the picture
+// tests' small library: the first opening's size reference and a later empty picture,
+// the enabling of the controls through set-up, mode, search and results, the mode and
+// fields kept across a reopening, range edits, the search's panel texts, grid and
+// bisection order, grid clicks, the check box, a colour change, missing files, and the
+// shipped library.
+#include "PictureFixture.h"
+
+#include "core/DesktopSettings.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "core/ViewState.h"
+#include "editor/TraceWindows.h"
+#include "library/LibraryFiles.h"
+#include "library/LibrarySearch.h"
+#include "library/ui/ABListForm.h"
+#include "library/ui/AbDataForm.h"
+#include "library/ui/CasePictureState.h"
+#include "library/ui/DisclaimForm.h"
+#include "platform/Colors.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+#include "platform/report/ReportSystem.h"
+#include "shell/MainForm.h"
+#include "shell/ViewColors.h"
+#include "support/ScriptedSession.h"
+#include "tracefiles/RestartFile.h"
+#include "views/Graphic.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+
+namespace {
+
+class AbData : public PictureTest {
+  protected:
+    void SetUp() override {
+        StartScriptedSession(folder);
+        WriteLibrary();
+    }
+    void TearDown() override {
+        form.reset();
+        SetModalHandler({});
+        TReportSystem::SetDestinationChooser({});
+        TMessageService::Instance().shownTexts.clear();
+    }
+    void Start() {
+        form = std::make_unique<TMainForm>(folder.folder());
+        form->RegisterView(TViewId::AmmoData, AmmoDataViewFactory(), AmmoDataPrecheck);
+        form->resize(1000, 700);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        AbFirstOpen = true;
+        DisclaimerPending = false; // the disclaimer's own tests answer it
+        Shown();
+    }
+    TAB_DataForm* Open() {
+        form->Item("AmmoBulletData1")->trigger();
+        view = qobject_cast<TAB_DataForm*>(form->View(TViewId::AmmoData));
+        return view;
+    }
+    void Close() {
+        view->CloseView();
+        QApplication::processEvents();
+        view = nullptr;
+    }
+    std::vector<std::string> Shown() {
+        auto& m = TMessageService::Instance();
+        std::vector<std::string> shown = m.shownTexts;
+        m.shownTexts.clear();
+        return shown;
+    }
+    // Range edit k (1..8) entered, typed into and left.
+    void Type(int k, const QString& text) {
+        QLineEdit* edit = view->FieldEdits[k + 5];
+        QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+        QApplication::sendEvent(edit, &in);
+        edit->setText(text);
+        QApplication::sendEvent(edit, &out);
+    }
+    // Load records 1..39 of calibre 1, 40..44 of calibre 2 and 45..82 of calibre 3: the
+    // bisection's first record, (82 + 2) / 2 = 42, is one of calibre 2.
+    void WriteLongLoadFile() {
+        std::vector<TAmmoRecord> loads;
+        for (int r = 1; r <= 82; ++r) {
+            TAmmoRecord a;
+            a.CalibreNo = static_cast<std::uint8_t>(r < 40 ? 1 : r <= 44 ? 2 : 3);
+            a.Symbol = "L" + std::to_string(r);
+            a.Velocity = static_cast<std::int16_t>(1000 + r);
+            a.Weight = 150;
+            a.BcG1 = 400;
+            a.ShapeAndFlag = 2;
+            a.TipCode = 1;
+            a.BodyCode = 2;
+            a.MakerAndFlag = 1;
+            a.Barrel = 192;
+            a.StyleRecord = 1;
+            a.Profile = SpitzerBoatTail();
+            loads.push_back(a);
+        }
+        folder.write(ABAmoFileName, EncodeRecords<TAmmoRecord, AmmoRecordSize>(loads, EncodeAmmoRecord));
+    }
+    std::vector<int> GridRecords() const {
+        std::vector<int> records;
+        for (int r = 0; r < view->SearchGrid->rowCount(); ++r)
+            records.push_back(view->SearchGrid->item(r, 3)->text().toInt());
+        return records;
+    }
+    QColor Pixel(int x, int y) const { return QColor(view->Image1->Picture.pixel(x, y)); }
+    // Pixels of the colour inside the rectangle (right and bottom edges excluded).
+    int Count(const QRect& r, const QColor& colour) const {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += Pixel(x, y) == colour;
+        return n;
+    }
+    // Text pixels: drawn smoothed, so dark rather than exactly black.
+    int Dark(const QRect& r) const {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += qGray(view->Image1->Picture.pixel(x, y)) < 100;
+        return n;
+    }
+    int NotBackground(const QRect& r) const {
+        return r.width() * r.height() - Count(r, ColorToQColor(AmmoDataWindowColor));
+    }
+    struct TEnabling {
+        bool modes, search, fields, record, panel;
+    };
+    TEnabling Enabling() const {
+        return {view->AmmoDataBtn->isEnabled() && view->BulletDataBtn->isEnabled(),
+                view->SearchDisplayBtn->isEnabled(), view->FieldEdits[6]->isEnabled(),
+                view->MagMultBox->isEnabled() && view->SpeedButtons[1]->isEnabled(),
+                view->Panel2->isVisibleTo(view)};
+    }
+
+    std::unique_ptr<TMainForm> form;
+    TAB_DataForm* view = nullptr;
+};
+
+const QRect CoinArea(300, 324, 102, 6), RightArea(351, 1, 260, 332), MiddleArea(221, 1, 130, 332),
+    TextBlock(1, 337, 610, 52);
+const QColor Red(255, 0, 0), Black(0, 0, 0);
+
+TEST_F(AbData, FirstOpeningShowsTheCoinAndItsTextsALaterOneAnEmptyFramedPicture) {
+    Start();
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(AmmoDataOpen);
+    EXPECT_EQ(view->windowTitle(), "Ammo/Bullet Data");
+    EXPECT_EQ(view->MagMultBox->text(), "Mag/Mult BC");
+    const TEnabling setUp = Enabling();
+    EXPECT_TRUE(setUp.modes);
+    EXPECT_FALSE(setUp.search || setUp.fields || setUp.record);
+    EXPECT_TRUE(setUp.panel);
+    EXPECT_EQ(view->Panel2->text(), "");
+    EXPECT_EQ(AbLibraryMode, 1);
+    for (int k = 1; k <= 13; ++k)
+        EXPECT_EQ(view->FieldEdits[k]->text(), "*") << k;
+    // The coin: two red boxes from x 300 to 402 between y 324 and 330, reeded; "DIME" in
+    // navy above it; the three lines in black.
+    EXPECT_EQ(Pixel(300, 324), Red);
+    EXPECT_EQ(Pixel(401, 329), Red);
+    EXPECT_NE(Pixel(299, 327), Red);
+    EXPECT_NE(Pixel(402, 327), Red);
+    EXPECT_GT(Count(QRect(330, 303, 42, 16), QColor(0, 0, 128)), 10);
+    for (int y : {220, 240, 260})
+        EXPECT_GT(Dark(QRect(240, y, 360, 14)), 100) << y;
+    // The frame and the grooves.
+    EXPECT_EQ(Pixel(0, 0), Black);
+    EXPECT_EQ(Pixel(218, 100), QColor(128, 128, 128));
+    EXPECT_EQ(Pixel(219, 100), QColor(255, 255, 255));
+    EXPECT_EQ(Pixel(300, 335), QColor(255, 255, 255));
+    EXPECT_EQ(view->QuantityLabels[1]->text(), "M.V.  f/s");
+    EXPECT_EQ(view->QuantityLabels[2]->text(), "M.E.  ft-lb");
+    if (const char* shot = std::getenv("QM_ABDATA_SHOT")) view->grab().save(shot);
+    Close();
+    EXPECT_FALSE(AmmoDataOpen);
+    EXPECT_FALSE(form->Item("AmmoBulletData1")->isChecked());
+
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Count(CoinArea, Red), 0);
+    EXPECT_EQ(NotBackground(QRect(240, 200, 360, 80)), 0);
+    EXPECT_EQ(Pixel(0, 0), Black);
+    EXPECT_EQ(Pixel(218, 100), QColor(128, 128, 128));
+}
+
+TEST_F(AbData, TheHelpLineComesWithTheFirstModeAndAmmoTwiceKeepsTheDrawing) {
+    Start();
+    ASSERT_TRUE(Open());
+    view->AmmoDataBtn->click();
+    // The first opening's picture is cleared, the help line written.
+    EXPECT_EQ(Count(CoinArea, Red), 0);
+    EXPECT_GT(Dark(QRect(280, 100, 200, 14)), 60);
+    EXPECT_EQ(view->windowTitle(), "Ammo Search");
+    EXPECT_EQ(view->MagMultBox->text(), "Magnify Bullet");
+    view->SearchDisplayBtn->click();
+    ASSERT_EQ(AbMatchCount, 8);
+    const QImage shown = view->Image1->Picture.copy();
+    EXPECT_GT(NotBackground(RightArea), 500);
+    view->AmmoDataBtn->click();
+    EXPECT_EQ(view->Image1->Picture, shown);
+    // Another mode clears the drawing areas.
+    view->BulletDataBtn->click();
+    EXPECT_EQ(NotBackground(RightArea), 0);
+    EXPECT_EQ(NotBackground(MiddleArea), 0);
+    EXPECT_EQ(NotBackground(TextBlock), 0);
+    EXPECT_EQ(view->windowTitle(), "Bullet Search");
+    EXPECT_EQ(view->QuantityLabels[1]->text(), "Dia.  in");
+    EXPECT_EQ(view->QuantityLabels[2]->text(), "S.D.");
+}
+
+TEST_F(AbData, EnablingThroughModeSearchAndResults) {
+    Start();
+    ASSERT_TRUE(Open());
+    view->AmmoDataBtn->click();
+    TEnabling mode = Enabling();
+    EXPECT_TRUE(mode.modes && mode.search && mode.fields);
+    EXPECT_FALSE(mode.record || mode.panel);
+    view->SearchDisplayBtn->click();
+    TEnabling results = Enabling();
+    EXPECT_TRUE(results.modes && results.fields && results.record && results.panel);
+    EXPECT_FALSE(results.search); // a new search starts with a mode button
+    EXPECT_EQ(view->windowTitle(), "Ammo Library");
+    EXPECT_TRUE(view->SearchGrid->isVisibleTo(view));
+    EXPECT_TRUE(view->SearchGridLabel->isVisibleTo(view));
+    EXPECT_EQ(view->SearchGridLabel->text(), "Click Item To Display It ");
+    EXPECT_EQ(view->SearchGrid->horizontalHeaderItem(0)->text(), "Mfg");
+    EXPECT_EQ(view->SearchGrid->horizontalHeaderItem(1)->text(), "Velocity");
+    EXPECT_EQ(view->SearchGrid->horizontalHeaderItem(2)->text(), "Weight");
+    // Eight matches: a grid without a scroll bar, 194 wide and 21 x 8 + 30 high.
+    EXPECT_EQ(view->SearchGrid->size(), QSize(194, 198));
+    EXPECT_EQ(GridRecords(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(SelectedAmmoRecord, 1);
+    EXPECT_EQ(ShownSymbol.str(), "R308W1");
+    view->BulletDataBtn->click();
+    view->SearchDisplayBtn->click();
+    EXPECT_EQ(view->SearchGrid->horizontalHeaderItem(1)->text(), "B.C.");
+    EXPECT_EQ(view->SearchGrid->item(0, 1)->text(), "0.462");
+}
+
+TEST_F(AbData, PanelTextsOfFailedSearches) {
+    Start();
+    ASSERT_TRUE(Open());
+    view->AmmoDataBtn->click();
+    Type(1, "2000");
+    Type(2, "2500");
+    view->SearchDisplayBtn->click();
+    EXPECT_EQ(view->Panel2->text(), "Search Parameter Error");
+    EXPECT_EQ(Shown(),
+              std::vector<std::string>{"Search Parameter Error\r\n\r\nMin Velocity greater than max\r\n"});
+    TEnabling error = Enabling();
+    EXPECT_TRUE(error.modes && error.panel);
+    EXPECT_FALSE(error.search || error.record);
+    EXPECT_EQ(view->FieldEdits[6]->text(), "2000"); // the fields keep their texts
+    // A value typed and searched by the shortcut key, the edit never left, counts.
+    view->AmmoDataBtn->click();
+    Type(2, "*");
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(view->FieldEdits[6], &in);
+    view->FieldEdits[6]->setText("1000");
+    view->SearchDisplayBtn->click();
+    EXPECT_EQ(AmmoSearchFields[6].str(), "1000");
+    EXPECT_EQ(GridRecords(), std::vector<int>{3}); // the one load below 1000 f/s
+    // A calibre without a load.
+    view->AmmoDataBtn->click();
+    Type(1, "*");
+    Type(2, "*");
+    AmmoSearchFields[1] = "22 Hornet";
+    AmmoPickCodes[1] = 9;
+    view->AmmoDataBtn->click();
+    EXPECT_EQ(view->FieldEdits[1]->text(), "22 Hornet");
+    view->SearchDisplayBtn->click();
+    EXPECT_EQ(view->Panel2->text(), "No Records Found");
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(Enabling().record);
+    EXPECT_FALSE(view->SearchGrid->isVisibleTo(view));
+}
+
+TEST_F(AbData, CalibreBisectionOrderInTheGridAndGridClicks) {
+    WriteLongLoadFile();
+    Start();
+    ASSERT_TRUE(Open());
+    AmmoSearchFields[1] = "45 ACP";
+    AmmoPickCodes[1] = 2;
+    view->AmmoDataBtn->click();
+    view->SearchDisplayBtn->click();
+    EXPECT_EQ(GridRecords(), (std::vector<int>{42, 41, 40, 43, 44}));
+    EXPECT_EQ(SelectedAmmoRecord, 42);
+    EXPECT_EQ(ShownSymbol.str(), "L42");
+    EXPECT_EQ(ShownCalibreName.str(), "45 ACP");
+    view->SearchGrid->selectRow(2);
+    EXPECT_EQ(SelectedAmmoRecord, 40);
+    EXPECT_EQ(ShownSymbol.str(), "L40");
+    EXPECT_EQ(ShownMuzzleVel.str(), "1040");
+    // Every load: more than ten rows fill the grid's full size.
+    AmmoSearchFields[1] = "*";
+    view->AmmoDataBtn->click();
+    view->SearchDisplayBtn->click();
+    EXPECT_EQ(view->SearchGrid->rowCount(), 82);
+    EXPECT_EQ(view->SearchGrid->size(), QSize(210, 240));
+}
+
+TEST_F(AbData, RangeEditsTurnEmptyAndZeroIntoAnyAndShowTheirFormat) {
+    Start();
+    ASSERT_TRUE(Open());
+    const struct {
+        int mode, k;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{1, 1, "0", "*"},         {1, 2, "  ", "*"},       {1, 3, "0.0", "*"},
+                 {1, 1, "2800.4", "2800"}, {1, 7, ".5", "0.500"},   {1, 5, "150", "150"},
+                 {2, 1, ".308", "0.308"},  {2, 3, "0.25", "0.250"}, {2, 2, "0", "*"},
+                 {2, 8, "abc", "*"}};
+    for (const auto& c : cases) {
+        (c.mode == 1 ? view->AmmoDataBtn : view->BulletDataBtn)->click();
+        Type(c.k, c.typed);
+        QLineEdit* edit = view->FieldEdits[c.k + 5];
+        EXPECT_EQ(edit->text(), c.shown) << c.mode << "/" << c.k << " " << c.typed;
+        const TSearchFields& f = c.mode == 1 ? AmmoSearchFields : BulletSearchFields;
+        EXPECT_EQ(f[c.k + 5].str(), c.shown);
+        const TColor expected = c.shown[0] == '*' ? AmmoDataWindowColor : EditBoxColor;
+        EXPECT_EQ(edit->palette().color(QPalette::Base), ColorToQColor(expected)) << c.typed;
+    }
+    // Entering an edit turns it aqua and shows the stored text.
+    view->AmmoDataBtn->click();
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(view->FieldEdits[12], &in);
+    EXPECT_EQ(view->FieldEdits[12]->palette().color(QPalette::Base), QColor(0, 255, 255));
+    EXPECT_EQ(view->FieldEdits[12]->text(), "0.500");
+}
+
+TEST_F(AbData, PickingACalibreInBulletModeSetsTheDiameterRange) {
+    Start();
+    ASSERT_TRUE(Open());
+    // The user picks "item" from the list the click opens, or cancels with nullptr.
+    const char* item = "7.62x51mm";
+    SetModalHandler([&item](QDialog& d) {
+        auto* list = qobject_cast<TABListForm*>(&d);
+        if (!list || !item) return static_cast<int>(QDialog::Rejected);
+        list->ListBox->setCurrentItem(list->ListBox->findItems(item, Qt::MatchExactly).value(0));
+        list->AcceptSelection();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    auto click = [this](int k) { QTest::mouseClick(view->FieldEdits[k], Qt::LeftButton); };
+    view->BulletDataBtn->click();
+    click(1);
+    EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
+    EXPECT_EQ(BulletSearchFields[1].str(), "7.62x51mm");
+    EXPECT_EQ(BulletPickCodes[1], 1);
+    EXPECT_EQ(view->FieldEdits[6]->text(), "0.309");
+    EXPECT_EQ(view->FieldEdits[7]->text(), "0.307");
+    EXPECT_EQ(BulletSearchFields[6].str(), "0.309");
+    EXPECT_FLOAT_EQ(PickedCalibreDia, 0.308f);
+    EXPECT_EQ(view->FieldEdits[1]->palette().color(QPalette::Base), ColorToQColor(EditBoxColor));
+    // Cancelling keeps the field; the maker list of the mode gives its code.
+    item = nullptr;
+    click(1);
+    EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
+    item = "Bullet Maker 2";
+    click(2);
+    EXPECT_EQ(BulletSearchFields[2].str(), "Bullet Maker 2");
+    EXPECT_EQ(BulletPickCodes[2], 2);
+    Type(1, "0.309");
+    EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
+    Type(1, "0.310");
+    EXPECT_EQ(view->FieldEdits[1]->text(), "*");
+    EXPECT_EQ(BulletSearchFields[1].str(), "*");
+    EXPECT_EQ(PickedCalibreDia, 0.0f);
+}
+
+TEST_F(AbData, ReopeningKeepsTheModeAndTheFields) {
+    Start();
+    ASSERT_TRUE(Open());
+    view->BulletDataBtn->click();
+    Type(5, "200");
+    view->SearchDisplayBtn->click();
+    Close();
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(AbLibraryMode, 2);
+    EXPECT_EQ(view->FieldEdits[10]->text(), "200");
+    EXPECT_EQ(view->windowTitle(), "Ammo/Bullet Data");
+    EXPECT_EQ(view->MagMultBox->text(), "Mag/Mult BC");
+    const TEnabling e = Enabling();
+    EXPECT_TRUE(e.modes);
+    EXPECT_FALSE(e.search || e.record || e.fields);
+    EXPECT_EQ(Count(CoinArea, Red), 0); // not the first opening any more
+    view->BulletDataBtn->click();
+    EXPECT_EQ(view->FieldEdits[10]->text(), "200");
+    EXPECT_EQ(view->QuantityLabels[1]->text(), "Dia.  in");
+}
+
+TEST_F(AbData, MagnifyBulletFromTheRestartRecordTicksTheAmmoBox) {
+    Start();
+    MagnifyBulletChecked = true;
+    MagMultBcChecked = false;
+    WriteRestartFile(std::string());
+    form.reset();
+    MagnifyBulletChecked = false;
+    Start();
+    EXPECT_TRUE(MagnifyBulletChecked);
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(view->MagMultBox->isChecked());
+    view->AmmoDataBtn->click();
+    EXPECT_TRUE(view->MagMultBox->isChecked());
+    view->BulletDataBtn->click();
+    EXPECT_FALSE(view->MagMultBox->isChecked());
+    // Setting the box for the mode is no click of the user's.
+    EXPECT_TRUE(MagnifyBulletChecked);
+    view->AmmoDataBtn->click();
+    view->SearchDisplayBtn->click();
+    EXPECT_EQ(MagnifiedLoadRecord, 1);
+    view->MagMultBox->click();
+    EXPECT_FALSE(MagnifyBulletChecked);
+    EXPECT_EQ(MagnifiedLoadRecord, 0);
+    Close();
+    WriteRestartFile(std::string());
+    MagnifyBulletChecked = true;
+    ReadRestartFile(std::string());
+    EXPECT_FALSE(MagnifyBulletChecked);
+}
+
+TEST_F(AbData, UntickingMultipleBcErasesTheTableOnly) {
+    TBulletRecord banded = FixtureBullet(3080, SpitzerBoatTail());
+    banded.MultiBcRecord = 1;
+    WriteLibrary({banded});
+    MagMultBcChecked = false;
+    Start();
+    ASSERT_TRUE(Open());
+    view->BulletDataBtn->click();
+    view->SearchDisplayBtn->click();
+    const QImage without = view->Image1->Picture.copy();
+    view->MagMultBox->click();
+    EXPECT_TRUE(MagMultBcChecked);
+    EXPECT_TRUE(BcTableDrawn);
+    EXPECT_NE(view->Image1->Picture, without);
+    view->MagMultBox->click();
+    EXPECT_FALSE(MagMultBcChecked);
+    EXPECT_FALSE(BcTableDrawn);
+    EXPECT_EQ(view->Image1->Picture, without);
+}
+
+TEST_F(AbData, AColourChangeRedrawsTheShownLoadInTheNewColour) {
+    Start();
+    ASSERT_TRUE(Open());
+    view->AmmoDataBtn->click();
+    view->SearchDisplayBtn->click();
+    const int caseBefore = NotBackground(RightArea);
+    ASSERT_GT(caseBefore, 500);
+    AmmoDataWindowColor = 0x80FFFF; // a light yellow
+    ApplyColorsToViews();
+    const QColor yellow = ColorToQColor(AmmoDataWindowColor);
+    EXPECT_EQ(Pixel(600, 20), yellow);
+    EXPECT_EQ(Pixel(10, 380), yellow);
+    EXPECT_EQ(NotBackground(RightArea), caseBefore);
+    EXPECT_GT(NotBackground(TextBlock), 300);
+    EXPECT_GT(NotBackground(MiddleArea), 100);
+    EXPECT_EQ(view->Panel1->palette().color(QPalette::Window), yellow);
+    EXPECT_EQ(view->PickLabels[1]->palette().color(QPalette::Window), yellow);
+}
+
+TEST_F(AbData, TheDopplerLinkFollowsTheBulletsFlag) {
+    TBulletRecord flagged = FixtureBullet(3080, SpitzerBoatTail());
+    flagged.ShapeAndFlag = 0x82;
+    WriteLibrary({flagged, FixtureBullet(3080, SpitzerBoatTail())});
+    Start();
+    ASSERT_TRUE(Open());
+    view->BulletDataBtn->click();
+    view->SearchDisplayBtn->click();
+    EXPECT_TRUE(view->lblDoppler->isVisibleTo(view));
+    EXPECT_EQ(view->lblDoppler->pos(), QPoint(450, 339));
+    view->SearchGrid->selectRow(1);
+    EXPECT_FALSE(view->lblDoppler->isVisibleTo(view));
+}
+
+TEST_F(AbData, MissingFilesKeepTheViewClosed) {
+    Start();
+    std::filesystem::remove(folder.folder() + ABCnFileName);
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Missing one or more Database files."});
+    EXPECT_FALSE(form->Item("AmmoBulletData1")->isChecked());
+    WriteLibrary();
+    folder.write(ABInitFileName, "Ammo Maker\r\nAM\r\n");
+    EXPECT_EQ(Open(), nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Could not load Init Database files."});
+    EXPECT_FALSE(form->Item("AmmoBulletData1")->isChecked());
+    EXPECT_FALSE(AmmoDataOpen);
+}
+
+TEST_F(AbData, ShippedLibraryListsEveryLoadAndBullet) {
+    for (const char* name : LibraryFileNames)
+        std::filesystem::copy_file(std::string(QM_PROGRAM_DIR) + "/" + name, folder.folder() + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    Start();
+    ASSERT_TRUE(Open());
+    ErrorCode = 0;
+    OpenAmmoFile();
+    const int loads = AmmoCount;
+    CloseAmmoFile();
+    OpenBulletFile();
+    const int bullets = BulletCount;
+    CloseBulletFile();
+    view->AmmoDataBtn->click();
+    view->SearchDisplayBtn->click();
+    EXPECT_EQ(view->SearchGrid->rowCount(), loads);
+    view->SearchGrid->selectRow(loads - 1);
+    EXPECT_EQ(SelectedAmmoRecord, loads);
+    EXPECT_FALSE(ShownSymbol.str().empty());
+    EXPECT_TRUE(Shown().empty());
+    view->BulletDataBtn->click();
+    view->SearchDisplayBtn->click();
+    EXPECT_EQ(view->SearchGrid->rowCount(), bullets);
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(AbData, TheTransferButtonsHandTheShownLoadToTheirTrace) {
+    Start();
+    InstallTraceWindows(*form);
+    form->OpenTraceWindow(2);
+    ASSERT_TRUE(Open());
+    view->AmmoDataBtn->click();
+    view->SearchDisplayBtn->click();
+    view->SpeedButtons[2]->click();
+    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "M1  2820mv 150wgt");
+    EXPECT_EQ(TraceInputs[2][tf::DragTableName].str(), "G1");
+    EXPECT_TRUE(Shown().empty());
+    view->SpeedButtons[3]->click();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Trace 3 is not active."});
+}
+
+TEST_F(AbData, ThePrintButtonPrintsTheShownRecordAndLeavesTheScreen) {
+    Start();
+    ASSERT_TRUE(Open());
+    view->AmmoDataBtn->click();
+    view->SearchDisplayBtn->click();
+    ASSERT_TRUE(view->SpeedButtons[4]->isEnabled());
+    const QImage screen = view->Image1->Picture.copy();
+    const std::string pdf = folder.file("load.pdf");
+    TReportSystem::SetDestinationChooser([pdf](TReportSystem&, TOutputChoice& choice) {
+        choice.Dest = TReportDest::rdFile;
+        choice.FileName = pdf;
+        return true;
+    });
+    view->SpeedButtons[4]->click();
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    EXPECT_EQ(view->Image1->Picture, screen);
+    EXPECT_EQ(PictureCanvas, view->Image1->Canvas.get());
+    // The screen picture goes on drawing after the page.
+    view->SearchGrid->selectRow(2);
+    EXPECT_EQ(ShownSymbol.str(), "45A");
+    EXPECT_NE(view->Image1->Picture, screen);
+}
+
+} // namespace

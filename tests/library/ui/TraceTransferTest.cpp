@@ -1,0 +1,347 @@
+// The transfer of a shown load or bullet into a trace, through the real main window, the
+// editor's trace windows, the pictures that leave the shown texts and the "BC Options"
+// dialog: the record's fields and the window's edits and marks, the coefficient choice and
+// the run's remembered choice, metric units, a closed trace, a cancelled choice, and the
+// hourglass held for its minimum time.
+#include "PictureFixture.h"
+
+#include "core/FieldLimits.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "editor/TraceForm.h"
+#include "editor/TraceWindows.h"
+#include "library/LibraryFiles.h"
+#include "library/ui/BCsOptions.h"
+#include "library/ui/BulletPicture.h"
+#include "library/ui/CasePicture.h"
+#include "library/ui/CasePictureState.h"
+#include "library/ui/TraceTransfer.h"
+#include "platform/Messages.h"
+#include "platform/ShowModal.h"
+#include "shell/MainForm.h"
+#include "support/ScriptedSession.h"
+#include "support/TypicalTrace.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+#include <utility>
+
+namespace {
+
+// Bullet records of the fixture library.
+enum TTransferBullet { BulletG7 = 1, BulletG7AndCustom, BulletBands, BulletCustom, BulletOneLetterCustom };
+
+std::vector<TBulletRecord> TransferBullets() {
+    TBulletRecord g7 = FixtureBullet(3080, SpitzerBoatTail());
+    g7.BcG7 = 243;
+    TBulletRecord both = g7;
+    both.Symbol = "BOTH";
+    both.CustomDragName = "LapD2";
+    both.CustomBc = 250;
+    TBulletRecord bands = FixtureBullet(3080, SpitzerBoatTail());
+    bands.Symbol = "BANDS";
+    bands.MultiBcRecord = 1; // 2800 f/s 0.450, 1800 f/s 0.420
+    TBulletRecord custom = bands;
+    custom.Symbol = "CUSTOM";
+    custom.MultiBcRecord = 0;
+    custom.CustomDragName = "MyDrag";
+    custom.CustomBc = 300;
+    TBulletRecord oneLetter = custom;
+    oneLetter.Symbol = "ONE";
+    oneLetter.CustomDragName = "X";
+    return {g7, both, bands, custom, oneLetter};
+}
+
+// What the user does in "BC Options".
+struct TBcAnswer {
+    bool chooseG1 = false;
+    bool sameForRun = false;
+    bool cancel = false;
+};
+
+// What "BC Options" showed.
+struct TBcShown {
+    std::string g1, other;
+    bool otherChecked;
+};
+
+// A click where a radio button's or check box's indicator is.
+void ClickIndicator(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+}
+
+class TraceTransferTest : public PictureTest {
+  protected:
+    void SetUp() override {
+        StartScriptedSession(folder);
+        SetModalHandler([this](QDialog& d) {
+            auto* options = qobject_cast<TFrmBCsOptions*>(&d);
+            return options ? Answer(*options) : static_cast<int>(QDialog::Rejected);
+        });
+        form = std::make_unique<TMainForm>(folder.folder());
+        InstallTraceWindows(*form);
+        WriteLibrary(TransferBullets());
+        for (int t = 1; t <= 3; ++t)
+            FillTypicalTrace(t);
+        form->OpenTraceWindow(1);
+        form->OpenTraceWindow(2);
+        form->resize(1000, 800);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        TMessageService::Instance().shownTexts.clear();
+    }
+    void TearDown() override {
+        form.reset();
+        SetModalHandler({});
+        TMessageService::Instance().SetScripted(true);
+        EXPECT_TRUE(answers.empty()) << "a scripted answer to \"BC Options\" was not used";
+    }
+    int Answer(TFrmBCsOptions& dialog) {
+        dialog.show();
+        shown.push_back({ToAnsi(dialog.RadioButtonUseG1->text()),
+                         ToAnsi(dialog.RadioButtonUseOtherBC->text()),
+                         dialog.RadioButtonUseOtherBC->isChecked()});
+        if (answers.empty()) {
+            ADD_FAILURE() << "\"BC Options\" was not expected";
+            dialog.bbnCancel->click();
+            return dialog.result();
+        }
+        const TBcAnswer a = answers.front();
+        answers.pop_front();
+        if (a.chooseG1) ClickIndicator(dialog.RadioButtonUseG1);
+        if (a.sameForRun) ClickIndicator(dialog.CheckBoxShowOption);
+        QTest::mouseClick(a.cancel ? dialog.bbnCancel : dialog.bbnOK, Qt::LeftButton);
+        return dialog.result();
+    }
+    void ShowLoad(int record = LoadBottleneck) {
+        AbLibraryMode = 1;
+        DrawAmmoRecord(record, 1, "");
+    }
+    void ShowBullet(int record) {
+        AbLibraryMode = 2;
+        DrawBulletRecord(record, 1);
+    }
+    TTraceForm* Window(int t) const { return qobject_cast<TTraceForm*>(TraceForms[t].data()); }
+    std::string EditText(int t, int n) const { return ToAnsi(Window(t)->Edit(n)->text()); }
+    std::string Field(int t, int field) const { return TraceInputs[t][field].str(); }
+    std::string BcMark(int t) const { return ToAnsi(Window(t)->FieldUnitLabel(fn::BC)->text()); }
+    std::string DragTableButton(int t) const { return ToAnsi(Window(t)->SpeedButton3->text()); }
+    std::vector<std::string> Boxes() {
+        auto& m = TMessageService::Instance();
+        return std::exchange(m.shownTexts, {});
+    }
+    // Trace t carries bands and another table, so that a reset of them shows.
+    void GiveBands(int t) {
+        TraceInputs[t][tf::BandVel1] = "2500";
+        TraceInputs[t][tf::BandBC2] = "0.400";
+        TraceInputs[t][tf::DragTableName] = "G7";
+        Window(t)->ShowBCAndDragTable();
+        ASSERT_EQ(BcMark(t), "^");
+    }
+    void ExpectBands(int t, const std::array<const char*, 8>& expected) {
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(Field(t, tf::BandVel1 + i), expected[static_cast<std::size_t>(i)])
+                << "field " << tf::BandVel1 + i;
+    }
+    void ExpectCoefficient(int t, const std::string& table, const std::string& bc) {
+        EXPECT_EQ(Field(t, tf::DragTableName), table);
+        EXPECT_EQ(Field(t, tf::BC), bc);
+        EXPECT_EQ(EditText(t, fn::BC), bc);
+        EXPECT_EQ(DragTableButton(t), table);
+    }
+
+    std::unique_ptr<TMainForm> form;
+    std::deque<TBcAnswer> answers;
+    std::vector<TBcShown> shown;
+};
+
+constexpr std::array<const char*, 8> NoBands = {"0", "0.001", "0", "0.001", "0", "0.001", "0", "0.001"};
+
+TEST_F(TraceTransferTest, LoadIntoOpenTrace2InEnglishUnits) {
+    // A bullet with a G7 coefficient shown before the load leaves its texts behind; a load
+    // never asks for them.
+    ShowBullet(BulletG7);
+    ASSERT_EQ(ShownG7Bc.str(), "0.243");
+    ShowLoad();
+    GiveBands(2);
+    const TTraceInputRec trace1 = TraceInputs[1];
+    ResultsStale = 0;
+    TransferToTrace(2);
+
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Boxes().empty());
+    const std::string name = "M1  2820mv 150wgt";
+    const struct {
+        int field;
+        std::string text;
+    } fields[] = {{tf::TraceName, name},       {tf::MuzzleVel, "2820"},         {tf::BulletWgt, "150"},
+                  {tf::Category, "Ammo Lib"},  {tf::Caliber, "308 Winchester"}, {tf::BarrelLen, "24.00"},
+                  {tf::BulletMfg, "M1"},       {tf::CatalogNo, "R308W1"},       {tf::BulletStyle, "Shape 2"},
+                  {tf::Source, "Ammo Library"}};
+    for (const auto& f : fields)
+        EXPECT_EQ(Field(2, f.field), f.text) << "field " << f.field;
+    ExpectBands(2, NoBands);
+    ExpectCoefficient(2, "G1", "0.314");
+    EXPECT_EQ(BcMark(2), " ");
+    for (int n : {fn::TraceName, fn::MuzzleVel, fn::BulletWgt, fn::Category})
+        EXPECT_EQ(EditText(2, n), Field(2, n - 1)) << "edit " << n;
+    EXPECT_EQ(TraceLegends[2].str(), name);
+    EXPECT_EQ(TraceNotes[2].str(), "Power-Point");
+    EXPECT_EQ(SpinDriftInputs[2][2].str(), ShownBulletLength.str());
+    EXPECT_EQ(SpinDriftInputs[2][3].str(), "0.308");
+    EXPECT_EQ(EditText(2, fn::BulletLength), ShownBulletLength.str());
+    EXPECT_EQ(EditText(2, fn::BulletDiameter), "0.308");
+    EXPECT_EQ(ResultsStale, 1);
+    EXPECT_TRUE(TraceInputs[1] == trace1);
+    // The next recalculation computes the trace with what the transfer wrote.
+    form->Updatedisplays1Click();
+    EXPECT_EQ(ResultsStale, 0);
+    EXPECT_NEAR(ResultVelocity[2][0], 2820, 0.5);
+}
+
+TEST_F(TraceTransferTest, BulletWithAnAlternativeAsksAndWritesTheChoice) {
+    const struct {
+        const char* what;
+        int bullet;
+        TBcAnswer answer;
+        const char* offered; // the alternative's caption
+        const char* table;
+        const char* bc;
+    } cases[] = {
+        {"G7 taken", BulletG7, {}, "Use G7 BC: 0.243", "G7", "0.243"},
+        {"G1 taken over G7", BulletG7, {true}, "Use G7 BC: 0.243", "G1", "0.462"},
+        {"custom offered over G7", BulletG7AndCustom, {}, "Use LapD2 BC: 0.250", "LapD2", "0.250"},
+        {"G1 taken over custom", BulletCustom, {true}, "Use MyDrag BC: 0.300", "G1", "0.462"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowBullet(c.bullet);
+        GiveBands(1);
+        const TTraceInputRec before = TraceInputs[1];
+        shown.clear();
+        answers = {c.answer};
+        TransferToTrace(1);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].g1, "Use G1 BC: 0.462");
+        EXPECT_EQ(shown[0].other, c.offered);
+        EXPECT_TRUE(shown[0].otherChecked);
+        ExpectCoefficient(1, c.table, c.bc);
+        ExpectBands(1, NoBands);
+        EXPECT_EQ(BcMark(1), " ");
+        // A bullet keeps the trace's name and legend, and brings its own data.
+        EXPECT_EQ(Field(1, tf::TraceName), before[tf::TraceName].str());
+        EXPECT_EQ(Field(1, tf::Source), "Bullet Library");
+        EXPECT_EQ(EditText(1, fn::Category), "Bullet Lib");
+        EXPECT_EQ(Field(1, tf::BulletWgt), "168");
+        EXPECT_EQ(Field(1, tf::BulletMfg), "M2");
+        EXPECT_EQ(Field(1, tf::MuzzleVel), before[tf::MuzzleVel].str());
+        EXPECT_EQ(TraceNotes[1].str(), "MatchKing");
+        EXPECT_TRUE(AskBcOption);
+    }
+    // A one-letter custom name is no usable function: no question, G1.
+    shown.clear();
+    ShowBullet(BulletOneLetterCustom);
+    TransferToTrace(1);
+    EXPECT_TRUE(shown.empty());
+    ExpectCoefficient(1, "G1", "0.462");
+}
+
+TEST_F(TraceTransferTest, ChoiceKeptForTheRunAppliesToLaterBulletsWithoutAsking) {
+    ShowBullet(BulletG7);
+    answers = {{false, true}};
+    TransferToTrace(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(AskBcOption);
+    EXPECT_EQ(SessionBcChoice, bcG7);
+    ExpectCoefficient(1, "G7", "0.243");
+
+    // The remembered alternative is whichever one the bullet has.
+    const struct {
+        int bullet;
+        const char* table;
+        const char* bc;
+        const char* firstBand; // f/s in English units
+    } later[] = {{BulletBands, "G1", "0.462", "2800"},
+                 {BulletCustom, "MyDrag", "0.300", "0"},
+                 {BulletG7AndCustom, "LapD2", "0.250", "0"},
+                 {BulletG7, "G7", "0.243", "0"}};
+    for (const auto& c : later) {
+        SCOPED_TRACE(c.table);
+        ShowBullet(c.bullet);
+        TransferToTrace(2);
+        ExpectCoefficient(2, c.table, c.bc);
+        EXPECT_EQ(Field(2, tf::BandVel1), c.firstBand);
+    }
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(TraceTransferTest, G1WithBandsInMetricUnits) {
+    MetricUnits = true;
+    SetUnitLabels();
+    ShowBullet(BulletBands);
+    TransferToTrace(2);
+    EXPECT_TRUE(shown.empty());
+    // 2800 and 1800 f/s in m/s without decimals, the coefficients with three.
+    ExpectBands(2, {"853", "0.450", "549", "0.420", "0", "0.000", "0", "0.000"});
+    ExpectCoefficient(2, "G1", "0.462");
+    EXPECT_EQ(BcMark(2), "^");
+    // 0.308 in is 7.82 mm; 168 grains are 10.89 g.
+    EXPECT_EQ(SpinDriftInputs[2][3].str(), "7.82");
+    EXPECT_EQ(EditText(2, fn::BulletDiameter), "7.82");
+    EXPECT_EQ(Field(2, tf::BulletWgt), "10.89");
+}
+
+TEST_F(TraceTransferTest, ClosedTraceOrCancelledChoiceChangesNothing) {
+    ShowBullet(BulletG7);
+    const auto traces = TraceInputs;
+    const auto spin = SpinDriftInputs;
+    const auto notes = TraceNotes;
+    ResultsStale = 0;
+
+    TransferToTrace(3);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Trace 3 is not active."});
+    EXPECT_TRUE(shown.empty());
+
+    answers = {{false, true, true}};
+    TransferToTrace(2);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Transfer of data to Trace 2 canceled"});
+    EXPECT_TRUE(AskBcOption); // cancelling keeps asking, whatever the box said
+    EXPECT_EQ(SessionBcChoice, bcG1);
+
+    EXPECT_TRUE(TraceInputs == traces);
+    EXPECT_TRUE(SpinDriftInputs == spin);
+    EXPECT_TRUE(TraceNotes == notes);
+    EXPECT_EQ(ResultsStale, 0);
+    EXPECT_EQ(EditText(2, fn::BC), Field(2, tf::BC));
+}
+
+TEST_F(TraceTransferTest, HourglassShowsWhileWritingAndForAtLeastItsMinimum) {
+    // The weight edit notes the cursor as the transfer writes it.
+    ShowLoad();
+    Window(2)->Edit(fn::BulletWgt)->clear();
+    TMessageService::Instance().SetScripted(false); // the busy period waits for real
+    std::vector<Qt::CursorShape> cursors;
+    QObject::connect(Window(2)->Edit(fn::BulletWgt), &QLineEdit::textChanged, [&cursors] {
+        cursors.push_back(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                         : Qt::ArrowCursor);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    TransferToTrace(2);
+    const qint64 elapsed = clock.elapsed();
+    // Both clocks count whole milliseconds: 250 ticks may be a fraction of one short here.
+    EXPECT_GE(elapsed, 249);
+    ASSERT_EQ(cursors.size(), 1u);
+    EXPECT_EQ(cursors[0], Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
