@@ -8,7 +8,8 @@ from a copy of its folder with a fresh home folder, again and again:
     normal rectangle, which it shows again when it is restored;
   - a trace window moved and widened with the mouse comes back to the pixel;
   - a recorded placement with its top 200 pixels above the screen starts on the screen;
-  - a dialog placed before it is first shown is placed by its frame, not by its inside.
+  - a dialog placed before it is first shown is placed by its frame, not by its inside;
+  - the library's calibre list opens at its place over the main frame, and again there.
 The desktop record is read straight from the restart file, independently of the program.
 Usage: DesktopSession.py PROGRAM_FOLDER
 """
@@ -163,6 +164,12 @@ class Session:
             struct.pack_into("<4h", data, MAIN_PLACEMENT, *placement)
         self.change_record(change)
 
+    def click(self, x, y):
+        # Without --sync: a pointer already at the place would never report the move.
+        run("xdotool", "mousemove", str(x), str(y))
+        time.sleep(0.2)
+        run("xdotool", "click", "1")
+
     def drag(self, x0, y0, x1, y1):
         run("xdotool", "mousemove", "--sync", str(x0), str(y0))
         run("xdotool", "mousedown", "1")
@@ -254,6 +261,43 @@ def main():
         if box:
             run("wmctrl", "-i", "-c", box)
             wait_until(lambda: not s.window_named("Custom Sight Adjust Units Dialog"), 5)
+
+        # The library's calibre list opens 235 right of and 80 below the main frame's corner
+        # plus the view's place on the frame (5, 1), by its frame; closed where it opened,
+        # the next list opens at the same place.
+        run("xdotool", "windowactivate", "--sync", s.window)
+        for keys in ("alt+v", "a"):
+            run("xdotool", "key", "--clearmodifiers", keys)
+            time.sleep(0.4)
+        disclaimer = wait_until(lambda: s.window_named("Ammo/Bullet Data Disclaimer"), 10)
+        if disclaimer:
+            run("xdotool", "windowactivate", "--sync", disclaimer)
+            run("xdotool", "key", "--clearmodifiers", "Return")
+            wait_until(lambda: not s.window_named("Ammo/Bullet Data Disclaimer"), 5)
+        time.sleep(0.8)
+        cx, cy = s.client_origin()
+        area_top = cy + MENU_BAR_HEIGHT
+        main_frame = s.frame()
+        lists = []
+        for n in range(2):
+            if n == 0:
+                # "&Ammo" enables the search fields; then a click on the calibre field.
+                s.click(cx + 39, area_top + 42)
+                time.sleep(0.5)
+            s.click(cx + 146, area_top + 105)
+            pick = wait_until(lambda: s.window_named("Select Caliber"), 10)
+            wanted = (main_frame[0] + 5 + 235, main_frame[1] + 1 + 80)
+            placed = wait_until(lambda: pick and s.frame(pick) and s.frame(pick)[:2] == wanted and s.frame(pick),
+                                5) or (pick and s.frame(pick))
+            lists.append(placed)
+            if pick:
+                run("xdotool", "windowactivate", "--sync", pick)
+                run("xdotool", "key", "--clearmodifiers", "Escape")
+                wait_until(lambda: not s.window_named("Select Caliber"), 5)
+            time.sleep(0.3)
+        check(bool(lists[0]) and lists[0][:2] == wanted,
+              f"the calibre list's frame {lists[0]} lies at {wanted} over the main frame {main_frame}")
+        check(bool(lists[1]) and lists[1] == lists[0], f"the next calibre list opens where the last closed: {lists[1]}")
         s.exit()
     finally:
         s.close()

@@ -18,6 +18,7 @@
 #include "library/ui/CasePictureState.h"
 #include "library/ui/DisclaimForm.h"
 #include "platform/Colors.h"
+#include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
 #include "platform/report/ReportSystem.h"
@@ -386,8 +387,16 @@ TEST_F(AbData, ReopeningKeepsTheModeAndTheFields) {
     view->BulletDataBtn->click();
     Type(5, "200");
     view->SearchDisplayBtn->click();
+    // The window's place and client size are kept for the next opening.
+    view->Window()->move(40, 30);
+    const QSize client = view->size();
     Close();
+    EXPECT_EQ(AbDataPlacement.Left, 40);
+    EXPECT_EQ(AbDataPlacement.Top, 30);
+    EXPECT_EQ(AbDataPlacement.Width, client.width());
+    EXPECT_EQ(AbDataPlacement.Height, client.height());
     ASSERT_TRUE(Open());
+    EXPECT_EQ(view->Window()->pos(), QPoint(40, 30));
     EXPECT_EQ(AbLibraryMode, 2);
     EXPECT_EQ(view->FieldEdits[10]->text(), "200");
     EXPECT_EQ(view->windowTitle(), "Ammo/Bullet Data");
@@ -480,6 +489,13 @@ TEST_F(AbData, TheDopplerLinkFollowsTheBulletsFlag) {
     view->SearchDisplayBtn->click();
     EXPECT_TRUE(view->lblDoppler->isVisibleTo(view));
     EXPECT_EQ(view->lblDoppler->pos(), QPoint(450, 339));
+    // The link opens the help page of context 137 (not installed in the test folder).
+    Shown();
+    QTest::mouseClick(view->lblDoppler, Qt::LeftButton);
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].ends_with("qlkhelp137.htm")) << shown[0];
+    EXPECT_EQ(HelpContextOf(view), 80);
     view->SearchGrid->selectRow(1);
     EXPECT_FALSE(view->lblDoppler->isVisibleTo(view));
 }
@@ -561,6 +577,73 @@ TEST_F(AbData, ThePrintButtonPrintsTheShownRecordAndLeavesTheScreen) {
     view->SearchGrid->selectRow(2);
     EXPECT_EQ(ShownSymbol.str(), "45A");
     EXPECT_NE(view->Image1->Picture, screen);
+}
+
+TEST_F(AbData, APickedCalibreSetsTheDiameterRangeInTheUnitAndTypedDiametersOutsideItResetIt) {
+    Start();
+    ASSERT_TRUE(Open());
+    SetModalHandler([](QDialog& d) {
+        auto* list = qobject_cast<TABListForm*>(&d);
+        if (!list) return static_cast<int>(QDialog::Rejected);
+        list->ListBox->setCurrentItem(list->ListBox->findItems("308 Winchester", Qt::MatchExactly).value(0));
+        list->AcceptSelection();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    const struct {
+        bool metric;
+        const char *max, *min;
+        int k; // the range edit typed into afterwards: 1 maximum, 2 minimum diameter
+        const char* typed;
+        bool reset;
+    } cases[] = {{false, "0.309", "0.307", 1, "0.310", true},  {false, "0.309", "0.307", 1, "0.309", false},
+                 {false, "0.309", "0.307", 1, "0.307", true},  {false, "0.309", "0.307", 2, "0.306", true},
+                 {false, "0.309", "0.307", 2, "0.308", false}, {true, "7.85", "7.79", 1, "7.86", true},
+                 {true, "7.85", "7.79", 1, "7.85", false},     {true, "7.85", "7.79", 2, "7.79", false},
+                 {true, "7.85", "7.79", 2, "7.84", true}};
+    for (const auto& c : cases) {
+        MetricUnits = c.metric;
+        view->BulletDataBtn->click();
+        QTest::mouseClick(view->FieldEdits[1], Qt::LeftButton);
+        EXPECT_EQ(view->FieldEdits[6]->text(), c.max);
+        EXPECT_EQ(view->FieldEdits[7]->text(), c.min);
+        EXPECT_EQ(view->FieldEdits[1]->text(), "308 Winchester");
+        Type(c.k, c.typed);
+        EXPECT_EQ(view->FieldEdits[1]->text(), c.reset ? "*" : "308 Winchester") << c.typed << " in " << c.k;
+        EXPECT_EQ(BulletSearchFields[1].str(), c.reset ? "*" : "308 Winchester");
+    }
+    MetricUnits = false;
+}
+
+TEST_F(AbData, APickListOpensOverTheViewWhereTheLastOneWasLeft) {
+    Start();
+    form->move(60, 40);
+    ASSERT_TRUE(Open());
+    view->Window()->move(30, 20);
+    PickListPlacement = {235, 80, 360};
+    QPoint at;
+    int height = 0;
+    SetModalHandler([&](QDialog& d) {
+        auto* list = qobject_cast<TABListForm*>(&d);
+        if (!list) return static_cast<int>(QDialog::Rejected);
+        at = list->pos();
+        height = list->height();
+        // The user moves the list down a little and makes it taller, then cancels.
+        list->move(list->pos() + QPoint(0, 12));
+        list->resize(list->width(), 400);
+        list->bbtnCancelClick();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    view->AmmoDataBtn->click();
+    QTest::mouseClick(view->FieldEdits[1], Qt::LeftButton);
+    const QPoint viewAt = view->Window()->pos();
+    EXPECT_EQ(at, QPoint(60 + viewAt.x() + 235, 40 + viewAt.y() + 80));
+    EXPECT_EQ(height, 360);
+    EXPECT_EQ(PickListPlacement, (std::array<int, 3>{235, 92, 400}));
+    QTest::mouseClick(view->FieldEdits[1], Qt::LeftButton);
+    EXPECT_EQ(at, QPoint(60 + viewAt.x() + 235, 40 + viewAt.y() + 92));
+    EXPECT_EQ(height, 400);
+    EXPECT_EQ(view->FieldEdits[1]->text(), "*");
+    EXPECT_EQ(ErrorCode, 1);
 }
 
 } // namespace
