@@ -7,6 +7,7 @@
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "library/LibraryFiles.h"
+#include "library/ui/AbDataForm.h"
 #include "library/ui/DisclaimForm.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
@@ -67,6 +68,10 @@ TEST(DisclaimForm, CaptionSizeButtonsAndPlacement) {
 
 class DisclaimerTest : public LibraryWindowTest {
   protected:
+    void SetUp() override {
+        LibraryWindowTest::SetUp();
+        form->RegisterView(TViewId::AmmoData, AmmoDataViewFactory(), AmmoDataPrecheck);
+    }
     // Answers the disclaimer with one of its buttons and counts how often it was shown.
     void Answer(QPushButton* TDisclaimForm::*button) {
         answerDialog = [this, button](QDialog& d) {

@@ -12,13 +12,19 @@
 #include "core/ViewState.h"
 #include "library/LibraryFiles.h"
 #include "library/LibrarySearch.h"
+#include "library/ui/AbDataForm.h"
 #include "library/ui/CasePictureState.h"
+#include "library/ui/DisclaimForm.h"
 #include "platform/report/ReportSystem.h"
 #include "support/ToolOutput.h"
 #include "views/Graphic.h"
 
 #include <QFontMetrics>
+#include <QMdiSubWindow>
 #include <QPageSize>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -120,7 +126,7 @@ class LibraryPrintTest : public LibraryWindowTest {
     // Opens the view in a mode with a record shown on its screen picture.
     TLibraryStandIn* Open(int mode, int record) {
         form->AmmoBulletData1Click();
-        TLibraryStandIn* view = View();
+        auto* view = static_cast<TLibraryStandIn*>(View());
         if (!view) return nullptr;
         AbLibraryMode = mode;
         AbMatchCount = 3;
@@ -200,6 +206,41 @@ TEST_F(LibraryPrintTest, LoadAndBulletPagesCarryHeadingAndFramedPicture) {
         EXPECT_GT(f.top, 0.9); // below the heading
         EXPECT_LT(f.top, 1.2);
         view->CloseView();
+    }
+}
+
+// The view's print button: the page scales the view's whole window, frame included.
+TEST_F(LibraryPrintTest, ThePrintButtonPrintsTheViewsWindowToScale) {
+    form->RegisterView(TViewId::AmmoData, AmmoDataViewFactory(), AmmoDataPrecheck);
+    form->resize(1000, 700);
+    form->show();
+    form->AmmoBulletData1Click();
+    auto* view = qobject_cast<TAB_DataForm*>(View());
+    ASSERT_NE(view, nullptr);
+    for (QPushButton* mode : {view->AmmoDataBtn, view->BulletDataBtn}) {
+        SCOPED_TRACE(mode->objectName().toStdString());
+        mode->click();
+        view->SearchDisplayBtn->click();
+        view->SearchGrid->selectRow(0);
+        ASSERT_TRUE(view->SpeedButtons[4]->isEnabled());
+        const QImage screen = view->Image1->Picture.copy();
+        const std::string pdf = folder.file("view.pdf");
+        std::filesystem::remove(pdf);
+        TReportSystem::SetDestinationChooser([pdf](TReportSystem&, TOutputChoice& choice) {
+            choice.Dest = TReportDest::rdFile;
+            choice.FileName = pdf;
+            return true;
+        });
+        view->SpeedButtons[4]->click();
+        EXPECT_TRUE(Shown().empty());
+        EXPECT_NE(PdfText(pdf).find("Range Day"), std::string::npos);
+        EXPECT_EQ(view->Image1->Picture, screen);
+        const double outer = view->Window()->width();
+        const TGreyPage page = RenderPage(pdf, folder.file("view"));
+        ASSERT_GT(page.width, 0);
+        const TFrame f = FindFrame(page, 0.8);
+        EXPECT_NEAR(f.right - f.left, 7.5 * 617 / outer, 0.04) << outer;
+        EXPECT_NEAR(f.bottom - f.top, 7.5 * 400 / outer, 0.04) << outer;
     }
 }
 

@@ -75,8 +75,8 @@ void LibraryWindowTest::TearDown() {
     TReportSystem::SetDestinationChooser({});
 }
 
-TLibraryStandIn* LibraryWindowTest::View() const {
-    return static_cast<TLibraryStandIn*>(form->View(TViewId::AmmoData));
+TViewForm* LibraryWindowTest::View() const {
+    return form->View(TViewId::AmmoData);
 }
 
 std::vector<std::string> LibraryWindowTest::Shown() {

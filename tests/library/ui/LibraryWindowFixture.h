@@ -1,8 +1,9 @@
 #pragma once
 // The main window of a run over the fixture library, with a stand-in for the library
 // view registered in its place: the stand-in keeps a screen picture as the real view
-// does and prints its page with the library's page routine. The print and disclaimer
-// tests go through the main window's own View command and report system.
+// does, prints its page with the library's page routine and lets a test read the
+// bitmap's drawing. The print and disclaimer tests go through the main window's own View
+// command and report system, and register the real view where they follow its buttons.
 #include "PictureFixture.h"
 
 #include "library/ui/LibraryPrint.h"
@@ -36,8 +37,8 @@ class LibraryWindowTest : public PictureTest {
   protected:
     void SetUp() override;
     void TearDown() override;
-    // The stand-in while the view is open.
-    TLibraryStandIn* View() const;
+    // The library view while it is open (the stand-in unless a test registered the real one).
+    TViewForm* View() const;
     // The boxes shown since the last call.
     std::vector<std::string> Shown();
 
