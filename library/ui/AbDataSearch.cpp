@@ -108,7 +108,12 @@ void TAB_DataForm::PickField(int k, const std::string& text) {
 
 void TAB_DataForm::SetCalibreDiameterRange(int calibre) {
     const TCalibreDiaRange range = CalibreDiaRange(calibre, MetricUnits);
-    if (!range.Found) return;
+    if (!range.Found) {
+        // The calibre shown now is not the one an earlier pick measured: no picked
+        // diameter may reset it.
+        PickedCalibreDia = 0;
+        return;
+    }
     // The range checks run while no calibre is held, so that they do not reset it.
     FieldEdits[6]->setText(FromAnsi(range.MaxText));
     PickedCalibreMax = TextToFloat(range.MaxText, 0);

@@ -379,6 +379,16 @@ TEST_F(AbData, PickingACalibreInBulletModeSetsTheDiameterRange) {
     EXPECT_EQ(view->FieldEdits[1]->text(), "*");
     EXPECT_EQ(BulletSearchFields[1].str(), "*");
     EXPECT_EQ(PickedCalibreDia, 0.0f);
+    // A calibre whose case record cannot be read sets no range, and the diameter of the
+    // calibre picked before no longer counts against it.
+    item = "7.62x51mm";
+    click(1);
+    ASSERT_FLOAT_EQ(PickedCalibreDia, 0.308f);
+    std::filesystem::remove(folder.file(ABCdatFileName));
+    click(1);
+    EXPECT_EQ(PickedCalibreDia, 0.0f);
+    Type(1, "0.400");
+    EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
 }
 
 TEST_F(AbData, ReopeningKeepsTheModeAndTheFields) {
