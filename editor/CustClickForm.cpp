@@ -61,6 +61,10 @@ TfrmCustClick::TfrmCustClick(QWidget* owner) : QDialog(owner) {
     ListView1->setHorizontalHeaderLabels({QStringLiteral("Show"), QStringLiteral("Symbol"), QStringLiteral("Menu Name"),
                                           QStringLiteral("Description")});
     ListView1->verticalHeader()->hide();
+    // Headings start at the left of their column, as in a report list view: the
+    // description column is wider than the part of it in sight, and a centred heading
+    // would be drawn out of sight.
+    ListView1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ListView1->setShowGrid(true);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);

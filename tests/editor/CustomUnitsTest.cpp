@@ -9,10 +9,12 @@
 #include "editor/CustClickForm.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
+#include "support/CaptionFit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -285,6 +287,17 @@ TEST_F(CustomUnitsTest, AFailedSaveKeepsTheDialogOpenWithTheChanges) {
     const std::vector<std::string> boxes = Boxes();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes[0].rfind("Unable to write the file ", 0), 0u) << boxes[0];
+}
+
+TEST_F(CustomUnitsTest, EveryColumnHeadingShowsWhole) {
+    StartWith(ThreeUnits);
+    Open([](TfrmCustClick& f) {
+        const QHeaderView* header = f.ListView1->horizontalHeader();
+        ASSERT_EQ(header->count(), 4);
+        for (int column = 0; column < header->count(); ++column)
+            EXPECT_TRUE(HeadingShowsWhole(header, column));
+        f.bbnCancelChanges->click();
+    });
 }
 
 TEST_F(CustomUnitsTest, TenUnitsAreTheMost) {

@@ -1,9 +1,12 @@
 #pragma once
-// Whether a button's or box's caption shows whole where it is laid out: the checks of
-// the views' tests for captions that our fonts make wider than the designed controls.
+// Whether a button's, box's or column heading's caption shows whole where it is laid out:
+// the checks of the views' tests for captions that our fonts make wider than the designed
+// controls.
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QString>
+#include <QStyleOptionHeader>
 #include <gtest/gtest.h>
 
 // The control is as wide as its style asks for the caption (indicator and margins
@@ -21,5 +24,36 @@ inline ::testing::AssertionResult CaptionShowsWhole(const QAbstractButton* contr
     if (!within->rect().contains(placed))
         return ::testing::AssertionFailure()
                << '"' << caption.toStdString() << "\" reaches past its window to x " << placed.right();
+    return ::testing::AssertionSuccess();
+}
+
+// The heading of a list's column lies whole inside its section and inside the part of the
+// header that is shown, where the header's style places it for the header's alignment and
+// font (a wide column whose middle is out of sight hides a centred heading).
+inline ::testing::AssertionResult HeadingShowsWhole(const QHeaderView* header, int section) {
+    const QString caption = header->model()->headerData(section, header->orientation()).toString();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = section;
+    option.rect =
+        QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+    option.text = caption;
+    const QVariant alignment =
+        header->model()->headerData(section, header->orientation(), Qt::TextAlignmentRole);
+    option.textAlignment =
+        alignment.isValid() ? Qt::Alignment(alignment.toInt()) : header->defaultAlignment();
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    const QFontMetrics metrics(header->font());
+    const QRect text =
+        QStyle::alignedRect(header->layoutDirection(), option.textAlignment,
+                            QSize(metrics.horizontalAdvance(caption), metrics.height()), label);
+    const QRect shown = header->viewport()->rect();
+    if (!label.contains(text))
+        return ::testing::AssertionFailure() << '"' << caption.toStdString() << "\" needs " << text.width()
+                                             << " px, its column gives " << label.width();
+    if (text.left() < shown.left() || text.right() > shown.right())
+        return ::testing::AssertionFailure()
+               << '"' << caption.toStdString() << "\" is drawn at x " << text.left() << ".." << text.right()
+               << ", the header shows 0.." << shown.right();
     return ::testing::AssertionSuccess();
 }

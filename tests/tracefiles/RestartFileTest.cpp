@@ -42,6 +42,7 @@ TEST_F(RestartFileTest, MissingRestartFileGivesDefaults) {
     std::filesystem::remove(DatabasePath());
     RangeScale = 9;
     TraceInputs[2][tf::TraceName] = "Something";
+    RestartVersion = ""; // as at program start: no file has been read yet
     ReadRestartFile("");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.lastText(), DefaultsMessage);
@@ -56,6 +57,15 @@ TEST_F(RestartFileTest, MissingRestartFileGivesDefaults) {
     ASSERT_TRUE(std::filesystem::exists(DatabasePath()));
     EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 0u);
     EXPECT_EQ(ProgramVersionText.str(), "6.8.3");
+    // No version was read, so the settings older files lacked get what older files get:
+    // the drag analyzer opens at 500 x 500 (the defaults' 293 lies below its minimum
+    // height), not at the defaults' bounds.
+    EXPECT_EQ(DragToolSettings.Bounds.Left, 10);
+    EXPECT_EQ(DragToolSettings.Bounds.Top, 10);
+    EXPECT_EQ(DragToolSettings.Bounds.Width, 500);
+    EXPECT_EQ(DragToolSettings.Bounds.Height, 500);
+    EXPECT_EQ(DragToolSettings.WindowState, 1);
+    EXPECT_EQ(DragToolSettings.Title.str(), "Drag vs. Velocity");
 }
 
 TEST_F(RestartFileTest, DefaultTextsFollowTheDecimalSeparator) {
