@@ -14,6 +14,7 @@
 #include "shell/TraceWindow.h"
 
 #include <QApplication>
+#include <exception>
 #include <string>
 
 namespace {
@@ -21,6 +22,19 @@ namespace {
 // The hourglass stays up this long even for a quick transfer, so that the user sees that
 // something was handed over.
 constexpr int TransferBusyMinMs = 250;
+
+// The transfer's busy period, ended however the transfer ends: a failed one must not
+// leave the hourglass up or the busy period open for the next.
+class TTransferBusy {
+  public:
+    TTransferBusy() { Host().BeginBusy(std::string()); }
+    ~TTransferBusy() { Host().EndBusy(std::uncaught_exceptions() > failing_ ? 0 : TransferBusyMinMs); }
+    TTransferBusy(const TTransferBusy&) = delete;
+    TTransferBusy& operator=(const TTransferBusy&) = delete;
+
+  private:
+    const int failing_ = std::uncaught_exceptions();
+};
 
 // Which coefficient the bullet brings, asking the user while the run has no remembered
 // choice. False when the user cancelled the question.
@@ -106,7 +120,7 @@ void TransferToTrace(int n) {
         return;
     }
 
-    Host().BeginBusy(std::string());
+    const TTransferBusy busy;
     ResultsStale = 1;
     TTraceInputRec& rec = TraceInputs[static_cast<std::size_t>(n)];
     TTraceWindow* window = TraceForms[static_cast<std::size_t>(n)];
@@ -137,5 +151,4 @@ void TransferToTrace(int n) {
         window->ShowFieldText(fn::BulletLength, ShownBulletLength.str());
         window->ShowFieldText(fn::BulletDiameter, ShownBulletDia.str());
     }
-    Host().EndBusy(TransferBusyMinMs);
 }

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -341,6 +342,30 @@ TEST_F(TraceTransferTest, HourglassShowsWhileWritingAndForAtLeastItsMinimum) {
     EXPECT_GE(elapsed, 249);
     ASSERT_EQ(cursors.size(), 1u);
     EXPECT_EQ(cursors[0], Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A trace window that fails when the transfer refreshes its coefficient mark.
+class TFailingTraceWindow : public TTraceWindow {
+  public:
+    using TTraceWindow::TTraceWindow;
+    void ShowBCAndDragTable() override { throw std::runtime_error("window"); }
+};
+
+TEST_F(TraceTransferTest, ATransferThatFailedEndsItsBusyPeriod) {
+    ShowLoad();
+    TMessageService::Instance().SetScripted(false); // the busy period waits for real
+    const QPointer<TTraceWindow> real = TraceForms[2];
+    TFailingTraceWindow failing(2);
+    TraceForms[2] = &failing;
+    EXPECT_THROW(TransferToTrace(2), std::runtime_error);
+    TraceForms[2] = real;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The next transfer's hourglass counts its minimum from its own start again.
+    QElapsedTimer clock;
+    clock.start();
+    TransferToTrace(2);
+    EXPECT_GE(clock.elapsed(), 249);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
