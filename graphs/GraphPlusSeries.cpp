@@ -10,6 +10,7 @@
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "platform/Chart.h"
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/RangeSlider.h"
 
@@ -19,13 +20,6 @@
 
 namespace {
 
-QFont BoldArial(int points) {
-    QFont font("Arial");
-    font.setPointSize(points);
-    font.setBold(true);
-    return font;
-}
-
 // A value between two rows at a fraction of the way from the first.
 double Between(double a, double b, double q) { return a + q * (b - a); }
 
@@ -33,9 +27,9 @@ double Between(double a, double b, double q) { return a + q * (b - a); }
 
 void TfrmGraphPlus::CreateSeries() {
     Chart1->SetTitle(QString());
-    Chart1->SetTitleFont(BoldArial(14));
+    Chart1->SetTitleFont(BoldArialPoints(14));
     for (TChartAxis axis : {TChartAxis::Bottom, TChartAxis::Left}) {
-        Chart1->SetAxisTitleFont(axis, BoldArial(12));
+        Chart1->SetAxisTitleFont(axis, BoldArialPoints(12));
         Chart1->SetGridVisible(axis, GraphPlusSettings.Grid);
     }
     Chart1->SetLegendVisible(true);

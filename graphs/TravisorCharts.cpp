@@ -11,6 +11,7 @@
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
 #include "platform/Chart.h"
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/UpDown.h"
 
@@ -47,13 +48,6 @@ const TKindInfo* KindInfo(int kind) {
     for (const TKindInfo& k : Kinds)
         if (k.Kind == kind) return &k;
     return nullptr;
-}
-
-QFont BoldFont(int points) {
-    QFont font("Arial");
-    font.setPointSize(points);
-    font.setBold(true);
-    return font;
 }
 
 struct TKindTitles {
@@ -145,10 +139,10 @@ void TTravisorForm::FreeSeries() {
 
 void TTravisorForm::BuildChart(int kind) {
     FreeSeries();
-    Chart1->SetTitleFont(BoldFont(12));
+    Chart1->SetTitleFont(BoldArialPoints(12));
     Chart1->SetTitleColor(QColor(0, 128, 0));
-    Chart1->SetAxisTitleFont(TChartAxis::Bottom, BoldFont(10));
-    Chart1->SetAxisTitleFont(TChartAxis::Left, BoldFont(10));
+    Chart1->SetAxisTitleFont(TChartAxis::Bottom, BoldArialPoints(10));
+    Chart1->SetAxisTitleFont(TChartAxis::Left, BoldArialPoints(10));
     Chart1->SetLegendVisible(false);
     Chart1->SetAxisTitle(TChartAxis::Bottom, RangeInMeters ? "Range in Meters" : "Range in Yards");
 

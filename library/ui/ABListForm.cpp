@@ -7,6 +7,7 @@
 #include "library/InitDatabase.h"
 #include "library/LibraryFiles.h"
 #include "library/PickLists.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
@@ -78,9 +79,7 @@ TPickListFrame PickListFrameOf(const TViewForm& view) {
 TABListForm::TABListForm(QWidget* owner, const TPickListFrame& frame) : QDialog(owner), frame_(frame) {
     setObjectName("ABListForm");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont font("Arial");
-    font.setPixelSize(15);
-    setFont(font);
+    setFont(ArialFont(15));
     SetHelpContext(this, HelpContextPickList);
     setMinimumSize(MinClientWidth, MinClientHeight);
     setMaximumSize(MaxClientWidth, MaxClientHeight);

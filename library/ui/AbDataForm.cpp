@@ -14,6 +14,7 @@
 #include "library/LibraryFiles.h"
 #include "library/LibrarySearch.h"
 #include "platform/Colors.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
@@ -44,13 +45,6 @@ namespace {
 
 constexpr THelpContext HelpContextAbData = 80_help;
 constexpr THelpContext HelpContextDoppler = 137_help;
-
-QFont ArialFont(int pixels, bool bold = false) {
-    QFont font("Arial");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const char* caption, const char* hint,
                  const QRect& place, Qt::Alignment align) {

@@ -6,6 +6,7 @@
 #include "core/Host.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
@@ -43,9 +44,7 @@ TfrmCustDlg::TfrmCustDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Custom Drag Functions");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(ArialFont(13));
     SetHelpContext(this, HelpContextCustDlg);
 
     CheckBoxActivate = new QCheckBox("Enable Custom Drag Functions", this);

@@ -6,6 +6,7 @@
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "library/LibraryFiles.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/ShowModal.h"
 #include "views/DrawCanvas.h"
@@ -67,9 +68,7 @@ TDisclaimForm::TDisclaimForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Ammo/Bullet Data Disclaimer");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(ArialFont(13));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

@@ -9,6 +9,7 @@
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "platform/Chart.h"
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 
 #include <QCheckBox>
@@ -24,13 +25,6 @@ constexpr float Gravity = 32.1741f;
 
 int Round(double x) {
     return static_cast<int>(std::nearbyint(x));
-}
-
-QFont BoldFont(int points) {
-    QFont font("Arial");
-    font.setPointSize(points);
-    font.setBold(true);
-    return font;
 }
 
 } // namespace
@@ -57,10 +51,10 @@ void TfrmDragTool::ShowInfo() {
 }
 
 void TfrmDragTool::ApplyAxes() {
-    Chart1->SetTitleFont(BoldFont(12));
+    Chart1->SetTitleFont(BoldArialPoints(12));
     Chart1->SetTitleColor(Qt::black);
-    Chart1->SetAxisTitleFont(TChartAxis::Bottom, BoldFont(10));
-    Chart1->SetAxisTitleFont(TChartAxis::Left, BoldFont(10));
+    Chart1->SetAxisTitleFont(TChartAxis::Bottom, BoldArialPoints(10));
+    Chart1->SetAxisTitleFont(TChartAxis::Left, BoldArialPoints(10));
     Chart1->SetTitle(cbChartTitle->isChecked() ? EditChartTitle->text() : QString());
     Chart1->SetLegendVisible(cbChartLegend->isChecked());
     Chart1->SetGridVisible(TChartAxis::Left, cbChartGrid->isChecked());
