@@ -49,10 +49,7 @@ TfrmCustDlg::TfrmCustDlg(QWidget* parent) : QDialog(parent) {
 
     CheckBoxActivate = new QCheckBox("Enable Custom Drag Functions", this);
     CheckBoxActivate->setObjectName("CheckBoxActivate");
-    QFont activate = font;
-    activate.setPixelSize(16);
-    activate.setBold(true);
-    CheckBoxActivate->setFont(activate);
+    CheckBoxActivate->setFont(ArialFont(16, true));
     CheckBoxActivate->setStyleSheet("color: blue;");
 
     auto* rows = new QGridLayout;
@@ -84,10 +81,7 @@ TfrmCustDlg::TfrmCustDlg(QWidget* parent) : QDialog(parent) {
     Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
-    QFont label = font;
-    label.setPixelSize(15);
-    label.setBold(true);
-    Label1->setFont(label);
+    Label1->setFont(ArialFont(15, true));
 
     btnCancel = new QPushButton("Cancel", this);
     btnCancel->setObjectName("btnCancel");
