@@ -23,7 +23,6 @@ void ResetProgramState() {
     ResetSharedState();
     ResetEngineState();
     ViewState = {};
-    ReportNeedsRefresh = ChartNeedsRefresh = GraphNeedsRefresh = TravisorNeedsRefresh = false;
     ViewSettings = {};
     for (const TStateReset::TReset reset : RegisteredResets()) reset();
 }

@@ -124,8 +124,3 @@ inline auto& AskBcOption = ViewState.AskBcOption;
 inline auto& SessionBcChoice = ViewState.SessionBcChoice;
 inline auto& MagMultBcChecked = ViewState.MagMultBcChecked;
 inline auto& MagnifyBulletChecked = ViewState.MagnifyBulletChecked;
-
-// A view rebuilds at its next activation (set when traces change without a central
-// recalculation, as the Examine view's zero-range step does): the report, the zero chart,
-// the classic graph and the exploration view.
-extern bool ReportNeedsRefresh, ChartNeedsRefresh, GraphNeedsRefresh, TravisorNeedsRefresh;
