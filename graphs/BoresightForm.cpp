@@ -156,8 +156,9 @@ void TfrmBoresight::BuildLayout() {
 
 // ---- Entry points ---------------------------------------------------------------------------
 
-void TfrmBoresight::RefreshView() {
+void TfrmBoresight::RefreshView(const TResultData& data) {
     if (!BoresightOpen) return;
+    const THandedResults handed(*this, data);
     if (!BuildTraceTabs()) return;
     UpdateRangeBar();
     DrawSolution();

@@ -92,7 +92,7 @@ void TTravisorForm::BuildPopups() {
     UseGraphDispayscolors1->setCheckable(true);
     connect(UseGraphDispayscolors1, &QAction::triggered, this, [this] {
         TravisorUseGraphColors = !TravisorUseGraphColors;
-        RefreshView();
+        Rebuild();
     });
     QMenu* setColors = traceColors->addMenu("Set trace colors...");
     for (int t = 1; t <= 3; ++t) {
@@ -200,7 +200,7 @@ void TTravisorForm::ChooseTargetColor() {
     if (ShowModal(dialog) != QDialog::Accepted) return;
     TravisorColors[4] = QColorToColor(dialog.currentColor(), TravisorColors[4]);
     TargetBitmapW = 0;
-    RefreshView();
+    Rebuild();
 }
 
 void TTravisorForm::ChooseTraceColor(int t) {
@@ -210,5 +210,5 @@ void TTravisorForm::ChooseTraceColor(int t) {
     if (ShowModal(dialog) != QDialog::Accepted) return;
     TravisorUseGraphColors = false;
     TravisorColors[i] = QColorToColor(dialog.currentColor(), TravisorColors[i]);
-    RefreshView();
+    Rebuild();
 }

@@ -172,7 +172,6 @@ TGraphForm::TGraphForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Cl
     connect(PrintBtn, &QToolButton::clicked, this, [this] { PrintBtnClick(); });
     connect(sbtnFile, &QToolButton::clicked, this, [this] { sbtnFileClick(); });
 
-    MOASnapshot = CurrentMOAFlags();
 }
 
 TGraphForm::~TGraphForm() {
@@ -208,26 +207,21 @@ void TGraphForm::FormActivate() {
         ViewHost().RecalcIfStale();
         return;
     }
-    if (GraphNeedsRefresh && GraphOpen) {
+    if (!GraphOpen) return;
+    const TResultData now = ViewHost().ResultRecord();
+    // A zero step of the Examine view moved the zero: only the types drawn from the path
+    // change with it.
+    if (now.Generation != Results().Generation) {
         if (GraphType == gtCDFC || GraphType == gtPath || GraphType == gtZeroAdj) {
             GraphPointsType = 99;
             DrawGraph();
         } else {
-            GraphNeedsRefresh = false;
+            TakeResults();
         }
         return;
     }
-    if (!GraphOpen) return;
-    bool flag = false;
-    const TMOASnapshot& s = MOASnapshot;
-    switch (GraphType) {
-    case gtWindDrift: flag = MOAWindDrift != s.WindDrift; break;
-    case gtCDFC: flag = MOACDFC != s.CDFC; break;
-    case gtDrop: flag = MOADrop != s.Drop; break;
-    case gtPath: flag = MOAPath != s.Path; break;
-    default: break;
-    }
-    if (flag) {
+    // Another view changed the angle flag of the shown type since the points were built.
+    if (IsDeflection(GraphType) && now.ShownAsAngle(GraphType) != PointsAngles[static_cast<std::size_t>(GraphType)]) {
         GraphPointsType = 99;
         DrawGraph();
     }
@@ -246,7 +240,7 @@ void TGraphForm::TracesChanged() {
 
 void TGraphForm::SightUnitChanged() {
     cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
-    BuildPoints();
+    BuildPoints(TakeResults());
     ResetAndDraw();
 }
 

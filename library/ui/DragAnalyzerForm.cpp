@@ -333,6 +333,7 @@ void TfrmDragTool::FormActivate() {
     RecalcStaleResults(ViewHost(), DragToolOpen);
     RefreshSuspended = false;
     BoxesUpdating = true;
+    const TResultData& results = TakeResults();
     for (int t = 1; t <= 3; ++t) {
         TDragTraceData& d = Data[t];
         QCheckBox* box = cbTraceActive[t];
@@ -349,7 +350,7 @@ void TfrmDragTool::FormActivate() {
         BuildDragTable(d, t);
         if (d.TableOK) {
             SetAltitudeDensity(d, t);
-            BuildTraceCurve(d, t);
+            BuildTraceCurve(d, t, results);
         }
         if (d.TableFailed) {
             box->setChecked(false);
@@ -472,7 +473,7 @@ void TfrmDragTool::UseGraphColorsClick() {
     if (DragToolSettings.UseGraphColors)
         for (int t = 1; t <= 3; ++t)
             TraceColor[t] = GraphTraceColor(t);
-    RefreshView();
+    RebuildCurves();
 }
 
 void TfrmDragTool::TraceColorClick(int t) {
@@ -482,7 +483,7 @@ void TfrmDragTool::TraceColorClick(int t) {
     if (ShowModal(ColorDialog1) != QDialog::Accepted) return;
     DragToolSettings.UseGraphColors = false;
     TraceColor[t] = ColorDialog1.currentColor();
-    RefreshView();
+    RebuildCurves();
 }
 
 TViewFactory DragAnalyzerViewFactory() {

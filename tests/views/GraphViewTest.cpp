@@ -2,6 +2,7 @@
 // draw logs and a golden picture, the crosshair by mouse and keys, the legends, the
 // empty and the too-small picture, the tabs and the angle box, and the bitmap file.
 #include "GraphViewFixture.h"
+#include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "platform/Messages.h"
@@ -205,13 +206,14 @@ TEST_F(GraphViewTest, TabsAngleBoxAndStaleness) {
     // After a zero-range step elsewhere, a Velocity graph keeps its points, a Path graph not.
     int builds = 0;
     SetScratchCompute([&builds](int t) { ++builds, FillScratchRows(t); });
-    GraphNeedsRefresh = true;
+    ++ResultData.Generation;
     graph->FormActivate();
     EXPECT_EQ(builds, 0);
-    EXPECT_FALSE(GraphNeedsRefresh);
     graph->GraphTabSet->setCurrentIndex(gtPath);
     builds = 0;
-    GraphNeedsRefresh = true;
+    graph->FormActivate(); // the step was seen
+    EXPECT_EQ(builds, 0);
+    ++ResultData.Generation;
     graph->FormActivate();
     EXPECT_EQ(builds, 1);
 }
