@@ -4,6 +4,7 @@
 // the view's own routines. Goal: within 16 ms.
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
+#include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "editor/TraceWindows.h"
@@ -59,7 +60,8 @@ void BM_RebuildPointsThreeTraces(benchmark::State& state) {
         state.SkipWithError("the classic graph did not open");
         return;
     }
-    for (auto _ : state) BuildPoints();
+    const TResultData data = CurrentResultData();
+    for (auto _ : state) BuildPoints(data);
     state.counters["traces"] = PlottedCount;
 }
 BENCHMARK(BM_RebuildPointsThreeTraces)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // timer's plot to the chart painted anew. Goal: each within 16 ms (one frame).
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
+#include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "editor/TraceWindows.h"
 #include "library/ui/DragAnalyzerForm.h"
@@ -42,8 +43,9 @@ void BM_DragAnalyzerRefreshView3Traces(benchmark::State& state) {
         state.SkipWithError("the drag analyzer did not open");
         return;
     }
+    const TResultData data = CurrentResultData();
     for (auto _ : state)
-        bench.tool->RefreshView();
+        bench.tool->RefreshView(data);
     state.counters["points"] = bench.tool->Series[1].Curve->Count();
 }
 BENCHMARK(BM_DragAnalyzerRefreshView3Traces)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 // their rows rewritten. Goal: each within 16 ms (one frame).
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
+#include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "editor/TraceWindows.h"
@@ -43,8 +44,9 @@ void BM_ExamineRebuild6000YardsIn5YardColumns(benchmark::State& state) {
         state.SkipWithError("the Examine view did not open");
         return;
     }
+    const TResultData data = CurrentResultData();
     for (auto _ : state)
-        bench.examine->RefreshView();
+        bench.examine->RefreshView(data);
     state.counters["columns"] = bench.examine->StringGrid1->ColCount() - 1;
 }
 BENCHMARK(BM_ExamineRebuild6000YardsIn5YardColumns)->Unit(benchmark::kMillisecond);

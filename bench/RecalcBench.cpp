@@ -17,7 +17,7 @@ namespace {
 class TCountingView : public TViewForm {
 public:
     TCountingView(TViewId id, TViewHost& host) : TViewForm(id, host) {}
-    void RefreshView() override { ++refreshes; }
+    void RefreshView(const TResultData&) override { ++refreshes; }
     void TracesChanged() override {}
     static inline long refreshes = 0;
 };

@@ -20,14 +20,19 @@ void SetResultDisplay(TResultData& data) {
     data.UnitLabels = ReportUnitLabels;
     for (int q = 0; q < ResultQuantityCount; ++q) {
         const bool* flag = AngleFlagOf(q);
-        data.Angle[static_cast<std::size_t>(q)] = flag && *flag;
+        const auto i = static_cast<std::size_t>(q);
+        data.Angle[i] = flag && *flag;
+        // A deflection's unit follows its angle flag as the record holds it.
+        if (flag) data.UnitLabels[i] = *flag ? SightUnitSymbol.view() : LblCmOrInches.view();
     }
     data.SightUnitFactor = SightUnitFactor;
     data.SightUnitLimit = SightUnitLimit;
     data.LengthToInches = LengthToInchesOf(MetricUnits);
 }
 
-void BuildResultData() {
+namespace {
+
+void FillResultData() {
     ResultData.RangeScale = RangeScale;
     ResultData.StepUnits = RangeStepUnits();
     ResultData.StepFeet = RangeUnitsToFeet(ResultData.StepUnits);
@@ -35,9 +40,23 @@ void BuildResultData() {
     SetResultDisplay(ResultData);
 }
 
+} // namespace
+
+void BuildResultData(bool newResults) {
+    FillResultData();
+    if (newResults) ++ResultData.Generation;
+}
+
+bool ShownResultsDiffer(const TResultData& drawn, const TResultData& now, std::initializer_list<int> angleQuantities) {
+    if (drawn.Generation != now.Generation) return true;
+    for (int q : angleQuantities)
+        if (drawn.ShownAsAngle(q) != now.ShownAsAngle(q)) return true;
+    return false;
+}
+
 TResultData CurrentResultData() {
     // Before the first recalculation the record follows the settings in force.
-    if (ResultData.RangeScale == 0) BuildResultData();
+    if (ResultData.RangeScale == 0) FillResultData();
     TResultData data = ResultData;
     SetResultDisplay(data);
     return data;

@@ -2,14 +2,16 @@
 // What a view reads for its traces: the result columns, the range step the results were
 // computed with (in feet and in range units), the units row and the settings that show
 // deflections as angles. The central recalculation builds the record once per run
-// (BuildResultData) before it has the views redraw; a view that redraws between runs
-// (the angle flags or the sight-adjust unit changed) takes it with the display settings
-// of the moment (CurrentResultData).
+// (BuildResultData) and hands it to the views it has redraw; a view that redraws between
+// runs (the angle flags or the sight-adjust unit changed) is handed it by its host with
+// the display settings of the moment (CurrentResultData). Its generation tells a view
+// whether the results changed since it drew them.
 #include "EngineState.h"
 #include "ResultQuantities.h"
 #include "SharedState.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 struct TResultData {
@@ -20,6 +22,9 @@ struct TResultData {
     double StepFeet = 3;   // one engine range step in feet
     double StepUnits = 1;  // one engine range step in range units
     TPerSlot<double> SightAdj{}; // each slot's sight adjustment in MOA, as the engine read it
+    // Raised whenever the results change (a recalculation that has the views redraw, a
+    // zero step of the Examine view): a view that drew an older one draws again.
+    unsigned Generation = 0;
 
     // ---- Display settings ----
     bool RangeInMeters = false;
@@ -51,9 +56,14 @@ struct TResultData {
 // The record of the last recalculation.
 extern TResultData ResultData;
 
-// Builds the record from the state a recalculation leaves.
-void BuildResultData();
+// Builds the record from the state a recalculation leaves. A run whose results the views
+// redraw raises the generation; one that changed nothing they show (newResults false)
+// keeps it, so that no view draws again at its next activation.
+void BuildResultData(bool newResults = true);
 // The record with the display settings in force now.
 TResultData CurrentResultData();
 // Puts the display settings in force now into a record.
 void SetResultDisplay(TResultData& data);
+// Whether a view that drew `drawn` shows something else from `now`: the results changed
+// (the generation), or the angle flag of one of the quantities it shows.
+bool ShownResultsDiffer(const TResultData& drawn, const TResultData& now, std::initializer_list<int> angleQuantities);

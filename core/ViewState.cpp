@@ -12,7 +12,6 @@ int ChartTrace, ReportTrace;
 int ExamineLeftCol, ExamineSavedLeftCol;
 int GraphPointsType;
 bool MOACDFC, MOADrop, MOAPath, MOAWindDrift;
-bool ReportNeedsRefresh, ChartNeedsRefresh, GraphNeedsRefresh, TravisorNeedsRefresh;
 TPlacement ReportPlacement;
 bool PrintInColor;
 std::array<std::array<float, 101>, 4> GraphPoints;
@@ -54,7 +53,6 @@ void SetDefaultViewState() {
     ExamineSavedLeftCol = 1;
     GraphPointsType = 99;
     MOACDFC = MOADrop = MOAPath = MOAWindDrift = false;
-    ReportNeedsRefresh = ChartNeedsRefresh = GraphNeedsRefresh = TravisorNeedsRefresh = false;
     ReportPlacement = {20, 60, 470, 293};
     PrintInColor = true;
     GraphPoints = {};

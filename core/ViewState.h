@@ -22,10 +22,6 @@ extern int ExamineLeftCol, ExamineSavedLeftCol;
 extern int GraphPointsType; // 99 = stale
 // Deflections shown as angles in the sight-adjust unit instead of lengths, by all views.
 extern bool MOACDFC, MOADrop, MOAPath, MOAWindDrift;
-// A view rebuilds at its next activation (set when traces change without a central
-// recalculation, as the Examine view's zero-range step does): the report, the zero chart,
-// the classic graph and the exploration view.
-extern bool ReportNeedsRefresh, ChartNeedsRefresh, GraphNeedsRefresh, TravisorNeedsRefresh;
 
 // A view window's place on the main window's client area.
 struct TPlacement {

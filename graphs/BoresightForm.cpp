@@ -111,6 +111,9 @@ void TfrmBoresight::BuildLayout() {
     Chart1->setObjectName("Chart1");
     Chart1->SetBackground(Qt::white);
     Chart1->SetLegendVisible(true);
+    QFont legendFont("Times New Roman");
+    legendFont.setPixelSize(18);
+    Chart1->SetLegendFont(legendFont);
     auto* body = new QVBoxLayout(pnlBody);
     body->setContentsMargins(0, 0, 0, 0);
     body->addWidget(Chart1);
@@ -152,8 +155,9 @@ void TfrmBoresight::BuildLayout() {
 
 // ---- Entry points ---------------------------------------------------------------------------
 
-void TfrmBoresight::RefreshView() {
+void TfrmBoresight::RefreshView(const TResultData& data) {
     if (!BoresightOpen) return;
+    const THandedResults handed(*this, data);
     if (!BuildTraceTabs()) return;
     UpdateRangeBar();
     DrawSolution();

@@ -37,7 +37,7 @@ public:
     ~TfrmBoresight() override;
 
     // ---- What the main window asks of the view ----
-    void RefreshView() override;
+    void RefreshView(const TResultData& data) override;
     void TracesChanged() override;
     void SaveSettings() override;
 

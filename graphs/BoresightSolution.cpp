@@ -39,7 +39,7 @@ double TfrmBoresight::LaserOffset(double range) const {
     const double feet = (MetricUnits || RangeInMeters) ? range * static_cast<double>(FeetPerMeter) : range * 3.0;
     double height = TraceSightHeight[t];
     if (MetricUnits) height *= static_cast<double>(InchPerCm);
-    const double offset = InchPerFtPerMOA * ResultData.SightAdj[t] * feet - height;
+    const double offset = InchPerFtPerMOA * Results().SightAdj[t] * feet - height;
     return MetricUnits ? offset * static_cast<double>(CmPerInch) : offset;
 }
 
@@ -61,7 +61,7 @@ void TfrmBoresight::DrawSolution() {
     if (Activating || ShownTrace < 1 || ShownTrace > 3) return;
     const int t = ShownTrace;
     const auto ts = static_cast<std::size_t>(t);
-    const TResultData data = CurrentResultData();
+    const TResultData& data = TakeResults();
 
     FreeSeries();
     Chart1->SetTitleFont(BoldArialPoints(12));
@@ -89,7 +89,7 @@ void TfrmBoresight::DrawSolution() {
     // The path ends only where the engine could not compute a row (those carry marks,
     // not values). A negative drop is a value: a vertical jump from a cross wind lifts
     // the bullet above the bore line near the muzzle.
-    const double u = RangeStepUnits();
+    const double u = data.StepUnits;
     const int last = std::min({static_cast<int>(g / u), RangeRowCount(), LastValidRow(data, t, RangeRowCount())});
     QList<QPointF> points;
     for (int s = 0; s <= last; ++s) {

@@ -180,20 +180,16 @@ void TfrmGraphPlus::NudgeCursor(int d) {
 }
 
 void TfrmGraphPlus::SetGridUnits() {
-    GridUnitsMOA = {MOACDFC, MOADrop, MOAPath, MOAWindDrift};
+    GridAngles = Units.Data.Angle;
     const bool meters = MetricUnits || RangeInMeters;
     const bool rangeAxis = GraphPlusSettings.XAxis == 0;
-    for (int q = 0; q < ResultQuantityCount; ++q) {
-        const bool* flag = AngleFlagOf(q);
-        GridUnits[static_cast<std::size_t>(q + 1)] = QuantityUnit(q, MetricUnits, flag && *flag);
-    }
+    for (int q = 0; q < ResultQuantityCount; ++q)
+        GridUnits[static_cast<std::size_t>(q + 1)] = QuantityUnit(q, MetricUnits, Units.Data.ShownAsAngle(q));
     if (!rangeAxis) GridUnits[6] = meters ? "meters" : "yards"; // the T.O.F. column shows the range
     GridUnits[10] = rangeAxis ? (meters ? "meters" : "yards") : (GraphPlusSettings.TOFInSeconds ? "Sec." : "Msec.");
 }
 
-bool TfrmGraphPlus::GridUnitsChanged() const {
-    return GridUnitsMOA != std::array<bool, 4>{MOACDFC, MOADrop, MOAPath, MOAWindDrift};
-}
+bool TfrmGraphPlus::GridUnitsChanged() const { return Units.Data.Angle != GridAngles; }
 
 void TfrmGraphPlus::FillGrid(double x) {
     const bool rangeAxis = GraphPlusSettings.XAxis == 0;

@@ -253,8 +253,9 @@ void TfrmGraphPlus::BuildOptionMenu() {
 
 // ---- Entry points ---------------------------------------------------------------------------
 
-void TfrmGraphPlus::RefreshView() {
+void TfrmGraphPlus::RefreshView(const TResultData& data) {
     if (!GraphPlusOpen) return;
+    const THandedResults handed(*this, data);
     if (ActiveTraceCount() != SeriesCount) FreeSeries();
     SetRangeWindow();
     cbSightAdjUnits->setText(FromAnsi(SightUnitSymbol.str()));

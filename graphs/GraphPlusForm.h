@@ -33,7 +33,7 @@ public:
     ~TfrmGraphPlus() override;
 
     // ---- What the main window asks of the view ----
-    void RefreshView() override;
+    void RefreshView(const TResultData& data) override;
     void TracesChanged() override;
     void SightUnitChanged() override;
     void ApplyColors() override;
@@ -152,7 +152,7 @@ public:
     double CursorX = 0.0;
     int RangeDecimals = 1;
     std::array<std::string, 11> GridUnits{}; // [1..10]
-    std::array<bool, 4> GridUnitsMOA{};
+    std::array<bool, ResultQuantityCount> GridAngles{}; // the angle flags of the record the grid's units follow
     std::array<float, 4> SoundSpeed{}; // [1..3]
     std::array<float, 4> HeadWind{};   // [1..3]
     double PrintImageWidth = 0.0;

@@ -84,12 +84,12 @@ void TfrmGraphPlus::BuildSeries() {
     const int p = GraphPlusSettings.SliderPos;
     const double end = static_cast<double>(p) * (m - page) / m + page;
     const double start = end - page;
-    const double step = RangeStepUnits();
+    Units = GraphUnitsOf(TakeResults(), GraphPlusSettings.XAxis == 1, GraphPlusSettings.TOFInSeconds);
+    const double step = Units.RangeStep;
     const int rows = RangeRowCount();
     First = std::clamp(static_cast<int>(std::nearbyint(start / step)), 0, rows);
     Last = std::clamp(static_cast<int>(std::nearbyint(end / step)), First, rows);
 
-    Units = CurrentGraphUnits(GraphPlusSettings.XAxis == 1, GraphPlusSettings.TOFInSeconds);
     RangeDecimals = 1;
     CreateSeries();
     Chart1->SetAxisTitle(TChartAxis::Left, QString::fromLatin1(YAxisTitleText().c_str()));

@@ -11,9 +11,9 @@ double At(const TResultData& d, int quantity, int t, int i) { return d.Value(qua
 
 } // namespace
 
-TGraphUnits CurrentGraphUnits(bool tofAxis, bool tofInSeconds) {
+TGraphUnits GraphUnitsOf(const TResultData& data, bool tofAxis, bool tofInSeconds) {
     TGraphUnits u;
-    u.Data = CurrentResultData();
+    u.Data = data;
     u.RangeStep = u.Data.StepUnits;
     u.RangeStepFeet = u.Data.StepFeet;
     u.TOFFactor = (tofAxis && !tofInSeconds) ? 1000.0 : 1.0;

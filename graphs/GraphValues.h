@@ -26,9 +26,9 @@ struct TGraphUnits {
     }
 };
 
-// The record of the last recalculation with the settings in force now (unit system, time
-// unit, angle flags, sight unit).
-TGraphUnits CurrentGraphUnits(bool tofAxis, bool tofInSeconds);
+// The factors of a build over a record (its unit system, angle flags and sight unit) with
+// the time axis and unit chosen.
+TGraphUnits GraphUnitsOf(const TResultData& data, bool tofAxis, bool tofInSeconds);
 
 bool KindIsDeflection(int kind);
 // Kinds that get a zero line.

@@ -79,6 +79,8 @@ void TTravisorForm::SetControlLayout(int maxHeight, int height, bool target, boo
 
 void TTravisorForm::DrawDisplay() {
     if (TravisorCreating || Closed()) return;
+    // What this drawing shows, its own recalculations' results included.
+    TakeResults();
     try {
         cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
         NotebookGraphArea->setCurrentIndex(0);
@@ -147,7 +149,7 @@ void TTravisorForm::BuildChart(int kind) {
     const TChartSampling s = ChartSampling(RangeScale, scaleMax);
     const double ft = RangeInMeters ? s.Q * 3.28084 : s.Q * 3.0; // feet between two points
     const TKindInfo* info = KindInfo(kind);
-    const TResultData data = CurrentResultData();
+    const TResultData& data = TakeResults();
     const int quantity = info ? info->Quantity : rqVelocity;
     const bool angular = data.ShownAsAngle(quantity);
     auto angle = [&](double y, int w) { return DeflectionAngle(y, w * ft, data.LengthToInches, data.SightUnitFactor); };

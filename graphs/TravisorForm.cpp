@@ -33,8 +33,6 @@
 
 namespace {
 
-std::array<bool, 4> MOAFlags() { return {MOAWindDrift, MOADrop, MOAPath, MOACDFC}; }
-
 bool AnyTraceOpen() { return TraceActive[1] || TraceActive[2] || TraceActive[3]; }
 
 } // namespace
@@ -46,10 +44,8 @@ TTravisorForm::TTravisorForm(TViewHost& host, QWidget* parent) : TChartView(TVie
     BuildPopups();
     // FormCreate.
     TravisorCreating = true;
-    TravisorMOASnapshot = MOAFlags();
     TravisorLastBarCross = false;
     TravisorZeroChanged = false;
-    TravisorNeedsRefresh = false;
     TravisorHiRes = false;
     TargetBitmapW = TargetBitmapH = 0;
     ExploredTrace = 0;
@@ -66,13 +62,6 @@ std::string TTravisorForm::EditText(int t, int field) const {
     if (t < 1 || t > 3) return {};
     if (TraceForms[static_cast<std::size_t>(t)]) return TraceForms[static_cast<std::size_t>(t)]->FieldText(field + 1);
     return TraceInputs[t][field].str();
-}
-
-void TTravisorForm::WriteField(int t, int field, const std::string& text) {
-    if (t < 1 || t > 3) return;
-    TraceInputs[t][field] = text;
-    if (TraceForms[static_cast<std::size_t>(t)])
-        TraceForms[static_cast<std::size_t>(t)]->ShowFieldText(field + 1, TraceInputs[t][field].str());
 }
 
 int TTravisorForm::SelectedTabTrace() const {
@@ -106,12 +95,17 @@ void TTravisorForm::InitView() {
     if (Closed()) return;
     TravisorRefreshRan = false;
     if (ResultsStale == 1 && !RecalcRunning) ViewHost().RecalcTraces();
-    if (!TravisorRefreshRan) RefreshView();
+    if (!TravisorRefreshRan) Rebuild();
     TravisorOpen = true;
     TravisorCreating = false;
 }
 
-void TTravisorForm::RefreshView() {
+void TTravisorForm::RefreshView(const TResultData& data) {
+    const THandedResults handed(*this, data);
+    Rebuild();
+}
+
+void TTravisorForm::Rebuild() {
     if (Closed()) return;
     try {
         TargetBitmapW = TargetBitmapH = 0;
@@ -177,9 +171,7 @@ void TTravisorForm::RefreshView() {
         }
         CheckBoxWindScale->setChecked(TravisorWindScale);
         TabSetDisplay->setEnabled(tabExists);
-        TravisorMOASnapshot = MOAFlags();
-        TravisorNeedsRefresh = false;
-        if (tabExists) SelectTrace(SelectedTabTrace());
+                if (tabExists) SelectTrace(SelectedTabTrace());
         DrawDisplay();
         if (inactive) TimerFindMessage->start();
     } catch (...) {
@@ -257,7 +249,7 @@ void TTravisorForm::DropTraceTab(int trace) {
 
 void TTravisorForm::TracesChanged() {
     TravisorOpen = false;
-    RefreshView();
+    Rebuild();
     if (!AnyTraceOpen()) {
         CloseView();
         return;
@@ -270,9 +262,10 @@ void TTravisorForm::SightUnitChanged() { TracesChanged(); }
 void TTravisorForm::FormActivate() {
     sbnLockZeroRange->setChecked(TravisorZeroLock);
     if (RecalcStaleResults(ViewHost(), TravisorOpen)) {
-        RefreshView();
-    } else if (TravisorOpen && (TravisorNeedsRefresh || MOAFlags() != TravisorMOASnapshot)) {
-        RefreshView();
+        Rebuild();
+    } else if (TravisorOpen && HostResultsDiffer({rqCDFC, rqDrop, rqPath, rqWindDrift})) {
+        // A zero step of the Examine view, or an angle flag another view changed.
+        Rebuild();
     }
 }
 

@@ -58,7 +58,8 @@ public:
 
     // ---- What the main window asks of the view ----
     void InitView() override;
-    void RefreshView() override;
+    // The central recalculation's record: the view is rebuilt from it.
+    void RefreshView(const TResultData& data) override;
     void TracesChanged() override;
     void DropTraceTab(int trace) override;
     void SightUnitChanged() override;
@@ -67,6 +68,8 @@ public:
     void PrintPage(TBaseReport& report) override;
 
     // ---- Lifecycle and tabs ----
+    // Rebuilds the tabs, labels and plot boxes, explores the selected trace and redraws.
+    void Rebuild();
     void FormActivate() override;
     void SelectTrace(int t);
     void TabSetSelectTraceClick();
@@ -211,7 +214,6 @@ public:
     int ExploredTrace = 0;
     std::array<float, 4> TravisorVelMin{}, TravisorVelMax{};
     std::array<QColor, 4> TravisorTraceColors{};
-    std::array<bool, 4> TravisorMOASnapshot{};
     bool TravisorCreating = true;
     bool TravisorRefreshRan = false;
     bool TravisorTabsReady = false;
@@ -269,8 +271,6 @@ private:
     void SetControlLayout(int maxHeight, int height, bool target, bool moa, bool zeroed, bool targetBar);
     // The text of an edit of trace t's window (the input slot when the window is gone).
     std::string EditText(int t, int field) const;
-    // Writes a text into field n of the trace's slot and into its window's edit.
-    void WriteField(int t, int field, const std::string& text);
     // The trace of the selected trace tab, 0 when none.
     int SelectedTabTrace() const;
     // A target drawn at print size, or the chart's picture, for printing and files.

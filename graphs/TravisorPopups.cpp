@@ -90,7 +90,7 @@ void TTravisorForm::BuildPopups() {
     UseGraphDispayscolors1 = traceColors.UseGraphColors;
     connect(UseGraphDispayscolors1, &QAction::triggered, this, [this] {
         TravisorUseGraphColors = !TravisorUseGraphColors;
-        RefreshView();
+        Rebuild();
     });
     for (int t = 1; t <= 3; ++t)
         connect(traceColors.Traces[static_cast<std::size_t>(t)], &QAction::triggered, this,
@@ -193,7 +193,7 @@ void TTravisorForm::ChooseTargetColor() {
     if (!AskColor(ViewHost().DialogOwner(), colour)) return;
     TravisorColors[4] = QColorToColor(colour, TravisorColors[4]);
     TargetBitmapW = 0;
-    RefreshView();
+    Rebuild();
 }
 
 void TTravisorForm::ChooseTraceColor(int t) {
@@ -202,5 +202,5 @@ void TTravisorForm::ChooseTraceColor(int t) {
     if (!AskColor(ViewHost().DialogOwner(), colour)) return;
     TravisorUseGraphColors = false;
     TravisorColors[i] = QColorToColor(colour, TravisorColors[i]);
-    RefreshView();
+    Rebuild();
 }

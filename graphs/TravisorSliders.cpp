@@ -10,6 +10,7 @@
 #include "core/ViewSettings.h"
 #include "platform/Messages.h"
 #include "shell/LockedZerosNotice.h"
+#include "shell/TraceWindow.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
@@ -44,7 +45,7 @@ void TTravisorForm::TrackBarVelChange() {
     const int v = VelocityOfBars(VelMin100, VelMax100, TrackBarVelx100->value(), TrackBarVelx1->value());
     const std::string text = std::to_string(v);
     GradientLabelVelocity->setText(Caption("Velocity:  " + text + " " + LblVelocity.str()));
-    WriteField(SelectedTabTrace(), tf::MuzzleVel, text);
+    SetTraceField(SelectedTabTrace(), tf::MuzzleVel, text);
     StartCalcDelay();
 }
 
@@ -63,7 +64,7 @@ void TTravisorForm::TrackBarBCChange() {
     const int t = SelectedTabTrace();
     const double bc = BCOfPosition(TravisorBC, TrackBarBC->value());
     const std::string text = BCText(bc);
-    WriteField(t, tf::BC, text);
+    SetTraceField(t, tf::BC, text);
     if (t >= 1 && t <= 3)
         for (int k = 0; k < 4; ++k) {
             const double band = TravisorBandBCs[static_cast<std::size_t>(k)];
@@ -91,7 +92,7 @@ void TTravisorForm::TrackBarTempChange() {
     const bool keep = Selecting && !SliderHoldsText[tsTemperature];
     const std::string text = keep ? EditText(t, tf::Temperature) : TemperatureText(TrackBarTemp->value(), MetricUnits);
     GradientLabelTemp->setText(Caption("Temperature:  " + text + " " + LblTemperature.str()));
-    if (!keep) WriteField(t, tf::Temperature, text);
+    if (!keep) SetTraceField(t, tf::Temperature, text);
     StartCalcDelay();
 }
 
@@ -107,7 +108,7 @@ void TTravisorForm::TrackBarAltitudeChange() {
     const bool keep = Selecting && !SliderHoldsText[tsAltitude];
     const std::string text = keep ? EditText(t, tf::Altitude) : AltitudeText(TrackBarAltitude->value(), MetricUnits);
     GradientLabelAltitude->setText(Caption("Altitude:  " + text + " " + LblDistance.str()));
-    if (!keep) WriteField(t, tf::Altitude, text);
+    if (!keep) SetTraceField(t, tf::Altitude, text);
     StartCalcDelay();
 }
 
@@ -132,11 +133,11 @@ void TTravisorForm::TrackBarZeroedRangeChange() {
     if (TravisorZeroLock) {
         lblZeroedRange->setText(Caption("Zeroed Range all Traces:  " + shown + " " + LblRange.str()));
         for (int d : TravisorTabTrace)
-            if (d >= 1 && d <= 3 && TraceActive[static_cast<std::size_t>(d)] && !keep) WriteField(d, tf::ZeroRange, text);
+            if (d >= 1 && d <= 3 && TraceActive[static_cast<std::size_t>(d)] && !keep) SetTraceField(d, tf::ZeroRange, text);
     } else if (t >= 1 && t <= 3 && TraceActive[static_cast<std::size_t>(t)]) {
         lblZeroedRange->setText(Caption(EditText(t, tf::ZeroOffset) + " Range for Trace " + std::to_string(t) +
                                         ":  " + shown + " " + LblRange.str()));
-        if (!keep) WriteField(t, tf::ZeroRange, text);
+        if (!keep) SetTraceField(t, tf::ZeroRange, text);
     }
     TravisorZeroChanged = true;
     StartCalcDelay();

@@ -127,7 +127,7 @@ void TTravisorForm::DrawTarget(int w, int h) {
     text(5, h - y, "Cross Wind");
     painter.end();
 
-    const TResultData data = CurrentResultData();
+    const TResultData& data = TakeResults();
     const int k = TargetPathStep(RangeScale, ScaleMax());
     for (int t : TravisorTabTrace) {
         if (t < 1 || t > 3 || !TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;
@@ -179,7 +179,7 @@ void TTravisorForm::DrawStrike(int radiusPosition, int t, double x) {
     const double e = RangeStepUnits();
     const int f = static_cast<int>(std::trunc(x / e));
     const double g = x - e * f;
-    const TResultData data = CurrentResultData();
+    const TResultData& data = TakeResults();
     auto at = [&](int q, int i) { return data.Value(q, t, std::clamp(i, 0, ResultStepCount - 1)); };
     double drift = at(rqWindDrift, f), path = at(rqPath, f);
     if (std::fabs(g) >= 0.1) {
@@ -245,7 +245,7 @@ void TTravisorForm::AutoTargetSize() {
     else if (RangeScale <= 8) i = std::min(static_cast<int>(x), scaleMax);
     else i = RoundEven(x / 5);
     i = std::clamp(i, 0, ResultStepCount - 1);
-    const TResultData data = CurrentResultData();
+    const TResultData& data = TakeResults();
     double largest = 0;
     for (int t : TravisorTabTrace) {
         if (t < 1 || t > 3 || !TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;

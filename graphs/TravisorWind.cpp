@@ -6,6 +6,7 @@
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "platform/Messages.h"
+#include "shell/TraceWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -77,8 +78,8 @@ void TTravisorForm::ShowAndStoreWind(const TBarWind& wind) {
         lblCrossWind->setText("No Wind");
     }
     GradientLabelTailHeadWind->update();
-    WriteField(t, tf::WindSpeed, text);
-    WriteField(t, tf::WindClock, clock);
+    SetTraceField(t, tf::WindSpeed, text);
+    SetTraceField(t, tf::WindClock, clock);
 }
 
 void TTravisorForm::DrawWindGrid() {

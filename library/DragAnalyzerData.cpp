@@ -188,12 +188,12 @@ float DecelerationAt(const TDragTraceData& d, int t, int velocity, float bc) {
     return drag + gravity;
 }
 
-double SlopeDensityFactor(const TDragTraceData& d, int t, double v) {
+double SlopeDensityFactor(const TDragTraceData& d, int t, double v, const TResultData& results) {
     const auto s = static_cast<std::size_t>(t);
     if (std::fabs(TraceSlope[s]) < 1) return 1;
     const double unit = MetricUnits ? FeetPerMeterView : 1.0;
     if (v > TraceMuzzleVel[s] * unit) return 1;
-    const TTraceResultRow& row = ResultVelocity[s];
+    const TTraceResultRow& row = (*results.Columns[rqVelocity])[s];
     const int last = std::min(RangeStepCount, ResultStepCount - 1);
     int k = 0;
     double vel = 0;
@@ -213,7 +213,7 @@ void SetAltitudeDensity(TDragTraceData& d, int t) {
     d.AltitudeDensity = d.TableOK ? StdDensityAt(TraceAltitude[static_cast<std::size_t>(t)] * unit) : 1.0;
 }
 
-void BuildDragCurve(TDragTraceData& d, int t) {
+void BuildDragCurve(TDragTraceData& d, int t, const TResultData& results) {
     d.CurveVelocity.fill(0);
     d.CurveGs.fill(0.0f);
     const int lo = (d.TableFirstIndex + 1) * d.TableStep;
@@ -224,16 +224,16 @@ void BuildDragCurve(TDragTraceData& d, int t) {
         const float bc = BandCoefficient(d, va);
         d.CurveVelocity[static_cast<std::size_t>(k)] = va;
         d.CurveGs[static_cast<std::size_t>(k)] =
-            static_cast<float>(DecelerationAt(d, t, va, bc) / Gravity * SlopeDensityFactor(d, t, vg));
+            static_cast<float>(DecelerationAt(d, t, va, bc) / Gravity * SlopeDensityFactor(d, t, vg, results));
     }
 }
 
-void BuildTraceCurve(TDragTraceData& d, int t) {
+void BuildTraceCurve(TDragTraceData& d, int t, const TResultData& results) {
     if (!d.TableOK) return;
     LoadBands(d, t);
     CalcAtmosphere(d, t);
     CalcWind(d, t);
-    BuildDragCurve(d, t);
+    BuildDragCurve(d, t, results);
 }
 
 TDragInfoTexts InfoTexts(const TDragTraceData& d) {

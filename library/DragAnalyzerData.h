@@ -5,6 +5,8 @@
 // G's over the table's velocities. Velocities are in f/s and decelerations in f/s²
 // whatever unit system is shown; the routines read the trace's text fields and its
 // last computation from the shared state.
+#include "core/ResultData.h"
+
 #include <array>
 #include <string>
 
@@ -62,13 +64,14 @@ void CalcWind(TDragTraceData& d, int t);
 // share of gravity included.
 float DecelerationAt(const TDragTraceData& d, int t, int velocity, float bc);
 // How much denser (or thinner) the air is where trace t has slowed to v on a sloped
-// range, relative to the trace's own altitude; 1 on a level range.
-double SlopeDensityFactor(const TDragTraceData& d, int t, double v);
+// range, relative to the trace's own altitude; 1 on a level range. Where the bullet is
+// comes from the trace's velocities in the results record.
+double SlopeDensityFactor(const TDragTraceData& d, int t, double v, const TResultData& results);
 // The standard density at trace t's altitude for a usable table, else 1.
 void SetAltitudeDensity(TDragTraceData& d, int t);
 // The curve from the table, bands, air and wind.
-void BuildDragCurve(TDragTraceData& d, int t);
+void BuildDragCurve(TDragTraceData& d, int t, const TResultData& results);
 // Bands, atmosphere, wind and curve, in that order, for a usable table.
-void BuildTraceCurve(TDragTraceData& d, int t);
+void BuildTraceCurve(TDragTraceData& d, int t, const TResultData& results);
 // The Information page's texts in the unit system's velocity unit.
 TDragInfoTexts InfoTexts(const TDragTraceData& d);

@@ -118,14 +118,16 @@ void TMainForm::RecalcTraces() {
         }
     }
 
-    // The views redraw from one record of this run's results.
-    BuildResultData();
-    if (overallCode == 0 && greatestKind > 0) {
+    // The views redraw from one record of this run's results. A run that has no view
+    // redraw keeps the record's generation: no view draws again at its next activation.
+    const bool refresh = overallCode == 0 && greatestKind > 0;
+    BuildResultData(refresh);
+    if (refresh) {
         for (TViewId id : RefreshOrder) {
             if (!ViewIsOpen(id)) continue;
             if (id == TViewId::Explore && RecalcForTravisor) continue;
             if (id == TViewId::ClassicGraph) GraphPointsType = 99; // its plotted points are stale
-            if (TViewForm* view = View(id)) view->RefreshView();
+            if (TViewForm* view = View(id)) view->RefreshView(ResultData);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "core/DesktopSettings.h"
+#include "core/SharedState.h"
 #include "platform/Colors.h"
 
 #include <QCloseEvent>
@@ -26,4 +27,11 @@ void TTraceWindow::closeEvent(QCloseEvent* event) {
     closed_ = true;
     if (MainForm) MainForm->TraceWindowClosed(trace_);
     CloseWindowOf(this);
+}
+
+void SetTraceField(int t, int field, const std::string& text) {
+    if (t < 1 || t > 3) return;
+    const auto slot = static_cast<std::size_t>(t);
+    TraceInputs[slot][field] = text;
+    if (TTraceWindow* window = TraceForms[slot]) window->ShowFieldText(field + 1, TraceInputs[slot][field].str());
 }

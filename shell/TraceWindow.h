@@ -86,3 +86,7 @@ public:
     // and dialogs are placed against it.
     virtual QRect FrameRect() const = 0;
 };
+
+// Writes a text into field `field` (tf::) of trace t's record, then shows the field as the
+// record holds it in the trace's window, when that is open.
+void SetTraceField(int t, int field, const std::string& text);

@@ -31,7 +31,7 @@ void ApplyColorsToViews() {
     ApplyColorsIfOpen(TViewId::ClassicGraph, GraphOpen);
     ApplyColorsIfOpen(TViewId::Report, ReportOpen);
     if (GraphOpen)
-        if (TViewForm* graph = MainForm->View(TViewId::ClassicGraph)) graph->RefreshView(); // drawn again
+        if (TViewForm* graph = MainForm->View(TViewId::ClassicGraph)) graph->RefreshView(MainForm->ResultRecord()); // drawn again
     if (AmmoDataOpen) {
         // Its pictures are cached by record; drawn anew in the new colours.
         DrawnLoadRecord = DrawnCaseCalibre = DrawnBulletRecord = 0;

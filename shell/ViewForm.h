@@ -5,6 +5,7 @@
 // entry points of TViewForm; each view maps them to its own work (a view that has
 // nothing to do for an entry point keeps the default). A view knows the host interface
 // and the core, nothing else of the shell: it never includes the main window's header.
+#include "core/ResultData.h"
 #include "platform/HelpContext.h"
 
 #include <QRect>
@@ -63,6 +64,10 @@ public:
     virtual void ShowHelp(THelpContext context) = 0;
     // A view's close handler ran: its menu pair, open flag and placement are put right.
     virtual void ViewClosed(TViewForm& view) = 0;
+    // The record of the last recalculation with the display settings in force now: what
+    // a view draws from when it draws between runs (its activation, a changed angle flag
+    // or sight-adjust unit, a control of its own).
+    virtual TResultData ResultRecord() const { return CurrentResultData(); }
 
     // ---- Printing and files ----
     // Runs a print job (TPrintJobKind) with that title through the one report system, as
@@ -104,9 +109,8 @@ public:
     virtual void InitView() {}
     // Closes the window; its close handler runs.
     virtual void CloseView();
-    // The central recalculation changed results: redraw from the record it built of them
-    // (CurrentResultData, core/ResultData.h).
-    virtual void RefreshView() {}
+    // The central recalculation changed results: redraw from the record it built of them.
+    virtual void RefreshView(const TResultData& data) { (void)data; }
     // A trace window closed: switch to another open trace, or close when none is left.
     virtual void TracesChanged() = 0;
     // The Explore view lets go of a trace before its window closes.
@@ -139,10 +143,34 @@ protected:
     // default).
     void UseSharedPopupMenu(QWidget* widget = nullptr);
 
+    // ---- The results the view draws ----
+    // The record a drawing starts from: the one RefreshView is handing the view, else the
+    // host's record in force now. It stays the view's record (Results) until the next.
+    const TResultData& TakeResults();
+    // The record the view drew last: what its printing, exports and cell texts read, and
+    // what its activation compares the host's record with.
+    const TResultData& Results() const { return results_; }
+    // Whether the host's record in force shows something else than the view drew: other
+    // results, or another angle flag of one of the quantities.
+    bool HostResultsDiffer(std::initializer_list<int> angleQuantities) const;
+    // Held by a view's RefreshView while it draws the record handed to it.
+    class THandedResults {
+    public:
+        THandedResults(TViewForm& view, const TResultData& data);
+        ~THandedResults();
+        THandedResults(const THandedResults&) = delete;
+        THandedResults& operator=(const THandedResults&) = delete;
+
+    private:
+        TViewForm& view_;
+    };
+
 private:
     TViewId id_;
     TViewHost& host_;
     bool closed_ = false;
+    TResultData results_;
+    bool handing_ = false;
 };
 
 // Creates a view for the host that will hold it; app/ registers each view's factory with

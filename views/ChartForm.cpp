@@ -95,7 +95,7 @@ void TChartForm::FillGrid() {
     StringGrid1->ClearCells();
     StringGrid1->SetColCount(Chart.size + 1);
     StringGrid1->SetRowCount(Chart.size + 1);
-    const TResultData data = CurrentResultData();
+    const TResultData& data = TakeResults();
     ChartRangeLabel = data.RangeLabel;
     StringGrid1->SetCell(0, 0, FromAnsi(ChartRangeLabel));
     const int step = Chart.intervals.rowStep, perRow = Chart.intervals.stepsPerRow;
@@ -107,14 +107,14 @@ void TChartForm::FillGrid() {
             StringGrid1->SetCell(
                 c, r, FromAnsi(ChartCellText(data, ShownTrace, l * perRow, (Chart.start + c - 1) * perRow)));
     }
-    ChartNeedsRefresh = false;
     ViewHost().EndBusy(0);
 }
 
 void TChartForm::FormActivate() {
     if (!ChartOpen) return;
     if (ViewHost().RecalcIfStale()) return;
-    if (ChartNeedsRefresh) FillGrid();
+    // The angle flags play no part: the zero adjustment is always an angle.
+    if (HostResultsDiffer({})) FillGrid();
 }
 
 void TChartForm::ControlsBtnClick() {

@@ -21,7 +21,6 @@ class TChartForm : public TTraceTabForm {
 
     // ---- What the main window asks of the view ----
     void InitView() override;
-    void RefreshView() override { UpdateTabs(); }
     void SightUnitChanged() override;
     void ApplyColors() override;
 

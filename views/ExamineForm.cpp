@@ -122,13 +122,8 @@ TExamineForm::TExamineForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId
     });
 
     setWindowTitle(QString());
-    ExamineMOASnapshot = AngleFlags();
     LastIncrement = -1;
     LayOut();
-}
-
-std::array<bool, 4> TExamineForm::AngleFlags() const {
-    return {MOACDFC, MOADrop, MOAPath, MOAWindDrift};
 }
 
 void TExamineForm::LayOut() {
@@ -194,7 +189,8 @@ void TExamineForm::InitView() {
     ExamineOpen = true;
 }
 
-void TExamineForm::RefreshView() {
+void TExamineForm::RefreshView(const TResultData& data) {
+    const THandedResults handed(*this, data);
     if (ExamineListScale != RangeScale) SyncIncrement();
     FillGrid();
 }
@@ -282,7 +278,6 @@ void TExamineForm::FillGrid() {
     Cols = ExamineColumnsOf(RangeScale, ExamineIncrement);
     LastIncrement = Cols.step;
     SyncMOABox();
-    ExamineMOASnapshot = AngleFlags();
 
     StringGrid1->SetColCount(Cols.columns + 2);
     StringGrid1->SetCell(0, 0, "  Range:");
@@ -290,7 +285,7 @@ void TExamineForm::FillGrid() {
         StringGrid1->SetCell(0, t, QString("Trace %1:").arg(t));
     for (int c = 0; c <= Cols.columns; ++c)
         StringGrid1->SetCell(c + 1, 0, QString::number(c * Cols.step) + FromAnsi(ExamineColumnSuffix));
-    const TResultData data = CurrentResultData();
+    const TResultData& data = TakeResults();
     for (int t = 1; t <= 3; ++t)
         FillTraceRow(data, t);
     ExamineQuantityWord = ExamineQuantityOf(ExamineQuantity).Word;
@@ -338,14 +333,8 @@ void TExamineForm::FormActivate() {
         ResultsStale = stale;
         return;
     }
-    const bool* flag = AngleFlagOf(ExamineQuantity);
-    if (flag) {
-        const int index = ExamineQuantity == rqCDFC   ? 0
-                          : ExamineQuantity == rqDrop ? 1
-                          : ExamineQuantity == rqPath ? 2
-                                                      : 3;
-        if (*flag != ExamineMOASnapshot[static_cast<std::size_t>(index)]) FillGrid();
-    }
+    // Another view changed the results or the angle flag of the shown quantity.
+    if (HostResultsDiffer({ExamineQuantity})) FillGrid();
 }
 
 void TExamineForm::StorePlacement() {

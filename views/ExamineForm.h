@@ -29,7 +29,7 @@ class TExamineForm : public TViewForm {
     // ---- What the main window asks of the view ----
     void InitView() override;
     // The central recalculation: the increment follows a changed scale, then a rebuild.
-    void RefreshView() override;
+    void RefreshView(const TResultData& data) override;
     void TracesChanged() override;
     void SightUnitChanged() override;
     void ApplyColors() override;
@@ -73,7 +73,6 @@ class TExamineForm : public TViewForm {
     // ---- State ----
     int LastIncrement = -1;                   // the increment's value at the last rebuild
     TExamineColumns Cols;                     // the columns of the last rebuild
-    std::array<bool, 4> ExamineMOASnapshot{}; // the angle flags of the last rebuild
     bool ExamineFilled = false;
     std::string ExamineColumnSuffix = " Y";
     std::string ExamineQuantityWord;
@@ -101,7 +100,6 @@ class TExamineForm : public TViewForm {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    std::array<bool, 4> AngleFlags() const;
     // The rows of the stepped traces for the shown quantity, as a rebuild writes them.
     void FillTraceRow(const TResultData& data, int trace);
     void LayOut();

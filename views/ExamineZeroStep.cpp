@@ -6,13 +6,12 @@
 
 #include "TraceTabs.h"
 #include "core/Constants.h"
-#include "core/DerivedColumns.h"
 #include "core/GenRtn.h"
 #include "core/RangeSteps.h"
 #include "core/SharedState.h"
-#include "core/SightSolutions.h"
 #include "core/TraceNumbers.h"
 #include "core/ViewState.h"
+#include "core/ZeroStep.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
 #include "shell/TraceWindow.h"
@@ -22,55 +21,14 @@
 
 namespace {
 
-constexpr double ZeroFloor = 10; // "-" never goes below 10 range units
-
-// The zero range one increment below or above `old`, or `old` when there is none.
-double SteppedZero(float old, bool up, int columns, int step) {
-    if (up) {
-        for (int c = 0; c <= columns; ++c)
-            if (c * step > old) return c * step;
-    } else {
-        for (int c = columns; c >= 1; --c)
-            if (c * step < old && c * step >= ZeroFloor) return c * step;
-    }
-    return old;
-}
-
-// Solves the sight adjustment of the current trace for a new zero range. A failed solve
-// leaves the trace as it was: its zero range, sight adjustment, path and C.D.F.C. rows.
-bool SolveForZero(int t, double zero) {
-    const double oldZero = TraceZeroRange[static_cast<std::size_t>(t)];
-    const double oldSightAdj = TraceSightAdj[static_cast<std::size_t>(t)];
-    const TTraceResultRow path = ResultPath[static_cast<std::size_t>(t)];
-    const TTraceResultRow cdfc = ResultCDFC[static_cast<std::size_t>(t)];
-    TraceZeroRange[static_cast<std::size_t>(t)] = zero;
-    ErrorCode = 0;
-    FindSightAdj();
-    if (ErrorCode == 0) {
-        CalcCDFC();
-        return true;
-    }
-    TraceZeroRange[static_cast<std::size_t>(t)] = oldZero;
-    TraceSightAdj[static_cast<std::size_t>(t)] = oldSightAdj;
-    ResultPath[static_cast<std::size_t>(t)] = path;
-    ResultCDFC[static_cast<std::size_t>(t)] = cdfc;
-    return false;
-}
-
 // The trace's inputs and window take the solved sight adjustment and the new zero range.
-void StoreSteppedZero(int t, double zero) {
+// The record holds the adjustment in MOA; the window shows it in the sight-adjust unit.
+void StoreSteppedZero(int t) {
     const auto slot = static_cast<std::size_t>(t);
-    const std::string moa = FormatAdaptive(static_cast<float>(TraceSightAdj[slot]));
     const std::string shown = FormatAdaptive(static_cast<float>(TraceSightAdj[slot] * SightUnitFactor));
-    const std::string range = FormatFixed(zero, 15, 0);
-    TraceInputs[slot][tf::SightAdj] = moa;
-    TraceInputs[slot][tf::ZeroRange] = range;
-    if (TTraceWindow* window = TraceForms[slot]) {
-        window->ShowFieldText(fn::SightAdj, shown);
-        window->ShowFieldText(fn::ZeroRange, range);
-    }
-    TraceNeedsRecalc[slot] = 2; // its next computation treats the inputs as changed
-    ResultData.SightAdj[slot] = TraceSightAdj[slot];
+    TraceInputs[slot][tf::SightAdj] = FormatAdaptive(static_cast<float>(TraceSightAdj[slot]));
+    if (TTraceWindow* window = TraceForms[slot]) window->ShowFieldText(fn::SightAdj, shown);
+    SetTraceField(t, tf::ZeroRange, FormatFixed(TraceZeroRange[slot], 15, 0));
 }
 
 // Name, unit and decimals of the quantity in the comparator.
@@ -108,26 +66,19 @@ void TExamineForm::SpeedButton2Click() {
 }
 
 void TExamineForm::StepZeroRange() {
-    ChartNeedsRefresh = GraphNeedsRefresh = ReportNeedsRefresh = TravisorNeedsRefresh = true;
-    std::array<bool, 4> stepped{};
+    const std::array<bool, 4> moved = StepZeroRanges(ExamineStepUp == 1, Cols.columns, Cols.step);
     bool changed = false;
-    const int last = RangeRowCount();
-    for (int t = 1; t <= 3; ++t) {
-        const auto slot = static_cast<std::size_t>(t);
-        if (!TraceIsActive(t) || last < 0 || last >= ResultStepCount ||
-            !(ResultVelocity[slot][static_cast<std::size_t>(last)] > 0))
-            continue;
-        CurrentTrace = t;
-        const float old = static_cast<float>(TraceZeroRange[slot]);
-        const double zero = SteppedZero(old, ExamineStepUp == 1, Cols.columns, Cols.step);
-        if (zero == old || !SolveForZero(t, zero)) continue;
-        StoreSteppedZero(t, zero);
-        stepped[slot] = changed = true;
-    }
-    if (!changed) return;
-    const TResultData data = CurrentResultData();
     for (int t = 1; t <= 3; ++t)
-        if (stepped[static_cast<std::size_t>(t)]) FillTraceRow(data, t);
+        if (moved[static_cast<std::size_t>(t)]) {
+            StoreSteppedZero(t);
+            changed = true;
+        }
+    // The other views draw the new record at their next activation; this one patches the
+    // moved traces' rows in place.
+    const TResultData& data = TakeResults();
+    if (!changed) return;
+    for (int t = 1; t <= 3; ++t)
+        if (moved[static_cast<std::size_t>(t)]) FillTraceRow(data, t);
 }
 
 void TExamineForm::ShowMaxDifference(int a, int b) {
@@ -136,7 +87,7 @@ void TExamineForm::ShowMaxDifference(int a, int b) {
     const double u = RangeStepUnits();
     const int rangeDecimals = RangeScale == 1 ? 1 : 0;
     const TDiffQuantity q = DiffQuantity(ExamineQuantity);
-    const TResultData data = CurrentResultData();
+    const TResultData& data = Results();
 
     double maximum = -1;
     int at = 0;

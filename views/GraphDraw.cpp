@@ -128,8 +128,7 @@ void TGraphForm::FitToImage() {
 
 void TGraphForm::DrawGraph() {
     GraphRefreshed = true;
-    GraphNeedsRefresh = false;
-    PreparePoints();
+    PreparePoints(TakeResults());
     if (DrawForPrinter && PrinterPainter) {
         DrawOnPrinter();
         return;
@@ -215,7 +214,7 @@ void TGraphForm::DrawTitles() {
     case gtDrop:
     case gtPath:
     case gtWindDrift: {
-        const bool angular = GraphTypeIsAngular(GraphType);
+        const bool angular = GraphTypeIsAngular(Results(), GraphType);
         cbMOA->setChecked(angular);
         cbMOA->setVisible(true);
         VerticalAxisTitle = angular ? SightUnitSymbol.str() : length;

@@ -62,7 +62,10 @@ public:
 
     // ---- What the main window asks of the view ----
     void InitView() override;
-    void RefreshView() override { DrawGraph(); }
+    void RefreshView(const TResultData& data) override {
+        const THandedResults handed(*this, data);
+        DrawGraph();
+    }
     void TracesChanged() override;
     void SightUnitChanged() override;
     void ApplyColors() override;

@@ -15,7 +15,7 @@ std::array<int, 4> LastPoint{};
 int FirstPoint = 0;
 int RangePart = 1;
 int MagnifyLevel = 2;
-TMOASnapshot MOASnapshot;
+std::array<bool, ResultQuantityCount> PointsAngles{};
 std::array<int, 4> PlottedTrace{};
 std::array<ColorIndex, 4> PlottedColor{};
 int PlottedCount = 0;
@@ -40,19 +40,13 @@ private:
     int stepCount_;
 };
 
-// The source row of a type in the scratch slot, and whether a value marks a failure.
-const TTraceResultRow& SourceRow(int type) {
-    switch (type) {
-    case gtCDFC: return ResultCDFC[4];
-    case gtDrop: return ResultDrop[4];
-    case gtEnergy: return ResultEnergy[4];
-    case gtMomentum: return ResultMomentum[4];
-    case gtTOF: return ResultTOF[4];
-    case gtVelocity: return ResultVelocity[4];
-    case gtWindDrift: return ResultDrift[4];
-    default: return ResultPath[4]; // Path and Zero Adj.
-    }
-}
+constexpr int ScratchSlot = 4;
+
+// The quantity a type plots: the types are the quantity codes, and the zero adjustment
+// is drawn from the path.
+static_assert(int{gtCDFC} == int{rqCDFC} && int{gtPath} == int{rqPath} && int{gtVelocity} == int{rqVelocity} &&
+              int{gtWindDrift} == int{rqWindDrift} && int{gtZeroAdj} == int{rqZeroAdj});
+int SourceQuantity(int type) { return type == gtZeroAdj ? rqPath : type; }
 
 bool IsFailureMark(int type, double v) {
     switch (type) {
@@ -72,13 +66,9 @@ bool FillsMuzzlePoint(int type) { return type == gtCDFC || type == gtPath || typ
 
 } // namespace
 
-TMOASnapshot CurrentMOAFlags() { return {MOAWindDrift, MOACDFC, MOADrop, MOAPath}; }
-
-bool GraphTypeIsAngular(int type) {
+bool GraphTypeIsAngular(const TResultData& data, int type) {
     // The zero adjustment is the path turned into the sight change: always an angle.
-    if (type == gtZeroAdj) return true;
-    const bool* flag = AngleFlagOf(type);
-    return flag && *flag;
+    return type == gtZeroAdj || data.ShownAsAngle(type);
 }
 
 int RangePartStartStep(int part, int rangeScale) {
@@ -89,7 +79,7 @@ int RangePartStartStep(int part, int rangeScale) {
 
 void SetScratchCompute(TScratchCompute compute) { ScratchCompute = std::move(compute); }
 
-void PreparePoints() {
+void PreparePoints(const TResultData& data) {
     bool rebuild = false;
     if (GraphType != GraphPointsType) {
         GraphPointsType = GraphType;
@@ -101,8 +91,8 @@ void PreparePoints() {
         RangePart = GraphRange + 1;
         rebuild = true;
     }
-    if (CurrentMOAFlags() != MOASnapshot) rebuild = true;
-    if (rebuild) BuildPoints();
+    if (data.Angle != PointsAngles) rebuild = true;
+    if (rebuild) BuildPoints(data);
     PlottedTrace = {};
     PlottedCount = 0;
     for (std::size_t t = 1; t <= 3; ++t) {
@@ -114,18 +104,17 @@ void PreparePoints() {
     }
 }
 
-void BuildPoints() {
+void BuildPoints(const TResultData& data) {
     const TStepSettingsGuard keepSteps;
     const int type = GraphType;
     const int start = RangePartStartStep(RangePart, RangeScale);
     const int rangeMax = RangeScaleMax[static_cast<std::size_t>(std::clamp(RangeScale, 0, 12))];
     const float stepRange = static_cast<float>(rangeMax) / 200.0f;
     const float stepFt = RangeInMeters ? stepRange * FeetPerMeter : stepRange * 3;
-    const double lengthToInches = LengthToInchesOf(MetricUnits);
     RangeStepFt = stepFt;
-    MOASnapshot = CurrentMOAFlags();
+    PointsAngles = data.Angle;
 
-    const bool angular = GraphTypeIsAngular(type);
+    const bool angular = GraphTypeIsAngular(data, type);
     FirstPoint = 0;
     if ((RangePart == 1 || RangePart == 2) && angular && FillsMuzzlePoint(type) && stepFt > 0) {
         FirstPoint = static_cast<int>(std::trunc((RangePart == 1 ? 7.5f : 15.0f) / stepFt));
@@ -143,13 +132,12 @@ void BuildPoints() {
             ScratchCompute(static_cast<int>(t));
         else
             CalcGraphScratchTrace(static_cast<int>(t));
-        const TTraceResultRow& source = SourceRow(type);
+        const int quantity = SourceQuantity(type);
         bool pending = false;
         for (int j = 0; j <= GraphLastIndex; ++j) {
             const int o = RangePart == 1 ? 2 * j : start + j;
-            const auto step = static_cast<std::size_t>(o);
-            if (LastPoint[t] == GraphLastIndex && ResultVelocity[4][step] < 0) LastPoint[t] = j - 1;
-            const double v = source[step];
+            if (LastPoint[t] == GraphLastIndex && data.Value(rqVelocity, ScratchSlot, o) < 0) LastPoint[t] = j - 1;
+            const double v = data.Value(quantity, ScratchSlot, o);
             float& point = points[static_cast<std::size_t>(j)];
             if (IsFailureMark(type, v)) {
                 LastPoint[t] = 0;
@@ -159,7 +147,7 @@ void BuildPoints() {
                 if (!angular) {
                     point = static_cast<float>(value);
                 } else if (o > 0) {
-                    point = static_cast<float>(DeflectionAngle(value, o * stepFt, lengthToInches, SightUnitFactor));
+                    point = static_cast<float>(DeflectionAngle(value, o * stepFt, data.LengthToInches, data.SightUnitFactor));
                 } else if (FillsMuzzlePoint(type)) {
                     pending = true;
                 }

@@ -7,6 +7,7 @@
 // changed; callers that know the results changed set GraphPointsType to 99. No Qt here, so
 // the points are tested without a window.
 #include "ColorTable.h"
+#include "core/ResultData.h"
 
 #include <array>
 #include <functional>
@@ -29,34 +30,29 @@ extern int FirstPoint;
 extern int RangePart;
 // GraphMagnify + 1, read by the plot.
 extern int MagnifyLevel;
-// MOAWindDrift, MOACDFC, MOADrop, MOAPath as the points were built with.
-struct TMOASnapshot {
-    bool WindDrift = false, CDFC = false, Drop = false, Path = false;
-    bool operator==(const TMOASnapshot&) const = default;
-};
-extern TMOASnapshot MOASnapshot;
-// The four angle flags as they stand now.
-TMOASnapshot CurrentMOAFlags();
+// The angle flags of the record the points were built from, by quantity code.
+extern std::array<bool, ResultQuantityCount> PointsAngles;
 // The traces drawn [1..3] (1 = drawn), their colours and how many there are.
 extern std::array<int, 4> PlottedTrace;
 extern std::array<ColorIndex, 4> PlottedColor;
 extern int PlottedCount;
 
-// Whether a graph type is shown as an angle in the sight-adjust unit now.
-bool GraphTypeIsAngular(int type);
+// Whether a graph type is shown as an angle in the sight-adjust unit by the record.
+bool GraphTypeIsAngular(const TResultData& data, int type);
 // The first scratch step of a range part (0 for the full range and the first half).
 int RangePartStartStep(int part, int rangeScale);
 
-// Rebuilds the points when the type, the range part or an angle flag changed, and sets the
-// plotted traces; the first step of every draw.
-void PreparePoints();
+// Rebuilds the points when the type, the range part or an angle flag of the record
+// changed, and sets the plotted traces; the first step of every draw.
+void PreparePoints(const TResultData& data);
 // The computation that leaves trace t's results in row 4 (the engine's own by default;
 // tests replace it).
 using TScratchCompute = std::function<void(int trace)>;
 void SetScratchCompute(TScratchCompute compute);
-// Rebuilds the points unconditionally. The engine's step settings are put back on every
-// way out, an exception included.
-void BuildPoints();
+// Rebuilds the points unconditionally from the scratch slot's rows of the record, in its
+// display settings. The engine's step settings are put back on every way out, an
+// exception included.
+void BuildPoints(const TResultData& data);
 
 // The title a graph type proposes ("Bullet Velocity" for Velocity), shared by the view's
 // tabs and the controls dialog's type list.

@@ -48,11 +48,6 @@ TReportForm::TReportForm(TViewHost& host, QWidget* parent)
     connect(PrintBtn, &QToolButton::clicked, this, [this] { PrintReport(); });
     connect(FileBtn, &QToolButton::clicked, this, [this] { FileBtnClick(); });
     connect(ControlsBtn, &QToolButton::clicked, this, [this] { ControlsBtnClick(); });
-    ReportMoaSnapshot = AngleFlags();
-}
-
-std::array<bool, 4> TReportForm::AngleFlags() const {
-    return {MOACDFC, MOADrop, MOAPath, MOAWindDrift};
 }
 
 void TReportForm::InitView() {
@@ -63,7 +58,6 @@ void TReportForm::InitView() {
 
 void TReportForm::FillGrid() {
     SetReportAngleLabels();
-    ReportMoaSnapshot = AngleFlags();
     ViewHost().BeginBusy("");
 
     Rows = ReportRowWindow(RangeScale, LastRangeColumn(RangeScale), ReportIncrement, ReportMaxIncrements,
@@ -74,7 +68,7 @@ void TReportForm::FillGrid() {
     const std::vector<int> columns = ReportColumnOrder(ReportHeadingOrder);
     StringGrid1->SetColCount(static_cast<int>(columns.size()) + 1);
     StringGrid1->SetRowCount(Rows.lastRow + 3);
-    const TResultData data = CurrentResultData();
+    const TResultData& data = TakeResults();
     ReportRangeLabel = data.RangeLabel;
     StringGrid1->SetCell(0, 0, "Range");
     StringGrid1->SetCell(0, 1, FromAnsi(ReportRangeLabel));
@@ -87,7 +81,6 @@ void TReportForm::FillGrid() {
             StringGrid1->SetCell(static_cast<int>(c) + 1, r + 2,
                                  FromAnsi(ReportCellText(data, ShownTrace, columns[c], CellWidth, step)));
     }
-    ReportNeedsRefresh = false;
     ViewHost().EndBusy(0);
 }
 
@@ -103,15 +96,13 @@ void TReportForm::FillHeadings(const TResultData& data) {
 }
 
 std::string TReportForm::CellText(int trace, int quantity, int width, int step) const {
-    return ReportCellText(CurrentResultData(), trace, quantity, width, step);
+    return ReportCellText(Results(), trace, quantity, width, step);
 }
 
 void TReportForm::FormActivate() {
     if (!ReportOpen) return;
     if (ViewHost().RecalcIfStale()) return;
-    if (ReportNeedsRefresh || AngleFlags() != ReportMoaSnapshot) {
-        FillGrid();
-    }
+    if (HostResultsDiffer({rqCDFC, rqDrop, rqPath, rqWindDrift})) FillGrid();
 }
 
 void TReportForm::ControlsBtnClick() {

@@ -1,7 +1,8 @@
 #pragma once
 // The Report view: the range table of one trace, chosen on a tab at the bottom, with one
 // row per range step of the chosen interval and one column per chosen result quantity,
-// its units in a second heading row. Every central recalculation rebuilds it.
+// its units in a second heading row. Every central recalculation rebuilds it; a zero step
+// of the Examine view or another angle choice has it rebuild when it is next activated.
 #include "ReportTable.h"
 #include "TraceTabForm.h"
 
@@ -16,7 +17,6 @@ class TReportForm : public TTraceTabForm {
 
     // ---- What the main window asks of the view ----
     void InitView() override;
-    void RefreshView() override { UpdateTabs(); }
     void SightUnitChanged() override { UpdateTabs(); }
     void ApplyColors() override;
 
@@ -24,7 +24,7 @@ class TReportForm : public TTraceTabForm {
     // The text of one cell: trace, quantity, at most `width` characters, engine step.
     std::string CellText(int trace, int quantity, int width, int step) const;
 
-    // Also rebuilds a grid whose angle choices changed since it was built.
+    // Also rebuilds a grid whose results or angle choices changed since it was built.
     void FormActivate() override;
     void ControlsBtnClick();
 
@@ -49,7 +49,6 @@ class TReportForm : public TTraceTabForm {
     std::array<int, 10> ReportColumnQuantity{}; // [1..9] quantity of each grid column
     TReportRows Rows;                           // the row window of the last build
     std::string ReportRangeLabel;
-    std::array<bool, 4> ReportMoaSnapshot{}; // the angle flags of the last build
     bool ReportRefreshed = false;
 
   protected:
@@ -57,7 +56,6 @@ class TReportForm : public TTraceTabForm {
 
   private:
     void FillHeadings(const TResultData& data);
-    std::array<bool, 4> AngleFlags() const;
 };
 
 // Creates the view; app/ registers it with the main window's View menu.

@@ -85,6 +85,11 @@ void TTraceTabForm::ShowRememberedTrace() {
     open_ = true;
 }
 
+void TTraceTabForm::RefreshView(const TResultData& data) {
+    const THandedResults handed(*this, data);
+    UpdateTabs();
+}
+
 void TTraceTabForm::TracesChanged() {
     open_ = false;
     ShownTrace = FirstActiveTrace();

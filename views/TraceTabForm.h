@@ -23,6 +23,8 @@ class TTraceTabForm : public TViewForm {
     Q_OBJECT
 
   public:
+    // The central recalculation's record: the tabs and the grid are rebuilt from it.
+    void RefreshView(const TResultData& data) override;
     // A trace window closed: the first open trace is shown, or the view closes when none is.
     void TracesChanged() override;
     // Rebuilds the tabs and, through the selected tab, the caption and the grid.
@@ -30,7 +32,8 @@ class TTraceTabForm : public TViewForm {
     // The selected tab's trace becomes the shown and the remembered trace; the caption
     // names it and the grid is rebuilt for it.
     void TabSet1Click();
-    // Rebuilds the grid for the shown trace.
+    // Rebuilds the grid for the shown trace, from the record RefreshView hands the view or,
+    // between runs, from the host's record in force (TakeResults).
     virtual void FillGrid() = 0;
     // The view's activation: recalculates stale results, or rebuilds a grid that other
     // views made out of date.

@@ -295,6 +295,7 @@ void TfrmDragTool::FormActivate() {
     RecalcStaleResults(ViewHost(), DragToolOpen);
     RefreshSuspended = false;
     BoxesUpdating = true;
+    const TResultData& results = TakeResults();
     for (int t = 1; t <= 3; ++t) {
         TDragTraceData& d = Data[t];
         QCheckBox* box = cbTraceActive[t];
@@ -311,7 +312,7 @@ void TfrmDragTool::FormActivate() {
         BuildDragTable(d, t);
         if (d.TableOK) {
             SetAltitudeDensity(d, t);
-            BuildTraceCurve(d, t);
+            BuildTraceCurve(d, t, results);
         }
         if (d.TableFailed) {
             box->setChecked(false);
@@ -434,13 +435,13 @@ void TfrmDragTool::UseGraphColorsClick() {
     if (DragToolSettings.UseGraphColors)
         for (int t = 1; t <= 3; ++t)
             TraceColor[t] = GraphTraceColor(t);
-    RefreshView();
+    RebuildCurves();
 }
 
 void TfrmDragTool::TraceColorClick(int t) {
     if (!AskColor(ViewHost().DialogOwner(), TraceColor[t])) return;
     DragToolSettings.UseGraphColors = false;
-    RefreshView();
+    RebuildCurves();
 }
 
 TViewFactory DragAnalyzerViewFactory() {

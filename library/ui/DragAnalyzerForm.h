@@ -35,7 +35,8 @@ class TfrmDragTool : public TChartView {
     ~TfrmDragTool() override;
 
     // ---- What the main window asks of the view ----
-    void RefreshView() override;
+    // The central recalculation's record: the curves are rebuilt from it.
+    void RefreshView(const TResultData& data) override;
     void TracesChanged() override;
     void SaveSettings() override;
     void PrintPage(TBaseReport& report) override;
@@ -58,6 +59,9 @@ class TfrmDragTool : public TChartView {
     void TraceColorClick(int t);
 
     // ---- Plot and velocity range ----
+    // Rebuilds every trace's table, bands, air, wind and curve and plots them (not while
+    // the first activation's recalculation runs).
+    void RebuildCurves();
     void PlotChart();
     int GetMaxVelocity() const;
     int GetMinVelocity() const;

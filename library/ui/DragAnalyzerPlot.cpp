@@ -113,7 +113,7 @@ void TfrmDragTool::AddMachBars(int minVelocity, int maxVelocity, float gMin, flo
         // A table that does not reach Mach 1 has no coefficient there, and no bar.
         const float bc = BandBCAt(d, MetroSoundSpeed);
         if (bc <= 0) continue;
-        const double G = DecelerationAt(d, t, va, bc) / Gravity * SlopeDensityFactor(d, t, va);
+        const double G = DecelerationAt(d, t, va, bc) / Gravity * SlopeDensityFactor(d, t, va, Results());
         const double o = (gMax - gMin) * 0.015;
         const double x = VelocityX(ground);
         s.MachBar->SetPoints({QPointF(x, G + o), QPointF(x, G - o)});
@@ -134,8 +134,14 @@ void TfrmDragTool::PlotChart() {
     Chart1->Refresh();
 }
 
-void TfrmDragTool::RefreshView() {
+void TfrmDragTool::RefreshView(const TResultData& data) {
+    const THandedResults handed(*this, data);
+    RebuildCurves();
+}
+
+void TfrmDragTool::RebuildCurves() {
     if (!DragToolOpen || RefreshSuspended) return;
+    const TResultData& results = TakeResults();
     TrackUpdating = true;
     const int maxVelocity = GetMaxVelocity(), minVelocity = GetMinVelocity();
     FreeSeries();
@@ -144,7 +150,7 @@ void TfrmDragTool::RefreshView() {
         TDragTraceData& d = Data[t];
         BuildDragTable(d, t);
         if (!d.TableOK) continue;
-        BuildTraceCurve(d, t);
+        BuildTraceCurve(d, t, results);
         ShowInfo();
         if (TraceShown(t)) AddTraceSeries(t, minVelocity, maxVelocity, gMin, gMax);
     }

@@ -66,13 +66,7 @@ std::string LoadTraceName() {
     return LeftText(t + ShownWeight.str() + "wgt", 50);
 }
 
-// The record's field and the window's edit of it show the same text.
-void SetFieldAndEdit(TTraceInputRec& rec, TTraceWindow* window, int field, const std::string& text) {
-    rec[field] = text;
-    if (window) window->ShowFieldText(field + 1, rec[field].str());
-}
-
-void WriteCoefficient(TTraceInputRec& rec, TTraceWindow* window, TBcChoice choice, bool bullet) {
+void WriteCoefficient(int n, TTraceInputRec& rec, TTraceWindow* window, TBcChoice choice, bool bullet) {
     for (int field = tf::BandVel1; field <= tf::BandBC5; field += 2) {
         rec[field] = "0";
         rec[field + 1] = "0.001";
@@ -88,15 +82,15 @@ void WriteCoefficient(TTraceInputRec& rec, TTraceWindow* window, TBcChoice choic
             }
         }
         rec[tf::DragTableName] = "G1";
-        SetFieldAndEdit(rec, window, tf::BC, ShownG1Bc.str());
+        SetTraceField(n, tf::BC, ShownG1Bc.str());
         break;
     case bcG7:
         rec[tf::DragTableName] = "G7";
-        SetFieldAndEdit(rec, window, tf::BC, TrimText(ShownG7Bc.str()));
+        SetTraceField(n, tf::BC, TrimText(ShownG7Bc.str()));
         break;
     case bcCustom:
         rec[tf::DragTableName] = TrimText(ShownCustomDragName.str());
-        SetFieldAndEdit(rec, window, tf::BC, TrimText(ShownCustomBc.str()));
+        SetTraceField(n, tf::BC, TrimText(ShownCustomBc.str()));
         break;
     }
     if (window) window->ShowBCAndDragTable();
@@ -130,15 +124,15 @@ void TransferToTrace(int n) {
         if (window) window->ShowFieldText(fn::TraceName, name);
         TraceLegends[static_cast<std::size_t>(n)] = name;
     }
-    WriteCoefficient(rec, window, choice, bullet);
+    WriteCoefficient(n, rec, window, choice, bullet);
     if (!bullet) {
-        SetFieldAndEdit(rec, window, tf::MuzzleVel, ShownMuzzleVel.str());
+        SetTraceField(n, tf::MuzzleVel, ShownMuzzleVel.str());
         rec[tf::Caliber] = ShownCalibreName.str();
         rec[tf::BarrelLen] = ShownBarrel.str();
     }
     rec[tf::Source] = bullet ? "Bullet Library" : "Ammo Library";
-    SetFieldAndEdit(rec, window, tf::Category, bullet ? "Bullet Lib" : "Ammo Lib");
-    SetFieldAndEdit(rec, window, tf::BulletWgt, ShownWeight.str());
+    SetTraceField(n, tf::Category, bullet ? "Bullet Lib" : "Ammo Lib");
+    SetTraceField(n, tf::BulletWgt, ShownWeight.str());
     rec[tf::BulletMfg] = ShownMakerCode.str();
     rec[tf::CatalogNo] = ShownSymbol.str();
     rec[tf::BulletStyle] = ShownShapeName.str();

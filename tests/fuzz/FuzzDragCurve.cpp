@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static TDragTraceData d;
     d = TDragTraceData{};
     BuildDragTable(d, 1);
-    BuildTraceCurve(d, 1);
+    BuildTraceCurve(d, 1, TResultData{});
     SetAltitudeDensity(d, 1);
     InfoTexts(d);
     if (d.TableOK)

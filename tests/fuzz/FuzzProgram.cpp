@@ -88,7 +88,7 @@ void UseFirstDragTable() {
     static TDragTraceData d;
     d = TDragTraceData{};
     BuildDragTable(d, 1);
-    BuildTraceCurve(d, 1);
+    BuildTraceCurve(d, 1, TResultData{});
     if (d.TableOK) DecelerationAt(d, 1, 1120, BandBCAt(d, 1120.27));
     ClearDragTables();
 }

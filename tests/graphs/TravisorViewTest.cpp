@@ -81,7 +81,7 @@ TEST_F(ExploreView, InactiveTracesGetNoTabAndANoticeAfterTheRebuild) {
                            "\"Find\" parameter must be set to either \"Sight Adj (MOA)\" or \"Zeroed Range\"."});
     // No usable trace at all: no tabs, the display tabs off.
     TraceFindModes[2] = fmPointBlank;
-    explore->RefreshView();
+    explore->RefreshView(CurrentResultData());
     EXPECT_EQ(explore->TabSetSelectTrace->count(), 0);
     EXPECT_FALSE(explore->TabSetDisplay->isEnabled());
 }

@@ -303,15 +303,15 @@ TEST_F(DragData, SlopeDensityFactor) {
     // A level range (under a degree) never changes the air.
     TraceSlope[1] = 0.9;
     for (double v : {2900.0, 1500.0, 1100.5})
-        EXPECT_EQ(SlopeDensityFactor(d, 1, v), 1.0) << v;
+        EXPECT_EQ(SlopeDensityFactor(d, 1, v, TResultData{}), 1.0) << v;
     TraceSlope[1] = 30;
     // 2500 f/s is reached 500 ft out, 250 ft higher.
-    EXPECT_NEAR(SlopeDensityFactor(d, 1, 2500), StdDensityAt(1250) / StdDensityAt(1000), 1e-9);
-    EXPECT_NEAR(SlopeDensityFactor(d, 1, 2499.5), StdDensityAt(1000 + 500.5 / 2) / StdDensityAt(1000), 1e-9);
+    EXPECT_NEAR(SlopeDensityFactor(d, 1, 2500, TResultData{}), StdDensityAt(1250) / StdDensityAt(1000), 1e-9);
+    EXPECT_NEAR(SlopeDensityFactor(d, 1, 2499.5, TResultData{}), StdDensityAt(1000 + 500.5 / 2) / StdDensityAt(1000), 1e-9);
     // Faster than the muzzle, at the muzzle, or never reached: 1.
-    EXPECT_EQ(SlopeDensityFactor(d, 1, 3100), 1.0);
-    EXPECT_EQ(SlopeDensityFactor(d, 1, 3000), 1.0);
-    EXPECT_EQ(SlopeDensityFactor(d, 1, 500), 1.0);
+    EXPECT_EQ(SlopeDensityFactor(d, 1, 3100, TResultData{}), 1.0);
+    EXPECT_EQ(SlopeDensityFactor(d, 1, 3000, TResultData{}), 1.0);
+    EXPECT_EQ(SlopeDensityFactor(d, 1, 500, TResultData{}), 1.0);
     // Metric: the altitude is taken in feet.
     MetricUnits = true;
     TraceAltitude[1] = 1000;
@@ -341,7 +341,7 @@ TEST_F(DragData, CurveOfATableInStillStandardAir) {
     // A second band below 2000 f/s with coefficient 0.25.
     SetField(tf::BandVel1, "2000");
     SetField(tf::BandBC2, "0.25");
-    BuildTraceCurve(d, 1);
+    BuildTraceCurve(d, 1, TResultData{});
     const double ratio = 1120.27 / d.SoundSpeed;
     for (int k : {1, 100, 200, 300}) {
         const int vg = (k + 9) * 10;
@@ -364,7 +364,7 @@ TEST_F(DragData, OutsideValuesAreClampedBeforeTheyAreRounded) {
     StillStandardAirTable(folders, d);
     SetField(tf::BandVel1, "1E38");
     SetField(tf::BandBC2, "0.25");
-    BuildTraceCurve(d, 1);
+    BuildTraceCurve(d, 1, TResultData{});
     for (int k : {1, 150, 290}) {
         const int va = d.CurveVelocity[static_cast<std::size_t>(k)];
         EXPECT_NEAR(d.CurveGs[static_cast<std::size_t>(k)], va * LinearRatioValue(va) / (0.25 / d.DensityFactor) / 32.1741,
@@ -373,7 +373,7 @@ TEST_F(DragData, OutsideValuesAreClampedBeforeTheyAreRounded) {
     }
     SetField(tf::WindSpeed, "1E30");
     SetField(tf::WindClock, "12:00");
-    BuildTraceCurve(d, 1);
+    BuildTraceCurve(d, 1, TResultData{});
     const int hi = (d.TableCount + d.TableFirstIndex) * d.TableStep;
     for (int k : {1, 150, 290}) EXPECT_EQ(d.CurveVelocity[static_cast<std::size_t>(k)], hi) << k;
     EXPECT_NE(InfoTexts(d).Wind, "no wind");

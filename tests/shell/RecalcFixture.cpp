@@ -13,7 +13,7 @@ TRefreshRecordingView::TRefreshRecordingView(TViewId id, TViewHost& host, bool* 
                                              std::vector<std::string>& log)
     : TRecordingView(id, host, openFlag, log), log_(log) {}
 
-void TRefreshRecordingView::RefreshView() { log_.push_back(objectName().toStdString() + " RefreshView"); }
+void TRefreshRecordingView::RefreshView(const TResultData&) { log_.push_back(objectName().toStdString() + " RefreshView"); }
 void TRefreshRecordingView::ApplyColors() { log_.push_back(objectName().toStdString() + " ApplyColors"); }
 void TRefreshRecordingView::SightUnitChanged() {
     log_.push_back(objectName().toStdString() + " SightUnitChanged");

@@ -10,7 +10,7 @@
 class TRefreshRecordingView : public TRecordingView {
 public:
     TRefreshRecordingView(TViewId id, TViewHost& host, bool* openFlag, std::vector<std::string>& log);
-    void RefreshView() override;
+    void RefreshView(const TResultData& data) override;
     void ApplyColors() override;
     void SightUnitChanged() override;
 

@@ -4,6 +4,7 @@
 #include "ReportViewFixture.h"
 
 #include "core/FieldLimits.h"
+#include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "views/ChartCtlForm.h"
@@ -180,10 +181,12 @@ TEST_F(ChartViewTest, RebuildsOnActivationOnlyWhenAZeroStepAskedForIt) {
     chart->StringGrid1->SetCell(1, 1, "stale");
     chart->FormActivate();
     EXPECT_EQ(Cell(1, 1), "stale");
-    ChartNeedsRefresh = true;
+    ++ResultData.Generation; // what a zero step gives the results
     chart->FormActivate();
     EXPECT_EQ(Cell(1, 1), "0.0");
-    EXPECT_FALSE(ChartNeedsRefresh);
+    chart->StringGrid1->SetCell(1, 1, "stale");
+    chart->FormActivate();
+    EXPECT_EQ(Cell(1, 1), "stale");
 }
 
 } // namespace

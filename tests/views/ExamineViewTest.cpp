@@ -6,6 +6,7 @@
 
 #include "core/Constants.h"
 #include "core/FieldLimits.h"
+#include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/TraceNumbers.h"
 #include "core/ViewSettings.h"
@@ -215,14 +216,13 @@ TEST_F(ExamineViewTest, ZeroStepsMoveByOneIncrement) {
         ExamineIncrement = c.increment;
         examine->BuildIncrementList();
         examine->FillGrid();
-        ChartNeedsRefresh = ReportNeedsRefresh = GraphNeedsRefresh = TravisorNeedsRefresh = false;
+        const unsigned generation = ResultData.Generation;
         TraceNeedsRecalc[1] = 0;
         const std::string what = std::string(c.zero) + (c.up ? " +" : " -");
         (c.up ? examine->SpeedButton2 : examine->SpeedButton1)->click();
         EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), c.expected) << what;
         EXPECT_EQ(window->Edit(fn::ZeroRange)->text().toStdString(), c.expected) << what;
-        EXPECT_TRUE(ChartNeedsRefresh && ReportNeedsRefresh && GraphNeedsRefresh && TravisorNeedsRefresh)
-            << what;
+        EXPECT_GT(ResultData.Generation, generation) << what; // the other views draw again
         const bool moved = std::string(c.zero) != c.expected;
         EXPECT_EQ(TraceNeedsRecalc[1], moved ? 2 : 0) << what;
         if (!moved) continue;

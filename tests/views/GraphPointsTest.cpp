@@ -47,7 +47,7 @@ protected:
         RangeScale = scale;
         GraphRange = range;
         GraphPointsType = 99;
-        PreparePoints();
+        PreparePoints(CurrentResultData());
     }
     float P(int j) const { return GraphPoints[1][static_cast<std::size_t>(j)]; }
 
@@ -152,17 +152,17 @@ TEST_F(GraphPointsTest, FailedTraceGivesAnEmptyCurveAndEarlyEndsShortenIt) {
 TEST_F(GraphPointsTest, RebuildsOnlyWhenWhatThePointsDependOnChanged) {
     Build(gtVelocity, 4, 0);
     EXPECT_EQ(computations, 1);
-    PreparePoints(); // nothing changed
+    PreparePoints(CurrentResultData()); // nothing changed
     EXPECT_EQ(computations, 1);
     MOADrop = true; // the box of another type
-    PreparePoints();
+    PreparePoints(CurrentResultData());
     EXPECT_EQ(computations, 2);
     GraphRange = 3;
-    PreparePoints();
+    PreparePoints(CurrentResultData());
     EXPECT_EQ(computations, 3);
     EXPECT_EQ(RangePart, 4);
     GraphMagnify = 3; // the magnification reads the same points
-    PreparePoints();
+    PreparePoints(CurrentResultData());
     EXPECT_EQ(computations, 3);
     EXPECT_EQ(MagnifyLevel, 4);
 }
@@ -184,7 +184,7 @@ TEST_F(GraphPointsTest, StepSettingsComeBackAfterAnException) {
         throw std::runtime_error("engine");
     });
     GraphType = gtVelocity;
-    EXPECT_THROW(BuildPoints(), std::runtime_error);
+    EXPECT_THROW(BuildPoints(CurrentResultData()), std::runtime_error);
     EXPECT_DOUBLE_EQ(RangeStepFt, 3);
     EXPECT_EQ(RangeStepCount, 1000);
 }

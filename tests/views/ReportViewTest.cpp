@@ -4,6 +4,7 @@
 #include "ReportViewFixture.h"
 
 #include "core/DesktopSettings.h"
+#include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "platform/Colors.h"
@@ -162,11 +163,15 @@ TEST_F(ReportViewTest, ActivationRebuildsWhatOtherViewsChanged) {
     EXPECT_EQ(CellAt("Path", 0), "----");
     // Another view changed the traces without a recalculation.
     ResultVelocity[1][100] = 1234.0;
-    ReportNeedsRefresh = true;
+    ++ResultData.Generation;
     area->setActiveSubWindow(nullptr);
     area->setActiveSubWindow(report->Window());
     EXPECT_EQ(CellAt("Velocity", 100), "1234");
-    EXPECT_FALSE(ReportNeedsRefresh);
+    // Drawn once: the next activation keeps the grid.
+    ResultVelocity[1][100] = 1235.0;
+    area->setActiveSubWindow(nullptr);
+    area->setActiveSubWindow(report->Window());
+    EXPECT_EQ(CellAt("Velocity", 100), "1234");
 }
 
 TEST_F(ReportViewTest, ControlsDialogAppliesOrCancels) {

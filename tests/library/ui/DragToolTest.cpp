@@ -5,6 +5,7 @@
 
 #include "core/DesktopSettings.h"
 #include "core/DragTables.h"
+#include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
@@ -261,7 +262,7 @@ TEST_F(DragTool, AFailedTableInTheBoxAndTheLegend) {
     // The plot lists it, without points; a refresh does not.
     EXPECT_EQ(LegendTitles().size(), 2u);
     EXPECT_EQ(Curve(2).size(), 0);
-    tool->RefreshView();
+    tool->RefreshView(CurrentResultData());
     EXPECT_EQ(LegendTitles().size(), 1u);
     // Not printed either: its box is unchecked.
     EXPECT_EQ(tool->TrackMax, 5850);

@@ -1,0 +1,67 @@
+#include "ZeroStep.h"
+
+#include "DerivedColumns.h"
+#include "EngineState.h"
+#include "RangeSteps.h"
+#include "ResultData.h"
+#include "SharedState.h"
+#include "SightSolutions.h"
+#include "TraceNumbers.h"
+
+namespace {
+
+constexpr double ZeroFloor = 10; // "-" never goes below 10 range units
+
+// The zero range one increment below or above `old`, or `old` when there is none.
+double SteppedZero(float old, bool up, int columns, int step) {
+    if (up) {
+        for (int c = 0; c <= columns; ++c)
+            if (c * step > old) return c * step;
+    } else {
+        for (int c = columns; c >= 1; --c)
+            if (c * step < old && c * step >= ZeroFloor) return c * step;
+    }
+    return old;
+}
+
+// Solves the sight adjustment of trace t for a new zero range; a failed solve puts the
+// trace back as it was.
+bool SolveForZero(std::size_t t, double zero) {
+    const double oldZero = TraceZeroRange[t];
+    const double oldSightAdj = TraceSightAdj[t];
+    const TTraceResultRow path = ResultPath[t];
+    const TTraceResultRow cdfc = ResultCDFC[t];
+    TraceZeroRange[t] = zero;
+    ErrorCode = 0;
+    FindSightAdj();
+    if (ErrorCode == 0) {
+        CalcCDFC();
+        return true;
+    }
+    TraceZeroRange[t] = oldZero;
+    TraceSightAdj[t] = oldSightAdj;
+    ResultPath[t] = path;
+    ResultCDFC[t] = cdfc;
+    return false;
+}
+
+} // namespace
+
+std::array<bool, 4> StepZeroRanges(bool up, int columns, int step) {
+    std::array<bool, 4> moved{};
+    const int last = RangeRowCount();
+    for (std::size_t t = 1; t <= 3; ++t) {
+        if (!TraceActive[t] || last < 0 || last >= ResultStepCount ||
+            !(ResultVelocity[t][static_cast<std::size_t>(last)] > 0))
+            continue;
+        CurrentTrace = static_cast<int>(t);
+        const float old = static_cast<float>(TraceZeroRange[t]);
+        const double zero = SteppedZero(old, up, columns, step);
+        if (zero == old || !SolveForZero(t, zero)) continue;
+        TraceNeedsRecalc[t] = 2; // its next computation treats the inputs as changed
+        ResultData.SightAdj[t] = TraceSightAdj[t];
+        moved[t] = true;
+    }
+    ++ResultData.Generation;
+    return moved;
+}
