@@ -3,6 +3,7 @@
 // flags and the view settings carried in the restart settings record. The views
 // themselves own what they draw; these values only travel. One record whose members
 // start at their start-up values, so that one assignment brings the whole of it back.
+#include "GenRtn.h"
 #include "ShortString.h"
 
 #include <array>
@@ -36,9 +37,15 @@ struct TViewState {
     // Deflections shown as angles in the sight-adjust unit instead of lengths, by all views.
     bool MOACDFC = false, MOADrop = false, MOAPath = false, MOAWindDrift = false;
     TPlacement ReportPlacement{20, 60, 470, 293};
+    // Not kept between runs: the first row of the report's table, counted in intervals from
+    // range 0, and the first range of the zero chart's window (1 = the first interval).
+    int ReportStart = 0;
+    int ChartStart = 1;
 
     // Pictures printed in colour; in monochrome every drawing colour is black.
     bool PrintInColor = true;
+    // True while a picture is being drawn for the printer.
+    bool DrawForPrinter = false;
     std::array<std::array<float, 101>, 4> GraphPoints{}; // [1..3][0..100]
 
     // ---- Classic graph settings (colours are ColorIndex values) ----
@@ -50,6 +57,11 @@ struct TViewState {
     ShortString<55> GraphTitle = "Bullet Velocity";
     int GraphPrintSize = 2;
     float GraphPrintLeft = 2.0f, GraphPrintTop = 2.0f;
+    // The background the graph is drawn on: the graph window colour on the screen, white on
+    // the printer. Symbols are filled with it.
+    TColor GraphPaperColor = 0xFFFFFF;
+    // The printer has more than 380 dots per inch: grid dots become small squares.
+    bool PrinterHighRes = false;
 
     // ---- Projectile library ----
     int DrawnLoadRecord = 0, DrawnCaseCalibre = 0, DrawnBulletRecord = 0;
@@ -95,7 +107,10 @@ inline auto& MOADrop = ViewState.MOADrop;
 inline auto& MOAPath = ViewState.MOAPath;
 inline auto& MOAWindDrift = ViewState.MOAWindDrift;
 inline auto& ReportPlacement = ViewState.ReportPlacement;
+inline auto& ReportStart = ViewState.ReportStart;
+inline auto& ChartStart = ViewState.ChartStart;
 inline auto& PrintInColor = ViewState.PrintInColor;
+inline auto& DrawForPrinter = ViewState.DrawForPrinter;
 inline auto& GraphPoints = ViewState.GraphPoints;
 inline auto& GraphType = ViewState.GraphType;
 inline auto& GraphRange = ViewState.GraphRange;
@@ -114,6 +129,8 @@ inline auto& GraphTitle = ViewState.GraphTitle;
 inline auto& GraphPrintSize = ViewState.GraphPrintSize;
 inline auto& GraphPrintLeft = ViewState.GraphPrintLeft;
 inline auto& GraphPrintTop = ViewState.GraphPrintTop;
+inline auto& GraphPaperColor = ViewState.GraphPaperColor;
+inline auto& PrinterHighRes = ViewState.PrinterHighRes;
 inline auto& DrawnLoadRecord = ViewState.DrawnLoadRecord;
 inline auto& DrawnCaseCalibre = ViewState.DrawnCaseCalibre;
 inline auto& DrawnBulletRecord = ViewState.DrawnBulletRecord;

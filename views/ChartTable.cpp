@@ -4,8 +4,6 @@
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 
-int ChartStart = 1;
-
 namespace {
 
 constexpr int ChartMaxSize = 10;

@@ -8,10 +8,6 @@
 
 #include <string>
 
-// The first range of the chart's window counted in intervals (1 = the first interval);
-// not kept between runs.
-extern int ChartStart;
-
 struct TChartWindow {
     TRangeIntervals intervals;
     int start = 1; // first range in intervals

@@ -5,8 +5,6 @@
 
 #include <array>
 
-bool DrawForPrinter = false;
-
 namespace {
 
 constexpr TColor Rgb(unsigned r, unsigned g, unsigned b) {

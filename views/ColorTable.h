@@ -3,6 +3,7 @@
 // by code, the conversions between code, name and colour value, and the rule that
 // turns colours black while a picture is drawn for the printer.
 #include "core/GenRtn.h"
+#include "core/ViewState.h"
 
 #include <string>
 
@@ -10,9 +11,6 @@ using ColorIndex = int; // 0..34
 
 inline constexpr int ColorCount = 35;
 inline constexpr ColorIndex NoColorIndex = 255; // a name that matches no colour
-
-// True while a picture is being drawn for the printer.
-extern bool DrawForPrinter;
 
 // The colour of a code: black for a code outside 0..34. While drawing for the printer,
 // monochrome printing gives black for every code and colour printing turns white black.

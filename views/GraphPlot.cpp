@@ -10,9 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-TColor GraphPaperColor = 0xFFFFFF;
-bool PrinterHighRes = false;
-
 namespace {
 
 int RoundHalfEven(double v) {

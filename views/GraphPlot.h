@@ -5,12 +5,7 @@
 // offsets and the printer flags differ.
 #include "GraphAxis.h"
 #include "core/GenRtn.h"
-
-// The background the graph is drawn on: the graph window colour on the screen, white on
-// the printer. Symbols are filled with it.
-extern TColor GraphPaperColor;
-// The printer has more than 380 dots per inch: grid dots become small squares.
-extern bool PrinterHighRes;
+#include "core/ViewState.h"
 
 // The whole body: x labels, axes frame, y axis (with the grid), curves and symbols. Returns
 // the axis it drew, which the crosshair readout uses.

@@ -3,6 +3,7 @@
 
 #include "core/Constants.h"
 #include "core/EngineState.h"
+#include "core/ProgramState.h"
 #include "core/ResultQuantities.h"
 #include "core/SharedState.h"
 #include "core/TraceComputation.h"
@@ -11,16 +12,11 @@
 #include <algorithm>
 #include <cmath>
 
-std::array<int, 4> LastPoint{};
-int FirstPoint = 0;
-int RangePart = 1;
-int MagnifyLevel = 2;
-std::array<bool, ResultQuantityCount> PointsAngles{};
-std::array<int, 4> PlottedTrace{};
-std::array<ColorIndex, 4> PlottedColor{};
-int PlottedCount = 0;
+TGraphPointsState GraphPointsState;
 
 namespace {
+
+const TStateReset resetGraphPoints{[] { GraphPointsState = {}; }};
 
 TScratchCompute ScratchCompute;
 

@@ -21,21 +21,37 @@ enum TGraphType : int {
     gtTOF = 5, gtVelocity = 6, gtWindDrift = 7, gtZeroAdj = 8
 };
 
-// Last valid point of each trace's curve [1..3]: 100, less where the trajectory ended,
-// 0 after a failure mark (an empty curve), -1 when it ended before the shown part.
-extern std::array<int, 4> LastPoint;
-// First point that is drawn: 0, or past the muzzle where an angle has no meaning there.
-extern int FirstPoint;
-// GraphRange + 1 as the points were built for: 1 full range, 2 first, 3 middle, 4 last half.
-extern int RangePart;
-// GraphMagnify + 1, read by the plot.
-extern int MagnifyLevel;
-// The angle flags of the record the points were built from, by quantity code.
-extern std::array<bool, ResultQuantityCount> PointsAngles;
-// The traces drawn [1..3] (1 = drawn), their colours and how many there are.
-extern std::array<int, 4> PlottedTrace;
-extern std::array<ColorIndex, 4> PlottedColor;
-extern int PlottedCount;
+// How the points were built and which traces they draw: one record, reset with the
+// program's state.
+struct TGraphPointsState {
+    // Last valid point of each trace's curve [1..3]: 100, less where the trajectory ended,
+    // 0 after a failure mark (an empty curve), -1 when it ended before the shown part.
+    std::array<int, 4> LastPoint{};
+    // First point that is drawn: 0, or past the muzzle where an angle has no meaning there.
+    int FirstPoint = 0;
+    // GraphRange + 1 as the points were built for: 1 full range, 2 first, 3 middle, 4 last half.
+    int RangePart = 1;
+    // GraphMagnify + 1, read by the plot.
+    int MagnifyLevel = 2;
+    // The angle flags of the record the points were built from, by quantity code.
+    std::array<bool, ResultQuantityCount> PointsAngles{};
+    // The traces drawn [1..3] (1 = drawn), their colours and how many there are.
+    std::array<int, 4> PlottedTrace{};
+    std::array<ColorIndex, 4> PlottedColor{};
+    int PlottedCount = 0;
+    bool operator==(const TGraphPointsState&) const = default;
+};
+extern TGraphPointsState GraphPointsState;
+
+// The program-wide names of the members, as the rest of the program uses them.
+inline auto& LastPoint = GraphPointsState.LastPoint;
+inline auto& FirstPoint = GraphPointsState.FirstPoint;
+inline auto& RangePart = GraphPointsState.RangePart;
+inline auto& MagnifyLevel = GraphPointsState.MagnifyLevel;
+inline auto& PointsAngles = GraphPointsState.PointsAngles;
+inline auto& PlottedTrace = GraphPointsState.PlottedTrace;
+inline auto& PlottedColor = GraphPointsState.PlottedColor;
+inline auto& PlottedCount = GraphPointsState.PlottedCount;
 
 // Whether a graph type is shown as an angle in the sight-adjust unit by the record.
 bool GraphTypeIsAngular(const TResultData& data, int type);

@@ -3,24 +3,18 @@
 // differ.
 #include "Graphic.h"
 
+#include "core/ProgramState.h"
 #include "shell/PrintDispatch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-TCanvas* GraphCanvas = nullptr;
-TCanvas* PictureCanvas = nullptr;
-float GraphScaleX = 1, GraphScaleY = 1;
-float PictureScaleX = 1, PictureScaleY = 1;
-int DrawOffsetX = 0, DrawOffsetY = 0;
-int DrawPosX = 0, DrawPosY = 0;
-QFont GraphFont;
-ColorIndex GraphTextColor = 0;
-ColorIndex PictureTextColor = 0;
-ColorIndex PictureStyledTextColor = 0;
+TDrawKitState DrawKit;
 
 namespace {
+
+const TStateReset resetDrawKit{[] { DrawKit = {}; }};
 
 constexpr TColor FixedWhite = 0xFFFFFF;
 constexpr ColorIndex CrosshairColor = 15;

@@ -12,18 +12,38 @@
 #include <QFont>
 #include <string>
 
-// ---- Shared state ----
-extern TCanvas* GraphCanvas;               // the classic graph's picture, or the printer's page
-extern TCanvas* PictureCanvas;             // the library view's picture, or a bitmap while printing
-extern float GraphScaleX, GraphScaleY;     // device pixels per logical unit
-extern float PictureScaleX, PictureScaleY; // device pixels per logical unit (1 on the screen)
-extern int DrawOffsetX, DrawOffsetY;       // logical offsets added before scaling (margins)
-extern int DrawPosX, DrawPosY;             // logical end of the last line, move or plot
-// The font GraphText puts on the graph canvas before each text (the graph's font in bold).
-extern QFont GraphFont;
-extern ColorIndex GraphTextColor;         // colour of the graph texts
-extern ColorIndex PictureTextColor;       // colour of plain picture texts
-extern ColorIndex PictureStyledTextColor; // colour of bold, italic or underlined picture texts
+// ---- Shared state: one record, reset with the program's state ----
+struct TDrawKitState {
+    TCanvas* GraphCanvas = nullptr;              // the classic graph's picture, or the printer's page
+    TCanvas* PictureCanvas = nullptr;            // the library view's picture, or a bitmap while printing
+    float GraphScaleX = 1, GraphScaleY = 1;      // device pixels per logical unit
+    float PictureScaleX = 1, PictureScaleY = 1;  // device pixels per logical unit (1 on the screen)
+    int DrawOffsetX = 0, DrawOffsetY = 0;        // logical offsets added before scaling (margins)
+    int DrawPosX = 0, DrawPosY = 0;              // logical end of the last line, move or plot
+    // The font GraphText puts on the graph canvas before each text (the graph's font in bold).
+    QFont GraphFont{};
+    ColorIndex GraphTextColor = 0;         // colour of the graph texts
+    ColorIndex PictureTextColor = 0;       // colour of plain picture texts
+    ColorIndex PictureStyledTextColor = 0; // colour of bold, italic or underlined picture texts
+    bool operator==(const TDrawKitState&) const = default;
+};
+extern TDrawKitState DrawKit;
+
+// The program-wide names of the members, as the rest of the program uses them.
+inline auto& GraphCanvas = DrawKit.GraphCanvas;
+inline auto& PictureCanvas = DrawKit.PictureCanvas;
+inline auto& GraphScaleX = DrawKit.GraphScaleX;
+inline auto& GraphScaleY = DrawKit.GraphScaleY;
+inline auto& PictureScaleX = DrawKit.PictureScaleX;
+inline auto& PictureScaleY = DrawKit.PictureScaleY;
+inline auto& DrawOffsetX = DrawKit.DrawOffsetX;
+inline auto& DrawOffsetY = DrawKit.DrawOffsetY;
+inline auto& DrawPosX = DrawKit.DrawPosX;
+inline auto& DrawPosY = DrawKit.DrawPosY;
+inline auto& GraphFont = DrawKit.GraphFont;
+inline auto& GraphTextColor = DrawKit.GraphTextColor;
+inline auto& PictureTextColor = DrawKit.PictureTextColor;
+inline auto& PictureStyledTextColor = DrawKit.PictureStyledTextColor;
 
 // Text alignment and style arguments.
 inline constexpr int TextAlignLeft = 0;

@@ -8,8 +8,6 @@
 const std::array<ShortString<10>, ResultQuantityCount> ReportHeadingNames = {
     "CDFC", "Drop", "Energy", "Mntum", "Path", "TOF", "Velocity", "Drift", "Zero Adj"};
 
-int ReportStart = 0;
-
 std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& order) {
     std::vector<int> columns;
     for (int position = 1; position <= ResultQuantityCount; ++position)

@@ -4,6 +4,7 @@
 // taken from the result arrays. No widgets: the view and its printed page share it.
 #include "core/ResultData.h"
 #include "core/ShortString.h"
+#include "core/ViewState.h"
 
 #include <array>
 #include <string>
@@ -11,9 +12,6 @@
 
 // The grid heading of each quantity.
 extern const std::array<ShortString<10>, ResultQuantityCount> ReportHeadingNames;
-
-// First row of the table, counted in intervals from range 0 (not kept between runs).
-extern int ReportStart;
 
 // The shown quantities in column order, from column positions per quantity (0 = hidden).
 std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& order);

@@ -7,6 +7,7 @@
 #include "core/DesktopSettings.h"
 #include "core/Host.h"
 #include "core/PrintState.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
@@ -36,12 +37,11 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-int SelectedAmmoRecord = 0, SelectedBulletRecord = 0;
-bool AbSuppressBoxClick = true;
-bool AbShowHelpHint = false;
-bool AbGridClickBusy = false;
+TAbDataState AbDataState;
 
 namespace {
+
+const TStateReset resetAbData{[] { AbDataState = {}; }};
 
 constexpr THelpContext HelpContextAbData = 80_help;
 constexpr THelpContext HelpContextDoppler = 137_help;

@@ -4,11 +4,22 @@
 // mode and the shown records survive closing and reopening the view; the transfer and
 // the printed page read the shown record from here.
 
-// Record number shown in ammo and in bullet mode; 0: none.
-extern int SelectedAmmoRecord, SelectedBulletRecord;
-// The check box's click handler does nothing while set (the view sets the box itself).
-extern bool AbSuppressBoxClick;
-// The "Press F1" line is still to be written (the first opening in a run).
-extern bool AbShowHelpHint;
-// A result-grid click is being handled.
-extern bool AbGridClickBusy;
+struct TAbDataState {
+    // Record number shown in ammo and in bullet mode; 0: none.
+    int SelectedAmmoRecord = 0, SelectedBulletRecord = 0;
+    // The check box's click handler does nothing while set (the view sets the box itself).
+    bool AbSuppressBoxClick = true;
+    // The "Press F1" line is still to be written (the first opening in a run).
+    bool AbShowHelpHint = false;
+    // A result-grid click is being handled.
+    bool AbGridClickBusy = false;
+    bool operator==(const TAbDataState&) const = default;
+};
+extern TAbDataState AbDataState;
+
+// The program-wide names of the members, as the rest of the program uses them.
+inline auto& SelectedAmmoRecord = AbDataState.SelectedAmmoRecord;
+inline auto& SelectedBulletRecord = AbDataState.SelectedBulletRecord;
+inline auto& AbSuppressBoxClick = AbDataState.AbSuppressBoxClick;
+inline auto& AbShowHelpHint = AbDataState.AbShowHelpHint;
+inline auto& AbGridClickBusy = AbDataState.AbGridClickBusy;

@@ -5,6 +5,7 @@
 #include "BulletPicture.h"
 #include "CasePictureState.h"
 #include "core/Host.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "library/InitDatabase.h"
@@ -14,14 +15,11 @@
 #include <algorithm>
 #include <cmath>
 
-std::array<TCasePoint, 14> CaseOutlineR, CaseOutlineL;
-int CaseBaseY = 299;
-bool NoRoomForD = false;
-int DimLevel = 0;
-std::array<int, 10> DimLetterShown{};
-std::array<float, 10> CaseLetterValues{};
+TCaseDrawingState CaseDrawingState;
 
 namespace {
+
+const TStateReset resetCaseDrawing{[] { CaseDrawingState = {}; }};
 
 constexpr int Purple = 5, Navy = 1, Green = 2;
 

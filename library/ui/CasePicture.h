@@ -24,11 +24,25 @@ void FindCalibreName(const std::string& calibreSearchText);
 // ---- The case drawing's state, kept for the legend and for inspection ----
 struct TCasePoint {
     int x = 0, y = 0;
+    bool operator==(const TCasePoint&) const = default;
 };
-// The right and left halves of the outline, base centre (0) to mouth centre (13).
-extern std::array<TCasePoint, 14> CaseOutlineR, CaseOutlineL;
-extern int CaseBaseY;                          // the base line
-extern bool NoRoomForD;                        // a short-bodied long case leaves no room for the letter D
-extern int DimLevel;                           // dimension columns used
-extern std::array<int, 10> DimLetterShown;     // [1..9] = A..I drawn
-extern std::array<float, 10> CaseLetterValues; // [1..9] inches
+struct TCaseDrawingState {
+    // The right and left halves of the outline, base centre (0) to mouth centre (13).
+    std::array<TCasePoint, 14> CaseOutlineR{}, CaseOutlineL{};
+    int CaseBaseY = 299;                      // the base line
+    bool NoRoomForD = false;                  // a short-bodied long case leaves no room for the letter D
+    int DimLevel = 0;                         // dimension columns used
+    std::array<int, 10> DimLetterShown{};     // [1..9] = A..I drawn
+    std::array<float, 10> CaseLetterValues{}; // [1..9] inches
+    bool operator==(const TCaseDrawingState&) const = default;
+};
+extern TCaseDrawingState CaseDrawingState;
+
+// The program-wide names of the members, as the rest of the program uses them.
+inline auto& CaseOutlineR = CaseDrawingState.CaseOutlineR;
+inline auto& CaseOutlineL = CaseDrawingState.CaseOutlineL;
+inline auto& CaseBaseY = CaseDrawingState.CaseBaseY;
+inline auto& NoRoomForD = CaseDrawingState.NoRoomForD;
+inline auto& DimLevel = CaseDrawingState.DimLevel;
+inline auto& DimLetterShown = CaseDrawingState.DimLetterShown;
+inline auto& CaseLetterValues = CaseDrawingState.CaseLetterValues;

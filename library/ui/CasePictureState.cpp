@@ -1,6 +1,7 @@
 // The shared state of the library pictures, the clearing of their areas and the coin.
 #include "CasePictureState.h"
 
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "library/LibraryFiles.h"
 #include "views/Graphic.h"
@@ -10,23 +11,11 @@
 
 TLibraryPictureHost* LibraryPictureHost = nullptr;
 
-TColor PictureBackColor = 0xFFFFFF;
-bool LibLabelsDrawn = false, LibValuesDrawn = false, BcTableDrawn = false;
-int MagnifiedLoadRecord = 0;
-int CachedAmmoStyleRecord = 0, CachedBulletStyleRecord = 0;
-float InchPerUnit = 0.007f, InchPerUnitX = 0.007f, InchPerUnitY = 0.007f;
-int CaseCentreX = 351;
-int NeckWidthUnits = 35;
-int LegendX = 0, LegendEstY = 0, LegendLenY = 0;
-ShortString<30> ShownCalibreName;
+TCasePictureState CasePictureState;
 
-ShortString<20> ShownSymbol;
-ShortString<3> ShownMakerCode;
-ShortString<15> ShownShapeName;
-ShortString<5> ShownMuzzleVel, ShownWeight, ShownBarrel, ShownG1Bc, ShownG7Bc, ShownCustomBc,
-    ShownBulletLength, ShownBulletDia;
-ShortString<8> ShownCustomDragName;
-bool ShownLengthEstimated = false;
+namespace {
+const TStateReset resetCasePicture{[] { CasePictureState = {}; }};
+} // namespace
 
 void FillPictureBackground(int x1, int y1, int x2, int y2) {
     if (!PictureCanvas) return;

@@ -24,30 +24,66 @@ class TLibraryPictureHost {
 };
 extern TLibraryPictureHost* LibraryPictureHost;
 
-// ---- Picture state (program-wide, reset by the view whenever it clears the picture) ----
-extern TColor PictureBackColor; // the view's window colour on the screen, white while printing
-extern bool LibLabelsDrawn;     // the labels of the text block are on the canvas
-extern bool LibValuesDrawn;     // values are in the text block and are erased before new ones
-extern bool BcTableDrawn;       // the multiple-coefficient table is on the canvas
-extern int MagnifiedLoadRecord; // load whose bullet is drawn magnified (forces a redraw), or 0
-extern int CachedAmmoStyleRecord, CachedBulletStyleRecord; // style records read last, 0 none
+// The pictures' state in one record, reset with the program's state.
+struct TCasePictureState {
+    // ---- Picture state (reset by the view whenever it clears the picture) ----
+    TColor PictureBackColor = 0xFFFFFF; // the view's window colour on the screen, white while printing
+    bool LibLabelsDrawn = false;        // the labels of the text block are on the canvas
+    bool LibValuesDrawn = false;        // values are in the text block and are erased before new ones
+    bool BcTableDrawn = false;          // the multiple-coefficient table is on the canvas
+    int MagnifiedLoadRecord = 0;        // load whose bullet is drawn magnified (forces a redraw), or 0
+    int CachedAmmoStyleRecord = 0, CachedBulletStyleRecord = 0; // style records read last, 0 none
 
-// Scale and place of the case and of the coin.
-extern float InchPerUnit, InchPerUnitX, InchPerUnitY; // inches per picture unit
-extern int CaseCentreX;                               // centre line of the case and of the coin
-extern int NeckWidthUnits; // the case's neck in units: the load's bullet width when not magnified
-// Where the bullet picture writes the load bullet's "Est." and "Len=" lines in the legend.
-extern int LegendX, LegendEstY, LegendLenY;
-extern ShortString<30> ShownCalibreName;
+    // Scale and place of the case and of the coin.
+    float InchPerUnit = 0.007f, InchPerUnitX = 0.007f, InchPerUnitY = 0.007f; // inches per picture unit
+    int CaseCentreX = 351;   // centre line of the case and of the coin
+    int NeckWidthUnits = 35; // the case's neck in units: the load's bullet width when not magnified
+    // Where the bullet picture writes the load bullet's "Est." and "Len=" lines in the legend.
+    int LegendX = 0, LegendEstY = 0, LegendLenY = 0;
+    ShortString<30> ShownCalibreName{};
 
-// ---- The shown record's texts, read by the transfer into a trace ----
-extern ShortString<20> ShownSymbol;
-extern ShortString<3> ShownMakerCode;
-extern ShortString<15> ShownShapeName;
-extern ShortString<5> ShownMuzzleVel, ShownWeight, ShownBarrel, ShownG1Bc, ShownG7Bc, ShownCustomBc,
-    ShownBulletLength, ShownBulletDia;
-extern ShortString<8> ShownCustomDragName;
-extern bool ShownLengthEstimated;
+    // ---- The shown record's texts, read by the transfer into a trace ----
+    ShortString<20> ShownSymbol{};
+    ShortString<3> ShownMakerCode{};
+    ShortString<15> ShownShapeName{};
+    ShortString<5> ShownMuzzleVel{}, ShownWeight{}, ShownBarrel{}, ShownG1Bc{}, ShownG7Bc{}, ShownCustomBc{},
+        ShownBulletLength{}, ShownBulletDia{};
+    ShortString<8> ShownCustomDragName{};
+    bool ShownLengthEstimated = false;
+    bool operator==(const TCasePictureState&) const = default;
+};
+extern TCasePictureState CasePictureState;
+
+// The program-wide names of the members, as the rest of the program uses them.
+inline auto& PictureBackColor = CasePictureState.PictureBackColor;
+inline auto& LibLabelsDrawn = CasePictureState.LibLabelsDrawn;
+inline auto& LibValuesDrawn = CasePictureState.LibValuesDrawn;
+inline auto& BcTableDrawn = CasePictureState.BcTableDrawn;
+inline auto& MagnifiedLoadRecord = CasePictureState.MagnifiedLoadRecord;
+inline auto& CachedAmmoStyleRecord = CasePictureState.CachedAmmoStyleRecord;
+inline auto& CachedBulletStyleRecord = CasePictureState.CachedBulletStyleRecord;
+inline auto& InchPerUnit = CasePictureState.InchPerUnit;
+inline auto& InchPerUnitX = CasePictureState.InchPerUnitX;
+inline auto& InchPerUnitY = CasePictureState.InchPerUnitY;
+inline auto& CaseCentreX = CasePictureState.CaseCentreX;
+inline auto& NeckWidthUnits = CasePictureState.NeckWidthUnits;
+inline auto& LegendX = CasePictureState.LegendX;
+inline auto& LegendEstY = CasePictureState.LegendEstY;
+inline auto& LegendLenY = CasePictureState.LegendLenY;
+inline auto& ShownCalibreName = CasePictureState.ShownCalibreName;
+inline auto& ShownSymbol = CasePictureState.ShownSymbol;
+inline auto& ShownMakerCode = CasePictureState.ShownMakerCode;
+inline auto& ShownShapeName = CasePictureState.ShownShapeName;
+inline auto& ShownMuzzleVel = CasePictureState.ShownMuzzleVel;
+inline auto& ShownWeight = CasePictureState.ShownWeight;
+inline auto& ShownBarrel = CasePictureState.ShownBarrel;
+inline auto& ShownG1Bc = CasePictureState.ShownG1Bc;
+inline auto& ShownG7Bc = CasePictureState.ShownG7Bc;
+inline auto& ShownCustomBc = CasePictureState.ShownCustomBc;
+inline auto& ShownBulletLength = CasePictureState.ShownBulletLength;
+inline auto& ShownBulletDia = CasePictureState.ShownBulletDia;
+inline auto& ShownCustomDragName = CasePictureState.ShownCustomDragName;
+inline auto& ShownLengthEstimated = CasePictureState.ShownLengthEstimated;
 
 // ---- The picture's areas (logical units; right and bottom edges excluded) ----
 // The middle area holds a load's bullet, the right area the case (or, in bullet mode, the

@@ -11,5 +11,4 @@ inline void ResetToStartState() {
     FillRangeScaleTables();
     SetUnitLabels();
     SelectSightUnit();
-    ReportStart = 0;
 }

@@ -1,0 +1,93 @@
+// The one reset brings every program-wide record back to a freshly built one. The records
+// are filled byte by byte, once with zeros and once with ones, so that every field, whatever
+// its start-up value, differs from it in one of the two passes, and a field added to a record
+// later is covered without a change here. The records that hold texts of the standard
+// library or Qt, which cannot be filled that way, get a value in every field by hand; the
+// shared state is covered by a whole session (tests/shell/ResetStateTest.cpp).
+#include "core/EngineState.h"
+#include "core/ProgramState.h"
+#include "core/RecalcState.h"
+#include "core/TraceNumbers.h"
+#include "core/ViewSettings.h"
+#include "core/ViewState.h"
+#include "library/ui/AbDataState.h"
+#include "library/ui/CasePicture.h"
+#include "library/ui/CasePictureState.h"
+#include "support/TestApplication.h"
+#include "tracefiles/TraceDatabase.h"
+#include "tracefiles/TraceRecord.h"
+#include "views/DrawCanvas.h"
+#include "views/GraphPoints.h"
+#include "views/Graphic.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <type_traits>
+
+namespace {
+
+// Every byte of the record set to `fill`: zeros and ones are valid values of every field
+// type these records hold (flags, numbers, pointers, enums of a fixed type, texts of
+// length 0 or 1).
+template <class T> void Fill(T& record, unsigned char fill) {
+    static_assert(std::is_trivially_copyable_v<T>, "a record filled byte by byte");
+    std::memset(static_cast<void*>(&record), fill, sizeof(T));
+}
+
+template <class T> bool AtStartUp(const T& record) {
+    static const T fresh{};
+    return record == fresh;
+}
+
+void FillEveryRecord(unsigned char fill) {
+    Fill(ViewState, fill);
+    Fill(ViewSettings, fill);
+    Fill(EngineState, fill);
+    Fill(TraceNumberState, fill);
+    Fill(RecalcState, fill);
+    Fill(GraphPointsState, fill);
+    Fill(CasePictureState, fill);
+    Fill(CaseDrawingState, fill);
+    Fill(AbDataState, fill);
+    Fill(TraceLegacyValues, fill);
+}
+
+TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
+    EnsureTestApplication("app_tests");
+    static TCanvas canvas;
+    for (const unsigned char fill : {0x00, 0x01}) {
+        FillEveryRecord(fill);
+        ASSERT_FALSE(AtStartUp(ViewState)) << int(fill);
+        ASSERT_FALSE(AtStartUp(ViewSettings)) << int(fill);
+        DrawKit = {&canvas, &canvas, 3, 4, 5, 6, 7, 8, 9, 10, QFont("Arial", 31), 11, 12, 13};
+        TraceFileRecordCount = 7;
+        TraceCategoryList = TraceRecordCategories = TraceRecordNames = MarkedTraceRecords = {"Varmint"};
+        TraceSaveMode = smAsk;
+        TraceWasNew = true;
+        TracesSaved = 3;
+        ScratchUnitsMetric = true;
+
+        ResetProgramState();
+
+        EXPECT_TRUE(AtStartUp(ViewState)) << int(fill);
+        EXPECT_TRUE(AtStartUp(ViewSettings)) << int(fill);
+        EXPECT_TRUE(AtStartUp(EngineState)) << int(fill);
+        EXPECT_TRUE(AtStartUp(TraceNumberState)) << int(fill);
+        EXPECT_TRUE(AtStartUp(RecalcState)) << int(fill);
+        EXPECT_TRUE(AtStartUp(GraphPointsState)) << int(fill);
+        EXPECT_TRUE(AtStartUp(CasePictureState)) << int(fill);
+        EXPECT_TRUE(AtStartUp(CaseDrawingState)) << int(fill);
+        EXPECT_TRUE(AtStartUp(AbDataState)) << int(fill);
+        EXPECT_TRUE(AtStartUp(TraceLegacyValues)) << int(fill);
+        EXPECT_TRUE(AtStartUp(DrawKit));
+        EXPECT_EQ(TraceFileRecordCount, 0);
+        EXPECT_TRUE(TraceCategoryList.empty() && TraceRecordCategories.empty() && TraceRecordNames.empty() &&
+                    MarkedTraceRecords.empty());
+        EXPECT_EQ(TraceSaveMode, smWrite);
+        EXPECT_FALSE(TraceWasNew);
+        EXPECT_EQ(TracesSaved, 0);
+        EXPECT_FALSE(ScratchUnitsMetric);
+    }
+}
+
+} // namespace
