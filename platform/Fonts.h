@@ -17,5 +17,6 @@ QFont BoldArialBlackPoints(int points);
 QFont MsSerifFont(int pixels, bool bold = false);
 // "MS Sans Serif" at the application's size.
 QFont MsSansSerifFont();
-// "Times New Roman" at a size in points.
+// "Times New Roman" at a height in pixels, or at a size in points.
+QFont TimesNewRomanFont(int pixels);
 QFont TimesNewRomanPoints(int points);
