@@ -10,16 +10,20 @@
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -110,10 +114,7 @@ QPushButton* PanelSwitch(QWidget* panel, const char* name, const char* hint, con
 TTraceForm::TTraceForm(QWidget* parent) : TTraceWindow(DialogTrace, parent), TraceNo(DialogTrace) {
     // Creation: the initial bounds; the opener then places the window.
     const int t = TraceNo;
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    font.setBold(true);
-    setFont(font);
+    setFont(ArialFont(15, true));
     setMinimumSize(197, 150);
     setMaximumSize(600, 600);
     setGeometry(2 + (t - 1) * 209, 1, 207, 408);
@@ -240,6 +241,7 @@ void TTraceForm::BuildParameterRows() {
         }
     }
     Edit(fn::FindText)->setReadOnly(true);
+    connect(Edit(fn::FindText), &QLineEdit::textChanged, this, [this] { FitFindRow(); });
 
     // The zero offset sits left of "Rng:".
     auto* offset = new QLineEdit(QStringLiteral("Zeroed"), p);
@@ -273,6 +275,23 @@ void TTraceForm::BuildParameterRows() {
     connect(ListBox1, &QListWidget::itemActivated, this, [this] { ListBox1Click(); });
     ListBox2 = new QListWidget(this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
+}
+
+void TTraceForm::FitFindRow() {
+    // "Sight Adj (" and a sight unit's symbol are wider than the designed edit in our
+    // fonts. The edit keeps its right edge beside the Find button and starts no further
+    // left than just after the caption's text; its own margins and the frame of the
+    // editing look come beside the text.
+    QLineEdit* edit = Edit(fn::FindText);
+    QLabel* caption = FieldLabel(fn::FindText);
+    const int right = WideEditLeft + WideEditWidth;
+    const int frame = 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const int needed = QFontMetrics(edit->font()).horizontalAdvance(edit->text()) + 2 * 2 + frame + 1;
+    const int captionText = QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+    const int left = std::clamp(right - needed, captionText + 2, WideEditLeft);
+    caption->setGeometry(0, caption->y(), left - 2, caption->height());
+    edit->setGeometry(left, edit->y(), right - left, edit->height());
+    edit->setCursorPosition(0); // a text longer still shows its start
 }
 
 void TTraceForm::BuildSpinDriftPanel() {

@@ -150,6 +150,9 @@ private:
     std::string SightText() const;
     std::string FindItemText(int mode) const;
     void SetFindItem(int mode, const std::string& text);
+    // Widens the Find edit to the left, over the room its caption leaves, as far as its
+    // text needs to show whole beside the Find button.
+    void FitFindRow();
 
     std::array<QLineEdit*, 24> edits_{};  // [1..23]
     std::array<QLabel*, 24> captions_{};  // [1..23], nullptr where a row has none

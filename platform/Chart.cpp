@@ -6,7 +6,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
-#include <QHBoxLayout>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,11 +24,11 @@ public:
     explicit TChartLegend(QWidget* parent) : QWidget(parent) {
         setObjectName("ChartLegend");
         setAutoFillBackground(true);
-        // Long titles are cut rather than widening the window.
+        // As wide as the chart; entries that do not fit beside each other go onto further
+        // rows, each centred, rather than widening the window or cutting a title. The
+        // legend sets its own height from its rows whenever its width or entries change,
+        // so that the chart's column gives it room for every row.
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        row_ = new QHBoxLayout(this);
-        row_->setContentsMargins(4, 2, 4, 2);
-        row_->setSpacing(12);
     }
 
     struct TEntry {
@@ -44,8 +43,6 @@ public:
             e.Box->deleteLater();
         }
         entries_.clear();
-        while (row_->count() > 0) delete row_->takeAt(0);
-        row_->addStretch(1);
         for (TChartSeries* s : listed) {
             auto* box = new QCheckBox(s->Title(), this);
             box->setObjectName("LegendBox");
@@ -53,11 +50,11 @@ public:
             box->setIcon(Swatch(s->Color()));
             box->setFocusPolicy(Qt::NoFocus);
             connect(box, &QCheckBox::toggled, this, [s, toggled](bool on) { toggled(s, on); });
-            row_->addWidget(box);
+            box->show();
             entries_.push_back({s, box});
         }
-        row_->addStretch(1);
         setVisible(shown_ && !entries_.empty());
+        Arrange();
     }
 
     QCheckBox* BoxOf(const TChartSeries* series) const {
@@ -75,14 +72,62 @@ public:
         setPalette(p);
     }
 
+    QSize sizeHint() const override {
+        int width = 2 * Margin;
+        for (const TEntry& e : entries_) width += e.Box->sizeHint().width() + Spacing;
+        return {width, height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        Arrange();
+    }
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange) Arrange();
+    }
+
 private:
+    static constexpr int Margin = 4, RowMargin = 2, Spacing = 12;
+
     static QIcon Swatch(const QColor& colour) {
         QPixmap pixmap(16, 4);
         pixmap.fill(colour);
         return QIcon(pixmap);
     }
 
-    QHBoxLayout* row_;
+    // Places the boxes in rows across the legend's width, each row centred, and takes the
+    // height the rows need.
+    void Arrange() {
+        const int room = std::max(1, width() - 2 * Margin);
+        int top = RowMargin;
+        std::size_t first = 0;
+        while (first < entries_.size()) {
+            std::size_t last = first;
+            int rowWidth = entries_[first].Box->sizeHint().width();
+            int rowHeight = entries_[first].Box->sizeHint().height();
+            while (last + 1 < entries_.size()) {
+                const QSize next = entries_[last + 1].Box->sizeHint();
+                if (rowWidth + Spacing + next.width() > room) break;
+                rowWidth += Spacing + next.width();
+                rowHeight = std::max(rowHeight, next.height());
+                ++last;
+            }
+            int x = Margin + std::max(0, (room - rowWidth) / 2);
+            for (std::size_t i = first; i <= last; ++i) {
+                QCheckBox* box = entries_[i].Box;
+                const QSize hint = box->sizeHint();
+                box->setGeometry(x, top + (rowHeight - hint.height()) / 2, std::min(hint.width(), room), hint.height());
+                x += hint.width() + Spacing;
+            }
+            top += rowHeight;
+            first = last + 1;
+        }
+        const int needed = top + RowMargin;
+        if (needed != minimumHeight() || needed != maximumHeight()) setFixedHeight(needed);
+    }
+
     std::vector<TEntry> entries_;
     bool shown_ = true;
 };
@@ -300,6 +345,7 @@ void TChart::SetBackground(const QColor& colour) {
 
 void TChart::SetLegendVisible(bool visible) { legend_->SetShown(visible); }
 void TChart::SetLegendBackground(const QColor& colour) { legend_->SetBackground(colour); }
+void TChart::SetLegendFont(const QFont& font) { legend_->setFont(font); }
 
 void TChart::SetAxisTitle(TChartAxis axis, const QString& title) {
     Axis(axis).Axis->setTitleText(title);

@@ -98,6 +98,8 @@ public:
     QColor Background() const { return background_; }
     void SetLegendVisible(bool visible);
     void SetLegendBackground(const QColor& colour);
+    // The font of the legend's titles (the chart's own font until set).
+    void SetLegendFont(const QFont& font);
     // The legend's check box of a series (nullptr when the series is not listed).
     QWidget* LegendBox(const TChartSeries* series) const;
 

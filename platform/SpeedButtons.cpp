@@ -1,5 +1,6 @@
 #include "SpeedButtons.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
@@ -9,6 +10,16 @@ QToolButton* NewSpeedButton(QWidget* parent, const char* name, const char* hint,
     button->setObjectName(name);
     button->setToolTip(hint);
     button->setText(caption ? caption : hint);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QToolButton* NewGlyphButton(QWidget* parent, const char* name, const char* hint, const QIcon& glyph) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setIcon(glyph);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
     return button;
 }

@@ -1,6 +1,7 @@
 #include "CalcErrMsg.h"
 
 #include "core/RecalcState.h"
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 
 #include <QCheckBox>
@@ -50,7 +51,7 @@ TfrmCalcErrMsg::TfrmCalcErrMsg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmCalcErrMsg"));
     setWindowTitle(QStringLiteral("Message"));
-    setFont(QFont(QStringLiteral("MS Sans Serif")));
+    setFont(MsSansSerifFont());
 
     memo_ = new QPlainTextEdit(this);
     memo_->setReadOnly(true);

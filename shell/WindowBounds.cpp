@@ -198,9 +198,14 @@ TPlacement ClientBoundsOf(const QMdiSubWindow* window) {
 }
 
 void SetClientBounds(QMdiSubWindow* window, const TPlacement& bounds) {
-    const QWidget* contents = window->widget();
-    const QSize extra = contents ? window->size() - contents->size() : QSize();
-    SetBounds(window, {bounds.Left, bounds.Top, bounds.Width + extra.width(), bounds.Height + extra.height()});
+    // The frame (title bar and borders) lies in the window's margins. A client smaller than
+    // the contents can be laid out in would cut their right and bottom off: the window is
+    // made large enough for them, as the contents' own constraints ask.
+    const QMargins frame = window->contentsMargins();
+    QSize client(bounds.Width, bounds.Height);
+    if (const QWidget* contents = window->widget()) client = client.expandedTo(contents->minimumSize());
+    SetBounds(window, {bounds.Left, bounds.Top, client.width() + frame.left() + frame.right(),
+                       client.height() + frame.top() + frame.bottom()});
 }
 
 TPlacement KeptInside(const TPlacement& bounds, const QRect& desktop) {

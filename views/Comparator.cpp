@@ -1,4 +1,5 @@
 #include "Comparator.h"
+#include "platform/Fonts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,9 +20,7 @@ TfrmComparator::TfrmComparator(QWidget* parent) : QDialog(parent) {
     setObjectName("frmComparator");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setWindowTitle("Trace Comparator");
-    QFont font("Arial");
-    font.setPixelSize(16);
-    setFont(font);
+    setFont(ArialFont(16));
     resize(399, 189);
 
     auto* top = new QWidget(this);
@@ -29,10 +28,7 @@ TfrmComparator::TfrmComparator(QWidget* parent) : QDialog(parent) {
     top->setFixedHeight(68);
     lblTraceA = CentredLabel(top, "lblTraceA");
     lblCompared = CentredLabel(top, "lblCompared", "---- compared to ----");
-    QFont small("Arial");
-    small.setPixelSize(13);
-    small.setBold(true);
-    lblCompared->setFont(small);
+    lblCompared->setFont(ArialFont(13, true));
     lblCompared->setStyleSheet("color: green");
     lblTraceB = CentredLabel(top, "lblTraceB");
     auto* topLayout = new QVBoxLayout(top);

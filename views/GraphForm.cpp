@@ -12,6 +12,8 @@
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
+#include "platform/Fonts.h"
+#include "platform/Glyphs.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
@@ -41,6 +43,8 @@
 namespace {
 
 constexpr THelpContext HelpContextGraph = 64_help;
+constexpr int PageWidth = 614, PageHeight = 390; // the logical page at scale 1
+constexpr int BottomBarHeight = 30;
 const char* const TabNames[] = {"C.D.F.C.", "Drop", "Energy", "Momentum", "Path",
                                 "T.O.F.", "Velocity", "Wind Drift", "Zero Adj."};
 
@@ -51,7 +55,7 @@ bool AnyTraceActive() { return TraceActive[1] || TraceActive[2] || TraceActive[3
 TGraphImage::TGraphImage(TGraphForm& view, QWidget* parent) : QWidget(parent), view_(view) {
     setObjectName("Image1");
     setFocusPolicy(Qt::StrongFocus);
-    Picture = QImage(614, 390, QImage::Format_RGB32);
+    Picture = QImage(PageWidth, PageHeight, QImage::Format_RGB32);
     Picture.fill(Qt::white);
 }
 
@@ -75,17 +79,19 @@ TGraphForm::TGraphForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Cl
     setWindowTitle("Graph Traces (classic)");
     SetHelpContext(this, HelpContextGraph);
     UseSharedPopupMenu();
-    setMinimumSize(320, 230); // the picture shrinks with the window; the bottom bar stays whole
+    // The whole logical page above the bottom bar: at the smallest size the picture is the
+    // page at scale 1, without a hatched margin, and the bar shows every button and tab.
+    setMinimumSize(PageWidth, PageHeight + BottomBarHeight);
 
     pnlGraphBody = NewPanel(this, "pnlGraphBody");
     Image1 = new TGraphImage(*this, pnlGraphBody);
     UseSharedPopupMenu(Image1);
     pnlGraphBottom = NewPanel(pnlGraphBody, "pnlGraphBottom");
-    pnlGraphBottom->setFixedHeight(30);
+    pnlGraphBottom->setFixedHeight(BottomBarHeight);
     pnlGraphBottomLeft = NewPanel(pnlGraphBottom, "pnlGraphBottomLeft");
-    ControlsBtn = NewSpeedButton(pnlGraphBottomLeft, "ControlsBtn", "Graph Controls", "Controls");
-    PrintBtn = NewSpeedButton(pnlGraphBottomLeft, "PrintBtn", "Print");
-    sbtnFile = NewSpeedButton(pnlGraphBottomLeft, "sbtnFile", "Save graph to file", "File");
+    ControlsBtn = NewGlyphButton(pnlGraphBottomLeft, "ControlsBtn", "Graph Controls", ControlsGlyph());
+    PrintBtn = NewGlyphButton(pnlGraphBottomLeft, "PrintBtn", "Print", PrintGlyph());
+    sbtnFile = NewGlyphButton(pnlGraphBottomLeft, "sbtnFile", "Save graph to file", SaveFileGlyph());
     RngSpeedBtn = NewSpeedButton(pnlGraphBottomLeft, "RngSpeedBtn", "Select Range option", "Range");
     pnlRngIndicator = NewPanel(pnlGraphBottomLeft, "pnlRngIndicator");
     auto* cells = new QHBoxLayout(pnlRngIndicator);
@@ -112,7 +118,6 @@ TGraphForm::TGraphForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Cl
     buttons->setSpacing(2);
     for (QToolButton* b : {ControlsBtn, PrintBtn, sbtnFile}) buttons->addWidget(b);
     buttons->addLayout(rangeColumn);
-    // Designed 150 wide; the buttons' captions are wider in our fonts.
     FitPanelWidthToLayout(pnlGraphBottomLeft, 150);
 
     GraphTabSet = new QTabBar(pnlGraphBottom);
@@ -120,7 +125,10 @@ TGraphForm::TGraphForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Cl
     GraphTabSet->setShape(QTabBar::RoundedSouth);
     GraphTabSet->setDrawBase(false);
     GraphTabSet->setExpanding(false);
-    GraphTabSet->setUsesScrollButtons(true);
+    // The tab set's own font, as the other views' tab strips, and narrow tabs: all nine fit
+    // beside the buttons at the default width.
+    GraphTabSet->setFont(ArialFont(13));
+    UseCompactTabs(GraphTabSet);
     for (const char* name : TabNames) GraphTabSet->addTab(name);
     auto* bottom = new QHBoxLayout(pnlGraphBottom);
     bottom->setContentsMargins(0, 0, 0, 0);
@@ -138,7 +146,7 @@ TGraphForm::TGraphForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Cl
     form->addWidget(pnlGraphBody);
 
     pnlMOA = NewPanel(Image1, "pnlMOA");
-    pnlMOA->setGeometry(2, 390 - 26, 81, 24);
+    pnlMOA->setGeometry(2, PageHeight - 26, 81, 24);
     pnlMOA->setAutoFillBackground(true);
     cbMOA = new QCheckBox("MOA", pnlMOA);
     cbMOA->setObjectName("cbMOA");

@@ -258,4 +258,53 @@ TEST_F(SolveModeTest, TheFindListShowsEveryTextWholeWithoutScrollBars) {
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Sight Adj (MDot)"));
 }
 
+// Where the cursor is drawn at a position of the edit's text, as the edit paints itself
+// (the edit scrolls its text only as it paints).
+int CursorX(QLineEdit* edit, int position) {
+    edit->setCursorPosition(position);
+    edit->grab();
+    return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
+// The Find edit shows every mode's text whole, in the idle look and framed while it is
+// edited, with the sight units' symbols, a custom unit's among them; the caption stays
+// whole beside it and the edit ends before the Find button.
+TEST_F(SolveModeTest, TheFindEditShowsItsTextWholeBesideItsCaption) {
+    struct Case {
+        const char* symbol;
+        int mode;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"MOA", 0, "Sight Adj (MOA)"},   {"CPHM", 0, "Sight Adj (CPHM)"}, {"MDot", 0, "Sight Adj (MDot)"},
+        {"QMOA", 0, "Sight Adj (QMOA)"}, {"MOA", 2, "Muzzle Velocity"},   {"MOA", 3, "Max Pnt Blk Rng"},
+    };
+    QLineEdit* edit = Edit(2);
+    const QLabel* caption = form->FieldLabel(2);
+    const auto* button = form->findChild<QToolButton*>("SpeedButton1");
+    ASSERT_NE(button, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SightUnitSymbol = c.symbol;
+        form->ApplySightUnit();
+        ChooseMode(c.mode); // the Find edit is being edited
+        QApplication::processEvents();
+        ASSERT_EQ(edit->text(), QString::fromLatin1(c.text));
+        for (bool editing : {true, false}) {
+            SCOPED_TRACE(editing ? "editing" : "idle");
+            if (!editing) form->CommitField(2);
+            ASSERT_EQ(edit->hasFrame(), editing);
+            const int advance = QFontMetrics(edit->font()).horizontalAdvance(edit->text());
+            const int start = CursorX(edit, 0);
+            const int end = CursorX(edit, static_cast<int>(edit->text().size()));
+            EXPECT_GE(start, 0);
+            EXPECT_LE(end, edit->width() - 1);
+            EXPECT_NEAR(end - start, advance, 1) << "the text scrolled: its start is cut";
+        }
+        EXPECT_GE(caption->width(), QFontMetrics(caption->font()).horizontalAdvance(caption->text()));
+        EXPECT_LT(caption->geometry().right(), edit->x());
+        EXPECT_LT(edit->geometry().right(), button->x());
+    }
+}
+
 } // namespace

@@ -93,6 +93,25 @@ TEST_F(BoresightView, EveryTextShowsWholeAtTheDefaultSize) {
     EXPECT_TRUE(view->rect().contains(QRect(line->mapTo(view, QPoint(0, 0)), line->size())));
     for (const QToolButton* b : {view->sbnPrint, view->sbnImageToFile, view->sbnHelpBoresight})
         EXPECT_TRUE(CaptionShowsWhole(b, view));
+    // The legend's four titles in its own 18-pixel Times: each whole, inside the legend
+    // (which is as tall as its rows) and above the plot, none over another.
+    const QWidget* plot = view->Chart1->PlotWidget();
+    const QRect plotRect(plot->mapTo(view, QPoint(0, 0)), plot->size());
+    std::vector<QRect> entries;
+    for (int slot = 0; slot < 4; ++slot) {
+        const auto* box = qobject_cast<const QAbstractButton*>(
+            view->Chart1->LegendBox(view->SeriesSlots[static_cast<std::size_t>(slot)].Series));
+        ASSERT_NE(box, nullptr);
+        SCOPED_TRACE(box->text().toStdString());
+        EXPECT_EQ(box->font().pixelSize(), 18);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_TRUE(CaptionShowsWhole(box, view));
+        EXPECT_TRUE(CaptionShowsWhole(box, box->parentWidget())) << "cut by the legend";
+        const QRect placed(box->mapTo(view, QPoint(0, 0)), box->size());
+        EXPECT_FALSE(placed.intersects(plotRect));
+        for (const QRect& other : entries) EXPECT_FALSE(placed.intersects(other));
+        entries.push_back(placed);
+    }
     // Wide enough, the line and the buttons share one row again.
     view->Window()->resize(900, 520);
     QCoreApplication::processEvents();

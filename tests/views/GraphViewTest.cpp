@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -216,12 +218,58 @@ TEST_F(GraphViewTest, TabsAngleBoxAndStaleness) {
     EXPECT_EQ(builds, 1);
 }
 
-TEST_F(GraphViewTest, TheBottomBarShowsEveryButtonCaptionWhole) {
+// At the default size (the placement's client 614 x 390) the window shows the whole page
+// at scale 1 above the bottom bar, and the bar every button and every tab whole.
+TEST_F(GraphViewTest, AtTheDefaultSizeEveryTabAndButtonShowsWholeAndThePageFillsThePicture) {
     ASSERT_TRUE(OpenGraph({1}));
-    for (const QToolButton* button :
-         {graph->ControlsBtn, graph->PrintBtn, graph->sbtnFile, graph->RngSpeedBtn})
-        EXPECT_TRUE(CaptionShowsWhole(button, graph));
+    QApplication::processEvents();
+    ASSERT_EQ(graph->width(), 614) << "the default width";
+    // The window's frame holds all of the view: nothing of it lies past the frame's inside.
+    const QMdiSubWindow* frame = graph->Window();
+    EXPECT_TRUE(frame->contentsRect().contains(graph->geometry()))
+        << graph->height() << " px of view in " << frame->contentsRect().height() << " px";
+    const QRect window = graph->rect();
+    auto placed = [this](const QWidget* w) { return QRect(w->mapTo(graph, QPoint(0, 0)), w->size()); };
+
+    const QTabBar* tabs = graph->GraphTabSet;
+    ASSERT_EQ(tabs->count(), 9);
+    EXPECT_TRUE(window.contains(placed(tabs)));
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        const QRect tab = tabs->tabRect(i);
+        EXPECT_GE(tab.left(), 0); // not scrolled away to the left
+        EXPECT_LE(tab.right(), tabs->width() - 1);
+        EXPECT_GE(tab.width(), QFontMetrics(tabs->font()).horizontalAdvance(tabs->tabText(i)));
+    }
+    for (const QToolButton* arrow : tabs->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
+
+    // The three glyph buttons name what they do in their hints; Range keeps its caption.
+    for (const QToolButton* b : {graph->ControlsBtn, graph->PrintBtn, graph->sbtnFile}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_GE(b->width(), b->sizeHint().width());
+        EXPECT_TRUE(window.contains(placed(b)));
+        EXPECT_FALSE(placed(b).intersects(placed(tabs)));
+    }
+    EXPECT_EQ(graph->ControlsBtn->toolTip(), "Graph Controls");
+    EXPECT_EQ(graph->PrintBtn->toolTip(), "Print");
+    EXPECT_EQ(graph->sbtnFile->toolTip(), "Save graph to file");
+    EXPECT_TRUE(CaptionShowsWhole(graph->RngSpeedBtn, graph));
+    EXPECT_FALSE(placed(graph->RngSpeedBtn).intersects(placed(tabs)));
     EXPECT_GE(graph->pnlGraphBottomLeft->width(), 150); // never narrower than designed
+
+    // The page fills the picture: its black border runs down the window's last column and
+    // along the picture's last row, with no hatched margin beside it.
+    EXPECT_FLOAT_EQ(GraphScaleX, 1.0f);
+    const QImage shot = graph->grab().toImage();
+    const QRect picture = placed(graph->Image1);
+    ASSERT_EQ(picture.right(), window.right());
+    int notBorder = 0;
+    for (int y = picture.top(); y <= picture.bottom(); ++y)
+        notBorder += shot.pixelColor(picture.right(), y) != QColor(Qt::black);
+    for (int x = picture.left(); x <= picture.right(); ++x)
+        notBorder += shot.pixelColor(x, picture.bottom()) != QColor(Qt::black);
+    EXPECT_EQ(notBorder, 0) << "pixels of the picture's right column and last row off the page's border";
 }
 
 TEST_F(GraphViewTest, BitmapFileAndItsFailure) {

@@ -1,5 +1,6 @@
 #include "ImportForms.h"
 
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 
 #include <QDialog>
@@ -12,9 +13,7 @@ void SetUpImportForm(QDialog& form, const QString& name, const QString& caption,
     form.setWindowTitle(caption);
     form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetHelpContext(&form, helpContext);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(fontPixels);
-    form.setFont(arial);
+    form.setFont(ArialFont(fontPixels));
     form.setFixedSize(width, height);
     const QWidget* owner = form.parentWidget();
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())

@@ -9,6 +9,7 @@
 #include "core/Host.h"
 #include "core/SharedState.h"
 #include "core/TextCompare.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
@@ -72,9 +73,7 @@ TCatalogBounds ClampCatalogBounds(TCatalogBounds b, int deskLeft, int deskTop, i
 TFrmTraceCatalog::TFrmTraceCatalog(QWidget* owner) : QDialog(owner), Mode(TraceCatalogMode) {
     setObjectName(QStringLiteral("FrmTraceCatalog"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    setFont(font);
+    setFont(ArialFont(15));
     setMinimumSize(300, 200);
     resize(444, 362);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
