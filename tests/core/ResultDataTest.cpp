@@ -3,6 +3,7 @@
 // changes while the recalculation's part stays as it was built.
 #include "core/Constants.h"
 #include "core/FieldLimits.h"
+#include "core/ProgramState.h"
 #include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/TraceNumbers.h"
@@ -16,15 +17,13 @@ namespace {
 class ResultDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSharedState();
-        SetDefaultViewState();
+        ResetProgramState();
         FillRangeScaleTables();
         SetUnitLabels();
         SelectSightUnit();
     }
     void TearDown() override {
-        ResetSharedState();
-        SetDefaultViewState();
+        ResetProgramState();
         ResultData = {};
     }
 };
@@ -155,8 +154,7 @@ TEST_F(ResultDataTest, ShownValueOfEveryQuantityInEveryUnit) {
             for (const bool asAngle : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "metric " << system.metric << " unit " << int(u.unit)
                                                 << " angle " << asAngle);
-                ResetSharedState();
-                SetDefaultViewState();
+                ResetProgramState();
                 MetricUnits = RangeInMeters = system.metric;
                 SetUnitLabels();
                 SightAdjUnit = u.unit;
