@@ -1,4 +1,5 @@
 #include "Comparator.h"
+#include "platform/DialogFlags.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,7 +18,7 @@ QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text = {}
 
 TfrmComparator::TfrmComparator(QWidget* parent) : QDialog(parent) {
     setObjectName("frmComparator");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(NoBorderIconsDialog | Qt::WindowStaysOnTopHint);
     setWindowTitle("Trace Comparator");
     QFont font("Arial");
     font.setPixelSize(16);
