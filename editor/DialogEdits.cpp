@@ -3,6 +3,7 @@
 #include "core/FieldCommit.h"
 #include "core/GenRtn.h"
 #include "platform/DialogFlags.h"
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 
 #include <QDialog>
@@ -84,9 +85,7 @@ void SetEditingLook(QWidget* edit) {
 }
 
 TCalcButtons AddCalcButtons(QDialog* dialog) {
-    QFont font("Arial");
-    font.setPixelSize(15);
-    dialog->setFont(font);
+    dialog->setFont(ArialFont(15));
     RemoveBorderIcons(dialog);
     TCalcButtons b;
     b.Apply = new QPushButton("Apply", dialog);

@@ -9,6 +9,7 @@
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
 #include "core/TextCompare.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 
@@ -70,17 +71,13 @@ TDragTblForm::TDragTblForm(QWidget* owner) : QDialog(owner) {
     setObjectName("DragTblForm");
     RemoveBorderIcons(this);
     SetHelpContext(this, 48_help);
-    QFont font("Arial");
-    font.setPixelSize(15);
-    setFont(font);
+    setFont(ArialFont(15));
     setMaximumWidth(500);
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel("Select Drag Table", this);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
-    QFont bold = font;
-    bold.setBold(true);
-    Label1->setFont(bold);
+    Label1->setFont(ArialFont(15, true));
     QPalette teal = Label1->palette();
     teal.setColor(QPalette::WindowText, QColor(0, 128, 128));
     Label1->setPalette(teal);

@@ -1,5 +1,6 @@
 #include "LockedZerosForm.h"
 
+#include "platform/Fonts.h"
 #include "platform/ShowModal.h"
 
 #include <QCheckBox>
@@ -40,9 +41,7 @@ TfrmLockedZeros::TfrmLockedZeros(QWidget* owner) : QDialog(owner) {
     setObjectName("frmLockedZeros");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(ClientWidth, ClientHeight);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(ArialFont(13));
 
     pnlBody = new QFrame(this);
     pnlBody->setObjectName("pnlBody");
@@ -68,10 +67,7 @@ TfrmLockedZeros::TfrmLockedZeros(QWidget* owner) : QDialog(owner) {
     lblMessage->setGeometry(border, border, inner, 91 - border);
     lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMessage->setWordWrap(true);
-    QFont bold("Arial");
-    bold.setPixelSize(16);
-    bold.setBold(true);
-    lblMessage->setFont(bold);
+    lblMessage->setFont(ArialFont(16, true));
     QPalette navy = lblMessage->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     lblMessage->setPalette(navy);

@@ -7,6 +7,7 @@
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 
@@ -48,9 +49,7 @@ QLabel* AddLabel(QWidget* parent, const char* text, int x, int y, int w) {
 TMultBCForm::TMultBCForm(QWidget* owner) : QDialog(owner) {
     setObjectName("MultBCForm");
     RemoveBorderIcons(this);
-    QFont font("Arial");
-    font.setPixelSize(15);
-    setFont(font);
+    setFont(ArialFont(15));
     SetHelpContext(this, 47_help);
     router_ = new TDialogEditRouter(
         this, [this](int i) { BeginBandEdit(i); }, [this](int i) { CommitBandEdit(i); });

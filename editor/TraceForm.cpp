@@ -10,6 +10,7 @@
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 
@@ -113,10 +114,7 @@ QPushButton* PanelSwitch(QWidget* panel, const char* name, const char* hint, con
 TTraceForm::TTraceForm(QWidget* parent) : TTraceWindow(DialogTrace, parent), TraceNo(DialogTrace) {
     // Creation: the initial bounds; the opener then places the window.
     const int t = TraceNo;
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    font.setBold(true);
-    setFont(font);
+    setFont(ArialFont(15, true));
     setMinimumSize(197, 150);
     setMaximumSize(600, 600);
     setGeometry(2 + (t - 1) * 209, 1, 207, 408);

@@ -9,6 +9,7 @@
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
 #include "platform/Chart.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
@@ -46,9 +47,7 @@ QSlider* NewTrackBar(QWidget* parent, const char* name) {
 TfrmBoresight::TfrmBoresight(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Boresight, host, parent) {
     setObjectName("frmBoresight");
     setWindowTitle("Laser Boresight Target");
-    QFont font("Arial");
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(ArialFont(13));
     SetHelpContext(this, HelpContextBoresight);
     BuildLayout();
     resize(500, 500);
@@ -112,9 +111,7 @@ void TfrmBoresight::BuildLayout() {
     Chart1->setObjectName("Chart1");
     Chart1->SetBackground(Qt::white);
     Chart1->SetLegendVisible(true);
-    QFont legendFont("Times New Roman");
-    legendFont.setPixelSize(18);
-    Chart1->SetLegendFont(legendFont);
+    Chart1->SetLegendFont(TimesNewRomanFont(18));
     auto* body = new QVBoxLayout(pnlBody);
     body->setContentsMargins(0, 0, 0, 0);
     body->addWidget(Chart1);

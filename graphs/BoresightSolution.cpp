@@ -10,6 +10,7 @@
 #include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "platform/Chart.h"
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 
 #include <QLabel>
@@ -63,17 +64,11 @@ void TfrmBoresight::DrawSolution() {
     const TResultData& data = TakeResults();
 
     FreeSeries();
-    QFont titleFont("Arial");
-    titleFont.setPointSize(12);
-    titleFont.setBold(true);
-    Chart1->SetTitleFont(titleFont);
+    Chart1->SetTitleFont(BoldArialPoints(12));
     Chart1->SetTitleColor(Green);
     Chart1->SetTitle(QString("Trace %1: ").arg(t) + FromAnsi(TraceInputs[ts][0].str()) + " Boresight Solution");
-    QFont axisFont("Arial");
-    axisFont.setPointSize(10);
-    axisFont.setBold(true);
-    Chart1->SetAxisTitleFont(TChartAxis::Bottom, axisFont);
-    Chart1->SetAxisTitleFont(TChartAxis::Left, axisFont);
+    Chart1->SetAxisTitleFont(TChartAxis::Bottom, BoldArialPoints(10));
+    Chart1->SetAxisTitleFont(TChartAxis::Left, BoldArialPoints(10));
     Chart1->SetLegendVisible(true);
     Chart1->SetAxisTitle(TChartAxis::Bottom, (MetricUnits || RangeInMeters) ? "Range in Meters" : "Range in Yards");
     Chart1->SetAxisTitle(TChartAxis::Left, MetricUnits ? "Centimeters" : "Inches");

@@ -3,7 +3,6 @@
 #include "GraphPlusForm.h"
 
 #include "GraphPlusOptions.h"
-#include "ChartViews.h"
 #include "core/Constants.h"
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
@@ -12,6 +11,7 @@
 #include "core/ViewState.h"
 #include "platform/Chart.h"
 #include "platform/Colors.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
@@ -21,7 +21,6 @@
 #include "platform/TextFit.h"
 #include "shell/ViewColors.h"
 #include "shell/WindowBounds.h"
-#include "views/ColorTable.h"
 #include "views/FrozenGrid.h"
 
 #include <QAction>
@@ -59,14 +58,11 @@ int ActiveTraceCount() {
 
 } // namespace
 
-QColor GraphColor(int colorIndex) { return ColorToQColor(ColorIndexToColor(colorIndex)); }
-
-TfrmGraphPlus::TfrmGraphPlus(TViewHost& host, QWidget* parent) : TViewForm(TViewId::GraphPlus, host, parent) {
+TfrmGraphPlus::TfrmGraphPlus(TViewHost& host, QWidget* parent)
+    : TChartView(TViewId::GraphPlus, host, parent, QSize(600, 500)) {
     setObjectName("frmGraphPlus");
     setWindowTitle("Graph Traces");
-    QFont font("Arial");
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(ArialFont(13));
     SetHelpContext(this, HelpContextGraphPlus);
     BuildLayout();
     BuildOptionMenu();
@@ -90,10 +86,8 @@ TfrmGraphPlus::~TfrmGraphPlus() = default;
 
 void TfrmGraphPlus::BuildLayout() {
     pnlTopBase = NewPanel(this, "pnlTopBase");
-    sbnOptions = NewSpeedButton(pnlTopBase, "sbnOptions", "Opens option menu", "Options");
-    sbnPrint = NewSpeedButton(pnlTopBase, "sbnPrint", "Print selected graph", "Print");
-    sbnImageToFile = NewSpeedButton(pnlTopBase, "sbnImageToFile", "Save graph image to file", "File");
-    btnHelpGraphPlus = NewSpeedButton(pnlTopBase, "btnHelpGraphPlus", "Open help page", "Help");
+    QHBoxLayout* top = BuildToolStrip(pnlTopBase, true, TPrintClick::Waits);
+    btnHelpGraphPlus = AddHelpButton(top, "btnHelpGraphPlus", HelpContextGraphPlus);
     SetHelpContext(btnHelpGraphPlus, HelpContextHelpButton);
     cbMachNumberList = new QComboBox(pnlTopBase);
     cbMachNumberList->setObjectName("cbMachNumberList");
@@ -107,9 +101,6 @@ void TfrmGraphPlus::BuildLayout() {
     btnFinePosRight = NewSpeedButton(pnlTopBase, "btnFinePosRight", "", ">");
     btnFinePosLeft->setArrowType(Qt::LeftArrow);
     btnFinePosRight->setArrowType(Qt::RightArrow);
-    auto* top = new QHBoxLayout(pnlTopBase);
-    top->setContentsMargins(4, 2, 4, 2);
-    for (QToolButton* b : {sbnOptions, sbnPrint, sbnImageToFile, btnHelpGraphPlus}) top->addWidget(b);
     top->addSpacing(12);
     top->addWidget(cbMachNumberList);
     top->addSpacing(12);
@@ -197,13 +188,6 @@ void TfrmGraphPlus::BuildLayout() {
     connect(AdvSmoothScrollBar1, &TRangeSlider::Changed, this, [this] { SliderChanged(); });
     connect(Chart1, &TChart::PlotClicked, this, [this](QPoint p) { SetCursorAtPixel(p.x(), p.y()); });
     connect(Chart1, &TChart::LegendClicked, this, [this] { LegendClick(); });
-    connect(btnHelpGraphPlus, &QToolButton::clicked, this, [this] { ViewHost().ShowHelp(HelpContextGraphPlus); });
-    connect(sbnOptions, &QToolButton::clicked, this, [this] {
-        RestoreOptionMarks();
-        PopupMenuOptions->popup(sbnOptions->mapToGlobal(QPoint(0, sbnOptions->height())));
-    });
-    ConnectPrintButton(*this, sbnPrint, [this] { StartPrint(); });
-    connect(sbnImageToFile, &QToolButton::clicked, this, [this] { ImageToFileClick(); });
     connect(btnOpenDataGrid, &QToolButton::clicked, this, [this] {
         btnOpenDataGrid->setEnabled(false);
         Host().ProcessMessages();
@@ -223,8 +207,7 @@ void TfrmGraphPlus::BuildLayout() {
 }
 
 void TfrmGraphPlus::BuildOptionMenu() {
-    PopupMenuOptions = new QMenu(this);
-    PopupMenuOptions->setObjectName("PopupMenuOptions");
+    NewOptionMenu();
     ColorOptions1 = PopupMenuOptions->addAction("&Color options...");
     ColorOptions1->setObjectName("ColorOptions1");
     QMenu* cursor = PopupMenuOptions->addMenu("C&usor line width");
@@ -325,11 +308,6 @@ void TfrmGraphPlus::SaveSettings() {
 }
 
 // ---- Lifecycle -------------------------------------------------------------------------------
-
-void TfrmGraphPlus::showEvent(QShowEvent* event) {
-    TViewForm::showEvent(event);
-    ConnectViewActivation(*this, QSize(600, 500), [this] { FormActivate(); }, [this] { return !ActivatedOnce; });
-}
 
 void TfrmGraphPlus::FormActivate() {
     const bool first = !ActivatedOnce;
@@ -541,7 +519,7 @@ void TfrmGraphPlus::ApplyColors() {
     SetWindowColor(cbSightAdjUnits, GraphWindowColor);
     StringGrid1->SetFixedColor(GraphColor(GraphPlusSettings.GridHeaderColor));
     StringGrid1->SetColor(GraphColor(GraphPlusSettings.GridColor));
-    for (int t = 1; t <= 3; ++t) SeriesColors[t] = GraphColor(GraphTraceColors[t]);
+    for (int t = 1; t <= 3; ++t) SeriesColors[t] = GraphTraceColor(t);
     SeriesColors[0] = GraphColor(GraphAxisLineColor);
     for (TChartAxis axis : {TChartAxis::Bottom, TChartAxis::Left}) {
         Chart1->SetAxisLineColor(axis, GraphColor(GraphAxisLineColor));

@@ -4,8 +4,8 @@
 // slider, optional Mach bars, and a cursor whose values for every trace fill a data grid
 // under the chart. It computes nothing: every control, recalculation or trace change
 // rebuilds the series from the record of the last recalculation.
+#include "ChartViews.h"
 #include "GraphValues.h"
-#include "shell/ViewForm.h"
 
 #include <QImage>
 #include <QPointer>
@@ -25,7 +25,7 @@ class TChartSeries;
 class TFrozenGrid;
 class TRangeSlider;
 
-class TfrmGraphPlus : public TViewForm {
+class TfrmGraphPlus : public TChartView {
     Q_OBJECT
 
 public:
@@ -43,7 +43,7 @@ public:
     void CursorToYards() override;
 
     // ---- Lifecycle and controls ----
-    void FormActivate();
+    void FormActivate() override;
     void RestoreView();
     void UpdateControls();
     void StoreOptions();
@@ -86,11 +86,11 @@ public:
     void RestoreCursor();
 
     // ---- Printing and the picture file ----
-    void StartPrint();
+    void StartPrint() override;
     double PrintChartImage(TBaseReport& report, double y0);
     double GridTableHeight(TBaseReport& report) const;
     void PrintGridTable(TBaseReport& report, double y);
-    void ImageToFileClick();
+    void sbnImageToFileClick() override;
     // Saves the chart (and the grid under it while open) as a bitmap; false after the
     // error message.
     bool SaveImage(const QString& path);
@@ -99,9 +99,6 @@ public:
 
     // ---- Controls ----
     QWidget* pnlTopBase = nullptr;
-    QToolButton* sbnOptions = nullptr;
-    QToolButton* sbnPrint = nullptr;
-    QToolButton* sbnImageToFile = nullptr;
     QToolButton* btnHelpGraphPlus = nullptr;
     QComboBox* cbMachNumberList = nullptr;
     QLabel* lblFinePosition = nullptr;
@@ -119,7 +116,6 @@ public:
     QLabel* Label1 = nullptr;
     QComboBox* cbXaxisType = nullptr;
     QTabBar* TabSet1 = nullptr;
-    QMenu* PopupMenuOptions = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QTimer* TimerRestart1 = nullptr;
     // Option-menu items.
@@ -166,7 +162,8 @@ public:
     double TMin = 0.0, TMax = 0.0;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void OptionMenuOpening() override { RestoreOptionMarks(); }
+    bool FirstActivationPending() const override { return !ActivatedOnce; }
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -187,9 +184,6 @@ private:
     // The cursor position saved by SaveSettings is already in yards.
     bool cursorSavedInYards_ = false;
 };
-
-// The colour of a colour-table code as the chart draws it.
-QColor GraphColor(int colorIndex);
 
 // Creates the view; app/ registers it with the main window's View menu.
 TViewFactory GraphPlusViewFactory();

@@ -8,6 +8,7 @@
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
 #include "platform/Colors.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "views/ColorTable.h"
@@ -70,9 +71,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, bool
 TfrmGraphPlusOptions::TfrmGraphPlusOptions(TfrmGraphPlus* view, QWidget* parent) : QDialog(parent), view_(view) {
     setObjectName("frmGraphPlusOptions");
     setWindowTitle("Graph Color Options");
-    QFont font("Arial");
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(ArialFont(13));
     setFixedSize(322, 220);
     SetHelpContext(this, HelpContextColorOptions);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint);
@@ -92,9 +91,7 @@ TfrmGraphPlusOptions::TfrmGraphPlusOptions(TfrmGraphPlus* view, QWidget* parent)
     topLayout->addWidget(lblHeading);
 
     auto* middle = new QWidget(this);
-    QFont heading("Arial");
-    heading.setPixelSize(16);
-    heading.setBold(true);
+    const QFont heading = ArialFont(16, true);
     auto* itemTitle = new QLabel("Select Item", middle);
     itemTitle->setObjectName("lblItemTitle");
     itemTitle->setGeometry(8, 4, 155, 19);

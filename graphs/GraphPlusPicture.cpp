@@ -5,6 +5,7 @@
 #include "core/GenRtn.h"
 #include "core/ViewSettings.h"
 #include "platform/Chart.h"
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/PictureFile.h"
 #include "platform/report/ReportCanvas.h"
@@ -30,11 +31,7 @@ int FittingSize(const std::function<double(int)>& headerWidth, double limit) {
     return size;
 }
 
-QFont TableFont(int size) {
-    QFont font(TableFontName);
-    font.setPointSize(size);
-    return font;
-}
+QFont TableFont(int size) { return TimesNewRomanPoints(size); }
 
 } // namespace
 
@@ -162,7 +159,7 @@ QImage TfrmGraphPlus::GraphImage() {
 
 bool TfrmGraphPlus::SaveImage(const QString& path) { return SaveBitmapFile(GraphImage(), path); }
 
-void TfrmGraphPlus::ImageToFileClick() {
+void TfrmGraphPlus::sbnImageToFileClick() {
     sbnImageToFile->setEnabled(false);
     Host().ProcessMessages();
     const QString name = AskBitmapFileName(ViewHost().DialogOwner(), "Save Graph Image To File",

@@ -10,7 +10,6 @@
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "platform/Chart.h"
-#include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/RangeSlider.h"
 
@@ -27,11 +26,8 @@ double Between(double a, double b, double q) { return a + q * (b - a); }
 
 void TfrmGraphPlus::CreateSeries() {
     Chart1->SetTitle(QString());
-    Chart1->SetTitleFont(BoldArialPoints(14));
-    for (TChartAxis axis : {TChartAxis::Bottom, TChartAxis::Left}) {
-        Chart1->SetAxisTitleFont(axis, BoldArialPoints(12));
-        Chart1->SetGridVisible(axis, GraphPlusSettings.Grid);
-    }
+    SetChartTitleFonts(*Chart1, 14, 12);
+    for (TChartAxis axis : {TChartAxis::Bottom, TChartAxis::Left}) Chart1->SetGridVisible(axis, GraphPlusSettings.Grid);
     Chart1->SetLegendVisible(true);
     auto make = [this](TSeriesSlot& slot) {
         if (!slot.Exists) {

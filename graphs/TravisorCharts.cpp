@@ -11,7 +11,6 @@
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
 #include "platform/Chart.h"
-#include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/UpDown.h"
 
@@ -141,10 +140,8 @@ void TTravisorForm::FreeSeries() {
 
 void TTravisorForm::BuildChart(int kind) {
     FreeSeries();
-    Chart1->SetTitleFont(BoldArialPoints(12));
+    SetChartTitleFonts(*Chart1, 12, 10);
     Chart1->SetTitleColor(QColor(0, 128, 0));
-    Chart1->SetAxisTitleFont(TChartAxis::Bottom, BoldArialPoints(10));
-    Chart1->SetAxisTitleFont(TChartAxis::Left, BoldArialPoints(10));
     Chart1->SetLegendVisible(false);
     Chart1->SetAxisTitle(TChartAxis::Bottom, RangeInMeters ? "Range in Meters" : "Range in Yards");
 

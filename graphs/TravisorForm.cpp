@@ -3,8 +3,6 @@
 // display tabs and the colours. The controls are made in TravisorLayout.cpp.
 #include "TravisorForm.h"
 
-#include "ChartViews.h"
-
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
@@ -17,7 +15,6 @@
 #include "platform/UpDown.h"
 #include "shell/TraceWindow.h"
 #include "shell/WindowBounds.h"
-#include "views/ColorTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +22,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSlider>
 #include <QSplitter>
@@ -41,7 +37,7 @@ bool AnyTraceOpen() { return TraceActive[1] || TraceActive[2] || TraceActive[3];
 
 } // namespace
 
-TTravisorForm::TTravisorForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Explore, host, parent) {
+TTravisorForm::TTravisorForm(TViewHost& host, QWidget* parent) : TChartView(TViewId::Explore, host, parent, QSize()) {
     setObjectName("TravisorForm");
     setWindowTitle("Travisor");
     BuildLayout();
@@ -289,17 +285,6 @@ void TTravisorForm::closeEvent(QCloseEvent* event) {
     TViewForm::closeEvent(event);
 }
 
-void TTravisorForm::showEvent(QShowEvent* event) {
-    TViewForm::showEvent(event);
-    QMdiSubWindow* window = Window();
-    if (!window || window->property("travisorWired").toBool()) return;
-    window->setProperty("travisorWired", true);
-    if (QMdiArea* area = window->mdiArea())
-        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
-            if (active && active == Window() && !Closed()) FormActivate();
-        });
-}
-
 void TTravisorForm::resizeEvent(QResizeEvent* event) {
     TViewForm::resizeEvent(event);
     if (TravisorOpen && DisplayTab() == "Target") {
@@ -357,10 +342,10 @@ void TTravisorForm::ApplyColors() {
                                                       UpDownWindAdj, UpDownAreaSize, UpDownTargetSize})
         SetWindowColor(w, TravisorWindowColor);
     TravisorTraceColors[0] = QColor(0xC0, 0xC0, 0xC0);
-    for (int i = 1; i <= 3; ++i)
-        TravisorTraceColors[static_cast<std::size_t>(i)] =
-            TravisorUseGraphColors ? ColorToQColor(ColorIndexToColor(GraphTraceColors[static_cast<std::size_t>(i)]))
-                                   : ColorToQColor(TravisorColors[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= 3; ++i) {
+        const auto t = static_cast<std::size_t>(i);
+        TravisorTraceColors[t] = ChartTraceColor(i, TravisorUseGraphColors, TravisorColors[t]);
+    }
 }
 
 TViewFactory TravisorViewFactory() {

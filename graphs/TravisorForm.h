@@ -5,8 +5,8 @@
 // or as a drawn target seen from the shooter. It computes no trajectory itself: the
 // shell's central recalculation runs for the one trace, and the view draws from the
 // result arrays.
+#include "ChartViews.h"
 #include "TravisorRules.h"
-#include "shell/ViewForm.h"
 
 #include <QColor>
 #include <QImage>
@@ -49,7 +49,7 @@ enum TTravisorChartKind : int {
 // The sliders' ready flags.
 enum TTravisorSlider : int { tsWind = 0, tsVelocity, tsBC, tsTemperature, tsAltitude, tsRanges };
 
-class TTravisorForm : public TViewForm {
+class TTravisorForm : public TChartView {
     Q_OBJECT
 
 public:
@@ -70,7 +70,7 @@ public:
     // ---- Lifecycle and tabs ----
     // Rebuilds the tabs, labels and plot boxes, explores the selected trace and redraws.
     void Rebuild();
-    void FormActivate();
+    void FormActivate() override;
     void SelectTrace(int t);
     void TabSetSelectTraceClick();
     void TabSetDisplayClick();
@@ -127,12 +127,12 @@ public:
     void ChooseTraceColor(int t);
 
     // ---- Printing and the image file ----
-    void StartPrint();
+    void StartPrint() override;
     void PrintSizeTarget();
     void ChartPicture();
     double PrintImage(TBaseReport& report, double y);
     void PrintInputs(TBaseReport& report);
-    void sbnImageToFileClick();
+    void sbnImageToFileClick() override;
     // The picture the print and the file take (the print-size target or the chart).
     QImage PicturePage();
 
@@ -147,9 +147,6 @@ public:
     // ---- Controls ----
     QWidget* pnlLeftAreaBase = nullptr;
     QWidget* pnlMenuBase = nullptr;
-    QToolButton* sbnOptions = nullptr;
-    QToolButton* sbnPrint = nullptr;
-    QToolButton* sbnImageToFile = nullptr;
     QScrollArea* ScrollBoxCntr = nullptr;
     QGroupBox* GroupBoxVelocity = nullptr;
     QSlider* TrackBarVelx100 = nullptr;
@@ -203,7 +200,6 @@ public:
     QTimer* TimerCalcDelay = nullptr;
     QTimer* TimerFindMessage = nullptr;
     // Popups.
-    QMenu* PopupMenuOptions = nullptr;
     QMenu* PopupMenuResetWindage = nullptr;
     QMenu* PopupMenuResetTargetMagnify = nullptr;
     QMenu* PopupMenuResetStrikeArea = nullptr;
@@ -261,7 +257,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void OptionMenuOpening() override { PopupMenuOptionsPopup(); }
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

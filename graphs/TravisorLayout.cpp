@@ -7,6 +7,7 @@
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "platform/Chart.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/SpeedButtons.h"
 #include "platform/UpDown.h"
@@ -99,9 +100,7 @@ QGroupBox* SliderGroup(QWidget* parent, const char* name, QLabel* caption, std::
 } // namespace
 
 void TTravisorForm::BuildLayout() {
-    QFont font("Arial");
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(ArialFont(11));
     auto* form = new QHBoxLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(2);
@@ -182,13 +181,6 @@ void TTravisorForm::BuildLayout() {
     connect(UpDownAreaSize, &TUpDown::Clicked, this, [this] { UpDownAreaSizeClick(); });
     connect(UpDownTargetSize, &TUpDown::Clicked, this, [this] { UpDownTargetSizeClick(); });
     connect(UpDownWindAdj, &TUpDown::Clicked, this, [this] { UpDownWindAdjClick(); });
-    connect(sbnOptions, &QToolButton::clicked, this, [this] {
-        PopupMenuOptionsPopup();
-        // Under the button, wherever the window manager framed the windows.
-        PopupMenuOptions->popup(sbnOptions->mapToGlobal(QPoint(0, sbnOptions->height())));
-    });
-    connect(sbnPrint, &QToolButton::clicked, this, [this] { StartPrint(); });
-    connect(sbnImageToFile, &QToolButton::clicked, this, [this] { sbnImageToFileClick(); });
 
     SetHelpContext(this, HelpContextExplore);
     for (QWidget* child : findChildren<QWidget*>()) SetHelpContext(child, HelpContextExplore);
@@ -201,12 +193,7 @@ QWidget* TTravisorForm::BuildLeftColumn() {
     pnlLeftAreaBase->setFixedWidth(190);
     pnlLeftAreaBase->setMinimumHeight(490);
     pnlMenuBase = NewPanel(pnlLeftAreaBase, "pnlMenuBase");
-    sbnOptions = NewSpeedButton(pnlMenuBase, "sbnOptions", "Options");
-    sbnPrint = NewSpeedButton(pnlMenuBase, "sbnPrint", "Print");
-    sbnImageToFile = NewSpeedButton(pnlMenuBase, "sbnImageToFile", "File");
-    auto* menu = new QHBoxLayout(pnlMenuBase);
-    menu->setContentsMargins(2, 2, 2, 2);
-    for (QToolButton* b : {sbnOptions, sbnPrint, sbnImageToFile}) menu->addWidget(b);
+    BuildToolStrip(pnlMenuBase, false, TPrintClick::Direct)->setContentsMargins(2, 2, 2, 2);
 
     ScrollBoxCntr = new QScrollArea(pnlLeftAreaBase);
     ScrollBoxCntr->setObjectName("ScrollBoxCntr");

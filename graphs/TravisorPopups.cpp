@@ -6,11 +6,9 @@
 #include "core/ViewSettings.h"
 #include "platform/Colors.h"
 #include "platform/HelpContext.h"
-#include "platform/ShowModal.h"
 #include "platform/UpDown.h"
 
 #include <QAction>
-#include <QColorDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
@@ -84,23 +82,19 @@ void AttachMenu(QMenu* menu, std::initializer_list<QWidget*> controls) {
 } // namespace
 
 void TTravisorForm::BuildPopups() {
-    PopupMenuOptions = Menu(this, "PopupMenuOptions");
+    NewOptionMenu();
     connect(Item(PopupMenuOptions, "SetTargetcolor1", "&Set Target color"), &QAction::triggered, this,
             [this] { ChooseTargetColor(); });
-    QMenu* traceColors = PopupMenuOptions->addMenu("&Trace colors");
-    UseGraphDispayscolors1 = Item(traceColors, "UseGraphDispayscolors1", "&Use Graph Dispay's colors");
-    UseGraphDispayscolors1->setCheckable(true);
+    const TTraceColorMenu traceColors =
+        AddTraceColorMenu(PopupMenuOptions, "UseGraphDispayscolors1", "&Use Graph Dispay's colors");
+    UseGraphDispayscolors1 = traceColors.UseGraphColors;
     connect(UseGraphDispayscolors1, &QAction::triggered, this, [this] {
         TravisorUseGraphColors = !TravisorUseGraphColors;
         Rebuild();
     });
-    QMenu* setColors = traceColors->addMenu("Set trace colors...");
-    for (int t = 1; t <= 3; ++t) {
-        const std::string name = "Trace" + std::to_string(t) + "color1";
-        const std::string caption = "Trace &" + std::to_string(t) + " color";
-        connect(Item(setColors, name.c_str(), caption.c_str()), &QAction::triggered, this,
+    for (int t = 1; t <= 3; ++t)
+        connect(traceColors.Traces[static_cast<std::size_t>(t)], &QAction::triggered, this,
                 [this, t] { ChooseTraceColor(t); });
-    }
     QMenu* delays = PopupMenuOptions->addMenu("&Update delay");
     for (std::size_t i = 0; i < DelayItems.size(); ++i) {
         const TDelayItem& d = DelayTable[i];
@@ -195,20 +189,18 @@ void TTravisorForm::SetStrikeRadius(int position) {
 }
 
 void TTravisorForm::ChooseTargetColor() {
-    QColorDialog dialog(ColorToQColor(TravisorColors[4]), ViewHost().DialogOwner());
-    dialog.setObjectName("ColorDialog1");
-    if (ShowModal(dialog) != QDialog::Accepted) return;
-    TravisorColors[4] = QColorToColor(dialog.currentColor(), TravisorColors[4]);
+    QColor colour = ColorToQColor(TravisorColors[4]);
+    if (!AskColor(ViewHost().DialogOwner(), colour)) return;
+    TravisorColors[4] = QColorToColor(colour, TravisorColors[4]);
     TargetBitmapW = 0;
     Rebuild();
 }
 
 void TTravisorForm::ChooseTraceColor(int t) {
     const auto i = static_cast<std::size_t>(t);
-    QColorDialog dialog(ColorToQColor(TravisorColors[i]), ViewHost().DialogOwner());
-    dialog.setObjectName("ColorDialog1");
-    if (ShowModal(dialog) != QDialog::Accepted) return;
+    QColor colour = ColorToQColor(TravisorColors[i]);
+    if (!AskColor(ViewHost().DialogOwner(), colour)) return;
     TravisorUseGraphColors = false;
-    TravisorColors[i] = QColorToColor(dialog.currentColor(), TravisorColors[i]);
+    TravisorColors[i] = QColorToColor(colour, TravisorColors[i]);
     Rebuild();
 }

@@ -9,6 +9,7 @@
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "platform/Colors.h"
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/UpDown.h"
 
@@ -81,8 +82,7 @@ void TTravisorForm::DrawTarget(int w, int h) {
     TravisorPxPerUnit = TravisorRingRadius[0] / static_cast<double>(TargetSizeTable[static_cast<std::size_t>(size)]);
 
     QPainter painter(&TargetBitmap);
-    QFont font("Arial");
-    font.setPixelSize(RoundEven(TravisorFontSize * 96.0 / 72.0));
+    const QFont font = ArialFont(RoundEven(TravisorFontSize * 96.0 / 72.0));
     painter.setFont(font);
     const QFontMetrics metrics(font);
     auto text = [&](int x, int y, const QString& s) {

@@ -1,15 +1,39 @@
 #include "platform/Fonts.h"
 
-QFont ArialFont(int pixels, bool bold) {
-    QFont font("Arial");
+namespace {
+
+QFont PixelFont(const char* family, int pixels, bool bold) {
+    QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
 
-QFont BoldArialPoints(int points) {
-    QFont font("Arial");
+QFont PointFont(const char* family, int points, bool bold) {
+    QFont font(family);
     font.setPointSize(points);
-    font.setBold(true);
+    font.setBold(bold);
     return font;
 }
+
+} // namespace
+
+QFont ArialFont(int pixels, bool bold) { return PixelFont("Arial", pixels, bold); }
+
+QFont ArialPoints(int points, bool bold) { return PointFont("Arial", points, bold); }
+
+QFont BoldArialPoints(int points) { return ArialPoints(points, true); }
+
+QFont BoldArialBlackPoints(int points) { return PointFont("Arial Black", points, true); }
+
+QFont MsSerifFont(int pixels, bool bold) { return PixelFont("MS Serif", pixels, bold); }
+
+QFont MsSansSerifFont() { return QFont("MS Sans Serif"); }
+
+QFont TimesNewRomanPoints(int points) {
+    QFont font("Times New Roman");
+    font.setPointSize(points);
+    return font;
+}
+
+QFont TimesNewRomanFont(int pixels) { return PixelFont("Times New Roman", pixels, false); }

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "platform/Colors.h"
 #include "platform/DialogFlags.h"
+#include "platform/Fonts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -33,10 +34,7 @@ QPixmap BackgroundPicture() {
     path.quadTo(QPointF(240, 40), QPointF(463, 190));
     p.drawPath(path);
     p.setPen(Qt::white);
-    QFont title(QStringLiteral("Arial"));
-    title.setPixelSize(40);
-    title.setBold(true);
-    p.setFont(title);
+    p.setFont(ArialFont(40, true));
     p.drawText(QRect(0, 20, BoxWidth, 50), Qt::AlignCenter, Latin1(ProductName));
     return picture;
 }
@@ -65,9 +63,7 @@ TAboutBoxForm::TAboutBoxForm(QWidget* parent)
     setObjectName(QStringLiteral("AboutBoxForm"));
     setFixedSize(BoxWidth, BoxHeight);
     SetWindowColor(this, 0xC0C0C0); // silver
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    setFont(font);
+    setFont(ArialFont(15));
 
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
@@ -84,10 +80,7 @@ TAboutBoxForm::TAboutBoxForm(QWidget* parent)
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(0, 80, BoxWidth, 40);
     lblVersion->setAlignment(Qt::AlignCenter);
-    QFont versionFont(QStringLiteral("Arial Black"));
-    versionFont.setPointSize(23);
-    versionFont.setBold(true);
-    lblVersion->setFont(versionFont);
+    lblVersion->setFont(BoldArialBlackPoints(23));
     lblVersion->setStyleSheet(QStringLiteral("color: red;"));
 
     lblVersion2 = new QLabel(this);
@@ -103,9 +96,7 @@ TAboutBoxForm::TAboutBoxForm(QWidget* parent)
     sbtnStart->setObjectName(QStringLiteral("sbtnStart"));
     sbtnStart->setFlat(true);
     sbtnStart->setCursor(Qt::PointingHandCursor);
-    QFont buttonFont(QStringLiteral("Arial"));
-    buttonFont.setPointSize(27);
-    buttonFont.setBold(true);
+    QFont buttonFont = ArialPoints(27, true);
     buttonFont.setUnderline(true);
     sbtnStart->setFont(buttonFont);
     sbtnStart->setStyleSheet(QStringLiteral("color: blue; border: none;"));

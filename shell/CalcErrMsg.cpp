@@ -2,6 +2,7 @@
 
 #include "core/RecalcState.h"
 #include "platform/DialogFlags.h"
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 
 #include <QCheckBox>
@@ -51,7 +52,7 @@ TfrmCalcErrMsg::TfrmCalcErrMsg(QWidget* owner)
     : QDialog(owner, NoBorderIconsDialog) {
     setObjectName(QStringLiteral("frmCalcErrMsg"));
     setWindowTitle(QStringLiteral("Message"));
-    setFont(QFont(QStringLiteral("MS Sans Serif")));
+    setFont(MsSansSerifFont());
 
     memo_ = new QPlainTextEdit(this);
     memo_->setReadOnly(true);

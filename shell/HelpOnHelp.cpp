@@ -1,4 +1,5 @@
 #include "HelpOnHelp.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -56,10 +57,7 @@ QPixmap SettingsPicture(bool makeDefaultButton) {
 QLabel* TipLabel(const QString& text, const QColor& colour, int pixelSize, bool bold) {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(ArialFont(pixelSize, bold));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -102,9 +100,7 @@ TfrmHelpOnHelp::TfrmHelpOnHelp(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmHelpOnHelp"));
     setWindowTitle(QStringLiteral("Tip On Opening HTML Web and Help Pages"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    setFont(font);
+    setFont(ArialFont(15));
     resize(ClientWidth, ClientHeight);
 
     auto* layout = new QVBoxLayout(this);

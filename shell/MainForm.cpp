@@ -7,6 +7,7 @@
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "platform/Colors.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
@@ -44,9 +45,7 @@ constexpr int MaxCaptionLength = 160;
 TMainForm::TMainForm(const std::string& programFolder) {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    setFont(font);
+    setFont(ArialFont(15));
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));

@@ -1,6 +1,7 @@
 #include "OptionDialogStyle.h"
 
 #include "platform/DialogFlags.h"
+#include "platform/Fonts.h"
 
 #include <QDialog>
 #include <QFont>
@@ -9,8 +10,7 @@ QFont SetOptionDialogFrame(QDialog& dialog, const char* name, int width, int hei
     dialog.setObjectName(name);
     dialog.setWindowFlags(NoBorderIconsDialog);
     dialog.setFixedSize(width, height);
-    QFont font("Arial");
-    font.setPixelSize(15);
+    const QFont font = ArialFont(15);
     dialog.setFont(font);
     SetHelpContext(&dialog, help);
     return font;

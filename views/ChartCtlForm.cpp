@@ -5,6 +5,7 @@
 #include "core/Host.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/DialogFlags.h"
 #include "platform/SpeedButtons.h"
@@ -32,9 +33,7 @@ TChartCtlForm::TChartCtlForm(QWidget* parent) : QDialog(parent) {
     setObjectName("ChartCtlForm");
     setWindowFlags(NoBorderIconsDialog);
     SetHelpContext(this, HelpContextChart);
-    QFont font("Arial");
-    font.setPixelSize(15);
-    setFont(font);
+    setFont(ArialFont(15));
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
@@ -56,10 +55,7 @@ TChartCtlForm::TChartCtlForm(QWidget* parent) : QDialog(parent) {
     Panel3->setGeometry(32, 138, 80, 24);
     Label5 = new QLabel("<--- Set Range", Panel1);
     Label5->setObjectName("Label5");
-    QFont serif("MS Serif");
-    serif.setPixelSize(13);
-    serif.setBold(true);
-    Label5->setFont(serif);
+    Label5->setFont(MsSerifFont(13, true));
     Label5->setGeometry(32, 74, 120, 18);
     caption("Range Increment", 160, 4, 140);
     ComboBox1 = new QComboBox(Panel1);

@@ -8,6 +8,7 @@
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
 #include "platform/Colors.h"
+#include "platform/Fonts.h"
 #include "platform/GradientLabel.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
@@ -39,9 +40,7 @@ TChartForm::TChartForm(TViewHost& host, QWidget* parent)
     Panel2 = NewPanel(this, "Panel2");
     lblZeroAdjHeading = new QLabel(Panel2);
     lblZeroAdjHeading->setObjectName("lblZeroAdjHeading");
-    QFont headingFont("Arial");
-    headingFont.setPixelSize(18);
-    lblZeroAdjHeading->setFont(headingFont);
+    lblZeroAdjHeading->setFont(ArialFont(18));
     lblZeroAdjHeading->setAlignment(Qt::AlignCenter);
     Label1 = new QLabel("New Zero Range", Panel2);
     Label1->setObjectName("Label1");

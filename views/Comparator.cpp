@@ -1,5 +1,6 @@
 #include "Comparator.h"
 #include "platform/DialogFlags.h"
+#include "platform/Fonts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,9 +21,7 @@ TfrmComparator::TfrmComparator(QWidget* parent) : QDialog(parent) {
     setObjectName("frmComparator");
     setWindowFlags(NoBorderIconsDialog | Qt::WindowStaysOnTopHint);
     setWindowTitle("Trace Comparator");
-    QFont font("Arial");
-    font.setPixelSize(16);
-    setFont(font);
+    setFont(ArialFont(16));
     resize(399, 189);
 
     auto* top = new QWidget(this);
@@ -30,10 +29,7 @@ TfrmComparator::TfrmComparator(QWidget* parent) : QDialog(parent) {
     top->setFixedHeight(68);
     lblTraceA = CentredLabel(top, "lblTraceA");
     lblCompared = CentredLabel(top, "lblCompared", "---- compared to ----");
-    QFont small("Arial");
-    small.setPixelSize(13);
-    small.setBold(true);
-    lblCompared->setFont(small);
+    lblCompared->setFont(ArialFont(13, true));
     lblCompared->setStyleSheet("color: green");
     lblTraceB = CentredLabel(top, "lblTraceB");
     auto* topLayout = new QVBoxLayout(top);

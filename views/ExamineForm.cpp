@@ -10,6 +10,7 @@
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
 #include "platform/Colors.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "platform/SpeedButtons.h"
@@ -53,9 +54,7 @@ void TriggerSharedItem(QMenu* menu, const char* name) {
 TExamineForm::TExamineForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Examine, host, parent) {
     setObjectName("ExamineForm");
     SetHelpContext(this, HelpContextExamine);
-    QFont arial("Arial");
-    arial.setPixelSize(15);
-    setFont(arial);
+    setFont(ArialFont(15));
 
     StringGrid1 = new TFrozenGrid(this);
     StringGrid1->setObjectName("StringGrid1");
@@ -70,9 +69,7 @@ TExamineForm::TExamineForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId
     pnlJustBelowGrid = NewPanel(this, "pnlJustBelowGrid");
 
     TabSet1 = NewTraceTabSet(this);
-    QFont tabFont = arial;
-    tabFont.setPixelSize(TabFontPixels);
-    TabSet1->setFont(tabFont);
+    TabSet1->setFont(ArialFont(TabFontPixels));
     for (int q = 0; q < ResultQuantityCount; ++q)
         TabSet1->addTab(ExamineQuantityOf(q).Tab);
     TabSet1->setToolTip("Click the tab for the data you want to examine");

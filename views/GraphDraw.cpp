@@ -12,6 +12,7 @@
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "platform/Colors.h"
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
@@ -75,9 +76,7 @@ void TGraphForm::ApplyColors() {
     if (QSize size = Image1->size(); size.width() > 0 && size.height() > 0 && size != Image1->Picture.size()) {
         Image1->Picture = QImage(size, QImage::Format_RGB32);
     }
-    GraphFont = QFont("Arial");
-    GraphFont.setPointSize(11);
-    GraphFont.setBold(true);
+    GraphFont = BoldArialPoints(11);
     OnPicture([](TCanvas& c, TDrawScope&) {
         c.SetFont(GraphFont);
         c.SetBrushStyle(TBrushStyle::Solid);

@@ -6,6 +6,7 @@
 #include "core/RangeSteps.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "platform/SpeedButtons.h"
@@ -32,9 +33,7 @@ TReportForm::TReportForm(TViewHost& host, QWidget* parent)
     Panel2 = NewPanel(this, "Panel2");
     Label1 = new QLabel("Trace Report", Panel2);
     Label1->setObjectName("Label1");
-    QFont titleFont("Arial");
-    titleFont.setPixelSize(18);
-    Label1->setFont(titleFont);
+    Label1->setFont(ArialFont(18));
     Label1->setAlignment(Qt::AlignCenter);
     auto* top = new QHBoxLayout(Panel2);
     top->setContentsMargins(0, 2, 0, 2);

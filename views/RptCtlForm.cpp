@@ -7,6 +7,7 @@
 #include "core/RangeSteps.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/DialogFlags.h"
 #include "platform/SpeedButtons.h"
@@ -41,9 +42,7 @@ int MaxIncrementsOf(const QString& item) {
 TRptCtlForm::TRptCtlForm(QWidget* parent) : QDialog(parent) {
     setObjectName("RptCtlForm");
     setWindowFlags(NoBorderIconsDialog);
-    QFont font("Arial");
-    font.setPixelSize(15);
-    setFont(font);
+    setFont(ArialFont(15));
 
     Label4 = new QLabel("Drag & drop headings to position them in the order you want.", this);
     Label4->setObjectName("Label4");
@@ -84,10 +83,7 @@ TRptCtlForm::TRptCtlForm(QWidget* parent) : QDialog(parent) {
 
     Label5 = new QLabel("Heading added to right --->", this);
     Label5->setObjectName("Label5");
-    QFont serif("MS Serif");
-    serif.setPixelSize(13);
-    serif.setBold(true);
-    Label5->setFont(serif);
+    Label5->setFont(MsSerifFont(13, true));
     Label5->setGeometry(216, 112, 236, 18);
     Label5->hide();
 

@@ -7,22 +7,19 @@
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
-#include "graphs/ChartViews.h"
 #include "platform/Chart.h"
 #include "platform/Colors.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
-#include "platform/ShowModal.h"
 #include "platform/SpeedButtons.h"
 #include "shell/TraceWindow.h"
 #include "shell/WindowBounds.h"
-#include "views/ColorTable.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,7 +36,6 @@
 namespace {
 
 constexpr THelpContext HelpContextDragTool = 145_help;
-constexpr THelpContext HelpContextTraceColors = 132_help;
 
 bool AnyTraceOpen() {
     return TraceActive[1] || TraceActive[2] || TraceActive[3];
@@ -58,11 +54,6 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, Qt::
     return label;
 }
 
-QColor GraphTraceColor(int t) {
-    return ColorToQColor(
-        ColorIndexToColor(static_cast<ColorIndex>(GraphTraceColors[static_cast<std::size_t>(t)])));
-}
-
 } // namespace
 
 std::string TraceNameText(int t) {
@@ -71,12 +62,11 @@ std::string TraceNameText(int t) {
     return TraceInputs[static_cast<std::size_t>(t)][tf::TraceName].str();
 }
 
-TfrmDragTool::TfrmDragTool(TViewHost& host, QWidget* parent) : TViewForm(TViewId::DragTool, host, parent) {
+TfrmDragTool::TfrmDragTool(TViewHost& host, QWidget* parent)
+    : TChartView(TViewId::DragTool, host, parent, QSize(350, 450)) {
     setObjectName("frmDragTool");
     setWindowTitle("Drag Analyzer");
-    QFont font("Arial");
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(ArialFont(13));
     SetHelpContext(this, HelpContextDragTool);
     BuildLayout();
     BuildOptionMenu();
@@ -92,8 +82,7 @@ TfrmDragTool::TfrmDragTool(TViewHost& host, QWidget* parent) : TViewForm(TViewId
     TabSetVelRange->setCurrentIndex(0);
     Chart1->RemoveAllSeries();
     for (int t = 1; t <= 3; ++t)
-        TraceColor[t] = DragToolSettings.UseGraphColors ? GraphTraceColor(t)
-                                                        : ColorToQColor(DragToolSettings.TraceColors[t]);
+        TraceColor[t] = ChartTraceColor(t, DragToolSettings.UseGraphColors, DragToolSettings.TraceColors[t]);
     RefreshSuspended = false;
 }
 
@@ -101,14 +90,8 @@ TfrmDragTool::~TfrmDragTool() = default;
 
 void TfrmDragTool::BuildLayout() {
     QWidget* strip = NewPanel(this, "pnlTop");
-    sbnOptions = NewSpeedButton(strip, "sbnOptions", "Opens option menu", "Options");
-    sbnPrint = NewSpeedButton(strip, "sbnPrint", "Print selected graph", "Print");
-    sbnImageToFile = NewSpeedButton(strip, "sbnImageToFile", "Save graph image to file", "File");
-    btnHelpDragAnalyzer = NewSpeedButton(strip, "btnHelpDragAnalyzer", "Open help page", "Help");
-    auto* top = new QHBoxLayout(strip);
-    top->setContentsMargins(4, 2, 4, 2);
-    for (QToolButton* b : {sbnOptions, sbnPrint, sbnImageToFile, btnHelpDragAnalyzer})
-        top->addWidget(b);
+    QHBoxLayout* top = BuildToolStrip(strip, true, TPrintClick::Waits);
+    btnHelpDragAnalyzer = AddHelpButton(top, "btnHelpDragAnalyzer", HelpContextDragTool);
     top->addStretch(1);
 
     Chart1 = new TChart(this);
@@ -146,14 +129,6 @@ void TfrmDragTool::BuildLayout() {
 
     connect(TabSetVelRange, &QTabBar::currentChanged, this, [this](int page) { TabSetVelRangeChange(page); });
     connect(TimerPlot, &QTimer::timeout, this, [this] { TimerPlotTimer(); });
-    connect(btnHelpDragAnalyzer, &QToolButton::clicked, this,
-            [this] { ViewHost().ShowHelp(HelpContextDragTool); });
-    connect(sbnOptions, &QToolButton::clicked, this, [this] {
-        UseGraphDisplaysColors1->setChecked(DragToolSettings.UseGraphColors);
-        PopupMenuOptions->popup(sbnOptions->mapToGlobal(QPoint(0, sbnOptions->height())));
-    });
-    ConnectPrintButton(*this, sbnPrint, [this] { StartPrint(); });
-    connect(sbnImageToFile, &QToolButton::clicked, this, [this] { sbnImageToFileClick(); });
     connect(Chart1, &TChart::LegendClicked, this, [this](TChartSeries* series) { LegendClick(series); });
 }
 
@@ -251,23 +226,16 @@ QWidget* TfrmDragTool::BuildInformationPage() {
 }
 
 void TfrmDragTool::BuildOptionMenu() {
-    PopupMenuOptions = new QMenu(this);
-    PopupMenuOptions->setObjectName("PopupMenuOptions");
-    QMenu* colors = PopupMenuOptions->addMenu("&Trace colors");
-    colors->setObjectName("Tracecolors1");
-    SetHelpContext(colors->menuAction(), HelpContextTraceColors);
-    UseGraphDisplaysColors1 = colors->addAction("&Use Graph Display's colors");
-    UseGraphDisplaysColors1->setObjectName("UseGraphDisplaysColors1");
-    UseGraphDisplaysColors1->setCheckable(true);
-    QMenu* own = colors->addMenu("Set trace colors...");
-    own->setObjectName("Settracecolors1");
-    for (int t = 1; t <= 3; ++t) {
-        TraceColorItems[t] = own->addAction(QString("Trace &%1 color").arg(t));
-        TraceColorItems[t]->setObjectName(QString("Trace%1color1").arg(t));
+    const TTraceColorMenu colors =
+        AddTraceColorMenu(NewOptionMenu(), "UseGraphDisplaysColors1", "&Use Graph Display's colors");
+    UseGraphDisplaysColors1 = colors.UseGraphColors;
+    TraceColorItems = colors.Traces;
+    for (int t = 1; t <= 3; ++t)
         connect(TraceColorItems[t], &QAction::triggered, this, [this, t] { TraceColorClick(t); });
-    }
     connect(UseGraphDisplaysColors1, &QAction::triggered, this, [this] { UseGraphColorsClick(); });
 }
+
+void TfrmDragTool::OptionMenuOpening() { UseGraphDisplaysColors1->setChecked(DragToolSettings.UseGraphColors); }
 
 // ---- Entry points ---------------------------------------------------------------------------
 
@@ -308,12 +276,6 @@ void TfrmDragTool::SaveSettings() {
 }
 
 // ---- Lifecycle -------------------------------------------------------------------------------
-
-void TfrmDragTool::showEvent(QShowEvent* event) {
-    TViewForm::showEvent(event);
-    ConnectViewActivation(
-        *this, QSize(350, 450), [this] { FormActivate(); }, [this] { return !Activated; });
-}
 
 void TfrmDragTool::closeEvent(QCloseEvent* event) {
     TimerPlot->stop();
@@ -477,12 +439,8 @@ void TfrmDragTool::UseGraphColorsClick() {
 }
 
 void TfrmDragTool::TraceColorClick(int t) {
-    QColorDialog ColorDialog1(TraceColor[t], ViewHost().DialogOwner());
-    ColorDialog1.setObjectName("ColorDialog1");
-    ColorDialog1.setOption(QColorDialog::DontUseNativeDialog);
-    if (ShowModal(ColorDialog1) != QDialog::Accepted) return;
+    if (!AskColor(ViewHost().DialogOwner(), TraceColor[t])) return;
     DragToolSettings.UseGraphColors = false;
-    TraceColor[t] = ColorDialog1.currentColor();
     RebuildCurves();
 }
 

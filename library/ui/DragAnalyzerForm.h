@@ -5,8 +5,8 @@
 // tabs hold the velocity range, the chart controls and the air and wind figures. It
 // reads the traces and their drag-function files and writes no trace data; every
 // change of a chart control is drawn by one timer tick 100 ms later.
+#include "graphs/ChartViews.h"
 #include "library/DragAnalyzerData.h"
-#include "shell/ViewForm.h"
 
 #include <QColor>
 #include <QImage>
@@ -27,7 +27,7 @@ class TBaseReport;
 class TChart;
 class TChartSeries;
 
-class TfrmDragTool : public TViewForm {
+class TfrmDragTool : public TChartView {
     Q_OBJECT
 
   public:
@@ -42,7 +42,7 @@ class TfrmDragTool : public TViewForm {
     void PrintPage(TBaseReport& report) override;
 
     // ---- Lifecycle ----
-    void FormActivate();
+    void FormActivate() override;
     void ApplySettings();
     void TabSetVelRangeChange(int page);
     void cbChartTitleClick();
@@ -75,16 +75,13 @@ class TfrmDragTool : public TViewForm {
     void ShowInfo();
 
     // ---- Printing and the picture file ----
-    void StartPrint();
+    void StartPrint() override;
     double PrintChartImage(TBaseReport& report, double top);
-    void sbnImageToFileClick();
+    void sbnImageToFileClick() override;
     // The chart on white, as printed and saved.
     QImage ChartPicture();
 
     // ---- Controls ----
-    QToolButton* sbnOptions = nullptr;
-    QToolButton* sbnPrint = nullptr;
-    QToolButton* sbnImageToFile = nullptr;
     QToolButton* btnHelpDragAnalyzer = nullptr;
     TChart* Chart1 = nullptr;
     QStackedWidget* Notebook1 = nullptr;
@@ -104,7 +101,6 @@ class TfrmDragTool : public TViewForm {
     std::array<QLabel*, 4> lblInfoMachVel{}, lblInfoAirDensity{}, lblInfoWind{};
     QTimer* TimerPlot = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    QMenu* PopupMenuOptions = nullptr;
     QAction* UseGraphDisplaysColors1 = nullptr;
     std::array<QAction*, 4> TraceColorItems{};
 
@@ -128,7 +124,8 @@ class TfrmDragTool : public TViewForm {
     std::array<TTraceSeries, 4> Series{};
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    void OptionMenuOpening() override;
+    bool FirstActivationPending() const override { return !Activated; }
     void closeEvent(QCloseEvent* event) override;
 
   private:

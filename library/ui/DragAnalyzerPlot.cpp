@@ -10,7 +10,6 @@
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "platform/Chart.h"
-#include "platform/Fonts.h"
 #include "platform/Messages.h"
 
 #include <QCheckBox>
@@ -50,10 +49,8 @@ void TfrmDragTool::ShowInfo() {
 }
 
 void TfrmDragTool::ApplyAxes() {
-    Chart1->SetTitleFont(BoldArialPoints(12));
+    SetChartTitleFonts(*Chart1, 12, 10);
     Chart1->SetTitleColor(Qt::black);
-    Chart1->SetAxisTitleFont(TChartAxis::Bottom, BoldArialPoints(10));
-    Chart1->SetAxisTitleFont(TChartAxis::Left, BoldArialPoints(10));
     Chart1->SetTitle(cbChartTitle->isChecked() ? EditChartTitle->text() : QString());
     Chart1->SetLegendVisible(cbChartLegend->isChecked());
     Chart1->SetGridVisible(TChartAxis::Left, cbChartGrid->isChecked());

@@ -1,6 +1,7 @@
 #include "ImportForms.h"
 
 #include "platform/DialogFlags.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 
 #include <QDialog>
@@ -13,9 +14,7 @@ void SetUpImportForm(QDialog& form, const QString& name, const QString& caption,
     form.setWindowTitle(caption);
     form.setWindowFlags(NoBorderIconsDialog);
     SetHelpContext(&form, helpContext);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(fontPixels);
-    form.setFont(arial);
+    form.setFont(ArialFont(fontPixels));
     form.setFixedSize(width, height);
     const QWidget* owner = form.parentWidget();
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())

@@ -10,6 +10,7 @@
 #include "core/SharedState.h"
 #include "core/TextCompare.h"
 #include "platform/DialogFlags.h"
+#include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
@@ -73,9 +74,7 @@ TCatalogBounds ClampCatalogBounds(TCatalogBounds b, int deskLeft, int deskTop, i
 TFrmTraceCatalog::TFrmTraceCatalog(QWidget* owner) : QDialog(owner), Mode(TraceCatalogMode) {
     setObjectName(QStringLiteral("FrmTraceCatalog"));
     setWindowFlags(NoBorderIconsDialog);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    setFont(font);
+    setFont(ArialFont(15));
     setMinimumSize(300, 200);
     resize(444, 362);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
