@@ -1,94 +1,138 @@
 #pragma once
 // Placements and saved settings of the views that travel in the restart settings
 // record: the windows of the result views, the exploration view, the chart graph, the
-// laser boresight view and the drag analyzer. Their defaults come from the restart
-// settings table (tracefiles/RestartSettings), which sets them when the restart file is
-// read or cannot be read.
+// laser boresight view and the drag analyzer. One record whose members start at the
+// defaults that the restart settings table (tracefiles/RestartSettings) gives them when
+// the restart file is read or cannot be read.
 #include "GenRtn.h"
 #include "ShortString.h"
+#include "SystemColors.h"
 #include "ViewState.h"
 
 #include <array>
 
-extern TPlacement ChartPlacement, ExaminePlacement;
-// Left, Top, client width and client height.
-extern TPlacement GraphPlacement, AbDataPlacement;
-
-// ---- Exploration view -------------------------------------------------------------------
-extern TPlacement TravisorPlacement;
-extern TColor TravisorWindowColor;
-extern std::array<TColor, 5> TravisorColors;  // [1..3] the traces, [4] the fourth plot colour
-extern int TravisorUpdateDelay;               // milliseconds
-extern std::array<bool, 4> TravisorPlotTrace; // [1..3]
-extern bool TravisorUseGraphColors, TravisorWindScale, TravisorPlotPaths, TravisorStrikeAreas,
-    TravisorZeroLock;
-extern int TravisorDisplayTab;      // 0..8
-extern int TravisorStrikeRadius;    // 1..205
-extern int TravisorTargetSize;      // 0..24, the size shown now (written)
-extern int TravisorTargetSizeSaved; // the size read back, taken once by the view
-extern int TravisorWindageAdj;      // -865..865
-extern int TravisorTargetRange;     // 10..6000
-extern int TravisorTrace;           // 1..3
-// "ZZXz" once the exploration settings are initialised.
-extern std::array<char, 4> TravisorSettingsMark;
+// The plain colours the settings start with.
+inline constexpr TColor SettingRed = 255, SettingGreen = 32768, SettingBlue = 16711680,
+                        SettingLightYellow = 14155775, SettingGray = 8421504;
 
 // ---- Chart graph ("Graph Traces") ------------------------------------------------------------
 struct TGraphPlusSettings {
-    bool OpenAtRestore;
-    int WindowState;
-    TPlacement Bounds;
-    int XAxis; // 0 range, 1 time of flight
-    std::array<bool, 4> TraceShown{}; // [1..3]
-    int Kind; // result quantity 0..8
-    int SliderPos, SliderPage;
-    bool MachBars, Grid;
-    int CursorColor, GridHeaderColor, GridColor, SliderColor, LegendColor; // ColorIndex
-    int CursorWidth; // 1..3
-    int MachBarSize; // 2, 3 or 5
-    bool CursorOn;
-    double CursorPos; // -1 = none
-    bool TOFInSeconds, ZeroLine;
-    int MachIndex; // 0..16
-    int ScaleAtSave; // not stored
+    bool OpenAtRestore = false;
+    int WindowState = 1;
+    TPlacement Bounds{10, 10, 600, 500};
+    int XAxis = 0; // 0 range, 1 time of flight
+    std::array<bool, 4> TraceShown{false, true, true, true}; // [1..3]
+    int Kind = 1; // result quantity 0..8
+    int SliderPos = 0, SliderPage = 50;
+    bool MachBars = false, Grid = true;
+    int CursorColor = 5, GridHeaderColor = 28, GridColor = 18, SliderColor = 10, LegendColor = 34; // ColorIndex
+    int CursorWidth = 2; // 1..3
+    int MachBarSize = 3; // 2, 3 or 5
+    bool CursorOn = false;
+    double CursorPos = -1.0; // -1 = none
+    bool TOFInSeconds = true, ZeroLine = true;
+    int MachIndex = 0; // 0..16
+    int ScaleAtSave = 0; // not stored
     // Not stored either: the smallest slider page of the range scale, and the chart
     // pixel of the last cursor placement (-1 none).
     int MinPage = 50;
     int CursorPixelX = -1, CursorPixelY = -1;
+    bool operator==(const TGraphPlusSettings&) const = default;
 };
-extern TGraphPlusSettings GraphPlusSettings;
-// Options "Enable classic displays"; stored with the chart graph's block.
-extern bool ShowClassicViews;
 
 // ---- Laser boresight target ---------------------------------------------------------------------
 struct TBoresightRange {
-    int TargetRange; // printed-target range, hundredths
-    int GraphRange;
+    int TargetRange = 0; // printed-target range, hundredths
+    int GraphRange = 0;
+    bool operator==(const TBoresightRange&) const = default;
 };
 struct TBoresightSettings {
-    TPlacement Bounds;
-    int WindowState;
-    bool OpenAtRestore;
-    int Trace;
-    std::array<TBoresightRange, 4> Ranges{}; // [1..3]
+    TPlacement Bounds{10, 10, 500, 500};
+    int WindowState = 1;
+    bool OpenAtRestore = false;
+    int Trace = 0;
+    std::array<TBoresightRange, 4> Ranges{{{}, {50, 100}, {50, 100}, {50, 100}}}; // [1..3]
     // Two colours the record carries (always written as 0 and gray); no view uses them.
-    TColor SpareColor1, SpareColor2;
+    TColor SpareColor1 = 0, SpareColor2 = SettingGray;
+    bool operator==(const TBoresightSettings&) const = default;
 };
-extern TBoresightSettings BoresightSettings;
 
 // ---- Drag analyzer ----------------------------------------------------------------------------------
 struct TDragToolSettings {
-    TPlacement Bounds;
-    int WindowState;
-    bool OpenAtRestore;
-    ShortString<120> Title;
-    bool ShowTitle, ShowLegend, ShowGrid, VelocityAsMach;
-    std::array<bool, 4> TraceActive{}; // [1..3]
-    int VelRangeTab, LeftTab;
-    int MaxTrackMax, MaxTrackMin, MaxTrackPos;
-    int MinTrackMax, MinTrackMin, MinTrackPos;
-    bool MachBars, InvertVelocity, UseTraceName, UseGraphColors;
-    std::array<TColor, 4> TraceColors{}; // [1..3]
+    TPlacement Bounds{20, 60, 470, 293};
+    int WindowState = 0;
+    bool OpenAtRestore = false;
+    ShortString<120> Title = "Drag vs. Velocity";
+    bool ShowTitle = true, ShowLegend = true, ShowGrid = true, VelocityAsMach = true;
+    std::array<bool, 4> TraceActive{false, true, true, true}; // [1..3]
+    int VelRangeTab = 0, LeftTab = 0;
+    int MaxTrackMax = 6000, MaxTrackMin = 200, MaxTrackPos = 4500;
+    int MinTrackMax = 6000, MinTrackMin = 200, MinTrackPos = 500;
+    bool MachBars = false, InvertVelocity = true, UseTraceName = true, UseGraphColors = true;
+    std::array<TColor, 4> TraceColors{0, SettingRed, SettingGreen, SettingBlue}; // [1..3]
     // Two colours the record carries (always written as 0 and gray); no view uses them.
-    TColor SpareColor1, SpareColor2;
+    TColor SpareColor1 = 0, SpareColor2 = SettingGray;
+    bool operator==(const TDragToolSettings&) const = default;
 };
-extern TDragToolSettings DragToolSettings;
+
+struct TViewSettings {
+    TPlacement ChartPlacement{10, 30, 470, 292}, ExaminePlacement{30, 180, 580, 205};
+    // Left, Top, client width and client height.
+    TPlacement GraphPlacement{5, 1, 614, 390}, AbDataPlacement{5, 1, 612, 390};
+
+    // ---- Exploration view ----
+    TPlacement TravisorPlacement{5, 1, 620, 525};
+    TColor TravisorWindowColor = clBtnFace;
+    // [1..3] the traces, [4] the fourth plot colour
+    std::array<TColor, 5> TravisorColors{0, SettingRed, SettingGreen, SettingBlue, SettingLightYellow};
+    int TravisorUpdateDelay = 250; // milliseconds
+    std::array<bool, 4> TravisorPlotTrace{false, true, true, true}; // [1..3]
+    bool TravisorUseGraphColors = true, TravisorWindScale = true, TravisorPlotPaths = true,
+         TravisorStrikeAreas = true, TravisorZeroLock = true;
+    int TravisorDisplayTab = 0;      // 0..8
+    int TravisorStrikeRadius = 10;   // 1..205
+    int TravisorTargetSize = 0;      // 0..24, the size shown now (written)
+    int TravisorTargetSizeSaved = 0; // the size read back, taken once by the view
+    int TravisorWindageAdj = 0;      // -865..865
+    int TravisorTargetRange = 50;    // 10..6000
+    int TravisorTrace = 1;           // 1..3
+    // "ZZXz" once the exploration settings are initialised.
+    std::array<char, 4> TravisorSettingsMark{'Z', 'Z', 'X', 'z'};
+
+    TGraphPlusSettings GraphPlusSettings{};
+    // Options "Enable classic displays"; stored with the chart graph's block.
+    bool ShowClassicViews = true;
+    TBoresightSettings BoresightSettings{};
+    TDragToolSettings DragToolSettings{};
+    bool operator==(const TViewSettings&) const = default;
+};
+
+extern TViewSettings ViewSettings;
+
+// The program-wide names of the members, as the rest of the program uses them.
+inline auto& ChartPlacement = ViewSettings.ChartPlacement;
+inline auto& ExaminePlacement = ViewSettings.ExaminePlacement;
+inline auto& GraphPlacement = ViewSettings.GraphPlacement;
+inline auto& AbDataPlacement = ViewSettings.AbDataPlacement;
+inline auto& TravisorPlacement = ViewSettings.TravisorPlacement;
+inline auto& TravisorWindowColor = ViewSettings.TravisorWindowColor;
+inline auto& TravisorColors = ViewSettings.TravisorColors;
+inline auto& TravisorUpdateDelay = ViewSettings.TravisorUpdateDelay;
+inline auto& TravisorPlotTrace = ViewSettings.TravisorPlotTrace;
+inline auto& TravisorUseGraphColors = ViewSettings.TravisorUseGraphColors;
+inline auto& TravisorWindScale = ViewSettings.TravisorWindScale;
+inline auto& TravisorPlotPaths = ViewSettings.TravisorPlotPaths;
+inline auto& TravisorStrikeAreas = ViewSettings.TravisorStrikeAreas;
+inline auto& TravisorZeroLock = ViewSettings.TravisorZeroLock;
+inline auto& TravisorDisplayTab = ViewSettings.TravisorDisplayTab;
+inline auto& TravisorStrikeRadius = ViewSettings.TravisorStrikeRadius;
+inline auto& TravisorTargetSize = ViewSettings.TravisorTargetSize;
+inline auto& TravisorTargetSizeSaved = ViewSettings.TravisorTargetSizeSaved;
+inline auto& TravisorWindageAdj = ViewSettings.TravisorWindageAdj;
+inline auto& TravisorTargetRange = ViewSettings.TravisorTargetRange;
+inline auto& TravisorTrace = ViewSettings.TravisorTrace;
+inline auto& TravisorSettingsMark = ViewSettings.TravisorSettingsMark;
+inline auto& GraphPlusSettings = ViewSettings.GraphPlusSettings;
+inline auto& ShowClassicViews = ViewSettings.ShowClassicViews;
+inline auto& BoresightSettings = ViewSettings.BoresightSettings;
+inline auto& DragToolSettings = ViewSettings.DragToolSettings;

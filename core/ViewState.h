@@ -1,62 +1,126 @@
 #pragma once
 // The state of the views that the core, the files and the shell read or write: open
 // flags and the view settings carried in the restart settings record. The views
-// themselves own what they draw; these values only travel.
+// themselves own what they draw; these values only travel. One record whose members
+// start at their start-up values, so that one assignment brings the whole of it back.
 #include "ShortString.h"
 
 #include <array>
 #include <cstdint>
 
-// Views are open and built (set by a view only while its contents are built).
-extern bool ExamineOpen, ChartOpen, ReportOpen, GraphOpen, TravisorOpen, GraphPlusOpen, BoresightOpen,
-    AmmoDataOpen, DragToolOpen;
-
-// Result views.
-extern int ExamineListScale;   // 0 = increment list not built
-extern bool ExamineListMetric;
-extern int ExamineQuantity, ExamineIncrement, ChartIncrement, ReportIncrement;
-extern std::array<int, 9> ReportHeadingOrder; // column position 1..9 or 0 per quantity
-extern int ReportMaxIncrements;
-extern int ChartTrace, ReportTrace;
-extern int ExamineLeftCol, ExamineSavedLeftCol;
-extern int GraphPointsType; // 99 = stale
-// Deflections shown as angles in the sight-adjust unit instead of lengths, by all views.
-extern bool MOACDFC, MOADrop, MOAPath, MOAWindDrift;
-
 // A view window's place on the main window's client area.
 struct TPlacement {
     int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool operator==(const TPlacement&) const = default;
 };
-extern TPlacement ReportPlacement;
 
-// Pictures printed in colour; in monochrome every drawing colour is black.
-extern bool PrintInColor;
-extern std::array<std::array<float, 101>, 4> GraphPoints; // [1..3][0..100]
-
-// Classic graph settings (colours are ColorIndex values).
-extern int GraphType, GraphRange, GraphMagnify, GraphTitleColor, GraphGridColor, GraphAxisLineColor,
-    GraphAxisLabelColor, GraphLegendColor;
-extern std::array<int, 4> GraphTraceColors; // [1..3]
-extern std::array<bool, 4> GraphTraceOn;    // [1..3]
-extern bool GraphGrid, GraphCrosshair, GraphSymbols;
-extern ShortString<55> GraphTitle;
-extern int GraphPrintSize;
-extern float GraphPrintLeft, GraphPrintTop;
-
-// Projectile library.
-extern int DrawnLoadRecord, DrawnCaseCalibre, DrawnBulletRecord;
-extern std::array<int, 3> PickListPlacement; // left and top offsets, calibre list height
-extern bool AbFirstOpen;
-// The library's disclaimer is still to be accepted before the library view opens in this run.
-extern bool DisclaimerPending;
 // The coefficient a bullet brings into a trace: its G1 BC, its G7 BC, or its own custom
 // drag function with that function's BC.
 enum TBcChoice : int { bcG1 = 0, bcG7 = 1, bcCustom = 2 };
-// Whether a bullet with an alternative coefficient asks which one to use, and the choice
-// applied without asking once the user chose one for the rest of the run.
-extern bool AskBcOption;
-extern TBcChoice SessionBcChoice;
-extern bool MagMultBcChecked, MagnifyBulletChecked;
 
-// Sets every value above to its default.
-void SetDefaultViewState();
+struct TViewState {
+    // ---- Views are open and built (set by a view only while its contents are built) ----
+    bool ExamineOpen = false, ChartOpen = false, ReportOpen = false, GraphOpen = false, TravisorOpen = false,
+         GraphPlusOpen = false, BoresightOpen = false, AmmoDataOpen = false, DragToolOpen = false;
+
+    // ---- Result views ----
+    int ExamineListScale = 0; // 0 = increment list not built
+    bool ExamineListMetric = false;
+    int ExamineQuantity = 6;
+    int ExamineIncrement = 0, ChartIncrement = 0, ReportIncrement = 0;
+    std::array<int, 9> ReportHeadingOrder{7, 4, 2, 8, 3, 6, 1, 5, 9}; // column position 1..9 or 0 per quantity
+    int ReportMaxIncrements = 30;
+    int ChartTrace = 1, ReportTrace = 1;
+    int ExamineLeftCol = 0, ExamineSavedLeftCol = 1;
+    int GraphPointsType = 99; // 99 = stale
+    // Deflections shown as angles in the sight-adjust unit instead of lengths, by all views.
+    bool MOACDFC = false, MOADrop = false, MOAPath = false, MOAWindDrift = false;
+    TPlacement ReportPlacement{20, 60, 470, 293};
+
+    // Pictures printed in colour; in monochrome every drawing colour is black.
+    bool PrintInColor = true;
+    std::array<std::array<float, 101>, 4> GraphPoints{}; // [1..3][0..100]
+
+    // ---- Classic graph settings (colours are ColorIndex values) ----
+    int GraphType = 6, GraphRange = 0, GraphMagnify = 1, GraphTitleColor = 11, GraphGridColor = 0,
+        GraphAxisLineColor = 1, GraphAxisLabelColor = 11, GraphLegendColor = 9;
+    std::array<int, 4> GraphTraceColors{0, 12, 2, 9}; // [1..3]
+    std::array<bool, 4> GraphTraceOn{false, true, true, true}; // [1..3]
+    bool GraphGrid = true, GraphCrosshair = true, GraphSymbols = true;
+    ShortString<55> GraphTitle = "Bullet Velocity";
+    int GraphPrintSize = 2;
+    float GraphPrintLeft = 2.0f, GraphPrintTop = 2.0f;
+
+    // ---- Projectile library ----
+    int DrawnLoadRecord = 0, DrawnCaseCalibre = 0, DrawnBulletRecord = 0;
+    std::array<int, 3> PickListPlacement{235, 80, 360}; // left and top offsets, calibre list height
+    bool AbFirstOpen = true;
+    // The library's disclaimer is still to be accepted before the library view opens in this run.
+    bool DisclaimerPending = true;
+    // Whether a bullet with an alternative coefficient asks which one to use, and the choice
+    // applied without asking once the user chose one for the rest of the run.
+    bool AskBcOption = true;
+    TBcChoice SessionBcChoice = bcG1;
+    bool MagMultBcChecked = false, MagnifyBulletChecked = false;
+    bool operator==(const TViewState&) const = default;
+};
+
+extern TViewState ViewState;
+
+// The program-wide names of the members, as the rest of the program uses them.
+inline auto& ExamineOpen = ViewState.ExamineOpen;
+inline auto& ChartOpen = ViewState.ChartOpen;
+inline auto& ReportOpen = ViewState.ReportOpen;
+inline auto& GraphOpen = ViewState.GraphOpen;
+inline auto& TravisorOpen = ViewState.TravisorOpen;
+inline auto& GraphPlusOpen = ViewState.GraphPlusOpen;
+inline auto& BoresightOpen = ViewState.BoresightOpen;
+inline auto& AmmoDataOpen = ViewState.AmmoDataOpen;
+inline auto& DragToolOpen = ViewState.DragToolOpen;
+inline auto& ExamineListScale = ViewState.ExamineListScale;
+inline auto& ExamineListMetric = ViewState.ExamineListMetric;
+inline auto& ExamineQuantity = ViewState.ExamineQuantity;
+inline auto& ExamineIncrement = ViewState.ExamineIncrement;
+inline auto& ChartIncrement = ViewState.ChartIncrement;
+inline auto& ReportIncrement = ViewState.ReportIncrement;
+inline auto& ReportHeadingOrder = ViewState.ReportHeadingOrder;
+inline auto& ReportMaxIncrements = ViewState.ReportMaxIncrements;
+inline auto& ChartTrace = ViewState.ChartTrace;
+inline auto& ReportTrace = ViewState.ReportTrace;
+inline auto& ExamineLeftCol = ViewState.ExamineLeftCol;
+inline auto& ExamineSavedLeftCol = ViewState.ExamineSavedLeftCol;
+inline auto& GraphPointsType = ViewState.GraphPointsType;
+inline auto& MOACDFC = ViewState.MOACDFC;
+inline auto& MOADrop = ViewState.MOADrop;
+inline auto& MOAPath = ViewState.MOAPath;
+inline auto& MOAWindDrift = ViewState.MOAWindDrift;
+inline auto& ReportPlacement = ViewState.ReportPlacement;
+inline auto& PrintInColor = ViewState.PrintInColor;
+inline auto& GraphPoints = ViewState.GraphPoints;
+inline auto& GraphType = ViewState.GraphType;
+inline auto& GraphRange = ViewState.GraphRange;
+inline auto& GraphMagnify = ViewState.GraphMagnify;
+inline auto& GraphTitleColor = ViewState.GraphTitleColor;
+inline auto& GraphGridColor = ViewState.GraphGridColor;
+inline auto& GraphAxisLineColor = ViewState.GraphAxisLineColor;
+inline auto& GraphAxisLabelColor = ViewState.GraphAxisLabelColor;
+inline auto& GraphLegendColor = ViewState.GraphLegendColor;
+inline auto& GraphTraceColors = ViewState.GraphTraceColors;
+inline auto& GraphTraceOn = ViewState.GraphTraceOn;
+inline auto& GraphGrid = ViewState.GraphGrid;
+inline auto& GraphCrosshair = ViewState.GraphCrosshair;
+inline auto& GraphSymbols = ViewState.GraphSymbols;
+inline auto& GraphTitle = ViewState.GraphTitle;
+inline auto& GraphPrintSize = ViewState.GraphPrintSize;
+inline auto& GraphPrintLeft = ViewState.GraphPrintLeft;
+inline auto& GraphPrintTop = ViewState.GraphPrintTop;
+inline auto& DrawnLoadRecord = ViewState.DrawnLoadRecord;
+inline auto& DrawnCaseCalibre = ViewState.DrawnCaseCalibre;
+inline auto& DrawnBulletRecord = ViewState.DrawnBulletRecord;
+inline auto& PickListPlacement = ViewState.PickListPlacement;
+inline auto& AbFirstOpen = ViewState.AbFirstOpen;
+inline auto& DisclaimerPending = ViewState.DisclaimerPending;
+inline auto& AskBcOption = ViewState.AskBcOption;
+inline auto& SessionBcChoice = ViewState.SessionBcChoice;
+inline auto& MagMultBcChecked = ViewState.MagMultBcChecked;
+inline auto& MagnifyBulletChecked = ViewState.MagnifyBulletChecked;

@@ -85,9 +85,10 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate(const std::string& programFolder) {
     SetHelpHook([this](std::uint16_t command, int data, bool& callHelp) { return GetOnHelp(command, data, callHelp); });
     InstallHelpKey();
-    ForceFirstCalc = true;
     TmpPanel->setGeometry(0, 0, 0, 0);
     InitProgram(programFolder);
+    // After the start-up routine, which begins with every record at its start-up value.
+    ForceFirstCalc = true;
 
     const std::string key = "software\\KelvaneQuillmark";
     const std::string version = VersionDigits();

@@ -6,6 +6,7 @@
 #include "core/FileReplace.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
+#include "core/ProgramState.h"
 #include "core/RecalcState.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
@@ -78,15 +79,10 @@ char LocaleDecimalSep() {
 }
 
 void InitProgram(const std::string& programFolder) {
-    // Flags, file modes, trace slots and calculator inputs start from their initial values.
-    ResetSharedState();
-    SetDefaultViewState();
+    // Flags, file modes, trace slots, calculator inputs and the views' state start from
+    // their initial values.
+    ResetProgramState();
     FillRangeScaleTables();
-    TraceLegacyValues = {};
-    TraceCategoryList.clear();
-    TraceRecordCategories.clear();
-    TraceRecordNames.clear();
-    MarkedTraceRecords.clear();
     SetLocaleTexts(LocaleDecimalSep());
     ProgramFolder = AddBackslash(programFolder);
     RemoveStaleTemporaries();
@@ -97,7 +93,6 @@ void InitProgram(const std::string& programFolder) {
     Host().EndBusy(0);
     ReadClickUnits();
     StartupShell().BuildCustomUnitMenu();
-    TracesSaved = 0;
     ReadRestartFile(std::string());
     RemoveStaleTemporary(TraceFilePath.str());
     InitUnitsAndDragTables();

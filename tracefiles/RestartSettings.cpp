@@ -24,7 +24,6 @@ TRestartCarried RestartCarried{};
 
 namespace {
 
-constexpr TColor Red = 255, Green = 32768, Blue = 16711680, LightYellow = 14155775, Gray = 8421504;
 constexpr int ColorIndexCount = 35;
 
 using TValid = std::function<bool(int)>;
@@ -273,13 +272,13 @@ TFieldTable BuildTable() {
     t.Flag(415, ViewWasOpen[6], false);
     t.Colour(416, TravisorWindowColor, clBtnFace);
     t.Int16(420, TravisorUpdateDelay, 250);
-    const TColor plotColors[4] = {0, Red, Green, Blue};
+    const TColor plotColors[4] = {0, SettingRed, SettingGreen, SettingBlue};
     for (std::size_t i = 1; i <= 3; ++i) t.Colour(422 + 4 * int(i - 1), TravisorColors[i], plotColors[i]);
     for (std::size_t i = 1; i <= 3; ++i) t.Flag(434 + int(i - 1), TravisorPlotTrace[i], true);
     t.Flag(437, TravisorUseGraphColors, true);
     t.Flag(438, TravisorWindScale, true);
     t.Int16(439, TravisorDisplayTab, std::nullopt);
-    t.Colour(441, TravisorColors[4], LightYellow);
+    t.Colour(441, TravisorColors[4], SettingLightYellow);
     t.Flag(445, TravisorPlotPaths, true);
     t.Flag(446, TravisorStrikeAreas, true);
     t.Flag(447, TravisorZeroLock, true);
@@ -312,7 +311,7 @@ TFieldTable BuildTable() {
     t.Int16(560, d.WindowState, 0, WindowStateValid);
     t.Flag(562, d.OpenAtRestore, false);
     t.Constant32(563, 0, d.SpareColor1);
-    t.Constant32(567, Gray, d.SpareColor2);
+    t.Constant32(567, SettingGray, d.SpareColor2);
     t.Text(571, d.Title, "Drag vs. Velocity");
     t.Flag(692, d.ShowTitle, true);
     t.Flag(693, d.ShowLegend, true);
@@ -344,7 +343,7 @@ TFieldTable BuildTable() {
     t.Flag(761, bs.OpenAtRestore, false);
     t.Int16(762, bs.Trace, 0, InRange(0, 3));
     t.Constant32(764, 0, bs.SpareColor1);
-    t.Constant32(768, Gray, bs.SpareColor2);
+    t.Constant32(768, SettingGray, bs.SpareColor2);
     for (std::size_t i = 1; i <= 3; ++i) {
         t.Int32(772 + 6 * int(i - 1), bs.Ranges[i].TargetRange, 50);
         t.Int16(776 + 6 * int(i - 1), bs.Ranges[i].GraphRange, 100);

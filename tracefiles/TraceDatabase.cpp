@@ -9,6 +9,7 @@
 #include "core/FileReplace.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "core/TextCompare.h"
 #include "core/TraceFieldCheck.h"
@@ -27,6 +28,19 @@ bool TraceWasNew = false;
 int TracesSaved = 0;
 
 namespace {
+
+// The lists and counts of the trace file in use; its path is a setting, which every read of
+// the restart file sets.
+const TStateReset resetTraceFileState{[] {
+    TraceFileRecordCount = 0;
+    TraceCategoryList.clear();
+    TraceRecordCategories.clear();
+    TraceRecordNames.clear();
+    MarkedTraceRecords.clear();
+    TraceSaveMode = smWrite;
+    TraceWasNew = false;
+    TracesSaved = 0;
+}};
 
 void AddCategory(const std::string& category) {
     const std::string entry = category.empty() ? BlankCategoryText : category;

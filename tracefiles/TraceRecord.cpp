@@ -3,6 +3,7 @@
 #include "RecordBytes.h"
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 
 #include <algorithm>
@@ -16,6 +17,11 @@ std::array<std::array<float, LegacyValueCount + 1>, 5> TraceLegacyValues{};
 bool ScratchUnitsMetric = false;
 
 namespace {
+
+const TStateReset resetLegacyValues{[] {
+    TraceLegacyValues = {};
+    ScratchUnitsMetric = false;
+}};
 
 // How a text is carried between the English and the metric unit systems.
 enum class TConv { None, Feet, InchToCm, InchToMm, GrainToGram, Temperature, MphToMps, PsiToBar, LbToKg };

@@ -1,4 +1,5 @@
 #include "core/Atmosphere.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "core/TextFiles.h"
 #include "core/TraceNumbers.h"
@@ -14,10 +15,10 @@ namespace {
 class Atmosphere : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSharedState();
+        ResetProgramState();
         CurrentTrace = 2;
     }
-    void TearDown() override { ResetSharedState(); }
+    void TearDown() override { ResetProgramState(); }
     void Set(double altitude, double temperature, double pressure, double humidity) {
         TraceAltitude[2] = altitude;
         TraceTemperature[2] = temperature;
@@ -115,10 +116,10 @@ class RelHumidity : public ::testing::Test {
 protected:
     TempFolder dir;
     void SetUp() override {
-        ResetSharedState();
+        ResetProgramState();
         ProgramFolder = QM_PROGRAM_DIR "/";
     }
-    void TearDown() override { ResetSharedState(); }
+    void TearDown() override { ResetProgramState(); }
 };
 
 TEST_F(RelHumidity, ErrorCodes) {

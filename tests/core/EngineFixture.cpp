@@ -5,6 +5,7 @@
 #include "core/EngineState.h"
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
+#include "core/ProgramState.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
 #include "core/TraceComputation.h"
@@ -29,11 +30,11 @@ EngineTest::~EngineTest() {
     ClearDragTables();
     LoadedDragTableName.clear();
     ResetEngineState();
-    ResetSharedState();
+    ResetProgramState();
 }
 
 void EngineTest::SelectUnits(bool metric, bool rangeInMeters) {
-    ResetSharedState();
+    ResetProgramState();
     ResetEngineState();
     MetricUnits = metric;
     RangeInMeters = rangeInMeters;

@@ -5,6 +5,7 @@
 #include "core/ExportText.h"
 #include "core/FieldLimits.h"
 #include "core/PrintState.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "core/TextFiles.h"
 #include "support/TempFolder.h"
@@ -19,7 +20,7 @@ namespace {
 class ExportTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSharedState();
+        ResetProgramState();
         ResetEngineState();
         SetFieldFormatsAndLimits();
         SelectSightUnit();
@@ -35,7 +36,7 @@ protected:
     void TearDown() override {
         ReportOutput = ExamineTextExport = false;
         ResetEngineState();
-        ResetSharedState();
+        ResetProgramState();
     }
     // The block against a golden file of the fixtures.
     void ExpectGolden(const std::string& name) {

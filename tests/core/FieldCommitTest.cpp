@@ -4,6 +4,7 @@
 #include "core/DragTables.h"
 #include "core/FieldCommit.h"
 #include "core/GenRtn.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "support/CommitCases.h"
 
@@ -15,7 +16,7 @@ using namespace commit_cases;
 
 class CoreCommitCases : public ::testing::TestWithParam<CommitCase> {
 protected:
-    void TearDown() override { ResetSharedState(); }
+    void TearDown() override { ResetProgramState(); }
 };
 
 TEST_P(CoreCommitCases, StoresShowsAndWarns) {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(FieldCommit, CoreCommitCases, ::testing::ValuesIn(Cases
 class FieldCommit : public ::testing::Test {
 protected:
     void SetUp() override { SetUpTraceState({}); }
-    void TearDown() override { ResetSharedState(); }
+    void TearDown() override { ResetProgramState(); }
 };
 
 TEST_F(FieldCommit, MuzzleVelocityLimitsComeFromTheTracesDragTable) {

@@ -1,5 +1,6 @@
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,8 @@ namespace {
 
 class FieldLimits : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSharedState(); }
-    void TearDown() override { ResetSharedState(); }
+    void SetUp() override { ResetProgramState(); }
+    void TearDown() override { ResetProgramState(); }
 };
 
 TEST_F(FieldLimits, EnglishAndMetricTables) {

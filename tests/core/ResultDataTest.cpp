@@ -3,6 +3,7 @@
 // changes while the recalculation's part stays as it was built.
 #include "core/Constants.h"
 #include "core/FieldLimits.h"
+#include "core/ProgramState.h"
 #include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/TraceNumbers.h"
@@ -16,15 +17,13 @@ namespace {
 class ResultDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSharedState();
-        SetDefaultViewState();
+        ResetProgramState();
         FillRangeScaleTables();
         SetUnitLabels();
         SelectSightUnit();
     }
     void TearDown() override {
-        ResetSharedState();
-        SetDefaultViewState();
+        ResetProgramState();
         ResultData = {};
     }
 };
@@ -85,6 +84,46 @@ TEST_F(ResultDataTest, DisplaySettingsFollowChangesBetweenRuns) {
     EXPECT_EQ(now.RangeScale, 5);
 }
 
+TEST_F(ResultDataTest, TheUnitsRowOfADeflectionFollowsTheRecordsAngleFlag) {
+    // The record built before the Report relabels its units row still labels a
+    // deflection by the flag it records.
+    SetUnitLabels();
+    MOADrop = true;
+    BuildResultData();
+    EXPECT_EQ(ResultData.UnitLabels[rqDrop].str(), SightUnitSymbol.str());
+    EXPECT_EQ(ResultData.UnitLabels[rqPath].str(), LblCmOrInches.str());
+    EXPECT_EQ(ResultData.UnitLabels[rqEnergy].str(), ReportUnitLabels[rqEnergy].str());
+}
+
+TEST_F(ResultDataTest, OnlyARunWithNewResultsOrAZeroStepRaisesTheGeneration) {
+    RangeScale = 4;
+    const unsigned start = ResultData.Generation;
+    (void)CurrentResultData(); // the record in force before the first run
+    EXPECT_EQ(ResultData.Generation, start);
+    BuildResultData();
+    EXPECT_EQ(ResultData.Generation, start + 1);
+    BuildResultData(false); // a run that has no view redraw
+    EXPECT_EQ(ResultData.Generation, start + 1);
+}
+
+TEST_F(ResultDataTest, WhatAViewShowsDiffersByGenerationOrByTheAngleFlagsItShows) {
+    TResultData drawn;
+    drawn.Generation = 7;
+    TResultData newer = drawn;
+    ++newer.Generation;
+    TResultData pathAngle = drawn;
+    pathAngle.Angle[rqPath] = true;
+    const struct Case {
+        const TResultData* now;
+        std::initializer_list<int> shown;
+        bool differs;
+    } cases[] = {
+        {&drawn, {rqPath, rqDrop}, false}, {&newer, {}, true},           {&pathAngle, {rqPath}, true},
+        {&pathAngle, {rqDrop}, false},     {&pathAngle, {}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownResultsDiffer(drawn, *c.now, c.shown), c.differs);
+}
+
 } // namespace
 
 namespace {
@@ -115,8 +154,7 @@ TEST_F(ResultDataTest, ShownValueOfEveryQuantityInEveryUnit) {
             for (const bool asAngle : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "metric " << system.metric << " unit " << int(u.unit)
                                                 << " angle " << asAngle);
-                ResetSharedState();
-                SetDefaultViewState();
+                ResetProgramState();
                 MetricUnits = RangeInMeters = system.metric;
                 SetUnitLabels();
                 SightAdjUnit = u.unit;

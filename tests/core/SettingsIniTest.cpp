@@ -1,5 +1,6 @@
 #include "core/FieldLimits.h"
 #include "core/FileReplace.h"
+#include "core/ProgramState.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
 #include "support/RecordingHost.h"
@@ -20,11 +21,11 @@ protected:
     TempFolder dir;
     RecordingHost host;
     void SetUp() override {
-        ResetSharedState();
+        ResetProgramState();
         ProgramFolder = dir.folder();
     }
     void TearDown() override {
-        ResetSharedState();
+        ResetProgramState();
         CustSightUnitLast = -1;
     }
     std::string FolderOf(int slot) { return CustomDragFolders[static_cast<std::size_t>(slot)].Folder; }

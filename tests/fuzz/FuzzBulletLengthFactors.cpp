@@ -6,7 +6,7 @@
 #include "tracefiles/DefaultTrace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ResetProgramState();
+    StartFuzzProgram();
     WriteFuzzFile(ABBelfFileName, data, size);
     ReadBulletLengthFactors(ABBelfFileName);
     // Every code of each kind, also those beyond the tables, with coefficients on both

@@ -7,7 +7,7 @@
 #include "core/WorkingDragTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ResetProgramState();
+    StartFuzzProgram();
     WriteFuzzFile("Fuzz.dct", data, size);
     LoadAllDragTables();
     UseFirstDragTable();

@@ -4,7 +4,7 @@
 #include "tracefiles/DefaultTrace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ResetProgramState(size > 0 && (data[0] & 1));
+    StartFuzzProgram(size > 0 && (data[0] & 1));
     WriteFuzzFile(DefaultTraceFileName, data, size);
     LoadDefaultTrace(1);
     return 0;

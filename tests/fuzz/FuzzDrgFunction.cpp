@@ -8,7 +8,7 @@
 #include "core/WorkingDragTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ResetProgramState();
+    StartFuzzProgram();
     CustomDragActive = true;
     CustomDragFolders[1] = {FuzzFolder() + "CustomDragFunctions/", true};
     WriteFuzzFile("CustomDragFunctions/Fuzz.drg", data, size);

@@ -76,7 +76,7 @@ void ReadLikeTheView() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    ResetProgramState();
+    StartFuzzProgram();
     WriteShippedFiles();
     WriteFuzzFile(LibraryFileNames[data[0] % LibraryFileCount], data + 1, size - 1);
     CheckAmmoBulletFiles();

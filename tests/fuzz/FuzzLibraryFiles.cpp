@@ -65,7 +65,7 @@ void Search() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    ResetProgramState();
+    StartFuzzProgram();
     const char* name = Files[data[0] % (sizeof Files / sizeof Files[0])];
     WriteFuzzFile(name, data + 1, size - 1);
     ReadEveryRecord();

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    ResetProgramState((data[0] & 1) != 0, (data[0] & 1) != 0, (data[0] & 2) ? ',' : '.');
+    StartFuzzProgram((data[0] & 1) != 0, (data[0] & 1) != 0, (data[0] & 2) ? ',' : '.');
     WriteFuzzFile(TraceDatabaseFileName, nullptr, 0);
     WriteFuzzFile("Import.QL4", data + 1, size - 1);
     ImportOldTraceFile(FuzzFolder() + "Import.QL4");

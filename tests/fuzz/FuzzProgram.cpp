@@ -2,9 +2,9 @@
 
 #include "core/DragTables.h"
 #include "core/FieldLimits.h"
+#include "core/ProgramState.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
-#include "core/ViewState.h"
 #include "core/WorkingDragTable.h"
 #include "library/DragAnalyzerData.h"
 #include "tracefiles/TraceDatabase.h"
@@ -45,17 +45,10 @@ void WriteFuzzFile(const std::string& name, const std::uint8_t* data, std::size_
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-void ResetProgramState(bool metric, bool rangeInMeters, char decimalSep) {
-    ResetSharedState();
-    SetDefaultViewState();
+void StartFuzzProgram(bool metric, bool rangeInMeters, char decimalSep) {
+    ResetProgramState();
     ProgramFolder = FuzzFolder();
     TraceFilePath = FuzzFolder() + TraceDatabaseFileName;
-    TraceSaveMode = smWrite;
-    TraceFileRecordCount = 0;
-    TraceCategoryList.clear();
-    TraceRecordCategories.clear();
-    TraceRecordNames.clear();
-    MarkedTraceRecords.clear();
     MetricUnits = metric;
     RangeInMeters = rangeInMeters;
     DecimalSep = decimalSep;

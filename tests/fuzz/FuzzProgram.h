@@ -11,9 +11,9 @@
 const std::string& FuzzFolder();
 // Writes the bytes as the file `name` of the program folder, replacing what was there.
 void WriteFuzzFile(const std::string& name, const std::uint8_t* data, std::size_t size);
-// Shared state as after start-up in the given unit system, with the program folder
+// The program state as start-up leaves it (ResetProgramState), in the given unit system, with the program folder
 // and its trace database "TraceDB.Dat" current.
-void ResetProgramState(bool metric = false, bool rangeInMeters = false, char decimalSep = '.');
+void StartFuzzProgram(bool metric = false, bool rangeInMeters = false, char decimalSep = '.');
 // Copies the generated "G1.dct" and "G7.dct" into the program folder (once) and
 // registers the tables, so that a trace can be computed or analysed with either.
 void UseGeneratedDragTables();

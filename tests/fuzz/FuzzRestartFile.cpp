@@ -8,12 +8,12 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ResetProgramState();
+    StartFuzzProgram();
     WriteFuzzFile("Restart.Qkw", data, size);
     std::string version;
     ReadRestartVersion(FuzzFolder() + "Restart.Qkw", version);
     ReadRestartFile(std::string());
-    ResetProgramState();
+    StartFuzzProgram();
     ReadRestartFile(FuzzFolder() + "Restart.Qkw");
     return 0;
 }

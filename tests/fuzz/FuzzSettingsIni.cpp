@@ -8,7 +8,7 @@
 #include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ResetProgramState();
+    StartFuzzProgram();
     const std::uint8_t* zero = std::find(data, data + size, 0);
     WriteFuzzFile(std::string(ClickUnitsFileName), data, static_cast<std::size_t>(zero - data));
     const std::uint8_t* rest = zero == data + size ? zero : zero + 1;

@@ -19,7 +19,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     const std::uint8_t choice = data[0];
-    ResetProgramState(choice & 1, choice & 2, (choice & 4) ? ',' : '.');
+    StartFuzzProgram(choice & 1, choice & 2, (choice & 4) ? ',' : '.');
     ResetEngineState();
     RangeScale = 1 + (choice >> 4) % 6; // up to 1000 yards: each input stays quick
     SetUnitLabels();

@@ -15,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     const std::uint8_t marks = data[0];
-    ResetProgramState();
+    StartFuzzProgram();
     WriteFuzzFile(TraceDatabaseFileName, data + 1, size - 1);
     const std::string database = FuzzFolder() + TraceDatabaseFileName;
 

@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     const std::uint8_t choice = data[0];
-    ResetProgramState(choice & 1, choice & 2, (choice & 4) ? ',' : '.');
+    StartFuzzProgram(choice & 1, choice & 2, (choice & 4) ? ',' : '.');
     const int slot = (choice >> 3) & 3;
     TraceRecordBuf.fill(0);
     std::memcpy(TraceRecordBuf.data(), data + 1, std::min<std::size_t>(size - 1, TraceRecordBuf.size()));

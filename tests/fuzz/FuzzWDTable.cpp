@@ -6,7 +6,7 @@
 #include "core/SharedState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ResetProgramState(size > 0 && (data[0] & 1));
+    StartFuzzProgram(size > 0 && (data[0] & 1));
     WriteFuzzFile("WDTable.Qkw", data, size);
     const float low = MetricUnits ? -12 : 10, high = MetricUnits ? 42 : 108;
     for (float dry = low; dry <= high; dry += 6.1f)

@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     const bool threeTraces = (data[0] & 1) != 0;
-    ResetProgramState((data[0] & 2) != 0, (data[0] & 2) != 0);
+    StartFuzzProgram((data[0] & 2) != 0, (data[0] & 2) != 0);
     ClearDragTables();
     DragTables[0].TableName = "G1";
     DragTables[0].MinVelocity = 100;

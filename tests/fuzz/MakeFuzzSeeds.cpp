@@ -50,7 +50,7 @@ void TraceRecordSeeds(const fs::path& out) {
     int n = 0;
     for (const bool metric : {false, true})
         for (const char sep : {'.', ','}) {
-            ResetProgramState(metric, metric, sep);
+            StartFuzzProgram(metric, metric, sep);
             SetDefaultSettings();
             SpinDriftOn[1] = true;
             PackTraceRecord(1);
@@ -68,7 +68,7 @@ void ComputedTraceSeeds(const fs::path& compute, const fs::path& curve) {
     for (const bool metric : {false, true})
         for (const char sep : {'.', ','})
             for (int mode = fmSightAdj; mode <= fmPointBlank; ++mode) {
-                ResetProgramState(metric, metric, sep);
+                StartFuzzProgram(metric, metric, sep);
                 SetDefaultSettings();
                 TraceFindModes[1] = static_cast<TFindMode>(mode);
                 SpinDriftOn[1] = CoriolisOn[1] = mode % 2 == 1;
@@ -82,7 +82,7 @@ void ComputedTraceSeeds(const fs::path& compute, const fs::path& curve) {
 }
 
 void DatabaseSeeds(const fs::path& out) {
-    ResetProgramState();
+    StartFuzzProgram();
     SetDefaultSettings();
     WriteFuzzFile(TraceDatabaseFileName, nullptr, 0);
     Write(out, "empty", {0});
@@ -95,7 +95,7 @@ void DatabaseSeeds(const fs::path& out) {
 }
 
 void RestartSeeds(const fs::path& out) {
-    ResetProgramState();
+    StartFuzzProgram();
     SetDefaultSettings();
     WriteRestartFile(FuzzFolder() + "Restart.Qkw");
     const TBytes current = FuzzFile("Restart.Qkw");
@@ -113,7 +113,7 @@ void RestartSeeds(const fs::path& out) {
 }
 
 void DefaultTraceSeeds(const fs::path& out) {
-    ResetProgramState();
+    StartFuzzProgram();
     SetDefaultSettings();
     SaveDefaultTrace(1);
     Write(out, "default", FuzzFile(DefaultTraceFileName));
@@ -141,7 +141,7 @@ void DragFileSeeds(const fs::path& programFolder, const fs::path& fixtures, cons
 }
 
 void SettingsSeeds(const fs::path& dataFolder, const fs::path& profile, const fs::path& settings) {
-    ResetProgramState();
+    StartFuzzProgram();
     CustSightUnits[0] = {"Clk", "Clicks", "quarter MOA", 0.25, 4.0, '.', 10, true};
     CustSightUnits[1] = {"Mil", "Mils", "thousandths", 3.43775, 0.290888, '.', 5, false};
     CustSightUnitLast = 1;

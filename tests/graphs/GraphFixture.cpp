@@ -1,6 +1,7 @@
 #include "GraphFixture.h"
 
 #include "core/DesktopSettings.h"
+#include "core/ProgramState.h"
 #include "core/RangeSteps.h"
 #include "core/ResultData.h"
 #include "core/SharedState.h"
@@ -26,10 +27,9 @@
 GraphTest::GraphTest() { EnsureTestApplication<TQuillmarkApplication>("graphs_tests"); }
 
 void GraphTest::SetUp() {
+    // A metric start writes the restart file from the state before the main window exists.
+    ResetProgramState();
     StartScriptedSession(folder);
-    // Explore opens on the tab it was closed on, a setting that a start without a restart
-    // file leaves as it was: every test opens it on the first tab, as a new installation does.
-    TravisorDisplayTab = 0;
     answerDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
     SetModalHandler([this](QDialog& dialog) { return answerDialog(dialog); });
 }

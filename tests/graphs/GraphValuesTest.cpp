@@ -1,5 +1,6 @@
 // The point selection, the rows with values and the speed of sound of the Mach bars.
 #include "core/Constants.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "graphs/GraphValues.h"
 #include "graphs/SoundSpeed.h"
@@ -36,7 +37,7 @@ TEST(WindowRows, TakesEveryStrideRowAndBothEnds) {
 }
 
 TEST(LastValidRow, StopsBeforeTheFirstFailureMark) {
-    ResetSharedState();
+    ResetProgramState();
     struct Case {
         TTraceResultArray* column;
         double mark;
@@ -67,7 +68,7 @@ TTraceInputRec Air(const char* altitude, const char* temperature, const char* pr
 }
 
 TEST(SoundSpeed, StandardAirWindsAndTheHumiditySkip) {
-    ResetSharedState();
+    ResetProgramState();
     const float standard = TraceSoundSpeed(Air("0", "59", "29.53", "78", "0", "12:00"), false).SoundSpeed;
     EXPECT_NEAR(standard, 1120.27, 0.01);
     const float tail = 10 * 88.0f / 60.0f;

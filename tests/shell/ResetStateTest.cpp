@@ -1,4 +1,4 @@
-// Every program-wide value of the core comes back to its start-up value with the resets:
+// Every program-wide value of the core comes back to its start-up value with the reset:
 // after a whole session (trace windows, typed inputs, recalculations, views, another
 // sight unit and range unit, a refused field, the end of the run) the records equal those
 // of a fresh start.
@@ -6,6 +6,7 @@
 
 #include "core/EngineState.h"
 #include "core/FieldCommit.h"
+#include "core/ProgramState.h"
 #include "core/RecalcState.h"
 #include "core/ResultData.h"
 #include "core/SharedState.h"
@@ -38,8 +39,7 @@ TEST_F(RecalcTest, AResetAfterAWholeSessionEqualsAFreshStart) {
     ASSERT_FALSE(TraceNumberState == TTraceNumberState{});
     Exit();
 
-    ResetSharedState();
-    ResetEngineState();
+    ResetProgramState();
     EXPECT_TRUE(SharedState == freshShared);
     EXPECT_TRUE(EngineState == TEngineState{});
     EXPECT_TRUE(TraceNumberState == TTraceNumberState{});

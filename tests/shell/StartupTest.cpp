@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "core/EngineState.h"
 #include "core/SharedState.h"
 #include "platform/Registry.h"
 #include "shell/ProgramEntry.h"
@@ -21,6 +22,8 @@ TEST_F(ShellTest, StartUpWritesTheProgramValuesAndShowsTheSplash) {
     EXPECT_EQ(ErrorCode, 0);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quillmark"));
+    // The reset that start-up begins with does not take back the forced first computation.
+    EXPECT_TRUE(ForceFirstCalc);
 }
 
 TEST_F(ShellTest, WithoutARestartFileTheDefaultsApply) {

@@ -1,6 +1,7 @@
 #include "DragFixtures.h"
 
 #include "core/DragTables.h"
+#include "core/ProgramState.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
 #include "core/WorkingDragTable.h"
@@ -9,7 +10,7 @@
 #include <filesystem>
 
 DragFolders::DragFolders() {
-    ResetSharedState();
+    ResetProgramState();
     ProgramFolder = dir.folder();
     std::filesystem::create_directory(dir.file("CustomDragFunctions"));
     for (auto& slot : CustomDragFolders) slot = {};
@@ -26,7 +27,7 @@ DragFolders::~DragFolders() {
     ClearDragTables();
     LoadedDragTableName.clear();
     CustomDragActive = false;
-    ResetSharedState();
+    ResetProgramState();
 }
 
 std::string DctText(const std::string& nameLine, int from, int to, int step, const std::function<double(int)>& value) {

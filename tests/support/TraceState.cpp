@@ -5,11 +5,12 @@
 #include "core/DragTables.h"
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
+#include "core/ProgramState.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
 
 void SetUpTraceState(const TUnits& units) {
-    ResetSharedState();
+    ResetProgramState();
     MetricUnits = units.metric;
     RangeInMeters = units.metric;
     DecimalSep = units.decimalSep;

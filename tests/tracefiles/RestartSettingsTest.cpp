@@ -3,6 +3,7 @@
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
 #include "core/ViewSettings.h"
+#include "core/ViewState.h"
 #include "tracefiles/RecordBytes.h"
 #include "tracefiles/RestartFile.h"
 #include "tracefiles/RestartSettings.h"
@@ -197,6 +198,17 @@ TEST_F(RestartSettingsTest, DefaultRestartFileLayout) {
         EXPECT_EQ(rec::GetText(r, trec::Marker, 4), "QKW1");
         EXPECT_EQ(rec::GetText(r, 47, 5), "1000");
     }
+}
+
+// A start without a restart file gives the view records the values a fresh record starts
+// with, so that the table's defaults and the records' cannot drift apart.
+TEST_F(RestartSettingsTest, TheTablesDefaultsAreTheViewRecordsOwn) {
+    TViewState expected;
+    // The table defaults the grid's column together with the saved one it is read into; a
+    // start with a readable file leaves it at 0 until the grid scrolls.
+    expected.ExamineLeftCol = 1;
+    EXPECT_TRUE(ViewState == expected);
+    EXPECT_TRUE(ViewSettings == TViewSettings{});
 }
 
 TEST_F(RestartSettingsTest, EverySettingSurvivesWriteAndRead) {

@@ -1,4 +1,5 @@
 #include "core/DragTables.h"
+#include "core/ProgramState.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
 #include "core/TextFiles.h"
@@ -37,7 +38,7 @@ protected:
     }
     void TearDown() override {
         ClearDragTables();
-        ResetSharedState();
+        ResetProgramState();
     }
     static std::string Replaced(int trace, const std::string& name, const std::string& first) {
         return "Error loading restart record for Trace " + std::to_string(trace) + "\r\n\r\nThe " + name +

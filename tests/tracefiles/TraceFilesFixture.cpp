@@ -1,6 +1,7 @@
 #include "TraceFilesFixture.h"
 
 #include "core/GenRtn.h"
+#include "core/ProgramState.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -10,19 +11,9 @@
 #include <unistd.h>
 
 void TraceFilesTest::SetUp() {
-    ResetSharedState();
-    SetDefaultViewState();
+    ResetProgramState();
     ProgramFolder = dir.folder();
     TraceFilePath = DatabasePath();
-    TraceSaveMode = smWrite;
-    TraceFileRecordCount = 0;
-    TracesSaved = 0;
-    TraceCategoryList.clear();
-    TraceRecordCategories.clear();
-    TraceRecordNames.clear();
-    MarkedTraceRecords.clear();
-    TraceLegacyValues = {};
-    ScratchUnitsMetric = false;
     SetUnits(false, false);
 }
 

@@ -1,6 +1,7 @@
 // The fixture library and canvas of the picture tests.
 #include "PictureFixture.h"
 
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "library/InitDatabase.h"
@@ -126,6 +127,7 @@ TBulletRecord FixtureBullet(int diameter, const TProfileBytes& profile) {
 
 PictureTest::PictureTest() {
     EnsureTestApplication<TQuillmarkApplication>("library_ui_tests");
+    ResetProgramState();
     ProgramFolder = folder.folder();
     canvas = std::make_unique<TCanvas>();
     canvas->SetLog(&log);

@@ -4,6 +4,7 @@
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
 #include "support/SavedTraces.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
@@ -51,7 +52,7 @@ class ImportDialogsTest : public ::testing::Test {
     void SetUp() override {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString(folder.folder() + "registry"));
-        ResetSharedState();
+        ResetProgramState();
         MetricUnits = RangeInMeters = false;
         DecimalSep = '.';
         SetFieldFormatsAndLimits();

@@ -1,6 +1,7 @@
 // The trace catalog through its widgets: the list, its sort, the three modes, the
 // record menu and the registry settings.
 #include "core/FieldLimits.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "core/TextCompare.h"
 #include "platform/Messages.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString(folder.folder() + "registry"));
-        ResetSharedState();
+        ResetProgramState();
         SetUnits(false);
         ProgramFolder = folder.folder();
         TraceFilePath = folder.file("TraceDB.Dat");

@@ -1,0 +1,19 @@
+#pragma once
+// One reset of every program-wide record to its start-up value: start-up begins with it
+// and so does every test, so that nothing one run or test left behind reaches the next.
+// The core resets its own records here. The records of the layers above it (the trace
+// files' lists, the views' drawing and picture state), which the core may not name,
+// register their reset beside their definition, so that a program that links a record
+// also resets it.
+
+// A record's reset, registered for the lifetime of the program by a static instance.
+class TStateReset {
+public:
+    using TReset = void (*)();
+    explicit TStateReset(TReset reset);
+};
+
+// The shared state, the engine's and the recalculation's state, the view state and view
+// settings, then every registered record, at their start-up values. The drag-table
+// registry, the custom drag folders and sight units are read from files, not reset.
+void ResetProgramState();
