@@ -41,3 +41,5 @@ QFont TimesNewRomanPoints(int points) {
     font.setPointSize(points);
     return font;
 }
+
+QFont TimesNewRomanFont(int pixels) { return PixelFont("Times New Roman", pixels, false); }

@@ -20,3 +20,5 @@ QFont MsSansSerifFont();
 // "Times New Roman" at a height in pixels, or at a size in points.
 QFont TimesNewRomanFont(int pixels);
 QFont TimesNewRomanPoints(int points);
+// "Times New Roman" at a height in pixels.
+QFont TimesNewRomanFont(int pixels);
