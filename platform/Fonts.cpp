@@ -30,12 +30,6 @@ QFont MsSerifFont(int pixels, bool bold) { return PixelFont("MS Serif", pixels, 
 
 QFont MsSansSerifFont() { return QFont("MS Sans Serif"); }
 
-QFont TimesNewRomanFont(int pixels) {
-    QFont font("Times New Roman");
-    font.setPixelSize(pixels);
-    return font;
-}
-
 QFont TimesNewRomanPoints(int points) {
     QFont font("Times New Roman");
     font.setPointSize(points);

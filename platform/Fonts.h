@@ -17,8 +17,7 @@ QFont BoldArialBlackPoints(int points);
 QFont MsSerifFont(int pixels, bool bold = false);
 // "MS Sans Serif" at the application's size.
 QFont MsSansSerifFont();
-// "Times New Roman" at a height in pixels, or at a size in points.
-QFont TimesNewRomanFont(int pixels);
+// "Times New Roman" at a size in points.
 QFont TimesNewRomanPoints(int points);
 // "Times New Roman" at a height in pixels.
 QFont TimesNewRomanFont(int pixels);
