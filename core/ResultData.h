@@ -47,9 +47,10 @@ struct TResultData {
     double Shown(int quantity, int slot, int step) const;
 
     // The value of a quantity of a slot at an engine step.
-    double Value(int quantity, int slot, int step) const {
-        return (*Columns[static_cast<std::size_t>(quantity)])[static_cast<std::size_t>(slot)]
-                                                             [static_cast<std::size_t>(step)];
+    double Value(int quantity, int slot, int step) const { return Row(quantity, slot)[static_cast<std::size_t>(step)]; }
+    // The row of a quantity of a slot, by engine step.
+    const TTraceResultRow& Row(int quantity, int slot) const {
+        return (*Columns[static_cast<std::size_t>(quantity)])[static_cast<std::size_t>(slot)];
     }
 };
 

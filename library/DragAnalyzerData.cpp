@@ -193,7 +193,7 @@ double SlopeDensityFactor(const TDragTraceData& d, int t, double v, const TResul
     if (std::fabs(TraceSlope[s]) < 1) return 1;
     const double unit = MetricUnits ? FeetPerMeterView : 1.0;
     if (v > TraceMuzzleVel[s] * unit) return 1;
-    const TTraceResultRow& row = (*results.Columns[rqVelocity])[s];
+    const TTraceResultRow& row = results.Row(rqVelocity, t);
     const int last = std::min(RangeStepCount, ResultStepCount - 1);
     int k = 0;
     double vel = 0;

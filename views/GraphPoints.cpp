@@ -128,12 +128,14 @@ void BuildPoints(const TResultData& data) {
             ScratchCompute(static_cast<int>(t));
         else
             CalcGraphScratchTrace(static_cast<int>(t));
-        const int quantity = SourceQuantity(type);
+        const TTraceResultRow& velocity = data.Row(rqVelocity, ScratchSlot);
+        const TTraceResultRow& source = data.Row(SourceQuantity(type), ScratchSlot);
         bool pending = false;
         for (int j = 0; j <= GraphLastIndex; ++j) {
             const int o = RangePart == 1 ? 2 * j : start + j;
-            if (LastPoint[t] == GraphLastIndex && data.Value(rqVelocity, ScratchSlot, o) < 0) LastPoint[t] = j - 1;
-            const double v = data.Value(quantity, ScratchSlot, o);
+            const auto step = static_cast<std::size_t>(o);
+            if (LastPoint[t] == GraphLastIndex && velocity[step] < 0) LastPoint[t] = j - 1;
+            const double v = source[step];
             float& point = points[static_cast<std::size_t>(j)];
             if (IsFailureMark(type, v)) {
                 LastPoint[t] = 0;

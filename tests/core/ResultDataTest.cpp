@@ -84,6 +84,46 @@ TEST_F(ResultDataTest, DisplaySettingsFollowChangesBetweenRuns) {
     EXPECT_EQ(now.RangeScale, 5);
 }
 
+TEST_F(ResultDataTest, TheUnitsRowOfADeflectionFollowsTheRecordsAngleFlag) {
+    // The record built before the Report relabels its units row still labels a
+    // deflection by the flag it records.
+    SetUnitLabels();
+    MOADrop = true;
+    BuildResultData();
+    EXPECT_EQ(ResultData.UnitLabels[rqDrop].str(), SightUnitSymbol.str());
+    EXPECT_EQ(ResultData.UnitLabels[rqPath].str(), LblCmOrInches.str());
+    EXPECT_EQ(ResultData.UnitLabels[rqEnergy].str(), ReportUnitLabels[rqEnergy].str());
+}
+
+TEST_F(ResultDataTest, OnlyARunWithNewResultsOrAZeroStepRaisesTheGeneration) {
+    RangeScale = 4;
+    const unsigned start = ResultData.Generation;
+    (void)CurrentResultData(); // the record in force before the first run
+    EXPECT_EQ(ResultData.Generation, start);
+    BuildResultData();
+    EXPECT_EQ(ResultData.Generation, start + 1);
+    BuildResultData(false); // a run that has no view redraw
+    EXPECT_EQ(ResultData.Generation, start + 1);
+}
+
+TEST_F(ResultDataTest, WhatAViewShowsDiffersByGenerationOrByTheAngleFlagsItShows) {
+    TResultData drawn;
+    drawn.Generation = 7;
+    TResultData newer = drawn;
+    ++newer.Generation;
+    TResultData pathAngle = drawn;
+    pathAngle.Angle[rqPath] = true;
+    const struct Case {
+        const TResultData* now;
+        std::initializer_list<int> shown;
+        bool differs;
+    } cases[] = {
+        {&drawn, {rqPath, rqDrop}, false}, {&newer, {}, true},           {&pathAngle, {rqPath}, true},
+        {&pathAngle, {rqDrop}, false},     {&pathAngle, {}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownResultsDiffer(drawn, *c.now, c.shown), c.differs);
+}
+
 } // namespace
 
 namespace {

@@ -13,7 +13,10 @@ TRefreshRecordingView::TRefreshRecordingView(TViewId id, TViewHost& host, bool* 
                                              std::vector<std::string>& log)
     : TRecordingView(id, host, openFlag, log), log_(log) {}
 
-void TRefreshRecordingView::RefreshView(const TResultData&) { log_.push_back(objectName().toStdString() + " RefreshView"); }
+void TRefreshRecordingView::RefreshView(const TResultData& data) {
+    handed = data;
+    log_.push_back(objectName().toStdString() + " RefreshView");
+}
 void TRefreshRecordingView::ApplyColors() { log_.push_back(objectName().toStdString() + " ApplyColors"); }
 void TRefreshRecordingView::SightUnitChanged() {
     log_.push_back(objectName().toStdString() + " SightUnitChanged");

@@ -14,6 +14,8 @@ public:
     void ApplyColors() override;
     void SightUnitChanged() override;
 
+    TResultData handed; // the record the last RefreshView handed the view
+
 private:
     std::vector<std::string>& log_;
 };

@@ -4,10 +4,13 @@
 
 #include "core/GenRtn.h"
 #include "core/RecalcState.h"
+#include "core/ResultData.h"
 #include "core/SharedState.h"
+#include "core/TraceNumbers.h"
 #include "core/ViewState.h"
 #include "editor/TraceForm.h"
 #include "shell/CalcErrMsg.h"
+#include "shell/TraceWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -47,6 +50,42 @@ TEST_F(RecalcTest, FullRecalculationRefreshesEveryOpenViewInOrder) {
     // Nothing changed since: "&Calc as needed" computes nothing and redraws nothing.
     Item("Updatedisplays1")->trigger();
     EXPECT_TRUE(Refreshes().empty());
+}
+
+TEST_F(RecalcTest, EveryViewIsHandedTheRunsRecordAndARunWithNothingNewKeepsItsGeneration) {
+    StartWithTraces({1});
+    OpenAllViews();
+    const unsigned before = ResultData.Generation;
+    Item("Recalculate1")->trigger();
+    EXPECT_EQ(Refreshes(), AllRefreshes);
+    EXPECT_GT(ResultData.Generation, before);
+    for (TViewId id : {TViewId::Examine, TViewId::Report, TViewId::Boresight, TViewId::GraphPlus}) {
+        const auto* view = dynamic_cast<TRefreshRecordingView*>(form->View(id));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->handed.Generation, ResultData.Generation) << static_cast<int>(id);
+        EXPECT_EQ(view->handed.SightAdj[1], TraceSightAdj[1]) << static_cast<int>(id);
+    }
+    // Nothing new: no view redraws, now or at its next activation.
+    const unsigned drawn = ResultData.Generation;
+    Item("Updatedisplays1")->trigger();
+    EXPECT_TRUE(Refreshes().empty());
+    EXPECT_EQ(ResultData.Generation, drawn);
+}
+
+TEST_F(RecalcTest, SetTraceFieldWritesTheRecordThenShowsWhatItHolds) {
+    StartWithTraces({1});
+    auto* window = qobject_cast<TTraceForm*>(TraceForms[1].data());
+    ASSERT_NE(window, nullptr);
+    SetTraceField(1, tf::ZeroRange, "150");
+    EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), "150");
+    EXPECT_EQ(window->Edit(fn::ZeroRange)->text(), "150");
+    // A field holds 20 characters: the window shows the record's text, not the longer one.
+    SetTraceField(1, tf::TraceName, "A name of twenty-five ch");
+    EXPECT_EQ(TraceInputs[1][tf::TraceName].str(), "A name of twenty-fiv");
+    EXPECT_EQ(window->Edit(fn::TraceName)->text(), "A name of twenty-fiv");
+    // A trace whose window is closed takes the text into its record alone.
+    SetTraceField(2, tf::ZeroRange, "75");
+    EXPECT_EQ(TraceInputs[2][tf::ZeroRange].str(), "75");
 }
 
 TEST_F(RecalcTest, SolvedSightAdjustmentAppearsInItsField) {

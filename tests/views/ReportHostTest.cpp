@@ -7,6 +7,7 @@
 #include "core/ViewState.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
+#include "support/StandInViewHost.h"
 #include "views/FrozenGrid.h"
 #include "views/ReportForm.h"
 
@@ -17,32 +18,6 @@
 #include <vector>
 
 namespace {
-
-class TStandInHost : public TViewHost {
-public:
-    void RecalcTraces() override { log.push_back("RecalcTraces"); }
-    bool RecalcIfStale() override {
-        log.push_back("RecalcIfStale");
-        return false;
-    }
-    void FocusTmpPanel() override { log.push_back("FocusTmpPanel"); }
-    void BeginBusy(const std::string&) override { log.push_back("BeginBusy"); }
-    void EndBusy(double) override { log.push_back("EndBusy"); }
-    QMenu* SharedPopupMenu() const override { return nullptr; }
-    QRect FrameRect() const override { return {100, 50, 800, 600}; }
-    QWidget* DialogOwner() override { return nullptr; }
-    void ShowHelp(THelpContext context) override {
-        log.push_back("ShowHelp " + std::to_string(context.Value()));
-    }
-    void ViewClosed(TViewForm&) override { log.push_back("ViewClosed"); }
-    void RunPrintJob(int kind, const std::string&) override { log.push_back("RunPrintJob " + std::to_string(kind)); }
-    void PrintTracePage(TBaseReport&, int, const TPrintArea&) override { log.push_back("PrintTracePage"); }
-    void PopupSaveMenu(int source, const QPoint&) override { log.push_back("PopupSaveMenu " + std::to_string(source)); }
-    std::string AskExcelFileName(const std::string&) override { return {}; }
-    void WriteTraceSheetHeader(TXlsWorkbook&, int, int) override { log.push_back("WriteTraceSheetHeader"); }
-    void PrinterSetup() override { log.push_back("PrinterSetup"); }
-    std::vector<std::string> log;
-};
 
 class ReportHostTest : public QtTest {
 protected:
@@ -55,7 +30,7 @@ protected:
         SetModalHandler({});
         ResetToStartState();
     }
-    TStandInHost host;
+    TStandInViewHost host;
 };
 
 TEST_F(ReportHostTest, BuildsAndRecalculatesThroughItsHost) {

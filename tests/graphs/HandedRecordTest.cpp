@@ -1,0 +1,97 @@
+// The chart views draw the record their host hands them: under a stand-in host, with no
+// main window and no engine run, each is handed a prepared record and plots trace 1 from
+// it, deflections as angles when the record (not the program-wide flag) asks for it.
+#include "core/ResultData.h"
+#include "core/SharedState.h"
+#include "core/ViewSettings.h"
+#include "core/ViewState.h"
+#include "graphs/BoresightForm.h"
+#include "graphs/GraphPlusForm.h"
+#include "graphs/TravisorForm.h"
+#include "platform/Chart.h"
+#include "shell/Application.h"
+#include "support/PreparedResults.h"
+#include "support/StandInViewHost.h"
+#include "support/TestApplication.h"
+#include "support/TraceState.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+class ChartHandedRecordTest : public ::testing::Test {
+protected:
+    ChartHandedRecordTest() { EnsureTestApplication<TQuillmarkApplication>("graphs_tests"); }
+    void SetUp() override {
+        SetUpTraceState({});
+        RangeScale = 4;
+        TraceActive[1] = true;
+        TraceFindModes[1] = fmSightAdj;
+        ResultsStale = 0;
+        host.record = prepared.record;
+    }
+    void TearDown() override { SetUpTraceState({}); }
+
+    // Opens the view under the stand-in host, hands it the record and returns trace 1's
+    // plotted points.
+    QList<QPointF> Plot(const std::string& view, int quantity, const TResultData& record) {
+        if (view == "Graph Traces") {
+            GraphPlusSettings.Kind = quantity;
+            TfrmGraphPlus graph(host);
+            graph.FormActivate();
+            graph.RefreshView(record);
+            return graph.Series[1].Series ? graph.Series[1].Series->Points() : QList<QPointF>{};
+        }
+        if (view == "Explore") {
+            TravisorDisplayTab = quantity == rqPath ? 4 : 7; // "Path", "Velocity"
+            TravisorPlotTrace[1] = true;
+            TTravisorForm explore(host);
+            explore.InitView();
+            explore.RefreshView(record);
+            return explore.TravisorSeries[1] ? explore.TravisorSeries[1]->Points() : QList<QPointF>{};
+        }
+        BoresightSettings.Ranges[1].GraphRange = 200; // the graph spans 200 yards
+        TfrmBoresight boresight(host);
+        boresight.FormActivate();
+        boresight.RefreshView(record);
+        return boresight.SeriesSlots[1].Series ? boresight.SeriesSlots[1].Series->Points() : QList<QPointF>{};
+    }
+
+    TPreparedResults prepared;
+    TStandInViewHost host;
+};
+
+TEST_F(ChartHandedRecordTest, EachChartViewPlotsTheRecordItIsHanded) {
+    // Ranges in yards are engine steps of the prepared record (1-yard steps).
+    const std::function<double(double)> velocity = [](double x) { return 3000 - x; };
+    const std::function<double(double)> pathInches = [](double x) { return 1.0472 * x / 100; };
+    const std::function<double(double)> oneMoa = [](double) { return 1.0; };
+    const struct Case {
+        const char* view;
+        int quantity;
+        bool pathAsAngle;
+        const std::function<double(double)>& y;
+    } cases[] = {
+        {"Graph Traces", rqVelocity, false, velocity}, {"Graph Traces", rqPath, false, pathInches},
+        {"Graph Traces", rqPath, true, oneMoa},        {"Explore", rqVelocity, false, velocity},
+        {"Explore", rqPath, true, oneMoa},             {"Boresight", rqPath, false, pathInches},
+    };
+    for (const Case& c : cases) {
+        const TResultData record = c.pathAsAngle ? prepared.WithAngle(rqPath) : prepared.record;
+        const QList<QPointF> points = Plot(c.view, c.quantity, record);
+        const std::string what = std::string(c.view) + " " + std::to_string(c.quantity) + (c.pathAsAngle ? " angle" : "");
+        ASSERT_GT(points.size(), 10) << what;
+        int checked = 0;
+        for (const QPointF& p : points) {
+            if (c.pathAsAngle && p.x() == 0) continue; // the muzzle sees no angle
+            EXPECT_NEAR(p.y(), c.y(p.x()), 1e-3) << what << " at " << p.x();
+            ++checked;
+        }
+        EXPECT_GT(checked, 10) << what;
+        EXPECT_FALSE(MOAPath) << what;
+    }
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// A view host with no main window: it answers the record in force from a record the test
+// sets, runs no recalculation and logs what the view asked of it.
+#include "shell/ViewForm.h"
+
+#include <string>
+#include <vector>
+
+class TStandInViewHost : public TViewHost {
+public:
+    void RecalcTraces() override { log.push_back("RecalcTraces"); }
+    bool RecalcIfStale() override {
+        log.push_back("RecalcIfStale");
+        return false;
+    }
+    void FocusTmpPanel() override { log.push_back("FocusTmpPanel"); }
+    void BeginBusy(const std::string&) override { log.push_back("BeginBusy"); }
+    void EndBusy(double) override { log.push_back("EndBusy"); }
+    QMenu* SharedPopupMenu() const override { return nullptr; }
+    QRect FrameRect() const override { return {100, 50, 800, 600}; }
+    QWidget* DialogOwner() override { return nullptr; }
+    void ShowHelp(THelpContext context) override { log.push_back("ShowHelp " + std::to_string(context.Value())); }
+    void ViewClosed(TViewForm&) override { log.push_back("ViewClosed"); }
+    TResultData ResultRecord() const override { return record; }
+    void RunPrintJob(int kind, const std::string&) override { log.push_back("RunPrintJob " + std::to_string(kind)); }
+    void PrintTracePage(TBaseReport&, int, const TPrintArea&) override { log.push_back("PrintTracePage"); }
+    void PopupSaveMenu(int source, const QPoint&) override { log.push_back("PopupSaveMenu " + std::to_string(source)); }
+    std::string AskExcelFileName(const std::string&) override { return {}; }
+    void WriteTraceSheetHeader(TXlsWorkbook&, int, int) override { log.push_back("WriteTraceSheetHeader"); }
+    void PrinterSetup() override { log.push_back("PrinterSetup"); }
+
+    // The record in force; the results record of the program until a test sets its own.
+    TResultData record = CurrentResultData();
+    std::vector<std::string> log;
+};

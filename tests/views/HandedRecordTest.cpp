@@ -1,0 +1,170 @@
+// The result views draw the record their host hands them, not the engine's arrays or the
+// program-wide angle flags: under a stand-in host, with no main window and no engine run,
+// each view is handed a prepared record and shows its values; at activation it draws again
+// only when the host's record shows something else than the one it drew.
+#include "QtApp.h"
+#include "StartState.h"
+
+#include "core/ResultData.h"
+#include "core/SharedState.h"
+#include "core/ViewState.h"
+#include "support/PreparedResults.h"
+#include "support/StandInViewHost.h"
+#include "views/ChartForm.h"
+#include "views/ExamineForm.h"
+#include "views/FrozenGrid.h"
+#include "views/GraphForm.h"
+#include "views/GraphPoints.h"
+#include "views/ReportForm.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The cell of a grid in the row whose first cell and the column whose first cell read so.
+QString CellAt(const TFrozenGrid& grid, const QString& row, const QString& column) {
+    int r = -1, c = -1;
+    for (int i = 0; i < grid.RowCount(); ++i)
+        if (grid.Cell(0, i).trimmed() == row) r = i;
+    for (int i = 0; i < grid.ColCount(); ++i)
+        if (grid.Cell(i, 0).trimmed() == column) c = i;
+    return r < 0 || c < 0 ? QString("no cell %1 / %2").arg(row, column) : grid.Cell(c, r);
+}
+
+class HandedRecordTest : public QtTest {
+protected:
+    void SetUp() override {
+        ResetToStartState();
+        RangeScale = 4;
+        TraceActive[1] = true;
+        ResultsStale = 0;
+        host.record = prepared.record;
+    }
+    void TearDown() override {
+        SetScratchCompute({});
+        ResetToStartState();
+    }
+
+    // A grid view of trace 1 as the test sees it: built, the grid, and the cell that shows
+    // the quantity of the case at 100 yards.
+    struct TGridView {
+        std::unique_ptr<TViewForm> view;
+        TFrozenGrid* grid = nullptr;
+        std::function<QString()> cell;
+        std::function<void()> activate;
+    };
+    TGridView Open(const std::string& name) {
+        TGridView g;
+        if (name == "Report") {
+            auto* report = new TReportForm(host);
+            g.view.reset(report);
+            report->InitView();
+            g.grid = report->StringGrid1;
+            g.cell = [report] { return CellAt(*report->StringGrid1, "100", "Path"); };
+            g.activate = [report] { report->FormActivate(); };
+        } else if (name == "Chart Zero Adj") {
+            auto* chart = new TChartForm(host);
+            g.view.reset(chart);
+            chart->InitView();
+            g.grid = chart->StringGrid1;
+            // From a zero at 100 yards to one at 200 yards.
+            g.cell = [chart] { return CellAt(*chart->StringGrid1, "100", "200"); };
+            g.activate = [chart] { chart->FormActivate(); };
+        } else {
+            ExamineQuantity = rqPath;
+            auto* examine = new TExamineForm(host);
+            g.view.reset(examine);
+            examine->InitView();
+            g.grid = examine->StringGrid1;
+            g.cell = [examine] { return CellAt(*examine->StringGrid1, "Trace 1:", "100 Y"); };
+            g.activate = [examine] { examine->FormActivate(); };
+        }
+        return g;
+    }
+
+    TPreparedResults prepared;
+    TStandInViewHost host;
+};
+
+TEST_F(HandedRecordTest, EachGridViewShowsTheRecordItIsHanded) {
+    // Path is 1.0472 inches at 100 yards, 1 MOA; the zero adjustment moves 1 MOA from 100
+    // to 200 yards. The program-wide angle flags stay off: only the handed record's count.
+    const struct Case {
+        const char* view;
+        const char* asLength; // the record as the host holds it
+        const char* asAngle;  // a record with path shown as an angle
+    } cases[] = {
+        {"Report", "1.05", "1.00"},
+        {"Chart Zero Adj", "1.0", "1.0"},
+        {"Examine", "1.05", "1.00"},
+    };
+    for (const Case& c : cases) {
+        TGridView g = Open(c.view);
+        ASSERT_NE(g.grid, nullptr) << c.view;
+        EXPECT_EQ(g.cell().toStdString(), c.asLength) << c.view;
+        g.view->RefreshView(prepared.WithAngle(rqPath));
+        EXPECT_EQ(g.cell().toStdString(), c.asAngle) << c.view;
+        EXPECT_FALSE(MOAPath) << c.view;
+    }
+    // The Report's units row is the handed record's.
+    TGridView report = Open("Report");
+    report.view->RefreshView(prepared.WithAngle(rqPath));
+    EXPECT_EQ(CellAt(*report.grid, "Yards", "Path"), "MOA");
+}
+
+TEST_F(HandedRecordTest, AGridViewDrawsAgainAtActivationOnlyForAnotherRecord) {
+    const struct Case {
+        const char* view;
+        const char* change; // what the host's record shows now
+        bool drawn;
+    } cases[] = {
+        {"Report", "nothing", false},        {"Report", "new results", true},
+        {"Report", "path as angle", true},   {"Report", "drift as angle", true},
+        {"Chart Zero Adj", "nothing", false}, {"Chart Zero Adj", "new results", true},
+        {"Chart Zero Adj", "path as angle", false}, // the zero adjustment is an angle anyway
+        {"Examine", "nothing", false},       {"Examine", "new results", true},
+        {"Examine", "path as angle", true},  // the shown quantity
+        {"Examine", "drift as angle", false},
+    };
+    for (const Case& c : cases) {
+        host.record = prepared.record;
+        TGridView g = Open(c.view);
+        const std::string change = c.change;
+        if (change == "new results") ++host.record.Generation;
+        if (change == "path as angle") host.record = prepared.WithAngle(rqPath);
+        if (change == "drift as angle") host.record = prepared.WithAngle(rqWindDrift);
+        g.grid->SetCell(1, 2, "stale");
+        g.grid->SetCell(1, 3, "stale");
+        g.activate();
+        const bool drawn = g.grid->Cell(1, 2) != "stale" || g.grid->Cell(1, 3) != "stale";
+        EXPECT_EQ(drawn, c.drawn) << c.view << ", " << c.change;
+        if (!c.drawn) continue;
+        // Drawn once: the next activation keeps the grid.
+        g.grid->SetCell(1, 2, "stale");
+        g.activate();
+        EXPECT_EQ(g.grid->Cell(1, 2), "stale") << c.view << ", " << c.change;
+    }
+}
+
+TEST_F(HandedRecordTest, TheClassicGraphPlotsTheScratchRowsOfTheHandedRecord) {
+    // No engine run: the scratch slot's rows are the prepared ones.
+    SetScratchCompute([](int) {});
+    GraphType = gtVelocity;
+    GraphTraceOn = {false, true, true, true};
+    TGraphForm graph(host);
+    graph.RefreshView(prepared.record);
+    // The full range in 200 steps, every second one a point: point 10 is step 20.
+    EXPECT_FLOAT_EQ(GraphPoints[1][10], 3000 - 20);
+    EXPECT_EQ(PlottedCount, 1);
+    // Path as an angle in the handed record. The graph's own step is 500 yards in 200
+    // steps: step 20 is at 50 yards, where the prepared 0.20944 inches are 0.4 MOA.
+    GraphType = gtPath;
+    GraphPointsType = 99;
+    graph.RefreshView(prepared.WithAngle(rqPath));
+    EXPECT_NEAR(GraphPoints[1][10], 0.4, 1e-3);
+    EXPECT_FALSE(MOAPath);
+}
+
+} // namespace
