@@ -8,6 +8,7 @@
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
 #include "core/SightUnitInputs.h"
+#include "platform/DialogFlags.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
@@ -42,7 +43,7 @@ TfrmCustClick::TfrmCustClick(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmCustClick"));
     setWindowTitle(QStringLiteral("Custom Sight Adjust Units Dialog"));
     // No border icons: the dialog is left through its own buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(NoBorderIconsDialog);
     setMinimumSize(500, 438);
     setMaximumSize(1000, 500);
     resize(640, 450);

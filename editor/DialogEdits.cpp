@@ -2,6 +2,7 @@
 
 #include "core/FieldCommit.h"
 #include "core/GenRtn.h"
+#include "platform/DialogFlags.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 
@@ -100,5 +101,5 @@ TCalcButtons AddCalcButtons(QDialog* dialog) {
 }
 
 void RemoveBorderIcons(QDialog* dialog) {
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setWindowFlags(NoBorderIconsDialog);
 }

@@ -111,9 +111,7 @@ void TfrmBoresight::BuildLayout() {
     Chart1->setObjectName("Chart1");
     Chart1->SetBackground(Qt::white);
     Chart1->SetLegendVisible(true);
-    QFont legendFont("Times New Roman");
-    legendFont.setPixelSize(18);
-    Chart1->SetLegendFont(legendFont);
+    Chart1->SetLegendFont(TimesNewRomanFont(18));
     auto* body = new QVBoxLayout(pnlBody);
     body->setContentsMargins(0, 0, 0, 0);
     body->addWidget(Chart1);

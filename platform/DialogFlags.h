@@ -3,8 +3,9 @@
 #include <Qt>
 
 // A dialog designed without border icons: a title bar and no buttons of its own. With
-// the close button named, Qt hands the window manager its decorations (title and border
-// only), and a manager that draws buttons by them (openbox) shows neither minimize nor
-// maximize; the close button such a manager always keeps rejects the dialog, as Cancel does.
+// the close button named, Qt hands the window manager its decorations and functions (title
+// and border, no minimize or maximize), which managers that follow the Motif hints draw so;
+// the close button a manager always keeps rejects the dialog, as Cancel does. Openbox keeps
+// minimize whatever the hints say, and maximize on a dialog that can be resized.
 inline constexpr Qt::WindowFlags NoBorderIconsDialog =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;

@@ -35,3 +35,5 @@ QFont TimesNewRomanPoints(int points) {
     font.setPointSize(points);
     return font;
 }
+
+QFont TimesNewRomanFont(int pixels) { return PixelFont("Times New Roman", pixels, false); }

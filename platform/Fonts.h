@@ -19,3 +19,5 @@ QFont MsSerifFont(int pixels, bool bold = false);
 QFont MsSansSerifFont();
 // "Times New Roman" at a size in points.
 QFont TimesNewRomanPoints(int points);
+// "Times New Roman" at a height in pixels.
+QFont TimesNewRomanFont(int pixels);

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "platform/Colors.h"
+#include "platform/DialogFlags.h"
 #include "platform/Fonts.h"
 
 #include <QEvent>
@@ -58,7 +59,7 @@ QPixmap BulletPicture() {
 } // namespace
 
 TAboutBoxForm::TAboutBoxForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(parent, NoBorderIconsDialog) {
     setObjectName(QStringLiteral("AboutBoxForm"));
     setFixedSize(BoxWidth, BoxHeight);
     SetWindowColor(this, 0xC0C0C0); // silver

@@ -1,6 +1,7 @@
 #include "CalcErrMsg.h"
 
 #include "core/RecalcState.h"
+#include "platform/DialogFlags.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 
@@ -48,7 +49,7 @@ std::string CalcErrorText(int code) {
 }
 
 TfrmCalcErrMsg::TfrmCalcErrMsg(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(owner, NoBorderIconsDialog) {
     setObjectName(QStringLiteral("frmCalcErrMsg"));
     setWindowTitle(QStringLiteral("Message"));
     setFont(MsSansSerifFont());

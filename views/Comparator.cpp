@@ -1,4 +1,5 @@
 #include "Comparator.h"
+#include "platform/DialogFlags.h"
 #include "platform/Fonts.h"
 
 #include <QLabel>
@@ -18,7 +19,7 @@ QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text = {}
 
 TfrmComparator::TfrmComparator(QWidget* parent) : QDialog(parent) {
     setObjectName("frmComparator");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(NoBorderIconsDialog | Qt::WindowStaysOnTopHint);
     setWindowTitle("Trace Comparator");
     setFont(ArialFont(16));
     resize(399, 189);

@@ -5,6 +5,7 @@
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
+#include "platform/DialogFlags.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "shell/ViewForm.h"
@@ -60,7 +61,7 @@ int ColorListChoice(const QComboBox* list, int stored) {
 TGraphCtlForm::TGraphCtlForm(TViewHost& host, QWidget* parent) : QDialog(parent), host_(host) {
     setObjectName("GraphCtlForm");
     setWindowTitle("Graph Controls (Classic)");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(NoBorderIconsDialog);
     SetHelpContext(this, 64_help);
 
     ComboBox1 = NewList(this, "ComboBox1", {"C.D.F.C.", "Drop", "Energy", "Momentum", "Path", "T.O.F.", "Velocity",

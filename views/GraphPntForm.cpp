@@ -7,6 +7,7 @@
 #include "core/DesktopSettings.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
+#include "platform/DialogFlags.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "platform/report/ReportSystem.h"
@@ -85,7 +86,7 @@ bool FitGraphScale(const TGraphPrintLayout& layout, QPaintDevice& device, int pa
 
 TGraphPntForm::TGraphPntForm(TGraphForm& view, QWidget* parent) : QDialog(parent), view_(view) {
     setObjectName("GraphPntForm");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(NoBorderIconsDialog);
     SetHelpContext(this, 122_help);
     resize(400, 350);
 

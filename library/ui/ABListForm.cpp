@@ -7,6 +7,7 @@
 #include "library/InitDatabase.h"
 #include "library/LibraryFiles.h"
 #include "library/PickLists.h"
+#include "platform/DialogFlags.h"
 #include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
@@ -78,7 +79,7 @@ TPickListFrame PickListFrameOf(const TViewForm& view) {
 
 TABListForm::TABListForm(QWidget* owner, const TPickListFrame& frame) : QDialog(owner), frame_(frame) {
     setObjectName("ABListForm");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(NoBorderIconsDialog);
     setFont(ArialFont(15));
     SetHelpContext(this, HelpContextPickList);
     setMinimumSize(MinClientWidth, MinClientHeight);

@@ -6,6 +6,7 @@
 #include "core/Host.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
+#include "platform/DialogFlags.h"
 #include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
@@ -42,8 +43,7 @@ bool FolderExists(const std::string& path) {
 TfrmCustDlg::TfrmCustDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("frmCustDlg");
     setWindowTitle("Custom Drag Functions");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint);
+    setWindowFlags(NoBorderIconsDialog | Qt::MSWindowsFixedSizeDialogHint);
     setFont(ArialFont(13));
     SetHelpContext(this, HelpContextCustDlg);
 

@@ -6,6 +6,7 @@
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "library/LibraryFiles.h"
+#include "platform/DialogFlags.h"
 #include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/ShowModal.h"
@@ -66,8 +67,7 @@ void ShowDisclaimerMsg(TCanvas& canvas) {
 TDisclaimForm::TDisclaimForm(QWidget* parent) : QDialog(parent) {
     setObjectName("DisclaimForm");
     setWindowTitle("Ammo/Bullet Data Disclaimer");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint);
+    setWindowFlags(NoBorderIconsDialog | Qt::MSWindowsFixedSizeDialogHint);
     setFont(ArialFont(13));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

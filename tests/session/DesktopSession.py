@@ -13,8 +13,8 @@ from a copy of its folder with a fresh home folder, again and again:
   - with the frame maximized and three traces: colours applied (every desktop preset and
     the custom colours) keep the frame maximized and whole; a project saved maximized and
     loaded by a typed name is drawn to the screen's corner and leaves no list behind; the
-    report's controls dialog shows no minimize or maximize button; a view opened over a
-    maximized one comes maximized.
+    report's controls dialog shows no minimize or maximize button (nor does the custom
+    sight-adjust units dialog); a view opened over a maximized one comes maximized.
 The desktop record is read straight from the restart file, independently of the program.
 Usage: DesktopSession.py PROGRAM_FOLDER
 """
@@ -299,6 +299,7 @@ def main():
         check(bool(placed) and abs((placed[0] + placed[2] / 2) - (main_frame[0] + main_frame[2] / 2)) <= 2,
               f"the dialog's frame {placed} is centred on the main frame {main_frame}")
         if box:
+            no_minimize_or_maximize(box, "the custom sight-adjust units dialog")
             run("wmctrl", "-i", "-c", box)
             wait_until(lambda: not s.window_named("Custom Sight Adjust Units Dialog"), 5)
 
@@ -363,6 +364,15 @@ def whole_frame(s, what):
     corner = s.pixels(1100, 850, 40, 40)
     black = sum(1 for row in corner for p in row if p == (0, 0, 0))
     check(black == 0, f"{what}: the frame's far corner is painted ({black} black pixels of 1600)")
+
+
+def no_minimize_or_maximize(box, what):
+    """Openbox draws the buttons the decorations of the Motif hints name (flags, functions,
+    decorations); every window keeps its close button there."""
+    hints = run("xprop", "-id", box, "_MOTIF_WM_HINTS").partition("=")[2].split(",")
+    flags, decorations = (int(hints[0], 16), int(hints[2], 16)) if len(hints) >= 3 else (0, 0)
+    check(flags & 2 and not decorations & (0x20 | 0x40),
+          f"{what} shows neither minimize nor maximize: Motif hints {hints}")
 
 
 def accept_disclaimer(s, seconds):
@@ -440,12 +450,7 @@ def tour(s, project):
     box = wait_until(lambda: s.window_named("Report Control"), 10)
     check(bool(box), "the Report Control dialog opens from its button")
     if box:
-        # Openbox draws the buttons the decorations of the Motif hints name (flags, functions,
-        # decorations); every window keeps its close button there.
-        hints = run("xprop", "-id", box, "_MOTIF_WM_HINTS").partition("=")[2].split(",")
-        flags, decorations = (int(hints[0], 16), int(hints[2], 16)) if len(hints) >= 3 else (0, 0)
-        check(flags & 2 and not decorations & (0x20 | 0x40),
-              f"the Report Control dialog shows neither minimize nor maximize: Motif hints {hints}")
+        no_minimize_or_maximize(box, "the Report Control dialog")
         run("xdotool", "windowactivate", "--sync", box)
         s.keys("Escape")
         wait_until(lambda: not s.window_named("Report Control"), 5)

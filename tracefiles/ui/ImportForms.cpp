@@ -1,5 +1,6 @@
 #include "ImportForms.h"
 
+#include "platform/DialogFlags.h"
 #include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 
@@ -11,7 +12,7 @@ void SetUpImportForm(QDialog& form, const QString& name, const QString& caption,
                      int fontPixels, int width, int height) {
     form.setObjectName(name);
     form.setWindowTitle(caption);
-    form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    form.setWindowFlags(NoBorderIconsDialog);
     SetHelpContext(&form, helpContext);
     form.setFont(ArialFont(fontPixels));
     form.setFixedSize(width, height);

@@ -2,6 +2,7 @@
 
 #include "core/GenRtn.h"
 #include "core/Host.h"
+#include "platform/DialogFlags.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
@@ -14,7 +15,7 @@
 TfrmRename::TfrmRename(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmRename"));
     setWindowTitle(QStringLiteral("Rename Trace"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(NoBorderIconsDialog);
     setFixedSize(328, 92);
     auto* label = new QLabel(QStringLiteral("Enter new trace name:"), this);
     label->setGeometry(12, 10, 200, 18);

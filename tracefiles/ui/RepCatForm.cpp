@@ -4,6 +4,7 @@
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/TextCompare.h"
+#include "platform/DialogFlags.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "tracefiles/TraceDatabase.h"
@@ -29,7 +30,7 @@ QLabel* AddLabel(QWidget* parent, const char* text, int x, int y, int width, con
 
 TRepCatForm::TRepCatForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("RepCatForm"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(NoBorderIconsDialog);
     SetHelpContext(this, 95_help);
     QFont heading = font();
     heading.setBold(true);

@@ -9,6 +9,7 @@
 #include "core/Host.h"
 #include "core/SharedState.h"
 #include "core/TextCompare.h"
+#include "platform/DialogFlags.h"
 #include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
@@ -72,7 +73,7 @@ TCatalogBounds ClampCatalogBounds(TCatalogBounds b, int deskLeft, int deskTop, i
 
 TFrmTraceCatalog::TFrmTraceCatalog(QWidget* owner) : QDialog(owner), Mode(TraceCatalogMode) {
     setObjectName(QStringLiteral("FrmTraceCatalog"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(NoBorderIconsDialog);
     setFont(ArialFont(15));
     setMinimumSize(300, 200);
     resize(444, 362);

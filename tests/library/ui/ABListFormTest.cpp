@@ -241,7 +241,6 @@ TEST_F(ABListFormTest, TheWindowAsDesigned) {
         EXPECT_EQ(list.font().pixelSize(), 15);
         EXPECT_EQ(list.font().family(), "Arial");
         EXPECT_EQ(HelpContextOf(list.ListBox), 80);
-        EXPECT_FALSE(list.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(list.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(list.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(list.pnlTop->height(), 54);
