@@ -3,6 +3,7 @@
 // marker, with the print button and the detail line that follow from the offset there.
 #include "BoresightForm.h"
 
+#include "ChartViews.h"
 #include "GraphValues.h"
 #include "core/Constants.h"
 #include "core/GenRtn.h"
@@ -10,7 +11,6 @@
 #include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "platform/Chart.h"
-#include "platform/Fonts.h"
 #include "platform/Messages.h"
 
 #include <QLabel>
@@ -64,11 +64,9 @@ void TfrmBoresight::DrawSolution() {
     const TResultData& data = TakeResults();
 
     FreeSeries();
-    Chart1->SetTitleFont(BoldArialPoints(12));
+    SetChartTitleFonts(*Chart1, 12, 10);
     Chart1->SetTitleColor(Green);
     Chart1->SetTitle(QString("Trace %1: ").arg(t) + FromAnsi(TraceInputs[ts][0].str()) + " Boresight Solution");
-    Chart1->SetAxisTitleFont(TChartAxis::Bottom, BoldArialPoints(10));
-    Chart1->SetAxisTitleFont(TChartAxis::Left, BoldArialPoints(10));
     Chart1->SetLegendVisible(true);
     Chart1->SetAxisTitle(TChartAxis::Bottom, (MetricUnits || RangeInMeters) ? "Range in Meters" : "Range in Yards");
     Chart1->SetAxisTitle(TChartAxis::Left, MetricUnits ? "Centimeters" : "Inches");

@@ -4,6 +4,7 @@
 
 #include "core/SharedState.h"
 #include "platform/CalculatorDropDown.h"
+#include "platform/Fonts.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -13,9 +14,7 @@
 
 TFormCalculator::TFormCalculator(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FormCalculator"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    setFont(font);
+    setFont(ArialFont(15));
     setFixedSize(333, 51);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
