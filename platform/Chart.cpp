@@ -124,6 +124,9 @@ private:
             top += rowHeight;
             first = last + 1;
         }
+        // An empty legend is hidden: it keeps its height, so that the chart is not laid
+        // out anew twice while a view rebuilds its series.
+        if (entries_.empty()) return;
         const int needed = top + RowMargin;
         if (needed != minimumHeight() || needed != maximumHeight()) setFixedHeight(needed);
     }
