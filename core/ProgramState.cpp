@@ -1,5 +1,7 @@
 #include "ProgramState.h"
 
+#include "ResultData.h"
+
 #include "EngineState.h"
 #include "SharedState.h"
 #include "ViewSettings.h"
@@ -24,5 +26,6 @@ void ResetProgramState() {
     ResetEngineState();
     ViewState = {};
     ViewSettings = {};
+    ResultData = {};
     for (const TStateReset::TReset reset : RegisteredResets()) reset();
 }

@@ -5,7 +5,16 @@
 #include "RangeSteps.h"
 #include "ViewState.h"
 
+#include <cstring>
+
 TResultData ResultData;
+
+TSlotResultRows NoResultRows() {
+    static const auto zeros = std::make_shared<const TSlotResults>();
+    TSlotResultRows rows;
+    rows.fill(zeros);
+    return rows;
+}
 
 double TResultData::Shown(int quantity, int slot, int step) const {
     double v = Value(quantity, slot, step);
@@ -15,8 +24,9 @@ double TResultData::Shown(int quantity, int slot, int step) const {
 }
 
 void SetResultDisplay(TResultData& data) {
-    data.RangeInMeters = RangeInMeters;
-    data.RangeLabel = RangeInMeters ? "Meters" : "Yards";
+    data.Metric = MetricUnits;
+    data.MetricRange = MetricUnits || RangeInMeters;
+    data.RangeLabel = data.MetricRange ? "Meters" : "Yards";
     data.UnitLabels = ReportUnitLabels;
     for (int q = 0; q < ResultQuantityCount; ++q) {
         const bool* flag = AngleFlagOf(q);
@@ -28,12 +38,35 @@ void SetResultDisplay(TResultData& data) {
     data.SightUnitFactor = SightUnitFactor;
     data.SightUnitLimit = SightUnitLimit;
     data.LengthToInches = LengthToInchesOf(MetricUnits);
+    for (std::size_t t = 1; t <= 3; ++t) {
+        data.TraceOpen[t] = TraceActive[t];
+        data.Legends[t] = TraceLegends[t];
+        data.FindModes[t] = TraceFindModes[t];
+        data.Inputs[t] = TraceInputs[t];
+    }
+}
+
+void TakeResultRows(TResultData& data) {
+    const auto columns = QuantityColumns();
+    for (std::size_t slot = 0; slot < data.Rows.size(); ++slot) {
+        const TSlotResults& kept = *data.Rows[slot];
+        bool same = true;
+        for (std::size_t q = 0; q < columns.size() && same; ++q)
+            same = std::memcmp(kept[q].data(), (*columns[q])[slot].data(), sizeof(TTraceResultRow)) == 0;
+        if (same) continue;
+        auto rows = std::make_shared_for_overwrite<TSlotResults>();
+        for (std::size_t q = 0; q < columns.size(); ++q) (*rows)[q] = (*columns[q])[slot];
+        data.Rows[slot] = std::move(rows);
+    }
 }
 
 namespace {
 
 void FillResultData() {
-    ResultData.RangeScale = RangeScale;
+    TakeResultRows(ResultData);
+    ResultData.Scale = RangeScale;
+    ResultData.ScaleMax = RangeScale >= 0 && RangeScale <= 12 ? RangeScaleMax[static_cast<std::size_t>(RangeScale)] : 0;
+    ResultData.RowCount = RangeRowCount();
     ResultData.StepUnits = RangeStepUnits();
     ResultData.StepFeet = RangeUnitsToFeet(ResultData.StepUnits);
     for (std::size_t slot = 0; slot < ResultData.SightAdj.size(); ++slot) ResultData.SightAdj[slot] = TraceSightAdj[slot];
@@ -55,8 +88,8 @@ bool ShownResultsDiffer(const TResultData& drawn, const TResultData& now, std::i
 }
 
 TResultData CurrentResultData() {
-    // Before the first recalculation the record follows the settings in force.
-    if (ResultData.RangeScale == 0) FillResultData();
+    // Until a recalculation built it the record follows the results and settings in force.
+    if (ResultData.Generation == 0) FillResultData();
     TResultData data = ResultData;
     SetResultDisplay(data);
     return data;

@@ -1,24 +1,37 @@
 #pragma once
-// What a view reads for its traces: the result columns, the range step the results were
-// computed with (in feet and in range units), the units row and the settings that show
-// deflections as angles. The central recalculation builds the record once per run
+// What a view draws for its traces, as a value: the result rows, the range step and scale
+// the results were computed with, the units row, the unit system and the settings that
+// show deflections as angles, and the traces as the views show them (open, legend, find
+// mode and inputs). The central recalculation builds the record once per run
 // (BuildResultData) and hands it to the views it has redraw; a view that redraws between
-// runs (the angle flags or the sight-adjust unit changed) is handed it by its host with
-// the display settings of the moment (CurrentResultData). Its generation tells a view
-// whether the results changed since it drew them.
+// runs (the angle flags or the sight-adjust unit changed, a trace closed) is handed it by
+// its host with the display settings and traces of the moment (CurrentResultData). The
+// record owns its rows (shared, unchanged, with the records built before it while a
+// slot's results stay the same), so a record a view keeps is what the view drew, whatever
+// the engine computes later. Its generation tells a view whether the results changed
+// since it drew them.
 #include "EngineState.h"
 #include "ResultQuantities.h"
 #include "SharedState.h"
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <string>
+
+// Every quantity's row of one trace slot, by quantity code, values in display units.
+using TSlotResults = std::array<TTraceResultRow, ResultQuantityCount>;
+using TSlotResultRows = TPerSlot<std::shared_ptr<const TSlotResults>>;
+// Rows of zeros for every slot: the rows of a record no run has filled.
+TSlotResultRows NoResultRows();
 
 struct TResultData {
     // ---- From the recalculation ----
-    // The result array of each quantity (rows by slot, values in display units).
-    std::array<const TTraceResultArray*, ResultQuantityCount> Columns = QuantityColumns();
-    int RangeScale = 0;    // the scale the results were computed for; 0 before the first run
+    // The rows of each slot.
+    TSlotResultRows Rows = NoResultRows();
+    int Scale = 0;         // the range scale the results were computed for; 0 before the first run
+    int ScaleMax = 0;      // the scale's greatest range in range units
+    int RowCount = 0;      // engine range steps of the scale
     double StepFeet = 3;   // one engine range step in feet
     double StepUnits = 1;  // one engine range step in range units
     TPerSlot<double> SightAdj{}; // each slot's sight adjustment in MOA, as the engine read it
@@ -27,7 +40,8 @@ struct TResultData {
     unsigned Generation = 0;
 
     // ---- Display settings ----
-    bool RangeInMeters = false;
+    bool Metric = false;        // the unit system is metric
+    bool MetricRange = false;   // the range is in meters (always so in the metric system)
     std::string RangeLabel = "Yards"; // "Meters" or "Yards"
     std::array<ShortString<6>, ResultQuantityCount> UnitLabels{}; // the units row per quantity
     std::array<bool, ResultQuantityCount> Angle{}; // the deflection is shown as an angle
@@ -35,12 +49,23 @@ struct TResultData {
     double SightUnitLimit = 1800; // 1800 MOA in the unit
     double LengthToInches = 1;    // turns the result lengths into inches
 
+    // ---- The traces [1..3] ----
+    std::array<bool, 4> TraceOpen{};               // the trace's window is open
+    std::array<ShortString<50>, 4> Legends{};      // the graphs' legend of the trace
+    std::array<TFindMode, 4> FindModes{};          // what the trace solves for
+    std::array<TTraceInputRec, 4> Inputs{};        // the trace's input texts
+
     bool operator==(const TResultData&) const = default;
 
     // The quantity is a deflection shown as an angle.
     bool ShownAsAngle(int quantity) const {
         return quantity >= 0 && quantity < ResultQuantityCount && Angle[static_cast<std::size_t>(quantity)];
     }
+    // Whether trace 1..3 is open.
+    bool Open(int trace) const { return trace >= 1 && trace <= 3 && TraceOpen[static_cast<std::size_t>(trace)]; }
+    bool AnyOpen() const { return TraceOpen[1] || TraceOpen[2] || TraceOpen[3]; }
+    // An input text of trace 1..3.
+    const TraceText& Input(int trace, int field) const { return Inputs[static_cast<std::size_t>(trace)][field]; }
     // The value of a quantity of a slot at an engine step as the views show it: drop
     // downward, the zero adjustment against the slot's own sight adjustment in the
     // sight-adjust unit, a deflection as an angle while its flag is set (0 at the muzzle).
@@ -50,7 +75,7 @@ struct TResultData {
     double Value(int quantity, int slot, int step) const { return Row(quantity, slot)[static_cast<std::size_t>(step)]; }
     // The row of a quantity of a slot, by engine step.
     const TTraceResultRow& Row(int quantity, int slot) const {
-        return (*Columns[static_cast<std::size_t>(quantity)])[static_cast<std::size_t>(slot)];
+        return (*Rows[static_cast<std::size_t>(slot)])[static_cast<std::size_t>(quantity)];
     }
 };
 
@@ -61,9 +86,12 @@ extern TResultData ResultData;
 // redraw raises the generation; one that changed nothing they show (newResults false)
 // keeps it, so that no view draws again at its next activation.
 void BuildResultData(bool newResults = true);
-// The record with the display settings in force now.
+// Takes the engine's rows into the record: a slot whose rows are as the record holds them
+// keeps sharing them, a slot whose rows changed gets a copy of its own.
+void TakeResultRows(TResultData& data);
+// The record with the display settings and the traces in force now.
 TResultData CurrentResultData();
-// Puts the display settings in force now into a record.
+// Puts the display settings and the traces in force now into a record.
 void SetResultDisplay(TResultData& data);
 // Whether a view that drew `drawn` shows something else from `now`: the results changed
 // (the generation), or the angle flag of one of the quantities it shows.

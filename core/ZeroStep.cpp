@@ -62,6 +62,7 @@ std::array<bool, 4> StepZeroRanges(bool up, int columns, int step) {
         ResultData.SightAdj[t] = TraceSightAdj[t];
         moved[t] = true;
     }
+    TakeResultRows(ResultData);
     ++ResultData.Generation;
     return moved;
 }

@@ -155,22 +155,23 @@ void TfrmBoresight::BuildLayout() {
 
 void TfrmBoresight::RefreshView(const TResultData& data) {
     if (!BoresightOpen) return;
-    const THandedResults handed(*this, data);
+    Keep(data);
     if (!BuildTraceTabs()) return;
     UpdateRangeBar();
-    DrawSolution();
+    DrawSolution(Results());
 }
 
 void TfrmBoresight::TracesChanged() {
     BoresightOpen = false;
     const int shown = ShownTrace;
+    Keep(ViewHost().ResultRecord());
     if (!BuildTraceTabs()) {
         CloseView();
         return;
     }
     // Another trace is shown now: the bars take its ranges.
     if (ShownTrace != shown) UpdateRangeBar();
-    DrawSolution();
+    DrawSolution(Results());
     BoresightOpen = true;
 }
 
@@ -209,7 +210,7 @@ void TfrmBoresight::RestoreView() {
     setWindowTitle("Laser Boresight Target");
     if (QMdiSubWindow* window = Window()) SetBounds(window, BoresightSettings.Bounds);
     const int stored = BoresightSettings.Trace;
-    ShownTrace = TraceIsActive(stored) ? stored : 0;
+    ShownTrace = Keep(ViewHost().ResultRecord()).Open(stored) ? stored : 0;
     BoresightSettings.Trace = 0;
     if (!BuildTraceTabs()) {
         CloseView();
@@ -228,13 +229,13 @@ void TfrmBoresight::RestoreView() {
 // ---- Bars and tabs ---------------------------------------------------------------------------
 
 void TfrmBoresight::UpdateRangeBar() {
-    if (!TraceIsActive(ShownTrace)) return;
+    if (!Results().Open(ShownTrace)) return;
     const TSetting setting(UpdatingRangeBar);
     const auto t = static_cast<std::size_t>(ShownTrace);
     const TTraceWindow* window = TraceForms[t];
     double x = 2.0 * TextToFloat(window ? window->FieldText(6) : std::string(), 0);
     x = std::max(x, 100.0);
-    x = std::min(x, static_cast<double>(RangeScaleMax[static_cast<std::size_t>(RangeScale)]));
+    x = std::min(x, static_cast<double>(Results().ScaleMax));
     TrackBarRange->setMaximum(static_cast<int>(std::nearbyint(x)));
     GraphRanges[t] = std::min(GraphRanges[t], TrackBarRange->maximum());
     TrackBarRange->setValue(GraphRanges[t]);
@@ -242,7 +243,7 @@ void TfrmBoresight::UpdateRangeBar() {
 }
 
 void TfrmBoresight::UpdateTargetBar() {
-    if (!TraceIsActive(ShownTrace)) return;
+    if (!Results().Open(ShownTrace)) return;
     const TSetting setting(UpdatingTargetBar);
     const auto t = static_cast<std::size_t>(ShownTrace);
     TrackBarTargetRng->setMaximum(GraphRanges[t] * TargetScale);
@@ -253,22 +254,22 @@ void TfrmBoresight::UpdateTargetBar() {
 }
 
 void TfrmBoresight::TrackBarRangeChange() {
-    if (UpdatingRangeBar || !TraceIsActive(ShownTrace)) return;
+    if (UpdatingRangeBar || !Results().Open(ShownTrace)) return;
     GraphRanges[static_cast<std::size_t>(ShownTrace)] = TrackBarRange->value();
     UpdateTargetBar();
     DrawSolution();
 }
 
 void TfrmBoresight::TrackBarTargetRngChange() {
-    if (UpdatingTargetBar || !TraceIsActive(ShownTrace)) return;
+    if (UpdatingTargetBar || !Results().Open(ShownTrace)) return;
     TargetRanges[static_cast<std::size_t>(ShownTrace)] = TrackBarTargetRng->value();
     DrawSolution();
 }
 
 bool TfrmBoresight::BuildTraceTabs() {
     const TSetting setting(BuildingTabs);
-    if (!TraceIsActive(ShownTrace)) ShownTrace = FirstActiveTrace();
-    ::BuildTraceTabs(TabSet1, TabTraces, TraceTabs, ShownTrace);
+    if (!Results().Open(ShownTrace)) ShownTrace = FirstActiveTrace(Results());
+    ::BuildTraceTabs(Results(), TabSet1, TabTraces, TraceTabs, ShownTrace);
     return ShownTrace != 0;
 }
 

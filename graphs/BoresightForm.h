@@ -49,7 +49,9 @@ public:
     // The laser's offset from the line of sight at a range (range units) for the shown
     // trace, in inches or, in metric units, centimetres; positive above the line of sight.
     double LaserOffset(double range) const;
-    void DrawSolution();
+    // Draws the record, which the view keeps (by default the host's record in force).
+    void DrawSolution(const TResultData& data);
+    void DrawSolution() { DrawSolution(ViewHost().ResultRecord()); }
 
     // ---- Bars and tabs ----
     void UpdateRangeBar();

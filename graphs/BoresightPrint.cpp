@@ -30,7 +30,7 @@ void TfrmBoresight::PrintTarget() {
     // carries the job's title and the program as its creator.
     ReportSystem1.SystemSetups = ssAllowSetup | ssAllowCopies | ssAllowDestPreview | ssAllowDestPrinter |
                                  ssAllowDestFile | ssAllowPrinterSetup;
-    ReportSystem1.RulerType = MetricUnits ? TRulerType::rtBothCm : TRulerType::rtBothIn;
+    ReportSystem1.RulerType = Results().Metric ? TRulerType::rtBothCm : TRulerType::rtBothIn;
     ReportSystem1.PrinterTitle = "Print Target";
     ReportSystem1.Orientation = TOrientation::poPortrait;
     RenderPDF1.DocInfo.Title = "Print Target";
@@ -40,7 +40,7 @@ void TfrmBoresight::PrintTarget() {
 }
 
 void TfrmBoresight::ReportSystem1BeforePrint(TBaseReport& report) {
-    LaserPrinted = RoundToPlaces(2, MetricUnits ? LaserAtTarget * 0.39370078 : LaserAtTarget);
+    LaserPrinted = RoundToPlaces(2, Results().Metric ? LaserAtTarget * 0.39370078 : LaserAtTarget);
     report.SetMargins(0, 0, 0, 0);
     PrintArea.CenterX = report.PageWidth() / 2;
     PrintArea.Width = report.PageWidth() - report.MarginLeft() - report.MarginRight();

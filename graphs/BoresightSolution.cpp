@@ -36,11 +36,12 @@ TTargetPaper TargetPaperFor(double offsetInches) {
 
 double TfrmBoresight::LaserOffset(double range) const {
     const auto t = static_cast<std::size_t>(ShownTrace);
-    const double feet = (MetricUnits || RangeInMeters) ? range * static_cast<double>(FeetPerMeter) : range * 3.0;
+    const TResultData& data = Results();
+    const double feet = data.MetricRange ? range * static_cast<double>(FeetPerMeter) : range * 3.0;
     double height = TraceSightHeight[t];
-    if (MetricUnits) height *= static_cast<double>(InchPerCm);
-    const double offset = InchPerFtPerMOA * Results().SightAdj[t] * feet - height;
-    return MetricUnits ? offset * static_cast<double>(CmPerInch) : offset;
+    if (data.Metric) height *= static_cast<double>(InchPerCm);
+    const double offset = InchPerFtPerMOA * data.SightAdj[t] * feet - height;
+    return data.Metric ? offset * static_cast<double>(CmPerInch) : offset;
 }
 
 TChartSeries* TfrmBoresight::NewSeries(int slot, const char* title, const QColor& colour, int width) {
@@ -57,19 +58,19 @@ void TfrmBoresight::FreeSeries() {
     SeriesSlots.fill({});
 }
 
-void TfrmBoresight::DrawSolution() {
+void TfrmBoresight::DrawSolution(const TResultData& handed) {
     if (Activating || ShownTrace < 1 || ShownTrace > 3) return;
     const int t = ShownTrace;
     const auto ts = static_cast<std::size_t>(t);
-    const TResultData& data = TakeResults();
+    const TResultData& data = Keep(handed);
 
     FreeSeries();
     SetChartTitleFonts(*Chart1, 12, 10);
     Chart1->SetTitleColor(Green);
-    Chart1->SetTitle(QString("Trace %1: ").arg(t) + FromAnsi(TraceInputs[ts][0].str()) + " Boresight Solution");
+    Chart1->SetTitle(QString("Trace %1: ").arg(t) + FromAnsi(data.Input(t, tf::TraceName).str()) + " Boresight Solution");
     Chart1->SetLegendVisible(true);
-    Chart1->SetAxisTitle(TChartAxis::Bottom, (MetricUnits || RangeInMeters) ? "Range in Meters" : "Range in Yards");
-    Chart1->SetAxisTitle(TChartAxis::Left, MetricUnits ? "Centimeters" : "Inches");
+    Chart1->SetAxisTitle(TChartAxis::Bottom, data.MetricRange ? "Range in Meters" : "Range in Yards");
+    Chart1->SetAxisTitle(TChartAxis::Left, data.Metric ? "Centimeters" : "Inches");
 
     TChartSeries* sight = NewSeries(0, "Line of Sight", Blue, 2);
     TChartSeries* path = NewSeries(1, "Bullet Path", Olive, 2);
@@ -88,7 +89,7 @@ void TfrmBoresight::DrawSolution() {
     // not values). A negative drop is a value: a vertical jump from a cross wind lifts
     // the bullet above the bore line near the muzzle.
     const double u = data.StepUnits;
-    const int last = std::min({static_cast<int>(g / u), RangeRowCount(), LastValidRow(data, t, RangeRowCount())});
+    const int last = std::min({static_cast<int>(g / u), data.RowCount, LastValidRow(data, t, data.RowCount)});
     QList<QPointF> points;
     for (int s = 0; s <= last; ++s) {
         const double y = data.Value(rqPath, t, s);
@@ -107,7 +108,7 @@ void TfrmBoresight::DrawSolution() {
     const double a = static_cast<double>(TargetRanges[ts]) / TargetScale;
     const double b = LaserOffset(a);
     double q = RoundToPlaces(2, b);
-    if (MetricUnits) q *= 0.39370078;
+    if (data.Metric) q *= 0.39370078;
     const TTargetPaper paper = TargetPaperFor(q);
     sbnPrint->setEnabled(paper != TTargetPaper::None);
     switch (paper) {
@@ -134,8 +135,8 @@ void TfrmBoresight::DrawSolution() {
 
     LaserAtTarget = b;
     TargetRangeValue = a;
-    RangeUnitWord = (!MetricUnits && !RangeInMeters) ? "Yards" : "Meters";
-    LengthUnitWord = MetricUnits ? "cm" : "Inches";
+    RangeUnitWord = data.MetricRange ? "Meters" : "Yards";
+    LengthUnitWord = data.Metric ? "cm" : "Inches";
     lblTargetDetail->setText(QString::fromStdString("Target Range: " + FormatFixed(a, 15, 2) + " " + RangeUnitWord +
                                                     " | Laser Position: " + FormatFixed(b, 15, 2) + " " +
                                                     LengthUnitWord));

@@ -181,10 +181,10 @@ void TfrmGraphPlus::NudgeCursor(int d) {
 
 void TfrmGraphPlus::SetGridUnits() {
     GridAngles = Units.Data.Angle;
-    const bool meters = MetricUnits || RangeInMeters;
+    const bool meters = Units.Data.MetricRange;
     const bool rangeAxis = GraphPlusSettings.XAxis == 0;
     for (int q = 0; q < ResultQuantityCount; ++q)
-        GridUnits[static_cast<std::size_t>(q + 1)] = QuantityUnit(q, MetricUnits, Units.Data.ShownAsAngle(q));
+        GridUnits[static_cast<std::size_t>(q + 1)] = QuantityUnit(q, Units.Data.Metric, Units.Data.ShownAsAngle(q));
     if (!rangeAxis) GridUnits[6] = meters ? "meters" : "yards"; // the T.O.F. column shows the range
     GridUnits[10] = rangeAxis ? (meters ? "meters" : "yards") : (GraphPlusSettings.TOFInSeconds ? "Sec." : "Msec.");
 }
@@ -195,8 +195,8 @@ void TfrmGraphPlus::FillGrid(double x) {
     const bool rangeAxis = GraphPlusSettings.XAxis == 0;
     const int columns = rangeAxis ? 9 : 8;
     for (int c = 1; c <= columns; ++c)
-        StringGrid1->SetColWidth(c, MetricUnits ? GridColumns[c - 1].WidthMetric : GridColumns[c - 1].WidthEnglish);
-    const int rows = RangeRowCount();
+        StringGrid1->SetColWidth(c, Units.Data.Metric ? GridColumns[c - 1].WidthMetric : GridColumns[c - 1].WidthEnglish);
+    const int rows = Units.Data.RowCount;
     GraphPlusSettings.CursorPos = x;
     cursorSavedInYards_ = false;
     const TResultData& d = Units.Data;
@@ -263,7 +263,7 @@ void TfrmGraphPlus::EnablePrintAndFile(bool on) {
 
 void TfrmGraphPlus::RestoreCursor() {
     Chart1->Refresh();
-    if (GraphPlusSettings.XAxis == 0 && (MetricUnits || RangeInMeters))
+    if (GraphPlusSettings.XAxis == 0 && Units.Data.MetricRange)
         GraphPlusSettings.CursorPos *= MeterPerYard;
     SetCursorAtValue(GraphPlusSettings.CursorPos);
 }

@@ -50,9 +50,9 @@ QAction* MenuItem(QMenu* menu, const char* name, const char* caption) {
     return a;
 }
 
-int ActiveTraceCount() {
+int OpenTraceCount(const TResultData& data) {
     int n = 0;
-    for (int t = 1; t <= 3; ++t) n += TraceActive[static_cast<std::size_t>(t)] ? 1 : 0;
+    for (int t = 1; t <= 3; ++t) n += data.Open(t) ? 1 : 0;
     return n;
 }
 
@@ -255,22 +255,23 @@ void TfrmGraphPlus::BuildOptionMenu() {
 
 void TfrmGraphPlus::RefreshView(const TResultData& data) {
     if (!GraphPlusOpen) return;
-    const THandedResults handed(*this, data);
-    if (ActiveTraceCount() != SeriesCount) FreeSeries();
+    Keep(data);
+    if (OpenTraceCount(data) != SeriesCount) FreeSeries();
     SetRangeWindow();
     cbSightAdjUnits->setText(FromAnsi(SightUnitSymbol.str()));
-    BuildSeries();
+    BuildSeries(Results());
     if (GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
 }
 
 void TfrmGraphPlus::TracesChanged() {
     GraphPlusOpen = false;
-    if (ActiveTraceCount() == 0) {
+    const TResultData data = ViewHost().ResultRecord();
+    if (OpenTraceCount(data) == 0) {
         CloseView();
         return;
     }
     FreeSeries();
-    BuildSeries();
+    BuildSeries(data);
     if (GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
     GraphPlusOpen = true;
 }
@@ -299,8 +300,8 @@ void TfrmGraphPlus::SaveSettings() {
         GraphPlusSettings.Bounds = BoundsOf(window);
     for (int t = 1; t <= 3; ++t) GraphPlusSettings.TraceShown[t] = TraceShown[t];
     StoreOptions();
-    GraphPlusSettings.ScaleAtSave = RangeScaleMax[static_cast<std::size_t>(RangeScale)];
-    if (GraphPlusSettings.XAxis == 0 && (MetricUnits || RangeInMeters) && !cursorSavedInYards_ &&
+    GraphPlusSettings.ScaleAtSave = Results().ScaleMax;
+    if (GraphPlusSettings.XAxis == 0 && Results().MetricRange && !cursorSavedInYards_ &&
         GraphPlusSettings.CursorPos >= 0) {
         GraphPlusSettings.CursorPos *= YardsPerMeter;
         cursorSavedInYards_ = true;
@@ -327,11 +328,12 @@ void TfrmGraphPlus::FormActivate() {
 
 void TfrmGraphPlus::RestoreView() {
     if (QMdiSubWindow* window = Window()) SetBounds(window, GraphPlusSettings.Bounds);
+    Keep(ViewHost().ResultRecord());
     const bool cursorOn = GraphPlusSettings.CursorOn;
     RestoreOptionMarks();
     ApplyColors();
     UpdateControls();
-    BuildSeries();
+    BuildSeries(Results());
     GraphPlusSettings.CursorOn = cursorOn;
     if (GraphPlusSettings.CursorOn && GraphPlusSettings.CursorPos >= 0) TimerRestart1->start();
     GraphPlusOpen = true;
@@ -356,10 +358,7 @@ void TfrmGraphPlus::StoreOptions() {
     if (bool* flag = AngleFlagOf(GraphPlusSettings.Kind)) *flag = cbSightAdjUnits->isChecked();
     GraphPlusSettings.SliderPos = AdvSmoothScrollBar1->Position();
     GraphPlusSettings.SliderPage = AdvSmoothScrollBar1->PageSize();
-    for (int t = 1; t <= 3; ++t) {
-        TraceOpen[t] = TraceActive[t];
-        GraphPlusSettings.TraceShown[t] = TraceShown[t];
-    }
+    for (int t = 1; t <= 3; ++t) GraphPlusSettings.TraceShown[t] = TraceShown[t];
     GraphPlusSettings.MachIndex = cbMachNumberList->currentIndex();
     if (GraphPlusSettings.MachIndex <= 0) {
         GraphPlusSettings.MachBars = false;
@@ -393,7 +392,8 @@ void TfrmGraphPlus::RebuildTabs(bool rangeAxis) {
 
 void TfrmGraphPlus::SetRangeWindow() {
     const TSetting setting(Updating);
-    const int m = RangeScaleMax[static_cast<std::size_t>(RangeScale)];
+    const TResultData& data = Results();
+    const int m = data.ScaleMax;
     int p = GraphPlusSettings.SliderPos;
     int page = GraphPlusSettings.SliderPage;
     const int s = GraphPlusSettings.ScaleAtSave;
@@ -406,7 +406,7 @@ void TfrmGraphPlus::SetRangeWindow() {
         p = std::isfinite(q) && q > 0 ? static_cast<int>(std::nearbyint(std::min(q, 1e9))) : 0;
     }
     GraphPlusSettings.ScaleAtSave = m;
-    GraphPlusSettings.MinPage = RangeScale == 1 ? 25 : (RangeScale <= 8 ? 50 : 250);
+    GraphPlusSettings.MinPage = data.Scale == 1 ? 25 : (data.Scale <= 8 ? 50 : 250);
     SliderMax = m;
     AdvSmoothScrollBar1->SetMinPage(1);
     AdvSmoothScrollBar1->SetMax(m);

@@ -60,6 +60,9 @@ public:
 
     // ---- Series ----
     void CreateSeries();
+    // Builds the series from the record, which the view keeps; by default from the host's
+    // record in force once the controls' options (an angle flag among them) are stored.
+    void BuildSeries(const TResultData& data);
     void BuildSeries();
     void FreeSeries();
     std::string ChartTitleText() const;

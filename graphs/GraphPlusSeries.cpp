@@ -52,7 +52,7 @@ void TfrmGraphPlus::CreateSeries() {
         s->SetWidth(2);
         s->Clear();
         s->SetActive(TraceShown[t]);
-        s->SetTitle(QString("Trace %1: ").arg(t) + FromAnsi(TraceInputs[t][tf::TraceName].str()) + "    ");
+        s->SetTitle(QString("Trace %1: ").arg(t) + FromAnsi(Units.Data.Input(t, tf::TraceName).str()) + "    ");
         ++SeriesCount;
     }
     for (int slot : {0, 4}) {
@@ -78,15 +78,23 @@ void TfrmGraphPlus::FreeSeries() {
 void TfrmGraphPlus::BuildSeries() {
     if (Activating) return;
     StoreOptions();
+    BuildSeries(ViewHost().ResultRecord());
+}
+
+void TfrmGraphPlus::BuildSeries(const TResultData& handed) {
+    if (Activating) return;
+    StoreOptions();
+    const TResultData& data = Keep(handed);
+    TraceOpen = data.TraceOpen;
     // The shown range, in range units.
     const int m = std::max(SliderMax, GraphPlusSettings.MinPage);
     const int page = GraphPlusSettings.SliderPage;
     const int p = GraphPlusSettings.SliderPos;
     const double end = static_cast<double>(p) * (m - page) / m + page;
     const double start = end - page;
-    Units = GraphUnitsOf(TakeResults(), GraphPlusSettings.XAxis == 1, GraphPlusSettings.TOFInSeconds);
+    Units = GraphUnitsOf(data, GraphPlusSettings.XAxis == 1, GraphPlusSettings.TOFInSeconds);
     const double step = Units.RangeStep;
-    const int rows = RangeRowCount();
+    const int rows = data.RowCount;
     First = std::clamp(static_cast<int>(std::nearbyint(start / step)), 0, rows);
     Last = std::clamp(static_cast<int>(std::nearbyint(end / step)), First, rows);
 
@@ -106,7 +114,7 @@ void TfrmGraphPlus::BuildSeries() {
 }
 
 void TfrmGraphPlus::BuildRangeAxis(int rows) {
-    Chart1->SetAxisTitle(TChartAxis::Bottom, (MetricUnits || RangeInMeters) ? "Range in Meters" : "Range in Yards");
+    Chart1->SetAxisTitle(TChartAxis::Bottom, Units.Data.MetricRange ? "Range in Meters" : "Range in Yards");
     const double step = Units.RangeStep;
     if (GraphPlusSettings.CursorOn && !(CursorX > First * step && CursorX < Last * step)) CloseDataGrid();
     const int kind = GraphPlusSettings.Kind;
@@ -210,18 +218,19 @@ std::string TfrmGraphPlus::ChartTitleText() const {
 std::string TfrmGraphPlus::YAxisTitleText() const {
     const int kind = GraphPlusSettings.Kind;
     const std::string symbol = SightUnitSymbol.str();
+    const bool metric = Units.Data.Metric;
     if (KindIsDeflection(kind)) {
         const bool* flag = AngleFlagOf(kind);
         if (flag && *flag) return symbol;
-        return MetricUnits ? "Centimeters" : "Inches";
+        return metric ? "Centimeters" : "Inches";
     }
     switch (kind) {
-    case rqEnergy: return MetricUnits ? "Joules" : "Foot Pounds";
-    case rqMomentum: return MetricUnits ? "Kg M/S" : "Pound F/S";
+    case rqEnergy: return metric ? "Joules" : "Foot Pounds";
+    case rqMomentum: return metric ? "Kg M/S" : "Pound F/S";
     case rqTOF:
         if (GraphPlusSettings.XAxis == 0) return "Seconds";
-        return (MetricUnits || RangeInMeters) ? "Meters" : "Yards";
-    case rqVelocity: return MetricUnits ? "Meters Per Second" : "Feet Per Second";
+        return Units.Data.MetricRange ? "Meters" : "Yards";
+    case rqVelocity: return metric ? "Meters Per Second" : "Feet Per Second";
     case rqZeroAdj: return symbol;
     default: return "???";
     }
@@ -231,10 +240,10 @@ std::string TfrmGraphPlus::YAxisTitleText() const {
 
 void TfrmGraphPlus::DrawMachBars() {
     if (!GraphPlusSettings.MachBars) return;
-    const int rows = RangeRowCount();
+    const int rows = Units.Data.RowCount;
     for (int t = 1; t <= 3; ++t) {
         if (TraceOpen[t] && TraceShown[t]) {
-            const TTraceSound sound = TraceSoundSpeed(TraceInputs[t], MetricUnits);
+            const TTraceSound sound = TraceSoundSpeed(Units.Data.Inputs[t], Units.Data.Metric);
             SoundSpeed[t] = sound.SoundSpeed;
             HeadWind[t] = sound.HeadWind;
         }

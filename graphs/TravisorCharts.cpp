@@ -77,10 +77,9 @@ void TTravisorForm::SetControlLayout(int maxHeight, int height, bool target, boo
     lblTargetRange->setVisible(targetBar);
 }
 
-void TTravisorForm::DrawDisplay() {
+void TTravisorForm::DrawDisplay(const TResultData& handed) {
     if (TravisorCreating || Closed()) return;
-    // What this drawing shows, its own recalculations' results included.
-    TakeResults();
+    const TResultData& data = Keep(handed);
     try {
         cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
         NotebookGraphArea->setCurrentIndex(0);
@@ -95,7 +94,7 @@ void TTravisorForm::DrawDisplay() {
                 const QSignalBlocker block(cbMOA);
                 cbMOA->setChecked(*k->Angle());
             }
-            BuildChart(k->Kind);
+            BuildChart(data, k->Kind);
         } else if (tab == "Target") {
             SetControlLayout(181, 176, true, false, true, true);
             NotebookGraphArea->setCurrentIndex(1);
@@ -128,7 +127,7 @@ void TTravisorForm::cbMOAClick() {
     const TKindInfo* k = KindOfTab(DisplayTab());
     if (!k || !k->Angle()) return;
     *k->Angle() = cbMOA->isChecked();
-    BuildChart(k->Kind);
+    BuildChart(Keep(ViewHost().ResultRecord()), k->Kind);
 }
 
 void TTravisorForm::FreeSeries() {
@@ -138,18 +137,16 @@ void TTravisorForm::FreeSeries() {
     }
 }
 
-void TTravisorForm::BuildChart(int kind) {
+void TTravisorForm::BuildChart(const TResultData& data, int kind) {
     FreeSeries();
     SetChartTitleFonts(*Chart1, 12, 10);
     Chart1->SetTitleColor(QColor(0, 128, 0));
     Chart1->SetLegendVisible(false);
-    Chart1->SetAxisTitle(TChartAxis::Bottom, RangeInMeters ? "Range in Meters" : "Range in Yards");
+    Chart1->SetAxisTitle(TChartAxis::Bottom, data.MetricRange ? "Range in Meters" : "Range in Yards");
 
-    const int scaleMax = RangeScaleMax[static_cast<std::size_t>(RangeScale)];
-    const TChartSampling s = ChartSampling(RangeScale, scaleMax);
-    const double ft = RangeInMeters ? s.Q * 3.28084 : s.Q * 3.0; // feet between two points
+    const TChartSampling s = ChartSampling(data.Scale, data.ScaleMax);
+    const double ft = data.MetricRange ? s.Q * 3.28084 : s.Q * 3.0; // feet between two points
     const TKindInfo* info = KindInfo(kind);
-    const TResultData& data = TakeResults();
     const int quantity = info ? info->Quantity : rqVelocity;
     const bool angular = data.ShownAsAngle(quantity);
     auto angle = [&](double y, int w) { return DeflectionAngle(y, w * ft, data.LengthToInches, data.SightUnitFactor); };
@@ -157,7 +154,7 @@ void TTravisorForm::BuildChart(int kind) {
     const TKindTitles titles = TitlesOf(kind);
     Chart1->SetTitle(titles.Chart);
     Chart1->SetAxisTitle(TChartAxis::Left,
-                         angular ? FromAnsi(SightUnitSymbol.str()) : (MetricUnits ? titles.Metric : titles.English));
+                         angular ? FromAnsi(SightUnitSymbol.str()) : (data.Metric ? titles.Metric : titles.English));
     if (kind == ckPath) {
         TravisorSeries[0] = Chart1->AddSeries();
         TravisorSeries[0]->SetColor(TravisorTraceColors[0]);

@@ -31,12 +31,6 @@
 #include <QToolButton>
 #include <functional>
 
-namespace {
-
-bool AnyTraceOpen() { return TraceActive[1] || TraceActive[2] || TraceActive[3]; }
-
-} // namespace
-
 TTravisorForm::TTravisorForm(TViewHost& host, QWidget* parent) : TChartView(TViewId::Explore, host, parent, QSize()) {
     setObjectName("TravisorForm");
     setWindowTitle("Travisor");
@@ -78,11 +72,11 @@ void TTravisorForm::InitView() {
     if (QMdiSubWindow* window = Window()) SetBounds(window, TravisorPlacement);
     ApplyColors();
     cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
+    const TResultData data = ViewHost().ResultRecord();
     int chosen = 0;
-    if (TravisorTrace >= 1 && TravisorTrace <= 3 && TraceActive[static_cast<std::size_t>(TravisorTrace)])
-        chosen = TravisorTrace;
+    if (data.Open(TravisorTrace)) chosen = TravisorTrace;
     for (int t = 1; t <= 3 && chosen == 0; ++t)
-        if (TraceActive[static_cast<std::size_t>(t)]) chosen = t;
+        if (data.Open(t)) chosen = t;
     if (chosen == 0) {
         CloseView();
         return;
@@ -100,13 +94,11 @@ void TTravisorForm::InitView() {
     TravisorCreating = false;
 }
 
-void TTravisorForm::RefreshView(const TResultData& data) {
-    const THandedResults handed(*this, data);
-    Rebuild();
-}
+void TTravisorForm::RefreshView(const TResultData& data) { Rebuild(data); }
 
-void TTravisorForm::Rebuild() {
+void TTravisorForm::Rebuild(const TResultData& handed) {
     if (Closed()) return;
+    const TResultData& data = Keep(handed);
     try {
         TargetBitmapW = TargetBitmapH = 0;
         ApplyColors();
@@ -122,12 +114,12 @@ void TTravisorForm::Rebuild() {
             for (int t = 1; t <= 3; ++t) {
                 const auto i = static_cast<std::size_t>(t);
                 TravisorVelMin[i] = TravisorVelMax[i] = 0;
-                if (!TraceActive[i]) continue;
-                if (TraceFindModes[t] >= fmMuzzleVel) {
+                if (!data.TraceOpen[i]) continue;
+                if (data.FindModes[i] >= fmMuzzleVel) {
                     inactive = true;
                     continue;
                 }
-                ApplyDragTableLimits(TraceInputs[t][tf::DragTableName].str());
+                ApplyDragTableLimits(data.Input(t, tf::DragTableName).str());
                 TravisorVelMin[i] = TraceFieldMin[fn::MuzzleVel];
                 TravisorVelMax[i] = TraceFieldMax[fn::MuzzleVel];
                 TabSetSelectTrace->addTab(QString("Trace %1").arg(t));
@@ -172,7 +164,7 @@ void TTravisorForm::Rebuild() {
         CheckBoxWindScale->setChecked(TravisorWindScale);
         TabSetDisplay->setEnabled(tabExists);
                 if (tabExists) SelectTrace(SelectedTabTrace());
-        DrawDisplay();
+        DrawDisplay(data);
         if (inactive) TimerFindMessage->start();
     } catch (...) {
         // The window keeps what it showed.
@@ -249,8 +241,9 @@ void TTravisorForm::DropTraceTab(int trace) {
 
 void TTravisorForm::TracesChanged() {
     TravisorOpen = false;
-    Rebuild();
-    if (!AnyTraceOpen()) {
+    const TResultData data = ViewHost().ResultRecord();
+    Rebuild(data);
+    if (!data.AnyOpen()) {
         CloseView();
         return;
     }

@@ -69,7 +69,9 @@ public:
 
     // ---- Lifecycle and tabs ----
     // Rebuilds the tabs, labels and plot boxes, explores the selected trace and redraws.
-    void Rebuild();
+    // From the record (by default the host's record in force).
+    void Rebuild(const TResultData& data);
+    void Rebuild() { Rebuild(ViewHost().ResultRecord()); }
     void FormActivate() override;
     void SelectTrace(int t);
     void TabSetSelectTraceClick();
@@ -102,8 +104,11 @@ public:
     void TimerCalcDelayTimer();
 
     // ---- Graphs ----
-    void DrawDisplay();
-    void BuildChart(int kind);
+    // Draws the record, which the view keeps (by default the host's record in force, its
+    // own recalculations' results included).
+    void DrawDisplay(const TResultData& data);
+    void DrawDisplay() { DrawDisplay(ViewHost().ResultRecord()); }
+    void BuildChart(const TResultData& data, int kind);
     void cbMOAClick();
     void FreeSeries();
 

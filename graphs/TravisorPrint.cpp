@@ -96,7 +96,7 @@ void TTravisorForm::PrintPage(TBaseReport& report) {
     if (DisplayTab() == "Target") {
         const std::string range = LblRange.str();
         std::string line = TravisorPlotPaths ? "Range scale: " +
-                                                   GroupedNumber(RangeScaleMax[static_cast<std::size_t>(RangeScale)]) +
+                                                   GroupedNumber(Results().ScaleMax) +
                                                    " " + range + "    "
                                              : std::string(9, ' ');
         const std::string target = "Target Range: " + GroupedNumber(TravisorTargetRange) + " " + range;
@@ -212,7 +212,7 @@ void TTravisorForm::PrintInputs(TBaseReport& report) {
         report.SetTabAfter(TTabJustify::Left, valueWidth);
         report.SetTabAfter(TTabJustify::Left, unitWidth);
     }
-    row([](int t) { return "\t" + TraceInputs[t][tf::DragTableName].str() + " BC:  "; }, edit(tf::BC),
+    row([this](int t) { return "\t" + Results().Input(t, tf::DragTableName).str() + " BC:  "; }, edit(tf::BC),
         [](int t) { return MultiBCMark(t); });
     row(fixed("\tMuzzle Vel:  "), edit(tf::MuzzleVel), fixed(LblVelocity.str()));
     row(fixed("\tSight Adj:  "), edit(tf::SightAdj), fixed(SightUnitSymbol.str()));

@@ -23,8 +23,6 @@ constexpr int BandFields[4] = {tf::BandBC2, tf::BandBC3, tf::BandBC4, tf::BandBC
 
 QString Caption(const std::string& text) { return FromAnsi(text); }
 
-int ScaleMax() { return RangeScaleMax[static_cast<std::size_t>(RangeScale)]; }
-
 } // namespace
 
 // ---- Velocity --------------------------------------------------------------------------------------
@@ -53,10 +51,11 @@ void TTravisorForm::TrackBarVelChange() {
 
 void TTravisorForm::LoadBC(int t) {
     TravisorBC = LoadBCBar(EditText(t, tf::BC));
+    const TResultData now = ViewHost().ResultRecord();
     for (int k = 0; k < 4; ++k)
-        TravisorBandBCs[static_cast<std::size_t>(k)] = TrimTextToFloat(TraceInputs[t][BandFields[k]].str(), 0.001);
+        TravisorBandBCs[static_cast<std::size_t>(k)] = TrimTextToFloat(now.Input(t, BandFields[k]).str(), 0.001);
     TrackBarBC->setValue(TravisorBC.Position);
-    TravisorDragName = TraceInputs[t][tf::DragTableName].str();
+    TravisorDragName = now.Input(t, tf::DragTableName).str();
 }
 
 void TTravisorForm::TrackBarBCChange() {
@@ -78,10 +77,10 @@ void TTravisorForm::TrackBarBCChange() {
 // ---- Temperature and altitude ------------------------------------------------------------------------
 
 void TTravisorForm::LoadTemperature(int t) {
-    TrackBarTemp->setMaximum(TemperatureMax(MetricUnits));
+    TrackBarTemp->setMaximum(TemperatureMax(Results().Metric));
     TrackBarTemp->setMinimum(0);
     bool held = true;
-    TrackBarTemp->setValue(TemperaturePosition(EditText(t, tf::Temperature), MetricUnits, &held));
+    TrackBarTemp->setValue(TemperaturePosition(EditText(t, tf::Temperature), Results().Metric, &held));
     SliderHoldsText[tsTemperature] = held;
 }
 
@@ -90,7 +89,7 @@ void TTravisorForm::TrackBarTempChange() {
     const int t = SelectedTabTrace();
     // A temperature the bar cannot show keeps its text until the bar is moved.
     const bool keep = Selecting && !SliderHoldsText[tsTemperature];
-    const std::string text = keep ? EditText(t, tf::Temperature) : TemperatureText(TrackBarTemp->value(), MetricUnits);
+    const std::string text = keep ? EditText(t, tf::Temperature) : TemperatureText(TrackBarTemp->value(), Results().Metric);
     GradientLabelTemp->setText(Caption("Temperature:  " + text + " " + LblTemperature.str()));
     if (!keep) SetTraceField(t, tf::Temperature, text);
     StartCalcDelay();
@@ -98,7 +97,7 @@ void TTravisorForm::TrackBarTempChange() {
 
 void TTravisorForm::LoadAltitude(int t) {
     bool held = true;
-    TrackBarAltitude->setValue(AltitudePosition(EditText(t, tf::Altitude), MetricUnits, &held));
+    TrackBarAltitude->setValue(AltitudePosition(EditText(t, tf::Altitude), Results().Metric, &held));
     SliderHoldsText[tsAltitude] = held;
 }
 
@@ -106,7 +105,7 @@ void TTravisorForm::TrackBarAltitudeChange() {
     if (!TravisorSliderReady[tsAltitude]) return;
     const int t = SelectedTabTrace();
     const bool keep = Selecting && !SliderHoldsText[tsAltitude];
-    const std::string text = keep ? EditText(t, tf::Altitude) : AltitudeText(TrackBarAltitude->value(), MetricUnits);
+    const std::string text = keep ? EditText(t, tf::Altitude) : AltitudeText(TrackBarAltitude->value(), Results().Metric);
     GradientLabelAltitude->setText(Caption("Altitude:  " + text + " " + LblDistance.str()));
     if (!keep) SetTraceField(t, tf::Altitude, text);
     StartCalcDelay();
@@ -117,7 +116,7 @@ void TTravisorForm::TrackBarAltitudeChange() {
 void TTravisorForm::LoadZeroedRange(int t) {
     const int zr = ZeroRangeValue(EditText(t, tf::ZeroRange));
     TrackBarZeroedRange->setMinimum(10);
-    TrackBarZeroedRange->setMaximum(std::max(zr, ScaleMax()));
+    TrackBarZeroedRange->setMaximum(std::max(zr, Results().ScaleMax));
     TrackBarZeroedRange->setValue(zr);
     SliderHoldsText[tsRanges] = zr >= 10;
 }
@@ -159,8 +158,9 @@ void TTravisorForm::CheckLockedZeros(const std::string& text) {
     if (!LockNoticePending || !TravisorZeroLock) return;
     LockNoticePending = false;
     bool differs = false;
+    const TResultData now = ViewHost().ResultRecord();
     for (int d : TravisorTabTrace)
-        if (d >= 1 && d <= 3 && TrimBlanks(TraceInputs[d][tf::ZeroRange].str()) != text) differs = true;
+        if (d >= 1 && d <= 3 && TrimBlanks(now.Input(d, tf::ZeroRange).str()) != text) differs = true;
     if (!differs) return;
     // Anchored at the bottom right of the window's place in the main window.
     const TLockedZerosReply reply = AskLockedZeros(this);

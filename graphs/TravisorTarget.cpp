@@ -23,14 +23,12 @@ namespace {
 
 const QColor LegendGrey(0x80, 0x80, 0x80);
 
-int ScaleMax() { return RangeScaleMax[static_cast<std::size_t>(RangeScale)]; }
-
 // A deflection the engine could not compute.
 bool Failed(double v) { return !(std::fabs(v) < 999998.9); }
 
-double UnitPerMOA() {
-    if (MetricUnits) return 0.0290888208;
-    return RangeInMeters ? 0.0114522916 : 0.0104719755;
+double UnitPerMOA(const TResultData& data) {
+    if (data.Metric) return 0.0290888208;
+    return data.MetricRange ? 0.0114522916 : 0.0104719755;
 }
 
 } // namespace
@@ -74,9 +72,9 @@ void TTravisorForm::DrawTarget(int w, int h) {
         TargetBitmapW = w;
         TargetBitmapH = h;
     }
-    TravisorUnitPerMOA = UnitPerMOA();
-    if (ScaleMax() != TravisorLastScaleMax) AutoTargetSize();
-    TravisorLastScaleMax = ScaleMax();
+    TravisorUnitPerMOA = UnitPerMOA(Results());
+    if (Results().ScaleMax != TravisorLastScaleMax) AutoTargetSize();
+    TravisorLastScaleMax = Results().ScaleMax;
     DrawRings();
     const int size = std::clamp(TravisorTargetSize, 0, 24);
     TravisorPxPerUnit = TravisorRingRadius[0] / static_cast<double>(TargetSizeTable[static_cast<std::size_t>(size)]);
@@ -113,7 +111,7 @@ void TTravisorForm::DrawTarget(int w, int h) {
         y += s;
         const QColor colour = TravisorTraceColors[static_cast<std::size_t>(t)];
         painter.setPen(colour);
-        const QString line = FromAnsi(CrossWindText(TraceInputs[t][tf::WindSpeed].str(), TraceInputs[t][tf::WindClock].str()) +
+        const QString line = FromAnsi(CrossWindText(Results().Input(t, tf::WindSpeed).str(), Results().Input(t, tf::WindClock).str()) +
                                       " " + LblWindSpeed.str());
         text(5, h - y, line);
         DrawLegendArrow(painter, 5 + metrics.horizontalAdvance(line + " "), h - y + metrics.height() / 2, colour,
@@ -127,8 +125,8 @@ void TTravisorForm::DrawTarget(int w, int h) {
     text(5, h - y, "Cross Wind");
     painter.end();
 
-    const TResultData& data = TakeResults();
-    const int k = TargetPathStep(RangeScale, ScaleMax());
+    const TResultData& data = Results();
+    const int k = TargetPathStep(data.Scale, data.ScaleMax);
     for (int t : TravisorTabTrace) {
         if (t < 1 || t > 3 || !TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;
         TravisorWindageMOA = WindageScale(TravisorWindageAdj, SightUnitInvFactor);
@@ -139,7 +137,7 @@ void TTravisorForm::DrawTarget(int w, int h) {
                 const double drift = data.Value(rqWindDrift, t, i), path = data.Value(rqPath, t, i);
                 // The path ends where the engine stopped computing.
                 if (Failed(drift) || Failed(path)) break;
-                const int shift = RoundEven(m * ScaleMax() / 50.0 * TravisorUnitPerMOA * TravisorWindageMOA * TravisorPxPerUnit);
+                const int shift = RoundEven(m * data.ScaleMax / 50.0 * TravisorUnitPerMOA * TravisorWindageMOA * TravisorPxPerUnit);
                 points.append({cx + RoundEven(TravisorPxPerUnit * drift) + shift, cy - RoundEven(path * TravisorPxPerUnit)});
             }
             if (points.size() > 1) {
@@ -175,11 +173,11 @@ void TTravisorForm::DrawRings() {
 }
 
 void TTravisorForm::DrawStrike(int radiusPosition, int t, double x) {
-    if (x > ScaleMax()) return;
-    const double e = RangeStepUnits();
+    const TResultData& data = Results();
+    if (x > data.ScaleMax) return;
+    const double e = data.StepUnits;
     const int f = static_cast<int>(std::trunc(x / e));
     const double g = x - e * f;
-    const TResultData& data = TakeResults();
     auto at = [&](int q, int i) { return data.Value(q, t, std::clamp(i, 0, ResultStepCount - 1)); };
     double drift = at(rqWindDrift, f), path = at(rqPath, f);
     if (std::fabs(g) >= 0.1) {
@@ -226,7 +224,7 @@ void TTravisorForm::DrawLegendArrow(QPainter& painter, int x, int y, const QColo
 
 void TTravisorForm::AutoTargetSize() {
     TravisorWindageMOA = WindageScale(TravisorWindageAdj, SightUnitInvFactor);
-    const int scaleMax = ScaleMax();
+    const int scaleMax = Results().ScaleMax;
     if (const int t = SelectedTabTrace(); t != 0) {
         // The same value again: no change handler runs.
         const QSignalBlocker block(TrackBarZeroedRange);
@@ -241,11 +239,11 @@ void TTravisorForm::AutoTargetSize() {
     }
     const double x = TravisorTargetRange;
     int i;
-    if (RangeScale == 1) i = std::min(100, RoundEven(x / 0.5));
-    else if (RangeScale <= 8) i = std::min(static_cast<int>(x), scaleMax);
+    const TResultData& data = Results();
+    if (data.Scale == 1) i = std::min(100, RoundEven(x / 0.5));
+    else if (data.Scale <= 8) i = std::min(static_cast<int>(x), scaleMax);
     else i = RoundEven(x / 5);
     i = std::clamp(i, 0, ResultStepCount - 1);
-    const TResultData& data = TakeResults();
     double largest = 0;
     for (int t : TravisorTabTrace) {
         if (t < 1 || t > 3 || !TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;

@@ -24,7 +24,7 @@ const QColor GridGreen(0, 0x80, 0);
 
 void TTravisorForm::LoadWind(int t) {
     const TWindParts parts =
-        WindComponents(WindSpeedMph(EditText(t, tf::WindSpeed), MetricUnits), ClockHours(EditText(t, tf::WindClock)));
+        WindComponents(WindSpeedMph(EditText(t, tf::WindSpeed), Results().Metric), ClockHours(EditText(t, tf::WindClock)));
     TravisorWindFactor = WindFactorFor(parts);
     const std::array<int, 2> positions = WindBarPositions(parts, TravisorWindFactor);
     TrackBarCrossWind->setValue(positions[0]);
@@ -50,7 +50,7 @@ void TTravisorForm::ShowAndStoreWind(const TBarWind& wind) {
     lblWindSpeed->clear();
     lblWindDir->clear();
     DrawWindGrid();
-    const std::string text = std::to_string(MetricUnits ? RoundEven(wind.Speed * 0.44704) : RoundEven(wind.Speed));
+    const std::string text = std::to_string(Results().Metric ? RoundEven(wind.Speed * 0.44704) : RoundEven(wind.Speed));
     const bool calm = text == "0";
     if (!calm) DrawWindArrow(wind);
     ImageWind->setPixmap(QPixmap::fromImage(WindPicture));
@@ -89,14 +89,14 @@ void TTravisorForm::DrawWindGrid() {
     painter.setPen(QPen(GridGreen, 1));
     painter.setBrush(Qt::NoBrush);
     double a = 144 / (80 / TravisorWindFactor);
-    if (MetricUnits) a /= 0.44704;
-    const int count = MetricUnits ? 3 : 7;
+    if (Results().Metric) a /= 0.44704;
+    const int count = Results().Metric ? 3 : 7;
     for (int n = count; n >= 1; --n) {
         const int r = RoundEven(a * 5 * n) + (n <= 3 ? 1 : 0);
         painter.drawEllipse(Corners(70 - r, 70 - r, r + 81, r + 81));
     }
     const int q = RoundEven(a * 5 * count);
-    const int c = q + (MetricUnits ? 6 : 5);
+    const int c = q + (Results().Metric ? 6 : 5);
     const int e = RoundEven(c * 0.5), g = RoundEven(c * 0.8660254);
     const QPoint dots[] = {{75, 69 - q},     {75 + e, 75 - g}, {75 + g, 75 - e}, {q + 81, 75},
                            {75 + g, 75 + e}, {75 + e, 75 + g}, {75, q + 81},     {75 - e, 75 + g},

@@ -21,18 +21,11 @@ void TViewForm::closeEvent(QCloseEvent* event) {
 
 void TViewForm::UseSharedPopupMenu(QWidget* widget) { SetContextPopup(widget ? widget : this, host_.SharedPopupMenu()); }
 
-const TResultData& TViewForm::TakeResults() {
-    if (!handing_) results_ = host_.ResultRecord();
+const TResultData& TViewForm::Keep(const TResultData& data) {
+    if (&data != &results_) results_ = data;
     return results_;
 }
 
 bool TViewForm::HostResultsDiffer(std::initializer_list<int> angleQuantities) const {
     return ShownResultsDiffer(results_, host_.ResultRecord(), angleQuantities);
 }
-
-TViewForm::THandedResults::THandedResults(TViewForm& view, const TResultData& data) : view_(view) {
-    view_.results_ = data;
-    view_.handing_ = true;
-}
-
-TViewForm::THandedResults::~THandedResults() { view_.handing_ = false; }

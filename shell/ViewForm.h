@@ -125,6 +125,9 @@ public:
     // (the chart graph's cursor) converts it.
     virtual void CursorToMeters() {}
     virtual void CursorToYards() {}
+    // The record the view drew last: what its printing, exports and cell texts read, and
+    // what its activation compares the host's record with.
+    const TResultData& Results() const { return results_; }
     // The Explore view frees its plots and unchecks its menu pair without closing.
     virtual void ReleaseView() {}
     // The exports of the save-type menu: a workbook and a text file of what the view shows.
@@ -144,33 +147,19 @@ protected:
     void UseSharedPopupMenu(QWidget* widget = nullptr);
 
     // ---- The results the view draws ----
-    // The record a drawing starts from: the one RefreshView is handing the view, else the
-    // host's record in force now. It stays the view's record (Results) until the next.
-    const TResultData& TakeResults();
-    // The record the view drew last: what its printing, exports and cell texts read, and
-    // what its activation compares the host's record with.
-    const TResultData& Results() const { return results_; }
+    // The view keeps the record it is about to draw (one RefreshView hands it, or the
+    // host's record in force) and draws from what it returns: it stays the view's record
+    // (Results) until the next.
+    const TResultData& Keep(const TResultData& data);
     // Whether the host's record in force shows something else than the view drew: other
     // results, or another angle flag of one of the quantities.
     bool HostResultsDiffer(std::initializer_list<int> angleQuantities) const;
-    // Held by a view's RefreshView while it draws the record handed to it.
-    class THandedResults {
-    public:
-        THandedResults(TViewForm& view, const TResultData& data);
-        ~THandedResults();
-        THandedResults(const THandedResults&) = delete;
-        THandedResults& operator=(const THandedResults&) = delete;
-
-    private:
-        TViewForm& view_;
-    };
 
 private:
     TViewId id_;
     TViewHost& host_;
     bool closed_ = false;
     TResultData results_;
-    bool handing_ = false;
 };
 
 // Creates a view for the host that will hold it; app/ registers each view's factory with

@@ -23,10 +23,6 @@ constexpr int WindowSize = 10; // ranges in one chart
 constexpr THelpContext HelpContextChart = 59_help;
 constexpr THelpContext HelpContextChartApply = 60_help;
 
-int ScaleMax() {
-    return RangeScaleMax[static_cast<std::size_t>(RangeScale)];
-}
-
 } // namespace
 
 TChartCtlForm::TChartCtlForm(QWidget* parent) : QDialog(parent) {
@@ -83,10 +79,11 @@ TChartCtlForm::TChartCtlForm(QWidget* parent) : QDialog(parent) {
     Button2->setFocus();
 }
 
-void TChartCtlForm::InitDialog() {
+void TChartCtlForm::InitDialog(const TResultData& data) {
     ready_ = false;
     Button1->setEnabled(false);
-    FillIncrements();
+    scale_ = data.Scale;
+    FillIncrementList(data, ComboBox1, ChartIncrement);
     Host().ProcessMessages();
     SetUpSpan(ChartStart);
     if (ScrollBar1->isEnabled() && (ChartStart <= 0 || ChartStart > ScrollBar1->maximum())) {
@@ -98,14 +95,10 @@ void TChartCtlForm::InitDialog() {
     ready_ = true;
 }
 
-void TChartCtlForm::FillIncrements() {
-    FillIncrementList(ComboBox1, ChartIncrement);
-}
-
 void TChartCtlForm::SetUpSpan(int position) {
-    step_ = RangeStepTable[static_cast<std::size_t>(RangeScale)]
+    step_ = RangeStepTable[static_cast<std::size_t>(scale_)]
                           [static_cast<std::size_t>(ComboBox1->currentIndex() + 1)];
-    intervals_ = step_ > 0 ? ScaleMax() / step_ : 0;
+    intervals_ = step_ > 0 ? RangeScaleMax[static_cast<std::size_t>(scale_)] / step_ : 0;
     const QSignalBlocker block(ScrollBar1);
     if (intervals_ <= WindowSize) {
         ScrollBar1->setEnabled(false);
@@ -114,7 +107,7 @@ void TChartCtlForm::SetUpSpan(int position) {
     }
     ScrollBar1->setEnabled(true);
     Label5->show();
-    const int maximum = (ScaleMax() - (WindowSize - 1) * step_) / step_;
+    const int maximum = (RangeScaleMax[static_cast<std::size_t>(scale_)] - (WindowSize - 1) * step_) / step_;
     ScrollBar1->setRange(1, maximum);
     ScrollBar1->setPageStep(static_cast<int>(std::trunc(maximum / 5.0)));
     ScrollBar1->setValue(position);
@@ -123,7 +116,7 @@ void TChartCtlForm::SetUpSpan(int position) {
 void TChartCtlForm::ShowSpan() {
     if (intervals_ <= WindowSize) {
         Panel2->setText(QString::number(step_));
-        Panel3->setText(QString::number(ScaleMax()));
+        Panel3->setText(QString::number(RangeScaleMax[static_cast<std::size_t>(scale_)]));
         return;
     }
     const int position = ScrollBar1->value();

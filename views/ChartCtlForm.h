@@ -3,6 +3,8 @@
 // and, for a scale of more than ten intervals, where its window of ten ranges starts.
 // The result goes back through ErrorCode: the caller sets 0, Cancel sets 1, Apply
 // leaves 0 (and accepts the dialog).
+#include "core/ResultData.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -17,7 +19,7 @@ class TChartCtlForm : public QDialog {
     explicit TChartCtlForm(QWidget* parent = nullptr);
 
     // Fills the dialog from the chart's settings; run before showing it.
-    void InitDialog();
+    void InitDialog(const TResultData& data);
     void reject() override; // Cancel, also by Escape
 
     QPushButton* Button1 = nullptr; // Apply
@@ -34,12 +36,12 @@ class TChartCtlForm : public QDialog {
     void Button1Click();
     void ComboBox1Change();
     void ScrollBar1Change();
-    void FillIncrements();
     void ShowSpan();
     // Step and interval count of the selected increment; the scroll bar runs over the
     // starts of the windows of ten when there are more than ten intervals.
     void SetUpSpan(int position);
 
+    int scale_ = 0; // the chart's range scale
     int step_ = 0;
     int intervals_ = 0;
     bool ready_ = false;

@@ -66,7 +66,7 @@ void TChartForm::FileChartCtrl() {
 
 void TChartForm::SaveToExcel() {
     const std::string name = ViewHost().AskExcelFileName(
-        "ChartZero_" + FileNameToken(TraceInputs[static_cast<std::size_t>(ShownTrace)][tf::TraceName].str()));
+        "ChartZero_" + FileNameToken(Results().Input(ShownTrace, tf::TraceName).str()));
     if (name.size() <= 4) return;
     TXlsWorkbook book;
     book.Sheet(0).Name = "Trace Parameters";

@@ -87,15 +87,15 @@ void TChartForm::SightUnitChanged() {
     TracesChanged();
 }
 
-void TChartForm::FillGrid() {
+void TChartForm::FillGrid(const TResultData& handed) {
+    const TResultData& data = Keep(handed);
     ViewHost().BeginBusy("");
-    Chart = ChartWindowOf(RangeScale, LastRangeColumn(RangeScale), ChartIncrement, ChartStart);
+    Chart = ChartWindowOf(data.Scale, LastRangeColumn(data.Scale), ChartIncrement, ChartStart);
     ChartIncrement = Chart.intervals.increment;
     ChartStart = Chart.start;
     StringGrid1->ClearCells();
     StringGrid1->SetColCount(Chart.size + 1);
     StringGrid1->SetRowCount(Chart.size + 1);
-    const TResultData& data = TakeResults();
     ChartRangeLabel = data.RangeLabel;
     StringGrid1->SetCell(0, 0, FromAnsi(ChartRangeLabel));
     const int step = Chart.intervals.rowStep, perRow = Chart.intervals.stepsPerRow;
@@ -114,13 +114,13 @@ void TChartForm::FormActivate() {
     if (!ChartOpen) return;
     if (ViewHost().RecalcIfStale()) return;
     // The angle flags play no part: the zero adjustment is always an angle.
-    if (HostResultsDiffer({})) FillGrid();
+    if (HostResultsDiffer({})) FillGrid(ViewHost().ResultRecord());
 }
 
 void TChartForm::ControlsBtnClick() {
     TChartCtlForm dialog(ViewHost().DialogOwner());
     dialog.setFixedSize(324, 228);
-    RunControls(dialog, "Chart Control", [&dialog] { dialog.InitDialog(); });
+    RunControls(dialog, "Chart Control", [this, &dialog] { dialog.InitDialog(ViewHost().ResultRecord()); });
 }
 
 void TChartForm::ApplyColors() {

@@ -24,7 +24,8 @@ class TChartForm : public TTraceTabForm {
     void SightUnitChanged() override;
     void ApplyColors() override;
 
-    void FillGrid() override;
+    void FillGrid(const TResultData& data) override;
+    using TTraceTabForm::FillGrid;
     // Recalculates stale results, or rebuilds a chart that a zero step made out of date.
     void FormActivate() override;
     void ControlsBtnClick();

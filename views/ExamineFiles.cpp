@@ -37,7 +37,7 @@ void TExamineForm::FileExamineCtrl() {
     std::string file;
     ExamineTextExport = true;
     for (int t = 1; t <= 3; ++t) {
-        if (!TraceIsActive(t)) continue;
+        if (!Results().Open(t)) continue;
         WriteTraceParamsText(t, file);
         file += crlf + sep + sep + std::string(46, '-') + crlf + crlf;
     }
@@ -55,7 +55,7 @@ void TExamineForm::SaveToExcel() {
     TXlsWorkbook book;
     int sheets = 0;
     for (int t = 1; t <= 3; ++t) {
-        if (!TraceIsActive(t)) continue;
+        if (!Results().Open(t)) continue;
         const std::string title = "Trace " + std::to_string(t) + " Parameters";
         if (sheets == 0)
             book.Sheet(0).Name = title;
@@ -76,7 +76,7 @@ void TExamineForm::SaveToExcel() {
         BoldRightText(data.Cell(c + 1, 0), ToAnsi(StringGrid1->Cell(c, 0)));
     int k = 0;
     for (int t = 1; t <= 3; ++t) {
-        if (!TraceIsActive(t)) continue;
+        if (!Results().Open(t)) continue;
         ++k;
         BoldRightText(data.Cell(1, k), ToAnsi(StringGrid1->Cell(0, t)));
         for (int c = 1; c < columns; ++c)

@@ -117,8 +117,8 @@ TExamineForm::TExamineForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId
             [this] { TriggerSharedItem(ViewHost().SharedPopupMenu(), "Recalculate1"); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
         for (int i = 0; i < 3; ++i)
-            MaxDiffItems[static_cast<std::size_t>(i)]->setEnabled(TraceIsActive(i + 1) &&
-                                                                  TraceIsActive(i == 2 ? 1 : i + 2));
+            MaxDiffItems[static_cast<std::size_t>(i)]->setEnabled(Results().Open(i + 1) &&
+                                                                  Results().Open(i == 2 ? 1 : i + 2));
     });
 
     setWindowTitle(QString());
@@ -178,7 +178,7 @@ void TExamineForm::InitView() {
     ExamineListScale = 0;
     cbMOA->setToolTip(FromAnsi(DisplayInCaption(ExamineQuantity)));
     SyncMOABox();
-    if (FirstActiveTrace() == 0) {
+    if (FirstActiveTrace(ViewHost().ResultRecord()) == 0) {
         CloseView();
         return;
     }
@@ -190,18 +190,18 @@ void TExamineForm::InitView() {
 }
 
 void TExamineForm::RefreshView(const TResultData& data) {
-    const THandedResults handed(*this, data);
-    if (ExamineListScale != RangeScale) SyncIncrement();
-    FillGrid();
+    if (ExamineListScale != data.Scale) SyncIncrement(data);
+    FillGrid(data);
 }
 
 void TExamineForm::TracesChanged() {
     ExamineOpen = false;
-    if (FirstActiveTrace() == 0) {
+    const TResultData data = ViewHost().ResultRecord();
+    if (FirstActiveTrace(data) == 0) {
         CloseView();
         return;
     }
-    FillGrid();
+    FillGrid(data);
     ExamineOpen = true;
 }
 
@@ -221,19 +221,19 @@ void TExamineForm::ApplyColors() {
     ColorTraceTabs(TabSet1, window, edit, TabSidePadding);
 }
 
-void TExamineForm::BuildIncrementList() {
-    ExamineColumnSuffix = RangeInMeters ? " M" : " Y";
-    FillIncrementList(ComboBox1, ExamineIncrement);
-    ExamineListScale = RangeScale;
-    ExamineListMetric = RangeInMeters;
+void TExamineForm::BuildIncrementList(const TResultData& data) {
+    ExamineColumnSuffix = data.MetricRange ? " M" : " Y";
+    FillIncrementList(data, ComboBox1, ExamineIncrement);
+    ExamineListScale = data.Scale;
+    ExamineListMetric = data.MetricRange;
 }
 
-void TExamineForm::SyncIncrement() {
-    const auto& row = RangeStepTable[static_cast<std::size_t>(RangeScale)];
+void TExamineForm::SyncIncrement(const TResultData& data) {
+    const auto& row = RangeStepTable[static_cast<std::size_t>(data.Scale)];
     if (ExamineIncrement >= 1 && ExamineIncrement <= 8 &&
         row[static_cast<std::size_t>(ExamineIncrement)] == LastIncrement)
         return;
-    for (int k = 1; k <= LastRangeColumn(RangeScale); ++k)
+    for (int k = 1; k <= LastRangeColumn(data.Scale); ++k)
         if (row[static_cast<std::size_t>(k)] == LastIncrement) {
             ExamineIncrement = k;
             return;
@@ -268,14 +268,15 @@ void TExamineForm::cbMOAClick() {
     FillGrid();
 }
 
-void TExamineForm::FillGrid() {
+void TExamineForm::FillGrid(const TResultData& handed) {
+    const TResultData& data = Keep(handed);
     ExamineQuantityWord.clear();
     ExamineFilled = true;
     ViewHost().BeginBusy("");
     UpdateZeroControls();
-    if (ExamineListScale != RangeScale || ExamineListMetric != RangeInMeters) BuildIncrementList();
+    if (ExamineListScale != data.Scale || ExamineListMetric != data.MetricRange) BuildIncrementList(data);
     ExamineIncrement = ComboBox1->currentIndex() + 1;
-    Cols = ExamineColumnsOf(RangeScale, ExamineIncrement);
+    Cols = ExamineColumnsOf(data.Scale, ExamineIncrement);
     LastIncrement = Cols.step;
     SyncMOABox();
 
@@ -285,11 +286,10 @@ void TExamineForm::FillGrid() {
         StringGrid1->SetCell(0, t, QString("Trace %1:").arg(t));
     for (int c = 0; c <= Cols.columns; ++c)
         StringGrid1->SetCell(c + 1, 0, QString::number(c * Cols.step) + FromAnsi(ExamineColumnSuffix));
-    const TResultData& data = TakeResults();
     for (int t = 1; t <= 3; ++t)
         FillTraceRow(data, t);
     ExamineQuantityWord = ExamineQuantityOf(ExamineQuantity).Word;
-    setWindowTitle("Examine " + FromAnsi(ExamineCaptionText(ExamineQuantity).substr(0, 50)));
+    setWindowTitle("Examine " + FromAnsi(ExamineCaptionText(data, ExamineQuantity).substr(0, 50)));
     if (ExamineSavedLeftCol > 0 && ExamineSavedLeftCol < StringGrid1->ColCount() - 2)
         StringGrid1->SetLeftCol(ExamineSavedLeftCol);
     ExamineSavedLeftCol = 0;
@@ -297,7 +297,7 @@ void TExamineForm::FillGrid() {
 }
 
 void TExamineForm::FillTraceRow(const TResultData& data, int trace) {
-    const bool open = TraceIsActive(trace);
+    const bool open = data.Open(trace);
     for (int c = 0; c <= Cols.columns; ++c)
         StringGrid1->SetCell(
             c + 1, trace, open ? FromAnsi(ExamineCellText(data, Cols, ExamineQuantity, trace, c)) : NoValue);
@@ -334,7 +334,7 @@ void TExamineForm::FormActivate() {
         return;
     }
     // Another view changed the results or the angle flag of the shown quantity.
-    if (HostResultsDiffer({ExamineQuantity})) FillGrid();
+    if (HostResultsDiffer({ExamineQuantity})) FillGrid(ViewHost().ResultRecord());
 }
 
 void TExamineForm::StorePlacement() {

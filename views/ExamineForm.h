@@ -34,11 +34,15 @@ class TExamineForm : public TViewForm {
     void SightUnitChanged() override;
     void ApplyColors() override;
 
-    // The scale's increments in the drop-down list, the chosen one selected.
-    void BuildIncrementList();
+    // The record's scale's increments in the drop-down list, the chosen one selected.
+    void BuildIncrementList(const TResultData& data);
+    void BuildIncrementList() { BuildIncrementList(ViewHost().ResultRecord()); }
     // After a change of scale: keeps the increment's value when the new scale has it.
-    void SyncIncrement();
-    void FillGrid();
+    void SyncIncrement(const TResultData& data);
+    // Rebuilds the grid from the record (by default the host's record in force), which the
+    // view keeps.
+    void FillGrid(const TResultData& data);
+    void FillGrid() { FillGrid(ViewHost().ResultRecord()); }
     // The zero buttons and the angle box for the shown quantity.
     void UpdateZeroControls();
     void SyncMOABox();

@@ -69,7 +69,7 @@ void TExamineForm::PrintSpeedBtnClick() {
 
 void TExamineForm::PrintPage(TBaseReport& report) {
     ++PrintCounter;
-    const std::array<bool, 4> open = {false, TraceActive[1], TraceActive[2], TraceActive[3]};
+    const std::array<bool, 4> open = Results().TraceOpen;
     if (PrintCounter == 1) {
         report.Home();
         report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
@@ -182,7 +182,7 @@ void TExamineForm::PrintTraceHeader(TBaseReport& report, const std::array<bool, 
             std::string label = row.label, unit = row.unit;
             TColor colour = 0;
             if (row.field == fn::BC) {
-                label = "\t" + TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str() + " BC:  ";
+                label = "\t" + Results().Input(t, tf::DragTableName).str() + " BC:  ";
                 unit = MultiBCMark(t);
             } else if (row.field == fn::ZeroRange) {
                 label = "\t" + EditText(t, fn::ZeroOffset) + " Rng:  ";

@@ -69,13 +69,12 @@ std::string ExamineCellText(const TResultData& d, const TExamineColumns& cols, i
     return InRange(decimals, shown, q.Min, q.Max);
 }
 
-std::string ExamineUnitText(int quantity) {
-    const bool* flag = AngleFlagOf(quantity);
-    return QuantityUnit(quantity, MetricUnits, flag && *flag);
+std::string ExamineUnitText(const TResultData& data, int quantity) {
+    return QuantityUnit(quantity, data.Metric, data.ShownAsAngle(quantity));
 }
 
-std::string ExamineCaptionText(int quantity) {
+std::string ExamineCaptionText(const TResultData& data, int quantity) {
     // T.O.F. carries its unit in the caption text itself.
     if (quantity == rqTOF) return "T.O.F:  seconds";
-    return ExamineQuantityOf(quantity).Caption + ExamineUnitText(quantity);
+    return ExamineQuantityOf(quantity).Caption + ExamineUnitText(data, quantity);
 }

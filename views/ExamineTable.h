@@ -34,6 +34,6 @@ std::string ExamineCellText(const TResultData& data, const TExamineColumns& cols
 
 // The unit after a quantity's caption: the sight-adjust unit for a deflection shown as an
 // angle and for the zero adjustment, else the quantity's own unit.
-std::string ExamineUnitText(int quantity);
+std::string ExamineUnitText(const TResultData& data, int quantity);
 // "Drop:  in" and the like: the caption of the window after "Examine ".
-std::string ExamineCaptionText(int quantity);
+std::string ExamineCaptionText(const TResultData& data, int quantity);

@@ -37,15 +37,14 @@ struct TDiffQuantity {
     int Decimals;
 };
 
-TDiffQuantity DiffQuantity(int quantity) {
+TDiffQuantity DiffQuantity(const TResultData& data, int quantity) {
     // One more decimal than the grid shows, so that a difference under a grid step shows.
     static const char* const names[ResultQuantityCount] = {"C.D.F.C.", "Drop",     "Energy",     "Momentum",
                                                            "Path",     "TOF",      "Velocity",   "Wind Drift",
                                                            "Zero Adjustment"};
     static const int decimals[ResultQuantityCount] = {3, 3, 1, 2, 3, 6, 1, 3, 3};
     const int q = quantity >= 0 && quantity < ResultQuantityCount ? quantity : rqZeroAdj;
-    const bool* flag = AngleFlagOf(q);
-    return {names[q], QuantityUnit(q, MetricUnits, flag && *flag), decimals[q]};
+    return {names[q], QuantityUnit(q, data.Metric, data.ShownAsAngle(q)), decimals[q]};
 }
 
 std::string WindowName(int t) {
@@ -75,7 +74,7 @@ void TExamineForm::StepZeroRange() {
         }
     // The other views draw the new record at their next activation; this one patches the
     // moved traces' rows in place.
-    const TResultData& data = TakeResults();
+    const TResultData& data = Keep(ViewHost().ResultRecord());
     if (!changed) return;
     for (int t = 1; t <= 3; ++t)
         if (moved[static_cast<std::size_t>(t)]) FillTraceRow(data, t);
@@ -83,11 +82,11 @@ void TExamineForm::StepZeroRange() {
 
 void TExamineForm::ShowMaxDifference(int a, int b) {
     if (!ExamineOpen) return;
-    const int n = std::min(RangeRowCount(), ResultStepCount - 1);
-    const double u = RangeStepUnits();
-    const int rangeDecimals = RangeScale == 1 ? 1 : 0;
-    const TDiffQuantity q = DiffQuantity(ExamineQuantity);
     const TResultData& data = Results();
+    const int n = std::min(data.RowCount, ResultStepCount - 1);
+    const double u = data.StepUnits;
+    const int rangeDecimals = data.Scale == 1 ? 1 : 0;
+    const TDiffQuantity q = DiffQuantity(data, ExamineQuantity);
 
     double maximum = -1;
     int at = 0;
@@ -115,7 +114,7 @@ void TExamineForm::ShowMaxDifference(int a, int b) {
     box.DiffTitleText = FromAnsi("Maximum Difference in " + q.Name);
     box.DiffValueText =
         FromAnsi(FormatFixed(maximum, 15, q.Decimals) + " " + q.Unit + " at " +
-                 FormatFixed(at * u, 15, rangeDecimals) + " " + (RangeInMeters ? "meters" : "yards"));
+                 FormatFixed(at * u, 15, rangeDecimals) + " " + (data.MetricRange ? "meters" : "yards"));
     box.ShowTexts();
     ShowModal(box);
 }

@@ -343,10 +343,3 @@ void BuildYAxis(TGraphAxis& a) {
     a.CrossYPerUnit = std::fabs(a.AxisSpan) / 250;
     a.CrossXPerUnit = a.RangePerPoint / PointSpacing;
 }
-
-TGraphAxis BuildGraphAxis() {
-    TGraphAxis axis;
-    BuildXLabels(axis, RangeScaleMax[static_cast<std::size_t>(std::clamp(RangeScale, 0, 12))], RangePart, RangeScale);
-    BuildYAxis(axis);
-    return axis;
-}

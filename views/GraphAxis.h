@@ -50,5 +50,3 @@ void BuildXLabels(TGraphAxis& axis, int rangeMax, int rangePart, int rangeScale)
 // The y axis from the plotted points: GraphType, MagnifyLevel,
 // GraphPoints, FirstPoint, LastPoint and PlottedTrace.
 void BuildYAxis(TGraphAxis& axis);
-// Both, from the program's current state, as one draw needs them.
-TGraphAxis BuildGraphAxis();

@@ -170,12 +170,13 @@ void TGraphCtlForm::LoadControls() {
     ComboBox3->setCurrentIndex(GraphMagnify);
     Edit1->setText(FromAnsi(GraphTitle.str()));
     SelectColor(ComboBox4, GraphTitleColor);
+    const TResultData data = host_.ResultRecord();
     for (std::size_t t = 1; t <= 3; ++t) {
         TraceBox[t]->setChecked(GraphTraceOn[t]);
         SelectColor(TraceColorBox[t], GraphTraceColors[t]);
-        const bool open = TraceActive[t];
+        const bool open = data.TraceOpen[t];
         TraceBox[t]->setEnabled(open);
-        if (open) LegendEdit[t]->setText(FromAnsi(TraceLegends[t].str()));
+        if (open) LegendEdit[t]->setText(FromAnsi(data.Legends[t].str()));
         LegendEdit[t]->setEnabled(open && GraphTraceOn[t]);
         TraceColorBox[t]->setEnabled(open && GraphTraceOn[t]);
     }
@@ -196,8 +197,9 @@ void TGraphCtlForm::TraceBoxClick(int trace) {
 
 void TGraphCtlForm::UseTraceNameClick(int trace) {
     const auto t = static_cast<std::size_t>(trace);
-    if (TraceBox[t]->isChecked() && TraceActive[t])
-        LegendEdit[t]->setText(FromAnsi(TraceInputs[t][tf::TraceName].str()));
+    const TResultData data = host_.ResultRecord();
+    if (TraceBox[t]->isChecked() && data.Open(trace))
+        LegendEdit[t]->setText(FromAnsi(data.Input(trace, tf::TraceName).str()));
 }
 
 void TGraphCtlForm::ComboBox1Change() { Edit1->setText(GraphTypeTitle(ComboBox1->currentIndex())); }
@@ -225,11 +227,12 @@ void TGraphCtlForm::ApplyBtnClick() {
     GraphAxisLabelColor = ColorListChoice(ComboBox10, GraphAxisLabelColor);
     GraphLegendColor = ColorListChoice(ComboBox11, GraphLegendColor);
     TraceSaveMode = smNewOnly;
+    const TResultData data = host_.ResultRecord();
     for (std::size_t t = 1; t <= 3; ++t) {
         const std::string legend = ToAnsi(LegendEdit[t]->text());
-        if (!TraceActive[t] || legend == TraceLegends[t].str()) continue;
+        if (!data.TraceOpen[t] || legend == data.Legends[t].str()) continue;
         TraceLegends[t] = legend.substr(0, 50);
-        if (!TrimBlanks(TraceInputs[t][tf::TraceName].str()).empty()) SaveTrace(static_cast<int>(t));
+        if (!TrimBlanks(data.Inputs[t][tf::TraceName].str()).empty()) SaveTrace(static_cast<int>(t));
     }
     accept();
 }

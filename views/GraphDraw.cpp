@@ -44,7 +44,7 @@ struct TDrawScope {
     }
 };
 
-std::string RangeWord() { return RangeInMeters ? "Meters" : "Yards"; }
+std::string RangeWord(const TResultData& data) { return data.MetricRange ? "Meters" : "Yards"; }
 
 } // namespace
 
@@ -126,9 +126,9 @@ void TGraphForm::FitToImage() {
     c.SetFont(GraphFont);
 }
 
-void TGraphForm::DrawGraph() {
+void TGraphForm::DrawGraph(const TResultData& handed) {
     GraphRefreshed = true;
-    PreparePoints(TakeResults());
+    PreparePoints(Keep(handed));
     if (DrawForPrinter && PrinterPainter) {
         DrawOnPrinter();
         return;
@@ -155,13 +155,13 @@ void TGraphForm::DrawOnScreen() {
         PrintBtn->setEnabled(true);
         scope.Hourglass();
         ResetGraphPen();
-        DrawTitles();
-        Axis = DrawPlot();
+        DrawTitles(Results());
+        Axis = DrawPlot(Results());
         ShowCrosshair();
     });
 }
 
-void TGraphForm::DrawTitles() {
+void TGraphForm::DrawTitles(const TResultData& data) {
     TCanvas& c = *GraphCanvas;
     QFont bold = GraphFont;
     bold.setBold(true);
@@ -171,16 +171,16 @@ void TGraphForm::DrawTitles() {
     std::array<std::string, 4> legends;
     int widest = 0;
     for (std::size_t t = 1; t <= 3; ++t) {
-        std::string legend = ("Trace " + std::to_string(t) + ":  " + TraceLegends[t].str()).substr(0, 60);
+        std::string legend = ("Trace " + std::to_string(t) + ":  " + data.Legends[t].str()).substr(0, 60);
         legends[t] = GraphFitText(legend, GraphCrosshair ? 400 : 500);
-        if (TraceActive[t] && GraphTraceOn[t]) widest = std::max(widest, c.TextWidth(legends[t]));
+        if (data.TraceOpen[t] && GraphTraceOn[t]) widest = std::max(widest, c.TextWidth(legends[t]));
     }
     const int w = Round(widest / static_cast<double>(GraphScaleX));
     const int lx = GraphCrosshair ? 4 : 307 - (w + 40) / 2;
     const int sx = lx + w;
     int row = 0;
     for (std::size_t t = 1; t <= 3; ++t) {
-        if (!TraceActive[t] || !GraphTraceOn[t]) continue;
+        if (!data.TraceOpen[t] || !GraphTraceOn[t]) continue;
         c.SetBrushColor(GraphPaperColor);
         c.SetBrushStyle(TBrushStyle::Clear);
         GraphTextColor = GraphTraceColors[t];
@@ -202,10 +202,11 @@ void TGraphForm::DrawTitles() {
     GraphTextColor = GraphTitleColor;
     GraphText(336, 68, TextAlignCentre, TextStyleBold, GraphFitText(GraphTitle.str(), 500));
     GraphTextColor = GraphAxisLabelColor;
-    GraphText(336, 367 + (DrawForPrinter ? 2 : 0), TextAlignCentre, TextStyleBold, "Range in " + RangeWord());
+    GraphText(336, 367 + (DrawForPrinter ? 2 : 0), TextAlignCentre, TextStyleBold, "Range in " + RangeWord(data));
 
-    const std::string length = MetricUnits ? "Centimeters" : "Inches";
-    const std::string lengthUnit = MetricUnits ? "CM" : "Inches";
+    const bool metric = data.Metric;
+    const std::string length = metric ? "Centimeters" : "Inches";
+    const std::string lengthUnit = metric ? "CM" : "Inches";
     std::string unit;
     cbMOA->setToolTip(FromAnsi(DisplayInCaption(GraphType)));
     cbMOA->setVisible(false);
@@ -214,7 +215,7 @@ void TGraphForm::DrawTitles() {
     case gtDrop:
     case gtPath:
     case gtWindDrift: {
-        const bool angular = GraphTypeIsAngular(Results(), GraphType);
+        const bool angular = GraphTypeIsAngular(data, GraphType);
         cbMOA->setChecked(angular);
         cbMOA->setVisible(true);
         VerticalAxisTitle = angular ? SightUnitSymbol.str() : length;
@@ -222,16 +223,16 @@ void TGraphForm::DrawTitles() {
         break;
     }
     case gtEnergy:
-        VerticalAxisTitle = MetricUnits ? "Joules" : "Foot Pounds";
-        unit = MetricUnits ? "Joules" : "Ft-LB";
+        VerticalAxisTitle = metric ? "Joules" : "Foot Pounds";
+        unit = metric ? "Joules" : "Ft-LB";
         break;
     case gtMomentum:
-        VerticalAxisTitle = MetricUnits ? "Kg M/S" : "Pound F/S";
-        unit = MetricUnits ? "Kg M/S" : "Lb-F/S";
+        VerticalAxisTitle = metric ? "Kg M/S" : "Pound F/S";
+        unit = metric ? "Kg M/S" : "Lb-F/S";
         break;
     case gtVelocity:
-        VerticalAxisTitle = MetricUnits ? "Meters Per Second" : "Feet Per Second";
-        unit = MetricUnits ? "M/S" : "F/S";
+        VerticalAxisTitle = metric ? "Meters Per Second" : "Feet Per Second";
+        unit = metric ? "M/S" : "F/S";
         break;
     case gtTOF:
         VerticalAxisTitle = "Seconds";
@@ -241,7 +242,7 @@ void TGraphForm::DrawTitles() {
         VerticalAxisTitle = unit = SightUnitSymbol.str();
         break;
     }
-    CrossXCaption = RangeWord() + ":";
+    CrossXCaption = RangeWord(data) + ":";
     CrossYCaption = unit + ":";
     if (!DrawForPrinter) {
         GraphTextColor = GraphAxisLabelColor;
@@ -319,8 +320,8 @@ void TGraphForm::DrawOnPrinter() {
         GraphPaperColor = 0xFFFFFF;
         scope.Hourglass();
         ResetGraphPen();
-        DrawTitles();
-        Axis = DrawPlot();
+        DrawTitles(Results());
+        Axis = DrawPlot(Results());
         ShowCrosshair();
         DrawPrintFrameAndHeading();
         GraphTextColor = GraphAxisLabelColor;

@@ -48,8 +48,6 @@ constexpr int BottomBarHeight = 30;
 const char* const TabNames[] = {"C.D.F.C.", "Drop", "Energy", "Momentum", "Path",
                                 "T.O.F.", "Velocity", "Wind Drift", "Zero Adj."};
 
-bool AnyTraceActive() { return TraceActive[1] || TraceActive[2] || TraceActive[3]; }
-
 } // namespace
 
 TGraphImage::TGraphImage(TGraphForm& view, QWidget* parent) : QWidget(parent), view_(view) {
@@ -214,33 +212,36 @@ void TGraphForm::FormActivate() {
     if (now.Generation != Results().Generation) {
         if (GraphType == gtCDFC || GraphType == gtPath || GraphType == gtZeroAdj) {
             GraphPointsType = 99;
-            DrawGraph();
+            DrawGraph(now);
         } else {
-            TakeResults();
+            Keep(now);
         }
         return;
     }
     // Another view changed the angle flag of the shown type since the points were built.
     if (IsDeflection(GraphType) && now.ShownAsAngle(GraphType) != PointsAngles[static_cast<std::size_t>(GraphType)]) {
         GraphPointsType = 99;
-        DrawGraph();
+        DrawGraph(now);
     }
 }
 
+void TGraphForm::RefreshView(const TResultData& data) { DrawGraph(data); }
+
 void TGraphForm::TracesChanged() {
     GraphOpen = false;
-    if (!AnyTraceActive()) {
+    const TResultData data = ViewHost().ResultRecord();
+    if (!data.AnyOpen()) {
         CloseView();
         return;
     }
     DrawForPrinter = false;
-    DrawGraph();
+    DrawGraph(data);
     GraphOpen = true;
 }
 
 void TGraphForm::SightUnitChanged() {
     cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
-    BuildPoints(TakeResults());
+    BuildPoints(Keep(ViewHost().ResultRecord()));
     ResetAndDraw();
 }
 

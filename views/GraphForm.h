@@ -62,10 +62,8 @@ public:
 
     // ---- What the main window asks of the view ----
     void InitView() override;
-    void RefreshView(const TResultData& data) override {
-        const THandedResults handed(*this, data);
-        DrawGraph();
-    }
+    // The central recalculation (which marks the points stale): a draw of the new record.
+    void RefreshView(const TResultData& data) override;
     void TracesChanged() override;
     void SightUnitChanged() override;
     void ApplyColors() override;
@@ -77,12 +75,14 @@ public:
     // The view's activation: recalculates stale results, or rebuilds points that other
     // views or the angle flags made out of date.
     void FormActivate();
-    // The whole draw, on the screen or (while DrawForPrinter) on the printer's page.
-    void DrawGraph();
+    // The whole draw, on the screen or (while DrawForPrinter) on the printer's page, from
+    // the record (by default the host's record in force), which the view keeps.
+    void DrawGraph(const TResultData& data);
+    void DrawGraph() { DrawGraph(ViewHost().ResultRecord()); }
     // Scale of the logical page on the picture, hatched margin and text size.
     void FitToImage();
     // Legends, title, axis titles and the crosshair box.
-    void DrawTitles();
+    void DrawTitles(const TResultData& data);
     // The crosshair readout and mark.
     void ShowCrosshair();
     void ResetCrosshair();

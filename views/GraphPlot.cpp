@@ -36,9 +36,9 @@ void Dot(TCanvas& c, int x, int y, int length) {
 
 } // namespace
 
-TGraphAxis DrawPlot() {
+TGraphAxis DrawPlot(const TResultData& data) {
     TGraphAxis axis;
-    BuildXLabels(axis, RangeScaleMax[static_cast<std::size_t>(std::clamp(RangeScale, 0, 12))], RangePart, RangeScale);
+    BuildXLabels(axis, data.ScaleMax, RangePart, data.Scale);
     DrawAxesFrame(axis);
     BuildYAxis(axis);
     DrawYAxis(axis);

@@ -5,11 +5,12 @@
 // offsets and the printer flags differ.
 #include "GraphAxis.h"
 #include "core/GenRtn.h"
+#include "core/ResultData.h"
 #include "core/ViewState.h"
 
 // The whole body: x labels, axes frame, y axis (with the grid), curves and symbols. Returns
 // the axis it drew, which the crosshair readout uses.
-TGraphAxis DrawPlot();
+TGraphAxis DrawPlot(const TResultData& data);
 // The parts, in the order DrawPlot draws them.
 void DrawAxesFrame(const TGraphAxis& axis);
 void DrawYAxis(const TGraphAxis& axis);

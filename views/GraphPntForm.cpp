@@ -235,7 +235,7 @@ void TGraphPntForm::OKBtnClick() {
         PrintStarted = !page_.isNull();
         return;
     }
-    const bool metric = MetricUnits;
+    const bool metric = view_.ViewHost().ResultRecord().Metric;
     GraphPrintLeft = static_cast<float>(metric ? SpinEdit1->value() / 2.54 : SpinEdit1->value());
     GraphPrintTop = static_cast<float>(metric ? SpinEdit2->value() / 2.54 : SpinEdit2->value());
     GraphPrintSize = ScrollBar2->value();
@@ -274,7 +274,7 @@ void TGraphPntForm::StartLayout() {
         ScrollBar2->setValue(std::clamp(GraphPrintSize, 0, 4));
     }
     const QSignalBlocker block1(SpinEdit1), block2(SpinEdit2);
-    if (MetricUnits) {
+    if (view_.ViewHost().ResultRecord().Metric) {
         MarginDivisor = 25.4;
         Label4->setText("(0.1 cm)");
         SpinEdit1->setValue(Round(2.54 * GraphPrintLeft));

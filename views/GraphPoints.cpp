@@ -44,6 +44,9 @@ static_assert(int{gtCDFC} == int{rqCDFC} && int{gtPath} == int{rqPath} && int{gt
               int{gtWindDrift} == int{rqWindDrift} && int{gtZeroAdj} == int{rqZeroAdj});
 int SourceQuantity(int type) { return type == gtZeroAdj ? rqPath : type; }
 
+// A quantity's row of the scratch slot as the engine left it.
+const TTraceResultRow& ScratchRow(int quantity) { return (*QuantityInfo(quantity).Column)[ScratchSlot]; }
+
 bool IsFailureMark(int type, double v) {
     switch (type) {
     case gtCDFC:
@@ -92,7 +95,7 @@ void PreparePoints(const TResultData& data) {
     PlottedTrace = {};
     PlottedCount = 0;
     for (std::size_t t = 1; t <= 3; ++t) {
-        if (GraphTraceOn[t] && TraceActive[t]) {
+        if (GraphTraceOn[t] && data.TraceOpen[t]) {
             PlottedTrace[t] = 1;
             ++PlottedCount;
             PlottedColor[t] = GraphTraceColors[t];
@@ -103,10 +106,9 @@ void PreparePoints(const TResultData& data) {
 void BuildPoints(const TResultData& data) {
     const TStepSettingsGuard keepSteps;
     const int type = GraphType;
-    const int start = RangePartStartStep(RangePart, RangeScale);
-    const int rangeMax = RangeScaleMax[static_cast<std::size_t>(std::clamp(RangeScale, 0, 12))];
-    const float stepRange = static_cast<float>(rangeMax) / 200.0f;
-    const float stepFt = RangeInMeters ? stepRange * FeetPerMeter : stepRange * 3;
+    const int start = RangePartStartStep(RangePart, data.Scale);
+    const float stepRange = static_cast<float>(data.ScaleMax) / 200.0f;
+    const float stepFt = data.MetricRange ? stepRange * FeetPerMeter : stepRange * 3;
     RangeStepFt = stepFt;
     PointsAngles = data.Angle;
 
@@ -120,7 +122,7 @@ void BuildPoints(const TResultData& data) {
 
     const bool negated = type == gtDrop || type == gtZeroAdj;
     for (std::size_t t = 1; t <= 3; ++t) {
-        if (!TraceActive[t]) continue;
+        if (!data.TraceOpen[t]) continue;
         auto& points = GraphPoints[t];
         points.fill(0);
         LastPoint[t] = GraphLastIndex;
@@ -128,8 +130,10 @@ void BuildPoints(const TResultData& data) {
             ScratchCompute(static_cast<int>(t));
         else
             CalcGraphScratchTrace(static_cast<int>(t));
-        const TTraceResultRow& velocity = data.Row(rqVelocity, ScratchSlot);
-        const TTraceResultRow& source = data.Row(SourceQuantity(type), ScratchSlot);
+        // The scratch computation is the graph's own, after the record was built: its rows
+        // are read from the engine.
+        const TTraceResultRow& velocity = ScratchRow(rqVelocity);
+        const TTraceResultRow& source = ScratchRow(SourceQuantity(type));
         bool pending = false;
         for (int j = 0; j <= GraphLastIndex; ++j) {
             const int o = RangePart == 1 ? 2 * j : start + j;

@@ -39,7 +39,7 @@ void TReportForm::FileRptCtrl() {
 
 void TReportForm::SaveToExcel() {
     const std::string name = ViewHost().AskExcelFileName(
-        "Report_" + FileNameToken(TraceInputs[static_cast<std::size_t>(ShownTrace)][tf::TraceName].str()));
+        "Report_" + FileNameToken(Results().Input(ShownTrace, tf::TraceName).str()));
     if (name.size() <= 4) return;
     TXlsWorkbook book;
     book.Sheet(0).Name = "Trace Parameters";

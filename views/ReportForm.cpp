@@ -56,11 +56,11 @@ void TReportForm::InitView() {
     ShowRememberedTrace();
 }
 
-void TReportForm::FillGrid() {
-    SetReportAngleLabels();
+void TReportForm::FillGrid(const TResultData& handed) {
+    const TResultData& data = Keep(handed);
     ViewHost().BeginBusy("");
 
-    Rows = ReportRowWindow(RangeScale, LastRangeColumn(RangeScale), ReportIncrement, ReportMaxIncrements,
+    Rows = ReportRowWindow(data.Scale, LastRangeColumn(data.Scale), ReportIncrement, ReportMaxIncrements,
                            ReportStart);
     ReportIncrement = Rows.increment;
     ReportStart = Rows.start;
@@ -68,7 +68,6 @@ void TReportForm::FillGrid() {
     const std::vector<int> columns = ReportColumnOrder(ReportHeadingOrder);
     StringGrid1->SetColCount(static_cast<int>(columns.size()) + 1);
     StringGrid1->SetRowCount(Rows.lastRow + 3);
-    const TResultData& data = TakeResults();
     ReportRangeLabel = data.RangeLabel;
     StringGrid1->SetCell(0, 0, "Range");
     StringGrid1->SetCell(0, 1, FromAnsi(ReportRangeLabel));
@@ -102,13 +101,13 @@ std::string TReportForm::CellText(int trace, int quantity, int width, int step) 
 void TReportForm::FormActivate() {
     if (!ReportOpen) return;
     if (ViewHost().RecalcIfStale()) return;
-    if (HostResultsDiffer({rqCDFC, rqDrop, rqPath, rqWindDrift})) FillGrid();
+    if (HostResultsDiffer({rqCDFC, rqDrop, rqPath, rqWindDrift})) FillGrid(ViewHost().ResultRecord());
 }
 
 void TReportForm::ControlsBtnClick() {
     TRptCtlForm dialog(ViewHost().DialogOwner());
     dialog.setFixedSize(460, 342);
-    RunControls(dialog, "Report Control", [&dialog] { dialog.InitDialog(); });
+    RunControls(dialog, "Report Control", [this, &dialog] { dialog.InitDialog(ViewHost().ResultRecord()); });
 }
 
 void TReportForm::ApplyColors() {

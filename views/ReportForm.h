@@ -20,7 +20,8 @@ class TReportForm : public TTraceTabForm {
     void SightUnitChanged() override { UpdateTabs(); }
     void ApplyColors() override;
 
-    void FillGrid() override;
+    void FillGrid(const TResultData& data) override;
+    using TTraceTabForm::FillGrid;
     // The text of one cell: trace, quantity, at most `width` characters, engine step.
     std::string CellText(int trace, int quantity, int width, int step) const;
 

@@ -19,10 +19,14 @@ std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& o
     return columns;
 }
 
+ShortString<6> ReportAngleLabel(int quantity) {
+    const bool* flag = AngleFlagOf(quantity);
+    if (!flag) return ReportUnitLabels[static_cast<std::size_t>(quantity)];
+    return *flag ? SightUnitSymbol.view() : LblCmOrInches.view();
+}
+
 void SetReportAngleLabel(int quantity) {
-    if (const bool* flag = AngleFlagOf(quantity))
-        ReportUnitLabels[static_cast<std::size_t>(quantity)] =
-            *flag ? SightUnitSymbol.view() : LblCmOrInches.view();
+    ReportUnitLabels[static_cast<std::size_t>(quantity)] = ReportAngleLabel(quantity);
 }
 
 void SetReportAngleLabels() {

@@ -18,6 +18,7 @@ std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& o
 
 // The units row of a deflection follows its angle flag: the sight-adjust unit when the
 // deflection is shown as an angle, else the length unit.
+ShortString<6> ReportAngleLabel(int quantity);
 void SetReportAngleLabel(int quantity);
 void SetReportAngleLabels(); // C.D.F.C., drop, path and wind drift
 

@@ -157,11 +157,12 @@ void TRptCtlForm::EnableApply() {
     if (RptDlgReady) ApplyBtn->setEnabled(true);
 }
 
-void TRptCtlForm::InitDialog() {
+void TRptCtlForm::InitDialog(const TResultData& data) {
     Initialising = true;
     RptDlgReady = false;
     ApplyBtn->setEnabled(false);
-    FillLists();
+    Scale = data.Scale;
+    FillLists(data);
     const QString symbol = FromAnsi(SightUnitSymbol.str());
     for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift})
         AngleBox(q)->setText(symbol);
@@ -175,9 +176,9 @@ void TRptCtlForm::InitDialog() {
     ShowSpan();
 
     RptWorkOrder = ReportHeadingOrder;
-    // The units row follows the angle flags as they are now, which other views may
-    // have changed since the report was built.
-    SetReportAngleLabels();
+    // The units row follows the angle flags as the host's record holds them now, which
+    // other views may have changed since the report was built.
+    Units = data.UnitLabels;
     FillHeadingGrid();
     for (int q = 0; q < ResultQuantityCount; ++q)
         HeadingBoxes[static_cast<std::size_t>(q)]->setChecked(RptWorkOrder[static_cast<std::size_t>(q)] > 0);
@@ -189,8 +190,8 @@ void TRptCtlForm::InitDialog() {
     Initialising = false;
 }
 
-void TRptCtlForm::FillLists() {
-    FillIncrementList(ComboBox1, ReportIncrement);
+void TRptCtlForm::FillLists(const TResultData& data) {
+    FillIncrementList(data, ComboBox1, ReportIncrement);
 
     const int wanted = ReportMaxIncrements >= 502 ? AllIncrements : ReportMaxIncrements;
     int index = -1;
@@ -205,9 +206,9 @@ void TRptCtlForm::FillLists() {
 
 void TRptCtlForm::SetUpSpan() {
     // The span control runs over the windows of the chosen maximum that fit the scale.
-    const int scaleMax = RangeScaleMax[static_cast<std::size_t>(RangeScale)];
+    const int scaleMax = RangeScaleMax[static_cast<std::size_t>(Scale)];
     const int increment = ComboBox1->currentIndex() + 1;
-    RptDlgStep = RangeStepTable[static_cast<std::size_t>(RangeScale)][static_cast<std::size_t>(increment)];
+    RptDlgStep = RangeStepTable[static_cast<std::size_t>(Scale)][static_cast<std::size_t>(increment)];
     RptDlgIntervals = RptDlgStep > 0 ? scaleMax / RptDlgStep : 0;
     const QSignalBlocker block(ScrollBar1);
     if (ReportMaxIncrements < RptDlgIntervals) {
@@ -230,7 +231,7 @@ void TRptCtlForm::ShowSpan() {
         Panel3->setText(QString::number(ReportMaxIncrements * RptDlgStep + position * RptDlgStep));
     } else {
         Panel2->setText("0");
-        Panel3->setText(QString::number(RangeScaleMax[static_cast<std::size_t>(RangeScale)]));
+        Panel3->setText(QString::number(RangeScaleMax[static_cast<std::size_t>(Scale)]));
     }
 }
 
@@ -239,7 +240,7 @@ void TRptCtlForm::FillHeadingGrid() {
     int c = 0;
     for (int q : ReportColumnOrder(RptWorkOrder)) {
         StringGrid1->SetCell(c, 0, FromAnsi(ReportHeadingNames[static_cast<std::size_t>(q)].str()));
-        StringGrid1->SetCell(c, 1, FromAnsi(ReportUnitLabels[static_cast<std::size_t>(q)].str()));
+        StringGrid1->SetCell(c, 1, FromAnsi(Units[static_cast<std::size_t>(q)].str()));
         StringGrid1->SetCell(c, 2, QString::number(q));
         RptWorkOrder[static_cast<std::size_t>(q)] = ++c;
     }
@@ -257,7 +258,12 @@ void TRptCtlForm::AddHeading(int quantity) {
 
 void TRptCtlForm::SetAngleFlag(int quantity, bool on) {
     if (bool* flag = AngleFlagOf(quantity)) *flag = on;
+    SetUnitLabel(quantity);
+}
+
+void TRptCtlForm::SetUnitLabel(int quantity) {
     SetReportAngleLabel(quantity);
+    Units[static_cast<std::size_t>(quantity)] = ReportAngleLabel(quantity);
 }
 
 void TRptCtlForm::HeadingBoxClick(int quantity) {
@@ -266,7 +272,7 @@ void TRptCtlForm::HeadingBoxClick(int quantity) {
         AddHeading(quantity);
         if (QCheckBox* box = AngleBox(quantity)) {
             box->setChecked(*AngleFlagOf(quantity));
-            SetReportAngleLabel(quantity);
+            SetUnitLabel(quantity);
         }
     } else {
         RptWorkOrder[static_cast<std::size_t>(quantity)] = 0;

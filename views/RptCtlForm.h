@@ -23,8 +23,9 @@ class TRptCtlForm : public QDialog {
   public:
     explicit TRptCtlForm(QWidget* parent = nullptr);
 
-    // Fills the dialog from the report's settings; run before showing it.
-    void InitDialog();
+    // Fills the dialog from the report's settings and the record the report shows (its
+    // range scale and units row); run before showing it.
+    void InitDialog(const TResultData& data);
 
     // The working column positions per quantity (0 = not shown).
     const std::array<int, ResultQuantityCount>& WorkOrder() const { return RptWorkOrder; }
@@ -60,7 +61,7 @@ class TRptCtlForm : public QDialog {
     void AngleBoxClick(int quantity);
     void StringGrid1ColumnMoved();
 
-    void FillLists();
+    void FillLists(const TResultData& data);
     void SetUpSpan();
     void ShowSpan();
     void FillHeadingGrid();
@@ -69,9 +70,13 @@ class TRptCtlForm : public QDialog {
     void ReadColumnOrder();
     QCheckBox* AngleBox(int quantity) const;
     void SetAngleFlag(int quantity, bool on);
+    // The units row of a deflection after its angle flag changed, here and program-wide.
+    void SetUnitLabel(int quantity);
     void EnableApply();
 
     std::array<int, ResultQuantityCount> RptWorkOrder{};
+    int Scale = 0; // the report's range scale
+    std::array<ShortString<6>, ResultQuantityCount> Units{}; // the units row as the dialog shows it
     int RptDlgStep = 0;
     int RptDlgIntervals = 0;
     bool RptDlgReady = false;

@@ -48,7 +48,7 @@ void TTraceTabForm::LayOutForm() {
     ControlsBtn = bar.ControlsBtn;
     PrintBtn = bar.PrintBtn;
     FileBtn = bar.FileBtn;
-    connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
+    connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(ViewHost().ResultRecord()); });
 
     auto* form = new QVBoxLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +72,8 @@ void TTraceTabForm::PlaceWindow(QSize minimum) {
 }
 
 void TTraceTabForm::ShowRememberedTrace() {
-    ShownTrace = TraceIsActive(rememberedTrace_) ? rememberedTrace_ : FirstActiveTrace();
+    const TResultData data = ViewHost().ResultRecord();
+    ShownTrace = data.Open(rememberedTrace_) ? rememberedTrace_ : FirstActiveTrace(data);
     if (ShownTrace == 0) {
         CloseView();
         return;
@@ -81,42 +82,40 @@ void TTraceTabForm::ShowRememberedTrace() {
     bool& refreshed = TabMaps().Refreshed;
     refreshed = false;
     if (ResultsStale) ViewHost().RecalcTraces();
-    if (!refreshed) UpdateTabs();
+    if (!refreshed) UpdateTabs(ViewHost().ResultRecord());
     open_ = true;
 }
 
-void TTraceTabForm::RefreshView(const TResultData& data) {
-    const THandedResults handed(*this, data);
-    UpdateTabs();
-}
+void TTraceTabForm::RefreshView(const TResultData& data) { UpdateTabs(data); }
 
 void TTraceTabForm::TracesChanged() {
     open_ = false;
-    ShownTrace = FirstActiveTrace();
+    const TResultData data = ViewHost().ResultRecord();
+    ShownTrace = FirstActiveTrace(data);
     if (ShownTrace == 0) {
         CloseView();
         return;
     }
-    UpdateTabs();
+    UpdateTabs(data);
     open_ = true;
 }
 
-void TTraceTabForm::UpdateTabs() {
+void TTraceTabForm::UpdateTabs(const TResultData& data) {
     const TTraceTabMaps maps = TabMaps();
     maps.Refreshed = true;
-    BuildTraceTabs(TabSet1, maps.TabTrace, maps.TraceTab, ShownTrace);
-    TabSet1Click();
+    BuildTraceTabs(data, TabSet1, maps.TabTrace, maps.TraceTab, ShownTrace);
+    TabSet1Click(data);
 }
 
-void TTraceTabForm::TabSet1Click() {
-    if (!TraceIsActive(ShownTrace)) return;
+void TTraceTabForm::TabSet1Click(const TResultData& data) {
+    if (!data.Open(ShownTrace)) return;
     const int tab = TabSet1->currentIndex();
     if (tab < 0) return;
     ShownTrace = TabMaps().TabTrace[static_cast<std::size_t>(tab)];
     rememberedTrace_ = ShownTrace;
     setWindowTitle(QString(captionOpening_) + QString::number(ShownTrace) + ":  " +
-                   FromAnsi(TraceInputs[static_cast<std::size_t>(ShownTrace)][tf::TraceName].str()));
-    FillGrid();
+                   FromAnsi(data.Input(ShownTrace, tf::TraceName).str()));
+    FillGrid(data);
 }
 
 void TTraceTabForm::ColorForm(TColor windowColor) {
@@ -139,7 +138,7 @@ void TTraceTabForm::RunControls(QDialog& dialog, const char* caption, const std:
     ErrorCode = 0;
     init();
     // Apply accepts the dialog; Cancel rejects it (and sets ErrorCode for other readers).
-    if (ShowModal(dialog) == QDialog::Accepted) FillGrid();
+    if (ShowModal(dialog) == QDialog::Accepted) FillGrid(ViewHost().ResultRecord());
 }
 
 void TTraceTabForm::resizeEvent(QResizeEvent* event) {

@@ -27,14 +27,17 @@ class TTraceTabForm : public TViewForm {
     void RefreshView(const TResultData& data) override;
     // A trace window closed: the first open trace is shown, or the view closes when none is.
     void TracesChanged() override;
-    // Rebuilds the tabs and, through the selected tab, the caption and the grid.
-    void UpdateTabs();
+    // Rebuilds the tabs and, through the selected tab, the caption and the grid, from the
+    // record (by default the host's record in force).
+    void UpdateTabs(const TResultData& data);
+    void UpdateTabs() { UpdateTabs(ViewHost().ResultRecord()); }
     // The selected tab's trace becomes the shown and the remembered trace; the caption
     // names it and the grid is rebuilt for it.
-    void TabSet1Click();
+    void TabSet1Click(const TResultData& data);
     // Rebuilds the grid for the shown trace, from the record RefreshView hands the view or,
-    // between runs, from the host's record in force (TakeResults).
-    virtual void FillGrid() = 0;
+    // between runs, from the host's record in force; the view keeps the record it drew.
+    virtual void FillGrid(const TResultData& data) = 0;
+    void FillGrid() { FillGrid(ViewHost().ResultRecord()); }
     // The view's activation: recalculates stale results, or rebuilds a grid that other
     // views made out of date.
     virtual void FormActivate() = 0;

@@ -11,14 +11,10 @@
 #include <QTabBar>
 #include <QToolButton>
 
-int FirstActiveTrace() {
+int FirstActiveTrace(const TResultData& data) {
     for (int t = 1; t <= 3; ++t)
-        if (TraceActive[static_cast<std::size_t>(t)]) return t;
+        if (data.Open(t)) return t;
     return 0;
-}
-
-bool TraceIsActive(int trace) {
-    return trace >= 1 && trace <= 3 && TraceActive[static_cast<std::size_t>(trace)];
 }
 
 QTabBar* NewTraceTabSet(QWidget* parent) {
@@ -49,15 +45,15 @@ TViewBottomBar NewViewBottomBar(QWidget* form) {
     return bar;
 }
 
-void BuildTraceTabs(QTabBar* tabs, std::array<int, 3>& tabTrace, std::array<int, 4>& traceTab,
-                    int shownTrace) {
+void BuildTraceTabs(const TResultData& data, QTabBar* tabs, std::array<int, 3>& tabTrace,
+                    std::array<int, 4>& traceTab, int shownTrace) {
     const QSignalBlocker block(tabs);
     while (tabs->count() > 0)
         tabs->removeTab(0);
     tabTrace.fill(0);
     traceTab.fill(-1);
     for (int t = 1; t <= 3; ++t) {
-        if (!TraceIsActive(t)) continue;
+        if (!data.Open(t)) continue;
         const int tab = tabs->addTab(QString("Trace %1").arg(t));
         tabTrace[static_cast<std::size_t>(tab)] = t;
         traceTab[static_cast<std::size_t>(t)] = tab;
@@ -73,14 +69,14 @@ void ColorTraceTabs(QTabBar* tabs, const QColor& window, const QColor& edit, int
                             .arg(window.name(), edit.name(), QString::number(sidePadding)));
 }
 
-void FillIncrementList(QComboBox* list, int& increment) {
-    const int count = LastRangeColumn(RangeScale);
-    const char* unit = RangeInMeters ? " Meters" : " Yards";
+void FillIncrementList(const TResultData& data, QComboBox* list, int& increment) {
+    const int count = LastRangeColumn(data.Scale);
+    const char* unit = data.MetricRange ? " Meters" : " Yards";
     const QSignalBlocker block(list);
     list->clear();
     for (int k = 1; k <= count; ++k)
         list->addItem(QString::number(
-                          RangeStepTable[static_cast<std::size_t>(RangeScale)][static_cast<std::size_t>(k)]) +
+                          RangeStepTable[static_cast<std::size_t>(data.Scale)][static_cast<std::size_t>(k)]) +
                       unit);
     if (increment < 1 || increment > count) increment = count;
     list->setCurrentIndex(increment - 1);

@@ -37,10 +37,6 @@ namespace {
 
 constexpr THelpContext HelpContextDragTool = 145_help;
 
-bool AnyTraceOpen() {
-    return TraceActive[1] || TraceActive[2] || TraceActive[3];
-}
-
 QCheckBox* NewBox(QWidget* parent, const char* name, const char* caption) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
@@ -56,10 +52,10 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, Qt::
 
 } // namespace
 
-std::string TraceNameText(int t) {
+std::string TraceNameText(const TResultData& data, int t) {
     if (const TTraceWindow* window = TraceForms[static_cast<std::size_t>(t)])
         return window->FieldText(fn::TraceName);
-    return TraceInputs[static_cast<std::size_t>(t)][tf::TraceName].str();
+    return data.Input(t, tf::TraceName).str();
 }
 
 TfrmDragTool::TfrmDragTool(TViewHost& host, QWidget* parent)
@@ -240,7 +236,7 @@ void TfrmDragTool::OptionMenuOpening() { UseGraphDisplaysColors1->setChecked(Dra
 // ---- Entry points ---------------------------------------------------------------------------
 
 void TfrmDragTool::TracesChanged() {
-    if (!AnyTraceOpen()) {
+    if (!ViewHost().ResultRecord().AnyOpen()) {
         CloseView();
         return;
     }
@@ -295,12 +291,12 @@ void TfrmDragTool::FormActivate() {
     RecalcStaleResults(ViewHost(), DragToolOpen);
     RefreshSuspended = false;
     BoxesUpdating = true;
-    const TResultData& results = TakeResults();
+    const TResultData& results = Keep(ViewHost().ResultRecord());
     for (int t = 1; t <= 3; ++t) {
         TDragTraceData& d = Data[t];
         QCheckBox* box = cbTraceActive[t];
         d.AltitudeDensity = 1.0;
-        if (!TraceActive[t]) {
+        if (!results.Open(t)) {
             box->setChecked(false);
             box->setEnabled(false);
             box->setText(QString("Trace %1:").arg(t));
@@ -308,7 +304,7 @@ void TfrmDragTool::FormActivate() {
         }
         box->setChecked(ShowTrace[t]);
         box->setEnabled(true);
-        box->setText(QString("Trace %1:  ").arg(t) + FromAnsi(TraceNameText(t)));
+        box->setText(QString("Trace %1:  ").arg(t) + FromAnsi(TraceNameText(results, t)));
         BuildDragTable(d, t);
         if (d.TableOK) {
             SetAltitudeDensity(d, t);
@@ -319,7 +315,7 @@ void TfrmDragTool::FormActivate() {
             box->setEnabled(false);
             box->setText(
                 "Drag Table Failed to Load: " +
-                FromAnsi(LeftText(TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str(), 47)));
+                FromAnsi(LeftText(results.Input(t, tf::DragTableName).str(), 47)));
         }
     }
     PageUpdating = false;
@@ -331,7 +327,8 @@ void TfrmDragTool::FormActivate() {
 void TfrmDragTool::ApplySettings() {
     const TDragToolSettings& s = DragToolSettings;
     if (QMdiSubWindow* window = Window()) SetBounds(window, s.Bounds);
-    if (!AnyTraceOpen()) {
+    const TResultData& data = Keep(ViewHost().ResultRecord());
+    if (!data.AnyOpen()) {
         CloseView();
         return;
     }
@@ -374,7 +371,7 @@ void TfrmDragTool::ApplySettings() {
     {
         const TSetting boxes(BoxesUpdating);
         for (int t = 1; t <= 3; ++t) {
-            ShowTrace[t] = TraceActive[t] && s.TraceActive[t];
+            ShowTrace[t] = Results().TraceOpen[t] && s.TraceActive[t];
             cbTraceActive[t]->setChecked(ShowTrace[t]);
         }
     }

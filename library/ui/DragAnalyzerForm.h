@@ -61,7 +61,9 @@ class TfrmDragTool : public TChartView {
     // ---- Plot and velocity range ----
     // Rebuilds every trace's table, bands, air, wind and curve and plots them (not while
     // the first activation's recalculation runs).
-    void RebuildCurves();
+    // From the record, which the view keeps (by default the host's record in force).
+    void RebuildCurves(const TResultData& data);
+    void RebuildCurves() { RebuildCurves(ViewHost().ResultRecord()); }
     void PlotChart();
     int GetMaxVelocity() const;
     int GetMinVelocity() const;
@@ -144,8 +146,8 @@ class TfrmDragTool : public TChartView {
     void PrintInputs(TBaseReport& report);
 };
 
-// The text of trace t's name edit.
-std::string TraceNameText(int t);
+// The text of trace t's name edit; the record's name when the trace has no window.
+std::string TraceNameText(const TResultData& data, int t);
 
 // Creates the view; app/ registers it with the main window's Tools menu.
 TViewFactory DragAnalyzerViewFactory();

@@ -28,12 +28,12 @@ int Round(double x) { return RoundToInt(x); }
 } // namespace
 
 bool TfrmDragTool::TraceShown(int t) const {
-    return TraceActive[static_cast<std::size_t>(t)] && ShowTrace[t];
+    return Results().Open(t) && ShowTrace[t];
 }
 
 double TfrmDragTool::VelocityX(double f) const {
     if (cbMach->isChecked()) return f / MetroSoundSpeed;
-    return MetricUnits ? f * MeterPerFootDbl : f;
+    return Results().Metric ? f * MeterPerFootDbl : f;
 }
 
 void TfrmDragTool::ShowInfo() {
@@ -55,7 +55,7 @@ void TfrmDragTool::ApplyAxes() {
     Chart1->SetLegendVisible(cbChartLegend->isChecked());
     Chart1->SetGridVisible(TChartAxis::Left, cbChartGrid->isChecked());
     Chart1->SetGridVisible(TChartAxis::Bottom, cbChartGrid->isChecked());
-    QString bottom = MetricUnits ? "Ground Velocity M/S" : "Ground Velocity F/S";
+    QString bottom = Results().Metric ? "Ground Velocity M/S" : "Ground Velocity F/S";
     if (cbMach->isChecked()) bottom = "Ground Velocity as Metro Std. Mach Number";
     Chart1->SetAxisTitle(TChartAxis::Bottom, bottom);
     Chart1->SetAxisTitle(TChartAxis::Left, "Drag in G's");
@@ -79,7 +79,7 @@ void TfrmDragTool::AddTraceSeries(int t, int minVelocity, int maxVelocity, float
     s.Legend = Chart1->AddSeries();
     s.Legend->SetWidth(5);
     s.Legend->SetColor(TraceColor[t]);
-    s.Legend->SetTitle(cbUseTraceName->isChecked() ? FromAnsi(TrimBlanks(TraceNameText(t))) + "  "
+    s.Legend->SetTitle(cbUseTraceName->isChecked() ? FromAnsi(TrimBlanks(TraceNameText(Results(), t))) + "  "
                                                    : QString("Trace %1  ").arg(t));
     const TDragTraceData& d = Data[t];
     QList<QPointF> points;
@@ -134,14 +134,11 @@ void TfrmDragTool::PlotChart() {
     Chart1->Refresh();
 }
 
-void TfrmDragTool::RefreshView(const TResultData& data) {
-    const THandedResults handed(*this, data);
-    RebuildCurves();
-}
+void TfrmDragTool::RefreshView(const TResultData& data) { RebuildCurves(data); }
 
-void TfrmDragTool::RebuildCurves() {
+void TfrmDragTool::RebuildCurves(const TResultData& handed) {
     if (!DragToolOpen || RefreshSuspended) return;
-    const TResultData& results = TakeResults();
+    const TResultData& results = Keep(handed);
     TrackUpdating = true;
     const int maxVelocity = GetMaxVelocity(), minVelocity = GetMinVelocity();
     FreeSeries();

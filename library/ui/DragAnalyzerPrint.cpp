@@ -153,7 +153,7 @@ void TfrmDragTool::PrintInputs(TBaseReport& report) {
 
     std::string sizing = "Temperature:   Edit10   Lab 25";
     for (const TColumn& c : columns) {
-        const std::string name = "Name:  " + TraceNameText(c.Trace);
+        const std::string name = "Name:  " + TraceNameText(Results(), c.Trace);
         if (report.TextWidth(name) > report.TextWidth(sizing)) sizing = name;
     }
     int size = 12;
@@ -217,7 +217,7 @@ void TfrmDragTool::PrintInputs(TBaseReport& report) {
     };
     auto fixed = [](const std::string& text) { return [text](int) { return text; }; };
     const TRowText rows[] = {
-        {[](int t) { return TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str() + " BC:  "; },
+        {[this](int t) { return Results().Input(t, tf::DragTableName).str() + " BC:  "; },
          fn::BC, [](int t) { return MultiBCMark(t); }},
         {fixed("Muzzle Vel:  "), fn::MuzzleVel, fixed(LblVelocity.str())},
         {fixed("Sight Adj:  "), fn::SightAdj, fixed(SightUnitSymbol.str())},

@@ -44,7 +44,7 @@ TEST_F(ResultDataTest, StepOfTheScaleAndRangeUnitInFeet) {
         RangeScale = c.scale;
         RangeInMeters = c.meters;
         BuildResultData();
-        EXPECT_EQ(ResultData.RangeScale, c.scale);
+        EXPECT_EQ(ResultData.Scale, c.scale);
         EXPECT_EQ(ResultData.StepUnits, c.units) << c.scale;
         EXPECT_DOUBLE_EQ(ResultData.StepFeet, c.feet) << c.scale;
         EXPECT_EQ(ResultData.RangeLabel, c.meters ? "Meters" : "Yards");
@@ -81,7 +81,7 @@ TEST_F(ResultDataTest, DisplaySettingsFollowChangesBetweenRuns) {
     EXPECT_EQ(now.SightUnitFactor, SightUnitFactor);
     EXPECT_EQ(now.UnitLabels[rqZeroAdj].str(), "MRad");
     EXPECT_EQ(now.StepUnits, 1);
-    EXPECT_EQ(now.RangeScale, 5);
+    EXPECT_EQ(now.Scale, 5);
 }
 
 TEST_F(ResultDataTest, TheUnitsRowOfADeflectionFollowsTheRecordsAngleFlag) {

@@ -295,6 +295,8 @@ TEST_F(DragData, SlopeDensityFactor) {
     RangeStepCount = 2000;
     for (int k = 0; k <= 2000; ++k)
         ResultVelocity[1][static_cast<std::size_t>(k)] = 3000 - k;
+    TResultData run; // the record of that run
+    TakeResultRows(run);
     TraceMuzzleVel[1] = 3000;
     TraceAltitude[1] = 1000;
     d.TableOK = true;
@@ -303,15 +305,15 @@ TEST_F(DragData, SlopeDensityFactor) {
     // A level range (under a degree) never changes the air.
     TraceSlope[1] = 0.9;
     for (double v : {2900.0, 1500.0, 1100.5})
-        EXPECT_EQ(SlopeDensityFactor(d, 1, v, TResultData{}), 1.0) << v;
+        EXPECT_EQ(SlopeDensityFactor(d, 1, v, run), 1.0) << v;
     TraceSlope[1] = 30;
     // 2500 f/s is reached 500 ft out, 250 ft higher.
-    EXPECT_NEAR(SlopeDensityFactor(d, 1, 2500, TResultData{}), StdDensityAt(1250) / StdDensityAt(1000), 1e-9);
-    EXPECT_NEAR(SlopeDensityFactor(d, 1, 2499.5, TResultData{}), StdDensityAt(1000 + 500.5 / 2) / StdDensityAt(1000), 1e-9);
+    EXPECT_NEAR(SlopeDensityFactor(d, 1, 2500, run), StdDensityAt(1250) / StdDensityAt(1000), 1e-9);
+    EXPECT_NEAR(SlopeDensityFactor(d, 1, 2499.5, run), StdDensityAt(1000 + 500.5 / 2) / StdDensityAt(1000), 1e-9);
     // Faster than the muzzle, at the muzzle, or never reached: 1.
-    EXPECT_EQ(SlopeDensityFactor(d, 1, 3100, TResultData{}), 1.0);
-    EXPECT_EQ(SlopeDensityFactor(d, 1, 3000, TResultData{}), 1.0);
-    EXPECT_EQ(SlopeDensityFactor(d, 1, 500, TResultData{}), 1.0);
+    EXPECT_EQ(SlopeDensityFactor(d, 1, 3100, run), 1.0);
+    EXPECT_EQ(SlopeDensityFactor(d, 1, 3000, run), 1.0);
+    EXPECT_EQ(SlopeDensityFactor(d, 1, 500, run), 1.0);
     // Metric: the altitude is taken in feet.
     MetricUnits = true;
     TraceAltitude[1] = 1000;

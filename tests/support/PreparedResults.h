@@ -1,7 +1,7 @@
 #pragma once
-// A results record over arrays of the test's own, not the engine's: a view drawing from it
-// shows these values only if it reads the record it was handed. Every row is filled by
-// rule, so a test knows what any cell must show.
+// A results record of the test's own rows, not the engine's: a view drawing from it shows
+// these values only if it reads the record it was handed. Every row is filled by rule, so
+// a test knows what any cell must show.
 #include "core/ResultData.h"
 
 #include <memory>
@@ -12,19 +12,25 @@ public:
     // path 1.0472 * s / 100 inches (1 MOA at every range of a 1-yard step); zero
     // adjustment 2 + s / 100 MOA against a sight adjustment of 2 MOA; the other quantities
     // 100 * t + s. The record: scale 4 (500 yards in 1-yard steps), English units, every
-    // deflection shown as a length, the sight-adjust unit MOA.
-    TPreparedResults() : rows_(std::make_unique<TRows>()) {
-        for (int q = 0; q < ResultQuantityCount; ++q) {
-            TTraceResultArray& a = (*rows_)[static_cast<std::size_t>(q)];
-            for (std::size_t t = 0; t < a.size(); ++t)
-                for (std::size_t s = 0; s < ResultStepCount; ++s) a[t][s] = Rule(q, static_cast<int>(t), static_cast<int>(s));
-            record.Columns[static_cast<std::size_t>(q)] = &a;
+    // deflection shown as a length, the sight-adjust unit MOA, trace 1 open in Sight Adj
+    // mode.
+    TPreparedResults() {
+        for (std::size_t t = 0; t < record.Rows.size(); ++t) {
+            auto rows = std::make_shared<TSlotResults>();
+            for (int q = 0; q < ResultQuantityCount; ++q)
+                for (std::size_t s = 0; s < ResultStepCount; ++s)
+                    (*rows)[static_cast<std::size_t>(q)][s] = Rule(q, static_cast<int>(t), static_cast<int>(s));
+            record.Rows[t] = std::move(rows);
         }
-        record.RangeScale = 4;
+        record.Scale = 4;
+        record.ScaleMax = 500;
+        record.RowCount = 500;
         record.StepFeet = 3;
         record.StepUnits = 1;
         record.SightAdj.fill(2);
         record.UnitLabels = {"Inches", "Inches", "Ft-LB", "Lb-Sec", "Inches", "Sec.", "F/S", "Inches", "MOA"};
+        record.TraceOpen[1] = true;
+        record.FindModes[1] = fmSightAdj;
         record.Generation = 100;
     }
 
@@ -44,10 +50,12 @@ public:
         d.UnitLabels[static_cast<std::size_t>(quantity)] = "MOA";
         return d;
     }
+    // A trace's rows as the engine leaves them in a slot (the classic graph's own
+    // computation of the scratch slot).
+    void LeaveRowsInEngineSlot(int slot) const {
+        for (int q = 0; q < ResultQuantityCount; ++q)
+            (*QuantityInfo(q).Column)[static_cast<std::size_t>(slot)] = record.Row(q, slot);
+    }
 
     TResultData record;
-
-private:
-    using TRows = std::array<TTraceResultArray, ResultQuantityCount>;
-    std::unique_ptr<TRows> rows_;
 };

@@ -16,18 +16,17 @@ class ExamineTable : public ::testing::Test {
     void TearDown() override { MOAPath = MOAWindDrift = false; }
     // One value at column 1 (engine step 100 on the 500-yard scale, increment 100 yards).
     std::string Text(int quantity, double value) {
-        row = std::make_unique<TTraceResultArray>();
-        (*row)[1][100] = value;
+        auto rows = std::make_shared<TSlotResults>();
+        for (auto& row : *rows)
+            row[100] = value;
         TResultData data;
-        for (auto& column : data.Columns)
-            column = row.get();
+        data.Rows[1] = std::move(rows);
         data.Angle[rqPath] = MOAPath;
         data.Angle[rqWindDrift] = MOAWindDrift;
         const TExamineColumns cols = ExamineColumnsOf(4, 6);
         EXPECT_EQ(cols.stepsPerColumn, 100);
         return ExamineCellText(data, cols, quantity, 1, 1);
     }
-    std::unique_ptr<TTraceResultArray> row;
 };
 
 TEST_F(ExamineTable, DecimalsAndBounds) {

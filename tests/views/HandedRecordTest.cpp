@@ -149,8 +149,8 @@ TEST_F(HandedRecordTest, AGridViewDrawsAgainAtActivationOnlyForAnotherRecord) {
 }
 
 TEST_F(HandedRecordTest, TheClassicGraphPlotsTheScratchRowsOfTheHandedRecord) {
-    // No engine run: the scratch slot's rows are the prepared ones.
-    SetScratchCompute([](int) {});
+    // No engine run: the graph's own computation leaves the prepared rows in the scratch slot.
+    SetScratchCompute([this](int) { prepared.LeaveRowsInEngineSlot(4); });
     GraphType = gtVelocity;
     GraphTraceOn = {false, true, true, true};
     TGraphForm graph(host);

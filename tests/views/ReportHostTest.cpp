@@ -36,6 +36,7 @@ protected:
 TEST_F(ReportHostTest, BuildsAndRecalculatesThroughItsHost) {
     TraceActive[2] = true;
     ResultsStale = 1;
+    host.record = CurrentResultData(); // the host's record shows trace 2 open
     TReportForm report(host);
     report.InitView();
     // Stale results are recalculated by the host; the grid is built inside one busy period.

@@ -114,7 +114,8 @@ TEST_F(ReportTable, CellTexts) {
     Put(ResultZeroAdj, 100, 3.5);
     Put(ResultZeroAdj, 101, 1900.0);
 
-    TResultData lengths;
+    TResultData lengths; // the record of these rows
+    TakeResultRows(lengths);
     lengths.SightAdj[1] = 1.25;
     TResultData angles = lengths;
     angles.Angle[rqCDFC] = angles.Angle[rqDrop] = angles.Angle[rqPath] = angles.Angle[rqWindDrift] = true;
@@ -173,6 +174,7 @@ TEST_F(ReportTable, AnglesInOtherUnitsAndMetricRanges) {
     metric.StepFeet = FeetPerMeter;
     metric.LengthToInches = InchPerCm;
     Put(ResultPath, 100, 10.0);
+    TakeResultRows(metric);
     EXPECT_EQ(ReportCellText(metric, 1, rqPath, 7, 100), "3.44");
     metric.SightUnitFactor = 0.290888; // MRad per MOA
     EXPECT_EQ(ReportCellText(metric, 1, rqPath, 7, 100), "1.00");
@@ -180,6 +182,7 @@ TEST_F(ReportTable, AnglesInOtherUnitsAndMetricRanges) {
     metric.SightAdj[1] = 1.25;
     metric.SightUnitLimit = 1800 * 0.290888;
     Put(ResultZeroAdj, 100, 3.5);
+    TakeResultRows(metric);
     EXPECT_EQ(ReportCellText(metric, 1, rqZeroAdj, 7, 100), "0.65");
 }
 

@@ -163,6 +163,7 @@ TEST_F(ReportViewTest, ActivationRebuildsWhatOtherViewsChanged) {
     EXPECT_EQ(CellAt("Path", 0), "----");
     // Another view changed the traces without a recalculation.
     ResultVelocity[1][100] = 1234.0;
+    TakeResultRows(ResultData); // what a zero step gives the record
     ++ResultData.Generation;
     area->setActiveSubWindow(nullptr);
     area->setActiveSubWindow(report->Window());

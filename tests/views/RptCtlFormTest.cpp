@@ -25,7 +25,7 @@ protected:
     }
     TRptCtlForm& Open() {
         form = std::make_unique<TRptCtlForm>();
-        form->InitDialog();
+        form->InitDialog(CurrentResultData());
         return *form;
     }
     void ChooseMax(const char* item) {
