@@ -47,10 +47,13 @@ TEST(LastValidRow, StopsBeforeTheFirstFailureMark) {
     TResultData data;
     for (const Case& c : marks) {
         for (auto* a : {&ResultTOF, &ResultPath, &ResultDrift, &ResultEnergy, &ResultMomentum}) (*a)[2].fill(1.0);
+        TakeResultRows(data);
         EXPECT_EQ(LastValidRow(data, 2, 100), 100);
         (*c.column)[2][37] = c.mark;
+        TakeResultRows(data);
         EXPECT_EQ(LastValidRow(data, 2, 100), 36);
         (*c.column)[2][0] = c.mark;
+        TakeResultRows(data);
         EXPECT_EQ(LastValidRow(data, 2, 100), -1);
     }
 }
