@@ -110,11 +110,11 @@ void TTravisorForm::DrawDisplay(const TResultData& handed) {
             lblTargetRange->setText(FromAnsi("Target Range:  " + std::to_string(TravisorTargetRange) + " " +
                                              LblRange.str()));
             if (TravisorHiRes) {
-                DrawTarget(TravisorHiResW, TravisorHiResH);
+                DrawTarget(data, TravisorHiResW, TravisorHiResH);
             } else {
                 TravisorFontSize = 7;
                 TravisorPenWidth = 1;
-                DrawTarget(std::max(1, ImageTarget->width()), std::max(1, ImageTarget->height()));
+                DrawTarget(data, std::max(1, ImageTarget->width()), std::max(1, ImageTarget->height()));
                 ImageTarget->setPixmap(QPixmap::fromImage(TargetBitmap));
             }
         }

@@ -113,7 +113,8 @@ public:
     void FreeSeries();
 
     // ---- Target ----
-    void DrawTarget(int w, int h);
+    // Draws the target of the record (the one the view draws from next) at w x h.
+    void DrawTarget(const TResultData& data, int w, int h);
     void DrawRings();
     void DrawStrike(int radiusPosition, int t, double x);
     void DrawLegendArrow(QPainter& painter, int x, int y, const QColor& colour, int side);

@@ -65,7 +65,8 @@ void TTravisorForm::UpDownWindAdjClick() {
 
 // ---- Drawing -------------------------------------------------------------------------------------------
 
-void TTravisorForm::DrawTarget(int w, int h) {
+void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
+    Keep(handed);
     if (TargetBitmap.isNull() || TargetBitmapW != w || TargetBitmapH != h || TargetBitmap.width() != w ||
         TargetBitmap.height() != h) {
         TargetBitmap = QImage(w, h, QImage::Format_RGB32);

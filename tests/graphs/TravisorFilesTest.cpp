@@ -130,7 +130,7 @@ TEST_F(ExploreFiles, PicturesAreSavedAtPrintSizeUnderTheTabsName) {
     };
     for (const Case& c : {Case{715, 475, 2400, 1594}, Case{400, 600, 2400, 2000}}) {
         SCOPED_TRACE(c.w);
-        explore->DrawTarget(c.w, c.h); // the screen's target
+        explore->DrawTarget(CurrentResultData(), c.w, c.h); // the screen's target
         SaveAs(folder.file("target"));
         EXPECT_EQ(title, "Save Target Image To File");
         const QImage target(QString::fromStdString(folder.file("target.bmp")), "BMP");

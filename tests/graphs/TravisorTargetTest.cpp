@@ -43,7 +43,7 @@ protected:
         BuildResultData();
     }
     QImage Draw() {
-        explore->DrawTarget(715, 475);
+        explore->DrawTarget(CurrentResultData(), 715, 475);
         return explore->TargetBitmap;
     }
     // The centre of the pixels in a trace's colour (its dot, with the paths off).
