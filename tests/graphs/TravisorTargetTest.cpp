@@ -142,10 +142,12 @@ TEST_F(ExploreTarget, TheSizeFollowsTheScaleOnceTheSavedSizeIsUsed) {
     Fill(1, [](int i) { return -i / 2.0; }, [](int) { return 2.0; }); // 50.04 in off at 100 yards
     TravisorTargetSizeSaved = 12;
     RangeScale = 5;
+    BuildResultData(); // as the recalculation for the new scale builds it
     Draw();
     EXPECT_EQ(TravisorTargetSize, 12); // the size the window was closed with, once
     EXPECT_EQ(TravisorTargetSizeSaved, -1);
     RangeScale = 4;
+    BuildResultData();
     Draw();
     EXPECT_EQ(TravisorTargetSize, 7); // the first size above 50.04: 75 in
     EXPECT_EQ(explore->EditMagTarget->text(), "75 in");

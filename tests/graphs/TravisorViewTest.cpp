@@ -118,7 +118,8 @@ TEST_F(ExploreView, EachBarWritesTheSlotAndTheWindowTogether) {
     }
     // The zero range beyond the scale's 500 stretched the bar, and the target bar follows.
     RangeScale = 3; // 250
-    explore->RefreshView(CurrentResultData()); // as the recalculation for the new scale hands it
+    BuildResultData(); // as the recalculation for the new scale builds and hands it
+    explore->RefreshView(CurrentResultData());
     Type(1, tf::ZeroRange, "300");
     explore->SelectTrace(1);
     explore->ClampTargetRange();
