@@ -1,7 +1,8 @@
 // The Ammo/Bullet Data view on the shipped library: a click on a result-grid row through
 // to the redrawn record on the screen, alternating between two loads of different
 // calibres (case, bullet and text block drawn anew) and between two bullets (drawing,
-// coin, coefficient table and text). Goal: each within 16 ms (one frame).
+// coin, coefficient table and text), and a search of every record of the mode through to
+// the filled grid and the first record shown. Goal: each within 16 ms (one frame).
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/ViewState.h"
@@ -60,6 +61,25 @@ BENCHMARK(BM_AbDataGridClickToRedrawnLoad)->Unit(benchmark::kMillisecond);
 // A small-calibre bullet and a 6.5 mm bullet with velocity bands, the table shown.
 void BM_AbDataGridClickToRedrawnBullet(benchmark::State& state) { GridClicks(state, 2, 10, 52); }
 BENCHMARK(BM_AbDataGridClickToRedrawnBullet)->Unit(benchmark::kMillisecond);
+
+// "Search/&Display" with every field "*": the scan of the whole file, the grid filled and
+// the first record drawn.
+void SearchAll(benchmark::State& state, int mode) {
+    TAbDataBench bench(mode);
+    if (!bench.view) {
+        state.SkipWithError("the library view did not open with results");
+        return;
+    }
+    for (auto _ : state) {
+        bench.view->SearchDisplayBtnClick();
+        bench.view->Image1->repaint();
+    }
+    state.counters["rows"] = bench.view->SearchGrid->rowCount();
+}
+void BM_AbDataSearchAllLoads(benchmark::State& state) { SearchAll(state, 1); }
+BENCHMARK(BM_AbDataSearchAllLoads)->Unit(benchmark::kMillisecond);
+void BM_AbDataSearchAllBullets(benchmark::State& state) { SearchAll(state, 2); }
+BENCHMARK(BM_AbDataSearchAllBullets)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

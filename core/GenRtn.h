@@ -27,6 +27,18 @@ int StrToIntDef(const std::string& text, int defaultValue);
 std::string FormatFixed(double x, int precision, int decimals);
 std::string FormatAdaptive(float x);
 std::string FormatInRange(double x, int width, int decimals, float minValue, float maxValue);
+// A number as a table cell shows it: the text of FormatInRange, the decimals that text is
+// written with (fewer than asked where the width needs it) and the value of its digits,
+// so that a workbook cell holds what the table shows. No value where the text is "----".
+struct TShownNumber {
+    std::string Text = "----";
+    int Decimals = 0;
+    bool HasValue = false;
+    double Value = 0;
+};
+TShownNumber ShownInRange(double x, int width, int decimals, float minValue, float maxValue);
+// A whole number of a table (a range), shown as it is.
+TShownNumber ShownWhole(int value);
 float RoundToDecimals(int decimals, float x);
 double RoundToPlaces(int n, double x); // exact halves to the even last digit
 

@@ -265,11 +265,23 @@ std::string FormatAdaptive(float value) {
 }
 
 std::string FormatInRange(double x, int width, int decimals, float minValue, float maxValue) {
-    if (x < minValue || x > maxValue) return "----";
+    return ShownInRange(x, width, decimals, minValue, maxValue).Text;
+}
+
+TShownNumber ShownInRange(double x, int width, int decimals, float minValue, float maxValue) {
+    TShownNumber shown;
+    if (x < minValue || x > maxValue) return shown;
     std::string s = FormatFixed(x, 15, decimals);
     while (static_cast<int>(s.size()) > width && decimals > 0) s = FormatFixed(x, 15, --decimals);
-    return static_cast<int>(s.size()) > width ? "----" : s;
+    if (static_cast<int>(s.size()) > width) return shown;
+    // The digits' own value: the number rounded exactly as its text is ("NAN" has none).
+    shown.HasValue = ConvertNumber(s, DecimalSep, shown.Value);
+    shown.Text = std::move(s);
+    shown.Decimals = decimals;
+    return shown;
 }
+
+TShownNumber ShownWhole(int value) { return {std::to_string(value), 0, true, static_cast<double>(value)}; }
 
 float RoundToDecimals(int decimals, float x) { return TextToFloat(FormatFixed(x, 7, decimals), x); }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::array<TQuantityInfo, ResultQuantityCount> Quantities = {{
+const TQuantityInfo Quantities[] = {
     {&ResultCDFC, &MOACDFC, 2, "inches", "cm"},
     {&ResultDrop, &MOADrop, 2, "inches", "cm"},
     {&ResultEnergy, nullptr, 0, "ft-lb", "joules"},
@@ -17,7 +17,12 @@ const std::array<TQuantityInfo, ResultQuantityCount> Quantities = {{
     {&ResultVelocity, nullptr, 0, "f/s", "m/s"},
     {&ResultDrift, &MOAWindDrift, 2, "inches", "cm"},
     {&ResultZeroAdj, nullptr, 2, nullptr, nullptr},
-}};
+};
+static_assert(std::size(Quantities) == ResultQuantityCount);
+
+// The records' per-quantity members, which keep their sizes for the files they are stored in.
+static_assert(std::tuple_size_v<decltype(TViewState::ReportHeadingOrder)> == ResultQuantityCount);
+static_assert(std::tuple_size_v<decltype(TSharedState::ReportUnitLabels)> == ResultQuantityCount);
 
 } // namespace
 

@@ -185,18 +185,7 @@ void TDragTblForm::bbnInfoClick() {
                       TMsgDlgType::mtInformation, mbOK);
 }
 
-void TDragTblForm::bbnOKClick() {
-    Cancelled = false;
-    ChooseSelectedTable();
-}
+void TDragTblForm::bbnOKClick() { ChooseSelectedTable(); }
 
-void TDragTblForm::bbnCancelClick() {
-    Cancelled = true;
-    ErrorCode = 1;
-    QDialog::reject();
-}
-
-// Escape acts as Cancel.
-void TDragTblForm::reject() {
-    bbnCancelClick();
-}
+// Escape acts as Cancel too: both reject the dialog.
+void TDragTblForm::bbnCancelClick() { reject(); }

@@ -28,7 +28,6 @@ class TDragTblForm : public QDialog {
     int InfoIndex() const { return infoIndex_; }
 
     int TraceNumber = 1;
-    bool Cancelled = false;
     // Per grid row (0 the heading): row kind (0 ".dct", 1 failed, 2 ".drg") and registry index.
     std::array<std::pair<int, int>, 411> RowTable{};
 
@@ -37,9 +36,6 @@ class TDragTblForm : public QDialog {
     QPushButton* bbnCancel = nullptr;
     QPushButton* bbnInfo = nullptr;
     QPushButton* bbnOK = nullptr;
-
-  protected:
-    void reject() override;
 
   private:
     int infoIndex_ = -1;

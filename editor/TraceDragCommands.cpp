@@ -84,8 +84,7 @@ void TTraceForm::SpeedButton3Click() {
         SetShowHint(&grid, ShowHints);
         DialogTrace = t;
         grid.FillTableGrid();
-        ShowModal(grid);
-        cancelled = grid.Cancelled || grid.result() != QDialog::Accepted;
+        cancelled = ShowModal(grid) != QDialog::Accepted;
     }
     if (cancelled) {
         rec[tf::DragTableName] = oldName;

@@ -27,7 +27,8 @@ std::string EditText(int trace, int n) {
 
 void TfrmBoresight::PrintTarget() {
     // The preview, the printer and a PDF file, as every print job offers them; the file
-    // carries the job's title and the program as its creator.
+    // carries the job's title and the program as its creator. The destination dialog keeps
+    // the report system's own "Output Options" title, set with the view.
     ReportSystem1.SystemSetups = ssAllowSetup | ssAllowCopies | ssAllowDestPreview | ssAllowDestPrinter |
                                  ssAllowDestFile | ssAllowPrinterSetup;
     ReportSystem1.RulerType = Results().Metric ? TRulerType::rtBothCm : TRulerType::rtBothIn;

@@ -36,8 +36,9 @@ struct TGridColumn {
     int WidthEnglish, WidthMetric;
 };
 // Columns 1..9 by quantity.
-constexpr TGridColumn GridColumns[ResultQuantityCount] = {{105, 100}, {85, 80},   {90, 95},   {115, 125}, {90, 80},
-                                                          {105, 105}, {85, 90}, {115, 115}, {105, 105}};
+constexpr TGridColumn GridColumns[] = {{105, 100}, {85, 80}, {90, 95},   {115, 125}, {90, 80},
+                                       {105, 105}, {85, 90}, {115, 115}, {105, 105}};
+static_assert(std::size(GridColumns) == ResultQuantityCount);
 
 // Finds the rows lo..hi around x in a rising sequence value(0..rows); both the same row
 // when x is one of the values.
@@ -99,7 +100,7 @@ void TfrmGraphPlus::SetCursorAtPixel(int px, int py) {
     bool shown = false;
     for (int t = 1; t <= 3; ++t) shown = shown || (TraceOpen[t] && TraceShown[t]);
     if (shown) DrawCursorLine();
-    else if (Series[4].Exists) Series[4].Series->Clear();
+    else ClearCursorLine();
 
     SetGridUnits();
     StringGrid1->SetColCount(TabSet1->count() + 1);
@@ -135,8 +136,15 @@ void TfrmGraphPlus::DrawCursorLine() {
     GraphPlusSettings.CursorOn = true;
 }
 
+void TfrmGraphPlus::ClearCursorLine() {
+    if (!Series[4].Exists) return;
+    Series[4].Series->Clear();
+    // The chart shows the cleared line only once it is refreshed.
+    Chart1->Refresh();
+}
+
 void TfrmGraphPlus::HideCursor() {
-    if (Series[4].Exists) Series[4].Series->Clear();
+    ClearCursorLine();
     GraphPlusSettings.CursorPixelX = GraphPlusSettings.CursorPixelY = -1;
     GraphPlusSettings.CursorPos = -1.0;
     GraphPlusSettings.CursorOn = false;

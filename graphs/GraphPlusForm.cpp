@@ -120,6 +120,9 @@ void TfrmGraphPlus::BuildLayout() {
     btnCloseDataGrid->setArrowType(Qt::DownArrow);
     cbSightAdjUnits = new QCheckBox(plot);
     cbSightAdjUnits->setObjectName("cbSightAdjUnits");
+    // It sits on the chart in the chart's colour: a button fills itself with the button
+    // colour otherwise, a light patch on a dark chart.
+    cbSightAdjUnits->setBackgroundRole(QPalette::Window);
     cbSightAdjUnits->setAutoFillBackground(true);
     auto* client = new QVBoxLayout(pnlClientBase);
     client->setContentsMargins(0, 0, 0, 0);
@@ -258,7 +261,7 @@ void TfrmGraphPlus::RefreshView(const TResultData& data) {
     Keep(data);
     if (OpenTraceCount(data) != SeriesCount) FreeSeries();
     SetRangeWindow();
-    cbSightAdjUnits->setText(FromAnsi(SightUnitSymbol.str()));
+    ShowSightUnitCaption();
     BuildSeries(Results());
     if (GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
 }
@@ -277,7 +280,7 @@ void TfrmGraphPlus::TracesChanged() {
 }
 
 void TfrmGraphPlus::SightUnitChanged() {
-    cbSightAdjUnits->setText(FromAnsi(SightUnitSymbol.str()));
+    ShowSightUnitCaption();
     cbSightAdjUnits->setToolTip(FromAnsi(DisplayInCaption(GraphPlusSettings.Kind)));
     BuildSeries();
     if (GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
@@ -343,7 +346,7 @@ void TfrmGraphPlus::UpdateControls() {
     const TSetting setting(Updating);
     TabSet1->setCurrentIndex(GraphPlusSettings.Kind);
     SetShowHint(this, ShowHints);
-    cbSightAdjUnits->setText(FromAnsi(SightUnitSymbol.str()));
+    ShowSightUnitCaption();
     cbMachNumberList->setCurrentIndex(std::clamp(GraphPlusSettings.MachIndex, 0, 16));
     for (int t = 1; t <= 3; ++t) TraceShown[t] = GraphPlusSettings.TraceShown[t];
     cbXaxisType->setCurrentIndex(GraphPlusSettings.XAxis == 1 ? 1 : 0);
@@ -498,6 +501,14 @@ bool TfrmGraphPlus::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmGraphPlus::resizeEvent(QResizeEvent* event) {
     TViewForm::resizeEvent(event);
+    PlaceChartButtons();
+}
+
+void TfrmGraphPlus::ShowSightUnitCaption() {
+    if (cbSightAdjUnits->text() == FromAnsi(SightUnitSymbol.str())) return;
+    cbSightAdjUnits->setText(FromAnsi(SightUnitSymbol.str()));
+    // The box is fitted to its new caption at once: a unit of four letters ("CPHM") is
+    // longer than one of three.
     PlaceChartButtons();
 }
 

@@ -76,6 +76,7 @@ public:
     void SetCursorAtPixel(int px, int py);
     int ValueToPixel(double x);
     void DrawCursorLine();
+    void ClearCursorLine();
     void FillGrid(double x);
     void SetGridUnits();
     bool GridUnitsChanged() const;
@@ -174,6 +175,8 @@ private:
     void BuildLayout();
     void BuildOptionMenu();
     void PlaceChartButtons();
+    // The MOA box's caption: the symbol of the sight-adjust unit.
+    void ShowSightUnitCaption();
     void BuildRangeAxis(int rows);
     void BuildTimeAxis(int rows);
     void AddTracePoints(int t, int f, int l, int rows);

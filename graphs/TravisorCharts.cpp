@@ -22,19 +22,28 @@
 
 namespace {
 
-// The chart pages with the result quantity each shows; a deflection's angle flag comes
-// with its quantity.
+struct TKindTitles {
+    const char *English, *Metric, *Chart;
+};
+
+// The chart pages: the one place where a chart kind is mapped to the result quantity it
+// shows, with its titles; a deflection's angle flag comes with its quantity.
 struct TKindInfo {
     const char* Tab;
     int Kind;
     int Quantity;
+    TKindTitles Titles; // the left axis in both unit systems, and the chart
     bool* Angle() const { return AngleFlagOf(Quantity); }
 };
 const TKindInfo Kinds[] = {
-    {"Velocity", ckVelocity, rqVelocity},  {"Energy", ckEnergy, rqEnergy},
-    {"Time of Flight", ckTimeOfFlight, rqTOF}, {"Momentum", ckMomentum, rqMomentum},
-    {"Path", ckPath, rqPath},             {"Wind Drift", ckWindDrift, rqWindDrift},
-    {"C.D.F.C", ckCDFC, rqCDFC},          {"Drop", ckDrop, rqDrop},
+    {"Velocity", ckVelocity, rqVelocity, {"Feet Per Second", "Meters Per Second", "Bullet's Velocity"}},
+    {"Energy", ckEnergy, rqEnergy, {"Foot-Pounds", "Joules", "Bullet's Energy"}},
+    {"Time of Flight", ckTimeOfFlight, rqTOF, {"Seconds", "Seconds", "Bullet's Time of Flight"}},
+    {"Momentum", ckMomentum, rqMomentum, {"Pound F/S", "Kilogram M/S", "Bullet's Momentum"}},
+    {"Path", ckPath, rqPath, {"Inches", "Centimeters", "Bullet's Path"}},
+    {"Wind Drift", ckWindDrift, rqWindDrift, {"Inches", "Centimeters", "Bullet's Wind Drift"}},
+    {"C.D.F.C", ckCDFC, rqCDFC, {"Inches", "Centimeters", "Bullet's Distance from Line of Sight"}},
+    {"Drop", ckDrop, rqDrop, {"Inches", "Centimeters", "Bullet's Drop from Line of Departure"}},
 };
 
 const TKindInfo* KindOfTab(const QString& tab) {
@@ -49,20 +58,10 @@ const TKindInfo* KindInfo(int kind) {
     return nullptr;
 }
 
-struct TKindTitles {
-    const char *English, *Metric, *Chart;
-};
+// A kind outside the table is titled as the momentum.
 TKindTitles TitlesOf(int kind) {
-    switch (kind) {
-    case ckVelocity: return {"Feet Per Second", "Meters Per Second", "Bullet's Velocity"};
-    case ckEnergy: return {"Foot-Pounds", "Joules", "Bullet's Energy"};
-    case ckPath: return {"Inches", "Centimeters", "Bullet's Path"};
-    case ckWindDrift: return {"Inches", "Centimeters", "Bullet's Wind Drift"};
-    case ckCDFC: return {"Inches", "Centimeters", "Bullet's Distance from Line of Sight"};
-    case ckTimeOfFlight: return {"Seconds", "Seconds", "Bullet's Time of Flight"};
-    case ckDrop: return {"Inches", "Centimeters", "Bullet's Drop from Line of Departure"};
-    default: return {"Pound F/S", "Kilogram M/S", "Bullet's Momentum"};
-    }
+    const TKindInfo* info = KindInfo(kind);
+    return (info ? info : KindInfo(ckMomentum))->Titles;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/SpeedButtons.h"
+#include "platform/TextFit.h"
 #include "platform/UpDown.h"
 
 #include <QCheckBox>
@@ -124,7 +125,9 @@ void TTravisorForm::BuildLayout() {
     TabSetDisplay->setShape(QTabBar::RoundedSouth);
     TabSetDisplay->setDrawBase(false);
     TabSetDisplay->setExpanding(false);
-    TabSetDisplay->setUsesScrollButtons(true);
+    // Nine tabs under the graph: with the style's wide padding the last ones would hide
+    // behind scroll arrows at the default size.
+    UseCompactTabs(TabSetDisplay);
     for (const char* caption :
          {"C.D.F.C", "Drop", "Energy", "Momentum", "Path", "Target", "Time of Flight", "Velocity", "Wind Drift"})
         TabSetDisplay->addTab(caption);

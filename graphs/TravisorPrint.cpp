@@ -27,6 +27,7 @@
 namespace {
 
 constexpr const char* PrintFont = "Times New Roman";
+constexpr int SettingsLineSmallest = 7; // points: the settings line shrinks no further
 
 TColor ToColor(const QColor& c) { return QColorToColor(c); }
 
@@ -107,9 +108,13 @@ void TTravisorForm::PrintPage(TBaseReport& report) {
         else
             line += "    " + target + "        Windage Adjustment: " + windage;
         // The line stands on y + 0.2 inch and the rule runs 0.15 inch below it, clear of
-        // the letters' descenders.
+        // the letters' descenders. It keeps within the margins: where it is wider than the
+        // print area, a smaller font (the strike areas make it longest).
+        for (int size = 10; size >= SettingsLineSmallest && report.TextWidth(line) > PrintArea.Width; --size)
+            report.SetFont(PrintFont, size);
         report.SetBaseline(y + 0.2);
         report.PrintCenter(line, PrintArea.CenterX);
+        report.SetFont(PrintFont, 11);
         rule(y + 0.35);
         report.SetYPos(y + 0.8);
     } else {

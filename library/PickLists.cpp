@@ -1,14 +1,11 @@
-// The pick lists' results and a picked calibre's diameter range, kept apart from the list
-// window so that the search can use them and be tested without Qt.
+// A picked calibre's diameter range, kept apart from the list window so that the search
+// can use it and be tested without Qt.
 #include "PickLists.h"
 
 #include "LibraryFiles.h"
 #include "core/Constants.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
-
-ShortString<25> PickedText;
-int PickedCode = 0;
 
 TCalibreDiaRange CalibreDiaRange(int calibreNo, bool metric) {
     TCalibreDiaRange range;

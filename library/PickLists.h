@@ -8,8 +8,10 @@
 
 // The item accepted in a pick list: its text, cut to 25 characters, and its code (a
 // calibre number, or a maker, body, tip or shape code; 0 for "*").
-extern ShortString<25> PickedText;
-extern int PickedCode;
+struct TPickedItem {
+    ShortString<25> Text;
+    int Code = 0;
+};
 
 // The bullet-diameter range of a picked calibre in the display unit: the calibre's
 // bullet diameter from its case record, and the texts the Max and Min diameter fields

@@ -4,15 +4,11 @@
 #include "core/Host.h"
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 #include <QUrl>
-#include <QUuid>
 
 namespace {
 
@@ -34,47 +30,56 @@ QUrl UrlOf(const QString& path) {
     return QUrl();
 }
 
-// How long the desktop's opener may take to say that nothing can open the page. It says
-// so within a fraction of a second; an opener still running after this has started a
-// program that stays in the foreground (a browser) and counts as having opened the page.
-constexpr int OpenerVerdictMs = 3000;
+// How long the desktop may take to name its program for a page. It answers within a few
+// hundredths of a second; one that has not answered by then is not waited for.
+constexpr int HandlerQueryMs = 400;
 
-// The desktop's opener ("xdg-open") with its verdict: Qt's own call only starts it and
-// reports success even when it then finds no browser or no program for the page. It
-// runs detached, so that a browser it starts outlives this program; a small shell
-// around it leaves its exit status in a file. When the verdict comes too late, a
-// ".late" file beside tells the shell to remove the status itself.
+enum class THandler { None, Found, Unknown };
+
+// The desktop's own program for a kind of file or address ("xdg-mime query default").
+THandler DefaultProgramFor(const QString& mimeType) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (tool.isEmpty()) return THandler::None;
+    QProcess query;
+    query.setStandardErrorFile(QProcess::nullDevice());
+    query.start(tool, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished(HandlerQueryMs)) {
+        query.kill();
+        query.waitForFinished();
+        return THandler::Unknown;
+    }
+    return query.readAllStandardOutput().trimmed().isEmpty() ? THandler::None : THandler::Found;
+}
+
+// Whether a program of the desktop would take the page: the browser named by the user
+// ($BROWSER) or by the system (x-www-browser, www-browser) takes web pages and HTML
+// files; otherwise the desktop's program for the page's kind.
+THandler ProgramFor(const QUrl& url) {
+    const QMimeType type = url.isLocalFile() ? QMimeDatabase().mimeTypeForFile(url.toLocalFile())
+                                             : QMimeType();
+    const bool page = !url.isLocalFile() || type.inherits(QStringLiteral("text/html"));
+    if (page && (!qEnvironmentVariableIsEmpty("BROWSER") ||
+                 !QStandardPaths::findExecutable(QStringLiteral("x-www-browser")).isEmpty() ||
+                 !QStandardPaths::findExecutable(QStringLiteral("www-browser")).isEmpty()))
+        return THandler::Found;
+    return DefaultProgramFor(url.isLocalFile() ? type.name() : QStringLiteral("x-scheme-handler/") + url.scheme());
+}
+
+// The desktop's opener ("xdg-open"). Qt's own call only starts it and reports success
+// even when it then finds no program for the page, and the opener itself takes a second
+// or two to say so: the desktop is asked for a program first, so that the user hears at
+// once that nothing can open the page. The opener then runs detached and is not waited
+// for: the program goes on at once, and a browser it starts outlives this program.
 bool DesktopOpen(const QUrl& url) {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) return QDesktopServices::openUrl(url);
-    const QString status = QDir::temp().filePath(QStringLiteral("quillmark-open-") +
-                                                 QUuid::createUuid().toString(QUuid::WithoutBraces));
-    const QString late = status + QStringLiteral(".late");
-    const QString target = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
-    const QStringList args = {QStringLiteral("-c"),
-                              QStringLiteral("\"$0\" \"$1\" >/dev/null 2>&1; echo $? > \"$2.part\"; "
-                                             "mv -f \"$2.part\" \"$2\"; "
-                                             "if [ -e \"$2.late\" ]; then rm -f \"$2\" \"$2.late\"; fi"),
-                              opener, target, status};
-    if (!QProcess::startDetached(QStringLiteral("/bin/sh"), args)) return false;
-    const auto verdict = [&](bool& opened) {
-        QFile file(status);
-        if (!file.open(QIODevice::ReadOnly)) return false;
-        opened = file.readAll().trimmed() == "0";
-        file.close();
-        QFile::remove(status);
-        return true;
-    };
-    bool opened = true;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < OpenerVerdictMs) {
-        if (verdict(opened)) return opened;
-        QThread::msleep(20);
-    }
-    QFile(late).open(QIODevice::WriteOnly);
-    if (verdict(opened)) QFile::remove(late);
-    return opened;
+    if (ProgramFor(url) == THandler::None) return false;
+    QProcess start;
+    start.setProgram(opener);
+    start.setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    start.setStandardOutputFile(QProcess::nullDevice());
+    start.setStandardErrorFile(QProcess::nullDevice());
+    return start.startDetached();
 }
 
 } // namespace

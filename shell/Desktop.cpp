@@ -19,52 +19,16 @@
 
 namespace {
 
-// Where the desktop record keeps a view, its default placement, and how a recorded
-// placement that lies off the frame or is too small is corrected.
-struct TViewDesktop {
-    int RecordIndex;        // entry of ViewWasOpen and ViewWinStates; -1: the view's own settings block
-    TPlacement* Placement;  // the placement record (for the settings-block views, their bounds)
-    bool* OwnOpenAtRestore; // the settings-block views' open flag and state
-    int* OwnWindowState;
-    bool ClientSize;        // Width and Height are those of the contents
-    TPlacement Default;
-    int Margin;
-    TPlacement Corrected;
-};
+const TViewPlacement& DesktopOf(TViewId id) { return ViewRow(id).Desktop; }
 
-const TViewDesktop& DesktopOf(TViewId id) {
-    static const TViewDesktop desktop[ViewCount] = {
-        {0, &AbDataPlacement, nullptr, nullptr, true, {5, 1, 612, 390}, 40, {20, 60, 612, 390}},
-        {1, &ChartPlacement, nullptr, nullptr, false, {10, 30, 470, 292}, 40, {10, 30, 470, 292}},
-        {2, &ExaminePlacement, nullptr, nullptr, false, {20, 180, 580, 205}, 30, {30, 180, 580, 200}},
-        {6, &TravisorPlacement, nullptr, nullptr, false, {5, 1, 620, 525}, 30, {30, 80, 580, 300}},
-        {-1, &GraphPlusSettings.Bounds, &GraphPlusSettings.OpenAtRestore, &GraphPlusSettings.WindowState, false,
-         {15, 30, 600, 500}, 40, {20, 60, 470, 293}},
-        {3, &GraphPlacement, nullptr, nullptr, true, {5, 1, 614, 390}, 40, {20, 60, 614, 390}},
-        {4, &ReportPlacement, nullptr, nullptr, false, {20, 60, 470, 293}, 40, {20, 60, 470, 293}},
-        {-1, &DragToolSettings.Bounds, &DragToolSettings.OpenAtRestore, &DragToolSettings.WindowState, false,
-         {15, 25, 500, 450}, 40, {20, 60, 470, 293}},
-        {-1, &BoresightSettings.Bounds, &BoresightSettings.OpenAtRestore, &BoresightSettings.WindowState, false,
-         {15, 35, 500, 450}, 40, {20, 60, 470, 293}},
-    };
-    return desktop[static_cast<int>(id)];
-}
-
-bool& RecordedOpen(const TViewDesktop& d) {
+bool& RecordedOpen(const TViewPlacement& d) {
     return d.RecordIndex >= 0 ? ViewWasOpen[static_cast<std::size_t>(d.RecordIndex)] : *d.OwnOpenAtRestore;
 }
-int& RecordedState(const TViewDesktop& d) {
+int& RecordedState(const TViewPlacement& d) {
     return d.RecordIndex >= 0 ? ViewWinStates[static_cast<std::size_t>(d.RecordIndex)] : *d.OwnWindowState;
 }
 
 TPlacement TraceDefault(int t) { return {216 * t - 214, 1, 214, 414}; }
-
-constexpr TViewId CloseOrder[] = {TViewId::AmmoData, TViewId::ChartZeroAdj, TViewId::Examine,
-                                  TViewId::Explore,  TViewId::ClassicGraph, TViewId::Report,
-                                  TViewId::DragTool, TViewId::Boresight,    TViewId::GraphPlus};
-constexpr TViewId RestoreOrder[] = {TViewId::AmmoData, TViewId::ClassicGraph, TViewId::Report,
-                                    TViewId::ChartZeroAdj, TViewId::Examine, TViewId::Explore,
-                                    TViewId::DragTool, TViewId::Boresight, TViewId::GraphPlus};
 
 // The available area of the screen that shows the rectangle, or should show it.
 QRect ScreenAreaOf(const TPlacement& bounds) {
@@ -128,7 +92,7 @@ void TMainForm::KeepOnDesktop(QWidget* form) {
 // ---- Closing ----------------------------------------------------------------------------
 
 void TMainForm::RecordClosedViewPlacement(TViewForm* view) {
-    const TViewDesktop& d = DesktopOf(view->ViewId());
+    const TViewPlacement& d = DesktopOf(view->ViewId());
     QMdiSubWindow* window = view->Window();
     // The settings-block views store their bounds with their settings.
     if (d.RecordIndex < 0 || !window || WindowStateCode(window) != 1) return;
@@ -146,8 +110,8 @@ void TMainForm::RecordDesktop(bool closing) {
         MainWindowState = 1;
     }
     const TPlacement main = BoundsOf(this);
-    for (TViewId id : CloseOrder) {
-        const TViewDesktop& d = DesktopOf(id);
+    for (TViewId id : ViewsInOrder(TViewOrder::RecordDesktop)) {
+        const TViewPlacement& d = DesktopOf(id);
         RecordedOpen(d) = false;
         TViewForm* view = View(id);
         if (!view) continue;
@@ -158,7 +122,7 @@ void TMainForm::RecordDesktop(bool closing) {
             // The settings-block views store their own bounds: at the end of the run the
             // drag analyzer and the boresight view do so as they close.
             const bool ownSettings = d.RecordIndex < 0;
-            if (closing && (id == TViewId::DragTool || id == TViewId::Boresight)) view->CloseView();
+            if (closing && ViewRow(id).ClosesAtEnd) view->CloseView();
             else if (ownSettings) view->SaveSettings();
             else *d.Placement = d.ClientSize ? ClientBoundsOf(window) : BoundsOf(window);
             TPlacement& p = *d.Placement;
@@ -167,7 +131,7 @@ void TMainForm::RecordDesktop(bool closing) {
             if (p.Width < 60) p.Width = d.Corrected.Width;
             if (p.Height < 60) p.Height = d.Corrected.Height;
         }
-        if (closing && id == TViewId::Explore) view->ReleaseView();
+        if (closing) view->ReleaseView();
     }
     const int frameExtra = main.Height - mdiArea_->height();
     for (int t = 1; t <= 3; ++t) {
@@ -198,8 +162,8 @@ void TMainForm::RestoreDesktop() {
         OpenTraceWindow(t);
         if (TraceForms[t]) SetWindowStateCode(TraceForms[t]->Window(), TraceNotMinimized[t] != 0 ? 1 : 0);
     }
-    for (TViewId id : RestoreOrder) {
-        const TViewDesktop& d = DesktopOf(id);
+    for (TViewId id : ViewsInOrder(TViewOrder::Restore)) {
+        const TViewPlacement& d = DesktopOf(id);
         if (!RecordedOpen(d)) continue;
         ViewCommand(id);
         if (TViewForm* view = View(id)) SetWindowStateCode(view->Window(), RecordedState(d));
@@ -211,7 +175,7 @@ void TMainForm::RestoreDesktop() {
 // ---- Window defaults ----------------------------------------------------------------------
 
 void TMainForm::PlaceViewAtDefault(TViewId id) {
-    const TViewDesktop& d = DesktopOf(id);
+    const TViewPlacement& d = DesktopOf(id);
     *d.Placement = d.Default;
     TViewForm* view = View(id);
     if (!view) return;
@@ -228,15 +192,13 @@ void TMainForm::PlaceViewAtDefault(TViewId id) {
 }
 
 void TMainForm::DisplayDefaults1Click() {
-    PlaceViewAtDefault(TViewId::AmmoData);
-    PlaceViewAtDefault(TViewId::ClassicGraph);
+    const std::span<const TViewId> order = ViewsInOrder(TViewOrder::Defaults);
+    for (TViewId id : order.first(DefaultsBeforeTraceWindows)) PlaceViewAtDefault(id);
     for (int t = 1; t <= 3; ++t) {
         TraceWinPlacement[t] = TraceDefault(t);
         if (TraceActive[t]) PlaceTraceWindow(t);
     }
-    for (TViewId id : {TViewId::ChartZeroAdj, TViewId::Report, TViewId::Examine, TViewId::Explore,
-                       TViewId::DragTool, TViewId::Boresight, TViewId::GraphPlus})
-        PlaceViewAtDefault(id);
+    for (TViewId id : order.subspan(DefaultsBeforeTraceWindows)) PlaceViewAtDefault(id);
 }
 
 void TMainForm::FrameDefault1Click() {

@@ -14,22 +14,25 @@
 
 #include <QFileDialog>
 #include <QMenu>
+#include <cmath>
 #include <type_traits>
 
 namespace {
 
-// The view whose writers serve an export source.
-bool ViewOfSource(int source, TViewId& id) {
-    switch (source) {
-    case sfChart: id = TViewId::ChartZeroAdj; return true;
-    case sfExamine: id = TViewId::Examine; return true;
-    case sfReport: id = TViewId::Report; return true;
-    default: return false;
-    }
+// A stored text read as a number with the locale's separator, shown with the decimals it
+// is written with, as the printed trace page shows it; 0 in the general form when it is
+// no number.
+TShownNumber NumberOf(const std::string& text) {
+    const std::string t = TrimText(text);
+    TShownNumber number{t, -1, true, 0};
+    double value = TrimTextToFloat(t, std::nan(""));
+    if (std::isnan(value)) return number;
+    number.Value = value;
+    if (t.find_first_of("eE") != std::string::npos) return number; // the exponent form stays general
+    const std::size_t sep = t.find(DecimalSep);
+    number.Decimals = sep == std::string::npos ? 0 : static_cast<int>(t.size() - sep - 1);
+    return number;
 }
-
-// A stored text read as a number with the locale's separator; 0 when it is none.
-double NumberOf(const std::string& text) { return TrimTextToFloat(text, 0); }
 
 } // namespace
 
@@ -46,16 +49,17 @@ void TMainForm::PopupSaveMenu(int source, const QPoint& at) {
     PopupMenuSaveToFileType->popup(at);
 }
 
+TViewForm* TMainForm::SaveSourceView() const {
+    const TViewRow* row = ViewServing(&TViewRow::SaveSource, SaveFileSource);
+    return row ? View(row->Id) : nullptr;
+}
+
 void TMainForm::SavetoExcelfile1Click() {
-    TViewId id;
-    if (!ViewOfSource(SaveFileSource, id)) return;
-    if (TViewForm* view = View(id)) view->SaveToExcel();
+    if (TViewForm* view = SaveSourceView()) view->SaveToExcel();
 }
 
 void TMainForm::Savetotextfile1Click() {
-    TViewId id;
-    if (!ViewOfSource(SaveFileSource, id)) return;
-    if (TViewForm* view = View(id)) view->SaveToTextFile();
+    if (TViewForm* view = SaveSourceView()) view->SaveToTextFile();
 }
 
 std::string TMainForm::AskExcelFileName(const std::string& defaultName) {
@@ -86,7 +90,7 @@ void TMainForm::WriteTraceSheetHeader(TXlsWorkbook& book, int sheetIndex, int sl
         a.SetText(label);
         a.Format.Bold = true;
         TXlsCell& b = sheet.Cell(row, 1);
-        if constexpr (std::is_same_v<decltype(value), double>) b.SetNumber(value);
+        if constexpr (std::is_same_v<decltype(value), TShownNumber>) b.SetNumber(value.Value, value.Decimals);
         else b.SetText(value);
         b.Format.HAlign = align;
         if (!unit.empty()) {

@@ -5,6 +5,7 @@
 // the help hook.
 #include "TraceWindow.h"
 #include "ViewForm.h"
+#include "ViewTable.h"
 #include "WindowBounds.h"
 #include "platform/report/ReportSystem.h"
 #include "tracefiles/MainInit.h"
@@ -28,16 +29,11 @@ extern bool Busy;
 extern std::uint32_t BusyStartTick;
 
 
-// The title-bar buttons of an MDI child: the system menu (with the close box) and
-// minimize only, as most of the program's windows are designed, or maximize as well.
-enum class TTitleButtons { MinimizeOnly, MinimizeMaximize };
-
 // One view as the main window knows it. The menu item is the authority on whether the
 // view is open; the instance is a guarded pointer, empty once the window is gone.
 struct TViewSlot {
     QAction* ViewItem = nullptr;   // View or Tools item: checked while the view is open
     QAction* WindowTwin = nullptr; // Window item: enabled while the view is open
-    bool* OpenFlag = nullptr;      // cleared before creation where the command does so
     TViewFactory Factory;
     TViewPrecheck Precheck;
     QPointer<TViewForm> Instance;
@@ -276,6 +272,8 @@ private:
     void OpenView(TViewId id);
     void RecordClosedViewPlacement(TViewForm* view);
     void PlaceViewAtDefault(TViewId id);
+    // The open view whose writers serve the export the save-type menu was popped up for.
+    TViewForm* SaveSourceView() const;
     std::string BusyCaption() const;
 
     QMdiArea* mdiArea_ = nullptr;

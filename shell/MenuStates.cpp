@@ -31,11 +31,6 @@ const TSightUnitItem SightUnitItems[] = {{"MRad1", SightUnitMRad}, {"MDot1", Sig
 
 const char* const ColorItems[4] = {"Customcolor1", "Desktopcolors1", "N2Desktopcolors1", "N3Desktopcolors1"};
 
-// The views whose hint switch follows the option, by their open flags.
-constexpr TViewId HintViews[] = {TViewId::ChartZeroAdj, TViewId::Examine,  TViewId::Report,
-                                 TViewId::AmmoData,     TViewId::Explore,  TViewId::DragTool,
-                                 TViewId::Boresight,    TViewId::GraphPlus};
-
 QAction* CustomItem(const TMainForm& form, int i) {
     return form.Item(("CustClick" + std::to_string(i)).c_str());
 }
@@ -62,8 +57,9 @@ void TMainForm::UpdateOptionsMenu() {
     Item("Helpfulhints1")->setChecked(ShowHints);
     for (int t = 1; t <= 3; ++t)
         if (TraceActive[t] && TraceForms[t]) SetShowHint(TraceForms[t]->Window(), ShowHints);
-    for (TViewId id : HintViews)
-        if (*Slot(id).OpenFlag && Slot(id).Instance) SetShowHint(Slot(id).Instance->Window(), ShowHints);
+    // The views whose hint switch follows the option, by their open flags.
+    for (TViewId id : ViewsInOrder(TViewOrder::Hints))
+        if (*ViewRow(id).OpenFlag && Slot(id).Instance) SetShowHint(Slot(id).Instance->Window(), ShowHints);
 
     if (MetricUnits) {
         SetCommandEnabled(Item("ScaleMeters"), false);

@@ -86,8 +86,7 @@ void TMainForm::SightUnitChanged() {
     SelectSightUnit();
     for (int t = 1; t <= 3; ++t)
         if (TraceActive[t] && TraceForms[t]) TraceForms[t]->ApplySightUnit();
-    for (TViewId id : {TViewId::Examine, TViewId::Explore, TViewId::ClassicGraph, TViewId::ChartZeroAdj,
-                       TViewId::Report, TViewId::GraphPlus})
+    for (TViewId id : ViewsInOrder(TViewOrder::SightUnit))
         if (TViewForm* view = View(id)) view->SightUnitChanged();
     // Angles are shown in the new unit; a view opened later must not show them in the old one.
     if (!AnyViewOpen()) ResultsStale = 1;

@@ -14,17 +14,9 @@
 #include <QPrinter>
 
 bool ViewOfPrintJob(int kind, TViewId& id) {
-    switch (kind) {
-    case pjAmmoData: id = TViewId::AmmoData; return true;
-    case pjChart: id = TViewId::ChartZeroAdj; return true;
-    case pjExamine: id = TViewId::Examine; return true;
-    case pjTravisor: id = TViewId::Explore; return true;
-    case pjReport: id = TViewId::Report; return true;
-    case pjDragTool: id = TViewId::DragTool; return true;
-    case pjGraphPlus: id = TViewId::GraphPlus; return true;
-    case pjGraph: id = TViewId::ClassicGraph; return true;
-    default: return false;
-    }
+    const TViewRow* row = ViewServing(&TViewRow::PrintJob, kind);
+    if (row) id = row->Id;
+    return row != nullptr;
 }
 
 namespace {

@@ -32,11 +32,6 @@ namespace {
 // The oldest project file that can be loaded.
 constexpr const char* OldestProjectVersion = "6.7.0";
 
-// The order in which loading a project closes the views.
-constexpr TViewId CloseAllOrder[] = {TViewId::AmmoData, TViewId::ChartZeroAdj, TViewId::Examine,
-                                     TViewId::Report,   TViewId::ClassicGraph, TViewId::Explore,
-                                     TViewId::DragTool, TViewId::Boresight,    TViewId::GraphPlus};
-
 // The project dialogs: one filter, case-insensitive, with the default extension.
 void SetUpProjectDialog(QFileDialog& dialog, const std::string& folder) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -190,7 +185,7 @@ void TMainForm::CloseAllWindows() {
         TClosingAll() { ClosingAllWindows = true; }
         ~TClosingAll() { ClosingAllWindows = false; }
     } closing;
-    for (TViewId id : CloseAllOrder)
+    for (TViewId id : ViewsInOrder(TViewOrder::CloseAll))
         if (TViewForm* view = View(id)) view->CloseView();
     for (int t = 1; t <= 3; ++t) {
         if (!TraceActive[t] || !TraceForms[t]) continue;

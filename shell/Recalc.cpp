@@ -20,11 +20,6 @@
 
 namespace {
 
-// The views in the order they redraw after a recalculation.
-constexpr TViewId RefreshOrder[] = {TViewId::Examine,      TViewId::Explore,  TViewId::ChartZeroAdj,
-                                    TViewId::Report,       TViewId::ClassicGraph, TViewId::DragTool,
-                                    TViewId::Boresight,    TViewId::GraphPlus};
-
 // In Find mode "Muzzle Velocity" the engine may move the sight adjustment slightly to
 // make velocity, zero range and adjustment agree; the caller is told with code 12.
 class TSightAdjWatch {
@@ -123,7 +118,7 @@ void TMainForm::RecalcTraces() {
     const bool refresh = overallCode == 0 && greatestKind > 0;
     BuildResultData(refresh);
     if (refresh) {
-        for (TViewId id : RefreshOrder) {
+        for (TViewId id : ViewsInOrder(TViewOrder::Refresh)) {
             if (!ViewIsOpen(id)) continue;
             if (id == TViewId::Explore && RecalcForTravisor) continue;
             if (id == TViewId::ClassicGraph) GraphPointsType = 99; // its plotted points are stale

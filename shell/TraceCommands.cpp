@@ -20,11 +20,6 @@ namespace {
 
 QString TraceItemName(int t, int menu) { return QStringLiteral("Trace%1%2").arg(t).arg(menu); }
 
-// The order in which a closed trace window is reported to the views.
-constexpr TViewId TracesChangedOrder[] = {TViewId::ChartZeroAdj, TViewId::Examine,  TViewId::Report,
-                                          TViewId::ClassicGraph, TViewId::Explore,  TViewId::DragTool,
-                                          TViewId::Boresight,    TViewId::GraphPlus};
-
 } // namespace
 
 void TMainForm::RegisterTraceWindow(TTraceWindowFactory factory) { traceWindowFactory_ = std::move(factory); }
@@ -77,9 +72,9 @@ void TMainForm::TraceWindowClosed(int t) {
     TraceActive[t] = false;
     TraceForms[t] = nullptr;
     SetCommandEnabled(findChild<QAction*>(TraceItemName(t, 2)), false);
-    for (TViewId id : TracesChangedOrder) {
+    for (TViewId id : ViewsInOrder(TViewOrder::TracesChanged)) {
         // A view may close itself on the way, or be rebuilding with its flag down.
-        if (!*Slot(id).OpenFlag) continue;
+        if (!*ViewRow(id).OpenFlag) continue;
         if (TViewForm* view = View(id)) view->TracesChanged();
     }
 }
@@ -106,9 +101,13 @@ void TMainForm::AllTraces1Click() {
 
 QMdiSubWindow* TMainForm::AddMdiChild(QWidget* contents, TTitleButtons buttons) {
     if (QMdiSubWindow* existing = MdiChildOf(contents)) return existing;
-    if (buttons == TTitleButtons::MinimizeMaximize) return mdiArea_->addSubWindow(contents);
-    return mdiArea_->addSubWindow(contents, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* window =
+        buttons == TTitleButtons::MinimizeMaximize
+            ? mdiArea_->addSubWindow(contents)
+            : mdiArea_->addSubWindow(contents, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    KeepBoundedChildNormal(window);
+    return window;
 }
 
 QMdiSubWindow* MdiChildOf(const QWidget* contents) {

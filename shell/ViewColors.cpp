@@ -9,14 +9,6 @@
 #include "core/ViewSettings.h"
 
 
-namespace {
-
-void ApplyColorsIfOpen(TViewId id, bool openFlag) {
-    if (!openFlag) return;
-    if (TViewForm* view = MainForm->View(id)) view->ApplyColors();
-}
-
-} // namespace
 
 void ApplyColorsToViews() {
     if (!MainForm) return;
@@ -25,17 +17,12 @@ void ApplyColorsToViews() {
         if (!TraceActive[t] || !TraceForms[t]) continue;
         TraceForms[t]->ApplyColors();
     }
-    ApplyColorsIfOpen(TViewId::Examine, ExamineOpen);
-    ApplyColorsIfOpen(TViewId::Explore, TravisorOpen);
-    ApplyColorsIfOpen(TViewId::ChartZeroAdj, ChartOpen);
-    ApplyColorsIfOpen(TViewId::ClassicGraph, GraphOpen);
-    ApplyColorsIfOpen(TViewId::Report, ReportOpen);
-    if (GraphOpen)
-        if (TViewForm* graph = MainForm->View(TViewId::ClassicGraph)) graph->RefreshView(MainForm->ResultRecord()); // drawn again
-    if (AmmoDataOpen) {
-        // Its pictures are cached by record; drawn anew in the new colours.
-        DrawnLoadRecord = DrawnCaseCalibre = DrawnBulletRecord = 0;
-        ApplyColorsIfOpen(TViewId::AmmoData, true);
+    for (TViewId id : ViewsInOrder(TViewOrder::Colors)) {
+        const TViewRow& row = ViewRow(id);
+        if (!*row.OpenFlag) continue;
+        TViewForm* view = MainForm->View(id);
+        if (!view) continue;
+        view->ApplyColors();
+        if (row.RedrawsForColors) view->RefreshView(MainForm->ResultRecord());
     }
-    ApplyColorsIfOpen(TViewId::GraphPlus, GraphPlusOpen);
 }

@@ -2,6 +2,7 @@
 // does when a view closes or a trace window goes away.
 #include "MainForm.h"
 #include "MenuItems.h"
+#include "ViewTable.h"
 
 #include "core/Host.h"
 #include "core/SharedState.h"
@@ -16,46 +17,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-namespace {
-
-// How each view's command and menu pair work.
-struct TViewMenu {
-    const char* Item;          // View or Tools item
-    const char* Twin;          // Window item, nullptr for the Tools views
-    bool* OpenFlag;            // the view's open flag
-    bool NeedsTrace;           // the command refuses while no trace window is open
-    const char* Caption;       // set by the command, nullptr to keep the view's own
-    bool InitAfterCreate;      // set up by InitView; otherwise at its first activation
-    bool CountsForAnyViewOpen; // a result view (the scale change recalculates for it)
-    TTitleButtons Buttons;     // the buttons of its title bar
-};
-
-constexpr TTitleButtons MinOnly = TTitleButtons::MinimizeOnly;
-constexpr TTitleButtons MinMax = TTitleButtons::MinimizeMaximize;
-
-const TViewMenu ViewMenus[ViewCount] = {
-    {"AmmoBulletData1", "AmmoBulletData2", &AmmoDataOpen, false, nullptr, true, false, MinOnly},
-    {"ChartZeroAdj1", "ChartZeroAdj2", &ChartOpen, true, nullptr, true, true, MinMax},
-    {"ExamineTraces1", "ExamineTraces2", &ExamineOpen, true, "Examine Traces", true, true, MinOnly},
-    {"ExploreTraces1", "ExploreTraces2", &TravisorOpen, true, "Explore Traces", true, true, MinOnly},
-    {"GraphTraces3", "GraphTraces4", &GraphPlusOpen, true, nullptr, false, true, MinOnly},
-    {"GraphTraces1", "GraphTraces2", &GraphOpen, true, nullptr, true, true, MinOnly},
-    {"ReportTraces1", "ReportTraces2", &ReportOpen, true, nullptr, true, true, MinMax},
-    {"Dragfunctiontool1", nullptr, &DragToolOpen, true, "Drag Analyzer", false, false, MinOnly},
-    {"Laserboresighttarget1", nullptr, &BoresightOpen, true, nullptr, false, false, MinOnly},
-};
-
-const TViewMenu& MenuOf(TViewId id) { return ViewMenus[static_cast<int>(id)]; }
-
-} // namespace
-
 void TMainForm::InitViewSlots() {
-    for (int i = 0; i < ViewCount; ++i) {
-        const TViewMenu& menu = ViewMenus[i];
-        TViewSlot& slot = slots_[static_cast<std::size_t>(i)];
-        const auto id = static_cast<TViewId>(i);
+    for (const TViewRow& menu : ViewRows()) {
+        const TViewId id = menu.Id;
+        TViewSlot& slot = Slot(id);
         slot.ViewItem = Item(menu.Item);
-        slot.OpenFlag = menu.OpenFlag;
         OnClick(slot.ViewItem, [this, id] { ViewCommand(id); });
         slot.ViewItem->setEnabled(false); // until the view is registered
         if (!menu.Twin) continue;
@@ -91,8 +57,8 @@ QAction* TMainForm::ViewItem(TViewId id) const { return Slot(id).ViewItem; }
 QAction* TMainForm::WindowItem(TViewId id) const { return Slot(id).WindowTwin; }
 
 bool TMainForm::AnyViewOpen() const {
-    for (int i = 0; i < ViewCount; ++i)
-        if (ViewMenus[i].CountsForAnyViewOpen && slots_[static_cast<std::size_t>(i)].ViewItem->isChecked()) return true;
+    for (const TViewRow& row : ViewRows())
+        if (row.CountsForAnyViewOpen && Slot(row.Id).ViewItem->isChecked()) return true;
     return false;
 }
 
@@ -104,7 +70,7 @@ bool TMainForm::AnyTraceOpen() {
 
 void TMainForm::ViewCommand(TViewId id) {
     TViewSlot& slot = Slot(id);
-    const TViewMenu& menu = MenuOf(id);
+    const TViewRow& menu = ViewRow(id);
     if (!slot.Factory) return;
     if (menu.NeedsTrace && !AnyTraceOpen()) return;
     if (TViewForm* view = View(id)) {
@@ -124,14 +90,14 @@ void TMainForm::ViewCommand(TViewId id) {
 
 void TMainForm::OpenView(TViewId id) {
     TViewSlot& slot = Slot(id);
-    const TViewMenu& menu = MenuOf(id);
+    const TViewRow& menu = ViewRow(id);
     auto markOpen = [&slot] {
         slot.ViewItem->setChecked(true);
         if (slot.WindowTwin) slot.WindowTwin->setEnabled(true);
     };
     if (menu.InitAfterCreate) {
         markOpen();
-        *slot.OpenFlag = false;
+        *menu.OpenFlag = false;
     }
     TViewForm* view = slot.Factory(*this);
     slot.Instance = view;
@@ -155,5 +121,5 @@ void TMainForm::ViewClosed(TViewForm& view) {
     RecordClosedViewPlacement(&view);
     slot.ViewItem->setChecked(false);
     if (slot.WindowTwin) slot.WindowTwin->setEnabled(false);
-    *slot.OpenFlag = false;
+    *ViewRow(view.ViewId()).OpenFlag = false;
 }

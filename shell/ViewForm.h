@@ -128,7 +128,8 @@ public:
     // The record the view drew last: what its printing, exports and cell texts read, and
     // what its activation compares the host's record with.
     const TResultData& Results() const { return results_; }
-    // The Explore view frees its plots and unchecks its menu pair without closing.
+    // The end of the run: a view lets go of what it holds without closing (the Explore view
+    // frees its plots and unchecks its menu pair).
     virtual void ReleaseView() {}
     // The exports of the save-type menu: a workbook and a text file of what the view shows.
     virtual void SaveToExcel() {}

@@ -222,7 +222,27 @@ int WindowStateCode(const QWidget* window) {
 }
 
 void SetWindowStateCode(QWidget* window, int state) {
+    const auto* child = qobject_cast<const QMdiSubWindow*>(window);
     if (state == 0) window->showMinimized();
-    else if (state == 2) window->showMaximized();
+    else if (state == 2 && (!child || CanFillArea(child))) window->showMaximized();
     else window->showNormal();
+}
+
+bool CanFillArea(const QMdiSubWindow* window) {
+    const auto unbounded = [](const QWidget* w) {
+        return !w || (w->maximumWidth() >= QWIDGETSIZE_MAX && w->maximumHeight() >= QWIDGETSIZE_MAX);
+    };
+    return unbounded(window) && unbounded(window->widget());
+}
+
+void KeepBoundedChildNormal(QMdiSubWindow* window) {
+    QObject::connect(window, &QMdiSubWindow::windowStateChanged, window,
+                     [window](Qt::WindowStates, Qt::WindowStates now) {
+                         if (!(now & Qt::WindowMaximized)) return;
+                         // A view gets its size limits from its set-up, right after it is
+                         // first shown and activated: the check waits until that is done.
+                         QTimer::singleShot(0, window, [window] {
+                             if (window->isMaximized() && !CanFillArea(window)) window->showNormal();
+                         });
+                     });
 }

@@ -6,10 +6,10 @@
 // frame around it or without one.
 #include "core/ViewState.h"
 
+class QMdiSubWindow;
 class QRect;
 class QSize;
 class QWidget;
-class QMdiSubWindow;
 
 // A top-level window's frame rectangle on the screen as the window manager has it now.
 // QWidget::frameGeometry learns a new frame only at the window's next move, so a window
@@ -38,5 +38,15 @@ TPlacement KeptInside(const TPlacement& bounds, const QRect& desktop);
 
 // The recorded window states: 0 minimized, 1 normal, 2 maximized.
 int WindowStateCode(const QWidget* window);
-// Gives a window a recorded state: 0 minimized, 2 maximized, any other value normal.
+// Gives a window a recorded state: 0 minimized, 2 maximized, any other value normal. An
+// MDI child that cannot fill the window area takes 2 as normal.
 void SetWindowStateCode(QWidget* window, int state);
+
+// Whether an MDI child can fill the window area: neither it nor its contents has a largest
+// size. One that has (Examine's height, a trace window's 600 x 600 pixels) would be a strip
+// of the area, or float in it, and is never maximized.
+bool CanFillArea(const QMdiSubWindow* window);
+// Keeps an MDI child that cannot fill the window area out of the maximized state: the area
+// maximizes every child that is activated while another child is maximized, whatever its
+// size, and such a child comes back to its own size at once.
+void KeepBoundedChildNormal(QMdiSubWindow* window);

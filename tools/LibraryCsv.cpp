@@ -5,7 +5,6 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace {
 std::vector<std::string> SplitCsvLine(const std::string& line) {
     std::vector<std::string> fields(1);
     bool quoted = false;
@@ -33,6 +32,7 @@ std::vector<std::string> SplitCsvLine(const std::string& line) {
     return fields;
 }
 
+namespace {
 [[noreturn]] void Fail(const TCsvRow& row, const std::string& what) {
     throw std::runtime_error(row.File + ":" + std::to_string(row.Line) + ": " + what);
 }

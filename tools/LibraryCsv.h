@@ -16,6 +16,9 @@ struct TCsvRow {
     std::string File;
 };
 
+// The fields of one line, unquoted and trimmed of blanks.
+std::vector<std::string> SplitCsvLine(const std::string& line);
+
 // Reads a table; throws std::runtime_error when the file cannot be read or a line has
 // more fields than headings.
 std::vector<TCsvRow> ReadCsv(const std::string& path);

@@ -1,10 +1,14 @@
 #include "LibrarySourceCheck.h"
 
+#include "MakerTables.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -18,7 +22,6 @@ constexpr TFamily Families[] = {
     {"rimfire", 900, 2800},   {"handgun", 650, 2000},  {"shotgun", 900, 2000},
     {"rifle", 1900, 4500},    {"rifle-low", 900, 2600}, // lever-action and subsonic-capable rifles
 };
-constexpr double LowestBc = 0.05, HighestBc = 1.2;
 
 struct TChecker {
     std::vector<std::string> Problems;
@@ -36,7 +39,7 @@ struct TChecker {
         }
     }
     void Coefficient(const TCsvRow& row, const std::string& what, double bc) {
-        if (bc < LowestBc || bc > HighestBc) Problem(row, what + " outside 0.05..1.2");
+        if (bc < LowestBc || bc > HighestBc) Problem(row, what + " outside " + CoefficientRange());
     }
 };
 
@@ -65,12 +68,16 @@ bool HasWord(const std::string& text, const std::string& word) {
     return false;
 }
 
-// A source a reader can follow: the address of a page (more than a site's front page), or
-// a catalogue's edition and page ("Sierra catalogue 2019, p. 42").
+// A source a reader can follow: the address of a page (more than a site's front page), a
+// catalogue's edition and page ("Sierra catalogue 2019, p. 42"), or a standard's drawing of a
+// cartridge: SAAMI's with the standard's edition ("ANSI/SAAMI Z299.4-2015"), or the named
+// datasheet of the C.I.P. tables, which are kept as single datasheets rather than editions.
 bool Traceable(const std::string& source) {
     static const std::regex address(R"(https?://[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+/[^/\s]\S*)");
     static const std::regex catalogue(R"((^|\D)(19|20)\d\d\b.*\bp\. ?\d+)");
-    return std::regex_match(source, address) || std::regex_search(source, catalogue);
+    static const std::regex standard(R"(\bSAAMI Z299\.\d-(19|20)\d\d\b|^C\.I\.P\. TDCC datasheet \S)");
+    return std::regex_match(source, address) || std::regex_search(source, catalogue) ||
+           std::regex_search(source, standard);
 }
 
 void Sources(TChecker& c, const std::vector<TCsvRow>& rows) {
@@ -161,11 +168,117 @@ void EstimatedCoefficient(TChecker& c, const TCsvRow& row, double weight, double
     }
     if (!found) c.Problem(row, "an estimated G1 " + row.Text("bc_g1") + " without the component bullet it stands for");
 }
+
+// The velocity below which a row's lowest band holds (0: no bands).
+double LowestBand(const std::string& bands) {
+    const std::size_t at = bands.rfind(';');
+    const std::string last = bands.substr(at == std::string::npos ? 0 : at + 1);
+    try {
+        return last.empty() ? 0 : std::stod(last.substr(0, last.find(':')));
+    } catch (const std::exception&) {
+        return 0; // a band that is no pair: the band rule names it
+    }
+}
+
+// A field a row may lack (tables written before the column came).
+std::string Optional(const TCsvRow& row, const std::string& heading) {
+    const auto it = row.Fields.find(heading);
+    return it == row.Fields.end() ? std::string() : it->second;
+}
+
+// Whether the row's figures are newer than the makers' tables: its date names a later year.
+bool NewerThanTables(const TCsvRow& row, const TCsvRow& table) {
+    const std::string date = Optional(row, "date"), tableDate = Optional(table, "date");
+    return date.size() >= 4 && tableDate.size() >= 4 && date.substr(0, 4) > tableDate.substr(0, 4);
+}
+
+std::string Where(const TCsvRow& row) { return row.File + ":" + std::to_string(row.Line); }
+
+// A bullet of a maker whose own table is at hand, held to that table unless a newer source
+// says otherwise: a row that cites the table carries the table's figures for its number; a
+// row of another source takes the number the table gives its weight, diameter and line, the
+// table's G1 for that number, and bands that reach down as far as the table's.
+void MakersTables(TChecker& c, const std::vector<TCsvRow>& bullets, const std::vector<TCsvRow>& tables) {
+    for (const TCsvRow& row : bullets) {
+        const std::string& maker = row.Text("maker");
+        const std::string symbol = Folded(row.Text("symbol"));
+        const TCsvRow* same = nullptr;           // the table's row of the same number
+        std::vector<const TCsvRow*> product;     // the table's rows of the same bullet
+        double diameter = 0, weight = 0, g1 = 0;
+        try {
+            diameter = row.Number("diameter_in");
+            weight = row.Number("weight_gr");
+            g1 = row.Number("bc_g1");
+        } catch (const std::runtime_error&) {
+            continue; // the figure rules name it
+        }
+        for (const TCsvRow& t : tables) {
+            if (t.Text("maker") != maker) continue;
+            if (Folded(t.Text("symbol")) == symbol) same = &t;
+            if (std::fabs(t.Number("diameter_in") - diameter) < 0.00005 && t.Number("weight_gr") == weight &&
+                Folded(t.Text("style")) == Folded(row.Text("style")))
+                product.push_back(&t);
+        }
+        if (row.Text("source").rfind(MakerTablesAddress, 0) == 0) {
+            if (!same) {
+                c.Problem(row, maker + " " + row.Text("symbol") + " cites its maker's table, which has no such number");
+                continue;
+            }
+            for (const char* field : {"diameter_in", "weight_gr", "bc_g1", "bc_g7", "bands"})
+                if (row.Text(field) != same->Text(field))
+                    c.Problem(row, maker + " " + row.Text("symbol") + " cites its maker's table, whose " + field +
+                                       " is \"" + same->Text(field) + "\" (" + Where(*same) + ")");
+            continue;
+        }
+        if (same && (std::fabs(same->Number("diameter_in") - diameter) > 0.00005 ||
+                     same->Number("weight_gr") != weight)) {
+            c.Problem(row, maker + " " + row.Text("symbol") + " is the maker's number of a " +
+                               same->Text("diameter_in") + " " + same->Text("weight_gr") + " gr " +
+                               same->Text("style") + " (" + Where(*same) + ")");
+            same = nullptr;
+        }
+        const TCsvRow* table = same ? same : product.empty() ? nullptr : product.front();
+        if (!table || NewerThanTables(row, *table)) continue;
+        if (!same)
+            c.Problem(row, maker + " " + row.Text("symbol") + ": the maker's table numbers this bullet " +
+                               table->Text("symbol") + " (" + Where(*table) + ")");
+        else if (std::fabs(g1 - same->Number("bc_g1")) > 0.0005)
+            c.Problem(row, "G1 " + row.Text("bc_g1") + " but the maker's table gives " + same->Text("bc_g1") + " (" +
+                               Where(*same) + ")");
+        const double lowest = LowestBand(row.Text("bands")), tableLowest = LowestBand(table->Text("bands"));
+        if (tableLowest > 0 && (lowest == 0 || lowest > tableLowest))
+            c.Problem(row, "bands end at " + (lowest > 0 ? std::to_string(static_cast<int>(lowest)) + " f/s"
+                                                         : std::string("the top band")) +
+                               ", the maker's table gives them down to " +
+                               std::to_string(static_cast<int>(tableLowest)) + " f/s (" + Where(*table) + ")");
+    }
+}
+// A maker of the pick lists without rows of its kind: the user would pick it and find nothing.
+void MakersWithRows(TChecker& c, const TLibraryTables& t) {
+    std::set<std::pair<std::string, std::string>> withRows;
+    for (const TCsvRow& row : t.Loads)
+        withRows.insert({"ammo", row.Text("maker")});
+    for (const TCsvRow& row : t.Bullets)
+        withRows.insert({"bullet", row.Text("maker")});
+    for (const TCsvRow& row : t.Makers) {
+        const std::string& kind = row.Text("kind");
+        if ((kind == "ammo" || kind == "bullet") && !withRows.count({kind, row.Text("short")}))
+            c.Problem(row, row.Text("short") + " has no " + (kind == "ammo" ? "loads" : "bullets") +
+                               ", so its pick list would offer it for nothing");
+    }
+}
 } // namespace
 
+std::string CoefficientRange() {
+    std::ostringstream range;
+    range << LowestBc << ".." << HighestBc;
+    return range.str();
+}
+
 TLibraryTables ReadLibraryTables(const std::string& folder) {
+    std::vector<std::string> leftOut; // the bullets.csv rows are checked, not the conversion
     return {ReadCsv(folder + "/calibres.csv"), ReadCsv(folder + "/makers.csv"), ReadCsv(folder + "/loads.csv"),
-            ReadCsv(folder + "/bullets.csv")};
+            ReadCsv(folder + "/bullets.csv"), ConvertMakerTables(folder, folder + "/../projectiles", leftOut)};
 }
 
 std::vector<std::string> CheckLibrarySources(const TLibraryTables& t) {
@@ -193,10 +306,13 @@ std::vector<std::string> CheckLibrarySources(const TLibraryTables& t) {
             bulletMakers[row.Text("short")] = name.substr(0, name.find(' '));
         }
 
+    Sources(c, t.Calibres);
     Sources(c, t.Loads);
     Sources(c, t.Bullets);
+    MakersTables(c, t.Bullets, t.MakerTables);
     Symbols(c, t.Loads);
     Symbols(c, t.Bullets);
+    MakersWithRows(c, t);
 
     std::vector<TBullet> bullets;
     for (const TCsvRow& row : t.Bullets) {

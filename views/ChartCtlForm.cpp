@@ -141,7 +141,3 @@ void TChartCtlForm::Button1Click() {
     accept();
 }
 
-void TChartCtlForm::reject() {
-    ErrorCode = 1;
-    QDialog::reject();
-}

@@ -1,8 +1,8 @@
 #pragma once
 // The "Chart Control" dialog of the zero chart: the interval between the chart's ranges
 // and, for a scale of more than ten intervals, where its window of ten ranges starts.
-// The result goes back through ErrorCode: the caller sets 0, Cancel sets 1, Apply
-// leaves 0 (and accepts the dialog).
+// Apply accepts the dialog, Cancel (also Escape) rejects it: the caller reads the result
+// of its modal run.
 #include "core/ResultData.h"
 
 #include <QDialog>
@@ -20,7 +20,6 @@ class TChartCtlForm : public QDialog {
 
     // Fills the dialog from the chart's settings; run before showing it.
     void InitDialog(const TResultData& data);
-    void reject() override; // Cancel, also by Escape
 
     QPushButton* Button1 = nullptr; // Apply
     QPushButton* Button2 = nullptr; // Cancel

@@ -1,7 +1,8 @@
 // The zero chart's files: the tab-separated text file with the trace's parameter block
 // and the table, "Zero Range" written down its left edge a letter per line; and the
-// workbook with the trace parameter sheet and the table, its headings merged and shaded
-// and its diagonal in green.
+// workbook with the trace parameter sheet and the table written from the record the view
+// drew with the decimals the table shows, its headings merged and shaded and its diagonal
+// in green.
 #include "ChartForm.h"
 #include "FrozenGrid.h"
 #include "ViewExports.h"
@@ -72,7 +73,7 @@ void TChartForm::SaveToExcel() {
     book.Sheet(0).Name = "Trace Parameters";
     ViewHost().WriteTraceSheetHeader(book, 0, ShownTrace);
     TXlsSheet& data = book.AddSheet("Zero Chart");
-    const int columns = StringGrid1->ColCount(), rows = StringGrid1->RowCount();
+    const int columns = Chart.size + 1, rows = Chart.size + 1; // the grid's, the range unit's included
 
     Heading(data.Cell(0, 1), ZeroAdjHeading("Zero Adjustment (", 27));
     data.Cell(0, 1).Format.FontSize = 12;
@@ -90,14 +91,9 @@ void TChartForm::SaveToExcel() {
 
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
-            const std::string text = ToAnsi(StringGrid1->Cell(c, r));
             TXlsCell& cell = data.Cell(r + 2, c + 1);
-            if (r == 0 && c == 0) {
-                cell.SetText(text);
-                cell.Format.HAlign = xhRight;
-            } else {
-                SetGridNumber(cell, text);
-            }
+            SetShownNumber(cell, TableCell(c, r));
+            if (r == 0 && c == 0) cell.Format.HAlign = xhRight;
             if (r == 0 || c == 0) {
                 cell.Format.Bold = true;
                 cell.Format.FillColor = XlsSilver;

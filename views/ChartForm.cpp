@@ -97,17 +97,18 @@ void TChartForm::FillGrid(const TResultData& handed) {
     StringGrid1->SetColCount(Chart.size + 1);
     StringGrid1->SetRowCount(Chart.size + 1);
     ChartRangeLabel = data.RangeLabel;
-    StringGrid1->SetCell(0, 0, FromAnsi(ChartRangeLabel));
-    const int step = Chart.intervals.rowStep, perRow = Chart.intervals.stepsPerRow;
-    for (int r = 1; r <= Chart.size; ++r) {
-        const int l = Chart.start + r - 1;
-        StringGrid1->SetCell(r, 0, QString::number(l * step));
-        StringGrid1->SetCell(0, r, QString::number(l * step));
-        for (int c = 1; c <= Chart.size; ++c)
-            StringGrid1->SetCell(
-                c, r, FromAnsi(ChartCellText(data, ShownTrace, l * perRow, (Chart.start + c - 1) * perRow)));
-    }
+    for (int r = 0; r <= Chart.size; ++r)
+        for (int c = 0; c <= Chart.size; ++c) StringGrid1->SetCell(c, r, FromAnsi(TableCell(c, r).Text));
     ViewHost().EndBusy(0);
+}
+
+TShownNumber TChartForm::TableCell(int c, int r) const {
+    if (r == 0 && c == 0) return {ChartRangeLabel};
+    // The ranges head the columns and the rows, each the interval's multiple.
+    const auto range = [this](int i) { return Chart.start + i - 1; };
+    if (r == 0 || c == 0) return ShownWhole(range(r + c) * Chart.intervals.rowStep);
+    const int perRow = Chart.intervals.stepsPerRow;
+    return ChartCell(Results(), ShownTrace, range(r) * perRow, range(c) * perRow);
 }
 
 void TChartForm::FormActivate() {

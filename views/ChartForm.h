@@ -48,6 +48,9 @@ class TChartForm : public TTraceTabForm {
     TChartWindow Chart;                 // the ranges of the last build
     std::string ChartRangeLabel;
     bool ChartRefreshed = false;
+    // The grid's cell (c, r) as built from the record the view drew: the range unit in the
+    // corner, the ranges along the top and down the side, the sight changes inside.
+    TShownNumber TableCell(int c, int r) const;
 
     // ---- Controls besides the shared ones ----
     QLabel* lblZeroAdjHeading = nullptr; // on Panel2, above Label1

@@ -33,10 +33,14 @@ TChartWindow ChartWindowOf(int scale, int lastColumn, int increment, int start) 
 }
 
 std::string ChartCellText(const TResultData& data, int trace, int zeroStep, int newStep) {
-    if (trace < 0 || trace > 4 || !StepInRange(zeroStep) || !StepInRange(newStep)) return "----";
+    return ChartCell(data, trace, zeroStep, newStep).Text;
+}
+
+TShownNumber ChartCell(const TResultData& data, int trace, int zeroStep, int newStep) {
+    if (trace < 0 || trace > 4 || !StepInRange(zeroStep) || !StepInRange(newStep)) return {};
     // The current zero's adjustment is held in single precision, as the table is filled.
     const float base = static_cast<float>(data.Value(rqZeroAdj, trace, zeroStep));
     const double change = (data.Value(rqZeroAdj, trace, newStep) - base) * data.SightUnitFactor;
-    return FormatInRange(static_cast<float>(change), CellWidth, 1, static_cast<float>(-data.SightUnitLimit),
-                         static_cast<float>(data.SightUnitLimit));
+    return ShownInRange(static_cast<float>(change), CellWidth, 1, static_cast<float>(-data.SightUnitLimit),
+                        static_cast<float>(data.SightUnitLimit));
 }

@@ -4,6 +4,7 @@
 // one of them to a zero at another. No widgets: the view, its printout and its files
 // share it.
 #include "ReportTable.h"
+#include "core/GenRtn.h"
 #include "core/ResultData.h"
 
 #include <string>
@@ -21,3 +22,5 @@ TChartWindow ChartWindowOf(int scale, int lastColumn, int increment, int start);
 // The sight change of trace `trace` from a zero at engine step `zeroStep` to a zero at
 // step `newStep`, at most 7 characters with one decimal; "----" beyond the unit's limit.
 std::string ChartCellText(const TResultData& data, int trace, int zeroStep, int newStep);
+// The same cell with the decimals its text shows and the value of its digits.
+TShownNumber ChartCell(const TResultData& data, int trace, int zeroStep, int newStep);

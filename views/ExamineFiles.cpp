@@ -1,6 +1,7 @@
 // The Examine view's files: the tab-separated text file with a parameter block per open
 // trace ahead of the grid, and the workbook with a parameter sheet per open trace and the
-// grid turned on its side (ranges down, traces across).
+// table turned on its side (ranges down, traces across), its numbers written from the
+// record the view drew with the decimals the table shows.
 #include "ExamineForm.h"
 #include "FrozenGrid.h"
 #include "ViewExports.h"
@@ -10,6 +11,7 @@
 #include "core/ExportText.h"
 #include "core/FileReplace.h"
 #include "core/SharedState.h"
+#include "core/ViewState.h"
 #include "platform/Messages.h"
 #include "platform/xls/XlsWorkbook.h"
 
@@ -71,16 +73,15 @@ void TExamineForm::SaveToExcel() {
     caption.Format.HAlign = xhCenter;
     caption.Format.Bold = true;
     data.Merge(0, 0, 0, 3);
-    const int columns = StringGrid1->ColCount();
-    for (int c = 0; c < columns; ++c)
-        BoldRightText(data.Cell(c + 1, 0), ToAnsi(StringGrid1->Cell(c, 0)));
+    // Down the sheet: the head row of the grid, then each open trace's row across.
+    for (int c = 0; c <= Cols.columns + 1; ++c) BoldRightText(data.Cell(c + 1, 0), HeadText(c));
     int k = 0;
     for (int t = 1; t <= 3; ++t) {
         if (!Results().Open(t)) continue;
         ++k;
-        BoldRightText(data.Cell(1, k), ToAnsi(StringGrid1->Cell(0, t)));
-        for (int c = 1; c < columns; ++c)
-            SetGridNumber(data.Cell(c + 1, k), ToAnsi(StringGrid1->Cell(c, t)));
+        BoldRightText(data.Cell(1, k), TraceLabel(t));
+        for (int c = 0; c <= Cols.columns; ++c)
+            SetShownNumber(data.Cell(c + 2, k), ExamineCell(Results(), Cols, ExamineQuantity, t, c));
     }
     if (book.SaveAs(name) != 0)
         ShowExportFailure("Unable to write the file " + ToAnsi(QString::fromStdString(name)));

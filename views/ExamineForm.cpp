@@ -281,11 +281,9 @@ void TExamineForm::FillGrid(const TResultData& handed) {
     SyncMOABox();
 
     StringGrid1->SetColCount(Cols.columns + 2);
-    StringGrid1->SetCell(0, 0, "  Range:");
+    for (int c = 0; c < StringGrid1->ColCount(); ++c) StringGrid1->SetCell(c, 0, FromAnsi(HeadText(c)));
     for (int t = 1; t <= 3; ++t)
-        StringGrid1->SetCell(0, t, QString("Trace %1:").arg(t));
-    for (int c = 0; c <= Cols.columns; ++c)
-        StringGrid1->SetCell(c + 1, 0, QString::number(c * Cols.step) + FromAnsi(ExamineColumnSuffix));
+        StringGrid1->SetCell(0, t, FromAnsi(TraceLabel(t)));
     for (int t = 1; t <= 3; ++t)
         FillTraceRow(data, t);
     ExamineQuantityWord = ExamineQuantityOf(ExamineQuantity).Word;
@@ -295,6 +293,12 @@ void TExamineForm::FillGrid(const TResultData& handed) {
     ExamineSavedLeftCol = 0;
     ViewHost().EndBusy(0);
 }
+
+std::string TExamineForm::HeadText(int c) const {
+    return c == 0 ? "  Range:" : std::to_string((c - 1) * Cols.step) + ExamineColumnSuffix;
+}
+
+std::string TExamineForm::TraceLabel(int trace) { return "Trace " + std::to_string(trace) + ":"; }
 
 void TExamineForm::FillTraceRow(const TResultData& data, int trace) {
     const bool open = data.Open(trace);

@@ -82,6 +82,10 @@ class TExamineForm : public TViewForm {
     std::string ExamineQuantityWord;
     int ExamineStepUp = 0;
     int ExaminePrintColumn = 1;
+    // The head of grid column c: "  Range:", then the ranges with their unit's letter.
+    std::string HeadText(int c) const;
+    // The label of a trace's row: "Trace 3:".
+    static std::string TraceLabel(int trace);
 
     // ---- Controls ----
     TFrozenGrid* StringGrid1 = nullptr;

@@ -14,9 +14,9 @@ namespace {
 constexpr double Big = 999999;
 constexpr double PathMark = 999990; // above it a path is the engine's mark of a failed step
 constexpr int CellWidth = 7;
-const std::string NoValue = "----";
+const TShownNumber NoValue;
 
-const std::array<TExamineQuantity, ResultQuantityCount> Quantities = {{
+const TExamineQuantity Quantities[] = {
     {"C.D.F.C.", "C.D.F.C:  ", "CDFC", 0, Big},
     {"Drop", "Drop:  ", "Drop", -Big, Big},
     {"Energy", "Energy:  ", "Energy", 0, Big},
@@ -26,11 +26,12 @@ const std::array<TExamineQuantity, ResultQuantityCount> Quantities = {{
     {"Velocity", "Velocity:  ", "Velocity", 0, Big},
     {"Wind Drift", "Wind Drift:  ", "WindDrift", -Big, 999998},
     {"Zero Adj.", "Zero Adjustment:   ", "ZeroAdjustment", 0, 0}, // bounds: the unit's limit
-}};
+};
+static_assert(std::size(Quantities) == ResultQuantityCount);
 
-std::string InRange(int decimals, double value, double minValue, double maxValue) {
-    return FormatInRange(static_cast<float>(value), CellWidth, decimals, static_cast<float>(minValue),
-                         static_cast<float>(maxValue));
+TShownNumber InRange(int decimals, double value, double minValue, double maxValue) {
+    return ShownInRange(static_cast<float>(value), CellWidth, decimals, static_cast<float>(minValue),
+                        static_cast<float>(maxValue));
 }
 
 } // namespace
@@ -49,8 +50,12 @@ TExamineColumns ExamineColumnsOf(int scale, int increment) {
     return cols;
 }
 
-std::string ExamineCellText(const TResultData& d, const TExamineColumns& cols, int quantity, int trace,
+std::string ExamineCellText(const TResultData& data, const TExamineColumns& cols, int quantity, int trace,
                             int c) {
+    return ExamineCell(data, cols, quantity, trace, c).Text;
+}
+
+TShownNumber ExamineCell(const TResultData& d, const TExamineColumns& cols, int quantity, int trace, int c) {
     const int step = c * cols.stepsPerColumn;
     if (trace < 0 || trace > 4 || step < 0 || step >= ResultStepCount) return NoValue;
     const TExamineQuantity& q = ExamineQuantityOf(quantity);

@@ -4,6 +4,7 @@
 // angle flag, caption and the word that names its workbook) and the text of each cell,
 // taken from the result arrays. No widgets: the view, its zero steps, its printout and
 // its files share it.
+#include "core/GenRtn.h"
 #include "core/ResultData.h"
 
 #include <string>
@@ -31,6 +32,8 @@ TExamineColumns ExamineColumnsOf(int scale, int increment);
 // and at range 0 for the angles that have none there.
 std::string ExamineCellText(const TResultData& data, const TExamineColumns& cols, int quantity, int trace,
                             int c);
+// The same cell with the decimals its text shows and the value of its digits.
+TShownNumber ExamineCell(const TResultData& data, const TExamineColumns& cols, int quantity, int trace, int c);
 
 // The unit after a quantity's caption: the sight-adjust unit for a deflection shown as an
 // angle and for the zero adjustment, else the quantity's own unit.

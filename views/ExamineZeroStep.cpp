@@ -39,10 +39,10 @@ struct TDiffQuantity {
 
 TDiffQuantity DiffQuantity(const TResultData& data, int quantity) {
     // One more decimal than the grid shows, so that a difference under a grid step shows.
-    static const char* const names[ResultQuantityCount] = {"C.D.F.C.", "Drop",     "Energy",     "Momentum",
-                                                           "Path",     "TOF",      "Velocity",   "Wind Drift",
-                                                           "Zero Adjustment"};
-    static const int decimals[ResultQuantityCount] = {3, 3, 1, 2, 3, 6, 1, 3, 3};
+    static const char* const names[] = {"C.D.F.C.", "Drop",     "Energy",     "Momentum",       "Path",
+                                        "TOF",      "Velocity", "Wind Drift", "Zero Adjustment"};
+    static constexpr int decimals[] = {3, 3, 1, 2, 3, 6, 1, 3, 3};
+    static_assert(std::size(names) == ResultQuantityCount && std::size(decimals) == ResultQuantityCount);
     const int q = quantity >= 0 && quantity < ResultQuantityCount ? quantity : rqZeroAdj;
     return {names[q], QuantityUnit(q, data.Metric, data.ShownAsAngle(q)), decimals[q]};
 }

@@ -159,11 +159,10 @@ void TGraphAxis::MagnifySpan() {
 void BuildXLabels(TGraphAxis& axis, int rangeMax, int rangePart, int rangeScale) {
     const int tenth = rangeMax / 10;
     const float labelStep = rangePart == 1 ? static_cast<float>(tenth) : tenth / 2.0f;
-    float start = 0;
-    if (rangePart == 3)
-        start = std::trunc(rangeScale == 1 || rangeScale == 3 ? 2.0f * tenth : 2.5f * tenth);
-    else if (rangePart == 4)
-        start = 5.0f * tenth;
+    // The labels start at the range of the part's first point, so they stand where the
+    // points do.
+    const float rangePerStep = rangeMax / 200.0f;
+    const float start = static_cast<float>(RangePartStartStep(rangePart, rangeScale)) * rangePerStep;
     const std::string wholeEnd = std::string(1, DecimalSep) + "0";
     for (std::size_t k = 0; k <= 10; ++k) {
         std::string text = FormatFixed(start + static_cast<float>(k) * labelStep, 7, 1);
@@ -173,7 +172,7 @@ void BuildXLabels(TGraphAxis& axis, int rangeMax, int rangePart, int rangeScale)
     axis.CrossXDecimals = labelStep < 5 ? 2 : labelStep < 50 ? 1 : 0;
     if (rangeScale == 3 && rangePart > 1) axis.CrossXDecimals = 2;
     axis.XLabelStart = TextToFloat(axis.XLabels[0], 0);
-    axis.RangePerPoint = rangePart == 1 ? static_cast<float>(rangeMax) / GraphLastIndex : rangeMax / 200.0f;
+    axis.RangePerPoint = rangePart == 1 ? static_cast<float>(rangeMax) / GraphLastIndex : rangePerStep;
 }
 
 void BuildYAxis(TGraphAxis& a) {

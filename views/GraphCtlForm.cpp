@@ -64,8 +64,8 @@ TGraphCtlForm::TGraphCtlForm(TViewHost& host, QWidget* parent) : QDialog(parent)
     setWindowFlags(NoBorderIconsDialog);
     SetHelpContext(this, 64_help);
 
-    ComboBox1 = NewList(this, "ComboBox1", {"C.D.F.C.", "Drop", "Energy", "Momentum", "Path", "T.O.F.", "Velocity",
-                                            "Wind Drift", "Zero Adj."});
+    ComboBox1 = NewList(this, "ComboBox1", {});
+    for (int q = 0; q < ResultQuantityCount; ++q) ComboBox1->addItem(GraphTypeNames[q]);
     ComboBox2 = NewList(this, "ComboBox2", {"Full Range", "First Half", "Middle Half", "Last Half"});
     ComboBox2->setToolTip("Select the range to graph");
     ComboBox3 = NewList(this, "ComboBox3", {"Off", "Auto", "Medium", "High", "Maximum"});

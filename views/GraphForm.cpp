@@ -45,8 +45,6 @@ namespace {
 constexpr THelpContext HelpContextGraph = 64_help;
 constexpr int PageWidth = 614, PageHeight = 390; // the logical page at scale 1
 constexpr int BottomBarHeight = 30;
-const char* const TabNames[] = {"C.D.F.C.", "Drop", "Energy", "Momentum", "Path",
-                                "T.O.F.", "Velocity", "Wind Drift", "Zero Adj."};
 
 } // namespace
 
@@ -127,7 +125,7 @@ TGraphForm::TGraphForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Cl
     // beside the buttons at the default width.
     GraphTabSet->setFont(ArialFont(13));
     UseCompactTabs(GraphTabSet);
-    for (const char* name : TabNames) GraphTabSet->addTab(name);
+    for (int q = 0; q < ResultQuantityCount; ++q) GraphTabSet->addTab(GraphTypeNames[q]);
     auto* bottom = new QHBoxLayout(pnlGraphBottom);
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->setSpacing(0);
@@ -390,7 +388,7 @@ void TGraphForm::PrintBtnClick() {
         GraphScaleY = scaleY;
         // The job goes where every print job goes: the output options, the preview, the
         // printer or a PDF file.
-        if (chosen) ViewHost().RunPrintJob(pjGraph, "Graph");
+        if (chosen) ViewHost().RunPrintJob(pjGraph, GraphPrintTitle);
     }
     Image1->setEnabled(true);
 }

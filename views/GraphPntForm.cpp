@@ -172,7 +172,7 @@ void TGraphPntForm::SetLayoutEnabled(bool enabled) {
 }
 
 void TGraphPntForm::InitDialog() {
-    QString extra;
+    std::string extra;
     QPrinter& printer = ProgramPrinter();
     if (PrintAllowSetup) {
         extra = "You can click the \"Printer Setup\" button to select orientation and printers.";
@@ -187,19 +187,29 @@ void TGraphPntForm::InitDialog() {
     CancelBtn->setEnabled(true);
     SetLayoutEnabled(false);
     ShowPrinter();
-    lblMessage->setText(QString(PrintPreview ? "While there's no preview" : "While there's an extra step") +
-                        ", this printing method uses your printer's full resolution to produce the best possible "
-                        "printed graph. " +
-                        extra);
+    lblMessage->setText(QString::fromStdString(GraphPrintMessage(PrintAllowSetup, PrintPreview) + " " + extra));
     lblMessage->show();
+}
+
+std::string GraphPrintMessage(bool allowSetup, bool preview) {
+    // Where "Print" sends the page: the output options when they are offered, else the
+    // job's own destination.
+    const char* then = allowSetup ? "offers the preview, the printer or a PDF file."
+                       : preview  ? "shows it in the preview, where it can be printed."
+                                  : "sends it to the printer.";
+    return std::string("This method prints the graph at your printer's full resolution. \"Continue\" sets "
+                       "its size and margins on the page; \"Print\" then ") +
+           then;
 }
 
 void TGraphPntForm::ShowPrinter() {
     QPrinter& printer = ProgramPrinter();
-    const QString name = printer.outputFormat() == QPrinter::PdfFormat && printer.printerName().isEmpty()
-                             ? QString("PDF")
-                             : printer.printerName();
-    setWindowTitle("Printer:  " + name);
+    // The dialog is the first step of the print job and carries its title, as the job's
+    // output options and preview do; the printer is one of the places the job can go.
+    setWindowTitle(GraphPrintTitle);
+    // The graph's outline belongs to the page preview that "Continue" shows; until then
+    // it would run across the message.
+    Shape1->hide();
     Shape1->setGeometry(176, 88, 121, 81);
     QPalette face = Shape2->palette();
     face.setColor(QPalette::Window, palette().color(QPalette::Button));
@@ -230,6 +240,7 @@ void TGraphPntForm::OKBtnClick() {
         white.setColor(QPalette::Window, Qt::white);
         Shape2->setPalette(white);
         lblMessage->hide();
+        Shape1->show();
         Host().ProcessMessages();
         StartLayout();
         PrintStarted = !page_.isNull();

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QImage>
 #include <functional>
+#include <string>
 
 class QFont;
 class QFrame;
@@ -20,6 +21,12 @@ class QScrollBar;
 class QSpinBox;
 class TGraphForm;
 struct TGraphPrintLayout;
+
+// The title of the classic graph's print job, its dialogs' caption.
+inline constexpr const char* GraphPrintTitle = "Graph";
+// The dialog's first message: what the print does and where "Print" sends the page, by the
+// printing options (the output options offered, the preview as the destination).
+std::string GraphPrintMessage(bool allowSetup, bool preview);
 
 // The preview page in dialog pixels for a printable page in inches, and the steps of the
 // size bar.

@@ -38,10 +38,7 @@ private:
 
 constexpr int ScratchSlot = 4;
 
-// The quantity a type plots: the types are the quantity codes, and the zero adjustment
-// is drawn from the path.
-static_assert(int{gtCDFC} == int{rqCDFC} && int{gtPath} == int{rqPath} && int{gtVelocity} == int{rqVelocity} &&
-              int{gtWindDrift} == int{rqWindDrift} && int{gtZeroAdj} == int{rqZeroAdj});
+// The quantity a type plots: the zero adjustment is drawn from the path.
 int SourceQuantity(int type) { return type == gtZeroAdj ? rqPath : type; }
 
 // A quantity's row of the scratch slot as the engine left it.
@@ -71,6 +68,8 @@ bool GraphTypeIsAngular(const TResultData& data, int type) {
 }
 
 int RangePartStartStep(int part, int rangeScale) {
+    // The middle half starts at a quarter of the scale, or at a fifth on the scales whose
+    // quarter (12.5 and 62.5) is no whole number.
     if (part == 3) return rangeScale == 1 || rangeScale == 3 ? 40 : 50;
     if (part == 4) return 100;
     return 0;
@@ -162,9 +161,14 @@ void BuildPoints(const TResultData& data) {
     }
 }
 
+const char* const GraphTypeNames[] = {"C.D.F.C.", "Drop",     "Energy",     "Momentum", "Path",
+                                      "T.O.F.",   "Velocity", "Wind Drift", "Zero Adj."};
+static_assert(std::size(GraphTypeNames) == ResultQuantityCount);
+
 const char* GraphTypeTitle(int type) {
     static const char* const titles[] = {"Combined Distance From Center", "Bullet Drop", "Bullet Energy",
                                          "Bullet Momentum", "Bullet Path", "Time Of Flight",
                                          "Bullet Velocity", "Wind Drift", "Zero Adjustment"};
-    return type >= 0 && type <= 8 ? titles[type] : "";
+    static_assert(std::size(titles) == ResultQuantityCount);
+    return type >= 0 && type < ResultQuantityCount ? titles[type] : "";
 }

@@ -16,10 +16,14 @@
 inline constexpr int GraphLastIndex = 100;
 
 // The graph types: the index of the view's tabs and of the controls dialog's type list.
+// They are the quantity codes; the zero adjustment is drawn from the path.
 enum TGraphType : int {
-    gtCDFC = 0, gtDrop = 1, gtEnergy = 2, gtMomentum = 3, gtPath = 4,
-    gtTOF = 5, gtVelocity = 6, gtWindDrift = 7, gtZeroAdj = 8
+    gtCDFC = rqCDFC, gtDrop = rqDrop, gtEnergy = rqEnergy, gtMomentum = rqMomentum, gtPath = rqPath,
+    gtTOF = rqTOF, gtVelocity = rqVelocity, gtWindDrift = rqWindDrift, gtZeroAdj = rqZeroAdj
 };
+// The name of each type on the view's tabs and in the controls dialog's type list. Declared
+// without its size, so that the definition's own count is what its size check sees.
+extern const char* const GraphTypeNames[];
 
 // How the points were built and which traces they draw: one record, reset with the
 // program's state.
@@ -55,7 +59,8 @@ inline auto& PlottedCount = GraphPointsState.PlottedCount;
 
 // Whether a graph type is shown as an angle in the sight-adjust unit by the record.
 bool GraphTypeIsAngular(const TResultData& data, int type);
-// The first scratch step of a range part (0 for the full range and the first half).
+// The first scratch step of a range part (0 for the full range and the first half): the
+// one rule of where a part starts, read by the points and by the range labels.
 int RangePartStartStep(int part, int rangeScale);
 
 // Rebuilds the points when the type, the range part or an angle flag of the record

@@ -243,6 +243,17 @@ int PictureText(int x, int y, int alignment, int style, const std::string& text)
     return Text(Picture(), x, y, alignment, text);
 }
 
+int PictureTextWidth(int style, const std::string& text) {
+    if (!PictureCanvas || !(PictureScaleX > 0)) return 0;
+    const QFont kept = PictureCanvas->Font();
+    QFont font = kept;
+    SetTextStyle(font, style);
+    PictureCanvas->SetFont(font);
+    const int width = PictureCanvas->TextWidth(text);
+    PictureCanvas->SetFont(kept);
+    return static_cast<int>(std::nearbyint(width / PictureScaleX));
+}
+
 void PictureErase(int x1, int y1, int x2, int y2) {
     Erase(Picture(), x1, y1, x2, y2);
 }

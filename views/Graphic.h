@@ -95,6 +95,8 @@ void PictureArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, 
 // Like GraphText in the canvas's current font, coloured by PictureTextColor (style 0) or
 // PictureStyledTextColor (any other style).
 int PictureText(int x, int y, int alignment, int style, const std::string& text);
+// The width of a text in logical units as PictureText draws it in a style.
+int PictureTextWidth(int style, const std::string& text);
 void PictureErase(int x1, int y1, int x2, int y2);
 std::string PictureFitText(const std::string& text, int width);
 // Draws a draw-command text on the picture canvas (DrawCommands.cpp).

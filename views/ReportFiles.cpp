@@ -1,5 +1,6 @@
 // The Report view's files: the tab-separated text file with the trace's parameter block
-// and the grid, and the workbook with the trace parameter sheet and the grid's numbers.
+// and the grid, and the workbook with the trace parameter sheet and the table's numbers,
+// written from the record the view drew with the decimals the table shows.
 #include "FrozenGrid.h"
 #include "ReportForm.h"
 #include "ViewExports.h"
@@ -45,17 +46,14 @@ void TReportForm::SaveToExcel() {
     book.Sheet(0).Name = "Trace Parameters";
     ViewHost().WriteTraceSheetHeader(book, 0, ShownTrace);
     TXlsSheet& data = book.AddSheet("Report Data");
-    for (int r = 0; r < StringGrid1->RowCount(); ++r)
-        for (int c = 0; c < StringGrid1->ColCount(); ++c) {
-            const std::string text = ToAnsi(StringGrid1->Cell(c, r));
+    for (int c = 0; c < StringGrid1->ColCount(); ++c) {
+        for (int r = 0; r < 2; ++r) {
             TXlsCell& cell = data.Cell(r, c);
-            if (r < 2) {
-                cell.SetText(text);
-                cell.Format.Bold = true;
-            } else {
-                SetGridNumber(cell, text);
-            }
+            cell.SetText(HeadingText(c, r));
+            cell.Format.Bold = true;
         }
+        for (int r = 0; r <= Rows.lastRow; ++r) SetShownNumber(data.Cell(r + 2, c), DataCell(c, r));
+    }
     if (book.SaveAs(name) != 0)
         ShowExportFailure("Unable to write the file " + ToAnsi(QString::fromStdString(name)));
 }

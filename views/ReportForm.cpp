@@ -69,29 +69,27 @@ void TReportForm::FillGrid(const TResultData& handed) {
     StringGrid1->SetColCount(static_cast<int>(columns.size()) + 1);
     StringGrid1->SetRowCount(Rows.lastRow + 3);
     ReportRangeLabel = data.RangeLabel;
-    StringGrid1->SetCell(0, 0, "Range");
-    StringGrid1->SetCell(0, 1, FromAnsi(ReportRangeLabel));
-    FillHeadings(data);
+    ReportColumnQuantity.fill(0);
+    for (std::size_t c = 0; c < columns.size(); ++c) ReportColumnQuantity[c + 1] = columns[c];
 
-    for (int r = 0; r <= Rows.lastRow; ++r) {
-        StringGrid1->SetCell(0, r + 2, QString::number((r + Rows.start) * Rows.rowStep));
-        const int step = (r + Rows.start) * Rows.stepsPerRow;
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            StringGrid1->SetCell(static_cast<int>(c) + 1, r + 2,
-                                 FromAnsi(ReportCellText(data, ShownTrace, columns[c], CellWidth, step)));
+    for (int c = 0; c < StringGrid1->ColCount(); ++c) {
+        for (int r = 0; r < 2; ++r) StringGrid1->SetCell(c, r, FromAnsi(HeadingText(c, r)));
+        for (int r = 0; r <= Rows.lastRow; ++r) StringGrid1->SetCell(c, r + 2, FromAnsi(DataCell(c, r).Text));
     }
     ViewHost().EndBusy(0);
 }
 
-void TReportForm::FillHeadings(const TResultData& data) {
-    ReportColumnQuantity.fill(0);
-    int c = 0;
-    for (int q : ReportColumnOrder(ReportHeadingOrder)) {
-        ++c;
-        StringGrid1->SetCell(c, 0, FromAnsi(ReportHeadingNames[static_cast<std::size_t>(q)].str()));
-        StringGrid1->SetCell(c, 1, FromAnsi(data.UnitLabels[static_cast<std::size_t>(q)].str()));
-        ReportColumnQuantity[static_cast<std::size_t>(c)] = q;
-    }
+std::string TReportForm::HeadingText(int c, int row) const {
+    if (c == 0) return row == 0 ? "Range" : ReportRangeLabel;
+    const auto q = static_cast<std::size_t>(ReportColumnQuantity[static_cast<std::size_t>(c)]);
+    return row == 0 ? ReportHeadingNames[q].str() : Results().UnitLabels[q].str();
+}
+
+TShownNumber TReportForm::DataCell(int c, int row) const {
+    const int interval = row + Rows.start;
+    if (c == 0) return ShownWhole(interval * Rows.rowStep);
+    return ReportCell(Results(), ShownTrace, ReportColumnQuantity[static_cast<std::size_t>(c)], CellWidth,
+                      interval * Rows.stepsPerRow);
 }
 
 std::string TReportForm::CellText(int trace, int quantity, int width, int step) const {

@@ -55,8 +55,10 @@ class TReportForm : public TTraceTabForm {
   protected:
     TTraceTabMaps TabMaps() override { return {ReportRefreshed, ReportTabTrace, ReportTraceTab}; }
 
-  private:
-    void FillHeadings(const TResultData& data);
+    // A cell of the table as built from the record the view drew, the grid's column c:
+    // the text of heading row 0 or 1, and the range or result of data row `row` (from 0).
+    std::string HeadingText(int c, int row) const;
+    TShownNumber DataCell(int c, int row) const;
 };
 
 // Creates the view; app/ registers it with the main window's View menu.

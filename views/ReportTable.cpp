@@ -5,8 +5,9 @@
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 
-const std::array<ShortString<10>, ResultQuantityCount> ReportHeadingNames = {
-    "CDFC", "Drop", "Energy", "Mntum", "Path", "TOF", "Velocity", "Drift", "Zero Adj"};
+const ShortString<10> ReportHeadingNames[] = {"CDFC", "Drop", "Energy", "Mntum", "Path",
+                                              "TOF",  "Velocity", "Drift", "Zero Adj"};
+static_assert(std::size(ReportHeadingNames) == ResultQuantityCount);
 
 std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& order) {
     std::vector<int> columns;
@@ -76,19 +77,23 @@ TReportRows ReportRowWindow(int scale, int lastColumn, int increment, int maxInc
 
 namespace {
 
-std::string InRange(int width, int decimals, double value, double minValue, double maxValue) {
-    return FormatInRange(static_cast<float>(value), width, decimals, static_cast<float>(minValue),
-                         static_cast<float>(maxValue));
+TShownNumber InRange(int width, int decimals, double value, double minValue, double maxValue) {
+    return ShownInRange(static_cast<float>(value), width, decimals, static_cast<float>(minValue),
+                        static_cast<float>(maxValue));
 }
 
-const std::string NoValue = "----";
+const TShownNumber NoValue;
 constexpr double Big = 999999;
 constexpr double PathMark = 999990; // above it a path is the engine's mark of a failed step
 constexpr double TOFMark = -0.9;    // at or below it a time of flight is the engine's mark
 
 } // namespace
 
-std::string ReportCellText(const TResultData& d, int trace, int quantity, int width, int step) {
+std::string ReportCellText(const TResultData& data, int trace, int quantity, int width, int step) {
+    return ReportCell(data, trace, quantity, width, step).Text;
+}
+
+TShownNumber ReportCell(const TResultData& d, int trace, int quantity, int width, int step) {
     if (trace < 0 || trace > 4 || step < 0 || step >= ResultStepCount) return NoValue;
     if (quantity < 0 || quantity >= ResultQuantityCount) return NoValue;
     const double v = d.Value(quantity, trace, step);

@@ -2,6 +2,7 @@
 // The range table of the report: which rows a table shows for the chosen interval and
 // span, which quantities are its columns and in which order, and the text of each cell
 // taken from the result arrays. No widgets: the view and its printed page share it.
+#include "core/GenRtn.h"
 #include "core/ResultData.h"
 #include "core/ShortString.h"
 #include "core/ViewState.h"
@@ -10,8 +11,9 @@
 #include <string>
 #include <vector>
 
-// The grid heading of each quantity.
-extern const std::array<ShortString<10>, ResultQuantityCount> ReportHeadingNames;
+// The grid heading of each quantity. Declared without its size, so that the definition's own
+// count is what its size check sees.
+extern const ShortString<10> ReportHeadingNames[];
 
 // The shown quantities in column order, from column positions per quantity (0 = hidden).
 std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& order);
@@ -50,3 +52,5 @@ TReportRows ReportRowWindow(int scale, int lastColumn, int increment, int maxInc
 // The text of quantity `quantity` of trace `trace` at engine step `step` of the results,
 // at most `width` characters; "----" where the value is out of range or undefined.
 std::string ReportCellText(const TResultData& data, int trace, int quantity, int width, int step);
+// The same cell with the decimals its text shows and the value of its digits.
+TShownNumber ReportCell(const TResultData& data, int trace, int quantity, int width, int step);

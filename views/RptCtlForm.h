@@ -1,8 +1,8 @@
 #pragma once
 // The "Report Control" dialog: which quantities are the report's columns and in which
 // order, whether deflections are shown as angles, the range interval between rows, how
-// many intervals one table spans and where it starts. The result goes back through
-// ErrorCode: the caller sets 0, Cancel sets 1, Apply leaves 0.
+// many intervals one table spans and where it starts. Apply accepts the dialog, Cancel
+// (also Escape) rejects it: the caller reads the result of its modal run.
 #include "ReportTable.h"
 
 #include <QDialog>
@@ -29,8 +29,6 @@ class TRptCtlForm : public QDialog {
 
     // The working column positions per quantity (0 = not shown).
     const std::array<int, ResultQuantityCount>& WorkOrder() const { return RptWorkOrder; }
-
-    void reject() override; // Cancel, also by Escape
 
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;

@@ -135,9 +135,8 @@ void TTraceTabForm::RunControls(QDialog& dialog, const char* caption, const std:
     dialog.setWindowTitle(caption);
     SetShowHint(&dialog, ShowHints);
     DialogTrace = ShownTrace;
-    ErrorCode = 0;
     init();
-    // Apply accepts the dialog; Cancel rejects it (and sets ErrorCode for other readers).
+    // Apply accepts the dialog; Cancel rejects it.
     if (ShowModal(dialog) == QDialog::Accepted) FillGrid(ViewHost().ResultRecord());
 }
 

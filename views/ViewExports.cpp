@@ -29,11 +29,11 @@ std::string AskTextExportName(QWidget* owner, const char* title, const char* vie
     return SaveDialog1.selectedFiles().first().toStdString();
 }
 
-void SetGridNumber(TXlsCell& cell, const std::string& text) {
-    if (text == "----")
-        cell.SetText(text);
+void SetShownNumber(TXlsCell& cell, const TShownNumber& shown) {
+    if (shown.HasValue)
+        cell.SetNumber(shown.Value, shown.Decimals);
     else
-        cell.SetNumber(TrimTextToFloat(text, 0));
+        cell.SetText(shown.Text);
 }
 
 void AppendGridLines(std::string& file, const TFrozenGrid& grid) {

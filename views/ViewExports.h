@@ -2,11 +2,12 @@
 // What the table views' exports share: the save dialog of their text files, which
 // proposes the first free numbered name of the program folder ("Report.", "Chart.",
 // "Examine." and three digits) and offers text files, the view's own files and all
-// files, the view's own selected; and how a grid cell becomes a workbook cell.
+// files, the view's own selected; and how a table's number becomes a workbook cell.
 #include <string>
 
 class QWidget;
 class TFrozenGrid;
+struct TShownNumber;
 struct TXlsCell;
 
 // The chosen path, or an empty text when the user cancels. `viewFiles` is the filter
@@ -21,6 +22,7 @@ void AppendGridLines(std::string& file, const TFrozenGrid& grid);
 // The error box of an export that could not be written.
 void ShowExportFailure(const std::string& text);
 
-// A grid cell's text as a workbook number (a text that is no number counts 0); the
-// "----" of a value out of range stays that text, so that it does not read as a value.
-void SetGridNumber(TXlsCell& cell, const std::string& text);
+// A table's number as a workbook cell: its value with the decimals the table shows it
+// with, so that a spreadsheet shows the same digits; the "----" of a value out of range
+// stays that text, so that it does not read as a value.
+void SetShownNumber(TXlsCell& cell, const TShownNumber& shown);

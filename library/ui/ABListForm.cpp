@@ -231,19 +231,12 @@ void TABListForm::FillList(int kind, const std::string& text) {
 void TABListForm::AcceptSelection() {
     const QListWidgetItem* item = ListBox->currentItem();
     if (!item || !item->isSelected()) return;
-    PickedText = ToAnsi(item->text());
-    PickedCode = item->data(CodeRole).toInt();
-    ErrorCode = 0;
+    picked_ = {ToAnsi(item->text()), item->data(CodeRole).toInt()};
     accept();
 }
 
 void TABListForm::bbtnCancelClick() {
     reject();
-}
-
-void TABListForm::reject() {
-    ErrorCode = 1;
-    QDialog::reject();
 }
 
 void TABListForm::done(int result) {
@@ -265,9 +258,11 @@ bool TABListForm::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void RunPickList(QWidget* owner, const TPickListFrame& frame, int kind, const std::string& text) {
+std::optional<TPickedItem> RunPickList(QWidget* owner, const TPickListFrame& frame, int kind,
+                                       const std::string& text) {
     TABListForm list(owner, frame);
     list.FillList(kind, text);
     QApplication::processEvents();
-    ShowModal(list);
+    if (ShowModal(list) != QDialog::Accepted) return std::nullopt;
+    return list.Picked();
 }

@@ -1,14 +1,16 @@
 #pragma once
 // The library view's pick lists: a small modal list of the calibre names or of the
 // maker, body, tip or shape names, from which the user picks a value or "*" (any) for a
-// search field. The accepted item comes back in PickedText and PickedCode
-// (library/PickLists.h) with ErrorCode 0; Cancel, Esc or closing the window otherwise
-// gives ErrorCode 1 and leaves them alone. The list opens where the user last left one
-// in the run, relative to the main window and the view (PickListPlacement).
+// search field. The accepted item is the result of the list; Cancel, Esc or closing the
+// window picks nothing. The list opens where the user last left one in the run, relative
+// to the main window and the view (PickListPlacement).
+#include "library/PickLists.h"
+
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <string>
 
 class QFrame;
@@ -49,11 +51,13 @@ class TABListForm : public QDialog {
     // `text` (the first item when there is none) and gives the window its caption and
     // height.
     void FillList(int kind, const std::string& text);
-    // The selected item becomes PickedText (cut to 25 characters) and PickedCode,
-    // ErrorCode 0, and the window closes; nothing happens while no item is selected.
+    // The selected item becomes the picked one (its text cut to 25 characters) and the
+    // window closes accepted; nothing happens while no item is selected.
     void AcceptSelection();
-    // ErrorCode 1 and the window closes.
+    // The window closes rejected.
     void bbtnCancelClick();
+    // The item accepted last.
+    const TPickedItem& Picked() const { return picked_; }
     // The list takes the focus when the window is activated the first time.
     void FormActivate();
 
@@ -71,9 +75,6 @@ class TABListForm : public QDialog {
     bool IsCalibreList = false;
 
   protected:
-    // Esc and a close by the window manager count as Cancel: without this, a list
-    // closed that way would hand back the text of an earlier pick.
-    void reject() override;
     // Every way of closing stores the window's place (and the calibre list's height).
     void done(int result) override;
     bool event(QEvent* event) override;
@@ -82,9 +83,10 @@ class TABListForm : public QDialog {
     // Where the user left the last list, kept on the main window.
     void PlaceOnMainWindow();
     TPickListFrame frame_;
+    TPickedItem picked_;
 };
 
 // The view's pick list of that kind: created on the view, filled, shown modally and
-// freed. ErrorCode 0 with PickedText and PickedCode when the user accepted an item, 1
-// when not.
-void RunPickList(QWidget* owner, const TPickListFrame& frame, int kind, const std::string& text);
+// freed. The item the user accepted; nothing when the list was cancelled or closed.
+std::optional<TPickedItem> RunPickList(QWidget* owner, const TPickListFrame& frame, int kind,
+                                       const std::string& text);

@@ -79,6 +79,8 @@ void TAB_DataForm::ShowRecord() {
 }
 
 void TAB_DataForm::ApplyColors() {
+    // The pictures are cached by record: drawn anew in the new colours.
+    DrawnLoadRecord = DrawnCaseCalibre = DrawnBulletRecord = 0;
     ResetPicture();
     ShowRecord();
 }

@@ -89,18 +89,16 @@ void TAB_DataForm::CheckRangeField(int k) {
 void TAB_DataForm::PickField(int k, const std::string& text) {
     QLineEdit* edit = FieldEdits[k];
     SetEditColor(edit, clAqua);
-    ErrorCode = 0;
-    RunPickList(this, PickListFrameOf(*this), k, text);
-    if (ErrorCode == 0) {
-        edit->setText(FromAnsi(PickedText.str()));
+    if (const std::optional<TPickedItem> picked = RunPickList(this, PickListFrameOf(*this), k, text)) {
+        edit->setText(FromAnsi(picked->Text.str()));
         edit->setCursorPosition(0);
         ModeFields()[k] = ToAnsi(edit->text());
-        (AbLibraryMode == 1 ? AmmoPickCodes : BulletPickCodes)[static_cast<std::size_t>(k)] = PickedCode;
+        (AbLibraryMode == 1 ? AmmoPickCodes : BulletPickCodes)[static_cast<std::size_t>(k)] = picked->Code;
         if (AbLibraryMode == 2 && k == 1) {
             if (StartsWithAny(ToAnsi(edit->text())))
                 ClearDiameterRange();
             else
-                SetCalibreDiameterRange(PickedCode);
+                SetCalibreDiameterRange(picked->Code);
         }
     }
     ColourField(k);

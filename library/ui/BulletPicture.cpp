@@ -125,6 +125,19 @@ void DrawLoadBulletLength(bool regular) {
     ShownLengthEstimated = true;
 }
 
+// "Bullet Length" over the length and its unit: the heading clear of the picture's right
+// edge (where the printed page draws its frame), the unit a blank after the length, in
+// whatever font the device gives them.
+void LengthTexts(int valueX, int unitX, const std::string& length, const std::string& unit) {
+    constexpr int PictureRight = 612, EdgeGap = 4;
+    const std::string heading = "Bullet Length";
+    Text(std::min(515, PictureRight - EdgeGap - PictureTextWidth(TextStyleBold, heading)), 255, TextAlignLeft,
+         TextStyleBold, heading);
+    Text(valueX, 272, TextAlignLeft, TextStylePlain, length);
+    Text(std::max(unitX, valueX + PictureTextWidth(TextStylePlain, length + " ")), 272, TextAlignLeft, TextStyleBold,
+         unit);
+}
+
 // The bullet's own length beside its drawing, from the record or estimated.
 void DrawBulletLength() {
     const TCurrentBullet& b = CurrentBullet;
@@ -136,9 +149,7 @@ void DrawBulletLength() {
         L = LengthText(b.Length / 1000.0);
         ShownBulletLength = L;
         ShownLengthEstimated = false;
-        Text(515, 255, TextAlignLeft, TextStyleBold, "Bullet Length");
-        Text(530, 272, TextAlignLeft, TextStylePlain, L);
-        Text(567, 272, TextAlignLeft, TextStyleBold, LblMmOrIn.str());
+        LengthTexts(530, 567, L, LblMmOrIn.str());
         return;
     }
     const double estimate = CalcBulletLength(CurrentCodes.BodyCode, CurrentCodes.TipCode,
@@ -147,9 +158,7 @@ void DrawBulletLength() {
     L = estimate >= 0 ? LengthText(estimate) : " n/a";
     ShownBulletLength = estimate >= 0 ? L : (MetricUnits ? "0.00" : "0.000");
     ShownLengthEstimated = true;
-    Text(515, 255, TextAlignLeft, TextStyleBold, "Bullet Length");
-    Text(515, 272, TextAlignLeft, TextStylePlain, L);
-    Text(552, 272, TextAlignLeft, TextStyleBold, LblMmOrIn.str() + " (est)");
+    LengthTexts(515, 552, L, LblMmOrIn.str() + " (est)");
 }
 
 void EraseBulletValues() {

@@ -7,6 +7,7 @@
 #include "platform/ShowModal.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -17,6 +18,12 @@
 namespace {
 
 TReportSystem::TDestinationChooser destinationChooser;
+TPrinterStateReader printerStateReader;
+
+TPrinterState ReadPrinterState(const QPrinter& printer) {
+    if (printerStateReader) return printerStateReader(printer);
+    return {printer.outputFormat() == QPrinter::NativeFormat, printer.printerName()};
+}
 
 std::unique_ptr<QPrinter>& PrinterSlot() {
     static std::unique_ptr<QPrinter> printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -69,9 +76,27 @@ void BlankProducer(QByteArray& pdf) {
     std::memset(pdf.data() + start, ' ', static_cast<std::size_t>(end - start + 1));
 }
 
+// A PDF file the printer wrote for a job (the preview's own print dialog offers printing to
+// a file) is the job's file as much as the one the output options write: it carries no
+// producer either.
+void BlankPrinterFileProducer(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
+    QFile file(printer.outputFileName());
+    if (!file.open(QIODevice::ReadOnly)) return;
+    QByteArray pdf = file.readAll();
+    file.close();
+    const QByteArray written = pdf;
+    BlankProducer(pdf);
+    if (pdf != written)
+        ReplaceFile(QFile::encodeName(printer.outputFileName()).toStdString(), pdf.constData(),
+                    static_cast<std::size_t>(pdf.size()));
+}
+
 } // namespace
 
 QPrinter& ProgramPrinter() { return *PrinterSlot(); }
+
+void SetPrinterStateReader(TPrinterStateReader reader) { printerStateReader = std::move(reader); }
 
 bool ProgramPrinterPrinting() { return printerJobRunning; }
 
@@ -148,15 +173,23 @@ bool TReportSystem::WritePdf(const std::string& fileName) {
     return true;
 }
 
+void TReportSystem::NameDocument(QPrinter& printer) const {
+    printer.setDocName(FromAnsi(PrinterTitle));
+    printer.setCreator(RenderObject ? FromAnsi(RenderObject->DocInfo.Creator) : QString());
+}
+
 bool TReportSystem::Preview() {
     QPrinter& printer = ProgramPrinter();
+    NameDocument(printer);
     printer.setPageLayout(JobPageLayout());
     printer.setFullPage(true);
     QPrintPreviewDialog dialog(&printer);
     dialog.setObjectName("PreviewForm");
     dialog.setWindowTitle(FromAnsi(TitlePreview));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this](QPrinter* target) { RunOn(*target); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* target) {
+        RunOn(*target);
+        BlankPrinterFileProducer(*target);
+    });
     ShowModal(dialog);
     ForgetPrinterFile();
     return true;
@@ -165,11 +198,12 @@ bool TReportSystem::Preview() {
 bool TReportSystem::PrintOnPrinter(const TOutputChoice& choice) {
     QPrinter& printer = ProgramPrinter();
     // Without a printer Qt's printer writes PDF files, and only to a file it was given.
-    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty()) {
+    const TPrinterState state = ReadPrinterState(printer);
+    if (!state.Native || state.Name.isEmpty()) {
         Host().MessageDlg("No printer is installed.", TMsgDlgType::mtError, mbOK);
         return false;
     }
-    printer.setDocName(FromAnsi(PrinterTitle));
+    NameDocument(printer);
     printer.setPageLayout(JobPageLayout());
     printer.setFullPage(true);
     printer.setCopyCount(choice.Copies);

@@ -9,6 +9,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -100,12 +101,24 @@ public:
     static constexpr int MaxPages = 2000;
 
 private:
+    // A document the printer makes, on paper or in a file, carries the job's title and the
+    // PDF renderer's creator, as the file the renderer writes does.
+    void NameDocument(QPrinter& printer) const;
     bool Preview();
     bool PrintOnPrinter(const TOutputChoice& choice);
 };
 
 // The program's printer: the one the print set-up dialog, the busy check and the jobs use.
 QPrinter& ProgramPrinter();
+// What the system says of the program's printer: whether it prints in the system's own
+// format, and under which name. Empty means the printer's own answer; tests put the state
+// of a machine with or without a printer.
+struct TPrinterState {
+    bool Native = false;
+    QString Name;
+};
+using TPrinterStateReader = std::function<TPrinterState(const QPrinter&)>;
+void SetPrinterStateReader(TPrinterStateReader reader);
 // A job is being drawn on the program's printer right now. The printer's own state cannot
 // say so: a document that failed to begin leaves it reading "active" for good.
 bool ProgramPrinterPrinting();

@@ -1,5 +1,5 @@
 // The workbook model and its BIFF8 records: the workbook globals (code page, window,
-// fonts, cell formats, sheets, shared strings) and per sheet its column widths, cells,
+// fonts, number formats, cell formats, sheets, shared strings) and per sheet its column widths, cells,
 // window and merged ranges.
 #include "XlsWorkbook.h"
 
@@ -16,7 +16,7 @@ constexpr std::size_t MaxRecordData = 8224; // longest record body of BIFF8
 
 enum : std::uint16_t {
     rtEOF = 0x000A, rtCodePage = 0x0042, rtContinue = 0x003C, rtWindow1 = 0x003D, rtFont = 0x0031,
-    rtColInfo = 0x007D, rtBoundSheet = 0x0085, rtMergedCells = 0x00E5, rtXF = 0x00E0, rtSST = 0x00FC,
+    rtColInfo = 0x007D, rtFormat = 0x041E, rtBoundSheet = 0x0085, rtMergedCells = 0x00E5, rtXF = 0x00E0, rtSST = 0x00FC,
     rtLabelSST = 0x00FD, rtDimensions = 0x0200, rtBlank = 0x0201, rtNumber = 0x0203, rtWindow2 = 0x023E,
     rtStyle = 0x0293, rtBOF = 0x0809
 };
@@ -77,11 +77,22 @@ void Bof(TBytes& stream, unsigned kind) {
 
 void Eof(TBytes& stream) { Record(stream, rtEOF, TBytes()); }
 
-// The fonts and cell formats that the cells use, numbered as the records are written.
+// The fonts, number formats and cell formats that the cells use, numbered as the records
+// are written.
 struct TFormatTables {
     using TFontKey = std::tuple<double, bool, int>; // size, bold, colour
     std::vector<TFontKey> fonts;                    // after the four standard fonts
+    std::vector<int> decimals;                      // the number formats of the workbook's own
     std::vector<TXlsFormat> formats;                // after the sixteen standard formats
+
+    // The workbook's own number formats are numbered from 164, after Excel's built-in ones.
+    static constexpr int FirstNumberFormat = 164;
+    int NumberFormatIndex(int count) {
+        if (count < 0) return 0; // General
+        auto it = std::find(decimals.begin(), decimals.end(), count);
+        if (it == decimals.end()) it = decimals.insert(decimals.end(), count);
+        return static_cast<int>(it - decimals.begin()) + FirstNumberFormat;
+    }
 
     int FontIndex(const TXlsFormat& f) {
         const TFontKey key{f.FontSize, f.Bold, f.FontColor};
@@ -93,6 +104,7 @@ struct TFormatTables {
     int XfIndex(const TXlsFormat& f) {
         if (f == TXlsFormat{}) return 15;
         FontIndex(f);
+        NumberFormatIndex(f.Decimals);
         auto it = std::find(formats.begin(), formats.end(), f);
         if (it == formats.end()) it = formats.insert(formats.end(), f);
         return static_cast<int>(it - formats.begin()) + 16;
@@ -110,15 +122,28 @@ void Font(TBytes& stream, double size, bool bold, int colour) {
     Record(stream, rtFont, b);
 }
 
-void Xf(TBytes& stream, int font, bool style, const TXlsFormat& f) {
+// A number format with a fixed count of decimals: "0", "0.0", "0.00" and so on.
+void NumberFormat(TBytes& stream, int index, int decimals) {
+    const std::string code = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+    TBytes b;
+    b.U16(static_cast<unsigned>(index));
+    b.U16(static_cast<unsigned>(code.size()));
+    b.U8(0); // one byte a character
+    for (char c : code) b.U8(static_cast<unsigned char>(c));
+    Record(stream, rtFormat, b);
+}
+
+void Xf(TBytes& stream, int font, int numberFormat, bool style, const TXlsFormat& f) {
     TBytes b;
     b.U16(static_cast<unsigned>(font));
-    b.U16(0); // General
+    b.U16(static_cast<unsigned>(numberFormat));
     b.U16(style ? 0xFFF5 : 0x0001);
     b.U8(static_cast<unsigned>((f.HAlign & 7) | ((f.VAlign & 7) << 4)));
     b.U8(static_cast<unsigned>(std::clamp(f.Rotation, 0, 90)));
     b.U8(0);
-    b.U8(style ? 0 : 0xF8);
+    // The attribute groups a cell format sets itself rather than taking from its style:
+    // font, alignment, border, fill, protection, and its number format when it has one.
+    b.U8(style ? 0 : (f.Decimals >= 0 ? 0xFC : 0xF8));
     b.U32(0);
     b.U32(static_cast<std::uint32_t>(f.FillPattern & 0x3F) << 26);
     const unsigned fore = f.FillPattern > 0 && f.FillColor > 0 ? static_cast<unsigned>(ColorIndex(f.FillColor)) : 0x40;
@@ -231,8 +256,9 @@ TBytes SheetStream(const TXlsSheet& sheet, TFormatTables& tables, std::map<std::
 } // namespace
 
 bool TXlsFormat::operator<(const TXlsFormat& o) const {
-    return std::tie(Bold, FontSize, FontColor, HAlign, VAlign, Rotation, FillColor, FillPattern) <
-           std::tie(o.Bold, o.FontSize, o.FontColor, o.HAlign, o.VAlign, o.Rotation, o.FillColor, o.FillPattern);
+    return std::tie(Bold, FontSize, FontColor, HAlign, VAlign, Rotation, FillColor, FillPattern, Decimals) <
+           std::tie(o.Bold, o.FontSize, o.FontColor, o.HAlign, o.VAlign, o.Rotation, o.FillColor, o.FillPattern,
+                    o.Decimals);
 }
 
 int XlsColumnWidthFromPixels(int pixels) {
@@ -273,9 +299,12 @@ std::vector<std::uint8_t> TXlsWorkbook::WorkbookStream() const {
     Record(g, rtWindow1, w1);
     for (int i = 0; i < 4; ++i) Font(g, 10, false, 0);
     for (const auto& [size, bold, colour] : tables.fonts) Font(g, size, bold, colour);
-    for (int i = 0; i < 15; ++i) Xf(g, 0, true, TXlsFormat{});
-    Xf(g, 0, false, TXlsFormat{});
-    for (const TXlsFormat& f : tables.formats) Xf(g, tables.FontIndex(f), false, f);
+    for (std::size_t i = 0; i < tables.decimals.size(); ++i)
+        NumberFormat(g, TFormatTables::FirstNumberFormat + static_cast<int>(i), tables.decimals[i]);
+    for (int i = 0; i < 15; ++i) Xf(g, 0, 0, true, TXlsFormat{});
+    Xf(g, 0, 0, false, TXlsFormat{});
+    for (const TXlsFormat& f : tables.formats)
+        Xf(g, tables.FontIndex(f), tables.NumberFormatIndex(f.Decimals), false, f);
     TBytes style;
     style.U16(0x8000), style.U8(0), style.U8(0xFF);
     Record(g, rtStyle, style);

@@ -1,7 +1,8 @@
 #pragma once
 // An Excel 97 workbook being written: sheets of cells that hold a text or a number, with
 // the formatting the exports use (bold, font size and colour, horizontal and vertical
-// alignment, text rotation, solid fill), merged ranges and column widths in pixels. It is
+// alignment, text rotation, solid fill, the decimals a number is shown with), merged
+// ranges and column widths in pixels. It is
 // saved as BIFF8 records in the "Workbook" stream of an OLE2 compound file. Texts are
 // the program's Windows-1252 bytes; rows and columns count from 0.
 #include <cstdint>
@@ -23,6 +24,7 @@ struct TXlsFormat {
     int Rotation = 0;    // degrees, 0..90 counter-clockwise
     int FillColor = 0;   // palette index counted from 1; 0 none
     int FillPattern = 0; // 1 solid
+    int Decimals = -1;   // a number is shown with this many decimals ("0.00"); -1 General
     bool operator<(const TXlsFormat& o) const;
     bool operator==(const TXlsFormat& o) const { return !(*this < o) && !(o < *this); }
 };
@@ -34,6 +36,8 @@ struct TXlsCell {
     TXlsFormat Format;
     void SetText(const std::string& text) { Kind = TKind::Text, Text = text; }
     void SetNumber(double value) { Kind = TKind::Number, Number = value; }
+    // A number shown with a fixed count of decimals, as a table shows it.
+    void SetNumber(double value, int decimals) { SetNumber(value), Format.Decimals = decimals; }
 };
 
 struct TXlsRange {

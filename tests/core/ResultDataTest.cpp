@@ -168,7 +168,7 @@ TEST_F(ResultDataTest, ShownValueOfEveryQuantityInEveryUnit) {
                 TraceSightAdj[2] = sightAdjMOA;
                 BuildResultData();
                 const double angle = system.radians * u.perRadian;
-                const double expected[ResultQuantityCount] = {
+                const double expected[] = {
                     asAngle ? angle : system.deflection,  // C.D.F.C.
                     asAngle ? -angle : -system.deflection, // drop, shown downward
                     system.deflection,                     // energy
@@ -179,6 +179,7 @@ TEST_F(ResultDataTest, ShownValueOfEveryQuantityInEveryUnit) {
                     asAngle ? angle : system.deflection,  // wind drift
                     (zeroAdjMOA - sightAdjMOA) * pi / 10800 * u.perRadian, // zero adjustment
                 };
+                static_assert(std::size(expected) == ResultQuantityCount);
                 for (int q = 0; q < ResultQuantityCount; ++q) {
                     EXPECT_NEAR(ResultData.Shown(q, 2, 100), expected[q], std::fabs(expected[q]) * 1e-6) << q;
                     EXPECT_EQ(ResultData.ShownAsAngle(q), asAngle && IsDeflection(q)) << q;

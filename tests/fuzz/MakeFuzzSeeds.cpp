@@ -158,29 +158,6 @@ void SettingsSeeds(const fs::path& dataFolder, const fs::path& profile, const fs
     Write(settings, "both", both);
 }
 
-// The version 4 files of the trace-file tests (written from the version 4 layout by their
-// script), the workbooks of the reader's and the import's tests (xlwt and LibreOffice) and
-// those of every record kind, each behind its choice byte.
-void ImportSeeds(const fs::path& tests, const fs::path& exports, const fs::path& oldFiles, const fs::path& workbooks) {
-    for (const char* name : {"Table.QL4", "Three.QL4", "FirstBad.QL4"})
-        for (const std::uint8_t choice : {0, 3})
-            Write(oldFiles, name + std::to_string(choice),
-                  Prefixed(choice, ReadAll(tests / "tracefiles/fixtures" / name)));
-    for (const std::uint8_t choice : {0, 1})
-        Write(workbooks, "formulas" + std::to_string(choice),
-              Prefixed(choice, ReadAll(tests / "xls/fixtures/CachedFormulas.xls")));
-    Write(workbooks, "libreoffice", Prefixed(1, ReadAll(tests / "tracefiles/fixtures/LibreOffice export.xls")));
-    // The chronograph exports of the import's tests (xlwt): number formats in XF and
-    // FORMAT records, wind clocks in every time format, numbers past their formats.
-    for (const auto& entry : fs::directory_iterator(exports))
-        if (entry.path().extension() == ".xls")
-            Write(workbooks, entry.path().filename().string(), Prefixed(1, ReadAll(entry.path())));
-    RecordKindSeeds(workbooks);
-    // A sheet list that names one sheet a thousand times (23 KB, 250 MB when read entry by entry).
-    Write(workbooks, "repeated-sheets",
-          Prefixed(0, repeated_sheets::CompoundFile(repeated_sheets::Stream(1000, 500, 500))));
-}
-
 // A workbook stream with one record of every kind the reader takes: number formats of
 // the workbook's own and the built-in ones that cells' XFs name (a percentage, an
 // exponent, 12-hour times), days counted from 1904, and each kind of cell; and the same
@@ -252,6 +229,29 @@ void RecordKindSeeds(const fs::path& workbooks) {
         Write(workbooks, encrypted ? "record-kinds-encrypted" : "record-kinds",
               Prefixed(0, repeated_sheets::CompoundFile(s)));
     }
+}
+
+// The version 4 files of the trace-file tests (written from the version 4 layout by their
+// script), the workbooks of the reader's and the import's tests (xlwt and LibreOffice) and
+// those of every record kind, each behind its choice byte.
+void ImportSeeds(const fs::path& tests, const fs::path& exports, const fs::path& oldFiles, const fs::path& workbooks) {
+    for (const char* name : {"Table.QL4", "Three.QL4", "FirstBad.QL4"})
+        for (const std::uint8_t choice : {0, 3})
+            Write(oldFiles, name + std::to_string(choice),
+                  Prefixed(choice, ReadAll(tests / "tracefiles/fixtures" / name)));
+    for (const std::uint8_t choice : {0, 1})
+        Write(workbooks, "formulas" + std::to_string(choice),
+              Prefixed(choice, ReadAll(tests / "xls/fixtures/CachedFormulas.xls")));
+    Write(workbooks, "libreoffice", Prefixed(1, ReadAll(tests / "tracefiles/fixtures/LibreOffice export.xls")));
+    // The chronograph exports of the import's tests (xlwt): number formats in XF and
+    // FORMAT records, wind clocks in every time format, numbers past their formats.
+    for (const auto& entry : fs::directory_iterator(exports))
+        if (entry.path().extension() == ".xls")
+            Write(workbooks, entry.path().filename().string(), Prefixed(1, ReadAll(entry.path())));
+    RecordKindSeeds(workbooks);
+    // A sheet list that names one sheet a thousand times (23 KB, 250 MB when read entry by entry).
+    Write(workbooks, "repeated-sheets",
+          Prefixed(0, repeated_sheets::CompoundFile(repeated_sheets::Stream(1000, 500, 500))));
 }
 
 // The shipped library files behind the choice byte of each.

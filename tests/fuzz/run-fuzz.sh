@@ -5,27 +5,29 @@
 # in hex and kept under BUILD/fuzz/artifacts/. The inputs kept in tests/fuzz/regressions
 # (those that found faults) are run first, then used as seeds with the written ones.
 #
-#   tests/fuzz/run-fuzz.sh [--seconds N | --runs N] [--jobs N] [--timeout S] [--targets "A B"] [BUILD-DIR]
+#   tests/fuzz/run-fuzz.sh [--seconds N] [--runs N] [--jobs N] [--timeout S] [--targets "A B"] [BUILD-DIR]
 #
-# CI: --seconds 30 --jobs 2. The long run: --runs 1000000 --jobs 4 (see README.md). The
-# hang limit is 1 s per input; on a machine shared with much other work --timeout raises it.
+# CI: --seconds 30 --jobs 2. The long run: --runs 1000000 --jobs 4 (see README.md); given
+# both, a target stops at whichever comes first (30 s when neither is given). The hang
+# limit is 1 s per input; on a machine shared with much other work --timeout raises it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-limit=(-max_total_time=30)
+limit=()
 jobs=2
 timeout=1
 only=""
 build="$here/../../build-fuzz"
 while [ $# -gt 0 ]; do
   case "$1" in
-    --seconds) limit=(-max_total_time="$2"); shift 2 ;;
-    --runs) limit=(-runs="$2"); shift 2 ;;
+    --seconds) limit+=(-max_total_time="$2"); shift 2 ;;
+    --runs) limit+=(-runs="$2"); shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
     --timeout) timeout="$2"; shift 2 ;;
     --targets) only="$2"; shift 2 ;;
     *) build="$1"; shift ;;
   esac
 done
+[ ${#limit[@]} -gt 0 ] || limit=(-max_total_time=30)
 build=$(cd "$build" && pwd)
 export FUZZ_BUILD="$build" FUZZ_HERE="$here" FUZZ_LIMIT="${limit[*]}" FUZZ_TIMEOUT="$timeout"
 # Leaks of the outside libraries that the targets cannot mend (see lsan.supp).

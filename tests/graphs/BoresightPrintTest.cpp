@@ -152,8 +152,9 @@ TEST_F(BoresightPrint, OtherPaperAndLargeOffsetsOnLetterPrintNoPage) {
     }
 }
 
-// The user chooses a PDF file in the job's output options, as for every print job: the
-// file is the target page, titled "Print Target" and made by the program. Text placed by
+// The user chooses a PDF file in the job's output options, titled with the job's title as
+// for every print job: the file is the target page, titled "Print Target" and made by the
+// program. Text placed by
 // its baseline stands on it: "TOP" (no descenders) ends 0.85 inch down.
 TEST_F(BoresightPrint, TheOutputOptionsOfferAPdfFileWithTheJobsInformation) {
     StartBoresight({1});
@@ -166,6 +167,7 @@ TEST_F(BoresightPrint, TheOutputOptionsOfferAPdfFileWithTheJobsInformation) {
     answerDialog = ChoosePdfFile(pdf, offered);
     view->sbnPrint->click();
     EXPECT_TRUE(offered.shown && offered.preview && offered.printer && offered.file);
+    EXPECT_EQ(offered.title, "Output Options"); // the view's report system keeps its own dialog title
     EXPECT_TRUE(Shown().empty());
     const std::string info = PdfInfo(pdf);
     EXPECT_NE(info.find("Title:           Print Target\n"), std::string::npos) << info;

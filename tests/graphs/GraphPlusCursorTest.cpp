@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +58,37 @@ TEST_F(GraphCursor, ClicksOnTheAxisEndsPlaceItAndOnePixelOffCloses) {
     EXPECT_EQ(graph->StringGrid1->Cell(0, 1), "       Trace 1:");
     EXPECT_EQ(graph->StringGrid1->Cell(0, 3), "           ---   ");
     EXPECT_EQ(graph->StringGrid1->Cell(7, 1), QString::number(ResultVelocity[1][50], 'f', 0));
+}
+
+// The dashed line as the chart shows it: pixels of the cursor's colour on the plot.
+int CursorLinePixels(TfrmGraphPlus* graph) {
+    const QImage shot = graph->Chart1->PlotWidget()->grab().toImage();
+    const QRgb cursor = graph->SeriesColors[4].rgb();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) n += shot.pixel(x, y) == cursor;
+    return n;
+}
+
+// A click outside the axes on any side closes the grid and takes the line off the chart as
+// it is drawn, as the close button does.
+TEST_F(GraphCursor, AClickOutsideTheAxesTakesTheLineOffTheChart) {
+    StartWithTraces({1, 2});
+    OpenGraph();
+    TChart* chart = graph->Chart1;
+    const int left = chart->AxisStartPixel(TChartAxis::Bottom), right = chart->AxisEndPixel(TChartAxis::Bottom);
+    const int top = chart->AxisStartPixel(TChartAxis::Left), bottom = chart->AxisEndPixel(TChartAxis::Left);
+    const QPoint inside((left + right) / 2, MidY(chart));
+    for (const QPoint outside : {QPoint(left - 3, MidY(chart)), QPoint(right + 3, MidY(chart)),
+                                 QPoint(inside.x(), top - 3), QPoint(inside.x(), bottom + 3)}) {
+        SCOPED_TRACE(testing::Message() << outside.x() << ", " << outside.y());
+        QTest::mouseClick(Viewport(chart), Qt::LeftButton, {}, inside);
+        ASSERT_TRUE(GraphPlusSettings.CursorOn);
+        ASSERT_GT(CursorLinePixels(graph), 0);
+        QTest::mouseClick(Viewport(chart), Qt::LeftButton, {}, outside);
+        EXPECT_FALSE(graph->StringGrid1->isVisibleTo(graph));
+        EXPECT_EQ(CursorLinePixels(graph), 0);
+    }
 }
 
 TEST_F(GraphCursor, AValueHalfwayBetweenPixelsGoesRight) {

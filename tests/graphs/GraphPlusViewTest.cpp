@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QTabBar>
 #include <cmath>
@@ -67,6 +69,31 @@ TEST_F(GraphView, TheNineTabsShowWholeAtTheDefaultSize) {
     EXPECT_GE(tabs->tabRect(0).left(), 0);
     EXPECT_LE(tabs->tabRect(8).right(), tabs->width() - 1);
     EXPECT_TRUE(graph->rect().contains(QRect(tabs->mapTo(graph, QPoint(0, 0)), tabs->size())));
+}
+
+// The sight-unit box at the chart's lower left shows every unit's symbol whole as soon as
+// the unit changes, and on the chart's own colour under every desktop colour preset.
+TEST_F(GraphView, TheSightUnitBoxFitsItsSymbolAndSitsOnTheChartsColour) {
+    StartWithTraces({1});
+    ASSERT_NE(OpenGraph(), nullptr);
+    QCheckBox* box = graph->cbSightAdjUnits;
+    for (const char* unit : {"CPHM1", "MRad1", "IPHY1", "MDot1", "IPHM1", "MOA1"}) {
+        SCOPED_TRACE(unit);
+        form->Item(unit)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(box->text().toStdString(), SightUnitSymbol.str());
+        EXPECT_GE(box->width(), box->sizeHint().width());
+        EXPECT_EQ(box->y() + box->height() + 2, graph->Chart1->PlotWidget()->height()); // still at the bottom
+    }
+    for (const char* preset : {"Desktopcolors1", "N2Desktopcolors1", "N3Desktopcolors1"}) {
+        SCOPED_TRACE(preset);
+        form->Item(preset)->trigger();
+        QApplication::processEvents();
+        const QImage shot = box->grab().toImage();
+        const QRgb chart = graph->Chart1->Background().rgb();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(shot.width() - 1, 0), QPoint(shot.width() - 1, shot.height() - 1)})
+            EXPECT_EQ(shot.pixel(corner), chart) << corner.x() << ", " << corner.y();
+    }
 }
 
 TEST_F(GraphView, SeriesFollowTheWindowStrideAndAngles) {

@@ -1,6 +1,7 @@
 // The chart views draw the record their host hands them: under a stand-in host, with no
 // main window and no engine run, each is handed a prepared record and plots trace 1 from
-// it, deflections as angles when the record (not the program-wide flag) asks for it.
+// it, deflections as angles when the record (not the program-wide flag) asks for it, and
+// asks for a recalculation of stale results only while it is open.
 #include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
@@ -16,6 +17,7 @@
 #include "support/TraceState.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -59,9 +61,43 @@ protected:
         return boresight.SeriesSlots[1].Series ? boresight.SeriesSlots[1].Series->Points() : QList<QPointF>{};
     }
 
+    // Activates an opened view with stale results, first while its open flag is down (as
+    // while it closes or rebuilds), then while it is up: only the open view recalculates.
+    template <class View> void ActivateStale(const char* name, View& view, bool& open) {
+        for (const bool isOpen : {false, true}) {
+            open = isOpen;
+            ResultsStale = 1;
+            RecalcRunning = false;
+            host.log.clear();
+            view.FormActivate();
+            EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "RecalcTraces"), isOpen ? 1 : 0)
+                << name << (isOpen ? " open" : " closing");
+        }
+        ResultsStale = 0;
+        RecalcRunning = false;
+    }
+
     TPreparedResults prepared;
     TStandInViewHost host;
 };
+
+TEST_F(ChartHandedRecordTest, OnlyAnOpenViewRecalculatesStaleResultsWhenActivated) {
+    {
+        TfrmGraphPlus graph(host);
+        graph.FormActivate();
+        ActivateStale("Graph Traces", graph, GraphPlusOpen);
+    }
+    {
+        TTravisorForm explore(host);
+        explore.InitView();
+        ActivateStale("Explore", explore, TravisorOpen);
+    }
+    {
+        TfrmBoresight boresight(host);
+        boresight.FormActivate();
+        ActivateStale("Boresight", boresight, BoresightOpen);
+    }
+}
 
 TEST_F(ChartHandedRecordTest, EachChartViewPlotsTheRecordItIsHanded) {
     // Ranges in yards are engine steps of the prepared record (1-yard steps).

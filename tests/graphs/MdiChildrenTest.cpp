@@ -1,8 +1,8 @@
 // The MDI children as a desktop user meets them: the title-bar buttons of the trace
 // windows and of the views designed with the system menu and minimize only (no maximize
 // button, from the moment they are first shown: a title bar changed afterwards keeps
-// showing the old buttons until it is redrawn), and a view opened while another is
-// maximized.
+// showing the old buttons until it is redrawn), a view opened while another is
+// maximized, and the windows whose size is bounded, which are never maximized.
 #include "GraphFixture.h"
 
 #include "core/SharedState.h"
@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTest>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -92,6 +93,69 @@ TEST_F(MdiChildren, AViewOpenedOverAMaximizedOneIsMaximizedAndWhole) {
     const TPlacement b = BoundsOf(window);
     const TPlacement& p = GraphPlusSettings.Bounds;
     EXPECT_EQ(std::tie(b.Left, b.Top, b.Width, b.Height), std::tie(p.Left, p.Top, p.Width, p.Height));
+}
+
+// A window whose size is bounded (Examine's height, a trace window's 600 x 600) cannot
+// fill the window area: it would be a strip of it, or float in it. Activated or opened
+// while another window is maximized, it comes at its own size; nor does a desktop record
+// maximize it. A view that can fill the area comes maximized.
+TEST_F(MdiChildren, WindowsOfBoundedSizeAreNeverMaximized) {
+    StartWithTraces({1, 2});
+    form->RegisterView(TViewId::Examine, ExamineViewFactory());
+    OpenGraph();
+    QMdiSubWindow* graphWindow = graph->Window();
+    QMdiArea* area = form->MdiArea();
+    auto view = [this](TViewId id) { return form->View(id) ? form->View(id)->Window() : nullptr; };
+    struct Case {
+        const char* what;
+        std::function<QMdiSubWindow*()> show;
+        bool maximized;
+    };
+    const Case cases[] = {
+        {"Examine opened",
+         [&] {
+             form->Item("ExamineTraces1")->trigger();
+             return view(TViewId::Examine);
+         },
+         false},
+        {"trace 1 from the Window menu",
+         [&] {
+             form->Item("Trace12")->trigger();
+             return TraceForms[1]->Window();
+         },
+         false},
+        {"trace 2 activated",
+         [&] {
+             area->setActiveSubWindow(TraceForms[2]->Window());
+             return TraceForms[2]->Window();
+         },
+         false},
+        {"Examine given the maximized state of a desktop record",
+         [&] {
+             SetWindowStateCode(view(TViewId::Examine), 2);
+             return view(TViewId::Examine);
+         },
+         false},
+        {"Explore opened",
+         [&] {
+             form->Item("ExploreTraces1")->trigger();
+             return view(TViewId::Explore);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        area->setActiveSubWindow(graphWindow);
+        graphWindow->showMaximized();
+        QApplication::processEvents();
+        ASSERT_TRUE(graphWindow->isMaximized());
+        QMdiSubWindow* window = c.show();
+        QApplication::processEvents();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->isMaximized(), c.maximized);
+        if (c.maximized) EXPECT_EQ(window->geometry(), area->viewport()->rect());
+        else EXPECT_LE(window->height(), 600 + window->contentsMargins().top() + window->contentsMargins().bottom());
+    }
 }
 
 } // namespace

@@ -16,7 +16,11 @@
 #include <QImage>
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 namespace {
 
@@ -102,6 +106,55 @@ TEST_F(ExploreFiles, TheRuleRunsBelowTheSettingsLine) {
         if (darkIn(row, left, right) > 0) lowest = row;
     ASSERT_GT(lowest, 0) << "no settings line above the rule";
     EXPECT_LT(lowest, rule - 1);
+}
+
+// The words of a PDF's first page with their boxes in points, as pdftotext places them.
+struct TWordBox {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+std::vector<TWordBox> PageWords(const std::string& pdf) {
+    std::vector<TWordBox> words;
+    std::istringstream in(ToolOutput("pdftotext -bbox -f 1 -l 1 " + ShellQuoted(pdf) + " -"));
+    for (std::string line; std::getline(in, line);) {
+        TWordBox w{};
+        char text[256] = {};
+        if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%255[^<]", &w.xMin,
+                        &w.yMin, &w.xMax, &w.yMax, text) == 5) {
+            w.text = text;
+            words.push_back(w);
+        }
+    }
+    return words;
+}
+
+// On A4 with side margins of 0.70 inch the target's settings line, at its longest with the
+// strike areas on, stays between the margins, as pdftotext places its words.
+TEST_F(ExploreFiles, TheSettingsLineStaysInsideTheMargins) {
+    explore->TabSetDisplay->setCurrentIndex(ttTarget);
+    TravisorPlotPaths = TravisorStrikeAreas = true;
+    explore->DrawDisplay();
+    PrintAllowSetup = true;
+    PrintMargins = {50, 50, 70, 70};
+    form->ReportSystemMain.PageSize = QPageSize(QPageSize::A4);
+    pdf = folder.file("a4.pdf");
+    PrintToPdfFile(pdf);
+    explore->sbnPrint->click();
+    const std::vector<TWordBox> words = PageWords(pdf);
+    const auto windage = std::find_if(words.begin(), words.end(), [](const TWordBox& w) { return w.text == "Windage"; });
+    ASSERT_NE(windage, words.end()) << ToolOutput("pdftotext " + ShellQuoted(pdf) + " -");
+    double left = 1e9, right = -1e9;
+    std::string line;
+    for (const TWordBox& w : words)
+        if (std::fabs(w.yMin - windage->yMin) < 2) {
+            left = std::min(left, w.xMin), right = std::max(right, w.xMax);
+            line += w.text + " ";
+        }
+    EXPECT_NE(line.find("Strike area radius:"), std::string::npos) << line;
+    EXPECT_NE(line.find("Range scale:"), std::string::npos) << line;
+    const double pageWidth = 595.3; // A4, points
+    EXPECT_GE(left, 0.70 * 72) << line;
+    EXPECT_LE(right, pageWidth - 0.70 * 72) << line;
 }
 
 TEST_F(ExploreFiles, AChartPageHasNoTargetLine) {

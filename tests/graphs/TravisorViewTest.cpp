@@ -12,9 +12,11 @@
 #include "core/ViewState.h"
 #include "platform/Chart.h"
 #include "shell/TraceWindow.h"
+#include "support/CaptionFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolButton>
 #include <QLabel>
@@ -62,6 +64,19 @@ TEST_F(ExploreView, OpensOnTheChosenTraceAndWritesItsInputsBackNormalised) {
     EXPECT_FALSE(explore->cbTrace[3]->isEnabled());
     EXPECT_TRUE(explore->TimerCalcDelay->isActive());
     EXPECT_FALSE(explore->TimerFindMessage->isActive());
+}
+
+// At the default size (620 x 525) the display tabs show whole, every one of them, with no
+// scroll arrows beside them.
+TEST_F(ExploreView, EveryDisplayTabShowsWholeAtTheDefaultSize) {
+    StartWithTraces({1, 2, 3});
+    ASSERT_NE(OpenExplore(), nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(explore->Window()->width(), 620) << "the default width";
+    const QTabBar* tabs = explore->TabSetDisplay;
+    ASSERT_EQ(tabs->count(), 9);
+    EXPECT_TRUE(explore->rect().contains(QRect(tabs->mapTo(explore, QPoint(0, 0)), tabs->size())));
+    EXPECT_TRUE(EveryTabShowsWhole(tabs));
 }
 
 TEST_F(ExploreView, InactiveTracesGetNoTabAndANoticeAfterTheRebuild) {

@@ -8,6 +8,8 @@
 #include "core/TextFiles.h"
 #include "library/LibraryFiles.h"
 #include "support/TempFolder.h"
+#include "tracefiles/DefaultTrace.h"
+#include "tracefiles/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,9 @@ TEST(LibraryFileCheck, RecordsTheReadersCannotUseNameTheirFile) {
     pastTheEnd.Name = "308 Winchester";
     std::string longName = shipped.at(ABUanFileName);
     longName[0] = 31; // a style name longer than its 30 characters
+    // The bullet-length factors open with the 14 body densities of the length estimate.
+    std::string zeroDensity = shipped.at(ABBelfFileName);
+    rec::PutDouble(reinterpret_cast<std::uint8_t*>(zeroDensity.data()), 8 * 13, 0);
     struct Case {
         const char* what;
         const char* file;
@@ -78,6 +83,7 @@ TEST(LibraryFileCheck, RecordsTheReadersCannotUseNameTheirFile) {
         {"a partial record at the end", ABMbcFileName, shipped.at(ABMbcFileName) + "x", ABMbcFileName},
         {"no bands for the bullets that have them", ABMbcFileName, "", ABMbcFileName},
         {"the disclaimer cut inside a line", ABMsgFileName, "Use at your own risk", ABMsgFileName},
+        {"the last body density 0", ABBelfFileName, zeroDensity, ABBelfFileName},
     };
     for (const Case& c : cases) {
         TLibraryFileBytes files = shipped;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -143,6 +144,54 @@ TEST_F(ChartLayer, ALegendBoxSwitchesItsSeriesWhileTheEntryStays) {
     high->SetActive(false);
     EXPECT_FALSE(box->isChecked());
     EXPECT_EQ(clicked.count(), 2);
+}
+
+// A view's rebuild frees every series and adds them again with the same titles: the legend
+// keeps its boxes and its rows, so that the chart is not laid out anew for it, and each box
+// then switches the new series behind it. A title that changes reaches its box.
+TEST_F(ChartLayer, ARebuildWithTheSameTitlesKeepsTheLegendAsItWas) {
+    const char* titles[] = {"Line of Sight", "Bullet Path", "Printed Target", "Boresight Laser Beam"};
+    auto build = [&](const QColor& last) {
+        chart.RemoveAllSeries();
+        std::vector<TChartSeries*> made;
+        for (const char* title : titles) {
+            TChartSeries* s = chart.AddSeries();
+            s->SetTitle(title);
+            s->SetColor(made.size() == 3 ? last : QColor(Qt::blue));
+            s->Add(0, 0);
+            s->Add(10, static_cast<double>(made.size()));
+            made.push_back(s);
+        }
+        chart.Refresh();
+        return made;
+    };
+    chart.resize(300, 400); // too narrow for the four titles in one row
+    std::vector<TChartSeries*> first = build(Qt::red);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    std::vector<QWidget*> boxes;
+    for (TChartSeries* s : first) boxes.push_back(chart.LegendBox(s));
+    ASSERT_NE(boxes[0], nullptr);
+    QWidget* legend = boxes[0]->parentWidget();
+    const int height = legend->height();
+    EXPECT_GT(height, 2 * boxes[0]->height()); // two rows at least
+
+    const std::vector<TChartSeries*> second = build(Qt::black);
+    for (std::size_t i = 0; i < second.size(); ++i) EXPECT_EQ(chart.LegendBox(second[i]), boxes[i]);
+    EXPECT_EQ(legend->height(), height);
+    QApplication::processEvents();
+    EXPECT_EQ(legend->height(), height);
+
+    QSignalSpy clicked(&chart, &TChart::LegendClicked);
+    auto* path = qobject_cast<QCheckBox*>(boxes[1]);
+    QTest::mouseClick(path, Qt::LeftButton, {}, QPoint(4, path->height() / 2));
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0).at(0).value<TChartSeries*>(), second[1]);
+    EXPECT_FALSE(second[1]->Active());
+
+    second[3]->SetTitle("Laser");
+    chart.Refresh();
+    EXPECT_EQ(qobject_cast<QCheckBox*>(chart.LegendBox(second[3]))->text(), "Laser");
 }
 
 TEST_F(ChartLayer, DrawsIntoAPictureOnWhite) {

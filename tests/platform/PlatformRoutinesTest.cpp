@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QThread>
 #include <QSettings>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -74,9 +76,10 @@ TEST_F(ShellOpen, RefusesOtherAddressesWithABeep) {
     EXPECT_EQ(host.beeps, 4);
 }
 
-// The desktop's own opener, with a stand-in "xdg-open" first on the path: it records what it
-// was handed and exits as told (4 is what xdg-open says when it finds no browser and no
-// program for the page). No browser starts.
+// The desktop's own opener, with stand-ins of the desktop's tools as the only programs on the
+// path: "xdg-mime" names the program set up for a kind of page (or none), and "xdg-open"
+// records what it was handed and then waits, as one that has started a browser does, until
+// the test lets it go. No browser starts.
 class DesktopOpener : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,38 +87,75 @@ protected:
         SetHost(&host);
         SetUrlOpener({});
         path = qgetenv("PATH");
-        qputenv("PATH", QByteArray::fromStdString(dir.folder()) + ":/usr/bin:/bin");
+        browser = qgetenv("BROWSER");
+        qunsetenv("BROWSER");
+        qputenv("PATH", QByteArray::fromStdString(dir.path().string()));
+        // It also leaves once its folder is gone.
+        Tool("xdg-open", "echo \"$1\" >> \"" + dir.file("handed") + "\"\n"
+                         "while [ -d \"" + dir.folder() + "\" ] && [ ! -e \"" + dir.file("release") +
+                             "\" ]; do sleep 0.05; done\n");
     }
     void TearDown() override {
+        dir.write("release", "");
         qputenv("PATH", path);
+        if (!browser.isNull()) qputenv("BROWSER", browser);
         SetHost(nullptr);
     }
-    void Opener(int exitCode) {
-        dir.write("xdg-open", "#!/bin/sh\necho \"$1\" >> \"" + dir.file("handed") + "\"\nexit " +
-                                  std::to_string(exitCode) + "\n");
-        std::filesystem::permissions(dir.file("xdg-open"), std::filesystem::perms::owner_all);
+    // A stand-in program of the desktop; the tools it uses come from the system's folders.
+    void Tool(const std::string& name, const std::string& body) {
+        dir.write(name, "#!/bin/sh\nPATH=/usr/bin:/bin\n" + body);
+        std::filesystem::permissions(dir.file(name), std::filesystem::perms::owner_all);
     }
+    // What the opener was handed, once it has written it down (the opener runs on its own).
     std::string Handed() const {
+        for (int n = 0; n < 250 && !std::filesystem::exists(dir.file("handed")); ++n) QThread::msleep(20);
         std::ifstream in(dir.file("handed"));
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     TempFolder dir;
     RecordingHost host;
-    QByteArray path;
+    QByteArray path, browser;
 };
 
-TEST_F(DesktopOpener, APageNothingCanOpenIsRefused) {
-    Opener(4);
+// With no program for the page, the answer comes from the desktop's list of programs at
+// once: the opener is never started (it would have been waited for until it gave up).
+TEST_F(DesktopOpener, APageNothingCanOpenIsRefusedWithoutStartingTheOpener) {
+    Tool("xdg-mime", "exit 0\n"); // no program is set up for any kind of page
     EXPECT_FALSE(ShellOpenDocument("/opt/Quillmark/HelpFiles/qlkhelp1.htm"));
     EXPECT_FALSE(ShellOpenDocument("https://example.org/help"));
-    EXPECT_EQ(Handed(), "/opt/Quillmark/HelpFiles/qlkhelp1.htm\nhttps://example.org/help\n");
     EXPECT_EQ(host.beeps, 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("handed")));
 }
 
-TEST_F(DesktopOpener, APageTheDesktopOpensIsTaken) {
-    Opener(0);
-    EXPECT_TRUE(ShellOpenDocument("https://example.org/help?q=a%20b"));
-    EXPECT_EQ(Handed(), "https://example.org/help?q=a%20b\n");
+// A page that a program of the desktop takes is handed to the opener, and the call returns
+// while the opener still runs: the program is not held up by the browser it starts.
+TEST_F(DesktopOpener, APageTheDesktopCanOpenIsHandedOverAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+    };
+    const Case cases[] = {
+        {"the desktop's program for the page's kind",
+         [this] {
+             Tool("xdg-mime", "[ \"$1 $2\" = \"query default\" ] && case \"$3\" in\n"
+                                "text/html|x-scheme-handler/https) echo browser.desktop ;; esac\n");
+         }},
+        {"the user's browser", [] { qputenv("BROWSER", "browser"); }},
+        {"the system's browser", [this] { Tool("x-www-browser", "exit 0\n"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.file("handed"));
+        std::filesystem::remove(dir.file("xdg-mime"));
+        std::filesystem::remove(dir.file("x-www-browser"));
+        qunsetenv("BROWSER");
+        c.setUp();
+        EXPECT_TRUE(ShellOpenDocument("/opt/Quillmark/HelpFiles/qlkhelp1.htm"));
+        EXPECT_EQ(Handed(), "/opt/Quillmark/HelpFiles/qlkhelp1.htm\n");
+        std::filesystem::remove(dir.file("handed"));
+        EXPECT_TRUE(ShellOpenDocument("https://example.org/help?q=a%20b"));
+        EXPECT_EQ(Handed(), "https://example.org/help?q=a%20b\n");
+    }
     EXPECT_EQ(host.beeps, 0);
 }
 

@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -175,8 +177,79 @@ TEST_F(ReportSystemTest, OutputOptionsOfferWhatTheSetupAllows) {
     EXPECT_EQ(choice.FileName, "/tmp/report.pdf");
 }
 
+// A PDF the preview's own print writes to a file (its "Print to File") is the job's file as
+// much as the one the output options write: pdfinfo reads the job's title and creator in
+// it, and no producer. An earlier job's title does not stay on the printer either.
+TEST_F(ReportSystemTest, ThePreviewsPrintToFileCarriesTheJobsInformation) {
+    system.OnNewPage = [](TBaseReport& report) { report.Println("Previewed page"); };
+    system.SystemSetups = ssAllowDestPreview;
+    system.DefaultDest = TReportDest::rdPreview;
+    for (const char* title : {"Print Zero Chart", "Print Target"}) {
+        SCOPED_TRACE(title);
+        system.PrinterTitle = render.DocInfo.Title = title;
+        const std::string pdf = folder.file(std::string(title) + ".pdf");
+        bool previewed = false;
+        SetModalHandler([&](QDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            if (!preview) return static_cast<int>(QDialog::Rejected);
+            previewed = true;
+            // What the print dialog's "Print to File" leaves on the printer, then its print.
+            ProgramPrinter().setOutputFileName(QString::fromStdString(pdf));
+            preview->print();
+            return static_cast<int>(QDialog::Accepted);
+        });
+        EXPECT_TRUE(system.Execute());
+        SetModalHandler({});
+        ASSERT_TRUE(previewed);
+        const std::string info = PdfInfo(pdf);
+        EXPECT_NE(info.find("Title:           " + std::string(title) + "\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("Creator:         Quillmark\n"), std::string::npos) << info;
+        EXPECT_EQ(info.find("Producer:"), std::string::npos) << info;
+        EXPECT_NE(PdfText(pdf).find("Previewed page"), std::string::npos);
+    }
+    EXPECT_TRUE(ProgramPrinter().outputFileName().isEmpty()); // the next job starts on the printer
+}
+
 // A before-print handler that finds the paper unfit aborts the job: no page, no file,
 // and for the preview no dialog at all.
+// A printer job goes to a printer of the system that has a name; Qt's PDF writer, which
+// stands in where none is installed, writes only to a file it was given.
+TEST_F(ReportSystemTest, OnlyANamedSystemPrinterTakesAPrinterJob) {
+    const struct {
+        const char* what;
+        bool native;
+        const char* name;
+        bool taken;
+    } cases[] = {
+        {"a named system printer", true, "Office", true},
+        {"a system printer without a name", true, "", false},
+        {"the PDF writer", false, "", false},
+        {"the PDF writer under a name", false, "Office", false},
+    };
+    system.PrinterTitle = "Printer Test";
+    TReportSystem::SetDestinationChooser([](TReportSystem&, TOutputChoice& choice) {
+        choice.Dest = TReportDest::rdPrinter;
+        choice.Copies = 2;
+        return true;
+    });
+    for (const auto& c : cases) {
+        SetPrinterStateReader([&c](const QPrinter&) { return TPrinterState{c.native, c.name}; });
+        TMessageService::Instance().shownTexts.clear();
+        ProgramPrinter().setDocName(QString());
+        ProgramPrinter().setCopyCount(1);
+        EXPECT_EQ(system.Execute(), c.taken) << c.what;
+        EXPECT_EQ(TMessageService::Instance().shownTexts,
+                  c.taken ? std::vector<std::string>{} : std::vector<std::string>{"No printer is installed."})
+            << c.what;
+        // The job was handed to the printer with its title and copies.
+        EXPECT_EQ(ProgramPrinter().docName() == "Printer Test", c.taken) << c.what;
+        EXPECT_EQ(ProgramPrinter().copyCount() == 2, c.taken) << c.what;
+    }
+    SetPrinterStateReader({});
+    TReportSystem::SetDestinationChooser({});
+    EndProgramPrinterJob(); // a printer left "active" by the job on the PDF writer is replaced
+}
+
 TEST_F(ReportSystemTest, AnAbortedJobMakesNoPageFileOrPreview) {
     int pages = 0, dialogs = 0;
     system.OnBeforePrint = [](TBaseReport& report) {

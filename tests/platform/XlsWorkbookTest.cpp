@@ -55,7 +55,7 @@ TEST_F(XlsWorkbookTest, CellsAndFormattingReadBack) {
         "sheet Trace Parameters",
         "cell 0 0 text Name: | bold=1 size=10 colour=32767 h=0 v=2 rot=0 fill=0/64",
         "cell 0 1 text 7mm Rem \u00B0 Mag \u20AC | bold=0 size=10 colour=32767 h=0 v=2 rot=0 fill=0/64",
-        "cell 1 1 number 2650.5 | bold=0 size=10 colour=32767 h=0 v=2 rot=0 fill=0/64",
+        "cell 1 1 number 2650.5 | bold=0 size=10 colour=32767 h=0 v=2 rot=0 fill=0/64 format=General",
         "cell 2 1 text 03:00 | bold=0 size=10 colour=32767 h=3 v=2 rot=0 fill=0/64",
         "width 0 4937",
         "width 1 6400",
@@ -86,6 +86,37 @@ TEST_F(XlsWorkbookTest, SharedStringsContinueAcrossRecords) {
     EXPECT_TRUE(Has(lines, "cell 1 1 text " + std::string(2999, 'w') +
                                "\u20AC | bold=0 size=10 colour=32767 h=0 v=2 rot=0 fill=0/64"));
     EXPECT_TRUE(Has(lines, "cell 2 1 text Range row 7 | bold=0 size=10 colour=32767 h=0 v=2 rot=0 fill=0/64"));
+}
+
+// A number keeps its value and carries the format of the decimals it is shown with, so
+// that a spreadsheet shows "-1.50" and not "-1.5"; the formats are shared between cells
+// and go along with the other formatting of a cell.
+TEST_F(XlsWorkbookTest, NumbersCarryTheFormatOfTheirDecimals) {
+    const struct Case {
+        double value;
+        int decimals;
+        const char* line;
+    } cases[] = {
+        {-1.5, 2, "number -1.5 | bold=0 size=10 colour=32767 h=0 v=2 rot=0 fill=0/64 format=0.00"},
+        {0, 2, "number 0.0 | bold=0 size=10 colour=32767 h=0 v=2 rot=0 fill=0/64 format=0.00"},
+        {1, 1, "number 1.0 | bold=0 size=10 colour=32767 h=0 v=2 rot=0 fill=0/64 format=0.0"},
+        {2650, 0, "number 2650.0 | bold=0 size=10 colour=32767 h=0 v=2 rot=0 fill=0/64 format=0"},
+        {0.125, 3, "number 0.125 | bold=0 size=10 colour=32767 h=0 v=2 rot=0 fill=0/64 format=0.000"},
+        {2.5, -1, "number 2.5 | bold=0 size=10 colour=32767 h=0 v=2 rot=0 fill=0/64 format=General"},
+        {25, 0, "number 25.0 | bold=1 size=10 colour=32767 h=0 v=2 rot=0 fill=1/22 format=0"},
+    };
+    TXlsWorkbook book;
+    TXlsSheet& sheet = book.Sheet(0);
+    int row = 0;
+    for (const Case& c : cases) sheet.Cell(row++, 0).SetNumber(c.value, c.decimals);
+    TXlsFormat& shaded = sheet.Cell(row - 1, 0).Format;
+    shaded.Bold = true, shaded.FillColor = 15, shaded.FillPattern = 1;
+    const auto lines = Saved(book);
+    row = 0;
+    for (const Case& c : cases) {
+        const std::string line = "cell " + std::to_string(row++) + " 0 " + c.line;
+        EXPECT_TRUE(Has(lines, line)) << line;
+    }
 }
 
 TEST_F(XlsWorkbookTest, FailedSaveLeavesTheOldFile) {

@@ -44,6 +44,8 @@ void TRecordingView::DropTraceTab(int trace) {
     log_.push_back(objectName().toStdString() + " DropTraceTab " + std::to_string(trace));
 }
 void TRecordingView::SaveSettings() { log_.push_back(objectName().toStdString() + " SaveSettings"); }
+void TRecordingView::SightUnitChanged() { log_.push_back(objectName().toStdString() + " SightUnitChanged"); }
+void TRecordingView::ApplyColors() { log_.push_back(objectName().toStdString() + " ApplyColors"); }
 
 void ShellTest::SetUpTestSuite() {
     EnsureTestApplication<TQuillmarkApplication>("shell_tests");

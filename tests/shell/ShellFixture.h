@@ -41,6 +41,8 @@ public:
     void TracesChanged() override;
     void DropTraceTab(int trace) override;
     void SaveSettings() override;
+    void SightUnitChanged() override;
+    void ApplyColors() override;
 
 private:
     bool* openFlag_;

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <functional>
 
 namespace {
 
@@ -197,6 +198,31 @@ TEST_F(ShellTest, AClosedTraceWindowIsReportedToTheOpenViewsInOrder) {
                                                  "View7 TracesChanged", "View8 TracesChanged",
                                                  "View4 TracesChanged"}));
     EXPECT_FALSE(TraceActive[1]);
+}
+
+TEST_F(ShellTest, TheSightUnitTheColoursAndClosingEverythingReachTheViewsInTheirOrders) {
+    Start();
+    RegisterRecordingViews();
+    form->AllTraces1Click();
+    for (int i = 0; i < ViewCount; ++i) form->ViewCommand(static_cast<TViewId>(i));
+    GraphPlusOpen = DragToolOpen = BoresightOpen = true;
+    struct Case {
+        const char* command;
+        std::function<void()> run;
+        const char* entry;
+        std::vector<int> views; // by TViewId
+    } cases[] = {
+        {"sight unit", [this] { form->MRad1Click(); }, "SightUnitChanged", {2, 3, 5, 1, 6, 4}},
+        {"colours", [this] { form->Desktopcolors1Click(); }, "ApplyColors", {2, 3, 1, 5, 6, 0, 4}},
+        {"close all", [this] { form->CloseAllWindows(); }, "SaveSettings", {0, 1, 2, 6, 5, 3, 7, 8, 4}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> expected;
+        for (int v : c.views) expected.push_back("View" + std::to_string(v) + " " + c.entry);
+        viewLog.clear();
+        c.run();
+        EXPECT_EQ(viewLog, expected) << c.command;
+    }
 }
 
 TEST_F(ShellTest, AViewBeingRebuiltIsNotToldOfAClosedTrace) {

@@ -1,5 +1,5 @@
 #pragma once
-// Whether a button's, box's or column heading's caption shows whole where it is laid out:
+// Whether a button's, box's, column heading's or tab's caption shows whole where it is laid out:
 // the checks of the views' tests for captions that our fonts make wider than the designed
 // controls.
 #include <QAbstractButton>
@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QString>
 #include <QStyleOptionHeader>
+#include <QTabBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 // The control is as wide as its style asks for the caption (indicator and margins
@@ -55,5 +57,21 @@ inline ::testing::AssertionResult HeadingShowsWhole(const QHeaderView* header, i
         return ::testing::AssertionFailure()
                << '"' << caption.toStdString() << "\" is drawn at x " << text.left() << ".." << text.right()
                << ", the header shows 0.." << shown.right();
+    return ::testing::AssertionSuccess();
+}
+
+// Every tab of a tab strip lies whole inside the strip, none scrolled away at either end,
+// each as wide as its caption in the strip's font, and no scroll arrow is shown beside them.
+inline ::testing::AssertionResult EveryTabShowsWhole(const QTabBar* tabs) {
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QRect tab = tabs->tabRect(i);
+        const int textWidth = QFontMetrics(tabs->font()).horizontalAdvance(tabs->tabText(i));
+        if (tab.left() < 0 || tab.right() > tabs->width() - 1 || tab.width() < textWidth)
+            return ::testing::AssertionFailure() << '"' << tabs->tabText(i).toStdString() << "\" lies at x "
+                                                 << tab.left() << ".." << tab.right() << " (" << textWidth
+                                                 << " px of text) in a strip " << tabs->width() << " px wide";
+    }
+    for (const QToolButton* arrow : tabs->findChildren<QToolButton*>())
+        if (arrow->isVisible()) return ::testing::AssertionFailure() << "the strip shows scroll arrows";
     return ::testing::AssertionSuccess();
 }

@@ -23,9 +23,10 @@ inline void PrintToPdfFile(const std::string& path) {
     });
 }
 
-// What the output-options dialog offered when the user chose a PDF file in it.
+// What the output-options dialog offered when the user chose a PDF file in it, and its title.
 struct TOfferedOutputs {
     bool shown = false, preview = false, printer = false, file = false;
+    std::string title;
 };
 
 // A dialog answer that plays the user in the output-options dialog: notes which
@@ -36,7 +37,8 @@ inline std::function<int(QDialog&)> ChoosePdfFile(const std::string& path, TOffe
     return [path, &offered, others](QDialog& d) {
         auto* form = qobject_cast<TOutputOptionsForm*>(&d);
         if (!form) return others ? others(d) : static_cast<int>(QDialog::Rejected);
-        offered = {true, form->DestPreview->isEnabled(), form->DestPrinter->isEnabled(), form->DestFile->isEnabled()};
+        offered = {true, form->DestPreview->isEnabled(), form->DestPrinter->isEnabled(), form->DestFile->isEnabled(),
+                   form->windowTitle().toStdString()};
         if (!offered.file) return static_cast<int>(QDialog::Rejected);
         form->DestFile->click();
         form->FileName->setText(QString::fromStdString(path));

@@ -25,11 +25,12 @@ public:
     void RunPrintJob(int kind, const std::string&) override { log.push_back("RunPrintJob " + std::to_string(kind)); }
     void PrintTracePage(TBaseReport&, int, const TPrintArea&) override { log.push_back("PrintTracePage"); }
     void PopupSaveMenu(int source, const QPoint&) override { log.push_back("PopupSaveMenu " + std::to_string(source)); }
-    std::string AskExcelFileName(const std::string&) override { return {}; }
+    std::string AskExcelFileName(const std::string&) override { return excelName; }
     void WriteTraceSheetHeader(TXlsWorkbook&, int, int) override { log.push_back("WriteTraceSheetHeader"); }
     void PrinterSetup() override { log.push_back("PrinterSetup"); }
 
     // The record in force; the results record of the program until a test sets its own.
     TResultData record = CurrentResultData();
     std::vector<std::string> log;
+    std::string excelName; // the workbook name the user gives; empty: cancelled
 };

@@ -235,11 +235,13 @@ TEST_F(RestartFileTest, RestoredTracesAreRepaired) {
     EXPECT_EQ(TraceInputs[1][tf::Pressure].str(), "29.92");
 
     SetUnits(true, true);
-    const std::pair<const char*, const char*> velocities[] = {{"1829.0", "1829.0"}, {"1830", "305"}, {"30", "305"}};
+    // Metric limits are those in feet a second: 100 ft/s is 30.48 m/s.
+    const std::pair<const char*, const char*> velocities[] = {
+        {"1829.0", "1829.0"}, {"1830", "305"}, {"30", "305"}, {"30.5", "30.5"}, {"50.0", "50.0"}};
     for (const auto& [stored, restored] : velocities) {
         TraceInputs[1][tf::MuzzleVel] = stored;
         ValidateTraceInputs(1);
-        EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), restored);
+        EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), restored) << stored;
     }
     for (const auto& [stored, restored] : {std::pair{"7", "0"}, std::pair{"2", "2"}, std::pair{"Sight Adj", "Sight Adj"}}) {
         TraceInputs[1][tf::FindText] = stored;
@@ -276,17 +278,20 @@ struct DamageCase {
     int garbleTo;
     std::array<bool, 4> traceKept; // [1..3]
     bool settingsKept;
+    const char* version; // the version the file names ("": the program's own)
 };
 
 TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
     const DamageCase cases[] = {
-        {"emptied", 0, 0, 0, {false, false, false, false}, false},
-        {"cut to 1000 bytes", 1000, 0, 0, {false, false, false, false}, false},
-        {"cut to 2100 bytes", 2100, 0, 0, {false, true, true, false}, false},
-        {"cut to 3500 bytes", 3500, 0, 0, {false, true, true, true}, false},
-        {"random bytes", 4096, 0, 4096, {false, false, false, false}, false},
-        {"random settings", 4096, 3072, 4096, {false, true, true, true}, false},
-        {"trace 2 garbled", 4096, 1024, 2048, {false, true, false, true}, true},
+        {"emptied", 0, 0, 0, {false, false, false, false}, false, ""},
+        {"cut to 1000 bytes", 1000, 0, 0, {false, false, false, false}, false, ""},
+        {"cut to 2100 bytes", 2100, 0, 0, {false, true, true, false}, false, ""},
+        {"cut to 3500 bytes", 3500, 0, 0, {false, true, true, true}, false, ""},
+        // The first version whose settings record is whole in every file it wrote.
+        {"6.6.0 cut to 3500 bytes", 3500, 0, 0, {false, true, true, true}, false, "6.6.0"},
+        {"random bytes", 4096, 0, 4096, {false, false, false, false}, false, ""},
+        {"random settings", 4096, 3072, 4096, {false, true, true, true}, false, ""},
+        {"trace 2 garbled", 4096, 1024, 2048, {false, true, false, true}, true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,6 +299,7 @@ TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
         for (int t = 1; t <= 3; ++t) FillTrace(t, "Kept " + std::to_string(t));
         RangeScale = 9;
         WriteRestartFile("");
+        if (*c.version) SetVersion("Restart.Qkw", c.version, 2);
         auto bytes = ReadBytes("Restart.Qkw");
         bytes.resize(c.size);
         unsigned seed = 12345;

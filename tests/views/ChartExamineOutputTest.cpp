@@ -5,6 +5,7 @@
 
 #include "core/DesktopSettings.h"
 #include "core/ExportText.h"
+#include "core/ResultData.h"
 #include "core/PrintState.h"
 #include "core/SharedState.h"
 #include "core/TextFiles.h"
@@ -146,7 +147,12 @@ TEST_F(ChartExamineOutputTest, ChartWorkbookReadBackByXlrd) {
     ChartIncrement = 4;
     TChartForm* chart = OpenChart();
     ASSERT_NE(chart, nullptr);
-    chart->StringGrid1->SetCell(2, 1, "----"); // a change beyond the unit's limit
+    // The engine's zero adjustment at 50 yards beyond the unit's limit from every other
+    // range: the change from a zero at 25 yards to one at 50 shows "----".
+    SharedState.ResultZeroAdj[1][50] = 5000;
+    BuildResultData(); // the record of those rows, as a recalculation builds it
+    chart->FillGrid();
+    ASSERT_EQ(chart->StringGrid1->Cell(2, 1), "----");
     answerDialog = [this](QDialog& dialog) {
         auto* files = qobject_cast<QFileDialog*>(&dialog);
         if (!files) return static_cast<int>(QDialog::Rejected);
@@ -165,6 +171,8 @@ TEST_F(ChartExamineOutputTest, ChartWorkbookReadBackByXlrd) {
                                  "cell 2 2 number 25.0 | bold=1 size=10 colour=32767 h=0 v=2 rot=0 fill=1/22",
                                  "cell 3 1 number 25.0 | bold=1", "cell 6 1 number 100.0 | bold=1",
                                  "cell 3 2 number 0.0 | bold=0 size=10 colour=17", // the diagonal in green
+                                 "cell 2 2 number 25.0 | bold=1 size=10 colour=32767 h=0 v=2 rot=0 fill=1/22 format=0",
+                                 "cell 5 4 number 0.0 | bold=0 size=10 colour=17 h=0 v=2 rot=0 fill=0/64 format=0.0",
                                  "cell 3 3 text ---- | bold=0",                    // no value, not 0
                                  "cell 6 5 number 0.0 | bold=0 size=10 colour=17", "merge 0 1 1 6",
                                  "merge 1 2 1 6", "merge 3 8 0 1", "width 0 914"})

@@ -139,19 +139,20 @@ TEST_F(ChartViewTest, ControlsDialogScrollBarApplyAndCancel) {
     EXPECT_EQ(Cell(1, 0), "775");
 
     // A coarser interval with every range in one table: no scroll bar; then cancelled.
+    int cancelled = -1;
     answerDialog = [&](QDialog& dialog) {
         auto& d = dynamic_cast<TChartCtlForm&>(dialog);
         d.ComboBox1->setCurrentIndex(6); // 250 yards
         emit d.ComboBox1->activated(6);
         look(d);
         d.Button2->click();
-        return d.result();
+        return cancelled = d.result();
     };
     chart->ControlsBtnClick();
     EXPECT_FALSE(seen.enabled);
     EXPECT_FALSE(seen.labelShown);
     EXPECT_EQ(std::pair(seen.start, seen.end), std::pair(QString("250"), QString("1000")));
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(cancelled, QDialog::Rejected);
     EXPECT_EQ(ChartIncrement, 4); // unchanged
     EXPECT_EQ(Cell(1, 0), "775");
 }

@@ -108,6 +108,7 @@ TEST_F(GraphAxisTest, RangeLabels) {
         {250, 2, 3, "0", "12.5", "125", 2, 1.25f},  // first half of 250 yards
         {1000, 1, 5, "0", "100", "1000", 0, 10},    // full range
         {50, 3, 1, "10", "12.5", "35", 2, 0.25f},   // middle half of scale 1 starts at a fifth
+        {250, 3, 3, "50", "62.5", "175", 2, 1.25f}, // and of scale 3
         {100, 3, 2, "25", "30", "75", 1, 0.5f},     // middle half of the others at a quarter
         {6000, 4, 12, "3000", "3300", "6000", 0, 30}, // last half
     };

@@ -5,8 +5,10 @@
 #include "core/Constants.h"
 #include "core/EngineState.h"
 #include "core/FieldLimits.h"
+#include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
+#include "views/GraphAxis.h"
 #include "views/GraphPoints.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,7 @@ TEST_F(GraphPointsTest, RangePartsReadTheirScratchSteps) {
     const Case cases[] = {
         {2, 0, 1.5, 0, 200},   // scale 100, full range: every yard from 0 to 100
         {1, 2, 0.75, 40, 140}, // scale 50, middle half: 10 to 35 yards
+        {3, 2, 3.75, 40, 140}, // scale 250, middle half: 50 to 175 yards
         {2, 2, 1.5, 50, 150},  // scale 100, middle half: 25 to 75 yards
         {2, 1, 1.5, 0, 100},   // first half
         {2, 3, 1.5, 100, 200}, // last half
@@ -81,6 +84,27 @@ TEST_F(GraphPointsTest, RangePartsReadTheirScratchSteps) {
         EXPECT_EQ(FirstPoint, 0);
         EXPECT_DOUBLE_EQ(RangeStepFt, 3); // put back
         EXPECT_EQ(RangeStepCount, 1000);
+    }
+}
+
+TEST_F(GraphPointsTest, PointUnderEachRangeLabelCarriesThatRange) {
+    // Scratch step o lies o / 200 of the scale out; its velocity is made that range, so the
+    // point under a label must read the label's number.
+    SetScratchCompute([](int) {
+        const double perStep = RangeScaleMax[static_cast<std::size_t>(RangeScale)] / 200.0;
+        for (std::size_t o = 0; o < ResultStepCount; ++o) ResultVelocity[4][o] = static_cast<double>(o) * perStep;
+    });
+    for (int scale = 1; scale <= 12; ++scale) {
+        for (int range = 0; range <= 3; ++range) {
+            Build(gtVelocity, scale, range);
+            TGraphAxis axis;
+            BuildXLabels(axis, RangeScaleMax[static_cast<std::size_t>(scale)], RangePart, scale);
+            for (int k = 0; k <= 10; ++k) {
+                const std::string& label = axis.XLabels[static_cast<std::size_t>(k)];
+                EXPECT_FLOAT_EQ(P(10 * k), TextToFloat(label, -1)) << "scale " << scale << ", part " << RangePart
+                                                                  << ", label " << label;
+            }
+        }
     }
 }
 

@@ -139,6 +139,53 @@ TEST_F(GraphPrintTest, PrintsTheGraphAtTheSizeAndMarginsChosen) {
     EXPECT_NE(info.find("Creator:         Quillmark\n"), std::string::npos) << info;
 }
 
+// The dialog's first state says what the job does now, under the job's own title: where
+// "Print" sends the page by the printing options, the whole message inside its box in
+// either orientation, and no outline of the graph across it until the layout begins.
+TEST_F(GraphPrintTest, TheFirstStepSaysWhereThePageGoes) {
+    ASSERT_TRUE(OpenGraph({1}));
+    const struct Case {
+        bool allowSetup, preview, portrait;
+        const char* then;
+    } cases[] = {
+        {true, true, true, "\"Print\" then offers the preview, the printer or a PDF file."},
+        {true, false, true, "\"Print\" then offers the preview, the printer or a PDF file."},
+        {false, true, false, "\"Print\" then shows it in the preview, where it can be printed."},
+        {false, false, true, "\"Print\" then sends it to the printer."},
+        {false, false, false, "\"Print\" then sends it to the printer."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.then + std::string(c.portrait ? " portrait" : " landscape"));
+        PrintAllowSetup = c.allowSetup;
+        PrintPreview = c.preview;
+        PrintPortrait = c.portrait;
+        ProgramPrinter().setPageOrientation(c.portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+        bool seen = false;
+        answerDialog = [&](QDialog& dialog) {
+            auto* d = qobject_cast<TGraphPntForm*>(&dialog);
+            if (!d) return static_cast<int>(QDialog::Rejected);
+            seen = true;
+            d->show(); // laid out as the user sees it
+            EXPECT_EQ(d->windowTitle(), "Graph");
+            const std::string text = d->lblMessage->text().toStdString();
+            EXPECT_NE(text.find("full resolution"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.then), std::string::npos) << text;
+            EXPECT_EQ(text.find("no preview"), std::string::npos) << text;
+            EXPECT_EQ(text.find("Printer Setup") != std::string::npos, c.allowSetup) << text;
+            EXPECT_LE(d->lblMessage->heightForWidth(d->lblMessage->width()), d->lblMessage->height()) << text;
+            EXPECT_TRUE(d->lblMessage->isVisible());
+            EXPECT_FALSE(d->Shape1->isVisible()); // no dotted outline across the message
+            d->OKBtn->click();
+            EXPECT_FALSE(d->lblMessage->isVisible());
+            EXPECT_TRUE(d->Shape1->isVisible()); // the graph on the page preview
+            d->CancelBtn->click();
+            return static_cast<int>(QDialog::Rejected);
+        };
+        graph->PrintBtnClick();
+        EXPECT_TRUE(seen);
+    }
+}
+
 TEST_F(GraphPrintTest, MetricMarginsAreTenthsOfACentimetre) {
     ASSERT_TRUE(OpenGraph({1}));
     MetricUnits = true;

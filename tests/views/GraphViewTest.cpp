@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFontMetrics>
 #include <QImage>
 #include <QFileDialog>
 #include <QMdiSubWindow>
@@ -234,14 +233,7 @@ TEST_F(GraphViewTest, AtTheDefaultSizeEveryTabAndButtonShowsWholeAndThePageFills
     const QTabBar* tabs = graph->GraphTabSet;
     ASSERT_EQ(tabs->count(), 9);
     EXPECT_TRUE(window.contains(placed(tabs)));
-    for (int i = 0; i < tabs->count(); ++i) {
-        SCOPED_TRACE(tabs->tabText(i).toStdString());
-        const QRect tab = tabs->tabRect(i);
-        EXPECT_GE(tab.left(), 0); // not scrolled away to the left
-        EXPECT_LE(tab.right(), tabs->width() - 1);
-        EXPECT_GE(tab.width(), QFontMetrics(tabs->font()).horizontalAdvance(tabs->tabText(i)));
-    }
-    for (const QToolButton* arrow : tabs->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
+    EXPECT_TRUE(EveryTabShowsWhole(tabs));
 
     // The three glyph buttons name what they do in their hints; Range keeps its caption.
     for (const QToolButton* b : {graph->ControlsBtn, graph->PrintBtn, graph->sbtnFile}) {

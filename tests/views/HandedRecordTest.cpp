@@ -10,6 +10,8 @@
 #include "core/ViewState.h"
 #include "support/PreparedResults.h"
 #include "support/StandInViewHost.h"
+#include "support/TempFolder.h"
+#include "support/ToolOutput.h"
 #include "views/ChartForm.h"
 #include "views/ExamineForm.h"
 #include "views/FrozenGrid.h"
@@ -86,6 +88,7 @@ protected:
 
     TPreparedResults prepared;
     TStandInViewHost host;
+    TempFolder folder;
 };
 
 TEST_F(HandedRecordTest, EachGridViewShowsTheRecordItIsHanded) {
@@ -145,6 +148,49 @@ TEST_F(HandedRecordTest, AGridViewDrawsAgainAtActivationOnlyForAnotherRecord) {
         g.grid->SetCell(1, 2, "stale");
         g.activate();
         EXPECT_EQ(g.grid->Cell(1, 2), "stale") << c.view << ", " << c.change;
+    }
+}
+
+// A table view's workbook is written from the record the view drew, not read back from
+// its grid: each number is the record's at the decimals the table shows it with, and
+// carries the format of those decimals (xlrd reads value and format); texts stay texts.
+TEST_F(HandedRecordTest, WorkbooksHoldTheRecordsNumbersAtTheShownDecimals) {
+    // The plain formatting of a cell and then the number's format.
+    const auto plain = [](const std::string& cell, const std::string& format) {
+        return cell + " | bold=0 size=10 colour=32767 h=0 v=2 rot=0 fill=0/64 format=" + format + "\n";
+    };
+    const struct Case {
+        const char* view;
+        std::vector<std::string> cells; // as xls_dump lists them
+    } cases[] = {
+        {"Report",
+         {"sheet Report Data\n", "cell 0 3 text Path |", "cell 1 3 text Inches |",
+          plain("cell 3 0 number 100.0", "0"),     // the range
+          plain("cell 3 1 number 2900.0", "0"),    // velocity
+          plain("cell 3 3 number 1.05", "0.00"),   // path, 1.0472 inches
+          plain("cell 2 3 number 0.0", "0.00"),    // at the muzzle: "0.00"
+          plain("cell 3 4 number -200.0", "0.00"), // drop: "-200.00"
+          plain("cell 3 6 number 0.1", "0.00000"), // time of flight: "0.10000"
+          plain("cell 3 8 number 200.0", "0.0")}}, // momentum
+        {"Chart Zero Adj",
+         {"sheet Zero Chart\n", "cell 2 1 text Yards |", plain("cell 3 3 number 1.0", "0.0"),
+          plain("cell 4 2 number -1.0", "0.0"),
+          "cell 3 1 number 100.0 | bold=1 size=10 colour=32767 h=0 v=2 rot=0 fill=1/22 format=0\n"}},
+        {"Examine",
+         {"sheet Examine Data\n", "cell 3 0 text 100 Y |", "cell 1 1 text Trace 1: |",
+          plain("cell 2 1 number 0.0", "0.00"), plain("cell 3 1 number 1.05", "0.00"),
+          plain("cell 7 1 number 5.24", "0.00")}},
+    };
+    for (const Case& c : cases) {
+        TGridView g = Open(c.view);
+        ASSERT_NE(g.grid, nullptr) << c.view;
+        for (int r = 0; r < g.grid->RowCount(); ++r)
+            for (int col = 0; col < g.grid->ColCount(); ++col) g.grid->SetCell(col, r, "stale");
+        host.excelName = folder.file(std::string(c.view) + ".xls");
+        g.view->SaveToExcel();
+        const std::string dump = XlsDump(host.excelName);
+        for (const std::string& cell : c.cells) EXPECT_NE(dump.find(cell), std::string::npos) << c.view << ": " << cell;
+        EXPECT_EQ(dump.find("stale"), std::string::npos) << c.view;
     }
 }
 

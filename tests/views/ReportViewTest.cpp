@@ -181,29 +181,30 @@ TEST_F(ReportViewTest, ControlsDialogAppliesOrCancels) {
     report->TabSet1->setCurrentIndex(1);
     QString caption;
     QSize size;
+    int result = -1;
     answerDialog = [&](QDialog& dialog) {
         auto& controls = dynamic_cast<TRptCtlForm&>(dialog);
         caption = dialog.windowTitle();
         size = dialog.size();
         controls.HeadingBoxes[rqVelocity]->click();
         controls.CancelBtn->click();
-        return controls.result();
+        return result = controls.result();
     };
     report->ControlsBtn->click();
     EXPECT_EQ(caption, QString("Report Control"));
     EXPECT_EQ(size, QSize(460, 342));
     EXPECT_EQ(DialogTrace, 2);
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(ColumnOf("Velocity"), 1);
 
-    answerDialog = [](QDialog& dialog) {
+    answerDialog = [&result](QDialog& dialog) {
         auto& controls = dynamic_cast<TRptCtlForm&>(dialog);
         controls.HeadingBoxes[rqVelocity]->click();
         controls.ApplyBtn->click();
-        return controls.result();
+        return result = controls.result();
     };
     report->ControlsBtn->click();
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(ColumnOf("Velocity"), -1);
     EXPECT_EQ(ColumnOf("Energy"), 1);
     EXPECT_EQ(report->ReportColumnQuantity[1], rqEnergy);

@@ -21,7 +21,6 @@ protected:
         ResetToStartState();
         RangeScale = 5; // 1000 yards: 1, 5, 10, 25, 50, 100, 250
         ReportIncrement = 3;
-        ErrorCode = 0;
     }
     TRptCtlForm& Open() {
         form = std::make_unique<TRptCtlForm>();
@@ -180,7 +179,6 @@ TEST_F(RptCtlForm, NoHeadingIsRefused) {
     EXPECT_EQ(host.messages[0].type, TMsgDlgType::mtInformation);
     EXPECT_NE(f.result(), QDialog::Accepted);
     EXPECT_EQ(ReportHeadingOrder[rqVelocity], 1);
-    EXPECT_EQ(ErrorCode, 0);
 }
 
 TEST_F(RptCtlForm, ApplyStoresOrderIncrementAndStart) {
@@ -189,7 +187,7 @@ TEST_F(RptCtlForm, ApplyStoresOrderIncrementAndStart) {
     ChooseIncrement(3);
     f.ScrollBar1->setValue(4);
     f.ApplyBtn->click();
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(ReportIncrement, 4);
     EXPECT_EQ(ReportStart, 4);
     EXPECT_EQ(ReportHeadingOrder[rqTOF], 0);
@@ -207,7 +205,7 @@ TEST_F(RptCtlForm, CancelKeepsEverySettingButTheAngleFlagsAndMaximum) {
     f.cbMOAPath->click();
     EXPECT_EQ(Row(1)[f.WorkOrder()[rqPath] - 1], "MOA");
     f.CancelBtn->click();
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(ReportHeadingOrder, (std::array<int, 9>{7, 4, 2, 8, 3, 6, 1, 5, 9}));
     EXPECT_EQ(ReportIncrement, 3);
     EXPECT_EQ(ReportStart, 5);

@@ -141,6 +141,10 @@ TEST(XlsReader, NumbersAsTheirFormatsShowThem) {
         {0.375 + 0.6 / 86400, "h:mm:ss", "9:00:01", false},
         {1.5, "[h]:mm:ss", "36:00:00", false},
         {0.0000125, "mm:ss.0", "00:01.1", false},
+        // A time that rounds to a whole day is midnight of the next one.
+        {0.99999, "h:mm:ss", "23:59:59", false},
+        {0.9999999, "h:mm:ss", "0:00:00", false},
+        {45000.999999, "m/d/yy h:mm", "3/16/23 0:00", false},
         // Dates, from 1900 (with its 29 February) or from 1904.
         {46187, "yyyy\\-mm\\-dd", "2026-06-14", false},
         {46187, "m/d/yy", "6/14/26", false},

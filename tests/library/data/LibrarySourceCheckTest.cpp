@@ -8,9 +8,9 @@
 
 namespace {
 
-const char* const Calibres = "calno,names,bullet_dia,family\n"
-                             "1,.308 Winchester|.308 Win,0.308,rifle\n"
-                             "2,9mm Luger,0.355,handgun\n";
+const char* const Calibres = "calno,names,bullet_dia,family,source\n"
+                             "1,.308 Winchester|.308 Win,0.308,rifle,ANSI/SAAMI Z299.4-2015\n"
+                             "2,9mm Luger,0.355,handgun,https://www.example.com/wiki/9mm_Luger\n";
 const char* const Makers = "kind,code,name,short\n"
                            "ammo,0,Federal Premium,FED\n"
                            "ammo,1,Hornady Manufacturing,HRN\n"
@@ -23,17 +23,26 @@ const char* const Loads =
     ".308 Winchester,FED,GM308M,Gold Medal Sierra MatchKing,168,0.462,1,2650,\"Federal catalogue 2020, p. 31\"\n"
     "9mm Luger,HRN,90252,Critical Duty FlexLock,135,0.138,0,1110,https://www.example.com/ammo/90252\n";
 const char* const Bullets =
-    "maker,symbol,style,diameter_in,weight_gr,bc_g1,bc_g7,bands,source\n"
+    "maker,symbol,style,diameter_in,weight_gr,bc_g1,bc_g7,bands,source,date\n"
     "HRN,30771,ELD-X,0.308,178,0.552,0.278,,https://www.example.com/bullets/30771\n"
     "SRA,2200,MatchKing,0.308,168,0.462,,2600:0.447;2100:0.424,\"Sierra catalogue 2019, p. 42\"\n";
 
+// The makers' tables as the conversion gives them: the same two bullets, of 2018.
+const char* const Tables =
+    "maker,symbol,style,diameter_in,weight_gr,bc_g1,bc_g7,bands,date,source\n"
+    "HRN,30771,ELD-X,0.308,178,0.552,0.278,,2018,https://github.com/ammolytics/projectiles/blob/5b51ab2/data/"
+    "hornady.csv\n"
+    "SRA,2200,MatchKing,0.308,168,0.462,,2600:0.447;2100:0.424,2018,https://github.com/ammolytics/projectiles/"
+    "blob/5b51ab2/data/sierra.csv\n";
+
 struct TText {
-    std::string Calibres = ::Calibres, Makers = ::Makers, Loads = ::Loads, Bullets = ::Bullets;
+    std::string Calibres = ::Calibres, Makers = ::Makers, Loads = ::Loads, Bullets = ::Bullets, Tables = ::Tables;
 };
 
 std::vector<std::string> Problems(const TText& t) {
     return CheckLibrarySources({ParseCsv(t.Calibres, "calibres.csv"), ParseCsv(t.Makers, "makers.csv"),
-                                ParseCsv(t.Loads, "loads.csv"), ParseCsv(t.Bullets, "bullets.csv")});
+                                ParseCsv(t.Loads, "loads.csv"), ParseCsv(t.Bullets, "bullets.csv"),
+                                ParseCsv(t.Tables, "tables.csv")});
 }
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
@@ -88,13 +97,13 @@ TEST(LibrarySources, RowsBreakingARuleAreRefused) {
         {"a site's front page", &TText::Loads, "https://www.example.com/ammo/90252", "https://www.example.com/",
          "loads.csv:5: source \"https://www.example.com/\" names no"},
         {"a G1 coefficient over 1.2", &TText::Bullets, "178,0.552", "178,1.552",
-         "bullets.csv:2: G1 coefficient outside 0.05..1.2"},
-        {"a G7 coefficient under 0.05", &TText::Bullets, "0.552,0.278", "0.552,0.028",
-         "bullets.csv:2: G7 coefficient outside 0.05..1.2"},
-        {"a band coefficient under 0.05", &TText::Bullets, "2100:0.424", "2100:0.042",
-         "bullets.csv:3: a band coefficient outside 0.05..1.2"},
-        {"a load coefficient under 0.05", &TText::Loads, "135,0.138", "135,0.038",
-         "loads.csv:5: G1 coefficient outside 0.05..1.2"},
+         "bullets.csv:2: G1 coefficient outside 0.02..1.2"},
+        {"a G7 coefficient under 0.02", &TText::Bullets, "0.552,0.278", "0.552,0.018",
+         "bullets.csv:2: G7 coefficient outside 0.02..1.2"},
+        {"a band coefficient under 0.02", &TText::Bullets, "2100:0.424", "2100:0.012",
+         "bullets.csv:3: a band coefficient outside 0.02..1.2"},
+        {"a load coefficient under 0.02", &TText::Loads, "135,0.138", "135,0.015",
+         "loads.csv:5: G1 coefficient outside 0.02..1.2"},
         {"a rifle velocity of a handgun", &TText::Loads, "0.450,0,2700", "0.450,0,1200",
          "loads.csv:3: velocity 1200 f/s outside 1900..4500 for a rifle calibre"},
         {"a handgun velocity of a rifle", &TText::Loads, "0.138,0,1110", "0.138,0,2110",
@@ -102,6 +111,39 @@ TEST(LibrarySources, RowsBreakingARuleAreRefused) {
         {"a calibre of no family", &TText::Calibres, "0.355,handgun", "0.355,pistol",
          "calibres.csv:3: family \"pistol\" is not a calibre family"},
         {"a figure that is no number", &TText::Bullets, "178,0.552", "178,0.55x", "bc_g1 \"0.55x\" is no number"},
+        {"a bullet maker without bullets", &TText::Makers, "bullet,1,Hornady Manufacturing,HRN\n",
+         "bullet,1,Hornady Manufacturing,HRN\nbullet,3,Speer,SPR\n",
+         "makers.csv:6: SPR has no bullets, so its pick list would offer it for nothing"},
+        {"an ammunition maker without loads", &TText::Makers, "ammo,1,Hornady Manufacturing,HRN\n",
+         "ammo,1,Hornady Manufacturing,HRN\nammo,4,Nosler,NOS\n",
+         "makers.csv:4: NOS has no loads, so its pick list would offer it for nothing"},
+        {"two bands at one velocity", &TText::Bullets, "2600:0.447;2100:0.424", "2600:0.447;2600:0.424",
+         "bullets.csv:3: band velocities do not descend"},
+        {"a calibre's drawing without the standard's edition", &TText::Calibres, "ANSI/SAAMI Z299.4-2015",
+         "SAAMI .308 Winchester drawing", "calibres.csv:2: source \"SAAMI .308 Winchester drawing\" names no"},
+        {"a calibre without a source", &TText::Calibres, ",https://www.example.com/wiki/9mm_Luger", ",",
+         "calibres.csv:3: no source"},
+        // The maker's own table: another product's number, the table's figure changed, bands
+        // cut short of the table's lowest, and a row citing the table that differs from it.
+        {"another product's number", &TText::Bullets, "HRN,30771", "HRN,30773",
+         "bullets.csv:2: HRN 30773: the maker's table numbers this bullet 30771 (tables.csv:2)"},
+        {"the number of another weight", &TText::Bullets, "SRA,2200,MatchKing,0.308,168", "SRA,2200,MatchKing,0.308,175",
+         "bullets.csv:3: SRA 2200 is the maker's number of a 0.308 168 gr MatchKing (tables.csv:3)"},
+        {"a coefficient not the table's", &TText::Bullets, "178,0.552", "178,0.560",
+         "bullets.csv:2: G1 0.560 but the maker's table gives 0.552 (tables.csv:2)"},
+        {"bands cut short", &TText::Bullets, "2600:0.447;2100:0.424", "2600:0.447",
+         "bullets.csv:3: bands end at 2600 f/s, the maker's table gives them down to 2100 f/s (tables.csv:3)"},
+        {"no bands where the table has them", &TText::Bullets, "2600:0.447;2100:0.424", "",
+         "bullets.csv:3: bands end at the top band, the maker's table gives them down to 2100 f/s"},
+        {"a row citing the table with another figure", &TText::Bullets,
+         "0.278,,https://www.example.com/bullets/30771",
+         "0.270,,https://github.com/ammolytics/projectiles/blob/5b51ab2/data/hornady.csv",
+         "bullets.csv:2: HRN 30771 cites its maker's table, whose bc_g7 is \"0.278\" (tables.csv:2)"},
+        {"a row citing the table for a number it lacks", &TText::Bullets,
+         "SRA,2200,MatchKing,0.308,168,0.462,,2600:0.447;2100:0.424,\"Sierra catalogue 2019, p. 42\"",
+         "SRA,2201,MatchKing,0.308,168,0.462,,2600:0.447;2100:0.424,https://github.com/ammolytics/projectiles/blob/"
+         "5b51ab2/data/sierra.csv",
+         "bullets.csv:3: SRA 2201 cites its maker's table, which has no such number"},
     };
     for (const Case& c : cases) {
         TText t;
@@ -126,6 +168,10 @@ TEST(LibrarySources, OtherProductsAreNotTakenForTheSame) {
     t.Bullets += "HRN,30713,BTHP Match,0.308,168,0.450,,,https://www.example.com/bullets/30713\n"
                  "HRN,30772,ELD-X,0.277,178,0.600,,,https://www.example.com/bullets/30772\n"
                  "HRN,30773,ELD-XR,0.308,178,0.610,,,https://www.example.com/bullets/30773\n";
+    // A newer source's own number, figure and bands for a bullet of the maker's table.
+    t.Tables += "BRN,30228,LRX,0.264,127,0.468,,,2018,https://github.com/ammolytics/projectiles/blob/5b51ab2/data/"
+                "barnes.csv\n";
+    t.Bullets += "BRN,30229,LRX,0.264,127,0.480,,,https://www.example.com/bullets/30229,2021-03\n";
     // The longer line is no ELD-X, so its estimate has no bullet of its own.
     EXPECT_EQ(Problems(t), std::vector<std::string>{
                                "loads.csv:6: an estimated G1 0.600 without the component bullet it stands for"});

@@ -29,14 +29,12 @@ class ABListFormTest : public PictureTest {
     ABListFormTest() {
         WriteLibrary();
         PickListPlacement = {235, 80, 360};
-        PickedText = "earlier";
-        PickedCode = 77;
         AbLibraryMode = 1;
     }
     ~ABListFormTest() override { SetModalHandler({}); }
 
     // Runs the list modally; `user` acts on the shown window once the modal loop runs.
-    void Run(int kind, const std::string& text, std::function<void(TABListForm&)> user) {
+    std::optional<TPickedItem> Run(int kind, const std::string& text, std::function<void(TABListForm&)> user) {
         SetModalHandler([user](QDialog& d) {
             auto& list = static_cast<TABListForm&>(d);
             QTimer::singleShot(0, &d, [&list, user] {
@@ -46,8 +44,7 @@ class ABListFormTest : public PictureTest {
             });
             return d.exec();
         });
-        ErrorCode = 0;
-        RunPickList(&owner, Frame, kind, text);
+        return RunPickList(&owner, Frame, kind, text);
     }
     static std::vector<std::string> Items(const TABListForm& list) {
         std::vector<std::string> items;
@@ -146,10 +143,10 @@ TEST_F(ABListFormTest, TheGivenTextIsSelectedWithoutRegardToCaseElseTheFirstItem
 
 TEST_F(ABListFormTest, EveryNameOfACalibrePicksTheSameCalibreNumber) {
     for (const char* name : {"308 Winchester", "7.62x51mm", "308 Win."}) {
-        Run(PickCalibre, "*", [name](TABListForm& list) { DoubleClick(list, name); });
-        EXPECT_EQ(ErrorCode, 0) << name;
-        EXPECT_EQ(PickedText.str(), name);
-        EXPECT_EQ(PickedCode, 1) << name;
+        const auto picked = Run(PickCalibre, "*", [name](TABListForm& list) { DoubleClick(list, name); });
+        ASSERT_TRUE(picked) << name;
+        EXPECT_EQ(picked->Text.str(), name);
+        EXPECT_EQ(picked->Code, 1) << name;
     }
 }
 
@@ -159,26 +156,25 @@ TEST_F(ABListFormTest, OkTakesTheSelectedItemAndALongNameIsCutTo25Characters) {
     name.Name = "6.5 Creedmoor Long Range Mt"; // 27 characters
     folder.write(ABCnFileName,
                  EncodeRecords<TCalibreNameRecord, CalibreNameRecordSize>({name}, EncodeCalibreNameRecord));
-    Run(PickCalibre, "6.5 creedmoor long range mt", [](TABListForm& list) { list.bbtnOK->click(); });
-    EXPECT_EQ(ErrorCode, 0);
-    EXPECT_EQ(PickedText.str(), "6.5 Creedmoor Long Range ");
-    EXPECT_EQ(PickedCode, 9);
+    const auto picked =
+        Run(PickCalibre, "6.5 creedmoor long range mt", [](TABListForm& list) { list.bbtnOK->click(); });
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->Text.str(), "6.5 Creedmoor Long Range ");
+    EXPECT_EQ(picked->Code, 9);
 }
 
-TEST_F(ABListFormTest, CancelEscOrClosingTheWindowKeepsTheEarlierPick) {
+TEST_F(ABListFormTest, CancelEscOrClosingTheWindowPicksNothing) {
     const std::function<void(TABListForm&)> ways[] = {
         [](TABListForm& list) { list.bbtnCancel->click(); },
         [](TABListForm& list) { QTest::keyClick(list.ListBox, Qt::Key_Escape); },
         [](TABListForm& list) { list.close(); },
     };
     for (const auto& way : ways) {
-        Run(PickMaker, "Ammo Maker 2", [&way](TABListForm& list) {
+        const auto picked = Run(PickMaker, "Ammo Maker 2", [&way](TABListForm& list) {
             list.ListBox->setCurrentRow(Row(list, "Ammo Maker 1"));
             way(list);
         });
-        EXPECT_EQ(ErrorCode, 1);
-        EXPECT_EQ(PickedText.str(), "earlier");
-        EXPECT_EQ(PickedCode, 77);
+        EXPECT_FALSE(picked);
     }
 }
 

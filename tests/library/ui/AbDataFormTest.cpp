@@ -762,7 +762,6 @@ TEST_F(AbData, APickListOpensOverTheViewWhereTheLastOneWasLeft) {
     EXPECT_EQ(at, QPoint(60 + viewAt.x() + 235, 40 + viewAt.y() + 92));
     EXPECT_EQ(height, 400);
     EXPECT_EQ(view->FieldEdits[1]->text(), "*");
-    EXPECT_EQ(ErrorCode, 1);
 }
 
 } // namespace

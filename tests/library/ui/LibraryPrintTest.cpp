@@ -255,6 +255,105 @@ TEST_F(LibraryPrintTest, ASmallWindowPrintsTheWholeFrame) {
     EXPECT_NEAR((f.left + f.right) / 2, 4.25 + 7.5 * (311.5 - 314) / 628, 0.04);
 }
 
+// The bullet's length texts on paper, as pdftoppm draws the page: "Bullet Length" stays
+// clear of the frame's right border, and the unit stands a blank after the length, as far
+// from it as "(est)" from the unit, for an estimated and for a recorded length, from the
+// window's smallest and widest sizes (the printer's font differs with the print scale).
+// The picture's logical units are found from the frame (x -5..612, y -5..395).
+TEST_F(LibraryPrintTest, TheLengthTextsKeepTheirBlanksAndTheFrameClear) {
+    constexpr int dpi = 300;
+    const struct Case {
+        const char* what;
+        int window; // outer width of the view's window
+        int length; // x 1000 inches; 0: estimated
+        int words;  // the length, the unit and "(est)"
+    } cases[] = {{"estimated", 600, 0, 3}, {"estimated", 650, 0, 3}, {"recorded", 600, 1250, 2},
+                 {"recorded", 650, 1250, 2}};
+    form->resize(1400, 1000);
+    form->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.window));
+        TBulletRecord bullet = FixtureBullet(3080, SpitzerBoatTail());
+        bullet.Length = static_cast<std::int16_t>(c.length);
+        WriteLibrary({bullet});
+        TAB_DataForm* view = OpenShowing(2, 1);
+        ASSERT_NE(view, nullptr);
+        view->Window()->resize(c.window, 420);
+        ASSERT_EQ(view->Window()->width(), c.window);
+        const std::string pdf = folder.file("length.pdf");
+        PrintToPdf(pdf);
+        view->CloseView();
+        const TGreyPage page = RenderPdfPage(pdf, folder.file("length"), dpi);
+        ASSERT_GT(page.width, 0);
+        // The frame: its longest dark runs (as FindFrame at the page's own resolution).
+        int left = page.width, right = -1, top = page.height, bottom = -1;
+        for (int x = 0; x < page.width; ++x)
+            for (int y = dpi, run = 0; y < page.height; ++y) {
+                run = page.Dark(x, y) ? run + 1 : 0;
+                if (run > 3 * dpi) left = std::min(left, x), right = std::max(right, x);
+            }
+        for (int y = dpi; y < page.height; ++y)
+            for (int x = 0, run = 0; x < page.width; ++x) {
+                run = page.Dark(x, y) ? run + 1 : 0;
+                if (run > page.width / 2) top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        ASSERT_GT(right, left);
+        const double unit = (right - left) / 617.0; // pixels per logical unit
+        const auto px = [&](double x) { return static_cast<int>(left + (x + 5) * unit); };
+        const auto py = [&](double y) { return static_cast<int>(top + (y + 5) * (bottom - top) / 400.0); };
+        int border = right; // the border line's own left edge
+        while (page.Dark(border - 1, py(262))) --border;
+        // The two text lines right of x = 514, where the texts begin: the bands of rows
+        // with ink between there and the border.
+        const auto inkInRow = [&](int y) {
+            for (int x = px(514); x < border; ++x)
+                if (page.Dark(x, y)) return true;
+            return false;
+        };
+        std::vector<std::pair<int, int>> bands;
+        for (int y = py(240); y < py(300); ++y) {
+            if (!inkInRow(y)) continue;
+            if (bands.empty() || y > bands.back().second + 1) bands.push_back({y, y});
+            bands.back().second = y;
+        }
+        ASSERT_EQ(bands.size(), 2u) << "\"Bullet Length\" and the length's line";
+        // The white runs between the dark columns of a band, in logical units, and its last
+        // dark column.
+        const auto gaps = [&](const std::pair<int, int>& band, int& lastDark) {
+            std::vector<double> found;
+            int run = -1;
+            lastDark = -1;
+            for (int x = px(514); x < border; ++x) {
+                bool dark = false;
+                for (int y = band.first; y <= band.second && !dark; ++y) dark = page.Dark(x, y);
+                if (!dark) {
+                    if (run >= 0) ++run;
+                    continue;
+                }
+                if (run > 0) found.push_back(run / unit);
+                run = 0;
+                lastDark = x;
+            }
+            return found;
+        };
+        int headingEnd = -1;
+        gaps(bands[0], headingEnd);
+        ASSERT_GT(headingEnd, 0) << "no \"Bullet Length\"";
+        EXPECT_GE((border - headingEnd - 1) / unit, 2.5) << "\"Bullet Length\" touches the frame";
+        int lineEnd = -1;
+        std::vector<double> line = gaps(bands[1], lineEnd);
+        ASSERT_GE(line.size(), 2u);
+        std::sort(line.rbegin(), line.rend());
+        // The word gaps are the widest: one blank after the length, one before "(est)".
+        if (c.words == 3) {
+            EXPECT_GE(line[1], 0.75 * line[0]) << "no blank between the length and its unit";
+        } else {
+            EXPECT_GE(line[0], 2.5) << "no blank between the length and its unit";
+        }
+        EXPECT_LT(lineEnd, border);
+    }
+}
+
 TEST_F(LibraryPrintTest, TheScreenPictureAndTheDrawingKitAreGivenBack) {
     TAB_DataForm* view = OpenShowing(1, LoadBelted);
     ASSERT_NE(view, nullptr);
