@@ -50,7 +50,7 @@ void BM_DrawGraphThreeTracesPointsKept(benchmark::State& state) {
     }
     bench.graph->DrawGraph();
     for (auto _ : state) bench.graph->DrawGraph();
-    state.counters["traces"] = PlottedCount;
+    state.counters["traces"] = bench.graph->Points.PlottedCount;
 }
 BENCHMARK(BM_DrawGraphThreeTracesPointsKept)->Unit(benchmark::kMillisecond);
 
@@ -61,8 +61,8 @@ void BM_RebuildPointsThreeTraces(benchmark::State& state) {
         return;
     }
     const TResultData data = CurrentResultData();
-    for (auto _ : state) BuildPoints(data);
-    state.counters["traces"] = PlottedCount;
+    for (auto _ : state) BuildPoints(bench.graph->Points, data);
+    state.counters["traces"] = bench.graph->Points.PlottedCount;
 }
 BENCHMARK(BM_RebuildPointsThreeTraces)->Unit(benchmark::kMillisecond);
 

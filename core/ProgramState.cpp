@@ -24,7 +24,11 @@ TStateReset::TStateReset(TReset reset) { RegisteredResets().push_back(reset); }
 void ResetProgramState() {
     ResetSharedState();
     ResetEngineState();
-    ViewState = {};
+    // Copied from a record built once: GCC 12 at -O2 drops part of the stores into the
+    // temporary of `ViewState = {}` when another record's reset follows (its RTL dead
+    // store pass), and the fields past the title kept what they held.
+    static const TViewState freshViewState{};
+    ViewState = freshViewState;
     ViewSettings = {};
     ResultData = {};
     for (const TStateReset::TReset reset : RegisteredResets()) reset();

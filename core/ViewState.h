@@ -25,28 +25,20 @@ struct TViewState {
          GraphPlusOpen = false, BoresightOpen = false, AmmoDataOpen = false, DragToolOpen = false;
 
     // ---- Result views ----
-    int ExamineListScale = 0; // 0 = increment list not built
-    bool ExamineListMetric = false;
     int ExamineQuantity = 6;
     int ExamineIncrement = 0, ChartIncrement = 0, ReportIncrement = 0;
     std::array<int, 9> ReportHeadingOrder{7, 4, 2, 8, 3, 6, 1, 5, 9}; // column position 1..9 or 0 per quantity
     int ReportMaxIncrements = 30;
     int ChartTrace = 1, ReportTrace = 1;
     int ExamineLeftCol = 0, ExamineSavedLeftCol = 1;
-    int GraphPointsType = 99; // 99 = stale
     // Deflections shown as angles in the sight-adjust unit instead of lengths, by all views.
     bool MOACDFC = false, MOADrop = false, MOAPath = false, MOAWindDrift = false;
     TPlacement ReportPlacement{20, 60, 470, 293};
-    // Not kept between runs: the first row of the report's table, counted in intervals from
-    // range 0, and the first range of the zero chart's window (1 = the first interval).
-    int ReportStart = 0;
-    int ChartStart = 1;
 
     // Pictures printed in colour; in monochrome every drawing colour is black.
     bool PrintInColor = true;
     // True while a picture is being drawn for the printer.
     bool DrawForPrinter = false;
-    std::array<std::array<float, 101>, 4> GraphPoints{}; // [1..3][0..100]
 
     // ---- Classic graph settings (colours are ColorIndex values) ----
     int GraphType = 6, GraphRange = 0, GraphMagnify = 1, GraphTitleColor = 11, GraphGridColor = 0,
@@ -57,11 +49,6 @@ struct TViewState {
     ShortString<55> GraphTitle = "Bullet Velocity";
     int GraphPrintSize = 2;
     float GraphPrintLeft = 2.0f, GraphPrintTop = 2.0f;
-    // The background the graph is drawn on: the graph window colour on the screen, white on
-    // the printer. Symbols are filled with it.
-    TColor GraphPaperColor = 0xFFFFFF;
-    // The printer has more than 380 dots per inch: grid dots become small squares.
-    bool PrinterHighRes = false;
 
     // ---- Projectile library ----
     int DrawnLoadRecord = 0, DrawnCaseCalibre = 0, DrawnBulletRecord = 0;
@@ -89,8 +76,6 @@ inline auto& GraphPlusOpen = ViewState.GraphPlusOpen;
 inline auto& BoresightOpen = ViewState.BoresightOpen;
 inline auto& AmmoDataOpen = ViewState.AmmoDataOpen;
 inline auto& DragToolOpen = ViewState.DragToolOpen;
-inline auto& ExamineListScale = ViewState.ExamineListScale;
-inline auto& ExamineListMetric = ViewState.ExamineListMetric;
 inline auto& ExamineQuantity = ViewState.ExamineQuantity;
 inline auto& ExamineIncrement = ViewState.ExamineIncrement;
 inline auto& ChartIncrement = ViewState.ChartIncrement;
@@ -101,17 +86,13 @@ inline auto& ChartTrace = ViewState.ChartTrace;
 inline auto& ReportTrace = ViewState.ReportTrace;
 inline auto& ExamineLeftCol = ViewState.ExamineLeftCol;
 inline auto& ExamineSavedLeftCol = ViewState.ExamineSavedLeftCol;
-inline auto& GraphPointsType = ViewState.GraphPointsType;
 inline auto& MOACDFC = ViewState.MOACDFC;
 inline auto& MOADrop = ViewState.MOADrop;
 inline auto& MOAPath = ViewState.MOAPath;
 inline auto& MOAWindDrift = ViewState.MOAWindDrift;
 inline auto& ReportPlacement = ViewState.ReportPlacement;
-inline auto& ReportStart = ViewState.ReportStart;
-inline auto& ChartStart = ViewState.ChartStart;
 inline auto& PrintInColor = ViewState.PrintInColor;
 inline auto& DrawForPrinter = ViewState.DrawForPrinter;
-inline auto& GraphPoints = ViewState.GraphPoints;
 inline auto& GraphType = ViewState.GraphType;
 inline auto& GraphRange = ViewState.GraphRange;
 inline auto& GraphMagnify = ViewState.GraphMagnify;
@@ -129,8 +110,6 @@ inline auto& GraphTitle = ViewState.GraphTitle;
 inline auto& GraphPrintSize = ViewState.GraphPrintSize;
 inline auto& GraphPrintLeft = ViewState.GraphPrintLeft;
 inline auto& GraphPrintTop = ViewState.GraphPrintTop;
-inline auto& GraphPaperColor = ViewState.GraphPaperColor;
-inline auto& PrinterHighRes = ViewState.PrinterHighRes;
 inline auto& DrawnLoadRecord = ViewState.DrawnLoadRecord;
 inline auto& DrawnCaseCalibre = ViewState.DrawnCaseCalibre;
 inline auto& DrawnBulletRecord = ViewState.DrawnBulletRecord;

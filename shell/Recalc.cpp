@@ -121,7 +121,6 @@ void TMainForm::RecalcTraces() {
         for (TViewId id : ViewsInOrder(TViewOrder::Refresh)) {
             if (!ViewIsOpen(id)) continue;
             if (id == TViewId::Explore && RecalcForTravisor) continue;
-            if (id == TViewId::ClassicGraph) GraphPointsType = 99; // its plotted points are stale
             if (TViewForm* view = View(id)) view->RefreshView(ResultData);
         }
     }

@@ -79,17 +79,18 @@ TChartCtlForm::TChartCtlForm(QWidget* parent) : QDialog(parent) {
     Button2->setFocus();
 }
 
-void TChartCtlForm::InitDialog(const TResultData& data) {
+void TChartCtlForm::InitDialog(const TResultData& data, int& start) {
+    start_ = &start;
     ready_ = false;
     Button1->setEnabled(false);
     scale_ = data.Scale;
     FillIncrementList(data, ComboBox1, ChartIncrement);
     Host().ProcessMessages();
-    SetUpSpan(ChartStart);
-    if (ScrollBar1->isEnabled() && (ChartStart <= 0 || ChartStart > ScrollBar1->maximum())) {
-        ChartStart = 1;
+    SetUpSpan(start);
+    if (ScrollBar1->isEnabled() && (start <= 0 || start > ScrollBar1->maximum())) {
+        start = 1;
         const QSignalBlocker block(ScrollBar1);
-        ScrollBar1->setValue(ChartStart);
+        ScrollBar1->setValue(start);
     }
     ShowSpan();
     ready_ = true;
@@ -136,7 +137,7 @@ void TChartCtlForm::ScrollBar1Change() {
 }
 
 void TChartCtlForm::Button1Click() {
-    ChartStart = ScrollBar1->value();
+    if (start_) *start_ = ScrollBar1->value();
     ChartIncrement = ComboBox1->currentIndex() + 1;
     accept();
 }

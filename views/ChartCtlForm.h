@@ -18,8 +18,10 @@ class TChartCtlForm : public QDialog {
   public:
     explicit TChartCtlForm(QWidget* parent = nullptr);
 
-    // Fills the dialog from the chart's settings; run before showing it.
-    void InitDialog(const TResultData& data);
+    // Fills the dialog from the chart's settings and the first range of the chart's
+    // window, which the dialog edits (set to 1 when it lies outside the scroll bar, and to
+    // the scroll bar's position by Apply); run before showing it.
+    void InitDialog(const TResultData& data, int& start);
 
     QPushButton* Button1 = nullptr; // Apply
     QPushButton* Button2 = nullptr; // Cancel
@@ -41,6 +43,7 @@ class TChartCtlForm : public QDialog {
     void SetUpSpan(int position);
 
     int scale_ = 0; // the chart's range scale
+    int* start_ = nullptr; // the chart's first range
     int step_ = 0;
     int intervals_ = 0;
     bool ready_ = false;

@@ -121,7 +121,7 @@ void TChartForm::FormActivate() {
 void TChartForm::ControlsBtnClick() {
     TChartCtlForm dialog(ViewHost().DialogOwner());
     dialog.setFixedSize(324, 228);
-    RunControls(dialog, "Chart Control", [this, &dialog] { dialog.InitDialog(ViewHost().ResultRecord()); });
+    RunControls(dialog, "Chart Control", [this, &dialog] { dialog.InitDialog(ViewHost().ResultRecord(), ChartStart); });
 }
 
 void TChartForm::ApplyColors() {

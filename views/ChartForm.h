@@ -46,6 +46,8 @@ class TChartForm : public TTraceTabForm {
     std::array<int, 3> ChartTabTrace{}; // trace of each tab
     std::array<int, 4> ChartTraceTab{}; // [1..3] tab of each active trace
     TChartWindow Chart;                 // the ranges of the last build
+    // The first range of the window (1 = the first interval); not kept between runs.
+    int ChartStart = 1;
     std::string ChartRangeLabel;
     bool ChartRefreshed = false;
     // The grid's cell (c, r) as built from the record the view drew: the range unit in the

@@ -78,6 +78,9 @@ class TExamineForm : public TViewForm {
     int LastIncrement = -1;                   // the increment's value at the last rebuild
     TExamineColumns Cols;                     // the columns of the last rebuild
     bool ExamineFilled = false;
+    // The range scale (0 = not built) and range unit the increment list was last filled for.
+    int ExamineListScale = 0;
+    bool ExamineListMetric = false;
     std::string ExamineColumnSuffix = " Y";
     std::string ExamineQuantityWord;
     int ExamineStepUp = 0;

@@ -41,27 +41,24 @@ float RoundMinDown(float min) {
 
 // Rule R2: the largest value rounded up; the 5-rounding only while the magnification is
 // at most medium.
-float RoundMaxUp(float max) {
-    if (max >= 25 && MagnifyLevel < 4) return (Int(max / 5) + 1) * 5;
+float RoundMaxUp(float max, int magnifyLevel) {
+    if (max >= 25 && magnifyLevel < 4) return (Int(max / 5) + 1) * 5;
     if (max > 5) return Int(max) + 1;
     for (int d = 1; d <= 50; ++d)
         if (RoundToDecimals(1, d / 10.0f) > max) return RoundToDecimals(1, d / 10.0f);
     return max;
 }
 
-// The points of a plotted trace.
-const std::array<float, 101>& Points(std::size_t t) { return GraphPoints[t]; }
-
-template <typename F> void ForPlotted(F f) {
+template <typename F> void ForPlotted(const TGraphPoints& points, F f) {
     for (std::size_t t = 1; t <= 3; ++t)
-        if (PlottedTrace[t] == 1) f(t);
+        if (points.PlottedTrace[t] == 1) f(t);
 }
 
 // Smallest and largest point over the plotted traces from point `from` on.
-void Extremes(float& low, float& high, bool fromFirstPoint) {
-    ForPlotted([&](std::size_t t) {
-        for (int k = fromFirstPoint ? FirstPoint : 0; k <= LastPoint[t]; ++k) {
-            const float p = Points(t)[static_cast<std::size_t>(k)];
+void Extremes(const TGraphPoints& points, float& low, float& high, bool fromFirstPoint) {
+    ForPlotted(points, [&](std::size_t t) {
+        for (int k = fromFirstPoint ? points.FirstPoint : 0; k <= points.LastPoint[t]; ++k) {
+            const float p = points.Curve[t][static_cast<std::size_t>(k)];
             high = std::max(high, p);
             low = std::min(low, p);
         }
@@ -175,21 +172,23 @@ void BuildXLabels(TGraphAxis& axis, int rangeMax, int rangePart, int rangeScale)
     axis.RangePerPoint = rangePart == 1 ? static_cast<float>(rangeMax) / GraphLastIndex : rangePerStep;
 }
 
-void BuildYAxis(TGraphAxis& a) {
+void BuildYAxis(TGraphAxis& a, const TGraphPoints& points) {
+    const auto& last = points.LastPoint;
+    const int magnify = points.MagnifyLevel;
     const int type = GraphType;
     float max = 0, min = 99999, up = 0, down = 0;
     switch (type) {
     case gtCDFC:
-        Extremes(min, max, true);
+        Extremes(points, min, max, true);
         min = RoundMinDown(min);
         break;
     case gtTOF:
-        ForPlotted([&](std::size_t t) {
-            for (int k = LastPoint[t]; k >= 0; --k) {
-                const float p = Points(t)[static_cast<std::size_t>(k)];
+        ForPlotted(points, [&](std::size_t t) {
+            for (int k = last[t]; k >= 0; --k) {
+                const float p = points.Curve[t][static_cast<std::size_t>(k)];
                 if (p >= 0) {
                     max = std::max(max, p);
-                    min = std::min(min, Points(t)[0]);
+                    min = std::min(min, points.Curve[t][0]);
                     break;
                 }
             }
@@ -198,10 +197,10 @@ void BuildYAxis(TGraphAxis& a) {
         break;
     case gtDrop: {
         float low = 0, high = -999999;
-        ForPlotted([&](std::size_t t) {
-            if (LastPoint[t] < 0) return;
-            low = std::min(low, Points(t)[static_cast<std::size_t>(LastPoint[t])]);
-            high = std::max(high, Points(t)[0]);
+        ForPlotted(points, [&](std::size_t t) {
+            if (last[t] < 0) return;
+            low = std::min(low, points.Curve[t][static_cast<std::size_t>(last[t])]);
+            high = std::max(high, points.Curve[t][0]);
         });
         max = std::fabs(low);
         min = std::fabs(high);
@@ -211,20 +210,20 @@ void BuildYAxis(TGraphAxis& a) {
     case gtEnergy:
     case gtMomentum:
     case gtVelocity:
-        Extremes(min, max, false);
-        max = RoundMaxUp(max);
+        Extremes(points, min, max, false);
+        max = RoundMaxUp(max, magnify);
         break;
     case gtPath:
         up = -99;
         down = 9999999;
-        Extremes(down, up, true);
+        Extremes(points, down, up, true);
         if (up < 0) up = 0;
         if (down < 0) down = -down;
         break;
     default: // Wind Drift, Zero Adj.
         up = -9999999;
         down = 9999999;
-        Extremes(down, up, true);
+        Extremes(points, down, up, true);
         if (up < 0) up = 0;
         down = down < 0 ? -down : 0;
         break;
@@ -232,14 +231,14 @@ void BuildYAxis(TGraphAxis& a) {
 
     a.AxisBase = 0;
     a.ZeroDivision = 0;
-    a.MagnifySteps = MagnifyLevel - 1;
+    a.MagnifySteps = magnify - 1;
     switch (type) {
     case gtCDFC:
     case gtTOF:
     case gtDrop:
         a.WantedSpan = max;
         a.CoarseSpan();
-        if (MagnifyLevel > 1) {
+        if (magnify > 1) {
             a.WantedSpan = max - min;
             a.MagnifySpan();
             if (min < a.AxisStep) min = 0;
@@ -251,7 +250,7 @@ void BuildYAxis(TGraphAxis& a) {
     case gtVelocity:
         a.WantedSpan = max;
         a.CoarseSpan();
-        if (MagnifyLevel > 1) {
+        if (magnify > 1) {
             a.WantedSpan = max - min;
             a.MagnifySpan();
             if (max > a.AxisSpan) a.AxisBase = Round2(max - a.AxisSpan);

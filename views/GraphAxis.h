@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+struct TGraphPoints;
+
 // Logical page of the graph: plot area x 86..586, y 90..340 (y downward).
 inline constexpr int PlotLeft = 86, PlotRight = 586, PlotTop = 90, PlotBottom = 340;
 inline constexpr int PointSpacing = 5; // logical units between two points
@@ -47,6 +49,6 @@ struct TGraphAxis {
 
 // The range labels for a range scale's largest range, a range part and the scale number.
 void BuildXLabels(TGraphAxis& axis, int rangeMax, int rangePart, int rangeScale);
-// The y axis from the plotted points: GraphType, MagnifyLevel,
-// GraphPoints, FirstPoint, LastPoint and PlottedTrace.
-void BuildYAxis(TGraphAxis& axis);
+// The y axis from the plotted points (their curves, first and last points, plotted traces
+// and magnification) for GraphType.
+void BuildYAxis(TGraphAxis& axis, const TGraphPoints& points);

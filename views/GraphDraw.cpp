@@ -88,7 +88,7 @@ void TGraphForm::ApplyColors() {
         c.Rectangle(0, 0, size.width(), size.height());
         c.SetBrushStyle(TBrushStyle::Clear);
     });
-    GraphPaperColor = GraphWindowColor;
+    Paper.Color = GraphWindowColor;
     ResetCrosshair();
     SetWindowColor(pnlMOA, GraphWindowColor);
     ShowRangeIndicator();
@@ -128,12 +128,12 @@ void TGraphForm::FitToImage() {
 
 void TGraphForm::DrawGraph(const TResultData& handed) {
     GraphRefreshed = true;
-    PreparePoints(Keep(handed));
+    PreparePoints(Points, Keep(handed));
     if (DrawForPrinter && PrinterPainter) {
         DrawOnPrinter();
         return;
     }
-    if (PlottedCount == 0) {
+    if (Points.PlottedCount == 0) {
         PrintBtn->setEnabled(false);
         ApplyColors();
         ShowMessage("All traces are off, so there is nothing to graph.");
@@ -151,12 +151,12 @@ void TGraphForm::DrawOnScreen() {
             PrintBtn->setEnabled(false);
             return;
         }
-        PrinterHighRes = false;
+        Paper.HighRes = false;
         PrintBtn->setEnabled(true);
         scope.Hourglass();
         ResetGraphPen();
         DrawTitles(Results());
-        Axis = DrawPlot(Results());
+        Axis = DrawPlot(Results(), Points, Paper);
         ShowCrosshair();
     });
 }
@@ -181,14 +181,14 @@ void TGraphForm::DrawTitles(const TResultData& data) {
     int row = 0;
     for (std::size_t t = 1; t <= 3; ++t) {
         if (!data.TraceOpen[t] || !GraphTraceOn[t]) continue;
-        c.SetBrushColor(GraphPaperColor);
+        c.SetBrushColor(Paper.Color);
         c.SetBrushStyle(TBrushStyle::Clear);
         GraphTextColor = GraphTraceColors[t];
         GraphText(lx, 18 * row + 2, TextAlignLeft, TextStyleBold, legends[t]);
         const int y = 18 * row + 12;
         GraphLine(sx + 10, y, sx + 50, y, GraphTraceColors[t], "");
         if (GraphSymbols) {
-            c.SetBrushColor(GraphPaperColor);
+            c.SetBrushColor(Paper.Color);
             c.SetBrushStyle(TBrushStyle::Solid);
             for (int x : {sx + 10, sx + 30, sx + 50})
                 DrawTraceSymbol(DeviceCoord(x, DrawOffsetX, GraphScaleX), DeviceCoord(y, DrawOffsetY, GraphScaleY),
@@ -197,7 +197,7 @@ void TGraphForm::DrawTitles(const TResultData& data) {
         ++row;
     }
 
-    c.SetBrushColor(GraphPaperColor);
+    c.SetBrushColor(Paper.Color);
     c.SetBrushStyle(TBrushStyle::Clear);
     GraphTextColor = GraphTitleColor;
     GraphText(336, 68, TextAlignCentre, TextStyleBold, GraphFitText(GraphTitle.str(), 500));
@@ -251,7 +251,7 @@ void TGraphForm::DrawTitles(const TResultData& data) {
 
     if (GraphCrosshair) {
         GraphLine(460, 12, 610, 62, GraphLegendColor, "b");
-        c.SetBrushColor(GraphPaperColor);
+        c.SetBrushColor(Paper.Color);
         if (DrawForPrinter) {
             c.SetFont(bold);
             const int half = Round(c.TextWidth(" Crosshair ") / 2.0 / static_cast<double>(GraphScaleX));
@@ -276,7 +276,7 @@ void TGraphForm::ShowCrosshair() {
     }
     const float value = Axis.ValueAt(CrosshairY);
     const float range = Axis.RangeAt(CrosshairX);
-    GraphCanvas->SetBrushColor(GraphPaperColor);
+    GraphCanvas->SetBrushColor(Paper.Color);
     GraphCanvas->SetBrushStyle(TBrushStyle::Solid);
     GraphTextColor = GraphLegendColor;
     if (!DrawForPrinter) {
@@ -295,12 +295,13 @@ void TGraphForm::ShowCrosshair() {
 
 void TGraphForm::DrawOnPrinter() {
     struct TRestore {
+        TGraphPaper& paper;
         ~TRestore() {
             GraphCanvas = nullptr;
             DrawOffsetX = DrawOffsetY = 0;
-            GraphPaperColor = GraphWindowColor;
+            paper.Color = GraphWindowColor;
         }
-    } restore;
+    } restore{Paper};
     TDrawScope scope;
     QPainter& painter = *PrinterPainter;
     TCanvas canvas(&painter);
@@ -312,16 +313,16 @@ void TGraphForm::DrawOnPrinter() {
         bool& flag;
         ~TEnd() { flag = false; }
     } end{painting_};
-    if (PlottedCount > 0) {
+    if (Points.PlottedCount > 0) {
         const int dpiX = painter.device()->logicalDpiX(), dpiY = painter.device()->logicalDpiY();
         DrawOffsetX = Round(dpiX * PrintLayout.LeftIn / GraphScaleX) + 10;
-        PrinterHighRes = dpiX > 380;
+        Paper.HighRes = dpiX > 380;
         DrawOffsetY = Round(dpiY * PrintLayout.TopIn / GraphScaleY) + 45;
-        GraphPaperColor = 0xFFFFFF;
+        Paper.Color = 0xFFFFFF;
         scope.Hourglass();
         ResetGraphPen();
         DrawTitles(Results());
-        Axis = DrawPlot(Results());
+        Axis = DrawPlot(Results(), Points, Paper);
         ShowCrosshair();
         DrawPrintFrameAndHeading();
         GraphTextColor = GraphAxisLabelColor;
@@ -339,7 +340,7 @@ void TGraphForm::DrawPrintFrameAndHeading() {
     c.SetFont(enlarged);
     const int h = c.TextHeight("W");
     const int headY = Round(h / static_cast<double>(GraphScaleY) + 15);
-    c.SetBrushColor(GraphPaperColor);
+    c.SetBrushColor(Paper.Color);
     c.SetBrushStyle(TBrushStyle::Clear);
     GraphTextColor = GraphLegendColor;
     const std::string heading = GraphFitText(PrintHeadingText(), 500);

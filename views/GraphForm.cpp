@@ -187,7 +187,7 @@ void TGraphForm::InitView() {
     DrawForPrinter = false;
     CrosshairMarkX = CrosshairMarkY = 0;
     ResetCrosshair();
-    GraphPointsType = 99;
+    Points.MarkStale();
     cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
     Host().ProcessMessages();
     GraphRefreshed = false;
@@ -206,19 +206,19 @@ void TGraphForm::FormActivate() {
     if (!GraphOpen) return;
     const TResultData now = ViewHost().ResultRecord();
     // A zero step of the Examine view moved the zero: only the types drawn from the path
-    // change with it.
+    // change with it, and the points of the others hold for the new record.
     if (now.Generation != Results().Generation) {
         if (GraphType == gtCDFC || GraphType == gtPath || GraphType == gtZeroAdj) {
-            GraphPointsType = 99;
             DrawGraph(now);
         } else {
+            Points.Adopt(now);
             Keep(now);
         }
         return;
     }
     // Another view changed the angle flag of the shown type since the points were built.
-    if (IsDeflection(GraphType) && now.ShownAsAngle(GraphType) != PointsAngles[static_cast<std::size_t>(GraphType)]) {
-        GraphPointsType = 99;
+    if (IsDeflection(GraphType) && now.ShownAsAngle(GraphType) != Points.PointsAngles[static_cast<std::size_t>(GraphType)]) {
+        Points.MarkStale();
         DrawGraph(now);
     }
 }
@@ -239,7 +239,7 @@ void TGraphForm::TracesChanged() {
 
 void TGraphForm::SightUnitChanged() {
     cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
-    BuildPoints(Keep(ViewHost().ResultRecord()));
+    BuildPoints(Points, Keep(ViewHost().ResultRecord()));
     ResetAndDraw();
 }
 

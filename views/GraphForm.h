@@ -5,6 +5,8 @@
 // mouse and arrow keys, and buttons for the controls dialog, printing at the printer's
 // full resolution and saving the picture as a bitmap.
 #include "GraphAxis.h"
+#include "GraphPlot.h"
+#include "GraphPoints.h"
 #include "shell/ViewForm.h"
 
 #include <QFont>
@@ -62,7 +64,8 @@ public:
 
     // ---- What the main window asks of the view ----
     void InitView() override;
-    // The central recalculation (which marks the points stale): a draw of the new record.
+    // The central recalculation: a draw of the new record, whose generation tells the
+    // points to rebuild.
     void RefreshView(const TResultData& data) override;
     void TracesChanged() override;
     void SightUnitChanged() override;
@@ -114,6 +117,8 @@ public:
     bool CrosshairShown = false;
     std::string VerticalAxisTitle, CrossYCaption, CrossXCaption;
     TGraphAxis Axis; // the axis of the last draw, read back by the crosshair
+    TGraphPoints Points; // the curves drawn, rebuilt when what they depend on changed
+    TGraphPaper Paper;   // what the draw in progress (or the last one) is drawn on
 
     // ---- Controls ----
     QWidget* pnlGraphBody = nullptr;

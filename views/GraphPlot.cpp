@@ -20,8 +20,8 @@ int RoundHalfEven(double v) {
 int DevX(int x) { return DeviceCoord(x, DrawOffsetX, GraphScaleX); }
 int DevY(int y) { return DeviceCoord(y, DrawOffsetY, GraphScaleY); }
 
-void Dot(TCanvas& c, int x, int y, int length) {
-    if (PrinterHighRes) {
+void Dot(TCanvas& c, int x, int y, int length, bool highRes) {
+    if (highRes) {
         c.MoveTo(x, y);
         c.LineTo(x - 2, y - 2);
         c.LineTo(x + 2, y - 2);
@@ -36,14 +36,14 @@ void Dot(TCanvas& c, int x, int y, int length) {
 
 } // namespace
 
-TGraphAxis DrawPlot(const TResultData& data) {
+TGraphAxis DrawPlot(const TResultData& data, const TGraphPoints& points, const TGraphPaper& paper) {
     TGraphAxis axis;
-    BuildXLabels(axis, data.ScaleMax, RangePart, data.Scale);
+    BuildXLabels(axis, data.ScaleMax, points.RangePart, data.Scale);
     DrawAxesFrame(axis);
-    BuildYAxis(axis);
-    DrawYAxis(axis);
-    DrawCurves(axis, 1);
-    if (GraphSymbols) DrawCurves(axis, 2);
+    BuildYAxis(axis, points);
+    DrawYAxis(axis, paper);
+    DrawCurves(axis, 1, points, paper);
+    if (GraphSymbols) DrawCurves(axis, 2, points, paper);
     return axis;
 }
 
@@ -64,7 +64,7 @@ void DrawAxesFrame(const TGraphAxis& axis) {
                   axis.XLabels[k]);
 }
 
-void DrawYAxis(const TGraphAxis& axis) {
+void DrawYAxis(const TGraphAxis& axis, const TGraphPaper& paper) {
     if (GraphCanvas) {
         const double half = GraphCanvas->TextHeight("5") / static_cast<double>(GraphScaleY) / 2;
         const int y0 = PlotBottom - RoundHalfEven(half) - (DrawForPrinter ? 1 : 0);
@@ -73,41 +73,43 @@ void DrawYAxis(const TGraphAxis& axis) {
         for (std::size_t k = 0; k <= 10; ++k)
             GraphText(77, y0 - 25 * static_cast<int>(k), TextAlignRight, TextStyleBold, axis.YLabelTexts[k]);
     }
-    if (GraphGrid) DrawGrid();
+    if (GraphGrid) DrawGrid(paper);
     if (axis.DashedZeroLine)
         for (int k = 0; k < 50; ++k)
             GraphLine(91 + 10 * k, axis.BaselineY, 96 + 10 * k, axis.BaselineY, GraphAxisLineColor, "");
 }
 
-void DrawGrid() {
+void DrawGrid(const TGraphPaper& paper) {
     if (!GraphCanvas) return;
     TCanvas& c = *GraphCanvas;
-    const int width = PrinterHighRes ? 3 : ScaledPenWidth(GraphScaleX, GraphScaleY);
+    const int width = paper.HighRes ? 3 : ScaledPenWidth(GraphScaleX, GraphScaleY);
     c.SetPenWidth(width);
     c.SetPenColor(ColorIndexToColor(GraphGridColor));
     const int length = width <= 1 ? 1 : 0;
     for (int y = PlotTop; y <= 315; y += 25)
         for (int x = 96; x <= PlotRight; x += 10)
-            Dot(c, DevX(x), DevY(y), length);
+            Dot(c, DevX(x), DevY(y), length, paper.HighRes);
     for (int x = 136; x <= PlotRight; x += 50)
         for (int y = 102; y <= 327; y += 25)
-            Dot(c, DevX(x), DevY(y), length);
+            Dot(c, DevX(x), DevY(y), length, paper.HighRes);
 }
 
-void DrawCurves(const TGraphAxis& axis, int curvePass) {
+void DrawCurves(const TGraphAxis& axis, int curvePass, const TGraphPoints& points, const TGraphPaper& paper) {
     if (!GraphCanvas || axis.ValuePerUnit == 0) return;
     TCanvas& c = *GraphCanvas;
     c.SetPenWidth(ScaledPenWidth(GraphScaleX, GraphScaleY));
-    const int stagger = PlottedCount < 3 ? 6 : 4;
-    const int firstSym = FirstPoint == 0 ? 1 : FirstPoint;
+    const int stagger = points.PlottedCount < 3 ? 6 : 4;
+    const int first = points.FirstPoint;
+    const int firstSym = first == 0 ? 1 : first;
     int acc = 0;
     const int yTop = DevY(PlotTop);
     const int yBottom = static_cast<int>(std::trunc((PlotBottom + DrawOffsetY) * static_cast<double>(GraphScaleY)));
     for (std::size_t t = 1; t <= 3; ++t) {
-        if (PlottedTrace[t] != 1) continue;
+        if (points.PlottedTrace[t] != 1) continue;
         acc += stagger;
-        c.SetPenColor(ColorIndexToColor(PlottedColor[t]));
-        const auto& p = GraphPoints[t];
+        c.SetPenColor(ColorIndexToColor(points.PlottedColor[t]));
+        const auto& p = points.Curve[t];
+        const int last = points.LastPoint[t];
         const auto deviceY = [&](int k) {
             const double y = axis.BaselineY - (p[static_cast<std::size_t>(k)] - axis.AxisBase) / axis.ValuePerUnit;
             return RoundHalfEven((y + DrawOffsetY) * GraphScaleY);
@@ -117,7 +119,7 @@ void DrawCurves(const TGraphAxis& axis, int curvePass) {
         if (curvePass == 1) {
             bool previousInside = false;
             int px = 0, py = 0;
-            for (int k = FirstPoint; k <= LastPoint[t]; ++k) {
+            for (int k = first; k <= last; ++k) {
                 const int x = deviceX(k), y = deviceY(k);
                 const bool in = inside(y);
                 if (in && previousInside) {
@@ -129,10 +131,10 @@ void DrawCurves(const TGraphAxis& axis, int curvePass) {
                 py = y;
             }
         } else {
-            c.SetBrushColor(GraphPaperColor);
+            c.SetBrushColor(paper.Color);
             c.SetBrushStyle(TBrushStyle::Solid);
             int counter = acc - 1;
-            for (int k = firstSym; k <= LastPoint[t] - 1; ++k) {
+            for (int k = firstSym; k <= last - 1; ++k) {
                 if (++counter < 12) continue;
                 counter = 0;
                 const int y = deviceY(k);

@@ -8,12 +8,23 @@
 #include "core/ResultData.h"
 #include "core/ViewState.h"
 
-// The whole body: x labels, axes frame, y axis (with the grid), curves and symbols. Returns
-// the axis it drew, which the crosshair readout uses.
-TGraphAxis DrawPlot(const TResultData& data);
+struct TGraphPoints;
+
+// What the graph is drawn on: the screen's picture or the printer's page.
+struct TGraphPaper {
+    // The background: the graph window colour on the screen, white on the printer.
+    // Symbols are filled with it.
+    TColor Color = 0xFFFFFF;
+    // The printer has more than 380 dots per inch: grid dots become small squares.
+    bool HighRes = false;
+};
+
+// The whole body: x labels, axes frame, y axis (with the grid), curves and symbols of the
+// points. Returns the axis it drew, which the crosshair readout uses.
+TGraphAxis DrawPlot(const TResultData& data, const TGraphPoints& points, const TGraphPaper& paper);
 // The parts, in the order DrawPlot draws them.
 void DrawAxesFrame(const TGraphAxis& axis);
-void DrawYAxis(const TGraphAxis& axis);
-void DrawGrid();
+void DrawYAxis(const TGraphAxis& axis, const TGraphPaper& paper);
+void DrawGrid(const TGraphPaper& paper);
 // Pass 1 draws the lines, pass 2 the symbols.
-void DrawCurves(const TGraphAxis& axis, int curvePass);
+void DrawCurves(const TGraphAxis& axis, int curvePass, const TGraphPoints& points, const TGraphPaper& paper);

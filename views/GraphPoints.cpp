@@ -3,7 +3,6 @@
 
 #include "core/Constants.h"
 #include "core/EngineState.h"
-#include "core/ProgramState.h"
 #include "core/ResultQuantities.h"
 #include "core/SharedState.h"
 #include "core/TraceComputation.h"
@@ -12,11 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-TGraphPointsState GraphPointsState;
-
 namespace {
-
-const TStateReset resetGraphPoints{[] { GraphPointsState = {}; }};
 
 TScratchCompute ScratchCompute;
 
@@ -77,54 +72,58 @@ int RangePartStartStep(int part, int rangeScale) {
 
 void SetScratchCompute(TScratchCompute compute) { ScratchCompute = std::move(compute); }
 
-void PreparePoints(const TResultData& data) {
+void PreparePoints(TGraphPoints& points, const TResultData& data) {
     bool rebuild = false;
-    if (GraphType != GraphPointsType) {
-        GraphPointsType = GraphType;
-        RangePart = GraphRange + 1;
+    if (GraphType != points.BuiltType || data.Generation != points.BuiltGeneration) {
+        points.BuiltType = GraphType;
+        points.RangePart = GraphRange + 1;
         rebuild = true;
     }
-    MagnifyLevel = GraphMagnify + 1;
-    if (GraphRange + 1 != RangePart) {
-        RangePart = GraphRange + 1;
+    points.MagnifyLevel = GraphMagnify + 1;
+    if (GraphRange + 1 != points.RangePart) {
+        points.RangePart = GraphRange + 1;
         rebuild = true;
     }
-    if (data.Angle != PointsAngles) rebuild = true;
-    if (rebuild) BuildPoints(data);
-    PlottedTrace = {};
-    PlottedCount = 0;
+    if (data.Angle != points.PointsAngles) rebuild = true;
+    if (rebuild) BuildPoints(points, data);
+    points.PlottedTrace = {};
+    points.PlottedCount = 0;
     for (std::size_t t = 1; t <= 3; ++t) {
         if (GraphTraceOn[t] && data.TraceOpen[t]) {
-            PlottedTrace[t] = 1;
-            ++PlottedCount;
-            PlottedColor[t] = GraphTraceColors[t];
+            points.PlottedTrace[t] = 1;
+            ++points.PlottedCount;
+            points.PlottedColor[t] = GraphTraceColors[t];
         }
     }
 }
 
-void BuildPoints(const TResultData& data) {
+void BuildPoints(TGraphPoints& points, const TResultData& data) {
     const TStepSettingsGuard keepSteps;
     const int type = GraphType;
-    const int start = RangePartStartStep(RangePart, data.Scale);
+    const int part = points.RangePart;
+    const int start = RangePartStartStep(part, data.Scale);
     const float stepRange = static_cast<float>(data.ScaleMax) / 200.0f;
     const float stepFt = data.MetricRange ? stepRange * FeetPerMeter : stepRange * 3;
     RangeStepFt = stepFt;
-    PointsAngles = data.Angle;
+    points.PointsAngles = data.Angle;
+    points.BuiltGeneration = data.Generation;
 
     const bool angular = GraphTypeIsAngular(data, type);
-    FirstPoint = 0;
-    if ((RangePart == 1 || RangePart == 2) && angular && FillsMuzzlePoint(type) && stepFt > 0) {
-        FirstPoint = static_cast<int>(std::trunc((RangePart == 1 ? 7.5f : 15.0f) / stepFt));
-        if (FirstPoint < 1) FirstPoint = 1;
+    int& first = points.FirstPoint;
+    first = 0;
+    if ((part == 1 || part == 2) && angular && FillsMuzzlePoint(type) && stepFt > 0) {
+        first = static_cast<int>(std::trunc((part == 1 ? 7.5f : 15.0f) / stepFt));
+        if (first < 1) first = 1;
     }
     RangeStepCount = 201;
 
     const bool negated = type == gtDrop || type == gtZeroAdj;
     for (std::size_t t = 1; t <= 3; ++t) {
         if (!data.TraceOpen[t]) continue;
-        auto& points = GraphPoints[t];
-        points.fill(0);
-        LastPoint[t] = GraphLastIndex;
+        auto& curve = points.Curve[t];
+        int& last = points.LastPoint[t];
+        curve.fill(0);
+        last = GraphLastIndex;
         if (ScratchCompute)
             ScratchCompute(static_cast<int>(t));
         else
@@ -135,13 +134,13 @@ void BuildPoints(const TResultData& data) {
         const TTraceResultRow& source = ScratchRow(SourceQuantity(type));
         bool pending = false;
         for (int j = 0; j <= GraphLastIndex; ++j) {
-            const int o = RangePart == 1 ? 2 * j : start + j;
+            const int o = part == 1 ? 2 * j : start + j;
             const auto step = static_cast<std::size_t>(o);
-            if (LastPoint[t] == GraphLastIndex && velocity[step] < 0) LastPoint[t] = j - 1;
+            if (last == GraphLastIndex && velocity[step] < 0) last = j - 1;
             const double v = source[step];
-            float& point = points[static_cast<std::size_t>(j)];
+            float& point = curve[static_cast<std::size_t>(j)];
             if (IsFailureMark(type, v)) {
-                LastPoint[t] = 0;
+                last = 0;
                 point = 0;
             } else {
                 const double value = negated ? -v : v;
@@ -154,7 +153,7 @@ void BuildPoints(const TResultData& data) {
                 }
             }
             if (j == 1 && pending && FillsMuzzlePoint(type)) {
-                points[0] = points[1];
+                curve[0] = curve[1];
                 pending = false;
             }
         }

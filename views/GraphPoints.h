@@ -4,8 +4,8 @@
 // 101 of those steps (the whole scale or one of three halves of it) become the curve, in
 // the form the graph shows (drop and zero adjustment negated, deflections optionally as
 // angles in the sight-adjust unit). The points are rebuilt only when what they depend on
-// changed; callers that know the results changed set GraphPointsType to 99. No Qt here, so
-// the points are tested without a window.
+// changed: the type, the range part, an angle flag or the results (the record's
+// generation). No Qt here, so the points are tested without a window.
 #include "ColorTable.h"
 #include "core/ResultData.h"
 
@@ -25,9 +25,15 @@ enum TGraphType : int {
 // without its size, so that the definition's own count is what its size check sees.
 extern const char* const GraphTypeNames[];
 
-// How the points were built and which traces they draw: one record, reset with the
-// program's state.
-struct TGraphPointsState {
+// The points of the graph and how they were built, and which traces they draw: the
+// graph view's own, so that a new view starts with none.
+struct TGraphPoints {
+    // The curve of each trace [1..3], points 0..100.
+    std::array<std::array<float, 101>, 4> Curve{};
+    // The graph type and the record's generation the points were built for; a type of -1
+    // until they are built, or once the view knows they are out of date.
+    int BuiltType = -1;
+    unsigned BuiltGeneration = 0;
     // Last valid point of each trace's curve [1..3]: 100, less where the trajectory ended,
     // 0 after a failure mark (an empty curve), -1 when it ended before the shown part.
     std::array<int, 4> LastPoint{};
@@ -43,19 +49,13 @@ struct TGraphPointsState {
     std::array<int, 4> PlottedTrace{};
     std::array<ColorIndex, 4> PlottedColor{};
     int PlottedCount = 0;
-    bool operator==(const TGraphPointsState&) const = default;
-};
-extern TGraphPointsState GraphPointsState;
 
-// The program-wide names of the members, as the rest of the program uses them.
-inline auto& LastPoint = GraphPointsState.LastPoint;
-inline auto& FirstPoint = GraphPointsState.FirstPoint;
-inline auto& RangePart = GraphPointsState.RangePart;
-inline auto& MagnifyLevel = GraphPointsState.MagnifyLevel;
-inline auto& PointsAngles = GraphPointsState.PointsAngles;
-inline auto& PlottedTrace = GraphPointsState.PlottedTrace;
-inline auto& PlottedColor = GraphPointsState.PlottedColor;
-inline auto& PlottedCount = GraphPointsState.PlottedCount;
+    // The next preparation rebuilds the points.
+    void MarkStale() { BuiltType = -1; }
+    // The points built for an older record still hold for this one (a change of the
+    // results that leaves the shown type as it was).
+    void Adopt(const TResultData& data) { BuiltGeneration = data.Generation; }
+};
 
 // Whether a graph type is shown as an angle in the sight-adjust unit by the record.
 bool GraphTypeIsAngular(const TResultData& data, int type);
@@ -63,9 +63,9 @@ bool GraphTypeIsAngular(const TResultData& data, int type);
 // one rule of where a part starts, read by the points and by the range labels.
 int RangePartStartStep(int part, int rangeScale);
 
-// Rebuilds the points when the type, the range part or an angle flag of the record
-// changed, and sets the plotted traces; the first step of every draw.
-void PreparePoints(const TResultData& data);
+// Rebuilds the points when the type, the range part, an angle flag or the generation of
+// the record changed, and sets the plotted traces; the first step of every draw.
+void PreparePoints(TGraphPoints& points, const TResultData& data);
 // The computation that leaves trace t's results in row 4 (the engine's own by default;
 // tests replace it).
 using TScratchCompute = std::function<void(int trace)>;
@@ -73,7 +73,7 @@ void SetScratchCompute(TScratchCompute compute);
 // Rebuilds the points unconditionally from the scratch slot's rows of the record, in its
 // display settings. The engine's step settings are put back on every way out, an
 // exception included.
-void BuildPoints(const TResultData& data);
+void BuildPoints(TGraphPoints& points, const TResultData& data);
 
 // The title a graph type proposes ("Bullet Velocity" for Velocity), shared by the view's
 // tabs and the controls dialog's type list.

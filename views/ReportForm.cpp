@@ -105,7 +105,7 @@ void TReportForm::FormActivate() {
 void TReportForm::ControlsBtnClick() {
     TRptCtlForm dialog(ViewHost().DialogOwner());
     dialog.setFixedSize(460, 342);
-    RunControls(dialog, "Report Control", [this, &dialog] { dialog.InitDialog(ViewHost().ResultRecord()); });
+    RunControls(dialog, "Report Control", [this, &dialog] { dialog.InitDialog(ViewHost().ResultRecord(), ReportStart); });
 }
 
 void TReportForm::ApplyColors() {

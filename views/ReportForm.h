@@ -49,6 +49,8 @@ class TReportForm : public TTraceTabForm {
     std::array<int, 4> ReportTraceTab{};        // [1..3] tab of each active trace
     std::array<int, 10> ReportColumnQuantity{}; // [1..9] quantity of each grid column
     TReportRows Rows;                           // the row window of the last build
+    // The first row of the table, counted in intervals from range 0; not kept between runs.
+    int ReportStart = 0;
     std::string ReportRangeLabel;
     bool ReportRefreshed = false;
 

@@ -159,7 +159,8 @@ void TRptCtlForm::EnableApply() {
     if (RptDlgReady) ApplyBtn->setEnabled(true);
 }
 
-void TRptCtlForm::InitDialog(const TResultData& data) {
+void TRptCtlForm::InitDialog(const TResultData& data, int& start) {
+    Start = &start;
     Initialising = true;
     RptDlgReady = false;
     ApplyBtn->setEnabled(false);
@@ -172,8 +173,8 @@ void TRptCtlForm::InitDialog(const TResultData& data) {
 
     SetUpSpan();
     if (ScrollBar1->isEnabled()) {
-        if (ReportStart < 1 || ReportStart > ScrollBar1->maximum()) ReportStart = 0;
-        ScrollBar1->setValue(ReportStart);
+        if (start < 1 || start > ScrollBar1->maximum()) start = 0;
+        ScrollBar1->setValue(start);
     }
     ShowSpan();
 
@@ -339,7 +340,7 @@ void TRptCtlForm::ApplyBtnClick() {
         return;
     }
     ReportHeadingOrder = RptWorkOrder;
-    ReportStart = ScrollBar1->value();
+    if (Start) *Start = ScrollBar1->value();
     ReportIncrement = ComboBox1->currentIndex() + 1;
     accept();
 }

@@ -23,9 +23,11 @@ class TRptCtlForm : public QDialog {
   public:
     explicit TRptCtlForm(QWidget* parent = nullptr);
 
-    // Fills the dialog from the report's settings and the record the report shows (its
-    // range scale and units row); run before showing it.
-    void InitDialog(const TResultData& data);
+    // Fills the dialog from the report's settings, the record the report shows (its range
+    // scale and units row) and the report's first row, which the dialog edits (set to 0
+    // when it lies outside the scroll bar, and to the scroll bar's position by Apply);
+    // run before showing it.
+    void InitDialog(const TResultData& data, int& start);
 
     // The working column positions per quantity (0 = not shown).
     const std::array<int, ResultQuantityCount>& WorkOrder() const { return RptWorkOrder; }
@@ -74,6 +76,7 @@ class TRptCtlForm : public QDialog {
 
     std::array<int, ResultQuantityCount> RptWorkOrder{};
     int Scale = 0; // the report's range scale
+    int* Start = nullptr; // the report's first row
     std::array<ShortString<6>, ResultQuantityCount> Units{}; // the units row as the dialog shows it
     int RptDlgStep = 0;
     int RptDlgIntervals = 0;

@@ -17,7 +17,6 @@
 #include "tracefiles/TraceDatabase.h"
 #include "tracefiles/TraceRecord.h"
 #include "views/DrawCanvas.h"
-#include "views/GraphPoints.h"
 #include "views/Graphic.h"
 
 #include <cstring>
@@ -45,7 +44,6 @@ void FillEveryRecord(unsigned char fill) {
     Fill(EngineState, fill);
     Fill(TraceNumberState, fill);
     Fill(RecalcState, fill);
-    Fill(GraphPointsState, fill);
     Fill(CasePictureState, fill);
     Fill(CaseDrawingState, fill);
     Fill(AbDataState, fill);
@@ -74,7 +72,6 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
         EXPECT_TRUE(AtStartUp(EngineState)) << int(fill);
         EXPECT_TRUE(AtStartUp(TraceNumberState)) << int(fill);
         EXPECT_TRUE(AtStartUp(RecalcState)) << int(fill);
-        EXPECT_TRUE(AtStartUp(GraphPointsState)) << int(fill);
         EXPECT_TRUE(AtStartUp(CasePictureState)) << int(fill);
         EXPECT_TRUE(AtStartUp(CaseDrawingState)) << int(fill);
         EXPECT_TRUE(AtStartUp(AbDataState)) << int(fill);

@@ -40,11 +40,9 @@ TEST_F(RecalcTest, NoTraceOpenAbortsWithItsMessage) {
 TEST_F(RecalcTest, FullRecalculationRefreshesEveryOpenViewInOrder) {
     StartWithTraces({1, 2});
     OpenAllViews();
-    GraphPointsType = 3;
     Item("Recalculate1")->trigger();
     EXPECT_TRUE(Messages().shownTexts.empty());
     EXPECT_EQ(Refreshes(), AllRefreshes);
-    EXPECT_EQ(GraphPointsType, 99);
     EXPECT_EQ(ResultsStale, 0);
     EXPECT_TRUE(form->LastCalcOk);
     // Nothing changed since: "&Calc as needed" computes nothing and redraws nothing.

@@ -24,7 +24,6 @@ namespace {
 class ChartViewTest : public ReportViewTest {
   protected:
     void TearDown() override {
-        ChartStart = 1;
         SightAdjUnit = SightUnitMOA;
         SelectSightUnit();
         ReportViewTest::TearDown();
@@ -65,7 +64,7 @@ TEST_F(ChartViewTest, TableSizeAndWindowByScaleIntervalAndStart) {
         TraceNeedsRecalc[1] = 1;
         form->RecalcTraces();
         ChartIncrement = c.increment;
-        ChartStart = c.start;
+        chart->ChartStart = c.start;
         chart->FillGrid();
         const std::string what = "scale " + std::to_string(c.scale) + " start " + std::to_string(c.start);
         ASSERT_EQ(chart->StringGrid1->ColCount(), c.size + 1) << what;
@@ -75,7 +74,7 @@ TEST_F(ChartViewTest, TableSizeAndWindowByScaleIntervalAndStart) {
         EXPECT_EQ(Cell(0, 1), QString::number(c.first)) << what;
         EXPECT_EQ(Cell(c.size, 0), QString::number(c.last)) << what;
         EXPECT_EQ(Cell(0, c.size), QString::number(c.last)) << what;
-        EXPECT_EQ(ChartStart, c.startAfter) << what;
+        EXPECT_EQ(chart->ChartStart, c.startAfter) << what;
         for (int d = 1; d <= c.size; ++d)
             EXPECT_EQ(Cell(d, d), "0.0") << what << " diagonal " << d;
     }
@@ -117,7 +116,7 @@ TEST_F(ChartViewTest, ControlsDialogScrollBarApplyAndCancel) {
                 d.Panel3->text(),          d.windowTitle()};
     };
     // Move the window to its last start and apply.
-    ChartStart = 3;
+    chart->ChartStart = 3;
     answerDialog = [&](QDialog& dialog) {
         auto& d = dynamic_cast<TChartCtlForm&>(dialog);
         look(d);
@@ -135,7 +134,7 @@ TEST_F(ChartViewTest, ControlsDialogScrollBarApplyAndCancel) {
     EXPECT_EQ(seen.title, "Chart Control");
     EXPECT_EQ(std::tuple(seen.minimum, seen.maximum, seen.value, seen.page), std::tuple(1, 31, 3, 6));
     EXPECT_EQ(std::pair(seen.start, seen.end), std::pair(QString("75"), QString("300")));
-    EXPECT_EQ(ChartStart, 31);
+    EXPECT_EQ(chart->ChartStart, 31);
     EXPECT_EQ(Cell(1, 0), "775");
 
     // A coarser interval with every range in one table: no scroll bar; then cancelled.

@@ -106,14 +106,14 @@ TEST_F(ExamineViewTest, IncrementListFollowsScaleAndRangeUnit) {
     for (const Case& c : cases) {
         Rescale(c.scale);
         EXPECT_EQ(examine->ComboBox1->currentText(), c.kept) << c.scale;
-        EXPECT_EQ(ExamineListScale, c.scale);
+        EXPECT_EQ(examine->ExamineListScale, c.scale);
     }
     // The same scale in meters rebuilds the list and the heads.
     form->ScaleMetersClick();
     QApplication::processEvents();
     if (ResultsStale) form->RecalcTraces();
     examine->FillGrid();
-    EXPECT_TRUE(ExamineListMetric);
+    EXPECT_TRUE(examine->ExamineListMetric);
     EXPECT_EQ(examine->ComboBox1->itemText(0), "1 Meters");
     EXPECT_EQ(Cell(2, 0), "25 M");
     form->ScaleYardsClick();

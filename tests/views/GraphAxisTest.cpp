@@ -14,16 +14,17 @@ class GraphAxisTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetToStartState();
-        PlottedTrace = {0, 1, 0, 0};
-        PlottedCount = 1;
-        FirstPoint = 0;
-        LastPoint = {0, 100, 0, 0};
+        points.PlottedTrace = {0, 1, 0, 0};
+        points.PlottedCount = 1;
+        points.FirstPoint = 0;
+        points.LastPoint = {0, 100, 0, 0};
     }
     // Trace 1's curve runs straight from `from` at the muzzle to `to` at point 100, or through
     // `via` at point 50 when given.
-    static void Curve(float from, float to) {
-        for (int j = 0; j <= 100; ++j) GraphPoints[1][static_cast<std::size_t>(j)] = from + (to - from) * j / 100.0f;
+    void Curve(float from, float to) {
+        for (int j = 0; j <= 100; ++j) points.Curve[1][static_cast<std::size_t>(j)] = from + (to - from) * j / 100.0f;
     }
+    TGraphPoints points;
 };
 
 TEST_F(GraphAxisTest, SpansStepsAndLabelsFollowTheCurveAndTheMagnification) {
@@ -53,10 +54,10 @@ TEST_F(GraphAxisTest, SpansStepsAndLabelsFollowTheCurveAndTheMagnification) {
     };
     for (const Case& c : cases) {
         GraphType = c.type;
-        MagnifyLevel = c.magnify;
+        points.MagnifyLevel = c.magnify;
         Curve(c.from, c.to);
         TGraphAxis a;
-        BuildYAxis(a);
+        BuildYAxis(a, points);
         EXPECT_FLOAT_EQ(a.AxisSpan, c.span) << c.what;
         EXPECT_FLOAT_EQ(a.AxisStep, c.step) << c.what;
         EXPECT_NEAR(a.AxisBase, c.base, 1e-4) << c.what;
@@ -68,11 +69,11 @@ TEST_F(GraphAxisTest, SpansStepsAndLabelsFollowTheCurveAndTheMagnification) {
 
 TEST_F(GraphAxisTest, BaselineZeroLineAndReadout) {
     GraphType = gtPath;
-    MagnifyLevel = 1;
+    points.MagnifyLevel = 1;
     Curve(2.5f, -30);
     TGraphAxis a;
     BuildXLabels(a, 1000, 1, 5);
-    BuildYAxis(a);
+    BuildYAxis(a, points);
     EXPECT_EQ(a.BaselineY, 115); // the zero line on tick 9
     EXPECT_TRUE(a.DashedZeroLine);
     EXPECT_NEAR(a.ValueAt(115), 0, 1e-4);
@@ -83,14 +84,14 @@ TEST_F(GraphAxisTest, BaselineZeroLineAndReadout) {
 
     GraphType = gtDrop;
     Curve(0, -95.3f);
-    BuildYAxis(a);
+    BuildYAxis(a, points);
     EXPECT_EQ(a.BaselineY, 90);
     EXPECT_TRUE(a.DashedZeroLine);
     EXPECT_NEAR(a.ValueAt(340), -100, 1e-3);
 
     GraphType = gtVelocity;
     Curve(2400, 1300);
-    BuildYAxis(a);
+    BuildYAxis(a, points);
     EXPECT_EQ(a.BaselineY, 340);
     EXPECT_FALSE(a.DashedZeroLine);
 }
@@ -125,15 +126,15 @@ TEST_F(GraphAxisTest, RangeLabels) {
 
 TEST_F(GraphAxisTest, EmptyOrWildCurvesStillGiveAnAxis) {
     GraphType = gtWindDrift;
-    MagnifyLevel = 5;
-    LastPoint = {0, -1, 0, 0}; // ended before the shown part
+    points.MagnifyLevel = 5;
+    points.LastPoint = {0, -1, 0, 0}; // ended before the shown part
     TGraphAxis a;
-    BuildYAxis(a);
+    BuildYAxis(a, points);
     EXPECT_GT(a.AxisSpan, 0);
     GraphType = gtVelocity;
-    LastPoint = {0, 100, 0, 0};
+    points.LastPoint = {0, 100, 0, 0};
     Curve(3e30f, 0);
-    BuildYAxis(a);
+    BuildYAxis(a, points);
     EXPECT_GT(a.AxisSpan, 0);
     EXPECT_GT(a.ValuePerUnit, 0);
 }

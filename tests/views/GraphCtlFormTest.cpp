@@ -76,7 +76,7 @@ TEST_F(GraphCtlFormTest, ApplyStoresEveryControlAndCancelNone) {
     EXPECT_FALSE(GraphGrid);
     EXPECT_EQ(GraphLegendColor, 4);
     EXPECT_EQ(graph->CrosshairX, 586);
-    EXPECT_EQ(RangePart, 3); // the redraw rebuilt the points for the middle half
+    EXPECT_EQ(graph->Points.RangePart, 3); // the redraw rebuilt the points for the middle half
 }
 
 TEST_F(GraphCtlFormTest, AColourTheListDoesNotOfferIsKept) {

@@ -48,11 +48,12 @@ protected:
         GraphType = type;
         RangeScale = scale;
         GraphRange = range;
-        GraphPointsType = 99;
-        PreparePoints(CurrentResultData());
+        points.MarkStale();
+        PreparePoints(points, CurrentResultData());
     }
-    float P(int j) const { return GraphPoints[1][static_cast<std::size_t>(j)]; }
+    float P(int j) const { return points.Curve[1][static_cast<std::size_t>(j)]; }
 
+    TGraphPoints points;
     int computations = 0;
     double stepFtSeen = 0;
     int stepCountSeen = 0;
@@ -80,8 +81,8 @@ TEST_F(GraphPointsTest, RangePartsReadTheirScratchSteps) {
         EXPECT_EQ(stepCountSeen, 201);
         EXPECT_FLOAT_EQ(P(0), 3000.0f - c.firstStep);
         EXPECT_FLOAT_EQ(P(100), 3000.0f - c.lastStep);
-        EXPECT_EQ(LastPoint[1], 100);
-        EXPECT_EQ(FirstPoint, 0);
+        EXPECT_EQ(points.LastPoint[1], 100);
+        EXPECT_EQ(points.FirstPoint, 0);
         EXPECT_DOUBLE_EQ(RangeStepFt, 3); // put back
         EXPECT_EQ(RangeStepCount, 1000);
     }
@@ -98,10 +99,10 @@ TEST_F(GraphPointsTest, PointUnderEachRangeLabelCarriesThatRange) {
         for (int range = 0; range <= 3; ++range) {
             Build(gtVelocity, scale, range);
             TGraphAxis axis;
-            BuildXLabels(axis, RangeScaleMax[static_cast<std::size_t>(scale)], RangePart, scale);
+            BuildXLabels(axis, RangeScaleMax[static_cast<std::size_t>(scale)], points.RangePart, scale);
             for (int k = 0; k <= 10; ++k) {
                 const std::string& label = axis.XLabels[static_cast<std::size_t>(k)];
-                EXPECT_FLOAT_EQ(P(10 * k), TextToFloat(label, -1)) << "scale " << scale << ", part " << RangePart
+                EXPECT_FLOAT_EQ(P(10 * k), TextToFloat(label, -1)) << "scale " << scale << ", part " << points.RangePart
                                                                   << ", label " << label;
             }
         }
@@ -112,24 +113,24 @@ TEST_F(GraphPointsTest, AnglesSkipTheMuzzle) {
     MOACDFC = MOADrop = MOAPath = true;
     // Scale 1000, full range: 15 feet a step, so the skip of Trunc(7.5 / 15) is raised to 1.
     Build(gtCDFC, 5, 0);
-    EXPECT_EQ(FirstPoint, 1);
+    EXPECT_EQ(points.FirstPoint, 1);
     const float atStep2 = static_cast<float>(1.0 / (2 * 15.0 * MOAInchesPerFoot) * 1002);
     EXPECT_NEAR(P(1), atStep2, 1e-3f * atStep2);
     EXPECT_FLOAT_EQ(P(0), P(1));
     // Scale 100, first half: 1.5 feet a step, Trunc(15 / 1.5) = 10 points skipped.
     Build(gtPath, 2, 1);
-    EXPECT_EQ(FirstPoint, 10);
+    EXPECT_EQ(points.FirstPoint, 10);
     EXPECT_FLOAT_EQ(P(0), P(1)); // the muzzle takes the next point's angle
     EXPECT_NEAR(P(1), 1.0 / (1.5 * MOAInchesPerFoot) * -0.1, 1e-3);
     Build(gtDrop, 2, 1);
-    EXPECT_EQ(FirstPoint, 0);
+    EXPECT_EQ(points.FirstPoint, 0);
     EXPECT_EQ(P(0), 0); // the angle of the drop at the muzzle is 0
     EXPECT_LT(P(1), 0); // drop is drawn downward
     Build(gtZeroAdj, 2, 0); // always angular: −path
     EXPECT_GT(P(50), 0);
     MOAPath = false;
     Build(gtPath, 2, 0);
-    EXPECT_EQ(FirstPoint, 0);
+    EXPECT_EQ(points.FirstPoint, 0);
     EXPECT_FLOAT_EQ(P(50), -10.0f); // inches, step 100
 }
 
@@ -161,34 +162,34 @@ TEST_F(GraphPointsTest, FailedTraceGivesAnEmptyCurveAndEarlyEndsShortenIt) {
     failed = true;
     for (int type : {gtCDFC, gtEnergy, gtMomentum, gtPath, gtWindDrift, gtZeroAdj}) {
         Build(type, 4, 0);
-        EXPECT_EQ(LastPoint[1], 0) << type;
+        EXPECT_EQ(points.LastPoint[1], 0) << type;
         EXPECT_EQ(P(40), 0) << type;
     }
     failed = false;
     velocityEnd = 120; // velocity −1 from step 121 on: point 60 (step 120) is the last
     Build(gtVelocity, 4, 0);
-    EXPECT_EQ(LastPoint[1], 60);
+    EXPECT_EQ(points.LastPoint[1], 60);
     velocityEnd = 119;
     Build(gtTOF, 4, 0);
-    EXPECT_EQ(LastPoint[1], 59);
+    EXPECT_EQ(points.LastPoint[1], 59);
 }
 
 TEST_F(GraphPointsTest, RebuildsOnlyWhenWhatThePointsDependOnChanged) {
     Build(gtVelocity, 4, 0);
     EXPECT_EQ(computations, 1);
-    PreparePoints(CurrentResultData()); // nothing changed
+    PreparePoints(points, CurrentResultData()); // nothing changed
     EXPECT_EQ(computations, 1);
     MOADrop = true; // the box of another type
-    PreparePoints(CurrentResultData());
+    PreparePoints(points, CurrentResultData());
     EXPECT_EQ(computations, 2);
     GraphRange = 3;
-    PreparePoints(CurrentResultData());
+    PreparePoints(points, CurrentResultData());
     EXPECT_EQ(computations, 3);
-    EXPECT_EQ(RangePart, 4);
+    EXPECT_EQ(points.RangePart, 4);
     GraphMagnify = 3; // the magnification reads the same points
-    PreparePoints(CurrentResultData());
+    PreparePoints(points, CurrentResultData());
     EXPECT_EQ(computations, 3);
-    EXPECT_EQ(MagnifyLevel, 4);
+    EXPECT_EQ(points.MagnifyLevel, 4);
 }
 
 TEST_F(GraphPointsTest, PlottedTracesAreTheOpenOnesSwitchedOn) {
@@ -196,9 +197,9 @@ TEST_F(GraphPointsTest, PlottedTracesAreTheOpenOnesSwitchedOn) {
     GraphTraceOn = {false, true, false, true};
     GraphTraceColors = {0, 12, 2, 9};
     Build(gtVelocity, 4, 0);
-    EXPECT_EQ(PlottedCount, 2);
-    EXPECT_EQ(PlottedTrace, (std::array<int, 4>{0, 1, 0, 1}));
-    EXPECT_EQ(PlottedColor[3], 9);
+    EXPECT_EQ(points.PlottedCount, 2);
+    EXPECT_EQ(points.PlottedTrace, (std::array<int, 4>{0, 1, 0, 1}));
+    EXPECT_EQ(points.PlottedColor[3], 9);
 }
 
 TEST_F(GraphPointsTest, StepSettingsComeBackAfterAnException) {
@@ -208,7 +209,7 @@ TEST_F(GraphPointsTest, StepSettingsComeBackAfterAnException) {
         throw std::runtime_error("engine");
     });
     GraphType = gtVelocity;
-    EXPECT_THROW(BuildPoints(CurrentResultData()), std::runtime_error);
+    EXPECT_THROW(BuildPoints(points, CurrentResultData()), std::runtime_error);
     EXPECT_DOUBLE_EQ(RangeStepFt, 3);
     EXPECT_EQ(RangeStepCount, 1000);
 }

@@ -69,14 +69,14 @@ TEST_F(GraphViewTest, WholeGraphsAsDrawLogs) {
     SetPictureSize(614, 390);
     GraphType = gtVelocity;
     GraphMagnify = 0;
-    GraphPointsType = 99;
+    graph->Points.MarkStale();
     ExpectGoldenLines(DrawLog(), "GraphVelocityThreeTraces.txt");
 
     GraphType = gtPath;
     MOAPath = true;
     GraphGrid = false;
     GraphMagnify = 1;
-    GraphPointsType = 99;
+    graph->Points.MarkStale();
     ExpectGoldenLines(DrawLog(), "GraphPathMOA.txt");
 
     GraphType = gtDrop;
@@ -84,7 +84,7 @@ TEST_F(GraphViewTest, WholeGraphsAsDrawLogs) {
     GraphMagnify = 3;
     GraphSymbols = false;
     GraphCrosshair = false;
-    GraphPointsType = 99;
+    graph->Points.MarkStale();
     ExpectGoldenLines(DrawLog(), "GraphDropMagnified.txt");
 }
 
@@ -92,7 +92,7 @@ TEST_F(GraphViewTest, GoldenPicture) {
     ASSERT_TRUE(OpenGraph({1, 2, 3}));
     SetPictureSize(614, 390);
     GraphType = gtVelocity;
-    GraphPointsType = 99;
+    graph->Points.MarkStale();
     graph->DrawGraph();
     const QImage& picture = graph->Image1->Picture;
     const QString golden = QString(QM_FIXTURES) + "/GraphVelocity614x390.png";
@@ -295,7 +295,7 @@ TEST_F(GraphViewTest, ClosingTheLastTraceWindowClosesTheView) {
     TraceForms[2]->CloseTrace();
     QCoreApplication::processEvents();
     ASSERT_TRUE(GraphOpen);
-    EXPECT_EQ(PlottedCount, 1);
+    EXPECT_EQ(graph->Points.PlottedCount, 1);
     TraceForms[1]->CloseTrace();
     QCoreApplication::processEvents();
     EXPECT_FALSE(GraphOpen);

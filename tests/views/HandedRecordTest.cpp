@@ -202,14 +202,14 @@ TEST_F(HandedRecordTest, TheClassicGraphPlotsTheScratchRowsOfTheHandedRecord) {
     TGraphForm graph(host);
     graph.RefreshView(prepared.record);
     // The full range in 200 steps, every second one a point: point 10 is step 20.
-    EXPECT_FLOAT_EQ(GraphPoints[1][10], 3000 - 20);
-    EXPECT_EQ(PlottedCount, 1);
+    EXPECT_FLOAT_EQ(graph.Points.Curve[1][10], 3000 - 20);
+    EXPECT_EQ(graph.Points.PlottedCount, 1);
     // Path as an angle in the handed record. The graph's own step is 500 yards in 200
     // steps: step 20 is at 50 yards, where the prepared 0.20944 inches are 0.4 MOA.
     GraphType = gtPath;
-    GraphPointsType = 99;
+    graph.Points.MarkStale();
     graph.RefreshView(prepared.WithAngle(rqPath));
-    EXPECT_NEAR(GraphPoints[1][10], 0.4, 1e-3);
+    EXPECT_NEAR(graph.Points.Curve[1][10], 0.4, 1e-3);
     EXPECT_FALSE(MOAPath);
 }
 

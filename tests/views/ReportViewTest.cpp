@@ -82,13 +82,14 @@ TEST_F(ReportViewTest, WholeScaleOrAWindowOfIntervals) {
     ResultsStale = 1;
     ReportIncrement = 4; // 25 yards
     ReportMaxIncrements = 2500;
-    ReportStart = 3;
     ASSERT_NE(OpenReport(), nullptr);
+    report->ReportStart = 3;
+    report->FillGrid();
     EXPECT_EQ(report->StringGrid1->RowCount(), 2 + 41);
     EXPECT_EQ(report->StringGrid1->Cell(0, 2 + 40), "1000");
-    EXPECT_EQ(ReportStart, 0);
+    EXPECT_EQ(report->ReportStart, 0);
     ReportMaxIncrements = 30;
-    ReportStart = 2;
+    report->ReportStart = 2;
     report->FillGrid();
     EXPECT_EQ(report->StringGrid1->RowCount(), 2 + 31);
     EXPECT_EQ(report->StringGrid1->Cell(0, 2), "50");

@@ -24,7 +24,7 @@ protected:
     }
     TRptCtlForm& Open() {
         form = std::make_unique<TRptCtlForm>();
-        form->InitDialog(CurrentResultData());
+        form->InitDialog(CurrentResultData(), start);
         return *form;
     }
     void ChooseMax(const char* item) {
@@ -43,6 +43,7 @@ protected:
     }
     RecordingHost host;
     std::unique_ptr<TRptCtlForm> form;
+    int start = 0; // the report's first row, which the dialog edits
 };
 
 TEST_F(RptCtlForm, ListsAndHeadingGridFromTheSettings) {
@@ -76,7 +77,7 @@ TEST_F(RptCtlForm, MaximumWithoutAnEntryBecomes30) {
 }
 
 TEST_F(RptCtlForm, RangeWindowScrollBar) {
-    ReportStart = 20;
+    start = 20;
     auto& f = Open();
     EXPECT_TRUE(f.ScrollBar1->isEnabled());
     EXPECT_FALSE(f.Label6->isHidden());
@@ -93,9 +94,9 @@ TEST_F(RptCtlForm, RangeWindowScrollBar) {
 }
 
 TEST_F(RptCtlForm, StartOutsideTheWindowsBecomesZero) {
-    ReportStart = 71;
+    start = 71;
     auto& f = Open();
-    EXPECT_EQ(ReportStart, 0);
+    EXPECT_EQ(start, 0);
     EXPECT_EQ(f.ScrollBar1->value(), 0);
 }
 
@@ -189,13 +190,13 @@ TEST_F(RptCtlForm, ApplyStoresOrderIncrementAndStart) {
     f.ApplyBtn->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(ReportIncrement, 4);
-    EXPECT_EQ(ReportStart, 4);
+    EXPECT_EQ(start, 4);
     EXPECT_EQ(ReportHeadingOrder[rqTOF], 0);
     EXPECT_EQ(ReportHeadingOrder[rqCDFC], 6);
 }
 
 TEST_F(RptCtlForm, CancelKeepsEverySettingButTheAngleFlagsAndMaximum) {
-    ReportStart = 5;
+    start = 5;
     auto& f = Open();
     f.HeadingBoxes[rqVelocity]->click();
     f.StringGrid1->MoveColumn(3, 0);
@@ -208,7 +209,7 @@ TEST_F(RptCtlForm, CancelKeepsEverySettingButTheAngleFlagsAndMaximum) {
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(ReportHeadingOrder, (std::array<int, 9>{7, 4, 2, 8, 3, 6, 1, 5, 9}));
     EXPECT_EQ(ReportIncrement, 3);
-    EXPECT_EQ(ReportStart, 5);
+    EXPECT_EQ(start, 5);
     // The angle display is shared by all views and in effect at once; so is the maximum.
     EXPECT_TRUE(MOAPath);
     EXPECT_EQ(ReportUnitLabels[rqPath].str(), "MOA");
