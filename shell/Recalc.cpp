@@ -12,7 +12,6 @@
 #include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/TraceComputation.h"
-#include "core/ViewState.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

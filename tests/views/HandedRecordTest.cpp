@@ -213,4 +213,27 @@ TEST_F(HandedRecordTest, TheClassicGraphPlotsTheScratchRowsOfTheHandedRecord) {
     EXPECT_FALSE(MOAPath);
 }
 
+TEST_F(HandedRecordTest, TheClassicGraphDrawsTheNextRunsPointsNotTheLastOnes) {
+    // The graph's own computation leaves a velocity that starts at `muzzle`: what the
+    // engine would give once the trace changed.
+    double muzzle = 3000;
+    SetScratchCompute([&muzzle](int) {
+        for (std::size_t s = 0; s < ResultStepCount; ++s) ResultVelocity[4][s] = muzzle - static_cast<double>(s);
+    });
+    GraphType = gtVelocity;
+    GraphTraceOn = {false, true, true, true};
+    TGraphForm graph(host);
+    graph.RefreshView(prepared.record);
+    EXPECT_FLOAT_EQ(graph.Points.Curve[1][10], 3000 - 20);
+    // The same record drawn again (new colours) keeps the points it has.
+    muzzle = 2500;
+    graph.RefreshView(prepared.record);
+    EXPECT_FLOAT_EQ(graph.Points.Curve[1][10], 3000 - 20);
+    // The record of the next run, with the same type shown: the points are built anew.
+    TResultData next = prepared.record;
+    ++next.Generation;
+    graph.RefreshView(next);
+    EXPECT_FLOAT_EQ(graph.Points.Curve[1][10], 2500 - 20);
+}
+
 } // namespace
