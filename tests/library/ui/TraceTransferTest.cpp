@@ -199,6 +199,10 @@ TEST_F(TraceTransferTest, LoadIntoOpenTrace2InEnglishUnits) {
     EXPECT_EQ(SpinDriftInputs[2][3].str(), "0.308");
     EXPECT_EQ(EditText(2, fn::BulletLength), ShownBulletLength.str());
     EXPECT_EQ(EditText(2, fn::BulletDiameter), "0.308");
+    // The bands, the drag table and the load data have no edit in the window: the
+    // spin-drift edits keep their own texts.
+    for (int n : {fn::BarrelTwist, fn::ShootingDir, fn::Latitude})
+        EXPECT_EQ(EditText(2, n), SpinDriftInputs[2][n - fn::LastRecordField].str()) << "edit " << n;
     EXPECT_EQ(ResultsStale, 1);
     EXPECT_TRUE(TraceInputs[1] == trace1);
     // The next recalculation computes the trace with what the transfer wrote.
