@@ -119,7 +119,6 @@ void SelectSightUnit() {
         if (CustSightUnitLast < 0) ReadClickUnits();
         // The custom unit sets its own symbol, factors and limits.
         if (CustSightUnitLast >= 0 && SelectLastClickUnit()) {
-            ReportUnitLabels[8] = SightUnitSymbol.view();
             return;
         }
         SightAdjUnit = SightUnitMOA;
@@ -133,7 +132,6 @@ void SelectSightUnit() {
     TraceFieldMin[5] = unit->minValue;
     TraceFieldMax[5] = unit->maxValue;
     SightUnitLimit = unit->limit;
-    ReportUnitLabels[8] = SightUnitSymbol.view();
 }
 
 void SetUnitLabels() {
@@ -157,10 +155,6 @@ void SetUnitLabels() {
     LblEnergy = m ? "joules" : "ft-lb";
     LblMomentum = m ? "kg-m/s" : "lb-f/s";
     LblGunWgt = m ? "kg" : "lb";
-
-    ReportUnitLabels = {LblCmOrInches.view(), LblCmOrInches.view(), LblEnergy.view(), LblMomentum.view(),
-                        LblCmOrInches.view(), "sec",                LblVelocity.view(), LblCmOrInches.view(),
-                        SightUnitSymbol.view()};
 }
 
 void FillRangeScaleTables() {

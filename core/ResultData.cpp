@@ -36,13 +36,12 @@ void SetResultDisplay(TResultData& data) {
     data.MetricRange = MetricUnits || RangeInMeters;
     data.RangeLabel = data.MetricRange ? "Meters" : "Yards";
     data.ChosenScaleMax = ScaleMaxOf(RangeScale);
-    data.UnitLabels = ReportUnitLabels;
     for (int q = 0; q < ResultQuantityCount; ++q) {
         const bool* flag = AngleFlagOf(q);
         const auto i = static_cast<std::size_t>(q);
         data.Angle[i] = flag && *flag;
         // A deflection's unit follows its angle flag as the record holds it.
-        if (flag) data.UnitLabels[i] = *flag ? SightUnitSymbol.view() : LblCmOrInches.view();
+        data.UnitLabels[i] = ReportUnitText(q, data.Metric, data.Angle[i]);
     }
     data.SightUnitFactor = SightUnitFactor;
     data.SightUnitLimit = SightUnitLimit;

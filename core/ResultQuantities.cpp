@@ -4,25 +4,25 @@
 #include "SharedState.h"
 #include "ViewState.h"
 
-
 namespace {
 
+constexpr double Big = 999999; // the widest value a table cell shows
+
 const TQuantityInfo Quantities[] = {
-    {&ResultCDFC, &MOACDFC, 2, "inches", "cm"},
-    {&ResultDrop, &MOADrop, 2, "inches", "cm"},
-    {&ResultEnergy, nullptr, 0, "ft-lb", "joules"},
-    {&ResultMomentum, nullptr, 1, "lb-f/s", "kg-m/s"},
-    {&ResultPath, &MOAPath, 2, "inches", "cm"},
-    {&ResultTOF, nullptr, 5, "seconds", "seconds"},
-    {&ResultVelocity, nullptr, 0, "f/s", "m/s"},
-    {&ResultDrift, &MOAWindDrift, 2, "inches", "cm"},
-    {&ResultZeroAdj, nullptr, 2, nullptr, nullptr},
+    {&ResultCDFC, &MOACDFC, 2, "inches", "cm", nullptr, 0, Big, fsNone, 0},
+    {&ResultDrop, &MOADrop, 2, "inches", "cm", nullptr, -Big, Big, fsNone, 0},
+    {&ResultEnergy, nullptr, 0, "ft-lb", "joules", nullptr, 0, Big, fsNone, 0},
+    {&ResultMomentum, nullptr, 1, "lb-f/s", "kg-m/s", nullptr, 0, Big, fsNone, 0},
+    {&ResultPath, &MOAPath, 2, "inches", "cm", nullptr, -Big, Big, fsAbove, 999990},
+    {&ResultTOF, nullptr, 5, "seconds", "seconds", "sec", 0, Big, fsAtOrBelow, -0.9},
+    {&ResultVelocity, nullptr, 0, "f/s", "m/s", nullptr, 0, Big, fsNone, 0},
+    {&ResultDrift, &MOAWindDrift, 2, "inches", "cm", nullptr, -Big, 999998, fsAtOrAbove, Big},
+    {&ResultZeroAdj, nullptr, 2, nullptr, nullptr, nullptr, 0, 0, fsNone, 0},
 };
 static_assert(std::size(Quantities) == ResultQuantityCount);
 
 // The records' per-quantity members, which keep their sizes for the files they are stored in.
 static_assert(std::tuple_size_v<decltype(TViewState::ReportHeadingOrder)> == ResultQuantityCount);
-static_assert(std::tuple_size_v<decltype(TSharedState::ReportUnitLabels)> == ResultQuantityCount);
 
 } // namespace
 
@@ -48,6 +48,21 @@ std::string QuantityUnit(int quantity, bool metricUnits, bool asAngle) {
     const TQuantityInfo& q = QuantityInfo(quantity);
     const char* unit = metricUnits ? q.MetricUnit : q.EnglishUnit;
     return (asAngle && q.AngleFlag) || !unit ? SightUnitSymbol.str() : unit;
+}
+
+std::string ReportUnitText(int quantity, bool metricUnits, bool asAngle) {
+    const char* shortened = QuantityInfo(quantity).ReportUnit;
+    return shortened ? shortened : QuantityUnit(quantity, metricUnits, asAngle);
+}
+
+bool IsFailureMark(int quantity, double value) {
+    const TQuantityInfo& q = QuantityInfo(quantity);
+    switch (q.FailureSide) {
+    case fsAbove: return value > q.Mark;
+    case fsAtOrAbove: return value >= q.Mark;
+    case fsAtOrBelow: return value <= q.Mark;
+    default: return false;
+    }
 }
 
 double LengthToInchesOf(bool metricUnits) { return metricUnits ? static_cast<double>(InchPerCm) : 1.0; }

@@ -16,15 +16,26 @@ enum TResultQuantity : int {
 };
 inline constexpr int ResultQuantityCount = 9;
 
+// How the engine marks a step it could not compute in a quantity's column: a value past
+// the quantity's mark (`Mark`) on the side named here.
+enum TFailureSide : int { fsNone = 0, fsAbove, fsAtOrAbove, fsAtOrBelow };
+
 struct TQuantityInfo {
     TTraceResultArray* Column; // the engine's result array, rows by slot, display units
     bool* AngleFlag;           // a deflection: shown as an angle while the flag is set
     int Decimals;              // in the range tables and the data grid
     const char* EnglishUnit;   // the unit written out ("inches", "ft-lb"); nullptr: the
     const char* MetricUnit;    // sight-adjust unit (the zero adjustment)
+    const char* ReportUnit;    // the Report's units row, where it shortens the unit; nullptr: the unit
+    double Min, Max;           // the tables show a value only within (the zero adjustment: the unit's limit)
+    TFailureSide FailureSide;  // the engine's mark of a failed step, if the column has one
+    double Mark;
 };
 // The entry of a quantity code; a code outside 0..8 gets Velocity's.
 const TQuantityInfo& QuantityInfo(int quantity);
+
+// The value is the engine's mark of a step it could not compute, not a result.
+bool IsFailureMark(int quantity, double value);
 
 // The result column of every quantity, in code order.
 std::array<const TTraceResultArray*, ResultQuantityCount> QuantityColumns();
@@ -37,6 +48,8 @@ bool IsDeflection(int quantity);
 // The unit a quantity is shown in: the sight-adjust unit for a deflection shown as an
 // angle and for the zero adjustment, else its unit in the unit system.
 std::string QuantityUnit(int quantity, bool metricUnits, bool asAngle);
+// The same unit as the Report's units row writes it ("sec" for seconds).
+std::string ReportUnitText(int quantity, bool metricUnits, bool asAngle);
 
 // The factor that turns a result length into inches: the lengths are centimetres in the
 // metric unit system.

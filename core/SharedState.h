@@ -158,9 +158,6 @@ struct TSharedState {
     UnitLabel LblEnergy{};
     UnitLabel LblMomentum{};
     UnitLabel LblGunWgt{};
-    // The units row of the report view per column: C.D.F.C., drop, energy, momentum, path,
-    // time of flight, velocity, drift, zero adjustment.
-    std::array<ShortString<6>, 9> ReportUnitLabels{};
 
     // ---- Field formats and limits, index = field number + 1 (1..52) -----------------------------
     std::array<int, 53> TraceFieldWidth{}; // precision: significant digits
@@ -254,7 +251,6 @@ inline auto& LblRange = SharedState.LblRange;
 inline auto& LblEnergy = SharedState.LblEnergy;
 inline auto& LblMomentum = SharedState.LblMomentum;
 inline auto& LblGunWgt = SharedState.LblGunWgt;
-inline auto& ReportUnitLabels = SharedState.ReportUnitLabels;
 inline auto& TraceFieldWidth = SharedState.TraceFieldWidth;
 inline auto& TraceFieldDecimals = SharedState.TraceFieldDecimals;
 inline auto& TraceFieldMin = SharedState.TraceFieldMin;

@@ -1,9 +1,8 @@
 #pragma once
 // The Examine view's table: one result quantity of the three traces side by side over
-// the ranges of a chosen increment. What each quantity shows (its tab, decimals, bounds,
-// angle flag, caption and the word that names its workbook) and the text of each cell,
-// taken from the result arrays. No widgets: the view, its zero steps, its printout and
-// its files share it.
+// the ranges of a chosen increment. What each quantity shows (its tab, caption and the
+// word that names its workbook) and the text of each cell, taken from the record. No
+// widgets: the view, its zero steps, its printout and its files share it.
 #include "core/GenRtn.h"
 #include "core/ResultData.h"
 
@@ -14,7 +13,6 @@ struct TExamineQuantity {
     const char* Tab;
     const char* Caption; // before its unit
     const char* Word;    // names the workbook export
-    double Min, Max;     // shown only within
 };
 const TExamineQuantity& ExamineQuantityOf(int quantity);
 

@@ -44,7 +44,8 @@ int SourceQuantity(int type) { return type == gtZeroAdj ? rqPath : type; }
 // A quantity's row of the scratch slot as the engine left it.
 const TTraceResultRow& ScratchRow(int quantity) { return (*QuantityInfo(quantity).Column)[ScratchSlot]; }
 
-bool IsFailureMark(int type, double v) {
+// The graph plots no point for a value past its own limits (marks of failed steps among them).
+bool NotPlotted(int type, double v) {
     switch (type) {
     case gtCDFC:
     case gtEnergy:
@@ -140,7 +141,7 @@ void BuildPoints(const TResultData& data) {
             if (LastPoint[t] == GraphLastIndex && velocity[step] < 0) LastPoint[t] = j - 1;
             const double v = source[step];
             float& point = points[static_cast<std::size_t>(j)];
-            if (IsFailureMark(type, v)) {
+            if (NotPlotted(type, v)) {
                 LastPoint[t] = 0;
                 point = 0;
             } else {

@@ -1,5 +1,6 @@
 #include "ReportTable.h"
 
+#include "QuantityCell.h"
 #include "core/Constants.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
@@ -18,21 +19,6 @@ std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& o
                 break;
             }
     return columns;
-}
-
-ShortString<6> ReportAngleLabel(int quantity) {
-    const bool* flag = AngleFlagOf(quantity);
-    if (!flag) return ReportUnitLabels[static_cast<std::size_t>(quantity)];
-    return *flag ? SightUnitSymbol.view() : LblCmOrInches.view();
-}
-
-void SetReportAngleLabel(int quantity) {
-    ReportUnitLabels[static_cast<std::size_t>(quantity)] = ReportAngleLabel(quantity);
-}
-
-void SetReportAngleLabels() {
-    for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift})
-        SetReportAngleLabel(q);
 }
 
 TRangeIntervals RangeIntervals(int scale, int lastColumn, int increment) {
@@ -75,49 +61,11 @@ TReportRows ReportRowWindow(int scale, int lastColumn, int increment, int maxInc
     return rows;
 }
 
-namespace {
-
-TShownNumber InRange(int width, int decimals, double value, double minValue, double maxValue) {
-    return ShownInRange(static_cast<float>(value), width, decimals, static_cast<float>(minValue),
-                        static_cast<float>(maxValue));
-}
-
-const TShownNumber NoValue;
-constexpr double Big = 999999;
-constexpr double PathMark = 999990; // above it a path is the engine's mark of a failed step
-constexpr double TOFMark = -0.9;    // at or below it a time of flight is the engine's mark
-
-} // namespace
-
 std::string ReportCellText(const TResultData& data, int trace, int quantity, int width, int step) {
     return ReportCell(data, trace, quantity, width, step).Text;
 }
 
-TShownNumber ReportCell(const TResultData& d, int trace, int quantity, int width, int step) {
-    if (trace < 0 || trace > 4 || step < 0 || step >= ResultStepCount) return NoValue;
-    if (quantity < 0 || quantity >= ResultQuantityCount) return NoValue;
-    const double v = d.Value(quantity, trace, step);
-    const double shown = d.Shown(quantity, trace, step);
-    const bool angle = d.ShownAsAngle(quantity);
-    switch (quantity) {
-    case rqCDFC:
-        return angle && step == 0 ? NoValue : InRange(width, 2, shown, 0, Big);
-    case rqDrop:
-        // A drop above the bore line (a vertical jump near the muzzle) is a value; only a
-        // row the engine could not compute, marked in its time of flight, has none.
-        if (d.Value(rqTOF, trace, step) <= TOFMark) return NoValue;
-        return InRange(width, 2, shown, -Big, Big);
-    case rqEnergy:
-        return InRange(width, v >= 100 ? 0 : 1, v, 0, Big);
-    case rqPath:
-        if (!angle) return InRange(width, 2, v, -Big, PathMark);
-        // A failed step's mark is no deflection, whatever angle it would give.
-        return (step == 0 || v > PathMark) ? NoValue : InRange(width, 2, shown, -Big, Big);
-    case rqWindDrift:
-        return v >= Big ? NoValue : InRange(width, 2, shown, -Big, 999998);
-    case rqZeroAdj:
-        return step == 0 ? NoValue : InRange(width, 2, shown, -d.SightUnitLimit, d.SightUnitLimit);
-    default: // momentum, time of flight, velocity
-        return InRange(width, QuantityInfo(quantity).Decimals, v, 0, Big);
-    }
+TShownNumber ReportCell(const TResultData& data, int trace, int quantity, int width, int step) {
+    return QuantityCell(data, quantity, trace, step, width,
+                        {.DropNeedsTimeOfFlight = true, .PathLengthBoundedByMark = true});
 }

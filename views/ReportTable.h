@@ -18,12 +18,6 @@ extern const ShortString<10> ReportHeadingNames[];
 // The shown quantities in column order, from column positions per quantity (0 = hidden).
 std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& order);
 
-// The units row of a deflection follows its angle flag: the sight-adjust unit when the
-// deflection is shown as an angle, else the length unit.
-ShortString<6> ReportAngleLabel(int quantity);
-void SetReportAngleLabel(int quantity);
-void SetReportAngleLabels(); // C.D.F.C., drop, path and wind drift
-
 // The intervals of range scale `scale` for an increment index; `lastColumn` is the
 // scale's last offered increment, and an increment outside 1..lastColumn becomes it.
 struct TRangeIntervals {

@@ -181,6 +181,7 @@ void TRptCtlForm::InitDialog(const TResultData& data) {
     // The units row follows the angle flags as the host's record holds them now, which
     // other views may have changed since the report was built.
     Units = data.UnitLabels;
+    Metric = data.Metric;
     FillHeadingGrid();
     for (int q = 0; q < ResultQuantityCount; ++q)
         HeadingBoxes[static_cast<std::size_t>(q)]->setChecked(RptWorkOrder[static_cast<std::size_t>(q)] > 0);
@@ -264,8 +265,8 @@ void TRptCtlForm::SetAngleFlag(int quantity, bool on) {
 }
 
 void TRptCtlForm::SetUnitLabel(int quantity) {
-    SetReportAngleLabel(quantity);
-    Units[static_cast<std::size_t>(quantity)] = ReportAngleLabel(quantity);
+    const bool* flag = AngleFlagOf(quantity);
+    Units[static_cast<std::size_t>(quantity)] = ReportUnitText(quantity, Metric, flag && *flag);
 }
 
 void TRptCtlForm::HeadingBoxClick(int quantity) {

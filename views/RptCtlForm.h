@@ -75,6 +75,7 @@ class TRptCtlForm : public QDialog {
     std::array<int, ResultQuantityCount> RptWorkOrder{};
     int Scale = 0; // the report's range scale
     std::array<ShortString<6>, ResultQuantityCount> Units{}; // the units row as the dialog shows it
+    bool Metric = false; // the unit system of the record the dialog was filled from
     int RptDlgStep = 0;
     int RptDlgIntervals = 0;
     bool RptDlgReady = false;

@@ -1,6 +1,7 @@
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
 #include "core/ProgramState.h"
+#include "core/ResultQuantities.h"
 #include "core/SharedState.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST_F(FieldLimits, SightUnitsSetLimitsFactorsAndReportLabel) {
         EXPECT_FLOAT_EQ(TraceFieldMin[5], c.minV) << c.symbol;
         EXPECT_FLOAT_EQ(TraceFieldMax[5], c.maxV) << c.symbol;
         EXPECT_DOUBLE_EQ(SightUnitLimit, c.limit);
-        EXPECT_EQ(ReportUnitLabels[8].str(), c.symbol);
+        EXPECT_EQ(ReportUnitText(rqZeroAdj, false, false), c.symbol);
     }
 }
 
@@ -77,8 +78,8 @@ TEST_F(FieldLimits, RangeLabelFollowsUnitSystemAndRangeUnit) {
     MetricUnits = false;
     SetUnitLabels();
     EXPECT_EQ(LblTemperature.str(), "\xB0" "F");
-    EXPECT_EQ(ReportUnitLabels[5].str(), "sec");
-    EXPECT_EQ(ReportUnitLabels[2].str(), "ft-lb");
+    EXPECT_EQ(ReportUnitText(rqTOF, false, false), "sec");
+    EXPECT_EQ(ReportUnitText(rqEnergy, false, false), "ft-lb");
 }
 
 TEST_F(FieldLimits, StandardAtmosphereTextsFollowTheLocale) {

@@ -92,7 +92,7 @@ TEST_F(ResultDataTest, TheUnitsRowOfADeflectionFollowsTheRecordsAngleFlag) {
     BuildResultData();
     EXPECT_EQ(ResultData.UnitLabels[rqDrop].str(), SightUnitSymbol.str());
     EXPECT_EQ(ResultData.UnitLabels[rqPath].str(), LblCmOrInches.str());
-    EXPECT_EQ(ResultData.UnitLabels[rqEnergy].str(), ReportUnitLabels[rqEnergy].str());
+    EXPECT_EQ(ResultData.UnitLabels[rqEnergy].str(), LblEnergy.str());
 }
 
 TEST_F(ResultDataTest, OnlyARunWithNewResultsOrAZeroStepRaisesTheGeneration) {

@@ -1,6 +1,7 @@
 #include "core/FieldLimits.h"
 #include "core/FileReplace.h"
 #include "core/ProgramState.h"
+#include "core/ResultQuantities.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
 #include "support/RecordingHost.h"
@@ -203,7 +204,7 @@ TEST_F(SettingsIni, SelectSightUnitReadsTheCustomUnitsOrFallsBackToMOA) {
     SelectSightUnit();
     EXPECT_EQ(SightAdjUnit, SightUnitCustom);
     EXPECT_EQ(SightUnitSymbol.str(), "CU");
-    EXPECT_EQ(ReportUnitLabels[8].str(), "CU");
+    EXPECT_EQ(ReportUnitText(rqZeroAdj, false, false), "CU");
     EXPECT_FLOAT_EQ(TraceFieldMax[5], 7200);
 
     std::filesystem::remove(dir.file("ClickUnits.ini"));

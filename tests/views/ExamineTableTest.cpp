@@ -1,6 +1,7 @@
 // The Examine view's cell texts from result rows made for the case: decimals by value,
 // the bounds that turn the engine's failure marks into "----", and the angle rules.
 #include "views/ExamineTable.h"
+#include "views/ReportTable.h"
 #include "core/FieldLimits.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
@@ -15,7 +16,8 @@ class ExamineTable : public ::testing::Test {
     void SetUp() override { FillRangeScaleTables(); }
     void TearDown() override { MOAPath = MOAWindDrift = false; }
     // One value at column 1 (engine step 100 on the 500-yard scale, increment 100 yards).
-    std::string Text(int quantity, double value) {
+    // A record whose every quantity of trace 1 holds `value` at step 100.
+    static TResultData RecordAt100(double value) {
         auto rows = std::make_shared<TSlotResults>();
         for (auto& row : *rows)
             row[100] = value;
@@ -23,10 +25,15 @@ class ExamineTable : public ::testing::Test {
         data.Rows[1] = std::move(rows);
         data.Angle[rqPath] = MOAPath;
         data.Angle[rqWindDrift] = MOAWindDrift;
+        data.SightUnitLimit = 1800;
+        return data;
+    }
+    static std::string Text(const TResultData& data, int quantity) {
         const TExamineColumns cols = ExamineColumnsOf(4, 6);
         EXPECT_EQ(cols.stepsPerColumn, 100);
         return ExamineCellText(data, cols, quantity, 1, 1);
     }
+    std::string Text(int quantity, double value) { return Text(RecordAt100(value), quantity); }
 };
 
 TEST_F(ExamineTable, DecimalsAndBounds) {
@@ -51,6 +58,34 @@ TEST_F(ExamineTable, AnglesOfDeflections) {
     EXPECT_EQ(Text(rqWindDrift, -2.0943951024), "-2.00");
     // The engine's mark of a failed path step is no angle.
     EXPECT_EQ(Text(rqPath, 999999), "----");
+}
+
+// The Report and Examine share one cell rule; they part only where the Report names it.
+TEST_F(ExamineTable, TheReportPartsOnlyAtAMarkedTimeOfFlightAndAPathLengthPastItsMark) {
+    for (const bool angles : {false, true}) {
+        MOAPath = MOAWindDrift = angles;
+        for (const double v : {-1000000.0, -1.0, -0.5, 0.0, 3.25, 99.5, 2650.4, 999990.0, 999998.0, 999999.0})
+            for (int q = 0; q < ResultQuantityCount; ++q) {
+                const TResultData data = RecordAt100(v);
+                const bool parts = (q == rqDrop && v <= -0.9) || (q == rqPath && !angles && v > 999990);
+                if (!parts) {
+                    EXPECT_EQ(ReportCellText(data, 1, q, 7, 100), Text(data, q)) << q << " " << v << " " << angles;
+                }
+            }
+    }
+    MOAPath = MOAWindDrift = false;
+    // A drop in a row whose time of flight is the engine's mark: none in the Report.
+    auto rows = std::make_shared<TSlotResults>();
+    (*rows)[rqDrop][100] = 3.25;
+    (*rows)[rqTOF][100] = -1.0;
+    (*rows)[rqPath][100] = 999995.0;
+    TResultData marked;
+    marked.Rows[1] = std::move(rows);
+    EXPECT_EQ(ReportCellText(marked, 1, rqDrop, 7, 100), "----");
+    EXPECT_EQ(Text(marked, rqDrop), "-3.25");
+    // A path length past the mark: "----" in the Report, its digits in Examine.
+    EXPECT_EQ(ReportCellText(marked, 1, rqPath, 7, 100), "----");
+    EXPECT_EQ(Text(marked, rqPath), "999995");
 }
 
 } // namespace

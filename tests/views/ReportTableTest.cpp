@@ -1,5 +1,7 @@
-#include "core/Constants.h"
 #include "StartState.h"
+#include "core/Constants.h"
+#include "core/FieldLimits.h"
+#include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "views/ReportTable.h"
@@ -18,11 +20,11 @@ protected:
 };
 
 TEST_F(ReportTable, DefaultColumnsAndUnitRow) {
-    SetReportAngleLabels();
+    const TResultData data = CurrentResultData();
     std::vector<std::string> headings, units;
     for (int q : ReportColumnOrder(ReportHeadingOrder)) {
         headings.push_back(ReportHeadingNames[static_cast<std::size_t>(q)].str());
-        units.push_back(ReportUnitLabels[static_cast<std::size_t>(q)].str());
+        units.push_back(data.UnitLabels[static_cast<std::size_t>(q)].str());
     }
     EXPECT_EQ(headings, (std::vector<std::string>{"Velocity", "Energy", "Path", "Drop", "Drift", "TOF", "CDFC",
                                                   "Mntum", "Zero Adj"}));
@@ -30,20 +32,23 @@ TEST_F(ReportTable, DefaultColumnsAndUnitRow) {
                                                "lb-f/s", "MOA"}));
 }
 
-TEST_F(ReportTable, AngleFlagsRelabelTheDeflections) {
+TEST_F(ReportTable, TheUnitsRowFollowsTheUnitSystemAndTheAngleFlags) {
     SightAdjUnit = SightUnitMRad;
     SelectSightUnit();
     MOAPath = MOAWindDrift = true;
-    SetReportAngleLabels();
-    EXPECT_EQ(ReportUnitLabels[rqPath].str(), "MRad");
-    EXPECT_EQ(ReportUnitLabels[rqWindDrift].str(), "MRad");
-    EXPECT_EQ(ReportUnitLabels[rqDrop].str(), "inches");
-    EXPECT_EQ(ReportUnitLabels[rqCDFC].str(), "inches");
+    const TResultData english = CurrentResultData();
+    EXPECT_EQ(english.UnitLabels[rqPath].str(), "MRad");
+    EXPECT_EQ(english.UnitLabels[rqWindDrift].str(), "MRad");
+    EXPECT_EQ(english.UnitLabels[rqDrop].str(), "inches");
+    EXPECT_EQ(english.UnitLabels[rqCDFC].str(), "inches");
+    EXPECT_EQ(english.UnitLabels[rqZeroAdj].str(), "MRad");
     MetricUnits = true;
     SetUnitLabels();
     MOAPath = false;
-    SetReportAngleLabel(rqPath);
-    EXPECT_EQ(ReportUnitLabels[rqPath].str(), "cm");
+    const TResultData metric = CurrentResultData();
+    const std::vector<std::string> units(metric.UnitLabels.begin(), metric.UnitLabels.end());
+    EXPECT_EQ(units, (std::vector<std::string>{"cm", "cm", "joules", "kg-m/s", "cm", "sec", "m/s", "MRad",
+                                               "MRad"}));
 }
 
 TEST_F(ReportTable, GapsInTheOrderAreSkipped) {

@@ -1,5 +1,6 @@
 #include "QtApp.h"
 #include "StartState.h"
+#include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "support/RecordingHost.h"
@@ -211,7 +212,7 @@ TEST_F(RptCtlForm, CancelKeepsEverySettingButTheAngleFlagsAndMaximum) {
     EXPECT_EQ(ReportStart, 5);
     // The angle display is shared by all views and in effect at once; so is the maximum.
     EXPECT_TRUE(MOAPath);
-    EXPECT_EQ(ReportUnitLabels[rqPath].str(), "MOA");
+    EXPECT_EQ(CurrentResultData().UnitLabels[rqPath].str(), "MOA");
     EXPECT_EQ(ReportMaxIncrements, 20);
 }
 
