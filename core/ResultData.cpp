@@ -9,6 +9,14 @@
 
 TResultData ResultData;
 
+namespace {
+
+int ScaleMaxOf(int scale) {
+    return scale >= 0 && scale <= 12 ? RangeScaleMax[static_cast<std::size_t>(scale)] : 0;
+}
+
+} // namespace
+
 TSlotResultRows NoResultRows() {
     static const auto zeros = std::make_shared<const TSlotResults>();
     TSlotResultRows rows;
@@ -27,6 +35,7 @@ void SetResultDisplay(TResultData& data) {
     data.Metric = MetricUnits;
     data.MetricRange = MetricUnits || RangeInMeters;
     data.RangeLabel = data.MetricRange ? "Meters" : "Yards";
+    data.ChosenScaleMax = ScaleMaxOf(RangeScale);
     for (int q = 0; q < ResultQuantityCount; ++q) {
         const bool* flag = AngleFlagOf(q);
         const auto i = static_cast<std::size_t>(q);
@@ -64,7 +73,7 @@ namespace {
 void FillResultData() {
     TakeResultRows(ResultData);
     ResultData.Scale = RangeScale;
-    ResultData.ScaleMax = RangeScale >= 0 && RangeScale <= 12 ? RangeScaleMax[static_cast<std::size_t>(RangeScale)] : 0;
+    ResultData.ScaleMax = ScaleMaxOf(RangeScale);
     ResultData.RowCount = RangeRowCount();
     ResultData.StepUnits = RangeStepUnits();
     ResultData.StepFeet = RangeUnitsToFeet(ResultData.StepUnits);

@@ -43,6 +43,9 @@ struct TResultData {
     bool Metric = false;        // the unit system is metric
     bool MetricRange = false;   // the range is in meters (always so in the metric system)
     std::string RangeLabel = "Yards"; // "Meters" or "Yards"
+    // The greatest range of the scale chosen now, in range units: the scale of the next
+    // run, which differs from ScaleMax while no run computed it yet.
+    int ChosenScaleMax = 0;
     std::array<ShortString<6>, ResultQuantityCount> UnitLabels{}; // the units row per quantity
     std::array<bool, ResultQuantityCount> Angle{}; // the deflection is shown as an angle
     double SightUnitFactor = 1;   // units per MOA

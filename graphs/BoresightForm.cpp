@@ -235,7 +235,7 @@ void TfrmBoresight::UpdateRangeBar() {
     const TTraceWindow* window = TraceForms[t];
     double x = 2.0 * TextToFloat(window ? window->FieldText(6) : std::string(), 0);
     x = std::max(x, 100.0);
-    x = std::min(x, static_cast<double>(RangeScaleMax[static_cast<std::size_t>(RangeScale)]));
+    x = std::min(x, static_cast<double>(ViewHost().ResultRecord().ChosenScaleMax));
     TrackBarRange->setMaximum(static_cast<int>(std::nearbyint(x)));
     GraphRanges[t] = std::min(GraphRanges[t], TrackBarRange->maximum());
     TrackBarRange->setValue(GraphRanges[t]);

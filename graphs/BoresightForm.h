@@ -71,9 +71,9 @@ public:
     void PrintTarget();
     void ReportSystem1BeforePrint(TBaseReport& report);
     void PrintTargetPage(TBaseReport& report);
-    // The feet-and-inches text of a range in yards, " (75 Feet 3½ Inches) "; empty in
-    // metric units or with ranges in meters.
-    static std::string FeetInchText(double range);
+    // The feet-and-inches text of a range in yards, " (75 Feet 3½ Inches) "; empty while
+    // the range is metric.
+    static std::string FeetInchText(double range, bool metricRange);
 
     // ---- Controls ----
     QWidget* pnlTop = nullptr;

@@ -126,7 +126,7 @@ void TfrmBoresight::PrintTargetPage(TBaseReport& report) {
     report.SetBold(true);
     report.SetBaseline(bottom + 0.7);
     report.Println("\tPlace this target " + FormatFixed(TargetRangeValue, 15, 2) + " " + RangeUnitWord);
-    const std::string feet = FeetInchText(TargetRangeValue);
+    const std::string feet = FeetInchText(TargetRangeValue, ViewHost().ResultRecord().MetricRange);
     if (!feet.empty()) report.Println("\t" + feet);
     report.Println("\tfrom the gun's muzzle.");
 
@@ -151,8 +151,8 @@ void TfrmBoresight::PrintTargetPage(TBaseReport& report) {
     }
 }
 
-std::string TfrmBoresight::FeetInchText(double range) {
-    if (MetricUnits || RangeInMeters) return {};
+std::string TfrmBoresight::FeetInchText(double range, bool metricRange) {
+    if (metricRange) return {};
     const double f = range * 3;
     const double feet = std::trunc(f);
     const double inches = (f - feet) * 12;

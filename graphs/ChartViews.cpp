@@ -54,13 +54,7 @@ void ConnectPrintButton(TViewForm& view, QToolButton* button, std::function<void
     });
 }
 
-bool RecalcStaleResults(TViewHost& host, bool viewOpen) {
-    if (ResultsStale != 1 || !viewOpen || RecalcRunning) return false;
-    RecalcRunning = true;
-    host.FocusTmpPanel();
-    host.RecalcTraces();
-    return true;
-}
+bool RecalcStaleResults(TViewHost& host, bool viewOpen) { return viewOpen && host.RecalcIfStale(); }
 
 void CalcAsNeeded(TViewHost& host) {
     if (RecalcRunning) return;

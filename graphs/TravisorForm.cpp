@@ -55,7 +55,7 @@ TTravisorForm::~TTravisorForm() = default;
 std::string TTravisorForm::EditText(int t, int field) const {
     if (t < 1 || t > 3) return {};
     if (TraceForms[static_cast<std::size_t>(t)]) return TraceForms[static_cast<std::size_t>(t)]->FieldText(field + 1);
-    return TraceInputs[t][field].str();
+    return ViewHost().ResultRecord().Input(t, field).str();
 }
 
 int TTravisorForm::SelectedTabTrace() const {
@@ -88,7 +88,7 @@ void TTravisorForm::InitView() {
     Host().ProcessMessages();
     if (Closed()) return;
     TravisorRefreshRan = false;
-    if (ResultsStale == 1 && !RecalcRunning) ViewHost().RecalcTraces();
+    if (ViewHost().StaleResults() && !RecalcRunning) ViewHost().RecalcTraces();
     if (!TravisorRefreshRan) Rebuild();
     TravisorOpen = true;
     TravisorCreating = false;

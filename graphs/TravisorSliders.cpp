@@ -68,7 +68,7 @@ void TTravisorForm::TrackBarBCChange() {
         for (int k = 0; k < 4; ++k) {
             const double band = TravisorBandBCs[static_cast<std::size_t>(k)];
             // The band coefficients have no edit in the trace window.
-            if (band > 0.001) TraceInputs[t][BandFields[k]] = ScaledBandText(band, bc, TravisorBC.Start);
+            if (band > 0.001) SetTraceField(t, BandFields[k], ScaledBandText(band, bc, TravisorBC.Start));
         }
     GradientLabelBC->setText(Caption(TravisorDragName + " B.C.:  " + text));
     StartCalcDelay();
@@ -129,11 +129,12 @@ void TTravisorForm::TrackBarZeroedRangeChange() {
     const bool keep = Selecting && !SliderHoldsText[tsRanges];
     const int t = SelectedTabTrace();
     const std::string shown = keep ? EditText(t, tf::ZeroRange) : text;
+    const TResultData now = ViewHost().ResultRecord();
     if (TravisorZeroLock) {
         lblZeroedRange->setText(Caption("Zeroed Range all Traces:  " + shown + " " + LblRange.str()));
         for (int d : TravisorTabTrace)
-            if (d >= 1 && d <= 3 && TraceActive[static_cast<std::size_t>(d)] && !keep) SetTraceField(d, tf::ZeroRange, text);
-    } else if (t >= 1 && t <= 3 && TraceActive[static_cast<std::size_t>(t)]) {
+            if (now.Open(d) && !keep) SetTraceField(d, tf::ZeroRange, text);
+    } else if (now.Open(t)) {
         lblZeroedRange->setText(Caption(EditText(t, tf::ZeroOffset) + " Range for Trace " + std::to_string(t) +
                                         ":  " + shown + " " + LblRange.str()));
         if (!keep) SetTraceField(t, tf::ZeroRange, text);

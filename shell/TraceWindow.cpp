@@ -29,9 +29,27 @@ void TTraceWindow::closeEvent(QCloseEvent* event) {
     CloseWindowOf(this);
 }
 
-void SetTraceField(int t, int field, const std::string& text) {
+namespace {
+
+void WriteTraceField(int t, int field, const std::string& text, const std::string* shown) {
     if (t < 1 || t > 3) return;
     const auto slot = static_cast<std::size_t>(t);
     TraceInputs[slot][field] = text;
-    if (TTraceWindow* window = TraceForms[slot]) window->ShowFieldText(field + 1, TraceInputs[slot][field].str());
+    // The window's edits past the record's fields are the spin-drift texts: a record
+    // field beyond them has no edit.
+    if (field + 1 > fn::LastRecordField) return;
+    if (TTraceWindow* window = TraceForms[slot])
+        window->ShowFieldText(field + 1, shown ? *shown : TraceInputs[slot][field].str());
+}
+
+} // namespace
+
+void SetTraceField(int t, int field, const std::string& text) { WriteTraceField(t, field, text, nullptr); }
+
+void SetTraceField(int t, int field, const std::string& text, const std::string& shown) {
+    WriteTraceField(t, field, text, &shown);
+}
+
+void SetTraceLegend(int t, const std::string& legend) {
+    if (t >= 1 && t <= 3) TraceLegends[static_cast<std::size_t>(t)] = legend;
 }

@@ -88,5 +88,11 @@ public:
 };
 
 // Writes a text into field `field` (tf::) of trace t's record, then shows the field as the
-// record holds it in the trace's window, when that is open.
+// record holds it in the trace's window, when that is open and has an edit for the field
+// (the band coefficients, the drag table's name and the load data have none).
 void SetTraceField(int t, int field, const std::string& text);
+// The same, the window's edit showing `shown`: the field in the unit the window shows it
+// in, or longer than the record keeps it.
+void SetTraceField(int t, int field, const std::string& text, const std::string& shown);
+// Writes the legend the graphs show for trace t.
+void SetTraceLegend(int t, const std::string& legend);

@@ -184,7 +184,7 @@ void TExamineForm::InitView() {
     }
     Host().ProcessMessages();
     ExamineFilled = false;
-    if (ResultsStale) ViewHost().RecalcTraces();
+    if (ViewHost().StaleResults()) ViewHost().RecalcTraces();
     if (!ExamineFilled) FillGrid();
     ExamineOpen = true;
 }
@@ -328,8 +328,7 @@ void TExamineForm::TabSet1Click() {
 
 void TExamineForm::FormActivate() {
     if (!ExamineOpen) return;
-    if (ResultsStale && !RecalcRunning) {
-        ViewHost().RecalcIfStale();
+    if (ViewHost().RecalcIfStale()) {
         FillGrid();
         const int stale = ResultsStale;
         ResultsStale = 0; // the grid takes the focus without asking for another recalculation

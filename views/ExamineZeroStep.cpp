@@ -26,8 +26,7 @@ namespace {
 void StoreSteppedZero(int t) {
     const auto slot = static_cast<std::size_t>(t);
     const std::string shown = FormatAdaptive(static_cast<float>(TraceSightAdj[slot] * SightUnitFactor));
-    TraceInputs[slot][tf::SightAdj] = FormatAdaptive(static_cast<float>(TraceSightAdj[slot]));
-    if (TTraceWindow* window = TraceForms[slot]) window->ShowFieldText(fn::SightAdj, shown);
+    SetTraceField(t, tf::SightAdj, FormatAdaptive(static_cast<float>(TraceSightAdj[slot])), shown);
     SetTraceField(t, tf::ZeroRange, FormatFixed(TraceZeroRange[slot], 15, 0));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/DialogFlags.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
+#include "shell/TraceWindow.h"
 #include "shell/ViewForm.h"
 #include "tracefiles/TraceDatabase.h"
 
@@ -231,7 +232,7 @@ void TGraphCtlForm::ApplyBtnClick() {
     for (std::size_t t = 1; t <= 3; ++t) {
         const std::string legend = ToAnsi(LegendEdit[t]->text());
         if (!data.TraceOpen[t] || legend == data.Legends[t].str()) continue;
-        TraceLegends[t] = legend.substr(0, 50);
+        SetTraceLegend(static_cast<int>(t), legend.substr(0, 50));
         if (!TrimBlanks(data.Inputs[t][tf::TraceName].str()).empty()) SaveTrace(static_cast<int>(t));
     }
     accept();

@@ -191,7 +191,7 @@ void TGraphForm::InitView() {
     cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
     Host().ProcessMessages();
     GraphRefreshed = false;
-    if (ResultsStale) ViewHost().RecalcTraces();
+    if (ViewHost().StaleResults()) ViewHost().RecalcTraces();
     if (!GraphRefreshed) DrawGraph();
     GraphTabSet->setCurrentIndex(std::clamp(GraphType, 0, 8)); // ignored: the view is not open yet
     cbMOA->setToolTip(FromAnsi(DisplayInCaption(GraphType)));
@@ -199,10 +199,7 @@ void TGraphForm::InitView() {
 }
 
 void TGraphForm::FormActivate() {
-    if (ResultsStale && GraphOpen && !RecalcRunning) {
-        ViewHost().RecalcIfStale();
-        return;
-    }
+    if (GraphOpen && ViewHost().RecalcIfStale()) return;
     if (!GraphOpen) return;
     const TResultData now = ViewHost().ResultRecord();
     // A zero step of the Examine view moved the zero: only the types drawn from the path

@@ -81,7 +81,7 @@ void TTraceTabForm::ShowRememberedTrace() {
     Host().ProcessMessages();
     bool& refreshed = TabMaps().Refreshed;
     refreshed = false;
-    if (ResultsStale) ViewHost().RecalcTraces();
+    if (ViewHost().StaleResults()) ViewHost().RecalcTraces();
     if (!refreshed) UpdateTabs(ViewHost().ResultRecord());
     open_ = true;
 }

@@ -255,7 +255,7 @@ void TAB_DataForm::BuildControls() {
     connect(MagMultBox, &QCheckBox::toggled, this, [this] { MagMultBoxClick(); });
     connect(SearchGrid, &QTableWidget::itemSelectionChanged, this, [this] { SearchGridClick(); });
     for (int n = 1; n <= 3; ++n)
-        connect(SpeedButtons[n], &QToolButton::clicked, this, [n] { TransferToTrace(n); });
+        connect(SpeedButtons[n], &QToolButton::clicked, this, [this, n] { TransferToTrace(n, ViewHost().ResultRecord()); });
     connect(SpeedButtons[4], &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
 }
 
@@ -357,6 +357,7 @@ TLibraryPrintView TAB_DataForm::PrintSource() {
     source.WindowHeight = window->height();
     source.WindowFont = font();
     source.SelectedRecord = AbLibraryMode == 1 ? SelectedAmmoRecord : SelectedBulletRecord;
+    source.Metric = Metric();
     source.ResetPictureCanvas = [this] { ResetPictureCanvas(); };
     source.DrawLog = PrintLog;
     return source;

@@ -118,6 +118,8 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The unit system the library shows and searches in: the host's record's.
+    bool Metric() const { return ViewHost().ResultRecord().Metric; }
     void BuildControls();
     void ChooseMode(int mode);
     // The three drawing areas cleared, as before a new record or mode.

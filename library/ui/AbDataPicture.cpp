@@ -72,9 +72,9 @@ void TAB_DataForm::ShowRecord() {
     PictureScaleX = PictureScaleY = 1;
     Image1->Canvas->SetFont(PictureFont());
     if (AbLibraryMode == 1)
-        DrawAmmoRecord(SelectedAmmoRecord, AbMatchCount, AmmoCalibreSearchText());
+        DrawAmmoRecord(SelectedAmmoRecord, AbMatchCount, AmmoCalibreSearchText(), Metric());
     else
-        DrawBulletRecord(SelectedBulletRecord, AbMatchCount);
+        DrawBulletRecord(SelectedBulletRecord, AbMatchCount, Metric());
     PictureChanged();
 }
 
@@ -154,13 +154,13 @@ void TAB_DataForm::MagMultBoxClick() {
             OpenAmmoFile();
             if (ErrorCode == 0) {
                 ReadAmmoRecord(SelectedAmmoRecord);
-                if (ErrorCode == 0) DrawCaseAndBullet(SelectedAmmoRecord, AmmoCalibreSearchText());
+                if (ErrorCode == 0) DrawCaseAndBullet(SelectedAmmoRecord, AmmoCalibreSearchText(), Metric());
                 CloseAmmoFile();
             }
         }
     } else {
         MagMultBcChecked = MagMultBox->isChecked();
-        DrawBcTable();
+        DrawBcTable(Metric());
     }
     PictureChanged();
 }

@@ -78,7 +78,7 @@ void TAB_DataForm::CommitRangeField() {
 void TAB_DataForm::CheckRangeField(int k) {
     EnteredRangeField = 0;
     QLineEdit* edit = FieldEdits[k + 5];
-    const TRangeFieldCheck c = ::CheckRangeField(k, ToAnsi(edit->text()), AbLibraryMode, MetricUnits);
+    const TRangeFieldCheck c = ::CheckRangeField(k, ToAnsi(edit->text()), AbLibraryMode, Metric());
     edit->setText(FromAnsi(c.Text));
     edit->setCursorPosition(0);
     SetEditColor(edit, c.Any ? PictureBackColor : EditBoxColor);
@@ -105,7 +105,7 @@ void TAB_DataForm::PickField(int k, const std::string& text) {
 }
 
 void TAB_DataForm::SetCalibreDiameterRange(int calibre) {
-    const TCalibreDiaRange range = CalibreDiaRange(calibre, MetricUnits);
+    const TCalibreDiaRange range = CalibreDiaRange(calibre, Metric());
     if (!range.Found) {
         // The calibre shown now is not the one an earlier pick measured: no picked
         // diameter may reset it.
@@ -159,10 +159,11 @@ void TAB_DataForm::SearchAndDisplay() {
     setWindowTitle(ammo ? "Ammo Library" : "Bullet Library");
     SearchGrid->hide();
     SearchGridLabel->hide();
+    const bool metric = Metric();
     if (ammo)
-        BuildAmmoSearch(MetricUnits);
+        BuildAmmoSearch(metric);
     else
-        BuildBulletSearch(MetricUnits);
+        BuildBulletSearch(metric);
     if (AbSearchError) {
         Panel2->setText("Search Parameter Error");
         Panel2->show();
@@ -175,9 +176,9 @@ void TAB_DataForm::SearchAndDisplay() {
     Panel2->show();
     Host().ProcessMessages();
     if (ammo)
-        ScanAmmo(MetricUnits);
+        ScanAmmo(metric);
     else
-        ScanBullets(MetricUnits);
+        ScanBullets(metric);
     if (AbMatchCount <= 0) {
         Panel2->setText("No Records Found");
         // The record of an earlier search is no result of this one: its picture, its data

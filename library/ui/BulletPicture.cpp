@@ -96,18 +96,18 @@ void DrawBalls(int count) {
     G.TipTop = top;
 }
 
-std::string LengthText(double inches) {
-    return MetricUnits ? FixedText(inches * 25.4, 2) : FixedText(inches, 3);
+std::string LengthText(double inches, bool metric) {
+    return metric ? FixedText(inches * 25.4, 2) : FixedText(inches, 3);
 }
 
 // The "Est." and "Len=" lines that the case legend keeps room for, with the load's
 // estimated bullet length.
-void DrawLoadBulletLength(bool regular) {
+void DrawLoadBulletLength(bool regular, bool metric) {
     const int w5 = PictureTextWidthUnits("5"), h5 = PictureTextHeightUnits("5");
     if (!DrawForPrinter) FillPictureBackground(LegendX, LegendEstY, LegendX + 10 * w5, LegendLenY + h5);
     Text(LegendX, LegendEstY, TextAlignLeft, TextStylePlain, "Est.");
     const double dia = CaseDims.BulletDia;
-    ShownBulletDia = MetricUnits ? FixedText(dia * 25.4, 3) : FixedText(dia, 3);
+    ShownBulletDia = metric ? FixedText(dia * 25.4, 3) : FixedText(dia, 3);
     const double estimate =
         regular ? CalcBulletLength(CurrentCodes.BodyCode, CurrentCodes.TipCode, CurrentCodes.ShapeCode,
                                    CurrentLoad.BcG1 / 1000.0, CurrentLoad.Weight, dia)
@@ -115,11 +115,11 @@ void DrawLoadBulletLength(bool regular) {
     std::string L;
     // A special outline, or a calibre without a bullet diameter, has no estimate.
     if (estimate >= 0) {
-        L = LengthText(estimate);
+        L = LengthText(estimate, metric);
         ShownBulletLength = L;
     } else {
         L = " n/a";
-        ShownBulletLength = MetricUnits ? "0.00" : "0.000";
+        ShownBulletLength = metric ? "0.00" : "0.000";
     }
     Text(LegendX, LegendLenY, TextAlignLeft, TextStylePlain, "Len=" + L);
     ShownLengthEstimated = true;
@@ -139,14 +139,14 @@ void LengthTexts(int valueX, int unitX, const std::string& length, const std::st
 }
 
 // The bullet's own length beside its drawing, from the record or estimated.
-void DrawBulletLength() {
+void DrawBulletLength(bool metric) {
     const TCurrentBullet& b = CurrentBullet;
     const double dia = b.Diameter / 10000.0;
     ShownBulletLength = "     ";
-    ShownBulletDia = MetricUnits ? FixedText(dia * 25.4, 2) : FixedText(dia, 3);
+    ShownBulletDia = metric ? FixedText(dia * 25.4, 2) : FixedText(dia, 3);
     std::string L;
     if (b.Length > 0) {
-        L = LengthText(b.Length / 1000.0);
+        L = LengthText(b.Length / 1000.0, metric);
         ShownBulletLength = L;
         ShownLengthEstimated = false;
         LengthTexts(530, 567, L, LblMmOrIn.str());
@@ -155,8 +155,8 @@ void DrawBulletLength() {
     const double estimate = CalcBulletLength(CurrentCodes.BodyCode, CurrentCodes.TipCode,
                                              CurrentCodes.ShapeCode, b.BcG1 / 1000.0, b.Weight, dia);
     // Without a diameter no length can be estimated.
-    L = estimate >= 0 ? LengthText(estimate) : " n/a";
-    ShownBulletLength = estimate >= 0 ? L : (MetricUnits ? "0.00" : "0.000");
+    L = estimate >= 0 ? LengthText(estimate, metric) : " n/a";
+    ShownBulletLength = estimate >= 0 ? L : (metric ? "0.00" : "0.000");
     ShownLengthEstimated = true;
     LengthTexts(515, 552, L, LblMmOrIn.str() + " (est)");
 }
@@ -180,7 +180,7 @@ void EraseBcTable() {
 
 } // namespace
 
-void DrawBulletRecord(int selected, int matchCount) {
+void DrawBulletRecord(int selected, int matchCount, bool metric) {
     if (selected <= 0) return;
     ErrorCode = 0;
     OpenBulletFile();
@@ -189,24 +189,24 @@ void DrawBulletRecord(int selected, int matchCount) {
         return;
     }
     ReadBulletRecord(selected);
-    DrawBulletPictures(selected);
+    DrawBulletPictures(selected, metric);
     if (!LibLabelsDrawn) DrawBulletLabels();
-    DrawBulletValues(matchCount);
+    DrawBulletValues(matchCount, metric);
     CloseBulletFile();
 }
 
-void DrawBulletPictures(int selected) {
+void DrawBulletPictures(int selected, bool metric) {
     if (selected != DrawnBulletRecord) {
         LoadProfileAndMultiBc();
         ClearDrawingMiddle();
         ClearDrawingRight();
-        DrawBulletProfile();
+        DrawBulletProfile(metric);
         DrawnBulletRecord = selected;
     }
-    if (MagMultBcChecked) DrawBcTable();
+    if (MagMultBcChecked) DrawBcTable(metric);
 }
 
-void DrawBulletProfile() {
+void DrawBulletProfile(bool metric) {
     TBulletGeometry& G = BulletGeometry;
     const TProfileBytes& p = BulletProfile;
     const bool ammo = AbLibraryMode != 2;
@@ -272,7 +272,7 @@ void DrawBulletProfile() {
         Text(Round(G.Cx - PictureTextWidthUnits(bodyName) - G.W / 2 - 16), 280, TextAlignLeft, TextStylePlain,
              bodyName);
     }
-    if (ammo) DrawLoadBulletLength(p[0] < 128);
+    if (ammo) DrawLoadBulletLength(p[0] < 128, metric);
 }
 
 void DrawBulletLabels() {
@@ -287,17 +287,17 @@ void DrawBulletLabels() {
                         {{402, 339, LblMmOrIn.str().c_str()}, {402, 371, LblBulletWgt.str().c_str()}});
 }
 
-void DrawBulletValues(int matchCount) {
+void DrawBulletValues(int matchCount, bool metric) {
     const TCurrentBullet& b = CurrentBullet;
     BeginTextBlockValues(EraseBulletValues);
     ReadShownStyleName(false, b.StyleRecord);
     DrawNameColumn(b.Symbol.str(), CurrentStyle, CodeName(BulletMakerNames, CurrentCodes.MakerCode));
     const double dia = b.Diameter / 10000.0;
-    Text(353, 339, TextAlignLeft, TextStylePlain, MetricUnits ? FixedText(dia * 25.4, 2) : FixedText(dia, 3));
+    Text(353, 339, TextAlignLeft, TextStylePlain, metric ? FixedText(dia * 25.4, 2) : FixedText(dia, 3));
     // A bullet without a diameter has no sectional density.
     Text(353, 355, TextAlignLeft, TextStylePlain,
          dia > 0 ? FixedText(b.Weight / 7000.0 / (dia * dia), 3) : "----");
-    ShownWeight = MetricUnits ? FixedText(b.Weight * 0.06479891, 2) : FixedText(b.Weight, 0);
+    ShownWeight = metric ? FixedText(b.Weight * 0.06479891, 2) : FixedText(b.Weight, 0);
     Text(353, 371, TextAlignLeft, TextStylePlain, ShownWeight.str());
     ShownG1Bc = FixedText(b.BcG1 / 1000.0, 3);
     Text(541, 339, TextAlignLeft, TextStylePlain, ShownG1Bc.str() + (b.MultiBcRecord > 0 ? " ^" : ""));
@@ -323,10 +323,10 @@ void DrawBulletValues(int matchCount) {
         if (CurrentCodes.ShapeFlag) LibraryPictureHost->ShowDopplerLink(450, 339);
     }
     PictureStyledTextColor = 0;
-    DrawBulletLength();
+    DrawBulletLength(metric);
 }
 
-void DrawBcTable() {
+void DrawBcTable(bool metric) {
     if (!MagMultBcChecked || DrawnBulletRecord <= 0) {
         if (!MagMultBcChecked && BcTableDrawn) EraseBcTable();
         return;
@@ -346,7 +346,7 @@ void DrawBcTable() {
     ClearBrush();
     PictureTextColor = PictureStyledTextColor = 0;
     Text(Round(xm - 4.25 * w), Round(1.5 * h + 4), TextAlignLeft, TextStyleBold, "BC");
-    Text(Round(xm + 1.75 * w), Round(1.5 * h + 4), TextAlignLeft, TextStyleBold, MetricUnits ? "M/S" : "F/S");
+    Text(Round(xm + 1.75 * w), Round(1.5 * h + 4), TextAlignLeft, TextStyleBold, metric ? "M/S" : "F/S");
     Text(Round(xm + 1.2 * w), Round(3.0 * h + 4), TextAlignLeft, TextStylePlain, "Max");
     int top = h / 2 + Round(3.0 * h + 4) + 2;
     for (int j = 1; j <= n; ++j) {
@@ -357,7 +357,7 @@ void DrawBcTable() {
         // The last band of all four runs down to no velocity at all.
         const double v = T[2 * j - 1];
         Text(Round(xm + 1.2 * w), y2, TextAlignLeft, TextStylePlain,
-             v > 0 ? FixedText(MetricUnits ? v * 0.3048 : v, 0) : "Zero");
+             v > 0 ? FixedText(metric ? v * 0.3048 : v, 0) : "Zero");
         const int bot = h / 2 + y2 - 2;
         PictureLine(xm, top, xm, bot, Navy, "");
         PictureLine(xm, top, xm + w, top, Navy, "");

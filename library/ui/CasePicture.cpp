@@ -272,11 +272,11 @@ void DrawCaseDimensions() {
     NavyLine(L[2].x - 3, B, L[2].x - 3 - d, B);
 }
 
-std::string InchesOrMm(double inches) {
-    return MetricUnits ? FixedText(inches * 25.4, 2) : FixedText(inches, 3);
+std::string InchesOrMm(double inches, bool metric) {
+    return metric ? FixedText(inches * 25.4, 2) : FixedText(inches, 3);
 }
 
-void DrawCaseLegend() {
+void DrawCaseLegend(bool metric) {
     const int wA = PictureTextWidthUnits("A"), wI = PictureTextWidthUnits("I"),
               t = PictureTextHeightUnits("I");
     ClearBrush();
@@ -288,11 +288,11 @@ void DrawCaseLegend() {
         shown += DimLetterShown[i] ? 1 : 0;
     const int y = 301 - t - t * shown;
     Text(536, Round(y - 7.0 * t), TextAlignLeft, TextStylePlain, "Bullet");
-    Text(536, Round(y - 6.0 * t), TextAlignLeft, TextStylePlain, "Dia=" + InchesOrMm(CaseDims.BulletDia));
+    Text(536, Round(y - 6.0 * t), TextAlignLeft, TextStylePlain, "Dia=" + InchesOrMm(CaseDims.BulletDia, metric));
     LegendX = 536;
     LegendEstY = Round(y - 4.7 * t);
     LegendLenY = Round(y - 3.7 * t);
-    Text(536, Round(y - 2.0 * t), TextAlignLeft, TextStylePlain, MetricUnits ? "  mm" : "inches");
+    Text(536, Round(y - 2.0 * t), TextAlignLeft, TextStylePlain, metric ? "  mm" : "inches");
     Text(536, y - t, TextAlignLeft, TextStylePlain, "-------------");
     int line = y;
     for (int i = 1; i <= 9; ++i) {
@@ -300,7 +300,7 @@ void DrawCaseLegend() {
         const std::string letter(1, static_cast<char>('A' + i - 1));
         const int x = i == LetterI ? Round(536 + wA / 2.0 - wI / 2.0) : 536;
         Text(x, line, TextAlignLeft, TextStylePlain, letter);
-        Text(536 + wA + 1, line, TextAlignLeft, TextStylePlain, " = " + InchesOrMm(CaseLetterValues[i]));
+        Text(536 + wA + 1, line, TextAlignLeft, TextStylePlain, " = " + InchesOrMm(CaseLetterValues[i], metric));
         line += t;
     }
     DrawCoinEdge();
@@ -351,7 +351,7 @@ void FindCalibreName(const std::string& calibreSearchText) {
     CloseCalibreFile();
 }
 
-void DrawAmmoRecord(int selected, int matchCount, const std::string& calibreSearchText) {
+void DrawAmmoRecord(int selected, int matchCount, const std::string& calibreSearchText, bool metric) {
     if (selected <= 0) return;
     ErrorCode = 0;
     OpenAmmoFile();
@@ -360,13 +360,13 @@ void DrawAmmoRecord(int selected, int matchCount, const std::string& calibreSear
         return;
     }
     ReadAmmoRecord(selected);
-    DrawCaseAndBullet(selected, calibreSearchText);
+    DrawCaseAndBullet(selected, calibreSearchText, metric);
     if (!LibLabelsDrawn) DrawLoadLabels();
-    DrawLoadValues(matchCount);
+    DrawLoadValues(matchCount, metric);
     CloseAmmoFile();
 }
 
-void DrawCaseAndBullet(int selected, const std::string& calibreSearchText) {
+void DrawCaseAndBullet(int selected, const std::string& calibreSearchText, bool metric) {
     const bool redrawBullet = !(selected == DrawnLoadRecord && MagnifiedLoadRecord <= 0);
     if (redrawBullet) ClearDrawingMiddle();
     if (CurrentLoad.CalibreNo != DrawnCaseCalibre) {
@@ -395,14 +395,14 @@ void DrawCaseAndBullet(int selected, const std::string& calibreSearchText) {
             DrawCaseOutline();
             DrawCaseDimensions();
             FindCalibreName(calibreSearchText);
-            DrawCaseLegend();
+            DrawCaseLegend(metric);
         }
         DrawnCaseCalibre = CurrentLoad.CalibreNo;
     }
     if (redrawBullet) {
         LoadProfileAndMultiBc();
         DrawnLoadRecord = selected;
-        DrawBulletProfile();
+        DrawBulletProfile(metric);
     }
 }
 
@@ -422,20 +422,20 @@ void DrawLoadLabels() {
                          {402, 371, LblBulletWgt.str().c_str()}});
 }
 
-void DrawLoadValues(int matchCount) {
+void DrawLoadValues(int matchCount, bool metric) {
     const TCurrentLoad& l = CurrentLoad;
     BeginTextBlockValues(EraseLoadValues);
     ReadShownStyleName(true, l.StyleRecord);
     DrawNameColumn(l.Symbol.str(), CurrentStyle, CodeName(AmmoMakerNames, CurrentCodes.MakerCode));
     const double mv = l.Velocity;
-    ShownMuzzleVel = FixedText(MetricUnits ? mv * 0.3048 : mv, 0);
+    ShownMuzzleVel = FixedText(metric ? mv * 0.3048 : mv, 0);
     Text(353, 339, TextAlignLeft, TextStylePlain, ShownMuzzleVel.str());
     // In double: a velocity and weight near the records' limits square past an Integer.
     const double energy = std::nearbyint(mv * mv * l.Weight / 450240.0);
-    Text(353, 355, TextAlignLeft, TextStylePlain, FixedText(MetricUnits ? energy * 1.35582 : energy, 0));
-    ShownWeight = MetricUnits ? FixedText(l.Weight * 0.06479891, 2) : FixedText(l.Weight, 0);
+    Text(353, 355, TextAlignLeft, TextStylePlain, FixedText(metric ? energy * 1.35582 : energy, 0));
+    ShownWeight = metric ? FixedText(l.Weight * 0.06479891, 2) : FixedText(l.Weight, 0);
     Text(353, 371, TextAlignLeft, TextStylePlain, ShownWeight.str());
-    ShownBarrel = FixedText(MetricUnits ? l.Barrel / 8.0 * 2.54 : l.Barrel / 8.0, 2);
+    ShownBarrel = FixedText(metric ? l.Barrel / 8.0 * 2.54 : l.Barrel / 8.0, 2);
     Text(541, 339, TextAlignLeft, TextStylePlain, ShownBarrel.str());
     ShownG1Bc = FixedText(l.BcG1 / 1000.0, 3);
     Text(541, 355, TextAlignLeft, TextStylePlain, ShownG1Bc.str());

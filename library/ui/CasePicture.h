@@ -7,16 +7,19 @@
 #include <array>
 #include <string>
 
+// Every length, weight, velocity and energy is shown in the unit system `metric` names
+// (the view's record holds it).
+
 // Draws load record `selected` (nothing for 0 or less). `matchCount` is the last search's
 // count, `calibreSearchText` its calibre text (empty or "*..." for any calibre), which
 // picks the calibre name shown among the synonyms. A load file that cannot be opened
 // shows "Error while opening load data" and draws nothing.
-void DrawAmmoRecord(int selected, int matchCount, const std::string& calibreSearchText);
+void DrawAmmoRecord(int selected, int matchCount, const std::string& calibreSearchText, bool metric);
 // The case and bullet of the load read last, each only when it is not on the canvas yet
 // (the case per calibre, the bullet per load, always when magnified).
-void DrawCaseAndBullet(int selected, const std::string& calibreSearchText);
+void DrawCaseAndBullet(int selected, const std::string& calibreSearchText, bool metric);
 void DrawLoadLabels();
-void DrawLoadValues(int matchCount);
+void DrawLoadValues(int matchCount, bool metric);
 // The name of the load's calibre into ShownCalibreName: its first name, or with a search
 // text the synonym that matches it (the chain's last name when none does).
 void FindCalibreName(const std::string& calibreSearchText);

@@ -334,7 +334,7 @@ void TfrmDragTool::ApplySettings() {
     }
     Host().ProcessMessages();
     if (Closed()) return;
-    if (ResultsStale == 1 && !RecalcRunning) {
+    if (ViewHost().StaleResults() && !RecalcRunning) {
         RecalcRunning = true;
         ViewHost().RecalcTraces();
     }

@@ -33,7 +33,7 @@ bool TfrmDragTool::TraceShown(int t) const {
 
 double TfrmDragTool::VelocityX(double f) const {
     if (cbMach->isChecked()) return f / MetroSoundSpeed;
-    return MetricUnits ? f * MeterPerFootDbl : f;
+    return Results().Metric ? f * MeterPerFootDbl : f;
 }
 
 void TfrmDragTool::ShowInfo() {
@@ -55,7 +55,7 @@ void TfrmDragTool::ApplyAxes() {
     Chart1->SetLegendVisible(cbChartLegend->isChecked());
     Chart1->SetGridVisible(TChartAxis::Left, cbChartGrid->isChecked());
     Chart1->SetGridVisible(TChartAxis::Bottom, cbChartGrid->isChecked());
-    QString bottom = MetricUnits ? "Ground Velocity M/S" : "Ground Velocity F/S";
+    QString bottom = Results().Metric ? "Ground Velocity M/S" : "Ground Velocity F/S";
     if (cbMach->isChecked()) bottom = "Ground Velocity as Metro Std. Mach Number";
     Chart1->SetAxisTitle(TChartAxis::Bottom, bottom);
     Chart1->SetAxisTitle(TChartAxis::Left, "Drag in G's");

@@ -72,10 +72,10 @@ void DrawPrintedPicture(const TLibraryPrintView& view) {
     LibLabelsDrawn = false;
     if (ammo) {
         DrawnLoadRecord = DrawnCaseCalibre = 0;
-        DrawAmmoRecord(view.SelectedRecord, AbMatchCount, AmmoSearchFields[1].str());
+        DrawAmmoRecord(view.SelectedRecord, AbMatchCount, AmmoSearchFields[1].str(), view.Metric);
     } else {
         DrawnBulletRecord = 0;
-        DrawBulletRecord(view.SelectedRecord, AbMatchCount);
+        DrawBulletRecord(view.SelectedRecord, AbMatchCount, view.Metric);
     }
 }
 

@@ -21,6 +21,8 @@ struct TLibraryPrintView {
     QFont WindowFont;
     // The record shown in the current mode (AbLibraryMode), 0 for none.
     int SelectedRecord = 0;
+    // The unit system the picture shows its values in.
+    bool Metric = false;
     // Makes the screen picture the drawing kit's PictureCanvas again, with its pen and
     // brush as the screen drawing expects them.
     std::function<void()> ResetPictureCanvas;

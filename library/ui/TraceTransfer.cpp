@@ -66,30 +66,30 @@ std::string LoadTraceName() {
     return LeftText(t + ShownWeight.str() + "wgt", 50);
 }
 
-void WriteCoefficient(int n, TTraceInputRec& rec, TTraceWindow* window, TBcChoice choice, bool bullet) {
+void WriteCoefficient(int n, TTraceWindow* window, TBcChoice choice, bool bullet, bool metric) {
     for (int field = tf::BandVel1; field <= tf::BandBC5; field += 2) {
-        rec[field] = "0";
-        rec[field + 1] = "0.001";
+        SetTraceField(n, field, "0");
+        SetTraceField(n, field + 1, "0.001");
     }
     switch (choice) {
     case bcG1:
         if (bullet && CurrentBullet.MultiBcRecord > 0) {
             for (int i = 0; i < 4; ++i) {
                 const TMultiBcBand& band = MultiBcBands[static_cast<std::size_t>(i)];
-                const double velocity = MetricUnits ? band.Velocity * MeterPerFootDbl : band.Velocity;
-                rec[tf::BandVel1 + 2 * i] = FixedText(velocity, 0);
-                rec[tf::BandBC2 + 2 * i] = FixedText(band.Bc, 3);
+                const double velocity = metric ? band.Velocity * MeterPerFootDbl : band.Velocity;
+                SetTraceField(n, tf::BandVel1 + 2 * i, FixedText(velocity, 0));
+                SetTraceField(n, tf::BandBC2 + 2 * i, FixedText(band.Bc, 3));
             }
         }
-        rec[tf::DragTableName] = "G1";
+        SetTraceField(n, tf::DragTableName, "G1");
         SetTraceField(n, tf::BC, ShownG1Bc.str());
         break;
     case bcG7:
-        rec[tf::DragTableName] = "G7";
+        SetTraceField(n, tf::DragTableName, "G7");
         SetTraceField(n, tf::BC, TrimText(ShownG7Bc.str()));
         break;
     case bcCustom:
-        rec[tf::DragTableName] = TrimText(ShownCustomDragName.str());
+        SetTraceField(n, tf::DragTableName, TrimText(ShownCustomDragName.str()));
         SetTraceField(n, tf::BC, TrimText(ShownCustomBc.str()));
         break;
     }
@@ -98,9 +98,9 @@ void WriteCoefficient(int n, TTraceInputRec& rec, TTraceWindow* window, TBcChoic
 
 } // namespace
 
-void TransferToTrace(int n) {
+void TransferToTrace(int n, const TResultData& now) {
     const std::string number = std::to_string(n);
-    if (n < 1 || n > 3 || !TraceActive[static_cast<std::size_t>(n)]) {
+    if (!now.Open(n)) {
         ShowMessage("Trace " + number + " is not active.");
         return;
     }
@@ -116,26 +116,25 @@ void TransferToTrace(int n) {
 
     const TTransferBusy busy;
     ResultsStale = 1;
-    TTraceInputRec& rec = TraceInputs[static_cast<std::size_t>(n)];
     TTraceWindow* window = TraceForms[static_cast<std::size_t>(n)];
     if (!bullet) {
+        // The window shows the whole name; the record keeps what fits.
         const std::string name = LoadTraceName();
-        rec[tf::TraceName] = name;
-        if (window) window->ShowFieldText(fn::TraceName, name);
-        TraceLegends[static_cast<std::size_t>(n)] = name;
+        SetTraceField(n, tf::TraceName, name, name);
+        SetTraceLegend(n, name);
     }
-    WriteCoefficient(n, rec, window, choice, bullet);
+    WriteCoefficient(n, window, choice, bullet, now.Metric);
     if (!bullet) {
         SetTraceField(n, tf::MuzzleVel, ShownMuzzleVel.str());
-        rec[tf::Caliber] = ShownCalibreName.str();
-        rec[tf::BarrelLen] = ShownBarrel.str();
+        SetTraceField(n, tf::Caliber, ShownCalibreName.str());
+        SetTraceField(n, tf::BarrelLen, ShownBarrel.str());
     }
-    rec[tf::Source] = bullet ? "Bullet Library" : "Ammo Library";
+    SetTraceField(n, tf::Source, bullet ? "Bullet Library" : "Ammo Library");
     SetTraceField(n, tf::Category, bullet ? "Bullet Lib" : "Ammo Lib");
     SetTraceField(n, tf::BulletWgt, ShownWeight.str());
-    rec[tf::BulletMfg] = ShownMakerCode.str();
-    rec[tf::CatalogNo] = ShownSymbol.str();
-    rec[tf::BulletStyle] = ShownShapeName.str();
+    SetTraceField(n, tf::BulletMfg, ShownMakerCode.str());
+    SetTraceField(n, tf::CatalogNo, ShownSymbol.str());
+    SetTraceField(n, tf::BulletStyle, ShownShapeName.str());
     TraceNotes[static_cast<std::size_t>(n)] = CurrentStyle.Name.str();
 
     auto& spin = SpinDriftInputs[static_cast<std::size_t>(n)];

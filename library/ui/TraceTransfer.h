@@ -4,7 +4,9 @@
 // remembered choice picks), velocity bands, weight, muzzle velocity and barrel of a load,
 // library data, note and the spin-drift length and diameter. It writes the trace's record
 // and its window's edits and leaves the computing to the next recalculation.
+#include "core/ResultData.h"
 
-// Transfers the shown record into trace n (1..3). A trace whose window is not open, and a
-// cancelled coefficient choice, are told to the user and change nothing.
-void TransferToTrace(int n);
+// Transfers the shown record into trace n (1..3), its velocities in the unit system of the
+// record in force `now`. A trace whose window is not open in it, and a cancelled
+// coefficient choice, are told to the user and change nothing.
+void TransferToTrace(int n, const TResultData& now);

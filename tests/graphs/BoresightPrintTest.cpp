@@ -4,6 +4,7 @@
 // and offsets that print no page; and the feet-and-inches text.
 #include "BoresightFixture.h"
 
+#include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "platform/Messages.h"
 #include "shell/TraceWindow.h"
@@ -219,7 +220,7 @@ TEST(BoresightFeetInches, TextByRange) {
     for (const Case& c : cases) {
         MetricUnits = c.metric;
         RangeInMeters = c.meters;
-        EXPECT_EQ(TfrmBoresight::FeetInchText(c.range), c.text) << c.range;
+        EXPECT_EQ(TfrmBoresight::FeetInchText(c.range, CurrentResultData().MetricRange), c.text) << c.range;
     }
     MetricUnits = metric;
     RangeInMeters = meters;

@@ -28,10 +28,6 @@ protected:
     ChartHandedRecordTest() { EnsureTestApplication<TQuillmarkApplication>("graphs_tests"); }
     void SetUp() override {
         SetUpTraceState({});
-        RangeScale = 4;
-        TraceActive[1] = true;
-        TraceFindModes[1] = fmSightAdj;
-        ResultsStale = 0;
         host.record = prepared.record;
     }
     void TearDown() override { SetUpTraceState({}); }
@@ -66,15 +62,13 @@ protected:
     template <class View> void ActivateStale(const char* name, View& view, bool& open) {
         for (const bool isOpen : {false, true}) {
             open = isOpen;
-            ResultsStale = 1;
-            RecalcRunning = false;
+            host.stale = true;
             host.log.clear();
             view.FormActivate();
             EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "RecalcTraces"), isOpen ? 1 : 0)
                 << name << (isOpen ? " open" : " closing");
         }
-        ResultsStale = 0;
-        RecalcRunning = false;
+        host.stale = false;
     }
 
     TPreparedResults prepared;

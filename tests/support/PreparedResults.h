@@ -11,9 +11,9 @@ public:
     // Trace slot t (1..4) at engine step s: velocity 3000 - s; time of flight s / 1000;
     // path 1.0472 * s / 100 inches (1 MOA at every range of a 1-yard step); zero
     // adjustment 2 + s / 100 MOA against a sight adjustment of 2 MOA; the other quantities
-    // 100 * t + s. The record: scale 4 (500 yards in 1-yard steps), English units, every
-    // deflection shown as a length, the sight-adjust unit MOA, trace 1 open in Sight Adj
-    // mode.
+    // 100 * t + s. The record: scale 4 (500 yards in 1-yard steps, also the scale chosen
+    // now), English units, every deflection shown as a length, the sight-adjust unit MOA,
+    // trace 1 open in Sight Adj mode.
     TPreparedResults() {
         for (std::size_t t = 0; t < record.Rows.size(); ++t) {
             auto rows = std::make_shared<TSlotResults>();
@@ -24,6 +24,7 @@ public:
         }
         record.Scale = 4;
         record.ScaleMax = 500;
+        record.ChosenScaleMax = 500;
         record.RowCount = 500;
         record.StepFeet = 3;
         record.StepUnits = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // A view host with no main window: it answers the record in force from a record the test
-// sets, runs no recalculation and logs what the view asked of it.
+// sets, runs no recalculation (one asked for leaves the results fresh) and logs what the
+// view asked of it.
 #include "shell/ViewForm.h"
 
 #include <string>
@@ -8,11 +9,17 @@
 
 class TStandInViewHost : public TViewHost {
 public:
-    void RecalcTraces() override { log.push_back("RecalcTraces"); }
+    void RecalcTraces() override {
+        log.push_back("RecalcTraces");
+        stale = false;
+    }
     bool RecalcIfStale() override {
         log.push_back("RecalcIfStale");
-        return false;
+        if (!stale) return false;
+        RecalcTraces();
+        return true;
     }
+    bool StaleResults() const override { return stale; }
     void FocusTmpPanel() override { log.push_back("FocusTmpPanel"); }
     void BeginBusy(const std::string&) override { log.push_back("BeginBusy"); }
     void EndBusy(double) override { log.push_back("EndBusy"); }
@@ -31,6 +38,7 @@ public:
 
     // The record in force; the results record of the program until a test sets its own.
     TResultData record = CurrentResultData();
+    bool stale = false; // the results must be recalculated
     std::vector<std::string> log;
     std::string excelName; // the workbook name the user gives; empty: cancelled
 };

@@ -39,9 +39,6 @@ class HandedRecordTest : public QtTest {
 protected:
     void SetUp() override {
         ResetToStartState();
-        RangeScale = 4;
-        TraceActive[1] = true;
-        ResultsStale = 0;
         host.record = prepared.record;
     }
     void TearDown() override {

@@ -34,9 +34,8 @@ protected:
 };
 
 TEST_F(ReportHostTest, BuildsAndRecalculatesThroughItsHost) {
-    TraceActive[2] = true;
-    ResultsStale = 1;
-    host.record = CurrentResultData(); // the host's record shows trace 2 open
+    host.record.TraceOpen[2] = true;
+    host.stale = true;
     TReportForm report(host);
     report.InitView();
     // Stale results are recalculated by the host; the grid is built inside one busy period.
@@ -51,8 +50,7 @@ TEST_F(ReportHostTest, BuildsAndRecalculatesThroughItsHost) {
 }
 
 TEST_F(ReportHostTest, TheControlsDialogIsPlacedAgainstTheHostsFrame) {
-    TraceActive[1] = true;
-    ResultsStale = 0;
+    host.record.TraceOpen[1] = true;
     TReportForm report(host);
     report.InitView();
     QPoint placed;

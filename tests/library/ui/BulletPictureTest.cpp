@@ -23,7 +23,7 @@ class BulletPictureTest : public PictureTest {
     void ShowBullet(int record = 1) {
         AbLibraryMode = 2;
         log.clear();
-        DrawBulletRecord(record, 3);
+        DrawBulletRecord(record, 3, false);
     }
     bool HasText(const std::string& text) const {
         const auto t = Texts();
@@ -53,7 +53,7 @@ TEST_F(BulletPictureTest, GoldenOutlinesOfEachNoseAndSpecialOutline) {
         CurrentCodes.BodyCode = 2;
         BulletProfile = c.profile;
         log.clear();
-        DrawBulletProfile();
+        DrawBulletProfile(false);
         all.push_back(std::string("== ") + c.what);
         all.insert(all.end(), log.begin(), log.end());
     }
@@ -133,28 +133,26 @@ TEST_F(BulletPictureTest, TableRowsFollowTheBands) {
         for (int i = 0; i < 4; ++i)
             MultiBcBands[i] = {c.velocities[i], bcs[i]};
         log.clear();
-        DrawBcTable();
+        DrawBcTable(false);
         std::vector<std::string> texts = Texts();
         texts.erase(texts.begin(), texts.begin() + 3); // "BC", "F/S", "Max"
         EXPECT_EQ(texts, c.rows);
     }
     // Metric units: the bands' edges (stored in f/s) in metres per second.
-    MetricUnits = true;
     MultiBcBands[0] = {2000, 0.45f};
     MultiBcBands[1] = {0, 0.42f};
     log.clear();
-    DrawBcTable();
+    DrawBcTable(true);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"BC", "M/S", "Max", "0.462", "610", "0.450", "Zero"}));
-    MetricUnits = false;
     // Unticked: the table is erased and nothing else is touched.
     MagMultBcChecked = false;
     log.clear();
-    DrawBcTable();
+    DrawBcTable(false);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].rfind("Rectangle ", 0), 0u);
     EXPECT_FALSE(BcTableDrawn);
     log.clear();
-    DrawBcTable(); // erased already: nothing
+    DrawBcTable(false); // erased already: nothing
     EXPECT_TRUE(log.empty());
 }
 
@@ -229,11 +227,11 @@ TEST_F(BulletPictureTest, GoldenPicturesOfALoadAndABullet) {
     const struct {
         const char* golden;
         std::function<void()> draw;
-    } cases[] = {{"LoadPicture.png", [] { DrawAmmoRecord(LoadBelted, 4, "*"); }}, {"BulletPicture.png", [] {
+    } cases[] = {{"LoadPicture.png", [] { DrawAmmoRecord(LoadBelted, 4, "*", false); }}, {"BulletPicture.png", [] {
                                                                                        AbLibraryMode = 2;
                                                                                        MagMultBcChecked =
                                                                                            true;
-                                                                                       DrawBulletRecord(1, 9);
+                                                                                       DrawBulletRecord(1, 9, false);
                                                                                    }}};
     for (const auto& c : cases) {
         UsePainter();

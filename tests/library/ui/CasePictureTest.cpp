@@ -20,9 +20,9 @@ namespace {
 class CasePictureTest : public PictureTest {
   protected:
     void SetUp() override { WriteLibrary(); }
-    void Show(int load, const std::string& search = "*") {
+    void Show(int load, const std::string& search = "*", bool metric = false) {
         log.clear();
-        DrawAmmoRecord(load, 7, search);
+        DrawAmmoRecord(load, 7, search, metric);
     }
     bool HasText(const std::string& text) const {
         const auto t = Texts();
@@ -123,9 +123,8 @@ TEST_F(CasePictureTest, LoadValuesInBothUnitSystems) {
         const char *velocity, *energy, *weight, *barrel;
     } cases[] = {{false, "2820", "2649", "150", "24.00"}, {true, "860", "3592", "9.72", "60.96"}};
     for (const auto& c : cases) {
-        MetricUnits = c.metric;
         DrawnCaseCalibre = DrawnLoadRecord = 0;
-        Show(LoadBottleneck);
+        Show(LoadBottleneck, "*", c.metric);
         EXPECT_EQ(ShownMuzzleVel.str(), c.velocity);
         EXPECT_TRUE(HasText(c.energy)) << c.energy;
         EXPECT_EQ(ShownWeight.str(), c.weight);

@@ -239,9 +239,11 @@ TEST_F(DragTool, MachBarsAtTheWindowsEndsAndMetricAxis) {
         Plot();
         EXPECT_EQ(tool->Series[1].MachBar->Count(), 0) << atMinimum;
     }
-    // Metric: the axis in m/s, the bars and the window still in f/s.
+    // Metric: the axis in m/s, the bars and the window still in f/s. The tool draws in the
+    // unit system of the record it is handed.
     tool->SetMaxVelocity(4500);
     MetricUnits = true;
+    tool->RefreshView(CurrentResultData());
     Plot();
     EXPECT_EQ(tool->Chart1->AxisTitle(TChartAxis::Bottom), "Ground Velocity M/S");
     EXPECT_NEAR(Curve(1).first().x(), 500 * 0.3048, 1e-9);

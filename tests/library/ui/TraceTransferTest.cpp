@@ -123,11 +123,11 @@ class TraceTransferTest : public PictureTest {
     }
     void ShowLoad(int record = LoadBottleneck) {
         AbLibraryMode = 1;
-        DrawAmmoRecord(record, 1, "");
+        DrawAmmoRecord(record, 1, "", CurrentResultData().Metric);
     }
     void ShowBullet(int record) {
         AbLibraryMode = 2;
-        DrawBulletRecord(record, 1);
+        DrawBulletRecord(record, 1, CurrentResultData().Metric);
     }
     TTraceForm* Window(int t) const { return qobject_cast<TTraceForm*>(TraceForms[t].data()); }
     std::string EditText(int t, int n) const { return ToAnsi(Window(t)->Edit(n)->text()); }
@@ -174,7 +174,7 @@ TEST_F(TraceTransferTest, LoadIntoOpenTrace2InEnglishUnits) {
     GiveBands(2);
     const TTraceInputRec trace1 = TraceInputs[1];
     ResultsStale = 0;
-    TransferToTrace(2);
+    TransferToTrace(2, CurrentResultData());
 
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(Boxes().empty());
@@ -199,6 +199,10 @@ TEST_F(TraceTransferTest, LoadIntoOpenTrace2InEnglishUnits) {
     EXPECT_EQ(SpinDriftInputs[2][3].str(), "0.308");
     EXPECT_EQ(EditText(2, fn::BulletLength), ShownBulletLength.str());
     EXPECT_EQ(EditText(2, fn::BulletDiameter), "0.308");
+    // The bands, the drag table and the load data have no edit in the window: the
+    // spin-drift edits keep their own texts.
+    for (int n : {fn::BarrelTwist, fn::ShootingDir, fn::Latitude})
+        EXPECT_EQ(EditText(2, n), SpinDriftInputs[2][n - fn::LastRecordField].str()) << "edit " << n;
     EXPECT_EQ(ResultsStale, 1);
     EXPECT_TRUE(TraceInputs[1] == trace1);
     // The next recalculation computes the trace with what the transfer wrote.
@@ -228,7 +232,7 @@ TEST_F(TraceTransferTest, BulletWithAnAlternativeAsksAndWritesTheChoice) {
         const TTraceInputRec before = TraceInputs[1];
         shown.clear();
         answers = {c.answer};
-        TransferToTrace(1);
+        TransferToTrace(1, CurrentResultData());
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].g1, "Use G1 BC: 0.462");
         EXPECT_EQ(shown[0].other, c.offered);
@@ -249,7 +253,7 @@ TEST_F(TraceTransferTest, BulletWithAnAlternativeAsksAndWritesTheChoice) {
     // A one-letter custom name is no usable function: no question, G1.
     shown.clear();
     ShowBullet(BulletOneLetterCustom);
-    TransferToTrace(1);
+    TransferToTrace(1, CurrentResultData());
     EXPECT_TRUE(shown.empty());
     ExpectCoefficient(1, "G1", "0.462");
 }
@@ -257,7 +261,7 @@ TEST_F(TraceTransferTest, BulletWithAnAlternativeAsksAndWritesTheChoice) {
 TEST_F(TraceTransferTest, ChoiceKeptForTheRunAppliesToLaterBulletsWithoutAsking) {
     ShowBullet(BulletG7);
     answers = {{false, true}};
-    TransferToTrace(1);
+    TransferToTrace(1, CurrentResultData());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_FALSE(AskBcOption);
     EXPECT_EQ(SessionBcChoice, bcG7);
@@ -276,7 +280,7 @@ TEST_F(TraceTransferTest, ChoiceKeptForTheRunAppliesToLaterBulletsWithoutAsking)
     for (const auto& c : later) {
         SCOPED_TRACE(c.table);
         ShowBullet(c.bullet);
-        TransferToTrace(2);
+        TransferToTrace(2, CurrentResultData());
         ExpectCoefficient(2, c.table, c.bc);
         EXPECT_EQ(Field(2, tf::BandVel1), c.firstBand);
     }
@@ -287,7 +291,7 @@ TEST_F(TraceTransferTest, G1WithBandsInMetricUnits) {
     MetricUnits = true;
     SetUnitLabels();
     ShowBullet(BulletBands);
-    TransferToTrace(2);
+    TransferToTrace(2, CurrentResultData());
     EXPECT_TRUE(shown.empty());
     // 2800 and 1800 f/s in m/s without decimals, the coefficients with three.
     ExpectBands(2, {"853", "0.450", "549", "0.420", "0", "0.000", "0", "0.000"});
@@ -306,12 +310,12 @@ TEST_F(TraceTransferTest, ClosedTraceOrCancelledChoiceChangesNothing) {
     const auto notes = TraceNotes;
     ResultsStale = 0;
 
-    TransferToTrace(3);
+    TransferToTrace(3, CurrentResultData());
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Trace 3 is not active."});
     EXPECT_TRUE(shown.empty());
 
     answers = {{false, true, true}};
-    TransferToTrace(2);
+    TransferToTrace(2, CurrentResultData());
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Transfer of data to Trace 2 canceled"});
     EXPECT_TRUE(AskBcOption); // cancelling keeps asking, whatever the box said
@@ -336,7 +340,7 @@ TEST_F(TraceTransferTest, HourglassShowsWhileWritingAndForAtLeastItsMinimum) {
     });
     QElapsedTimer clock;
     clock.start();
-    TransferToTrace(2);
+    TransferToTrace(2, CurrentResultData());
     const qint64 elapsed = clock.elapsed();
     // Both clocks count whole milliseconds: 250 ticks may be a fraction of one short here.
     EXPECT_GE(elapsed, 249);
@@ -358,13 +362,13 @@ TEST_F(TraceTransferTest, ATransferThatFailedEndsItsBusyPeriod) {
     const QPointer<TTraceWindow> real = TraceForms[2];
     TFailingTraceWindow failing(2);
     TraceForms[2] = &failing;
-    EXPECT_THROW(TransferToTrace(2), std::runtime_error);
+    EXPECT_THROW(TransferToTrace(2, CurrentResultData()), std::runtime_error);
     TraceForms[2] = real;
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // The next transfer's hourglass counts its minimum from its own start again.
     QElapsedTimer clock;
     clock.start();
-    TransferToTrace(2);
+    TransferToTrace(2, CurrentResultData());
     EXPECT_GE(clock.elapsed(), 249);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
