@@ -26,7 +26,7 @@ struct TAbDataBench : TBenchProgram {
                                    std::filesystem::copy_options::overwrite_existing);
         form.RegisterView(TViewId::AmmoData, AmmoDataViewFactory(), AmmoDataPrecheck);
         if (!Show(900, 700)) return;
-        DisclaimerPending = false;
+        ViewState.DisclaimerPending = false;
         form.AmmoBulletData1Click();
         view = qobject_cast<TAB_DataForm*>(form.View(TViewId::AmmoData));
         if (!view) return;

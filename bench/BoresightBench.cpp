@@ -22,9 +22,9 @@ struct TBoresightBench : TBenchProgram {
     TBoresightBench() {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::Boresight, BoresightViewFactory());
-        RangeScale = 12;
+        SharedState.RangeScale = 12;
         FillTypicalTrace(1);
-        TraceInputs[1][tf::ZeroRange] = "3000";
+        SharedState.TraceInputs[1][tf::ZeroRange] = "3000";
         form.OpenTraceWindow(1);
         if (!Show(1000, 800)) return;
         form.Laserboresighttarget1Click();

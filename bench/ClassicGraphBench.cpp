@@ -22,14 +22,14 @@ struct TGraphBench : TBenchProgram {
     TGraphBench() {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::ClassicGraph, GraphViewFactory());
-        RangeScale = 5;
-        GraphType = gtVelocity;
+        SharedState.RangeScale = 5;
+        ViewState.GraphType = gtVelocity;
         // Three different loads, so that each scratch computation differs from the one
         // before it and none is skipped as unchanged.
         const char* const velocities[] = {"", "2650", "2750", "2850"};
         for (int t = 1; t <= 3; ++t) {
             FillTypicalTrace(t);
-            TraceInputs[static_cast<std::size_t>(t)][tf::MuzzleVel] = velocities[t];
+            SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::MuzzleVel] = velocities[t];
             form.OpenTraceWindow(t);
         }
         if (!Show(1200, 900)) return;

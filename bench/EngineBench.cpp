@@ -24,15 +24,15 @@ void SetUpProgram() {
     SelectSightUnit();
     SetUnitLabels();
     FillRangeScaleTables();
-    ProgramFolder = std::string(QM_PROGRAM_DIR) + "/";
+    SharedState.ProgramFolder = std::string(QM_PROGRAM_DIR) + "/";
     CustomDragActive = false;
     LoadAllDragTables();
-    TraceNeedsRecalc = {};
+    SharedState.TraceNeedsRecalc = {};
 }
 
 // 168 gr, .308 in, G1 0.462 at 2650 f/s, zeroed at 100 yards.
 void SetTypicalTrace(int slot, TFindMode mode) {
-    TTraceInputRec& rec = TraceInputs[slot];
+    TTraceInputRec& rec = SharedState.TraceInputs[slot];
     rec = {};
     rec[tf::BC] = "0.462";
     rec[tf::DragTableName] = "G1";
@@ -50,30 +50,30 @@ void SetTypicalTrace(int slot, TFindMode mode) {
     for (int f : {tf::Altitude, tf::RangeSlope, tf::ZeroOffset, tf::BandVel1, tf::BandVel2, tf::BandVel3, tf::BandVel4})
         rec[f] = "0";
     for (int f : {tf::BandBC2, tf::BandBC3, tf::BandBC4, tf::BandBC5}) rec[f] = "0.001";
-    TraceFindModes[slot] = mode;
+    SharedState.TraceFindModes[slot] = mode;
 }
 
 // The comparison case: the typical bullet in the standard atmosphere at sea level
 // (59 F, 29.92 inHg, dry air) with no wind.
 void SetStillAirTrace(int slot, TFindMode mode) {
     SetTypicalTrace(slot, mode);
-    TraceInputs[slot][tf::Humidity] = "0";
-    TraceInputs[slot][tf::WindSpeed] = "0";
+    SharedState.TraceInputs[slot][tf::Humidity] = "0";
+    SharedState.TraceInputs[slot][tf::WindSpeed] = "0";
 }
 
 void ComputeTraceInMode(benchmark::State& state) {
     SetUpProgram();
     const auto mode = static_cast<TFindMode>(state.range(0));
-    RangeScale = static_cast<int>(state.range(1));
+    SharedState.RangeScale = static_cast<int>(state.range(1));
     SetTypicalTrace(1, mode);
-    CurrentTrace = 1;
+    SharedState.CurrentTrace = 1;
     for (auto _ : state) {
-        TraceNeedsRecalc[1] = 1;
-        CurrentTrace = 1;
+        SharedState.TraceNeedsRecalc[1] = 1;
+        SharedState.CurrentTrace = 1;
         CalcCurrentTrace();
     }
-    state.counters["code"] = CalcErrorCode;
-    state.counters["steps"] = RangeStepCount;
+    state.counters["code"] = SharedState.CalcErrorCode;
+    state.counters["steps"] = EngineState.RangeStepCount;
 }
 BENCHMARK(ComputeTraceInMode)
     ->ArgNames({"mode", "scale"})
@@ -82,15 +82,15 @@ BENCHMARK(ComputeTraceInMode)
 
 void ThreeTracesInARow(benchmark::State& state) {
     SetUpProgram();
-    RangeScale = Scale1000;
+    SharedState.RangeScale = Scale1000;
     for (int t = 1; t <= 3; ++t) SetTypicalTrace(t, fmSightAdj);
-    TraceInputs[2][tf::DragTableName] = "G7";
-    TraceInputs[2][tf::BC] = "0.243";
-    TraceInputs[3][tf::MuzzleVel] = "2900";
+    SharedState.TraceInputs[2][tf::DragTableName] = "G7";
+    SharedState.TraceInputs[2][tf::BC] = "0.243";
+    SharedState.TraceInputs[3][tf::MuzzleVel] = "2900";
     for (auto _ : state)
         for (int t = 1; t <= 3; ++t) {
-            TraceNeedsRecalc[t] = 1;
-            CurrentTrace = t;
+            SharedState.TraceNeedsRecalc[t] = 1;
+            SharedState.CurrentTrace = t;
             CalcCurrentTrace();
         }
 }
@@ -99,14 +99,14 @@ BENCHMARK(ThreeTracesInARow)->Unit(benchmark::kMicrosecond);
 // One full Sight Adj computation of the comparison case on the 1000-yard scale.
 void StillAirSightAdj(benchmark::State& state) {
     SetUpProgram();
-    RangeScale = Scale1000;
+    SharedState.RangeScale = Scale1000;
     SetStillAirTrace(1, fmSightAdj);
     for (auto _ : state) {
-        TraceNeedsRecalc[1] = 1;
-        CurrentTrace = 1;
+        SharedState.TraceNeedsRecalc[1] = 1;
+        SharedState.CurrentTrace = 1;
         CalcCurrentTrace();
     }
-    state.counters["code"] = CalcErrorCode;
+    state.counters["code"] = SharedState.CalcErrorCode;
 }
 BENCHMARK(StillAirSightAdj)->Unit(benchmark::kMicrosecond);
 
@@ -114,15 +114,15 @@ BENCHMARK(StillAirSightAdj)->Unit(benchmark::kMicrosecond);
 // one Runge-Kutta-Gill time step (four derivative evaluations and the Gill updates).
 void Trajectory(benchmark::State& state, void (*setTrace)(int, TFindMode)) {
     SetUpProgram();
-    RangeScale = Scale1000;
+    SharedState.RangeScale = Scale1000;
     setTrace(1, fmZeroedRange);
-    CurrentTrace = 1;
+    SharedState.CurrentTrace = 1;
     CalcCurrentTrace();
-    const double h = std::min(RangeStepFt / (3.0 * TraceMuzzleVel[1]), 0.005);
-    const double steps = ResultTOF[1][RangeStepCount] / h;
+    const double h = std::min(EngineState.RangeStepFt / (3.0 * TraceNumberState.TraceMuzzleVel[1]), 0.005);
+    const double steps = SharedState.ResultTOF[1][EngineState.RangeStepCount] / h;
     for (auto _ : state) {
         IntegrateRKGill();
-        benchmark::DoNotOptimize(ResultDrop[1][RangeStepCount]);
+        benchmark::DoNotOptimize(SharedState.ResultDrop[1][EngineState.RangeStepCount]);
     }
     state.counters["time_steps"] = steps;
     state.counters["per_step"] =
@@ -134,7 +134,7 @@ BENCHMARK_CAPTURE(Trajectory, StillAir, SetStillAirTrace)->Unit(benchmark::kMicr
 void DerivativeEvaluation(benchmark::State& state) {
     SetUpProgram();
     SetTypicalTrace(1, fmZeroedRange);
-    CurrentTrace = 1;
+    SharedState.CurrentTrace = 1;
     CalcCurrentTrace();
     RKState.y = {2650, 0.001, 0, 0};
     for (auto _ : state) {

@@ -23,9 +23,9 @@ struct TExamineBench : TBenchProgram {
     explicit TExamineBench(int quantity) {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::Examine, ExamineViewFactory());
-        RangeScale = 12;
-        ExamineIncrement = 1;
-        ExamineQuantity = quantity;
+        SharedState.RangeScale = 12;
+        ViewState.ExamineIncrement = 1;
+        ViewState.ExamineQuantity = quantity;
         for (int t = 1; t <= 3; ++t) {
             FillTypicalTrace(t);
             form.OpenTraceWindow(t);
@@ -65,8 +65,9 @@ void BM_ExamineZeroStepOfThreeTraces(benchmark::State& state) {
         up = 1 - up;
     }
     // Traces whose inputs the steps changed (the next computation redoes them).
-    state.counters["stepped"] =
-        (TraceNeedsRecalc[1] == 2) + (TraceNeedsRecalc[2] == 2) + (TraceNeedsRecalc[3] == 2);
+    state.counters["stepped"] = (SharedState.TraceNeedsRecalc[1] == 2) +
+                                (SharedState.TraceNeedsRecalc[2] == 2) +
+                                (SharedState.TraceNeedsRecalc[3] == 2);
 }
 BENCHMARK(BM_ExamineZeroStepOfThreeTraces)->Unit(benchmark::kMillisecond);
 

@@ -23,7 +23,7 @@ struct TGraphBench : TBenchProgram {
     TGraphBench() {
         InstallTraceWindows(form);
         form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
-        RangeScale = 12;
+        SharedState.RangeScale = 12;
         for (int t = 1; t <= 3; ++t) {
             FillTypicalTrace(t);
             form.OpenTraceWindow(t);
@@ -33,7 +33,7 @@ struct TGraphBench : TBenchProgram {
         graph = qobject_cast<TfrmGraphPlus*>(form.View(TViewId::GraphPlus));
         if (!graph) return;
         graph->FormActivate();
-        GraphPlusSettings.SliderPage = 6000;
+        ViewSettings.GraphPlusSettings.SliderPage = 6000;
         graph->SetRangeWindow();
         graph->BuildSeries();
     }
@@ -57,7 +57,7 @@ void BM_GraphPlusSliderMoveToRedrawnChart(benchmark::State& state) {
         state.SkipWithError("the Graph Traces view did not open");
         return;
     }
-    GraphPlusSettings.SliderPage = 1000;
+    ViewSettings.GraphPlusSettings.SliderPage = 1000;
     bench.graph->SetRangeWindow();
     TRangeSlider* slider = bench.graph->AdvSmoothScrollBar1;
     int position = 0;

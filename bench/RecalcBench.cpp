@@ -30,7 +30,7 @@ struct TRecalcProgram : TBenchProgram {
             const auto id = static_cast<TViewId>(i);
             form.RegisterView(id, [id](TViewHost& host) { return new TCountingView(id, host); });
         }
-        RangeScale = 5; // 1000 yards
+        SharedState.RangeScale = 5; // 1000 yards
         for (int t = 1; t <= 3; ++t) {
             FillTypicalTrace(t);
             form.OpenTraceWindow(t);

@@ -23,10 +23,10 @@ void ReportRefreshEveryColumn(benchmark::State& state, int scale, int increment)
     TMainForm& form = program.form;
     InstallTraceWindows(form);
     form.RegisterView(TViewId::Report, ReportViewFactory());
-    RangeScale = scale;
-    ReportIncrement = increment;
-    ReportMaxIncrements = 2500;
-    ReportHeadingOrder = {7, 4, 2, 8, 3, 6, 1, 5, 9};
+    SharedState.RangeScale = scale;
+    ViewState.ReportIncrement = increment;
+    ViewState.ReportMaxIncrements = 2500;
+    ViewState.ReportHeadingOrder = {7, 4, 2, 8, 3, 6, 1, 5, 9};
     FillTypicalTrace(1);
     form.OpenTraceWindow(1);
     form.ReportTraces1Click();

@@ -40,7 +40,8 @@ struct TExploreBench : TBenchProgram {
     }
     // The rest is over: the pending recalculation and redraw run now.
     void Settle() {
-        explore->TravisorLastChange = Host().TickCount() - static_cast<std::uint32_t>(TravisorUpdateDelay);
+        explore->TravisorLastChange =
+            Host().TickCount() - static_cast<std::uint32_t>(ViewSettings.TravisorUpdateDelay);
         explore->TimerCalcDelayTimer();
     }
     TTravisorForm* explore = nullptr;

@@ -44,16 +44,19 @@ void BuildVaporPressureTable() {
                           3.45f, 3.64f, 3.85f, 4.06f, 4.29f, 4.53f, 4.77f, 5.03f, 5.3f,  5.59f, 5.88f, 6.19f,
                           6.51f, 6.85f, 7.2f,  7.57f, 7.95f, 8.35f, 8.77f, 9.2f,  9.65f, 10.12f, 10.61f, 11.12f,
                           11.12f};
-    VaporTableBuilt = true;
+    SharedState.VaporTableBuilt = true;
 }
 
 void CalcAtmosphere() {
-    if (!VaporTableBuilt) BuildVaporPressureTable();
-    const auto t = static_cast<std::size_t>(CurrentTrace);
-    const double h = MetricUnits ? TraceAltitude[t] * FeetPerMeterDbl : TraceAltitude[t];
-    const double p = MetricUnits ? TracePressure[t] * 0.039370079 : TracePressure[t];
-    const double temp = MetricUnits ? TraceTemperature[t] * 9 / 5 + 32 : TraceTemperature[t];
-    const double rh = TraceHumidity[t];
+    if (!SharedState.VaporTableBuilt) BuildVaporPressureTable();
+    const auto t = static_cast<std::size_t>(SharedState.CurrentTrace);
+    const double h = SharedState.MetricUnits ? TraceNumberState.TraceAltitude[t] * FeetPerMeterDbl
+                                             : TraceNumberState.TraceAltitude[t];
+    const double p = SharedState.MetricUnits ? TraceNumberState.TracePressure[t] * 0.039370079
+                                             : TraceNumberState.TracePressure[t];
+    const double temp = SharedState.MetricUnits ? TraceNumberState.TraceTemperature[t] * 9 / 5 + 32
+                                                : TraceNumberState.TraceTemperature[t];
+    const double rh = TraceNumberState.TraceHumidity[t];
     const double stdT = StdTemperature, stdP = StdPressure;
 
     const double tAlt = stdT - 0.003573 * h;
@@ -75,7 +78,7 @@ void CalcAtmosphere() {
     }
     const double c = StdSoundSpeed * std::sqrt((temp + RankineOffset) / (stdT + RankineOffset)) * std::sqrt(w);
     SoundSpeedRatio = StdSoundSpeed / c;
-    if (MetricUnits) {
+    if (SharedState.MetricUnits) {
         StdPressureAtAltitude *= 25.4;
         StationPressure *= 25.4;
     }
@@ -85,29 +88,29 @@ void CalcReportedPressure() {
     const double measured = StationPressure;
     CalcAtmosphere();
     StationPressure = measured;
-    const double unit = MetricUnits ? 25.4 : 1.0;
+    const double unit = SharedState.MetricUnits ? 25.4 : 1.0;
     const double station = StationPressure / unit, standard = StdPressureAtAltitude / unit;
-    TracePressure[static_cast<std::size_t>(CurrentTrace)] =
+    TraceNumberState.TracePressure[static_cast<std::size_t>(SharedState.CurrentTrace)] =
         (StdPressure + (station - standard) * StdPressure / standard) * unit;
 }
 
 float CalcRelHumidity(float wetBulb, float dryBulb) {
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     if (dryBulb < wetBulb || dryBulb - wetBulb < 1) return 100;
     double dry = dryBulb, wet = wetBulb;
-    if (!MetricUnits) {
+    if (!SharedState.MetricUnits) {
         dry = (dry - 32) * 5 / 9;
         wet = (wet - 32) * 5 / 9;
     }
     if (!(dry >= -10 && dry <= 40)) {
-        ErrorCode = 1;
+        SharedState.ErrorCode = 1;
         return 0;
     }
     int n = TruncToInt(dry + 11);
     n = n < 1 ? 1 : n > WDRecordCount ? WDRecordCount : n;
-    const std::string path = ProgramFolder + std::string(WDTableFileName);
+    const std::string path = SharedState.ProgramFolder + std::string(WDTableFileName);
     if (!PathExists(path)) {
-        ErrorCode = 2;
+        SharedState.ErrorCode = 2;
         return 0;
     }
     unsigned char a[WDRecordSize] = {}, b[WDRecordSize] = {};
@@ -119,7 +122,7 @@ float CalcRelHumidity(float wetBulb, float dryBulb) {
             return in.good() && in.gcount() == WDRecordSize;
         };
         if (!in || !readRecord(n - 1, a) || !readRecord(n < WDRecordCount ? n : n - 1, b)) {
-            ErrorCode = 3;
+            SharedState.ErrorCode = 3;
             return 0;
         }
     }

@@ -14,12 +14,12 @@ namespace {
 constexpr int TOFSteps = 20;
 
 std::string FormatBC(double bc) {
-    return FormatFixed(bc, TraceFieldWidth[3], TraceFieldDecimals[3]);
+    return FormatFixed(bc, SharedState.TraceFieldWidth[3], SharedState.TraceFieldDecimals[3]);
 }
 
 // Loads a table into the working table through slot 0, whatever table was loaded before.
 void LoadTableForConversion(const std::string& name) {
-    TraceInputs[0][tf::DragTableName] = LeftText(name, 20);
+    SharedState.TraceInputs[0][tf::DragTableName] = LeftText(name, 20);
     LoadedDragTableName = "...";
     LoadDragTable();
 }
@@ -39,8 +39,8 @@ double DragAt(double velocityFps) {
 }
 
 std::string OutOfTableText(const std::string& table, const std::string& velocityText) {
-    return "Error loading drag table " + table + std::string(CrLf) + velocityText + " " + LblVelocity.str() +
-           " may be out of range" + std::string(CrLf) + "for this table";
+    return "Error loading drag table " + table + std::string(CrLf) + velocityText + " " +
+           SharedState.LblVelocity.str() + " may be out of range" + std::string(CrLf) + "for this table";
 }
 
 bool UsableBC(double bc) {
@@ -50,7 +50,7 @@ bool UsableBC(double bc) {
 std::string EqualDrag(const std::string& oldTable, const std::string& newTable,
                       const std::string& velocityText, bool multiBand, int trace, double v, double b) {
     LoadTableForConversion(oldTable);
-    if (ErrorCode >= 1) return "Error loading drag table " + oldTable;
+    if (SharedState.ErrorCode >= 1) return "Error loading drag table " + oldTable;
     // Outside the filled part of a table there is no drag value to compare.
     if (!InWorkingTable(v)) return OutOfTableText(oldTable, velocityText);
     if (multiBand) {
@@ -60,14 +60,15 @@ std::string EqualDrag(const std::string& oldTable, const std::string& newTable,
     const double dragOld = DragAt(v);
     const double retardation = v * dragOld / b;
     LoadTableForConversion(newTable);
-    if (ErrorCode != 0 || DragMaxVel < v || !InWorkingTable(v)) return OutOfTableText(newTable, velocityText);
+    if (SharedState.ErrorCode != 0 || DragMaxVel < v || !InWorkingTable(v))
+        return OutOfTableText(newTable, velocityText);
     const double bc = retardation > 0.0 ? v * DragAt(v) / retardation : 0.0;
     if (!UsableBC(bc)) return "The calculated B.C. value is out or range";
     return FormatBC(bc);
 }
 
 double TimeAtRange() {
-    return ResultTOF[0][TOFSteps];
+    return SharedState.ResultTOF[0][TOFSteps];
 }
 
 void FlySlot0() {
@@ -77,12 +78,12 @@ void FlySlot0() {
 
 // The one coefficient with which the new table flies the range in `target` seconds.
 std::string BisectBC(double target) {
-    auto& bands = MultiBCTable[0];
+    auto& bands = EngineState.MultiBCTable[0];
     DragMinVel += 50;
     bands[4] = 0.0f;
     double best = 999999.9, bestBC = bands[9], high = 9.999, low = 0.0, previous = -1.0;
     int passes = 0;
-    ResultTOF[0][TOFSteps] = 0.0;
+    SharedState.ResultTOF[0][TOFSteps] = 0.0;
     while (std::fabs(TimeAtRange() - target) > 0.00001) {
         const double d = std::fabs(TimeAtRange() - target);
         if (d < best) best = d, bestBC = bands[9];
@@ -107,31 +108,32 @@ std::string EqualTOF(const std::string& oldTable, const std::string& newTable,
                      const std::string& velocityText, bool multiBand, int trace, double range,
                      double vDisplay, double vFps, double b) {
     LoadTableForConversion(oldTable);
-    if (ErrorCode >= 1) return "Error Code " + std::to_string(ErrorCode) + " loading drag table " + oldTable;
+    if (SharedState.ErrorCode >= 1)
+        return "Error Code " + std::to_string(SharedState.ErrorCode) + " loading drag table " + oldTable;
     DragMinVel += 50;
-    const TTraceInputRec& rec = TraceInputs[trace];
-    TraceAltitude[0] = TextToFloat(rec[tf::Altitude], 0);
-    TraceTemperature[0] = TextToFloat(rec[tf::Temperature], 0);
-    TracePressure[0] = TextToFloat(rec[tf::Pressure], 0);
-    TraceHumidity[0] = TextToFloat(rec[tf::Humidity], 0);
-    TraceHeadwind[0] = 0.0;
-    TraceSlope[0] = 0.0;
+    const TTraceInputRec& rec = SharedState.TraceInputs[trace];
+    TraceNumberState.TraceAltitude[0] = TextToFloat(rec[tf::Altitude], 0);
+    TraceNumberState.TraceTemperature[0] = TextToFloat(rec[tf::Temperature], 0);
+    TraceNumberState.TracePressure[0] = TextToFloat(rec[tf::Pressure], 0);
+    TraceNumberState.TraceHumidity[0] = TextToFloat(rec[tf::Humidity], 0);
+    EngineState.TraceHeadwind[0] = 0.0;
+    TraceNumberState.TraceSlope[0] = 0.0;
     CalcAtmosphere();
-    RangeStepFt = RangeUnitsToFeet(range) / TOFSteps;
-    RangeStepCount = TOFSteps;
-    TraceMuzzleVel[0] = vDisplay;
+    EngineState.RangeStepFt = RangeUnitsToFeet(range) / TOFSteps;
+    EngineState.RangeStepCount = TOFSteps;
+    TraceNumberState.TraceMuzzleVel[0] = vDisplay;
     if (multiBand) {
         LoadBandCoefficients(0, rec);
     } else {
-        MultiBCTable[0][4] = 0.0f;
-        MultiBCTable[0][9] = static_cast<float>(b);
+        EngineState.MultiBCTable[0][4] = 0.0f;
+        EngineState.MultiBCTable[0][9] = static_cast<float>(b);
     }
     FlySlot0();
     const double target = TimeAtRange();
     if (!(target > 0.0))
         return "Range is too long for this load." + std::string(CrLf) + "Reset and use a shorter range.";
     LoadTableForConversion(newTable);
-    if (ErrorCode != 0 || DragMaxVel < vFps) return OutOfTableText(newTable, velocityText);
+    if (SharedState.ErrorCode != 0 || DragMaxVel < vFps) return OutOfTableText(newTable, velocityText);
     return BisectBC(target);
 }
 
@@ -149,19 +151,19 @@ void ConvertBCForDragTable(const std::string& oldTable, const std::string& newTa
         result = "Either the velocity or BC values are out or range";
         return;
     }
-    CurrentTrace = 0;
+    SharedState.CurrentTrace = 0;
     if (range < 10.0) {
         result = EqualDrag(oldTable, newTable, velocityText, multiBand, trace, vFps, b);
     } else {
         result = EqualTOF(oldTable, newTable, velocityText, multiBand, trace, range, v, vFps, b);
         if (result.size() <= ConvertedBCMaxLength)
-            ErrorCode = 0; // a run that fell short along the way is no failure
+            SharedState.ErrorCode = 0; // a run that fell short along the way is no failure
     }
     LoadedDragTableName = "...";
 }
 
 double BCForVelocity(int trace, double velocityFps) {
-    const TTraceInputRec& rec = TraceInputs[trace];
+    const TTraceInputRec& rec = SharedState.TraceInputs[trace];
     auto edge = [&](int field) { return VelocityUnitToFps(TextToFloat(rec[field], 0)); };
     int field = tf::BandBC5;
     if (velocityFps > edge(tf::BandVel1))

@@ -7,7 +7,7 @@
 #include <cmath>
 
 void ApplyDragTableLimits(const std::string& tableName) {
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     int i = FindDragTable(tableName);
     if (i < 0) {
         // The files may have changed since the registry was built.
@@ -15,16 +15,16 @@ void ApplyDragTableLimits(const std::string& tableName) {
         i = FindDragTable(tableName);
     }
     if (i < 0) {
-        TraceFieldMin[fn::MuzzleVel] = TraceFieldMax[fn::MuzzleVel] = 0;
-        ErrorCode = 1;
+        SharedState.TraceFieldMin[fn::MuzzleVel] = SharedState.TraceFieldMax[fn::MuzzleVel] = 0;
+        SharedState.ErrorCode = 1;
         return;
     }
-    DragTableVelocityLimits(DragTables[static_cast<std::size_t>(i)], TraceFieldMin[fn::MuzzleVel],
-                            TraceFieldMax[fn::MuzzleVel]);
+    DragTableVelocityLimits(DragTables[static_cast<std::size_t>(i)], SharedState.TraceFieldMin[fn::MuzzleVel],
+                            SharedState.TraceFieldMax[fn::MuzzleVel]);
 }
 
 void DragTableVelocityLimits(const DragTableMetaData& e, float& minValue, float& maxValue) {
-    if (MetricUnits) {
+    if (SharedState.MetricUnits) {
         minValue = static_cast<float>(std::nearbyint(e.MinVelocity * MeterPerFootDbl));
         maxValue = static_cast<float>(std::nearbyint(e.MaxVelocity * MeterPerFootDbl));
     } else {

@@ -35,7 +35,8 @@ void SortDragFileList(TDragFileList& list) {
 }
 
 std::string VelocityText(int feetPerSecond) {
-    if (MetricUnits) return std::to_string(static_cast<long>(std::nearbyint(feetPerSecond * MeterPerFootDbl))) + " m/s";
+    if (SharedState.MetricUnits)
+        return std::to_string(static_cast<long>(std::nearbyint(feetPerSecond * MeterPerFootDbl))) + " m/s";
     return std::to_string(feetPerSecond) + " f/s";
 }
 
@@ -108,7 +109,7 @@ bool LoadDctFile(DragTableMetaData& e, const std::string& name) {
     e.MaxVelocity = 6000;
 
     std::string text;
-    if (!ReadFileText(ProgramFolder + name + ".dct", text)) return false;
+    if (!ReadFileText(SharedState.ProgramFolder + name + ".dct", text)) return false;
     std::vector<std::string> lines;
     SplitTextLines(text, lines);
     const bool lastLineEnded = !text.empty() && (text.back() == '\r' || text.back() == '\n');
@@ -310,7 +311,7 @@ std::string DragTableFilePath(const DragTableMetaData& entry) {
     if (entry.FileKind == 1)
         return CustomDragFolders[static_cast<std::size_t>(std::clamp(entry.FolderIndex, 0, 9))].Folder +
                TrimText(entry.FileName) + ".drg";
-    return ProgramFolder + TrimText(entry.FileName) + ".dct";
+    return SharedState.ProgramFolder + TrimText(entry.FileName) + ".dct";
 }
 
 std::string UniqueDragTableName(const std::string& name) {
@@ -457,7 +458,7 @@ void LoadAllDragTables() {
     LoadedDragTableName.clear();
     ClearDragTables();
     TDragFileList list;
-    if (ListDragFiles(ProgramFolder, "dct", 0, list) > 0) LoadDctFiles(list);
+    if (ListDragFiles(SharedState.ProgramFolder, "dct", 0, list) > 0) LoadDctFiles(list);
     list.clear();
     if (CustomDragActive)
         for (int n = 1; n <= 9; ++n) {

@@ -16,8 +16,9 @@ constexpr double StableFactor = 1.35;
 constexpr double MillerDensity = 1.018346;
 
 double SlotStability(int t) {
-    return GyroStability(SpinTwistValue[t], TraceBulletWgt[t], SpinLengthValue[t], SpinDiameterValue[t],
-                         AirDensityRatio, TraceMuzzleVel[t]);
+    return GyroStability(EngineState.SpinTwistValue[t], TraceNumberState.TraceBulletWgt[t],
+                         EngineState.SpinLengthValue[t], EngineState.SpinDiameterValue[t], AirDensityRatio,
+                         TraceNumberState.TraceMuzzleVel[t]);
 }
 
 // The clock text as hours: "h:mm", "h" or ":mm".
@@ -30,9 +31,10 @@ double ClockHours(const std::string& text) {
 } // namespace
 
 void CalcWindComponents() {
-    const int t = CurrentTrace;
-    const double c = ClockHours(SnapWindClock[t].str());
-    const double speed = MetricUnits ? TraceWindSpeed[t] * MphPerMps : TraceWindSpeed[t];
+    const int t = SharedState.CurrentTrace;
+    const double c = ClockHours(EngineState.SnapWindClock[t].str());
+    const double speed = SharedState.MetricUnits ? TraceNumberState.TraceWindSpeed[t] * MphPerMps
+                                                 : TraceNumberState.TraceWindSpeed[t];
     double angle, along;
     if (c > 3.0 && c < 9.0) {
         angle = std::fabs(6.0 - c) * 30.0 / DegPerRad;
@@ -45,30 +47,31 @@ void CalcWindComponents() {
         along = -speed * std::cos(angle);
     }
     const double cross = speed * std::sin(angle);
-    TraceCrosswind[t] = MetricUnits ? cross * MpsPerMph : cross;
-    AeroJumpCrosswind[t] = cross;
-    if (TraceCrosswind[t] < 1e-6) TraceCrosswind[t] = 0.0;
-    TraceHeadwind[t] = along * 88.0 / 60.0;
-    if (std::fabs(TraceHeadwind[t]) < 1e-6) TraceHeadwind[t] = 0.0;
-    WindFromLeft[t] = c > 6.0 && c < 12.0;
+    EngineState.TraceCrosswind[t] = SharedState.MetricUnits ? cross * MpsPerMph : cross;
+    EngineState.AeroJumpCrosswind[t] = cross;
+    if (EngineState.TraceCrosswind[t] < 1e-6) EngineState.TraceCrosswind[t] = 0.0;
+    EngineState.TraceHeadwind[t] = along * 88.0 / 60.0;
+    if (std::fabs(EngineState.TraceHeadwind[t]) < 1e-6) EngineState.TraceHeadwind[t] = 0.0;
+    EngineState.WindFromLeft[t] = c > 6.0 && c < 12.0;
     CalcAeroJumpCoef();
 }
 
 void CalcAeroJumpCoef() {
-    const int t = CurrentTrace;
-    AeroJumpCoef[t] = 0.0;
-    if (!SnapSpinDriftOn[t]) return;
+    const int t = SharedState.CurrentTrace;
+    EngineState.AeroJumpCoef[t] = 0.0;
+    if (!EngineState.SnapSpinDriftOn[t]) return;
     const double sg = SlotStability(t);
     if (sg > 0.0)
-        AeroJumpCoef[t] = (0.01 * sg - 0.0024 * SpinLengthValue[t] / SpinDiameterValue[t] + 0.032) *
-                          AeroJumpCrosswind[t];
+        EngineState.AeroJumpCoef[t] =
+            (0.01 * sg - 0.0024 * EngineState.SpinLengthValue[t] / EngineState.SpinDiameterValue[t] + 0.032) *
+            EngineState.AeroJumpCrosswind[t];
 }
 
 double GyroStability(double twist, double bulletWeight, double bulletLength, double bulletDiameter,
                      double densityFactor, double velocity) {
     if (!(bulletDiameter > 0.0) || !(densityFactor > 0.0) || velocity < 0.0) return -1.0;
     double calibers, diameterIn, grains;
-    if (MetricUnits) {
+    if (SharedState.MetricUnits) {
         velocity *= FeetPerMeter;
         calibers = twist / (bulletDiameter / 10.0);
         diameterIn = bulletDiameter * InchPerMm;
@@ -92,8 +95,8 @@ double FindStableTwist(double densityFactor, double bulletWeight, double bulletD
         return GyroStability(twist, bulletWeight, bulletLength, bulletDiameter, densityFactor, velocity) >=
                StableFactor;
     };
-    const int bound = MetricUnits ? 252 : 100;
-    const int countsPerUnit = MetricUnits ? 1 : 2; // whole cm, or half inches
+    const int bound = SharedState.MetricUnits ? 252 : 100;
+    const int countsPerUnit = SharedState.MetricUnits ? 1 : 2; // whole cm, or half inches
     int start;
     if (!stable(bound / 2)) start = stable(bound / 4) ? bound / 2 : bound / 4;
     else start = stable(3 * (bound / 4)) ? bound : 3 * (bound / 4);
@@ -105,32 +108,34 @@ double FindStableTwist(double densityFactor, double bulletWeight, double bulletD
 }
 
 void CalcCoriolisFactor() {
-    const int t = CurrentTrace;
-    CoriolisDropFactor = 1.0 - MuzzleVelocityFps(t) * 2.0 * EarthRotation / StdGravity *
-                                   std::cos(LatitudeValue[t] / DegPerRad) * std::sin(ShootAzimuthValue[t] / DegPerRad);
+    const int t = SharedState.CurrentTrace;
+    EngineState.CoriolisDropFactor = 1.0 - MuzzleVelocityFps(t) * 2.0 * EarthRotation / StdGravity *
+                                               std::cos(EngineState.LatitudeValue[t] / DegPerRad) *
+                                               std::sin(EngineState.ShootAzimuthValue[t] / DegPerRad);
 }
 
 void CalcDrift() {
-    const int t = CurrentTrace;
-    const bool metric = MetricUnits;
-    const auto& tof = ResultTOF[t];
-    auto& drift = ResultDrift[t];
-    const double step = metric ? RangeStepFt * MeterPerFoot : RangeStepFt;
-    const double v0 = ResultVelocity[t][0];
-    const double windRate = metric ? TraceCrosswind[t] * 100.0 : TraceCrosswind[t] * 17.6;
-    const double side = WindFromLeft[t] ? 1.0 : -1.0;
-    const double sg = SnapSpinDriftOn[t] ? SlotStability(t) : -1.0;
-    const double spinSide = SnapTwistRight[t] ? 1.0 : -1.0;
-    const double sinLatitude = std::sin(LatitudeValue[t] / DegPerRad);
-    for (int k = 0; k <= RangeStepCount; ++k) {
+    const int t = SharedState.CurrentTrace;
+    const bool metric = SharedState.MetricUnits;
+    const auto& tof = SharedState.ResultTOF[t];
+    auto& drift = SharedState.ResultDrift[t];
+    const double step = metric ? EngineState.RangeStepFt * MeterPerFoot : EngineState.RangeStepFt;
+    const double v0 = SharedState.ResultVelocity[t][0];
+    const double windRate =
+        metric ? EngineState.TraceCrosswind[t] * 100.0 : EngineState.TraceCrosswind[t] * 17.6;
+    const double side = EngineState.WindFromLeft[t] ? 1.0 : -1.0;
+    const double sg = EngineState.SnapSpinDriftOn[t] ? SlotStability(t) : -1.0;
+    const double spinSide = EngineState.SnapTwistRight[t] ? 1.0 : -1.0;
+    const double sinLatitude = std::sin(EngineState.LatitudeValue[t] / DegPerRad);
+    for (int k = 0; k <= EngineState.RangeStepCount; ++k) {
         // Wind drift by the lag rule: the time lost to drag times the cross wind.
         double d = v0 > 0.0 ? side * (tof[k] - k * step / v0) * windRate : 0.0;
         if (sg > 0.0 && tof[k] > 0.0) {
             const double spin = 1.25 * (sg + 1.2) * std::pow(tof[k], 1.83);
             d += spinSide * (metric ? spin * CmPerInch : spin);
         }
-        if (SnapCoriolisOn[t]) {
-            const double range = k * RangeStepFt;
+        if (EngineState.SnapCoriolisOn[t]) {
+            const double range = k * EngineState.RangeStepFt;
             if (range > 1.0 && tof[k] > 0.0002) {
                 const double feet = range * range * EarthRotation * sinLatitude / (range / tof[k]);
                 d += metric ? feet * 30.48 : feet * 12.0;

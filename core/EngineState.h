@@ -83,35 +83,6 @@ struct TEngineState {
 extern TEngineState EngineState;
 
 // The program-wide names of the members, as the rest of the program uses them.
-inline auto& MultiBCTable = EngineState.MultiBCTable;
-inline auto& SpinTwistValue = EngineState.SpinTwistValue;
-inline auto& SpinLengthValue = EngineState.SpinLengthValue;
-inline auto& SpinDiameterValue = EngineState.SpinDiameterValue;
-inline auto& ShootAzimuthValue = EngineState.ShootAzimuthValue;
-inline auto& LatitudeValue = EngineState.LatitudeValue;
-inline auto& SnapSpinDriftOn = EngineState.SnapSpinDriftOn;
-inline auto& SnapTwistRight = EngineState.SnapTwistRight;
-inline auto& SnapCoriolisOn = EngineState.SnapCoriolisOn;
-inline auto& SnapRangeScale = EngineState.SnapRangeScale;
-inline auto& SnapAccurateCalc = EngineState.SnapAccurateCalc;
-inline auto& SnapRangeInMeters = EngineState.SnapRangeInMeters;
-inline auto& SnapFindMode = EngineState.SnapFindMode;
-inline auto& SnapWindClock = EngineState.SnapWindClock;
-inline auto& SnapDragTableName = EngineState.SnapDragTableName;
-inline auto& AccurateCalc = EngineState.AccurateCalc;
-inline auto& ForceFirstCalc = EngineState.ForceFirstCalc;
-inline auto& TraceChangeKind = EngineState.TraceChangeKind;
-inline auto& RangeStepFt = EngineState.RangeStepFt;
-inline auto& RangeStepCount = EngineState.RangeStepCount;
-inline auto& TraceHeadwind = EngineState.TraceHeadwind;
-inline auto& TraceCrosswind = EngineState.TraceCrosswind;
-inline auto& AeroJumpCrosswind = EngineState.AeroJumpCrosswind;
-inline auto& WindFromLeft = EngineState.WindFromLeft;
-inline auto& AeroJumpCoef = EngineState.AeroJumpCoef;
-inline auto& CoriolisDropFactor = EngineState.CoriolisDropFactor;
-inline auto& TraceMPBR = EngineState.TraceMPBR;
-inline auto& TraceCloseZero = EngineState.TraceCloseZero;
-inline auto& TraceRecoilEnergy = EngineState.TraceRecoilEnergy;
 
 // Sets every value above and the parsed inputs of TraceNumbers.h to their state before
 // the first computation.

@@ -7,16 +7,29 @@
 
 // A slot's muzzle velocity in f/s.
 inline double MuzzleVelocityFps(int slot) {
-    return MetricUnits ? TraceMuzzleVel[slot] * FeetPerMeter : TraceMuzzleVel[slot];
+    return SharedState.MetricUnits ? TraceNumberState.TraceMuzzleVel[slot] * FeetPerMeter
+                                   : TraceNumberState.TraceMuzzleVel[slot];
 }
 // A range in range units (yards or meters) in feet.
-inline double RangeUnitsToFeet(double range) { return RangeInMeters ? range * FeetPerMeter : range * 3.0; }
+inline double RangeUnitsToFeet(double range) {
+    return SharedState.RangeInMeters ? range * FeetPerMeter : range * 3.0;
+}
 // A range in feet in range units.
-inline double FeetToRangeUnits(double feet) { return RangeInMeters ? feet * MeterPerFoot : feet / 3.0; }
+inline double FeetToRangeUnits(double feet) {
+    return SharedState.RangeInMeters ? feet * MeterPerFoot : feet / 3.0;
+}
 // A height of the display unit (inches or cm) in inches.
-inline double HeightToInches(double height) { return MetricUnits ? height * InchPerCm : height; }
+inline double HeightToInches(double height) {
+    return SharedState.MetricUnits ? height * InchPerCm : height;
+}
 // Height of the display unit per foot of range and MOA.
-inline double HeightPerFtPerMOA() { return MetricUnits ? InchPerFtPerMOA * CmPerInch : InchPerFtPerMOA; }
+inline double HeightPerFtPerMOA() {
+    return SharedState.MetricUnits ? InchPerFtPerMOA * CmPerInch : InchPerFtPerMOA;
+}
 // A velocity in f/s in the display unit, and back.
-inline double FpsToVelocityUnit(double fps) { return MetricUnits ? fps * MeterPerFoot : fps; }
-inline double VelocityUnitToFps(double v) { return MetricUnits ? v * FeetPerMeter : v; }
+inline double FpsToVelocityUnit(double fps) {
+    return SharedState.MetricUnits ? fps * MeterPerFoot : fps;
+}
+inline double VelocityUnitToFps(double v) {
+    return SharedState.MetricUnits ? v * FeetPerMeter : v;
+}

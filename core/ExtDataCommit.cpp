@@ -9,8 +9,8 @@ TFieldCommit CommitNumberField(int k, const std::string& typed) {
     c.WriteBack = true;
     c.Shown = FormatTraceField(TextToFloat(typed, 0), k);
     const float v = TextToFloat(c.Shown, 0);
-    c.Min = TraceFieldMin[static_cast<std::size_t>(k)];
-    c.Max = TraceFieldMax[static_cast<std::size_t>(k)];
+    c.Min = SharedState.TraceFieldMin[static_cast<std::size_t>(k)];
+    c.Max = SharedState.TraceFieldMax[static_cast<std::size_t>(k)];
     if (v < c.Min || v > c.Max) {
         c.Refused = true;
         c.WriteBack = false;

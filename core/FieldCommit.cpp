@@ -29,8 +29,8 @@ TFieldCommit CommitSpinField(int n, const std::string& typed) {
     float v = TextToFloat(typed, 0);
     c.Shown = FormatSpinField(v, j);
     v = TextToFloat(c.Shown, 0);
-    c.Min = SpinFieldMin[static_cast<std::size_t>(j)];
-    c.Max = SpinFieldMax[static_cast<std::size_t>(j)];
+    c.Min = SharedState.SpinFieldMin[static_cast<std::size_t>(j)];
+    c.Max = SharedState.SpinFieldMax[static_cast<std::size_t>(j)];
     if (v < c.Min || v > c.Max) {
         c.Refused = true;
         c.Message = RangeErrorText(FormatSpinField(c.Max, j), FormatSpinField(c.Min, j));
@@ -45,7 +45,8 @@ TFieldCommit CommitSpinField(int n, const std::string& typed) {
 // 0..0 when the table is not registered, so that only 0 passes.
 void DragTableLimits(int t, float& minValue, float& maxValue) {
     minValue = maxValue = 0;
-    const int i = FindDragTable(TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str());
+    const int i =
+        FindDragTable(SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str());
     if (i >= 0) DragTableVelocityLimits(DragTables[static_cast<std::size_t>(i)], minValue, maxValue);
 }
 
@@ -73,19 +74,20 @@ TFieldCommit CommitTraceField(int t, int n, const std::string& typed) {
         c.WriteBack = check = true;
         break;
     case fn::BulletWgt:
-        if (v > 999.95f) s = FormatFixed(v, TraceFieldWidth[fn::BulletWgt], 0);
+        if (v > 999.95f) s = FormatFixed(v, SharedState.TraceFieldWidth[fn::BulletWgt], 0);
         c.WriteBack = check = true;
         break;
     case fn::WindClock:
         s = NormalizeClockText(typed);
-        clockMissingColon = ErrorCode == 1;
-        v = ErrorCode > 0 ? -1.0f : 0.0f;
+        clockMissingColon = SharedState.ErrorCode == 1;
+        v = SharedState.ErrorCode > 0 ? -1.0f : 0.0f;
         c.WriteBack = check = true;
         break;
     case fn::ZeroOffset:
         // An offset under a tenth is no offset; judged on the value typed, since one
         // decimal would first round 0.05 up to 0.1.
-        s = (typedValue > -0.1f && typedValue < 0.1f) ? std::string("Zeroed ") : s + " " + LblCmOrIn.str();
+        s = (typedValue > -0.1f && typedValue < 0.1f) ? std::string("Zeroed ")
+                                                      : s + " " + SharedState.LblCmOrIn.str();
         c.WriteBack = check = true;
         break;
     default: c.WriteBack = check = true; break;
@@ -95,8 +97,8 @@ TFieldCommit CommitTraceField(int t, int n, const std::string& typed) {
         if (n == fn::MuzzleVel) {
             DragTableLimits(t, c.Min, c.Max);
         } else {
-            c.Min = TraceFieldMin[static_cast<std::size_t>(n)];
-            c.Max = TraceFieldMax[static_cast<std::size_t>(n)];
+            c.Min = SharedState.TraceFieldMin[static_cast<std::size_t>(n)];
+            c.Max = SharedState.TraceFieldMax[static_cast<std::size_t>(n)];
         }
         if (v < c.Min || v > c.Max) {
             c.Refused = true;
@@ -110,13 +112,17 @@ TFieldCommit CommitTraceField(int t, int n, const std::string& typed) {
     }
     c.Shown = c.WriteBack ? s : typed;
     // The sight adjustment is shown in the selected unit and stored in MOA.
-    c.Stored = n == fn::SightAdj ? FormatAdaptive(static_cast<float>(TextToFloat(c.Shown, 0) * SightUnitInvFactor))
-                                 : c.Shown;
+    c.Stored =
+        n == fn::SightAdj
+            ? FormatAdaptive(static_cast<float>(TextToFloat(c.Shown, 0) * SharedState.SightUnitInvFactor))
+            : c.Shown;
     return c;
 }
 
 void StoreTraceField(int t, int n, const std::string& stored) {
     const auto slot = static_cast<std::size_t>(t);
-    if (n >= fn::FirstSpinField) SpinDriftInputs[slot][static_cast<std::size_t>(n - fn::FirstSpinField + 1)] = stored;
-    else TraceInputs[slot][n - 1] = stored;
+    if (n >= fn::FirstSpinField)
+        SharedState.SpinDriftInputs[slot][static_cast<std::size_t>(n - fn::FirstSpinField + 1)] = stored;
+    else
+        SharedState.TraceInputs[slot][n - 1] = stored;
 }

@@ -6,13 +6,13 @@
 #include "SharedState.h"
 
 std::string FormatTraceField(double value, int n) {
-    return FormatFixed(value, TraceFieldWidth[static_cast<std::size_t>(n)],
-                       TraceFieldDecimals[static_cast<std::size_t>(n)]);
+    return FormatFixed(value, SharedState.TraceFieldWidth[static_cast<std::size_t>(n)],
+                       SharedState.TraceFieldDecimals[static_cast<std::size_t>(n)]);
 }
 
 std::string FormatSpinField(double value, int j) {
-    return FormatFixed(value, SpinFieldWidth[static_cast<std::size_t>(j)],
-                       SpinFieldDecimals[static_cast<std::size_t>(j)]);
+    return FormatFixed(value, SharedState.SpinFieldWidth[static_cast<std::size_t>(j)],
+                       SharedState.SpinFieldDecimals[static_cast<std::size_t>(j)]);
 }
 
 namespace {
@@ -24,19 +24,19 @@ struct FieldFormat {
 };
 
 void Apply(const FieldFormat& f) {
-    TraceFieldWidth[f.index] = f.width;
-    TraceFieldDecimals[f.index] = f.decimals;
-    TraceFieldMin[f.index] = f.minValue;
-    TraceFieldMax[f.index] = f.maxValue;
-    TraceFieldDefault[f.index] = f.defaultValue;
+    SharedState.TraceFieldWidth[f.index] = f.width;
+    SharedState.TraceFieldDecimals[f.index] = f.decimals;
+    SharedState.TraceFieldMin[f.index] = f.minValue;
+    SharedState.TraceFieldMax[f.index] = f.maxValue;
+    SharedState.TraceFieldDefault[f.index] = f.defaultValue;
 }
 
 void ApplySpin(const FieldFormat& f) {
-    SpinFieldWidth[f.index] = f.width;
-    SpinFieldDecimals[f.index] = f.decimals;
-    SpinFieldMin[f.index] = f.minValue;
-    SpinFieldMax[f.index] = f.maxValue;
-    SpinFieldDefault[f.index] = f.defaultValue;
+    SharedState.SpinFieldWidth[f.index] = f.width;
+    SharedState.SpinFieldDecimals[f.index] = f.decimals;
+    SharedState.SpinFieldMin[f.index] = f.minValue;
+    SharedState.SpinFieldMax[f.index] = f.maxValue;
+    SharedState.SpinFieldDefault[f.index] = f.defaultValue;
 }
 
 // Fields whose format is the same in both unit systems. The muzzle-velocity and
@@ -103,9 +103,9 @@ void SetFieldFormatsAndLimits() {
     for (int i = 1; i <= 52; ++i) Apply({i, 4, 0, 0, 0, 0});
     for (const auto& f : CommonFormats) Apply(f);
     // Their ranges come later, from the drag table and the sight unit.
-    Apply({4, 4, 0, 0, 0, MetricUnits ? 1000.0f * MeterPerFoot : 1000.0f});
+    Apply({4, 4, 0, 0, 0, SharedState.MetricUnits ? 1000.0f * MeterPerFoot : 1000.0f});
     Apply({5, 4, 3, 0, 0, 0});
-    if (MetricUnits) {
+    if (SharedState.MetricUnits) {
         for (const auto& f : MetricFormats) Apply(f);
         for (const auto& f : MetricSpinFormats) ApplySpin(f);
     } else {
@@ -115,62 +115,68 @@ void SetFieldFormatsAndLimits() {
 }
 
 void SelectSightUnit() {
-    if (SightAdjUnit == SightUnitCustom) {
+    if (SharedState.SightAdjUnit == SightUnitCustom) {
         if (CustSightUnitLast < 0) ReadClickUnits();
         // The custom unit sets its own symbol, factors and limits.
         if (CustSightUnitLast >= 0 && SelectLastClickUnit()) {
             return;
         }
-        SightAdjUnit = SightUnitMOA;
+        SharedState.SightAdjUnit = SightUnitMOA;
     }
     const BuiltInSightUnit* unit = &MOAUnit;
     for (const auto& u : BuiltInSightUnits)
-        if (u.code == SightAdjUnit) unit = &u;
-    SightUnitSymbol = unit->symbol;
-    SightUnitFactor = unit->perMOA;
-    SightUnitInvFactor = unit->moaPer;
-    TraceFieldMin[5] = unit->minValue;
-    TraceFieldMax[5] = unit->maxValue;
-    SightUnitLimit = unit->limit;
+        if (u.code == SharedState.SightAdjUnit) unit = &u;
+    SharedState.SightUnitSymbol = unit->symbol;
+    SharedState.SightUnitFactor = unit->perMOA;
+    SharedState.SightUnitInvFactor = unit->moaPer;
+    SharedState.TraceFieldMin[5] = unit->minValue;
+    SharedState.TraceFieldMax[5] = unit->maxValue;
+    SharedState.SightUnitLimit = unit->limit;
 }
 
 void SetUnitLabels() {
-    const bool m = MetricUnits;
-    CalcPressInput = m ? 750.1f : 29.53f;
-    CalcWetBulbInput = m ? 12.8f : 55.0f;
-    LblVelocity = m ? "m/s" : "f/s";
-    LblDistance = m ? "meters" : "feet";
-    LblBulletWgt = m ? "grams" : "grains";
-    LblCmOrIn = m ? "cm" : "in";
-    LblCmOrInches = m ? "cm" : "inches";
-    LblMmOrIn = m ? "mm" : "in";
-    LblTemperature = m ? "\xB0" "C" : "\xB0" "F";
+    const bool m = SharedState.MetricUnits;
+    SharedState.CalcPressInput = m ? 750.1f : 29.53f;
+    SharedState.CalcWetBulbInput = m ? 12.8f : 55.0f;
+    SharedState.LblVelocity = m ? "m/s" : "f/s";
+    SharedState.LblDistance = m ? "meters" : "feet";
+    SharedState.LblBulletWgt = m ? "grams" : "grains";
+    SharedState.LblCmOrIn = m ? "cm" : "in";
+    SharedState.LblCmOrInches = m ? "cm" : "inches";
+    SharedState.LblMmOrIn = m ? "mm" : "in";
+    SharedState.LblTemperature = m ? "\xB0"
+                                     "C"
+                                   : "\xB0"
+                                     "F";
     // The exported files are Windows-1252 like every other 8-bit text of the program: the
     // degree sign is 0xB0 there too (the DOS code page's 0xF8 reads as an o with a stroke
     // in every Windows-1252 tool and in LibreOffice).
-    LblTemperatureOem = m ? "\xB0" "C" : "\xB0" "F";
-    LblWindSpeed = m ? "m/s" : "mph";
-    LblPeakPressure = m ? "bars" : "psi";
-    LblRange = (m || RangeInMeters) ? "meters" : "yards";
-    LblEnergy = m ? "joules" : "ft-lb";
-    LblMomentum = m ? "kg-m/s" : "lb-f/s";
-    LblGunWgt = m ? "kg" : "lb";
+    SharedState.LblTemperatureOem = m ? "\xB0"
+                                        "C"
+                                      : "\xB0"
+                                        "F";
+    SharedState.LblWindSpeed = m ? "m/s" : "mph";
+    SharedState.LblPeakPressure = m ? "bars" : "psi";
+    SharedState.LblRange = (m || SharedState.RangeInMeters) ? "meters" : "yards";
+    SharedState.LblEnergy = m ? "joules" : "ft-lb";
+    SharedState.LblMomentum = m ? "kg-m/s" : "lb-f/s";
+    SharedState.LblGunWgt = m ? "kg" : "lb";
 }
 
 void FillRangeScaleTables() {
-    RangeScaleMax = {0, 50, 100, 250, 500, 1000, 1500, 2000, 2500, 3000, 4000, 5000, 6000};
-    RangeStepTable = {};
+    SharedState.RangeScaleMax = {0, 50, 100, 250, 500, 1000, 1500, 2000, 2500, 3000, 4000, 5000, 6000};
+    SharedState.RangeStepTable = {};
     const std::array<int, 8> full = {1, 5, 10, 25, 50, 100, 250, 500};
     const std::array<int, 8> coarse = {5, 10, 25, 50, 100, 250, 500, 0};
     const int counts[13] = {0, 3, 4, 5, 6, 7, 7, 8, 8, 7, 7, 7, 7};
     for (int scale = 1; scale <= 12; ++scale)
         for (int i = 0; i < counts[scale]; ++i)
-            RangeStepTable[scale][i + 1] = scale >= 9 ? coarse[i] : full[i];
+            SharedState.RangeStepTable[scale][i + 1] = scale >= 9 ? coarse[i] : full[i];
 }
 
 void SetLocaleTexts(char localeDecimalSep) {
-    DecimalSep = localeDecimalSep;
-    StdAtmosphereTexts.Pressure = FormatFixed(29.53, 5, 2);
-    StdAtmosphereTexts.Temperature = FormatFixed(15.0, 4, 1);
-    StdAtmosphereTexts.PressureMm = FormatFixed(750.1, 5, 1);
+    SharedState.DecimalSep = localeDecimalSep;
+    SharedState.StdAtmosphereTexts.Pressure = FormatFixed(29.53, 5, 2);
+    SharedState.StdAtmosphereTexts.Temperature = FormatFixed(15.0, 4, 1);
+    SharedState.StdAtmosphereTexts.PressureMm = FormatFixed(750.1, 5, 1);
 }

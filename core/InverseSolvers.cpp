@@ -31,22 +31,22 @@ bool PrepareSolve() {
     CalcAtmosphere();
     CalcWindComponents();
     LoadDragTable();
-    return ErrorCode <= 0;
+    return SharedState.ErrorCode <= 0;
 }
 
 bool Cancelled() { return SolverCancel == 1; }
 
 // Slot 0 flies one coefficient at every velocity.
 void SetTrialCoefficient(double coefficient) {
-    MultiBCTable[0][4] = 0.0f;
-    MultiBCTable[0][9] = static_cast<float>(coefficient);
+    EngineState.MultiBCTable[0][4] = 0.0f;
+    EngineState.MultiBCTable[0][9] = static_cast<float>(coefficient);
 }
 
 double TrialTimeOfFlight(double coefficient, double velocityFps) {
     SetTrialCoefficient(coefficient);
     BuildDragSegments(RoundToInt(velocityFps + 50.0), coefficient);
     IntegrateRKGill();
-    return ResultTOF[0][TOFSteps];
+    return SharedState.ResultTOF[0][TOFSteps];
 }
 
 const char* const TOFShouldBe = "For the given velocity and distance the TOF should ";
@@ -57,11 +57,11 @@ void CalcBCFromVelocities() {
     double& result = BCSolveArgs[0];
     result = BCSolveNoDragTable;
     if (!PrepareSolve()) return;
-    const int slot = CurrentTrace;
+    const int slot = SharedState.CurrentTrace;
     const double distanceFt = RangeUnitsToFeet(BCSolveArgs[2]);
     const double v1 = VelocityUnitToFps(BCSolveArgs[1]);
     const double v2 = VelocityUnitToFps(BCSolveArgs[3]);
-    const double w = ((v1 + v2) / 2.0 - TraceHeadwind[slot]) * SoundSpeedRatio;
+    const double w = ((v1 + v2) / 2.0 - EngineState.TraceHeadwind[slot]) * SoundSpeedRatio;
     if (!(w >= DragMinVel && w <= DragMaxVel)) {
         result = BCSolveAirSpeedOutOfTable;
         return;
@@ -85,13 +85,13 @@ void CalcBCFromVelocities() {
     const TCurrentTraceSave savedSlot;
     const TRangeStepSave savedStep;
     CopyTrialInputs(slot);
-    CurrentTrace = 0;
-    RangeStepFt = distanceFt;
-    RangeStepCount = 1;
-    TraceMuzzleVel[0] = BCSolveArgs[1];
+    SharedState.CurrentTrace = 0;
+    EngineState.RangeStepFt = distanceFt;
+    EngineState.RangeStepCount = 1;
+    TraceNumberState.TraceMuzzleVel[0] = BCSolveArgs[1];
     const double target = BCSolveArgs[3];
     const double tolerance = VelocityTolerance();
-    auto& velocity = ResultVelocity[0];
+    auto& velocity = SharedState.ResultVelocity[0];
     SetTrialCoefficient(estimate);
     BuildMultiBCSegments();
     IntegrateFast();
@@ -125,31 +125,31 @@ double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight,
     message.clear();
     double bestError = 99999.0, bestCoefficient = 0.0;
     const double velocityFps = VelocityUnitToFps(velocity);
-    CurrentTrace = 0;
-    const TTraceInputRec& source = TraceInputs[sourceTrace];
-    TraceInputs[0][tf::DragTableName] = source[tf::DragTableName];
+    SharedState.CurrentTrace = 0;
+    const TTraceInputRec& source = SharedState.TraceInputs[sourceTrace];
+    SharedState.TraceInputs[0][tf::DragTableName] = source[tf::DragTableName];
     LoadedDragTableName = "...";
     LoadDragTable();
-    if (ErrorCode > 0) {
+    if (SharedState.ErrorCode > 0) {
         message = LeftText("Error loading drag table " + source[tf::DragTableName].str(), 45);
         return 0.0;
     }
     const TRangeStepSave savedStep;
     CopyTrialInputs(sourceTrace);
-    TraceAltitude[0] = TextToFloat(source[tf::Altitude], 0);
-    TraceTemperature[0] = TextToFloat(source[tf::Temperature], 0);
-    TracePressure[0] = TextToFloat(source[tf::Pressure], 0);
-    TraceHumidity[0] = TextToFloat(source[tf::Humidity], 0);
-    TraceSlope[0] = TextToFloat(source[tf::RangeSlope], 0);
-    SnapWindClock[0] = source[tf::WindClock].view();
-    TraceWindSpeed[0] = TextToFloat(source[tf::WindSpeed], 0);
-    TraceBulletWgt[0] = TextToFloat(source[tf::BulletWgt], 0);
-    TraceMuzzleVel[0] = velocity;
+    TraceNumberState.TraceAltitude[0] = TextToFloat(source[tf::Altitude], 0);
+    TraceNumberState.TraceTemperature[0] = TextToFloat(source[tf::Temperature], 0);
+    TraceNumberState.TracePressure[0] = TextToFloat(source[tf::Pressure], 0);
+    TraceNumberState.TraceHumidity[0] = TextToFloat(source[tf::Humidity], 0);
+    TraceNumberState.TraceSlope[0] = TextToFloat(source[tf::RangeSlope], 0);
+    EngineState.SnapWindClock[0] = source[tf::WindClock].view();
+    TraceNumberState.TraceWindSpeed[0] = TextToFloat(source[tf::WindSpeed], 0);
+    TraceNumberState.TraceBulletWgt[0] = TextToFloat(source[tf::BulletWgt], 0);
+    TraceNumberState.TraceMuzzleVel[0] = velocity;
     CalcAtmosphere();
     CalcWindComponents();
-    RangeStepFt = distanceFt / TOFSteps;
-    RangeStepCount = TOFSteps + 1;
-    auto& tof = ResultTOF[0];
+    EngineState.RangeStepFt = distanceFt / TOFSteps;
+    EngineState.RangeStepCount = TOFSteps + 1;
+    auto& tof = SharedState.ResultTOF[0];
     tof[TOFSteps] = 0.0;
 
     double low = 0.0009, high = 9.999, previous = -1.0;
@@ -181,7 +181,7 @@ double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight,
         message = "BC is above the maximum that can be calculated accurately with this method." + explanation;
         return 0.0;
     }
-    MultiBCTable[0][9] = static_cast<float>(bestCoefficient);
+    EngineState.MultiBCTable[0][9] = static_cast<float>(bestCoefficient);
     return bestCoefficient;
 }
 
@@ -202,18 +202,19 @@ void TOFTooLongText(std::string& text, double coefficient, double velocityFps) {
 void CalcMVFromVelocity() {
     SolvedMV = MVSolveNoDragTable;
     if (!PrepareSolve()) return;
-    const int slot = CurrentTrace;
+    const int slot = SharedState.CurrentTrace;
     const TCurrentTraceSave savedSlot;
     const TRangeStepSave savedStep;
-    RangeStepFt = MetricUnits ? MVSolveArgs[1] * FeetPerMeter : MVSolveArgs[1];
+    EngineState.RangeStepFt = SharedState.MetricUnits ? MVSolveArgs[1] * FeetPerMeter : MVSolveArgs[1];
     CopyTrialInputs(slot);
-    CurrentTrace = 0;
+    SharedState.CurrentTrace = 0;
     const double target = MVSolveArgs[0];
     const double tolerance = VelocityTolerance();
-    const double highest = FpsToVelocityUnit(TraceHeadwind[slot] + DragMaxVel / SoundSpeedRatio - 1.0);
-    const auto& velocity = ResultVelocity[0];
-    TraceMuzzleVel[0] = highest;
-    RangeStepCount = 1;
+    const double highest =
+        FpsToVelocityUnit(EngineState.TraceHeadwind[slot] + DragMaxVel / SoundSpeedRatio - 1.0);
+    const auto& velocity = SharedState.ResultVelocity[0];
+    TraceNumberState.TraceMuzzleVel[0] = highest;
+    EngineState.RangeStepCount = 1;
     BuildMultiBCSegments();
     IntegrateFast();
     if (velocity[1] < target) {
@@ -224,10 +225,10 @@ void CalcMVFromVelocity() {
     double muzzle = target;
     int passes = 0;
     do {
-        TraceMuzzleVel[0] = muzzle;
+        TraceNumberState.TraceMuzzleVel[0] = muzzle;
         IntegrateFast();
         // A failed run gets the step it would have needed from the table's lowest velocity.
-        muzzle += ErrorCode != 0 ? target - FpsToVelocityUnit(DragMinVel) : target - velocity[1];
+        muzzle += SharedState.ErrorCode != 0 ? target - FpsToVelocityUnit(DragMinVel) : target - velocity[1];
         muzzle = std::min(muzzle, highest);
         Host().ProcessMessages();
         ++passes;
@@ -240,29 +241,30 @@ void CalcMVFromVelocity() {
 void FindMuzzleVelocity() {
     FoundMuzzleVel = -1.0;
     if (!PrepareSolve()) return;
-    const int slot = CurrentTrace;
-    const double zeroFt = RangeUnitsToFeet(TraceZeroRange[slot]);
+    const int slot = SharedState.CurrentTrace;
+    const double zeroFt = RangeUnitsToFeet(TraceNumberState.TraceZeroRange[slot]);
     if (!(zeroFt > 0.0)) return; // no zero range, no velocity that zeroes there
     const double c = HeightPerFtPerMOA();
     double low = FpsToVelocityUnit(DragMinVel + 1.0);
     double high = FpsToVelocityUnit((DragMaxVel - 1.0) / SoundSpeedRatio);
-    const double sightAdj = TraceSightAdj[slot];
-    const double targetDrop = sightAdj * c * zeroFt - TraceSightHeight[slot] - TraceZeroOffset[slot];
+    const double sightAdj = TraceNumberState.TraceSightAdj[slot];
+    const double targetDrop = sightAdj * c * zeroFt - TraceNumberState.TraceSightHeight[slot] -
+                              TraceNumberState.TraceZeroOffset[slot];
 
     const TCurrentTraceSave savedSlot;
     const TRangeStepSave savedStep;
-    RangeStepFt = zeroFt;
-    RangeStepCount = 1;
+    EngineState.RangeStepFt = zeroFt;
+    EngineState.RangeStepCount = 1;
     CopyTrialInputs(slot);
-    CurrentTrace = 0;
-    const auto& drop = ResultDrop[0];
+    SharedState.CurrentTrace = 0;
+    const auto& drop = SharedState.ResultDrop[0];
     auto fly = [&](double muzzle) {
-        TraceMuzzleVel[0] = muzzle;
+        TraceNumberState.TraceMuzzleVel[0] = muzzle;
         RKSightAngle = sightAdj;
         IntegrateRKGill();
-        return ErrorCode == 0;
+        return SharedState.ErrorCode == 0;
     };
-    TraceMuzzleVel[0] = high;
+    TraceNumberState.TraceMuzzleVel[0] = high;
     BuildMultiBCSegments();
     if (!fly(high) || drop[1] > targetDrop) return; // even the fastest bullet drops too far
     const double tolerance = std::max(targetDrop / 2000.0, 0.005);
@@ -273,5 +275,5 @@ void FindMuzzleVelocity() {
         if (drop[1] > targetDrop) low = muzzle;
         else high = muzzle;
     }
-    if (ErrorCode == 0 && std::fabs(drop[1] - targetDrop) < tolerance) FoundMuzzleVel = muzzle;
+    if (SharedState.ErrorCode == 0 && std::fabs(drop[1] - targetDrop) < tolerance) FoundMuzzleVel = muzzle;
 }

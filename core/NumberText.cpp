@@ -146,7 +146,7 @@ bool FormatScaled(double x, int precision, int decimals, std::string& out) {
     if (count > decimals) out.append(text, static_cast<std::size_t>(count - decimals));
     else out += '0';
     if (decimals > 0) {
-        out += DecimalSep;
+        out += SharedState.DecimalSep;
         if (count < decimals) out.append(static_cast<std::size_t>(decimals - count), '0');
         const int first = std::max(0, count - decimals);
         out.append(text + first, static_cast<std::size_t>(count - first));
@@ -170,14 +170,14 @@ float TextToFloat(const std::string& text, float defaultValue) {
     const auto blank = s.find(' ');
     if (blank != std::string::npos) s = s.substr(0, blank); // only the first word counts
     double value;
-    if (!ConvertNumber(s, DecimalSep, value)) return defaultValue;
+    if (!ConvertNumber(s, SharedState.DecimalSep, value)) return defaultValue;
     if (std::fabs(value) > std::numeric_limits<float>::max()) return defaultValue;
     return static_cast<float>(value);
 }
 
 double TrimTextToFloat(const std::string& text, double defaultValue) {
     double value;
-    return ConvertNumber(TrimBlanksAndControls(text), DecimalSep, value) ? value : defaultValue;
+    return ConvertNumber(TrimBlanksAndControls(text), SharedState.DecimalSep, value) ? value : defaultValue;
 }
 
 double ParseFloatWithSep(const std::string& text, char wantedSep, char textSep, double defaultValue) {
@@ -203,10 +203,10 @@ int StrToIntDef(const std::string& text, int defaultValue) {
 }
 
 std::string FixDecimalSeparator(const std::string& text) {
-    if (TextDecimalSep == DecimalSep) return text;
+    if (SharedState.TextDecimalSep == SharedState.DecimalSep) return text;
     std::string s = text;
-    const auto p = s.find(TextDecimalSep);
-    if (p != std::string::npos) s[p] = DecimalSep;
+    const auto p = s.find(SharedState.TextDecimalSep);
+    if (p != std::string::npos) s[p] = SharedState.DecimalSep;
     return s;
 }
 
@@ -235,7 +235,7 @@ std::string FormatFixed(double x, int precision, int decimals) {
         int last = std::min(precision, d.count) - 1;
         while (last >= 1 && d.At(last) == '0') --last;
         if (last >= 1) {
-            out += DecimalSep;
+            out += SharedState.DecimalSep;
             out.append(d.digits + 1, static_cast<std::size_t>(last));
         }
         return out + "E" + std::to_string(d.exponent - 1);
@@ -246,7 +246,7 @@ std::string FormatFixed(double x, int precision, int decimals) {
         for (int i = 0; i < d.exponent; ++i) out += d.At(i);
     }
     if (decimals > 0) {
-        out += DecimalSep;
+        out += SharedState.DecimalSep;
         for (int i = 0; i < decimals; ++i) out += d.At(d.exponent + i);
     }
     return out;
@@ -275,7 +275,7 @@ TShownNumber ShownInRange(double x, int width, int decimals, float minValue, flo
     while (static_cast<int>(s.size()) > width && decimals > 0) s = FormatFixed(x, 15, --decimals);
     if (static_cast<int>(s.size()) > width) return shown;
     // The digits' own value: the number rounded exactly as its text is ("NAN" has none).
-    shown.HasValue = ConvertNumber(s, DecimalSep, shown.Value);
+    shown.HasValue = ConvertNumber(s, SharedState.DecimalSep, shown.Value);
     shown.Text = std::move(s);
     shown.Decimals = decimals;
     return shown;

@@ -15,8 +15,8 @@ std::string PrintHeadingText() {
 }
 
 std::string MultiBCMark(int trace) {
-    if (trace < 0 || trace >= static_cast<int>(TraceInputs.size())) return " ";
-    const TTraceInputRec& rec = TraceInputs[static_cast<std::size_t>(trace)];
+    if (trace < 0 || trace >= static_cast<int>(SharedState.TraceInputs.size())) return " ";
+    const TTraceInputRec& rec = SharedState.TraceInputs[static_cast<std::size_t>(trace)];
     for (int field : {tf::BandVel1, tf::BandVel2, tf::BandVel3, tf::BandVel4})
         if (TextToFloat(rec[field].str(), 0) > 0.5f) return "^ ";
     return " ";

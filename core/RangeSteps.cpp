@@ -5,15 +5,15 @@
 int LastRangeColumn(int rangeScale) {
     if (rangeScale < 1 || rangeScale > 12) return 0;
     for (int column = 8; column >= 1; --column)
-        if (RangeStepTable[rangeScale][column] > 0) return column;
+        if (SharedState.RangeStepTable[rangeScale][column] > 0) return column;
     return 0;
 }
 
 int RangeRowCount() {
-    if (RangeScale < 1 || RangeScale > 12) return 0;
-    if (RangeScale == 1) return RangeScaleMax[1] * 2;
-    const int first = RangeStepTable[RangeScale][1];
-    return first > 0 ? RangeScaleMax[RangeScale] / first : 0;
+    if (SharedState.RangeScale < 1 || SharedState.RangeScale > 12) return 0;
+    if (SharedState.RangeScale == 1) return SharedState.RangeScaleMax[1] * 2;
+    const int first = SharedState.RangeStepTable[SharedState.RangeScale][1];
+    return first > 0 ? SharedState.RangeScaleMax[SharedState.RangeScale] / first : 0;
 }
 
 double RangeStepUnitsOf(int rangeScale) {
@@ -21,9 +21,11 @@ double RangeStepUnitsOf(int rangeScale) {
     return rangeScale <= 8 ? 1.0 : 5.0;
 }
 
-double RangeStepUnits() { return RangeStepUnitsOf(RangeScale); }
+double RangeStepUnits() {
+    return RangeStepUnitsOf(SharedState.RangeScale);
+}
 
 void SetRangeStep() {
-    RangeStepFt = RangeUnitsToFeet(RangeStepUnits());
-    RangeStepCount = RangeRowCount() + 1;
+    EngineState.RangeStepFt = RangeUnitsToFeet(RangeStepUnits());
+    EngineState.RangeStepCount = RangeRowCount() + 1;
 }

@@ -15,7 +15,3 @@ struct TRecalcState {
 extern TRecalcState RecalcState;
 
 // The program-wide names of the members, as the rest of the program uses them.
-inline auto& RecalcTrace = RecalcState.RecalcTrace;
-inline auto& RecalcForTravisor = RecalcState.RecalcForTravisor;
-inline auto& CalcMsgSuppressed = RecalcState.CalcMsgSuppressed;
-

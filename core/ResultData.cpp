@@ -12,7 +12,7 @@ TResultData ResultData;
 namespace {
 
 int ScaleMaxOf(int scale) {
-    return scale >= 0 && scale <= 12 ? RangeScaleMax[static_cast<std::size_t>(scale)] : 0;
+    return scale >= 0 && scale <= 12 ? SharedState.RangeScaleMax[static_cast<std::size_t>(scale)] : 0;
 }
 
 } // namespace
@@ -32,10 +32,10 @@ double TResultData::Shown(int quantity, int slot, int step) const {
 }
 
 void SetResultDisplay(TResultData& data) {
-    data.Metric = MetricUnits;
-    data.MetricRange = MetricUnits || RangeInMeters;
+    data.Metric = SharedState.MetricUnits;
+    data.MetricRange = SharedState.MetricUnits || SharedState.RangeInMeters;
     data.RangeLabel = data.MetricRange ? "Meters" : "Yards";
-    data.ChosenScaleMax = ScaleMaxOf(RangeScale);
+    data.ChosenScaleMax = ScaleMaxOf(SharedState.RangeScale);
     for (int q = 0; q < ResultQuantityCount; ++q) {
         const bool* flag = AngleFlagOf(q);
         const auto i = static_cast<std::size_t>(q);
@@ -43,14 +43,14 @@ void SetResultDisplay(TResultData& data) {
         // A deflection's unit follows its angle flag as the record holds it.
         data.UnitLabels[i] = ReportUnitText(q, data.Metric, data.Angle[i]);
     }
-    data.SightUnitFactor = SightUnitFactor;
-    data.SightUnitLimit = SightUnitLimit;
-    data.LengthToInches = LengthToInchesOf(MetricUnits);
+    data.SightUnitFactor = SharedState.SightUnitFactor;
+    data.SightUnitLimit = SharedState.SightUnitLimit;
+    data.LengthToInches = LengthToInchesOf(SharedState.MetricUnits);
     for (std::size_t t = 1; t <= 3; ++t) {
-        data.TraceOpen[t] = TraceActive[t];
-        data.Legends[t] = TraceLegends[t];
-        data.FindModes[t] = TraceFindModes[t];
-        data.Inputs[t] = TraceInputs[t];
+        data.TraceOpen[t] = SharedState.TraceActive[t];
+        data.Legends[t] = SharedState.TraceLegends[t];
+        data.FindModes[t] = SharedState.TraceFindModes[t];
+        data.Inputs[t] = SharedState.TraceInputs[t];
     }
 }
 
@@ -72,12 +72,13 @@ namespace {
 
 void FillResultData() {
     TakeResultRows(ResultData);
-    ResultData.Scale = RangeScale;
-    ResultData.ScaleMax = ScaleMaxOf(RangeScale);
+    ResultData.Scale = SharedState.RangeScale;
+    ResultData.ScaleMax = ScaleMaxOf(SharedState.RangeScale);
     ResultData.RowCount = RangeRowCount();
     ResultData.StepUnits = RangeStepUnits();
     ResultData.StepFeet = RangeUnitsToFeet(ResultData.StepUnits);
-    for (std::size_t slot = 0; slot < ResultData.SightAdj.size(); ++slot) ResultData.SightAdj[slot] = TraceSightAdj[slot];
+    for (std::size_t slot = 0; slot < ResultData.SightAdj.size(); ++slot)
+        ResultData.SightAdj[slot] = TraceNumberState.TraceSightAdj[slot];
     SetResultDisplay(ResultData);
 }
 

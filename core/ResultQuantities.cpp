@@ -9,15 +9,16 @@ namespace {
 constexpr double Big = 999999; // the widest value a table cell shows
 
 const TQuantityInfo Quantities[] = {
-    {&ResultCDFC, &MOACDFC, 2, "inches", "cm", nullptr, 0, Big, fsNone, 0},
-    {&ResultDrop, &MOADrop, 2, "inches", "cm", nullptr, -Big, Big, fsNone, 0},
-    {&ResultEnergy, nullptr, 0, "ft-lb", "joules", nullptr, 0, Big, fsNone, 0},
-    {&ResultMomentum, nullptr, 1, "lb-f/s", "kg-m/s", nullptr, 0, Big, fsNone, 0},
-    {&ResultPath, &MOAPath, 2, "inches", "cm", nullptr, -Big, Big, fsAbove, 999990},
-    {&ResultTOF, nullptr, 5, "seconds", "seconds", "sec", 0, Big, fsAtOrBelow, -0.9},
-    {&ResultVelocity, nullptr, 0, "f/s", "m/s", nullptr, 0, Big, fsNone, 0},
-    {&ResultDrift, &MOAWindDrift, 2, "inches", "cm", nullptr, -Big, 999998, fsAtOrAbove, Big},
-    {&ResultZeroAdj, nullptr, 2, nullptr, nullptr, nullptr, 0, 0, fsNone, 0},
+    {&SharedState.ResultCDFC, &ViewState.MOACDFC, 2, "inches", "cm", nullptr, 0, Big, fsNone, 0},
+    {&SharedState.ResultDrop, &ViewState.MOADrop, 2, "inches", "cm", nullptr, -Big, Big, fsNone, 0},
+    {&SharedState.ResultEnergy, nullptr, 0, "ft-lb", "joules", nullptr, 0, Big, fsNone, 0},
+    {&SharedState.ResultMomentum, nullptr, 1, "lb-f/s", "kg-m/s", nullptr, 0, Big, fsNone, 0},
+    {&SharedState.ResultPath, &ViewState.MOAPath, 2, "inches", "cm", nullptr, -Big, Big, fsAbove, 999990},
+    {&SharedState.ResultTOF, nullptr, 5, "seconds", "seconds", "sec", 0, Big, fsAtOrBelow, -0.9},
+    {&SharedState.ResultVelocity, nullptr, 0, "f/s", "m/s", nullptr, 0, Big, fsNone, 0},
+    {&SharedState.ResultDrift, &ViewState.MOAWindDrift, 2, "inches", "cm", nullptr, -Big, 999998, fsAtOrAbove,
+     Big},
+    {&SharedState.ResultZeroAdj, nullptr, 2, nullptr, nullptr, nullptr, 0, 0, fsNone, 0},
 };
 static_assert(std::size(Quantities) == ResultQuantityCount);
 
@@ -47,7 +48,7 @@ bool IsDeflection(int quantity) { return AngleFlagOf(quantity) != nullptr; }
 std::string QuantityUnit(int quantity, bool metricUnits, bool asAngle) {
     const TQuantityInfo& q = QuantityInfo(quantity);
     const char* unit = metricUnits ? q.MetricUnit : q.EnglishUnit;
-    return (asAngle && q.AngleFlag) || !unit ? SightUnitSymbol.str() : unit;
+    return (asAngle && q.AngleFlag) || !unit ? SharedState.SightUnitSymbol.str() : unit;
 }
 
 std::string ReportUnitText(int quantity, bool metricUnits, bool asAngle) {

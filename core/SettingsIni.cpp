@@ -25,8 +25,12 @@ namespace {
 const std::string DragSection = "Custom Drag Functions";
 const std::string LastSymbolSection = "Last Selected Symbol";
 
-std::string DragIniPath() { return ProgramFolder + std::string(CustomDragFunctionsFileName); }
-std::string ClickIniPath() { return ProgramFolder + std::string(ClickUnitsFileName); }
+std::string DragIniPath() {
+    return SharedState.ProgramFolder + std::string(CustomDragFunctionsFileName);
+}
+std::string ClickIniPath() {
+    return SharedState.ProgramFolder + std::string(ClickUnitsFileName);
+}
 
 // An integer value; the default when the text is no integer.
 std::int32_t IniInteger(const std::string& text, std::int32_t defaultValue) {
@@ -46,8 +50,8 @@ bool SaveIni(const TProfileIni& ini, const std::string& path) {
 bool ReadCustomDragFunctions() {
     for (auto& slot : CustomDragFolders) slot = {};
     CustomDragActive = false;
-    CustomDragFolders[0] = {ProgramFolder, true};
-    CustomDragFolders[1].Folder = ProgramFolder + std::string(CustomDragSubFolder);
+    CustomDragFolders[0] = {SharedState.ProgramFolder, true};
+    CustomDragFolders[1].Folder = SharedState.ProgramFolder + std::string(CustomDragSubFolder);
 
     const std::string path = DragIniPath();
     TProfileIni ini;
@@ -64,7 +68,7 @@ bool ReadCustomDragFunctions() {
     }
     CustomDragActive = IniTextToBool(ini.ReadString(DragSection, "active", "false"));
     // The default folder is always the program's own, whatever the file says.
-    CustomDragFolders[1].Folder = ProgramFolder + std::string(CustomDragSubFolder);
+    CustomDragFolders[1].Folder = SharedState.ProgramFolder + std::string(CustomDragSubFolder);
     return true;
 }
 
@@ -117,7 +121,8 @@ bool ReadClickUnits() {
         const std::string section = key.substr(key.find('@') + 1);
         const std::string dpText = TrimText(ini.ReadString(section, "DP", "."));
         const char dp = dpText.empty() ? '.' : dpText[0];
-        const double perMOA = ParseFloatWithSep(TrimText(ini.ReadString(section, "PerMOA", "0")), DecimalSep, dp, 0);
+        const double perMOA = ParseFloatWithSep(TrimText(ini.ReadString(section, "PerMOA", "0")),
+                                                SharedState.DecimalSep, dp, 0);
         if (!(perMOA > 0.0001 && perMOA < 50)) continue;
         TCustSightUnitsRec& u = CustSightUnits[static_cast<std::size_t>(++CustSightUnitLast)];
         u.Symbol = section;
@@ -143,7 +148,7 @@ bool WriteClickUnits() {
         ini.WriteString(u.Symbol, "MenuName", u.MenuName);
         ini.WriteString(u.Symbol, "Description", u.Description);
         ini.WriteString(u.Symbol, "PerMOA", FormatFixed(u.PerMOA, 15, 8));
-        ini.WriteString(u.Symbol, "DP", std::string(1, DecimalSep));
+        ini.WriteString(u.Symbol, "DP", std::string(1, SharedState.DecimalSep));
         ini.WriteString(u.Symbol, "Order", std::to_string(u.Order));
         ini.WriteString(u.Symbol, "Show", u.Show ? "YES" : "NO");
     }
@@ -161,12 +166,12 @@ bool SelectLastClickUnit() {
     }
     if (CustSightIndex < 0) return false;
     const TCustSightUnitsRec& u = CustSightUnits[static_cast<std::size_t>(CustSightIndex)];
-    SightUnitSymbol = LeftText(u.Symbol, 10);
-    SightUnitFactor = u.PerMOA;
-    SightUnitInvFactor = u.MOAPerUnit;
-    TraceFieldMin[5] = static_cast<float>(-99.99 * u.PerMOA);
-    TraceFieldMax[5] = static_cast<float>(1800 * u.PerMOA);
-    SightUnitLimit = 1800 * u.PerMOA;
+    SharedState.SightUnitSymbol = LeftText(u.Symbol, 10);
+    SharedState.SightUnitFactor = u.PerMOA;
+    SharedState.SightUnitInvFactor = u.MOAPerUnit;
+    SharedState.TraceFieldMin[5] = static_cast<float>(-99.99 * u.PerMOA);
+    SharedState.TraceFieldMax[5] = static_cast<float>(1800 * u.PerMOA);
+    SharedState.SightUnitLimit = 1800 * u.PerMOA;
     return true;
 }
 

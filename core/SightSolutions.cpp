@@ -29,21 +29,22 @@ constexpr int LongestSearchedScale = 8;
 // sight that starts `lineHeight` inches above the bore and falls `sightAdj` MOA below
 // it, in feet. A step past the computed rows is not read: a crossing there lies on step j.
 double CrossingFeet(int slot, int j, double lineHeight, double sightAdj) {
-    const double x1 = j * RangeStepFt;
-    if (j + 1 > RangeStepCount) return x1;
-    const double y1 = -HeightToInches(ResultDrop[slot][j]);
-    const double y2 = -HeightToInches(ResultDrop[slot][j + 1]);
+    const double x1 = j * EngineState.RangeStepFt;
+    if (j + 1 > EngineState.RangeStepCount) return x1;
+    const double y1 = -HeightToInches(SharedState.ResultDrop[slot][j]);
+    const double y2 = -HeightToInches(SharedState.ResultDrop[slot][j + 1]);
     const double s1 = lineHeight - sightAdj * InchPerFtPerMOA * x1;
-    const double s2 = lineHeight - sightAdj * InchPerFtPerMOA * (j + 1) * RangeStepFt;
-    const double my = (y1 - y2) / (12.0 * RangeStepFt);
-    const double ms = (s1 - s2) / (12.0 * RangeStepFt);
+    const double s2 = lineHeight - sightAdj * InchPerFtPerMOA * (j + 1) * EngineState.RangeStepFt;
+    const double my = (y1 - y2) / (12.0 * EngineState.RangeStepFt);
+    const double ms = (s1 - s2) / (12.0 * EngineState.RangeStepFt);
     const double d = my != ms ? (y1 - s1) / (my - ms) : 0.0;
     return x1 + d / 12.0;
 }
 
 // The bore elevation that puts the path on the zero offset at zeroFt, from the drop there.
 double SightAdjFromDrop(int slot, double dropAtZero, double zeroFt) {
-    return (dropAtZero + TraceSightHeight[slot] + TraceZeroOffset[slot]) / (HeightPerFtPerMOA() * zeroFt);
+    return (dropAtZero + TraceNumberState.TraceSightHeight[slot] + TraceNumberState.TraceZeroOffset[slot]) /
+           (HeightPerFtPerMOA() * zeroFt);
 }
 
 // The zero range lies beyond the computed rows: solve it with a 100-step run to the zero
@@ -52,14 +53,14 @@ double SightAdjBeyondRows(int slot, double zeroFt) {
     const TCurrentTraceSave savedSlot;
     const TRangeStepSave savedStep;
     CopyTrialInputs(slot);
-    CurrentTrace = 0;
-    RangeStepFt = zeroFt / 100.0;
-    RangeStepCount = 100;
+    SharedState.CurrentTrace = 0;
+    EngineState.RangeStepFt = zeroFt / 100.0;
+    EngineState.RangeStepCount = 100;
     IntegrateFast();
-    if (ErrorCode != 0) return 0.0;
-    double a = SightAdjFromDrop(0, ResultDrop[0][100], zeroFt);
+    if (SharedState.ErrorCode != 0) return 0.0;
+    double a = SightAdjFromDrop(0, SharedState.ResultDrop[0][100], zeroFt);
     if (a > MaxSightAdj) {
-        ErrorCode = ecSightAdjTooLarge;
+        SharedState.ErrorCode = ecSightAdjTooLarge;
         return a;
     }
     double previous;
@@ -68,9 +69,9 @@ double SightAdjBeyondRows(int slot, double zeroFt) {
         RKSightAngle = a;
         IntegrateRKGill();
         ++runs;
-        if (ErrorCode != 0) return 0.0;
+        if (SharedState.ErrorCode != 0) return 0.0;
         previous = a;
-        a = SightAdjFromDrop(0, ResultDrop[0][100], zeroFt);
+        a = SightAdjFromDrop(0, SharedState.ResultDrop[0][100], zeroFt);
     } while (std::fabs(a - previous) > 1.0 && runs < 9);
     return a;
 }
@@ -79,7 +80,7 @@ double SightAdjBeyondRows(int slot, double zeroFt) {
 // falls below again (L); 0 when not found.
 void ScanAboveLine(const TTraceResultRow& path, int& first, int& last) {
     first = last = 0;
-    for (int k = 1; k <= RangeStepCount; ++k) {
+    for (int k = 1; k <= EngineState.RangeStepCount; ++k) {
         if (first == 0) {
             if (path[k] >= 0.0) first = k;
         } else if (path[k] == 0.0) {
@@ -93,7 +94,8 @@ void ScanAboveLine(const TTraceResultRow& path, int& first, int& last) {
 }
 
 double ScaleFeet(int scale) {
-    return RangeInMeters ? std::trunc(RangeScaleMax[scale] * FeetPerMeter) : RangeScaleMax[scale] * 3.0;
+    return SharedState.RangeInMeters ? std::trunc(SharedState.RangeScaleMax[scale] * FeetPerMeter)
+                                     : SharedState.RangeScaleMax[scale] * 3.0;
 }
 
 // Moves between neighbouring scales until one holds the point-blank range. A scale is
@@ -105,13 +107,13 @@ template <typename Integrate> void SearchScales(Integrate integrate) {
     bool finalPass = false;
     for (;;) {
         if (MPBRScaleIndex < 1 || MPBRScaleIndex > LongestSearchedScale) {
-            ErrorCode = ecMPBRScaleExhausted;
+            SharedState.ErrorCode = ecMPBRScaleExhausted;
             return;
         }
         const double lower = ScaleFeet(MPBRScaleIndex - 1);
-        RangeStepFt = ScaleFeet(MPBRScaleIndex) / 100.0;
+        EngineState.RangeStepFt = ScaleFeet(MPBRScaleIndex) / 100.0;
         integrate();
-        if (ErrorCode != 0) return;
+        if (SharedState.ErrorCode != 0) return;
         MaxPointBlankScan();
         visited |= 1u << MPBRScaleIndex;
         if (finalPass || !(lower > MPBRRange)) return;
@@ -127,68 +129,73 @@ template <typename Integrate> void SearchScales(Integrate integrate) {
 } // namespace
 
 void CalcPathFromSightAdj() {
-    const int t = CurrentTrace;
-    const double u = TraceSightAdj[t] * HeightPerFtPerMOA() * RangeStepFt;
-    for (int k = 0; k <= RangeStepCount; ++k) {
-        const double p = k * u - TraceSightHeight[t] - ResultDrop[t][k];
-        ResultPath[t][k] = std::fabs(p) < 0.0001 ? 0.0 : p;
+    const int t = SharedState.CurrentTrace;
+    const double u = TraceNumberState.TraceSightAdj[t] * HeightPerFtPerMOA() * EngineState.RangeStepFt;
+    for (int k = 0; k <= EngineState.RangeStepCount; ++k) {
+        const double p = k * u - TraceNumberState.TraceSightHeight[t] - SharedState.ResultDrop[t][k];
+        SharedState.ResultPath[t][k] = std::fabs(p) < 0.0001 ? 0.0 : p;
     }
 }
 
 void FindSightAdj() {
-    const int t = CurrentTrace;
-    const double zeroFt = RangeUnitsToFeet(TraceZeroRange[t]);
+    const int t = SharedState.CurrentTrace;
+    const double zeroFt = RangeUnitsToFeet(TraceNumberState.TraceZeroRange[t]);
     const double c = HeightPerFtPerMOA();
-    const double sightHeight = TraceSightHeight[t];
-    const double zeroOffset = TraceZeroOffset[t];
-    const auto& drop = ResultDrop[t];
+    const double sightHeight = TraceNumberState.TraceSightHeight[t];
+    const double zeroOffset = TraceNumberState.TraceZeroOffset[t];
+    const auto& drop = SharedState.ResultDrop[t];
     if (!(zeroFt > 0.0)) { // no zero range: no sight adjustment zeroes there
-        ErrorCode = ecSightAdjTooLarge;
+        SharedState.ErrorCode = ecSightAdjTooLarge;
         return;
     }
-    const bool onRows = (RangeStepCount - 1) * RangeStepFt >= zeroFt;
+    const bool onRows = (EngineState.RangeStepCount - 1) * EngineState.RangeStepFt >= zeroFt;
     int b = 0;
     double a;
     if (onRows) {
-        b = TruncToInt(zeroFt / RangeStepFt);
-        const double r = zeroFt - b * RangeStepFt;
-        const double dropAtZero = drop[b] + r * (drop[b + 1] - drop[b]) / RangeStepFt;
+        b = TruncToInt(zeroFt / EngineState.RangeStepFt);
+        const double r = zeroFt - b * EngineState.RangeStepFt;
+        const double dropAtZero = drop[b] + r * (drop[b + 1] - drop[b]) / EngineState.RangeStepFt;
         a = SightAdjFromDrop(t, dropAtZero, zeroFt);
         // Never leave the path below the zero offset at a zero range on a step through rounding.
-        if (r < 0.0001 && b > 0 && ResultVelocity[t][b] > 0.0)
-            while (b * c * RangeStepFt * a - sightHeight - drop[b] < zeroOffset) a += 0.00005;
+        if (r < 0.0001 && b > 0 && SharedState.ResultVelocity[t][b] > 0.0)
+            while (b * c * EngineState.RangeStepFt * a - sightHeight - drop[b] < zeroOffset)
+                a += 0.00005;
     } else {
         a = SightAdjBeyondRows(t, zeroFt);
     }
-    TraceSightAdj[t] = a;
+    TraceNumberState.TraceSightAdj[t] = a;
     if (a > MaxSightAdj) {
-        ErrorCode = ecSightAdjTooLarge;
+        SharedState.ErrorCode = ecSightAdjTooLarge;
         return;
     }
-    auto& path = ResultPath[t];
-    for (int k = 0; k <= RangeStepCount; ++k)
-        path[k] = ResultVelocity[t][k] > 0.0 ? k * c * RangeStepFt * a - sightHeight - drop[k] : 0.0;
+    auto& path = SharedState.ResultPath[t];
+    for (int k = 0; k <= EngineState.RangeStepCount; ++k)
+        path[k] = SharedState.ResultVelocity[t][k] > 0.0
+                      ? k * c * EngineState.RangeStepFt * a - sightHeight - drop[k]
+                      : 0.0;
     if (onRows)
-        for (int k = b; k <= std::min(b + 1, RangeStepCount); ++k)
+        for (int k = b; k <= std::min(b + 1, EngineState.RangeStepCount); ++k)
             if (std::fabs(path[k] - zeroOffset) < 0.0001) path[k] = zeroOffset;
 }
 
 void FindZeroedRange() {
-    const int t = CurrentTrace;
-    const double lineDisplay = TraceSightHeight[t] + TraceZeroOffset[t];
+    const int t = SharedState.CurrentTrace;
+    const double lineDisplay = TraceNumberState.TraceSightHeight[t] + TraceNumberState.TraceZeroOffset[t];
     const double line = HeightToInches(lineDisplay);
-    const double a = TraceSightAdj[t];
+    const double a = TraceNumberState.TraceSightAdj[t];
     double farZero = 0.0;
     CloseZeroRange = 0.0;
     {
         const TCurrentTraceSave savedSlot;
         // Slot 0 holds the trace's drop row with the zero-offset line as its line of sight.
         CopyTrialInputs(t);
-        TraceSightHeight[0] = lineDisplay;
-        if (t != 0) std::copy_n(ResultDrop[t].begin(), RangeStepCount + 1, ResultDrop[0].begin());
-        CurrentTrace = 0;
+        TraceNumberState.TraceSightHeight[0] = lineDisplay;
+        if (t != 0)
+            std::copy_n(SharedState.ResultDrop[t].begin(), EngineState.RangeStepCount + 1,
+                        SharedState.ResultDrop[0].begin());
+        SharedState.CurrentTrace = 0;
         CalcPathFromSightAdj();
-        const auto& path = ResultPath[0];
+        const auto& path = SharedState.ResultPath[0];
         const double c = HeightPerFtPerMOA();
         auto crossing = [&](int j) { return FeetToRangeUnits(CrossingFeet(0, j, line, a)); };
         if (line > 0.0 && a > 0.0) {
@@ -198,29 +205,31 @@ void FindZeroedRange() {
             if (first > 0 && last == first) {
                 // Above the line at one step only: both crossings lie within about two steps.
                 refined.emplace();
-                RangeStepFt = std::max(last * RangeStepFt / 95.0, 1.0);
-                RangeStepCount = 100;
+                EngineState.RangeStepFt = std::max(last * EngineState.RangeStepFt / 95.0, 1.0);
+                EngineState.RangeStepCount = 100;
                 RKSightAngle = a;
                 IntegrateRKGill();
                 CalcPathFromSightAdj();
                 ScanAboveLine(path, first, last);
             }
-            auto pathAt = [&](int k) { return a * c * k * RangeStepFt - lineDisplay - ResultDrop[0][k]; };
-            for (int k = std::max(first - 1, 1); first > 0 && k <= RangeStepCount; ++k)
+            auto pathAt = [&](int k) {
+                return a * c * k * EngineState.RangeStepFt - lineDisplay - SharedState.ResultDrop[0][k];
+            };
+            for (int k = std::max(first - 1, 1); first > 0 && k <= EngineState.RangeStepCount; ++k)
                 if (pathAt(k - 1) < 0.0 && pathAt(k) >= 0.0) {
                     CloseZeroRange = crossing(k - 1);
                     break;
                 }
             if (last > 0) farZero = crossing(last);
         } else if (line < 0.0) {
-            for (int k = 1; k <= RangeStepCount; ++k)
+            for (int k = 1; k <= EngineState.RangeStepCount; ++k)
                 if (path[k] <= 0.0) {
                     CloseZeroRange = crossing(k - 1);
                     break;
                 }
         }
     }
-    TraceCloseZero[t] = CloseZeroRange;
+    EngineState.TraceCloseZero[t] = CloseZeroRange;
     FarZeroRange = farZero > 0.0 ? farZero : (CloseZeroRange > 0.0 ? CloseZeroRange : 0.0);
 }
 
@@ -232,19 +241,19 @@ void FindMaxPointBlank() {
     CalcAtmosphere();
     CalcWindComponents();
     LoadDragTable();
-    if (ErrorCode > 0) return;
-    MPBRScaleIndex = RangeScale;
+    if (SharedState.ErrorCode > 0) return;
+    MPBRScaleIndex = SharedState.RangeScale;
     {
         const TRangeStepSave saved;
-        RangeStepCount = PointBlankSteps + 1;
+        EngineState.RangeStepCount = PointBlankSteps + 1;
         BuildMultiBCSegments();
         SearchScales(IntegrateFast);
-        if (ErrorCode == 0) {
+        if (SharedState.ErrorCode == 0) {
             RKSightAngle = MPBRSightAdj;
             SearchScales(IntegrateRKGill);
         }
     }
-    if (ErrorCode != 0) {
+    if (SharedState.ErrorCode != 0) {
         MPBRRange = -1.0; // a range left from an earlier pass is no result
         return;
     }
@@ -253,12 +262,12 @@ void FindMaxPointBlank() {
 }
 
 void MaxPointBlankScan() {
-    const int t = CurrentTrace;
-    const double h = HeightToInches(TraceSightHeight[t]);
-    const double d = HeightToInches(TraceVitalZone[t]) / 2.0;
+    const int t = SharedState.CurrentTrace;
+    const double h = HeightToInches(TraceNumberState.TraceSightHeight[t]);
+    const double d = HeightToInches(TraceNumberState.TraceVitalZone[t]) / 2.0;
     const double c = InchPerFtPerMOA;
-    const int lastStep = std::min(PointBlankSteps, RangeStepCount);
-    auto dropAt = [&](int k) { return HeightToInches(ResultDrop[t][k]); };
+    const int lastStep = std::min(PointBlankSteps, EngineState.RangeStepCount);
+    auto dropAt = [&](int k) { return HeightToInches(SharedState.ResultDrop[t][k]); };
     MPBRRange = -1.0;
     MPBRSightAdj = -99999.0;
 
@@ -266,7 +275,7 @@ void MaxPointBlankScan() {
     int peak = -1;
     double least = 99999.0;
     for (int j = 1; j <= lastStep; ++j) {
-        const double elevation = (dropAt(j) + h + d) / (j * c * RangeStepFt);
+        const double elevation = (dropAt(j) + h + d) / (j * c * EngineState.RangeStepFt);
         if (elevation > least) {
             MPBRSightAdj = least;
             peak = j - 1;
@@ -277,7 +286,7 @@ void MaxPointBlankScan() {
     if (peak < 0) return;
 
     const double a = MPBRSightAdj;
-    auto path = [&](int k) { return a * c * k * RangeStepFt - h - dropAt(k); };
+    auto path = [&](int k) { return a * c * k * EngineState.RangeStepFt - h - dropAt(k); };
     int j = peak;
     while (j + 1 <= lastStep && !(path(j) >= 0.0 && path(j + 1) < 0.0)) ++j;
     if (j + 1 > lastStep) return;

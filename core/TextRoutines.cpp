@@ -89,16 +89,16 @@ std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 } // namespace
 
 std::string NormalizeClockText(const std::string& text) {
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     if (text.find(':') == std::string::npos) {
-        ErrorCode = 1;
+        SharedState.ErrorCode = 1;
         return text;
     }
     const std::string s = TrimBlanks(text);
     const int hour = StrToIntDef(TrimBlanks(TextBefore(s, ":")), 0);
     const int minute = StrToIntDef(TrimBlanks(TextAfter(s, ':')), 0);
     if (hour < 1 || hour > 12 || minute < 0 || minute > 59) {
-        ErrorCode = 2;
+        SharedState.ErrorCode = 2;
         return s;
     }
     return TwoDigits(hour) + ":" + TwoDigits(minute);
@@ -137,5 +137,5 @@ bool IniTextToBool(const std::string& text) {
 
 std::string DisplayInCaption(int kind) {
     const char* word = kind == 0 ? "CDFC " : kind == 1 ? "Drop " : kind == 4 ? "Path " : kind == 7 ? "Drift " : "";
-    return std::string("Display ") + word + "in " + SightUnitSymbol.str();
+    return std::string("Display ") + word + "in " + SharedState.SightUnitSymbol.str();
 }

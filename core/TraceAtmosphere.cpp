@@ -33,7 +33,7 @@ double StdDensityAt(double a) {
 }
 
 TFieldAtmosphere FieldAtmosphere(const TTraceInputRec& inputs, bool metric) {
-    if (!VaporTableBuilt) BuildVaporPressureTable();
+    if (!SharedState.VaporTableBuilt) BuildVaporPressureTable();
     float a = Field(inputs, tf::Altitude), t = Field(inputs, tf::Temperature);
     float p = Field(inputs, tf::Pressure);
     const float h = Field(inputs, tf::Humidity);

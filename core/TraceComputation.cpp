@@ -24,7 +24,9 @@ constexpr float ChangeTolerance = 0.0001f;
 
 // The forced-change flag of a slot; the classic graph's scratch slot has none.
 int* NeedsRecalcEntry(int slot) {
-    return slot >= 0 && slot < static_cast<int>(TraceNeedsRecalc.size()) ? &TraceNeedsRecalc[slot] : nullptr;
+    return slot >= 0 && slot < static_cast<int>(SharedState.TraceNeedsRecalc.size())
+               ? &SharedState.TraceNeedsRecalc[slot]
+               : nullptr;
 }
 
 bool Differs(const TraceText& text, double stored) {
@@ -50,82 +52,103 @@ struct TNumberField {
 void ParseTraceNumbers(int slot, const TTraceInputRec& rec) {
     LoadBandCoefficients(slot, rec);
     const TNumberField numbers[] = {
-        {tf::MuzzleVel, &TraceMuzzleVel}, {tf::BulletWgt, &TraceBulletWgt}, {tf::Altitude, &TraceAltitude},
-        {tf::Temperature, &TraceTemperature}, {tf::Pressure, &TracePressure}, {tf::Humidity, &TraceHumidity},
-        {tf::WindSpeed, &TraceWindSpeed}, {tf::RangeSlope, &TraceSlope}, {tf::SightAdj, &TraceSightAdj},
-        {tf::ZeroRange, &TraceZeroRange}, {tf::ZeroOffset, &TraceZeroOffset}, {tf::VitalZone, &TraceVitalZone},
-        {tf::SightHeight, &TraceSightHeight},
+        {tf::MuzzleVel, &TraceNumberState.TraceMuzzleVel},
+        {tf::BulletWgt, &TraceNumberState.TraceBulletWgt},
+        {tf::Altitude, &TraceNumberState.TraceAltitude},
+        {tf::Temperature, &TraceNumberState.TraceTemperature},
+        {tf::Pressure, &TraceNumberState.TracePressure},
+        {tf::Humidity, &TraceNumberState.TraceHumidity},
+        {tf::WindSpeed, &TraceNumberState.TraceWindSpeed},
+        {tf::RangeSlope, &TraceNumberState.TraceSlope},
+        {tf::SightAdj, &TraceNumberState.TraceSightAdj},
+        {tf::ZeroRange, &TraceNumberState.TraceZeroRange},
+        {tf::ZeroOffset, &TraceNumberState.TraceZeroOffset},
+        {tf::VitalZone, &TraceNumberState.TraceVitalZone},
+        {tf::SightHeight, &TraceNumberState.TraceSightHeight},
     };
     for (const auto& n : numbers) (*n.numbers)[slot] = TextToFloat(rec[n.field], 0);
-    SnapWindClock[slot] = rec[tf::WindClock].view();
-    SnapDragTableName[slot] = rec[tf::DragTableName].view();
+    EngineState.SnapWindClock[slot] = rec[tf::WindClock].view();
+    EngineState.SnapDragTableName[slot] = rec[tf::DragTableName].view();
 }
 
 } // namespace
 
 void LoadBandCoefficients(int slot, const TTraceInputRec& rec) {
-    MultiBCTable[slot][0] = 0.0f;
-    for (const auto& b : BandFields) MultiBCTable[slot][b.index] = TextToFloat(rec[b.field], 0);
+    EngineState.MultiBCTable[slot][0] = 0.0f;
+    for (const auto& b : BandFields)
+        EngineState.MultiBCTable[slot][b.index] = TextToFloat(rec[b.field], 0);
 }
 
 namespace {
 
 void RecordSettings(int slot, TFindMode mode) {
-    SnapRangeScale[slot] = RangeScale;
-    SnapAccurateCalc[slot] = AccurateCalc ? 1 : 0;
-    SnapRangeInMeters[slot] = RangeInMeters;
-    SnapFindMode[slot] = mode;
+    EngineState.SnapRangeScale[slot] = SharedState.RangeScale;
+    EngineState.SnapAccurateCalc[slot] = EngineState.AccurateCalc ? 1 : 0;
+    EngineState.SnapRangeInMeters[slot] = SharedState.RangeInMeters;
+    EngineState.SnapFindMode[slot] = mode;
 }
 
 void CopySpinWorkingValues(int from, int to) {
-    for (auto* a : {&SpinTwistValue, &SpinLengthValue, &SpinDiameterValue, &ShootAzimuthValue, &LatitudeValue})
+    for (auto* a : {&EngineState.SpinTwistValue, &EngineState.SpinLengthValue, &EngineState.SpinDiameterValue,
+                    &EngineState.ShootAzimuthValue, &EngineState.LatitudeValue})
         (*a)[to] = (*a)[from];
-    for (auto* a : {&SnapSpinDriftOn, &SnapTwistRight, &SnapCoriolisOn}) (*a)[to] = (*a)[from];
+    for (auto* a : {&EngineState.SnapSpinDriftOn, &EngineState.SnapTwistRight, &EngineState.SnapCoriolisOn})
+        (*a)[to] = (*a)[from];
 }
 
 // The kind of change CheckTraceChanges finds, after the forced flag and the settings.
 int InputChangeKind(int t) {
-    const TTraceInputRec& rec = TraceInputs[t];
-    if (TraceFindModes[t] != SnapFindMode[t]) return tcInputs;
+    const TTraceInputRec& rec = SharedState.TraceInputs[t];
+    if (SharedState.TraceFindModes[t] != EngineState.SnapFindMode[t]) return tcInputs;
     for (const auto& b : BandFields)
-        if (Differs(rec[b.field], MultiBCTable[t][b.index])) return tcInputs;
-    const auto& spin = SpinDriftInputs[t];
-    if (Differs(rec[tf::MuzzleVel], TraceMuzzleVel[t]) || Differs(rec[tf::Altitude], TraceAltitude[t]) ||
-        Differs(rec[tf::Temperature], TraceTemperature[t]) || Differs(rec[tf::Pressure], TracePressure[t]) ||
-        Differs(rec[tf::Humidity], TraceHumidity[t]) || Differs(rec[tf::WindSpeed], TraceWindSpeed[t]) ||
-        !SameTextNoCase(rec[tf::WindClock].view(), SnapWindClock[t].view()) ||
-        Differs(rec[tf::RangeSlope], TraceSlope[t]) ||
-        !SameTextNoCase(rec[tf::DragTableName].view(), SnapDragTableName[t].view()))
+        if (Differs(rec[b.field], EngineState.MultiBCTable[t][b.index])) return tcInputs;
+    const auto& spin = SharedState.SpinDriftInputs[t];
+    if (Differs(rec[tf::MuzzleVel], TraceNumberState.TraceMuzzleVel[t]) ||
+        Differs(rec[tf::Altitude], TraceNumberState.TraceAltitude[t]) ||
+        Differs(rec[tf::Temperature], TraceNumberState.TraceTemperature[t]) ||
+        Differs(rec[tf::Pressure], TraceNumberState.TracePressure[t]) ||
+        Differs(rec[tf::Humidity], TraceNumberState.TraceHumidity[t]) ||
+        Differs(rec[tf::WindSpeed], TraceNumberState.TraceWindSpeed[t]) ||
+        !SameTextNoCase(rec[tf::WindClock].view(), EngineState.SnapWindClock[t].view()) ||
+        Differs(rec[tf::RangeSlope], TraceNumberState.TraceSlope[t]) ||
+        !SameTextNoCase(rec[tf::DragTableName].view(), EngineState.SnapDragTableName[t].view()))
         return tcInputs;
-    const bool pointBlank = TraceFindModes[t] == fmPointBlank;
+    const bool pointBlank = SharedState.TraceFindModes[t] == fmPointBlank;
     auto spinDiffers = [&](int i, float value) { return std::fabs(TextToFloat(spin[i], 0) - value) > ChangeTolerance; };
-    if (spinDiffers(1, SpinTwistValue[t]) || spinDiffers(2, SpinLengthValue[t]) ||
-        spinDiffers(3, SpinDiameterValue[t]) || SpinDriftOn[t] != SnapSpinDriftOn[t] ||
-        TwistRight[t] != SnapTwistRight[t] || spinDiffers(4, ShootAzimuthValue[t]) ||
-        Differs(rec[tf::SightAdj], TraceSightAdj[t]) || Differs(rec[tf::ZeroRange], TraceZeroRange[t]) ||
-        Differs(rec[tf::ZeroOffset], TraceZeroOffset[t]) ||
-        (pointBlank && Differs(rec[tf::VitalZone], TraceVitalZone[t])) ||
-        Differs(rec[tf::SightHeight], TraceSightHeight[t]) || spinDiffers(5, LatitudeValue[t]) ||
-        CoriolisOn[t] != SnapCoriolisOn[t])
+    if (spinDiffers(1, EngineState.SpinTwistValue[t]) || spinDiffers(2, EngineState.SpinLengthValue[t]) ||
+        spinDiffers(3, EngineState.SpinDiameterValue[t]) ||
+        SharedState.SpinDriftOn[t] != EngineState.SnapSpinDriftOn[t] ||
+        SharedState.TwistRight[t] != EngineState.SnapTwistRight[t] ||
+        spinDiffers(4, EngineState.ShootAzimuthValue[t]) ||
+        Differs(rec[tf::SightAdj], TraceNumberState.TraceSightAdj[t]) ||
+        Differs(rec[tf::ZeroRange], TraceNumberState.TraceZeroRange[t]) ||
+        Differs(rec[tf::ZeroOffset], TraceNumberState.TraceZeroOffset[t]) ||
+        (pointBlank && Differs(rec[tf::VitalZone], TraceNumberState.TraceVitalZone[t])) ||
+        Differs(rec[tf::SightHeight], TraceNumberState.TraceSightHeight[t]) ||
+        spinDiffers(5, EngineState.LatitudeValue[t]) ||
+        SharedState.CoriolisOn[t] != EngineState.SnapCoriolisOn[t])
         return tcInputs;
     // With spin drift on the weight enters the drift and the jump, so it is a full change.
-    if (Differs(rec[tf::BulletWgt], TraceBulletWgt[t])) return SnapSpinDriftOn[t] ? tcInputs : tcWeightOnly;
+    if (Differs(rec[tf::BulletWgt], TraceNumberState.TraceBulletWgt[t]))
+        return EngineState.SnapSpinDriftOn[t] ? tcInputs : tcWeightOnly;
     return tcNone;
 }
 
 // Writes a solved value into its field with the field's format and reads it back, so that
 // the window, the stored trace and the next change check all see the same value.
 double WriteSolvedField(int field, double value) {
-    TraceInputs[CurrentTrace][field] = FormatTraceField(value, field + 1);
-    return TextToFloat(TraceInputs[CurrentTrace][field], 0);
+    SharedState.TraceInputs[SharedState.CurrentTrace][field] = FormatTraceField(value, field + 1);
+    return TextToFloat(SharedState.TraceInputs[SharedState.CurrentTrace][field], 0);
 }
 
 // The solved sight adjustment into field 4; the engine goes on with the rounded value
 // unless the text shows too few decimals for it (and `always` is not set).
 void WriteSolvedSightAdj(bool always) {
-    const int t = CurrentTrace;
-    TraceInputs[t][tf::SightAdj] = FormatAdaptive(static_cast<float>(TraceSightAdj[t]));
-    if (always || !FormatAdaptiveCoarse) TraceSightAdj[t] = TextToFloat(TraceInputs[t][tf::SightAdj], 0);
+    const int t = SharedState.CurrentTrace;
+    SharedState.TraceInputs[t][tf::SightAdj] =
+        FormatAdaptive(static_cast<float>(TraceNumberState.TraceSightAdj[t]));
+    if (always || !FormatAdaptiveCoarse)
+        TraceNumberState.TraceSightAdj[t] = TextToFloat(SharedState.TraceInputs[t][tf::SightAdj], 0);
 }
 
 int TrajectoryFailureCode(int code) {
@@ -138,24 +161,27 @@ bool IsDragTableFailure(int code) { return code >= 1 && code <= 299; }
 
 // Kind 10 and the code of a failed trajectory when ErrorCode is set; true then.
 bool TrajectoryFailed() {
-    if (ErrorCode == 0) return false;
-    TraceChangeKind = tcFailed;
-    CalcErrorCode = TrajectoryFailureCode(ErrorCode);
+    if (SharedState.ErrorCode == 0) return false;
+    EngineState.TraceChangeKind = tcFailed;
+    SharedState.CalcErrorCode = TrajectoryFailureCode(SharedState.ErrorCode);
     return true;
 }
 
 // Kind 10 and code 11 or 5 when the sight-adjustment search failed; true then.
 bool SightAdjFailed() {
-    if (ErrorCode == 0) return false;
-    TraceChangeKind = tcFailed;
-    CalcErrorCode = ErrorCode == ecSightAdjTooLarge ? ceSightAdjTooLarge : ceSightAdjFailed;
+    if (SharedState.ErrorCode == 0) return false;
+    EngineState.TraceChangeKind = tcFailed;
+    SharedState.CalcErrorCode =
+        SharedState.ErrorCode == ecSightAdjTooLarge ? ceSightAdjTooLarge : ceSightAdjFailed;
     return true;
 }
 
-bool FullComputation() { return TraceChangeKind >= tcSettings && TraceChangeKind <= 3; }
+bool FullComputation() {
+    return EngineState.TraceChangeKind >= tcSettings && EngineState.TraceChangeKind <= 3;
+}
 
 void TrajectoryAndDrift() {
-    if (TraceChangeKind != tcSettings && TraceChangeKind != tcInputs) return;
+    if (EngineState.TraceChangeKind != tcSettings && EngineState.TraceChangeKind != tcInputs) return;
     SolveTrajectory();
     if (!TrajectoryFailed()) CalcDrift();
 }
@@ -176,22 +202,25 @@ void ComputeZeroedRangeMode() {
     if (!FullComputation()) return;
     CalcPathFromSightAdj();
     FindZeroedRange();
-    if (FarZeroRange >= 10.0) TraceZeroRange[CurrentTrace] = WriteSolvedField(tf::ZeroRange, FarZeroRange);
-    else CalcErrorCode = ceNoZeroCrossing;
+    if (FarZeroRange >= 10.0)
+        TraceNumberState.TraceZeroRange[SharedState.CurrentTrace] =
+            WriteSolvedField(tf::ZeroRange, FarZeroRange);
+    else
+        SharedState.CalcErrorCode = ceNoZeroCrossing;
     CalcZeroAdj();
     CalcCDFC();
 }
 
 void ComputeMuzzleVelMode() {
     if (!FullComputation()) return;
-    const int t = CurrentTrace;
+    const int t = SharedState.CurrentTrace;
     FindMuzzleVelocity();
     if (!(FoundMuzzleVel > 0.0)) {
-        TraceChangeKind = tcFailed;
-        CalcErrorCode = IsDragTableFailure(ErrorCode) ? ceDragTable : ceNoMuzzleVel;
+        EngineState.TraceChangeKind = tcFailed;
+        SharedState.CalcErrorCode = IsDragTableFailure(SharedState.ErrorCode) ? ceDragTable : ceNoMuzzleVel;
         return;
     }
-    TraceMuzzleVel[t] = WriteSolvedField(tf::MuzzleVel, FoundMuzzleVel);
+    TraceNumberState.TraceMuzzleVel[t] = WriteSolvedField(tf::MuzzleVel, FoundMuzzleVel);
     SolveTrajectory();
     if (TrajectoryFailed()) return;
     CalcDrift();
@@ -205,25 +234,26 @@ void ComputeMuzzleVelMode() {
 
 void ComputePointBlankMode() {
     if (!FullComputation()) return;
-    const int t = CurrentTrace;
+    const int t = SharedState.CurrentTrace;
     FindMaxPointBlank();
-    TraceMPBR[t] = 0.0;
+    EngineState.TraceMPBR[t] = 0.0;
     if (!(MPBRRange > 0.0)) {
         // Does the trajectory itself fail? No sight adjustment was found, so it is flown with
         // the bore on the line of sight: the outcome depends on this trace alone.
         SolveTrajectoryAt(0.0);
-        TraceChangeKind = tcFailed;
-        CalcErrorCode = ErrorCode != 0 ? TrajectoryFailureCode(ErrorCode) : ceNoPointBlank;
+        EngineState.TraceChangeKind = tcFailed;
+        SharedState.CalcErrorCode =
+            SharedState.ErrorCode != 0 ? TrajectoryFailureCode(SharedState.ErrorCode) : ceNoPointBlank;
         return;
     }
     SolveTrajectory();
     if (TrajectoryFailed()) return;
-    TraceMPBR[t] = MPBRRange;
-    TraceSightAdj[t] = MPBRSightAdj;
+    EngineState.TraceMPBR[t] = MPBRRange;
+    TraceNumberState.TraceSightAdj[t] = MPBRSightAdj;
     CalcPathFromSightAdj();
     WriteSolvedSightAdj(true);
-    TraceZeroRange[t] = WriteSolvedField(tf::ZeroRange, MPBRZeroRange);
-    TraceZeroOffset[t] = 0.0;
+    TraceNumberState.TraceZeroRange[t] = WriteSolvedField(tf::ZeroRange, MPBRZeroRange);
+    TraceNumberState.TraceZeroOffset[t] = 0.0;
     FindZeroedRange();
     CalcDrift();
     CalcZeroAdj();
@@ -234,12 +264,12 @@ void WriteFailureRows(int t) {
     auto fill = [t](TTraceResultArray& rows, double value) {
         std::fill_n(rows[t].begin(), FailedRowCount, value);
     };
-    fill(ResultPath, FailedPathValue);
-    fill(ResultDrift, FailedPathValue);
-    fill(ResultZeroAdj, FailedZeroAdjValue);
-    fill(ResultCDFC, FailedValue);
-    fill(ResultEnergy, FailedValue);
-    fill(ResultMomentum, FailedValue);
+    fill(SharedState.ResultPath, FailedPathValue);
+    fill(SharedState.ResultDrift, FailedPathValue);
+    fill(SharedState.ResultZeroAdj, FailedZeroAdjValue);
+    fill(SharedState.ResultCDFC, FailedValue);
+    fill(SharedState.ResultEnergy, FailedValue);
+    fill(SharedState.ResultMomentum, FailedValue);
 }
 
 // The busy period of one computation, ended on every way out.
@@ -255,81 +285,84 @@ public:
 
 void CalcCurrentTrace() {
     ComputeTrace();
-    if (!ForceFirstCalc) return;
-    ForceFirstCalc = false;
-    if (int* flag = NeedsRecalcEntry(CurrentTrace)) *flag = 1;
+    if (!EngineState.ForceFirstCalc) return;
+    EngineState.ForceFirstCalc = false;
+    if (int* flag = NeedsRecalcEntry(SharedState.CurrentTrace)) *flag = 1;
     ComputeTrace();
 }
 
 void ComputeTrace() {
     const TBusyPeriod busy;
-    if (!InputsPreloaded) {
+    if (!SharedState.InputsPreloaded) {
         CheckTraceChanges();
         LoadTraceInputs();
         SetRangeStep();
     }
-    CalcErrorCode = 0;
+    SharedState.CalcErrorCode = 0;
     // A full computation starts the integrated rows from the integrator's failure value,
     // so that a failure no trajectory of this trace reached (the velocity search runs in
     // the scratch slot) never shows the rows of the trace computed before.
-    if (TraceChangeKind >= tcSettings && TraceChangeKind < tcWeightOnly)
-        for (TTraceResultArray* rows : {&ResultVelocity, &ResultTOF, &ResultDrop})
-            std::fill_n((*rows)[CurrentTrace].begin(), FailedRowCount, FailedValue);
-    switch (SnapFindMode[CurrentTrace]) {
+    if (EngineState.TraceChangeKind >= tcSettings && EngineState.TraceChangeKind < tcWeightOnly)
+        for (TTraceResultArray* rows :
+             {&SharedState.ResultVelocity, &SharedState.ResultTOF, &SharedState.ResultDrop})
+            std::fill_n((*rows)[SharedState.CurrentTrace].begin(), FailedRowCount, FailedValue);
+    switch (EngineState.SnapFindMode[SharedState.CurrentTrace]) {
     case fmSightAdj: ComputeSightAdjMode(); break;
     case fmZeroedRange: ComputeZeroedRangeMode(); break;
     case fmMuzzleVel: ComputeMuzzleVelMode(); break;
     case fmPointBlank: ComputePointBlankMode(); break;
     default: break;
     }
-    if (TraceChangeKind >= tcSettings && TraceChangeKind <= tcWeightOnly) {
+    if (EngineState.TraceChangeKind >= tcSettings && EngineState.TraceChangeKind <= tcWeightOnly) {
         CalcEnergy();
         CalcMomentum();
-    } else if (TraceChangeKind == tcFailed) {
-        WriteFailureRows(CurrentTrace);
+    } else if (EngineState.TraceChangeKind == tcFailed) {
+        WriteFailureRows(SharedState.CurrentTrace);
     }
 }
 
 void CheckTraceChanges() {
-    const int t = CurrentTrace;
-    TraceChangeKind = tcNone;
+    const int t = SharedState.CurrentTrace;
+    EngineState.TraceChangeKind = tcNone;
     if (int* flag = NeedsRecalcEntry(t); flag && *flag > 0) {
-        TraceChangeKind = *flag;
+        EngineState.TraceChangeKind = *flag;
         *flag = 0;
         return;
     }
-    if (SnapRangeScale[t] != RangeScale || SnapAccurateCalc[t] != (AccurateCalc ? 1 : 0) ||
-        SnapRangeInMeters[t] != RangeInMeters) {
-        TraceChangeKind = tcSettings;
+    if (EngineState.SnapRangeScale[t] != SharedState.RangeScale ||
+        EngineState.SnapAccurateCalc[t] != (EngineState.AccurateCalc ? 1 : 0) ||
+        EngineState.SnapRangeInMeters[t] != SharedState.RangeInMeters) {
+        EngineState.TraceChangeKind = tcSettings;
         return;
     }
-    TraceChangeKind = InputChangeKind(t);
+    EngineState.TraceChangeKind = InputChangeKind(t);
 }
 
 void LoadTraceInputs() {
-    const int t = CurrentTrace;
-    RecordSettings(t, TraceFindModes[t]);
-    ParseTraceNumbers(t, TraceInputs[t]);
-    SpinTwistValue[t] = TextToFloat(SpinDriftInputs[t][1], 0);
-    SpinLengthValue[t] = TextToFloat(SpinDriftInputs[t][2], 0);
-    SpinDiameterValue[t] = TextToFloat(SpinDriftInputs[t][3], 0);
-    ShootAzimuthValue[t] = TextToFloat(SpinDriftInputs[t][4], 0);
-    LatitudeValue[t] = TextToFloat(SpinDriftInputs[t][5], 0);
-    SnapTwistRight[t] = TwistRight[t];
-    SnapSpinDriftOn[t] = SpinDriftOn[t];
-    SnapCoriolisOn[t] = CoriolisOn[t];
+    const int t = SharedState.CurrentTrace;
+    RecordSettings(t, SharedState.TraceFindModes[t]);
+    ParseTraceNumbers(t, SharedState.TraceInputs[t]);
+    EngineState.SpinTwistValue[t] = TextToFloat(SharedState.SpinDriftInputs[t][1], 0);
+    EngineState.SpinLengthValue[t] = TextToFloat(SharedState.SpinDriftInputs[t][2], 0);
+    EngineState.SpinDiameterValue[t] = TextToFloat(SharedState.SpinDriftInputs[t][3], 0);
+    EngineState.ShootAzimuthValue[t] = TextToFloat(SharedState.SpinDriftInputs[t][4], 0);
+    EngineState.LatitudeValue[t] = TextToFloat(SharedState.SpinDriftInputs[t][5], 0);
+    EngineState.SnapTwistRight[t] = SharedState.TwistRight[t];
+    EngineState.SnapSpinDriftOn[t] = SharedState.SpinDriftOn[t];
+    EngineState.SnapCoriolisOn[t] = SharedState.CoriolisOn[t];
 }
 
 void CalcGraphScratchTrace(int trace) {
-    TraceChangeKind = tcSettings;
-    CurrentTrace = ScratchGraphSlot;
-    RecordSettings(ScratchGraphSlot, TraceFindModes[trace]);
-    ParseTraceNumbers(ScratchGraphSlot, TraceInputs[trace]);
-    for (int field = 1; field <= 40; ++field) TraceInputs[ScratchGraphSlot][field] = TraceInputs[trace][field];
+    EngineState.TraceChangeKind = tcSettings;
+    SharedState.CurrentTrace = ScratchGraphSlot;
+    RecordSettings(ScratchGraphSlot, SharedState.TraceFindModes[trace]);
+    ParseTraceNumbers(ScratchGraphSlot, SharedState.TraceInputs[trace]);
+    for (int field = 1; field <= 40; ++field)
+        SharedState.TraceInputs[ScratchGraphSlot][field] = SharedState.TraceInputs[trace][field];
     CopySpinWorkingValues(trace, ScratchGraphSlot);
     struct TPreloaded {
-        TPreloaded() { InputsPreloaded = true; }
-        ~TPreloaded() { InputsPreloaded = false; }
+        TPreloaded() { SharedState.InputsPreloaded = true; }
+        ~TPreloaded() { SharedState.InputsPreloaded = false; }
     } preloaded;
     CalcCurrentTrace();
 }

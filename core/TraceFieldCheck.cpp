@@ -55,32 +55,34 @@ const TCheckedField ExtDataFields[] = {
 // stored in MOA and typed in the selected unit.
 std::string TypedText(int t, int n) {
     const auto s = static_cast<std::size_t>(t);
-    if (n >= fn::FirstSpinField) return SpinDriftInputs[s][static_cast<std::size_t>(n - fn::FirstSpinField + 1)].str();
-    const std::string stored = TraceInputs[s][n - 1].str();
-    if (n == fn::SightAdj) return FormatAdaptive(static_cast<float>(TextToFloat(stored, 0) * SightUnitFactor));
+    if (n >= fn::FirstSpinField)
+        return SharedState.SpinDriftInputs[s][static_cast<std::size_t>(n - fn::FirstSpinField + 1)].str();
+    const std::string stored = SharedState.TraceInputs[s][n - 1].str();
+    if (n == fn::SightAdj)
+        return FormatAdaptive(static_cast<float>(TextToFloat(stored, 0) * SharedState.SightUnitFactor));
     return stored;
 }
 
 std::string WindowDefault(int n) {
     if (n >= fn::FirstSpinField) {
         const int j = n - fn::FirstSpinField + 1;
-        return FormatSpinField(SpinFieldDefault[static_cast<std::size_t>(j)], j);
+        return FormatSpinField(SharedState.SpinFieldDefault[static_cast<std::size_t>(j)], j);
     }
     if (n == fn::WindClock) return "3:00";
     if (n == fn::ZeroOffset) return "Zeroed";
-    return FormatTraceField(TraceFieldDefault[static_cast<std::size_t>(n)], n);
+    return FormatTraceField(SharedState.TraceFieldDefault[static_cast<std::size_t>(n)], n);
 }
 
 bool DragTableRegistered(int t) {
-    return FindDragTable(TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str()) >= 0;
+    return FindDragTable(SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str()) >= 0;
 }
 
 } // namespace
 
 std::vector<TFieldFault> RepairTraceFields(int t) {
     std::vector<TFieldFault> faults;
-    TTraceInputRec& rec = TraceInputs[static_cast<std::size_t>(t)];
-    const int savedError = ErrorCode; // the wind clock's check sets it
+    TTraceInputRec& rec = SharedState.TraceInputs[static_cast<std::size_t>(t)];
+    const int savedError = SharedState.ErrorCode; // the wind clock's check sets it
     for (const auto& f : WindowFields) {
         if (f.index == fn::MuzzleVel && !DragTableRegistered(t)) continue;
         const TFieldCommit c = CommitTraceField(t, f.index, TypedText(t, f.index));
@@ -88,7 +90,7 @@ std::vector<TFieldFault> RepairTraceFields(int t) {
         faults.push_back({f.caption, c.Message});
         StoreTraceField(t, f.index, WindowDefault(f.index));
     }
-    ErrorCode = savedError;
+    SharedState.ErrorCode = savedError;
     // A band or load-data field left empty holds no value: the default trace leaves its
     // bands so, and its load data are optional.
     const auto checkNumbers = [&](const auto& fields, auto commit) {
@@ -97,7 +99,8 @@ std::vector<TFieldFault> RepairTraceFields(int t) {
             const TFieldCommit c = commit(f.index, rec[f.index - 1].str());
             if (!c.Refused) continue;
             faults.push_back({f.caption, c.Message});
-            rec[f.index - 1] = FormatTraceField(TraceFieldDefault[static_cast<std::size_t>(f.index)], f.index);
+            rec[f.index - 1] =
+                FormatTraceField(SharedState.TraceFieldDefault[static_cast<std::size_t>(f.index)], f.index);
         }
     };
     checkNumbers(BandFields, CommitNumberField);
@@ -116,9 +119,11 @@ bool CheckLoadedTrace(int t) {
     const std::vector<TFieldFault> faults = RepairTraceFields(t);
     if (faults.empty()) return true;
     const std::string crlf(CrLf);
-    Host().MessageDlg("The trace \"" + TrimBlanks(TraceInputs[static_cast<std::size_t>(t)][tf::TraceName].str()) +
-                          "\" holds values outside their fields' limits; they were set to their defaults." + crlf +
-                          crlf + FieldFaultText(faults),
-                      TMsgDlgType::mtWarning, mbOK);
+    Host().MessageDlg(
+        "The trace \"" +
+            TrimBlanks(SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::TraceName].str()) +
+            "\" holds values outside their fields' limits; they were set to their defaults." + crlf + crlf +
+            FieldFaultText(faults),
+        TMsgDlgType::mtWarning, mbOK);
     return false;
 }

@@ -29,17 +29,3 @@ struct TTraceNumberState {
 extern TTraceNumberState TraceNumberState;
 
 // The program-wide names of the members, as the rest of the program uses them.
-inline auto& TraceMuzzleVel = TraceNumberState.TraceMuzzleVel;
-inline auto& TraceBulletWgt = TraceNumberState.TraceBulletWgt;
-inline auto& TraceAltitude = TraceNumberState.TraceAltitude;
-inline auto& TraceTemperature = TraceNumberState.TraceTemperature;
-inline auto& TracePressure = TraceNumberState.TracePressure;
-inline auto& TraceHumidity = TraceNumberState.TraceHumidity;
-inline auto& TraceWindSpeed = TraceNumberState.TraceWindSpeed;
-inline auto& TraceSlope = TraceNumberState.TraceSlope;
-inline auto& TraceSightAdj = TraceNumberState.TraceSightAdj;
-inline auto& TraceZeroRange = TraceNumberState.TraceZeroRange;
-inline auto& TraceZeroOffset = TraceNumberState.TraceZeroOffset;
-inline auto& TraceVitalZone = TraceNumberState.TraceVitalZone;
-inline auto& TraceSightHeight = TraceNumberState.TraceSightHeight;
-

@@ -99,7 +99,9 @@ inline void GillUpdate(double& y, double& q, double k, const TGillStage& g) {
     q += 3.0 * e - g.ch * k;
 }
 
-double DropLimit() { return MetricUnits ? 300000.0 : 750000.0; }
+double DropLimit() {
+    return SharedState.MetricUnits ? 300000.0 : 750000.0;
+}
 
 // Whether a trajectory has left the working drag table: the velocity v or the table
 // velocity w of the air-relative speed below the table's lowest velocity. Below it the
@@ -107,35 +109,39 @@ double DropLimit() { return MetricUnits ? 300000.0 : 750000.0; }
 inline bool LeftTable(double v, double w, double minVel) { return !(v >= minVel && w >= minVel); }
 
 void WriteMuzzleRow(int slot) {
-    ResultVelocity[slot][0] = TraceMuzzleVel[slot];
-    ResultTOF[slot][0] = 0.0;
-    ResultDrop[slot][0] = 0.0;
+    SharedState.ResultVelocity[slot][0] = TraceNumberState.TraceMuzzleVel[slot];
+    SharedState.ResultTOF[slot][0] = 0.0;
+    SharedState.ResultDrop[slot][0] = 0.0;
 }
 
 // Velocity, time and drop of steps from..to are -1.0: the trajectory did not get there.
 void FailRows(int slot, int from, int to) {
     for (int k = std::max(from, 0); k <= std::min(to, LastRowIndex); ++k)
-        ResultVelocity[slot][k] = ResultTOF[slot][k] = ResultDrop[slot][k] = -1.0;
+        SharedState.ResultVelocity[slot][k] = SharedState.ResultTOF[slot][k] =
+            SharedState.ResultDrop[slot][k] = -1.0;
 }
 
 // A trajectory needs a muzzle velocity, a range step and segments it can fly with;
 // without them it fails at the first step.
-bool CanIntegrate(double v0) { return v0 > 0.0 && RangeStepFt > 0.0 && SegmentsUsable; }
+bool CanIntegrate(double v0) {
+    return v0 > 0.0 && EngineState.RangeStepFt > 0.0 && SegmentsUsable;
+}
 
 void ApplyCoriolisToDrop(int slot) {
-    if (!SnapCoriolisOn[slot]) return;
+    if (!EngineState.SnapCoriolisOn[slot]) return;
     CalcCoriolisFactor();
-    for (int k = 0; k <= RangeStepCount; ++k) ResultDrop[slot][k] *= CoriolisDropFactor;
+    for (int k = 0; k <= EngineState.RangeStepCount; ++k)
+        SharedState.ResultDrop[slot][k] *= EngineState.CoriolisDropFactor;
 }
 
 // Element 0 of the rows; false, with the rows failed from step 1, when the trajectory
 // cannot start.
 bool StartTrajectory(int slot, double v0) {
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     WriteMuzzleRow(slot);
     if (CanIntegrate(v0)) return true;
-    FailRows(slot, 1, RangeStepCount);
-    ErrorCode = ecVelocityBelowTable;
+    FailRows(slot, 1, EngineState.RangeStepCount);
+    SharedState.ErrorCode = ecVelocityBelowTable;
     ApplyCoriolisToDrop(slot);
     return false;
 }
@@ -176,19 +182,19 @@ int TopSegmentIndex(double tableVelocity) {
 // The zero angle from a drop at the zero range: the bore elevation that puts the path
 // on the zero offset there.
 double ZeroAngleFromDrop(int slot, double dropAtZero, double zeroFt) {
-    return (HeightToInches(dropAtZero) + HeightToInches(TraceSightHeight[slot]) +
-            HeightToInches(TraceZeroOffset[slot])) /
+    return (HeightToInches(dropAtZero) + HeightToInches(TraceNumberState.TraceSightHeight[slot]) +
+            HeightToInches(TraceNumberState.TraceZeroOffset[slot])) /
            (InchPerFtPerMOA * zeroFt);
 }
 
 // The atmosphere, wind, drag table and segments of the current slot; false with the drag
 // table's ErrorCode when there is no table to fly with.
 bool PrepareTrajectory() {
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     CalcAtmosphere();
     CalcWindComponents();
     LoadDragTable();
-    if (ErrorCode > 0) return false;
+    if (SharedState.ErrorCode > 0) return false;
     BuildMultiBCSegments();
     return true;
 }
@@ -203,9 +209,11 @@ void SolveTrajectoryAt(double sightAngle) {
 
 void SolveTrajectory() {
     if (!PrepareTrajectory()) return;
-    switch (SnapFindMode[CurrentTrace]) {
+    switch (EngineState.SnapFindMode[SharedState.CurrentTrace]) {
     case fmZeroedRange:
-    case fmMuzzleVel: RKSightAngle = TraceSightAdj[CurrentTrace]; break;
+    case fmMuzzleVel:
+        RKSightAngle = TraceNumberState.TraceSightAdj[SharedState.CurrentTrace];
+        break;
     case fmSightAdj: RKSightAngle = FindZeroAngle(); break;
     case fmPointBlank: RKSightAngle = MPBRSightAdj; break;
     default: RKSightAngle = 0.0;
@@ -214,9 +222,9 @@ void SolveTrajectory() {
 }
 
 void BuildMultiBCSegments() {
-    const int t = CurrentTrace;
-    const TMultiBCRow& bands = MultiBCTable[t];
-    const double velFactor = MetricUnits ? FeetPerMeter : 1.0;
+    const int t = SharedState.CurrentTrace;
+    const TMultiBCRow& bands = EngineState.MultiBCTable[t];
+    const double velFactor = SharedState.MetricUnits ? FeetPerMeter : 1.0;
     // The band of a segment velocity s: the first of 4..0 whose velocity lies below s.
     auto bandOf = [&](int s) {
         for (int j = 4; j > 0; --j)
@@ -224,7 +232,7 @@ void BuildMultiBCSegments() {
         return 0;
     };
     bool bandsPositive = true;
-    const int top = TopSegmentIndex((MuzzleVelocityFps(t) - TraceHeadwind[t]) * SoundSpeedRatio);
+    const int top = TopSegmentIndex((MuzzleVelocityFps(t) - EngineState.TraceHeadwind[t]) * SoundSpeedRatio);
     const bool built = FillSegments(top, [&](int s) {
         const float bc = bands[bandOf(s) + 5];
         if (bc > 0.0f) return AirDensityRatio / bc;
@@ -247,27 +255,27 @@ void BuildDragSegments(int topVelocity, double coefficient) {
 }
 
 void IntegrateFast() {
-    const int t = CurrentTrace;
+    const int t = SharedState.CurrentTrace;
     const double v0 = MuzzleVelocityFps(t);
     if (!StartTrajectory(t, v0)) return;
-    auto& vel = ResultVelocity[t];
-    auto& tof = ResultTOF[t];
-    auto& drop = ResultDrop[t];
-    const bool metric = MetricUnits;
+    auto& vel = SharedState.ResultVelocity[t];
+    auto& tof = SharedState.ResultTOF[t];
+    auto& drop = SharedState.ResultDrop[t];
+    const bool metric = SharedState.MetricUnits;
     const double limit = DropLimit();
-    const double cap = std::min(RangeStepFt, 15.0);
+    const double cap = std::min(EngineState.RangeStepFt, 15.0);
     const int m = std::clamp(TruncToInt(v0 / (SegmentMinBC * 2000.0 + 1.0)), 4, 40);
-    const double slope = TraceSlope[t] / DegPerRad;
+    const double slope = TraceNumberState.TraceSlope[t] / DegPerRad;
     const double gSin = StdGravity * std::sin(slope);
     const double cosSlope = std::cos(slope);
-    const double headwind = TraceHeadwind[t];
+    const double headwind = EngineState.TraceHeadwind[t];
     const double ssr = SoundSpeedRatio;
     const double minVel = DragMinVel;
 
     TDragCursor drag;
     double x = 0.0, v = v0, elapsed = 0.0, d = 0.0;
-    for (int k = 1; k <= RangeStepCount; ++k) {
-        const double target = k * RangeStepFt;
+    for (int k = 1; k <= EngineState.RangeStepCount; ++k) {
+        const double target = k * EngineState.RangeStepFt;
         const double dt = cap / (v * m);
         double x0, vStart, w;
         int subSteps = 0;
@@ -282,8 +290,8 @@ void IntegrateFast() {
             ++subSteps;
         } while (x < target && !LeftTable(v, w, minVel) && v > 0.0);
         if (LeftTable(v, w, minVel) || v <= 0.0 || d >= limit || !(x > x0)) {
-            FailRows(t, k, RangeStepCount);
-            ErrorCode = ecVelocityBelowTable;
+            FailRows(t, k, EngineState.RangeStepCount);
+            SharedState.ErrorCode = ecVelocityBelowTable;
             break;
         }
         const double f = (target - x0) / (x - x0);
@@ -300,7 +308,8 @@ void IntegrateFast() {
 }
 
 void RKGillDerivatives() {
-    const TStepAir air{TraceHeadwind[CurrentTrace], SoundSpeedRatio, 1.0 / SoundSpeedRatio};
+    const TStepAir air{EngineState.TraceHeadwind[SharedState.CurrentTrace], SoundSpeedRatio,
+                       1.0 / SoundSpeedRatio};
     const TPointMass s{RKState.y[V], RKState.y[Theta], RKState.y[X], RKState.y[Y]};
     TDragCursor drag;
     const TPointMass k = StepDerivatives(s, std::sin(s.angle), std::cos(s.angle), drag, air, RKState.rho * air.invRatio);
@@ -308,23 +317,24 @@ void RKGillDerivatives() {
 }
 
 void IntegrateRKGill() {
-    const int t = CurrentTrace;
+    const int t = SharedState.CurrentTrace;
     const double v0 = MuzzleVelocityFps(t);
     if (!StartTrajectory(t, v0)) return;
-    auto& vel = ResultVelocity[t];
-    auto& tof = ResultTOF[t];
-    auto& drop = ResultDrop[t];
-    const bool metric = MetricUnits;
+    auto& vel = SharedState.ResultVelocity[t];
+    auto& tof = SharedState.ResultTOF[t];
+    auto& drop = SharedState.ResultDrop[t];
+    const bool metric = SharedState.MetricUnits;
     const double limit = DropLimit();
-    const double altitudeFt = metric ? TraceAltitude[t] * FeetPerMeter : TraceAltitude[t];
+    const double altitudeFt =
+        metric ? TraceNumberState.TraceAltitude[t] * FeetPerMeter : TraceNumberState.TraceAltitude[t];
     const double p0 = DensityAt(altitudeFt);
-    const double slope = TraceSlope[t] / DegPerRad;
+    const double slope = TraceNumberState.TraceSlope[t] / DegPerRad;
     const double sinSlope = std::sin(slope), cosSlope = std::cos(slope);
-    const double launch = (RKSightAngle / 60.0 + TraceSlope[t]) / DegPerRad;
+    const double launch = (RKSightAngle / 60.0 + TraceNumberState.TraceSlope[t]) / DegPerRad;
     const double sinW = std::sin(launch), cosW = std::cos(launch);
-    const double h = std::min(RangeStepFt / (3.0 * v0), 0.005);
+    const double h = std::min(EngineState.RangeStepFt / (3.0 * v0), 0.005);
     const long budget = RoundToInt(60.0 / h);
-    const bool jump = SnapSpinDriftOn[t];
+    const bool jump = EngineState.SnapSpinDriftOn[t];
     const double minVel = DragMinVel;
 
     // Gill's coefficients with the time step taken in: stage r adds e = a h k - a b q to
@@ -337,7 +347,7 @@ void IntegrateRKGill() {
         {ga[0] * h, ga[0] * gb[0], gc[0] * h}, {ga[1] * h, ga[1] * gb[1], gc[1] * h},
         {ga[2] * h, ga[2] * gb[2], gc[2] * h}, {ga[3] * h, ga[3] * gb[3], gc[3] * h}};
 
-    const TStepAir air{TraceHeadwind[t], SoundSpeedRatio, 1.0 / SoundSpeedRatio};
+    const TStepAir air{EngineState.TraceHeadwind[t], SoundSpeedRatio, 1.0 / SoundSpeedRatio};
     double rho = 1.0;
     double rhoPerRatio = air.invRatio; // density factor over the sound-speed ratio
     TDragCursor drag;
@@ -370,8 +380,8 @@ void IntegrateRKGill() {
     long count = 0;
     bool exhausted = false;
     double along = 0.0;
-    for (int k = 1; k <= RangeStepCount; ++k) {
-        const double target = k * RangeStepFt;
+    for (int k = 1; k <= EngineState.RangeStepCount; ++k) {
+        const double target = k * EngineState.RangeStepFt;
         double s0;
         TPointMass y0;
         bool left = false;
@@ -406,19 +416,19 @@ void IntegrateRKGill() {
             const double t0 = (count - 1) * h;
             const double time = t0 + h * f;
             double d = 12.0 * (xf * sinW - yf * cosW);
-            if (jump) d = AeroJumpCorrection(k, RangeStepFt, d);
+            if (jump) d = AeroJumpCorrection(k, EngineState.RangeStepFt, d);
             vel[k] = metric ? vf * MeterPerFoot : vf;
             drop[k] = metric ? d * CmPerInch : d;
             const double stepTime = time - tof[k - 1];
             tof[k] = time;
-            failed = !(stepTime > 0.0) || RangeStepFt / stepTime < minVel || d > limit;
+            failed = !(stepTime > 0.0) || EngineState.RangeStepFt / stepTime < minVel || d > limit;
         }
         if (failed) {
-            FailRows(t, k, exhausted ? LastRowIndex : RangeStepCount);
-            ErrorCode = exhausted ? ecStepBudgetExhausted : ecVelocityBelowTable;
+            FailRows(t, k, exhausted ? LastRowIndex : EngineState.RangeStepCount);
+            SharedState.ErrorCode = exhausted ? ecStepBudgetExhausted : ecVelocityBelowTable;
             break;
         }
-        rho = DensityAt(altitudeFt + sinSlope * k * RangeStepFt) / p0;
+        rho = DensityAt(altitudeFt + sinSlope * k * EngineState.RangeStepFt) / p0;
         rhoPerRatio = rho * air.invRatio;
     }
     RKState.y = {y.v, y.angle, y.x, y.y};
@@ -429,36 +439,36 @@ void IntegrateRKGill() {
 }
 
 double FindZeroAngle() {
-    const int t = CurrentTrace;
+    const int t = SharedState.CurrentTrace;
     const TRangeStepSave saved;
-    const double zeroFt = RangeUnitsToFeet(TraceZeroRange[t]);
+    const double zeroFt = RangeUnitsToFeet(TraceNumberState.TraceZeroRange[t]);
     if (!(zeroFt > 0.0)) return 0.0; // no zero range to zero at
-    RangeStepCount = 10;
-    RangeStepFt = zeroFt / 10.0;
+    EngineState.RangeStepCount = 10;
+    EngineState.RangeStepFt = zeroFt / 10.0;
     IntegrateFast();
-    if (ErrorCode > 0) return 0.0;
-    double angle = ZeroAngleFromDrop(t, ResultDrop[t][10], zeroFt);
+    if (SharedState.ErrorCode > 0) return 0.0;
+    double angle = ZeroAngleFromDrop(t, SharedState.ResultDrop[t][10], zeroFt);
     RKSightAngle = angle;
     IntegrateRKGill();
-    if (ErrorCode > 0) return angle;
+    if (SharedState.ErrorCode > 0) return angle;
     double previous = angle;
-    angle = ZeroAngleFromDrop(t, ResultDrop[t][10], zeroFt);
+    angle = ZeroAngleFromDrop(t, SharedState.ResultDrop[t][10], zeroFt);
     for (int pass = 0; std::fabs(angle - previous) > 0.5 && pass < 9; ++pass) {
         RKSightAngle = angle;
         IntegrateRKGill();
-        if (ErrorCode > 0) break;
+        if (SharedState.ErrorCode > 0) break;
         previous = angle;
-        angle = ZeroAngleFromDrop(t, ResultDrop[t][10], zeroFt);
+        angle = ZeroAngleFromDrop(t, SharedState.ResultDrop[t][10], zeroFt);
     }
     return angle;
 }
 
 double AeroJumpCorrection(int step, double stepFt, double drop) {
-    const int t = CurrentTrace;
-    double j = AeroJumpCoef[t];
+    const int t = SharedState.CurrentTrace;
+    double j = EngineState.AeroJumpCoef[t];
     if (j < 1e-6) return drop;
     const double yards = step * stepFt / 3.0;
     if (yards < 20.0) j = j * (400.0 - (20.0 - yards) * (20.0 - yards)) / 400.0;
     const double offset = yards * InchPerYdPerMOA * j;
-    return SnapTwistRight[t] != WindFromLeft[t] ? drop - offset : drop + offset;
+    return EngineState.SnapTwistRight[t] != EngineState.WindFromLeft[t] ? drop - offset : drop + offset;
 }

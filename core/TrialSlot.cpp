@@ -2,11 +2,17 @@
 
 void CopyTrialInputs(int slot) {
     if (slot == 0) return;
-    for (auto* a : {&TraceMuzzleVel, &TraceSlope, &TraceAltitude, &TraceSightHeight, &TraceSightAdj,
-                    &TraceZeroOffset, &TraceHeadwind, &TraceCrosswind, &AeroJumpCrosswind, &AeroJumpCoef})
+    for (auto* a :
+         {&TraceNumberState.TraceMuzzleVel, &TraceNumberState.TraceSlope, &TraceNumberState.TraceAltitude,
+          &TraceNumberState.TraceSightHeight, &TraceNumberState.TraceSightAdj,
+          &TraceNumberState.TraceZeroOffset, &EngineState.TraceHeadwind, &EngineState.TraceCrosswind,
+          &EngineState.AeroJumpCrosswind, &EngineState.AeroJumpCoef})
         (*a)[0] = (*a)[slot];
-    for (auto* a : {&SnapSpinDriftOn, &SnapTwistRight, &SnapCoriolisOn, &WindFromLeft}) (*a)[0] = (*a)[slot];
-    for (auto* a : {&SpinTwistValue, &SpinLengthValue, &SpinDiameterValue, &ShootAzimuthValue, &LatitudeValue})
+    for (auto* a : {&EngineState.SnapSpinDriftOn, &EngineState.SnapTwistRight, &EngineState.SnapCoriolisOn,
+                    &EngineState.WindFromLeft})
         (*a)[0] = (*a)[slot];
-    MultiBCTable[0] = MultiBCTable[slot];
+    for (auto* a : {&EngineState.SpinTwistValue, &EngineState.SpinLengthValue, &EngineState.SpinDiameterValue,
+                    &EngineState.ShootAzimuthValue, &EngineState.LatitudeValue})
+        (*a)[0] = (*a)[slot];
+    EngineState.MultiBCTable[0] = EngineState.MultiBCTable[slot];
 }

@@ -7,10 +7,10 @@
 // Saves RangeStepFt and RangeStepCount; restores them when it goes out of scope.
 class TRangeStepSave {
 public:
-    TRangeStepSave() : stepFt_(RangeStepFt), stepCount_(RangeStepCount) {}
-    ~TRangeStepSave() { RangeStepFt = stepFt_, RangeStepCount = stepCount_; }
-    TRangeStepSave(const TRangeStepSave&) = delete;
-    TRangeStepSave& operator=(const TRangeStepSave&) = delete;
+  TRangeStepSave() : stepFt_(EngineState.RangeStepFt), stepCount_(EngineState.RangeStepCount) {}
+  ~TRangeStepSave() { EngineState.RangeStepFt = stepFt_, EngineState.RangeStepCount = stepCount_; }
+  TRangeStepSave(const TRangeStepSave&) = delete;
+  TRangeStepSave& operator=(const TRangeStepSave&) = delete;
 
 private:
     double stepFt_;
@@ -20,10 +20,10 @@ private:
 // Saves CurrentTrace; restores it when it goes out of scope.
 class TCurrentTraceSave {
 public:
-    TCurrentTraceSave() : slot_(CurrentTrace) {}
-    ~TCurrentTraceSave() { CurrentTrace = slot_; }
-    TCurrentTraceSave(const TCurrentTraceSave&) = delete;
-    TCurrentTraceSave& operator=(const TCurrentTraceSave&) = delete;
+  TCurrentTraceSave() : slot_(SharedState.CurrentTrace) {}
+  ~TCurrentTraceSave() { SharedState.CurrentTrace = slot_; }
+  TCurrentTraceSave(const TCurrentTraceSave&) = delete;
+  TCurrentTraceSave& operator=(const TCurrentTraceSave&) = delete;
 
 private:
     int slot_;

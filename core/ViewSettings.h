@@ -110,29 +110,3 @@ struct TViewSettings {
 extern TViewSettings ViewSettings;
 
 // The program-wide names of the members, as the rest of the program uses them.
-inline auto& ChartPlacement = ViewSettings.ChartPlacement;
-inline auto& ExaminePlacement = ViewSettings.ExaminePlacement;
-inline auto& GraphPlacement = ViewSettings.GraphPlacement;
-inline auto& AbDataPlacement = ViewSettings.AbDataPlacement;
-inline auto& TravisorPlacement = ViewSettings.TravisorPlacement;
-inline auto& TravisorWindowColor = ViewSettings.TravisorWindowColor;
-inline auto& TravisorColors = ViewSettings.TravisorColors;
-inline auto& TravisorUpdateDelay = ViewSettings.TravisorUpdateDelay;
-inline auto& TravisorPlotTrace = ViewSettings.TravisorPlotTrace;
-inline auto& TravisorUseGraphColors = ViewSettings.TravisorUseGraphColors;
-inline auto& TravisorWindScale = ViewSettings.TravisorWindScale;
-inline auto& TravisorPlotPaths = ViewSettings.TravisorPlotPaths;
-inline auto& TravisorStrikeAreas = ViewSettings.TravisorStrikeAreas;
-inline auto& TravisorZeroLock = ViewSettings.TravisorZeroLock;
-inline auto& TravisorDisplayTab = ViewSettings.TravisorDisplayTab;
-inline auto& TravisorStrikeRadius = ViewSettings.TravisorStrikeRadius;
-inline auto& TravisorTargetSize = ViewSettings.TravisorTargetSize;
-inline auto& TravisorTargetSizeSaved = ViewSettings.TravisorTargetSizeSaved;
-inline auto& TravisorWindageAdj = ViewSettings.TravisorWindageAdj;
-inline auto& TravisorTargetRange = ViewSettings.TravisorTargetRange;
-inline auto& TravisorTrace = ViewSettings.TravisorTrace;
-inline auto& TravisorSettingsMark = ViewSettings.TravisorSettingsMark;
-inline auto& GraphPlusSettings = ViewSettings.GraphPlusSettings;
-inline auto& ShowClassicViews = ViewSettings.ShowClassicViews;
-inline auto& BoresightSettings = ViewSettings.BoresightSettings;
-inline auto& DragToolSettings = ViewSettings.DragToolSettings;

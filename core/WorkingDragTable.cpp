@@ -59,7 +59,7 @@ void TakeSpan(const TDragTableSpan& span) {
 void FailDragTable() {
     DragValueCount = DragMinVel = DragMaxVel = 0;
     LoadedDragTableName.clear();
-    ErrorCode = 1;
+    SharedState.ErrorCode = 1;
 }
 
 void LoadDctTable(const DragTableMetaData& entry, const std::string& name) {
@@ -132,15 +132,16 @@ void LoadDrgFunction(const DragTableMetaData& entry, const std::string& name) {
 bool DctTableFits(int valueCount, int minVel, int step) { return DctTableFits(valueCount, minVel, step, LastDragIndex); }
 
 void LoadDragTable() {
-    ErrorCode = 0;
-    TextDecimalSep = '.';
-    const std::string name = TraceInputs[static_cast<std::size_t>(CurrentTrace)][tf::DragTableName].str();
+    SharedState.ErrorCode = 0;
+    SharedState.TextDecimalSep = '.';
+    const std::string name =
+        SharedState.TraceInputs[static_cast<std::size_t>(SharedState.CurrentTrace)][tf::DragTableName].str();
     if (!LoadedDragTableName.empty() && SameTextNoCase(name, LoadedDragTableName)) return;
 
     ApplyDragTableLimits(name);
-    if (ErrorCode > 0 || TraceFieldMax[4] < 1) {
-        Host().MessageDlg("ErrorCode: " + std::to_string(ErrorCode), TMsgDlgType::mtCustom, mbOK);
-        ErrorCode = 1;
+    if (SharedState.ErrorCode > 0 || SharedState.TraceFieldMax[4] < 1) {
+        Host().MessageDlg("ErrorCode: " + std::to_string(SharedState.ErrorCode), TMsgDlgType::mtCustom, mbOK);
+        SharedState.ErrorCode = 1;
         return;
     }
     const int i = FindDragTable(name);

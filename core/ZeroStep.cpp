@@ -27,21 +27,21 @@ double SteppedZero(float old, bool up, int columns, int step) {
 // Solves the sight adjustment of trace t for a new zero range; a failed solve puts the
 // trace back as it was.
 bool SolveForZero(std::size_t t, double zero) {
-    const double oldZero = TraceZeroRange[t];
-    const double oldSightAdj = TraceSightAdj[t];
-    const TTraceResultRow path = ResultPath[t];
-    const TTraceResultRow cdfc = ResultCDFC[t];
-    TraceZeroRange[t] = zero;
-    ErrorCode = 0;
+    const double oldZero = TraceNumberState.TraceZeroRange[t];
+    const double oldSightAdj = TraceNumberState.TraceSightAdj[t];
+    const TTraceResultRow path = SharedState.ResultPath[t];
+    const TTraceResultRow cdfc = SharedState.ResultCDFC[t];
+    TraceNumberState.TraceZeroRange[t] = zero;
+    SharedState.ErrorCode = 0;
     FindSightAdj();
-    if (ErrorCode == 0) {
+    if (SharedState.ErrorCode == 0) {
         CalcCDFC();
         return true;
     }
-    TraceZeroRange[t] = oldZero;
-    TraceSightAdj[t] = oldSightAdj;
-    ResultPath[t] = path;
-    ResultCDFC[t] = cdfc;
+    TraceNumberState.TraceZeroRange[t] = oldZero;
+    TraceNumberState.TraceSightAdj[t] = oldSightAdj;
+    SharedState.ResultPath[t] = path;
+    SharedState.ResultCDFC[t] = cdfc;
     return false;
 }
 
@@ -51,15 +51,15 @@ std::array<bool, 4> StepZeroRanges(bool up, int columns, int step) {
     std::array<bool, 4> moved{};
     const int last = RangeRowCount();
     for (std::size_t t = 1; t <= 3; ++t) {
-        if (!TraceActive[t] || last < 0 || last >= ResultStepCount ||
-            !(ResultVelocity[t][static_cast<std::size_t>(last)] > 0))
+        if (!SharedState.TraceActive[t] || last < 0 || last >= ResultStepCount ||
+            !(SharedState.ResultVelocity[t][static_cast<std::size_t>(last)] > 0))
             continue;
-        CurrentTrace = static_cast<int>(t);
-        const float old = static_cast<float>(TraceZeroRange[t]);
+        SharedState.CurrentTrace = static_cast<int>(t);
+        const float old = static_cast<float>(TraceNumberState.TraceZeroRange[t]);
         const double zero = SteppedZero(old, up, columns, step);
         if (zero == old || !SolveForZero(t, zero)) continue;
-        TraceNeedsRecalc[t] = 2; // its next computation treats the inputs as changed
-        ResultData.SightAdj[t] = TraceSightAdj[t];
+        SharedState.TraceNeedsRecalc[t] = 2; // its next computation treats the inputs as changed
+        ResultData.SightAdj[t] = TraceNumberState.TraceSightAdj[t];
         moved[t] = true;
     }
     TakeResultRows(ResultData);

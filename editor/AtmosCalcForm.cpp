@@ -51,8 +51,9 @@ void TAtmosCalcForm::Colour(QLabel* panel, Qt::GlobalColor colour) {
 }
 
 void TAtmosCalcForm::ShowResultText(double value, int resultField, const std::string& unit) {
-    resultText_ =
-        LeftText(FormatFixed(value, TraceFieldWidth[resultField], TraceFieldDecimals[resultField]), 12);
+    resultText_ = LeftText(FormatFixed(value, SharedState.TraceFieldWidth[resultField],
+                                       SharedState.TraceFieldDecimals[resultField]),
+                           12);
     resultPanel_->setText(FromAnsi(resultText_ + unit));
     Colour(resultPanel_, Qt::cyan);
 }
@@ -62,10 +63,11 @@ void TAtmosCalcForm::SetResultPanel(QLabel* panel) {
 }
 
 void TAtmosCalcForm::LoadEdit(float value) {
-    TraceNo = DialogTrace;
+    TraceNo = SharedState.DialogTrace;
     SetRestingLook(Edit1);
     EditedIndex = -1;
-    SetEditText(Edit1, FormatFixed(value, TraceFieldWidth[editField_], TraceFieldDecimals[editField_]));
+    SetEditText(Edit1, FormatFixed(value, SharedState.TraceFieldWidth[editField_],
+                                   SharedState.TraceFieldDecimals[editField_]));
     accepted_ = LeftText(EditText(Edit1), 8);
 }
 
@@ -79,8 +81,9 @@ void TAtmosCalcForm::EnterEdit(int i) {
 
 void TAtmosCalcForm::CommitEdit(int) {
     const int f = editField_;
-    const TDialogValue v = CheckDialogValue(EditText(Edit1), TraceFieldWidth[f], TraceFieldDecimals[f],
-                                            TraceFieldMin[f], TraceFieldMax[f], TraceFieldDecimals[f]);
+    const TDialogValue v = CheckDialogValue(EditText(Edit1), SharedState.TraceFieldWidth[f],
+                                            SharedState.TraceFieldDecimals[f], SharedState.TraceFieldMin[f],
+                                            SharedState.TraceFieldMax[f], SharedState.TraceFieldDecimals[f]);
     FieldCheckFailed = 0;
     if (v.Refused) {
         FieldCheckFailed = 1;

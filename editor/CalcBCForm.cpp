@@ -33,14 +33,15 @@ std::string Crlf() {
 } // namespace
 
 void ResetBCBands(int trace) {
-    TTraceInputRec& rec = TraceInputs[trace];
+    TTraceInputRec& rec = SharedState.TraceInputs[trace];
     for (int f : {tf::BandVel1, tf::BandVel2, tf::BandVel3, tf::BandVel4})
         rec[f] = "0";
     for (int f : {tf::BandBC2, tf::BandBC3, tf::BandBC4, tf::BandBC5})
         rec[f] = "0.001";
 }
 
-TCalcBCForm::TCalcBCForm(QWidget* owner) : TSolveCalcForm(owner, CalcBCInputs.DistanceUnit, tf::BC, 12) {
+TCalcBCForm::TCalcBCForm(QWidget* owner)
+    : TSolveCalcForm(owner, SharedState.CalcBCInputs.DistanceUnit, tf::BC, 12) {
     setObjectName("CalcBCForm");
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel1");
@@ -72,34 +73,34 @@ TCalcBCForm::TCalcBCForm(QWidget* owner) : TSolveCalcForm(owner, CalcBCInputs.Di
 }
 
 void TCalcBCForm::LoadFields() {
-    TraceNo = DialogTrace;
+    TraceNo = SharedState.DialogTrace;
     Label6->clear();
     Label6->setPalette(QPalette());
-    SetEditText(Edit(1), FormatFixed(CalcBCInputs.Velocity1, 4, 0));
-    SetEditText(Edit(3), FormatFixed(CalcBCInputs.Distance, 5, 1));
+    SetEditText(Edit(1), FormatFixed(SharedState.CalcBCInputs.Velocity1, 4, 0));
+    SetEditText(Edit(3), FormatFixed(SharedState.CalcBCInputs.Distance, 5, 1));
     settingUp_ = true;
-    (CalcBCInputs.Method == 1 ? RadioButtonVelVel : RadioButtonVelTOF)->setChecked(true);
+    (SharedState.CalcBCInputs.Method == 1 ? RadioButtonVelVel : RadioButtonVelTOF)->setChecked(true);
     settingUp_ = false;
     ShowMethod();
     for (int i = 1; i <= 3; ++i)
         SetAccepted(i, EditText(Edit(i)));
-    LoadDistanceUnit(MetricUnits ? 3 : 2);
+    LoadDistanceUnit(SharedState.MetricUnits ? 3 : 2);
     EditedIndex = -1;
 }
 
 void TCalcBCForm::ShowMethod() {
-    const QString unit = MetricUnits ? "m/s" : "f/s";
+    const QString unit = SharedState.MetricUnits ? "m/s" : "f/s";
     QLineEdit* e = Edit(2);
     delete e->validator();
-    if (CalcBCInputs.Method == 1) {
+    if (SharedState.CalcBCInputs.Method == 1) {
         e->setValidator(new TEditLengthLimit(e, 5));
-        SetEditText(e, FormatFixed(CalcBCInputs.Velocity2, 4, 0));
+        SetEditText(e, FormatFixed(SharedState.CalcBCInputs.Velocity2, 4, 0));
         lblVelTOF->setText("Velocity:");
         lblMuzzUnits->setText(unit);
         lblDownRangeUnits->setText(unit);
     } else {
         e->setValidator(new TEditLengthLimit(e, 7));
-        SetEditText(e, FormatFixed(CalcBCInputs.TimeOfFlight, 12, 5));
+        SetEditText(e, FormatFixed(SharedState.CalcBCInputs.TimeOfFlight, 12, 5));
         lblVelTOF->setText("T.O.F.:");
         lblMuzzUnits->setText(unit);
         lblDownRangeUnits->setText("Sec.");
@@ -109,7 +110,7 @@ void TCalcBCForm::ShowMethod() {
 
 void TCalcBCForm::MethodClick() {
     if (settingUp_) return;
-    CalcBCInputs.Method = RadioButtonVelVel->isChecked() ? 1 : 0;
+    SharedState.CalcBCInputs.Method = RadioButtonVelVel->isChecked() ? 1 : 0;
     RadioButtonVelVel->setFocusPolicy(Qt::ClickFocus);
     RadioButtonVelTOF->setFocusPolicy(Qt::ClickFocus);
     ShowMethod();
@@ -123,8 +124,8 @@ void TCalcBCForm::RadioButtonVelTOFClick() {
 }
 
 TDialogValue TCalcBCForm::CheckEdit(int i, const std::string& typed) const {
-    if (i == 1 || (i == 2 && CalcBCInputs.Method == 1))
-        return CheckDialogValue(typed, 4, 0, TraceFieldMin[4], TraceFieldMax[4], 0);
+    if (i == 1 || (i == 2 && SharedState.CalcBCInputs.Method == 1))
+        return CheckDialogValue(typed, 4, 0, SharedState.TraceFieldMin[4], SharedState.TraceFieldMax[4], 0);
     if (i == 2) return CheckDialogValue(typed, 10, 5, 0.005, 5.0, 5);
     const bool feet = RBtnFeet->isChecked();
     return CheckDialogValue(typed, 5, 1, feet ? 15 : 5, feet ? 3000 : 1000, 0);
@@ -148,13 +149,14 @@ double TCalcBCForm::ComputeBC(std::string& failure) {
     const int unit = distanceUnit_;
     const float v1 = TextToFloat(EditText(Edit(1)), 0);
     const float d = TextToFloat(EditText(Edit(3)), 0);
-    if (CalcBCInputs.Method == 1) {
-        CurrentTrace = t;
+    if (SharedState.CalcBCInputs.Method == 1) {
+        SharedState.CurrentTrace = t;
         const float v2 = TextToFloat(EditText(Edit(2)), 0);
-        CalcBCInputs.Velocity1 = v1, CalcBCInputs.Velocity2 = v2, CalcBCInputs.Distance = d;
+        SharedState.CalcBCInputs.Velocity1 = v1, SharedState.CalcBCInputs.Velocity2 = v2,
+        SharedState.CalcBCInputs.Distance = d;
         // The solver reads the distance in the range unit in force.
         double range = d;
-        if (RangeInMeters)
+        if (SharedState.RangeInMeters)
             range = unit == 1 ? d * MeterPerFoot : unit == 2 ? d * MeterPerYard : d;
         else
             range = unit == 1 ? d / 3.0 : unit == 3 ? d * YardsPerMeter : d;
@@ -164,7 +166,7 @@ double TCalcBCForm::ComputeBC(std::string& failure) {
             BCSolveArgs = {0, v1, range, v2};
             CalcBCFromVelocities();
             result = BCSolveArgs[0];
-            TraceNeedsRecalc[t] = 1;
+            SharedState.TraceNeedsRecalc[t] = 1;
         }
         static const char* const reasons[] = {
             "Invalid or missing drag table",
@@ -180,11 +182,12 @@ double TCalcBCForm::ComputeBC(std::string& failure) {
     }
     const float time = TextToFloat(EditText(Edit(2)), 0);
     const double feet = unit == 2 ? d * 3.0 : unit == 3 ? d * FeetPerMeter : d;
-    CalcBCInputs.Velocity1 = v1, CalcBCInputs.Distance = d, CalcBCInputs.TimeOfFlight = time;
-    CurrentTrace = t;
+    SharedState.CalcBCInputs.Velocity1 = v1, SharedState.CalcBCInputs.Distance = d,
+    SharedState.CalcBCInputs.TimeOfFlight = time;
+    SharedState.CurrentTrace = t;
     LoadTraceInputs();
     double result = CalcBCFromTOF(t, failure, time, feet, v1);
-    TraceNeedsRecalc[t] = 1;
+    SharedState.TraceNeedsRecalc[t] = 1;
     if (!failure.empty()) result = -1;
     return result;
 }

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 
 TCalcMVForm::TCalcMVForm(QWidget* owner)
-    : TSolveCalcForm(owner, CalcMVInputs.DistanceUnit, tf::MuzzleVel, 8) {
+    : TSolveCalcForm(owner, SharedState.CalcMVInputs.DistanceUnit, tf::MuzzleVel, 8) {
     setObjectName("CalcMVForm");
     Label1->setGeometry(20, 30, 230, 22);
     AddEdit(1, "Edit1", 5, 255, 28);
@@ -27,20 +27,22 @@ TCalcMVForm::TCalcMVForm(QWidget* owner)
 }
 
 void TCalcMVForm::LoadFields() {
-    TraceNo = DialogTrace;
+    TraceNo = SharedState.DialogTrace;
     Label6->clear();
     Label6->setPalette(QPalette());
-    SetEditText(Edit(1), FormatFixed(CalcMVInputs.MeasuredVelocity, 4, 0));
-    SetEditText(Edit(2), FormatFixed(CalcMVInputs.Distance, 5, 1));
+    SetEditText(Edit(1), FormatFixed(SharedState.CalcMVInputs.MeasuredVelocity, 4, 0));
+    SetEditText(Edit(2), FormatFixed(SharedState.CalcMVInputs.Distance, 5, 1));
     for (int i = 1; i <= 2; ++i)
         SetAccepted(i, EditText(Edit(i)));
-    LoadDistanceUnit(MetricUnits ? 3 : 1);
-    Label1->setText(QString("Instrument Velocity in ") + (MetricUnits ? "Meters/Sec.:" : "Feet/Sec.:"));
+    LoadDistanceUnit(SharedState.MetricUnits ? 3 : 1);
+    Label1->setText(QString("Instrument Velocity in ") +
+                    (SharedState.MetricUnits ? "Meters/Sec.:" : "Feet/Sec.:"));
     EditedIndex = -1;
 }
 
 TDialogValue TCalcMVForm::CheckEdit(int i, const std::string& typed) const {
-    if (i == 1) return CheckDialogValue(typed, 4, 0, TraceFieldMin[4], TraceFieldMax[4], 0);
+    if (i == 1)
+        return CheckDialogValue(typed, 4, 0, SharedState.TraceFieldMin[4], SharedState.TraceFieldMax[4], 0);
     const bool feet = RBtnFeet->isChecked();
     return CheckDialogValue(typed, 5, 1, feet ? 3 : 1, feet ? 3000 : 1000, 0);
 }
@@ -52,21 +54,21 @@ std::string TCalcMVForm::ResultCaption(double x) const {
 double TCalcMVForm::Compute() {
     Host().BeginBusy("Working. . .");
     const int t = TraceNo;
-    CurrentTrace = t;
+    SharedState.CurrentTrace = t;
     const float v = TextToFloat(EditText(Edit(1)), 0);
     const float d = TextToFloat(EditText(Edit(2)), 0);
-    CalcMVInputs.MeasuredVelocity = v, CalcMVInputs.Distance = d;
+    SharedState.CalcMVInputs.MeasuredVelocity = v, SharedState.CalcMVInputs.Distance = d;
     const int unit = distanceUnit_;
     // The solver reads the distance in feet, or in meters in metric units.
     double distance = d;
-    if (MetricUnits)
+    if (SharedState.MetricUnits)
         distance = unit == 1 ? d * MeterPerFoot : unit == 2 ? d * MeterPerYard : d;
     else
         distance = unit == 3 ? d * FeetPerMeter : unit == 2 ? d * 3.0 : d;
     LoadTraceInputs();
     MVSolveArgs = {v, distance};
     CalcMVFromVelocity();
-    TraceNeedsRecalc[t] = 1;
+    SharedState.TraceNeedsRecalc[t] = 1;
     Host().EndBusy(SolveBusyMinMs);
     const double result = SolvedMV;
     static const char* const reasons[] = {"Invalid or missing drag table",

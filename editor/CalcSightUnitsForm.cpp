@@ -113,7 +113,7 @@ void TfrmCalcSightUnits::FormActivate() {
     ComboBoxPerMOA->setCurrentText(QStringLiteral("MOA (Minute Of Angle)"));
     EditNumberOfUnits->setText(FromAnsi(FormatFixed(unitValue_, 15, 6)));
     double distance;
-    if (MetricUnits) {
+    if (SharedState.MetricUnits) {
         ComboBoxDistance->setCurrentText(QStringLiteral("CM"));
         ComboBoxRange->setCurrentText(QStringLiteral("Meters"));
         distance = (1 / unitValue_) * 1.145229167 * 2.54; // cm one unit moves the aim at 100 m

@@ -321,7 +321,7 @@ void TfrmCustClick::bbnSaveEditNewClick() {
         u.MenuName = TrimBlanks(ToAnsi(EditMenuName->text()));
         u.Description = TrimBlanks(ToAnsi(EditDescription->text()));
         u.PerMOA = v;
-        u.DP = DecimalSep;
+        u.DP = SharedState.DecimalSep;
     };
     int entry = editIndex_;
     if (!newMode_) {

@@ -148,20 +148,20 @@ void TfrmDragFunctnCvrt::FormActivate() {
         lblTitle->setText("Set Equal TOF range and then click OK");
     }
     SetEditText(EditCurrBC, FormatFixed(bcValue_, 15, 3));
-    if (MetricUnits) {
+    if (SharedState.MetricUnits) {
         lowVelocity_ = 155, highVelocity_ = 1215, lowVelocityText_ = "155 m/s",
         highVelocityText_ = "1215 m/s";
     } else {
         lowVelocity_ = 500, highVelocity_ = 4000, lowVelocityText_ = "500 f/s",
         highVelocityText_ = "4000 f/s";
     }
-    if (RangeInMeters) {
+    if (SharedState.RangeInMeters) {
         lowRange_ = 46, highRange_ = 1370, lowRangeText_ = "46 meters", highRangeText_ = "1370 meters";
     } else {
         lowRange_ = 50, highRange_ = 1500, lowRangeText_ = "50 yards", highRangeText_ = "1500 yards";
     }
-    lblUnitVel->setText(MetricUnits ? "m/s" : "f/s");
-    lblUnitRange->setText(RangeInMeters ? "meters" : "yards");
+    lblUnitVel->setText(SharedState.MetricUnits ? "m/s" : "f/s");
+    lblUnitRange->setText(SharedState.RangeInMeters ? "meters" : "yards");
     velocityValue_ = std::clamp<double>(velocityValue_, lowVelocity_, highVelocity_);
     rangeValue_ = std::clamp<double>(rangeValue_, lowRange_, highRange_);
     SetEditText(EditVelValue, FormatFixed(velocityValue_, 15, 0));

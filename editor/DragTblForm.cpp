@@ -41,8 +41,8 @@ std::string TableDetails(const DragTableMetaData& e) {
     if (e.Status != 0)
         return e.ErrorText + Crlf() + Crlf() + "File: " + FileWithExtension(e) + Crlf() +
                "Folder:  " + FolderOf(e);
-    const double factor = MetricUnits ? 0.3048 : 1.0;
-    const std::string velocityUnit = MetricUnits ? " m/s" : " f/s";
+    const double factor = SharedState.MetricUnits ? 0.3048 : 1.0;
+    const std::string velocityUnit = SharedState.MetricUnits ? " m/s" : " f/s";
     std::string text =
         "Table Name:  " + e.TableName + Crlf() + "    File Name:  " + FileWithExtension(e) + Crlf() +
         "           Folder:  " + FolderOf(e) + Crlf() + "  Description:  " + e.Description + Crlf() +
@@ -50,7 +50,7 @@ std::string TableDetails(const DragTableMetaData& e) {
         "         Min Vel:  " + FormatFixed(e.MinVelocity * factor, 15, 0) + velocityUnit;
     if (!e.StdProjectile) {
         std::string w, d, l;
-        if (MetricUnits) {
+        if (SharedState.MetricUnits) {
             w = FormatFixed(e.WeightKg * 1000, 15, 1) + " grams";
             d = FormatFixed(e.DiameterM * 1000, 15, 2) + " mm";
             l = FormatFixed(e.LengthM * 1000, 15, 2) + " mm";
@@ -117,7 +117,7 @@ TDragTblForm::TDragTblForm(QWidget* owner) : QDialog(owner) {
 }
 
 void TDragTblForm::FillTableGrid() {
-    TraceNumber = DialogTrace;
+    TraceNumber = SharedState.DialogTrace;
     RowTable.fill({0, 0});
     const int count = std::min(DragTableCount(), static_cast<int>(RowTable.size()) - 1);
     Label1->setToolTip(FromAnsi("NOTE:  Published B.C. values are" + Crlf() +
@@ -167,7 +167,7 @@ void TDragTblForm::ChooseSelectedTable() {
     const DragTableMetaData& e = DragTables[static_cast<std::size_t>(infoIndex_)];
     if (e.Status < 1) {
         const std::string name = TrimText(e.TableName);
-        if (!name.empty()) TraceInputs[TraceNumber][tf::DragTableName] = LeftText(name, 20);
+        if (!name.empty()) SharedState.TraceInputs[TraceNumber][tf::DragTableName] = LeftText(name, 20);
         accept();
         return;
     }

@@ -192,13 +192,13 @@ void TfrmEstBullLen::SetUp() {
     lblBulletWeight->setText(FromAnsi(inputs_.Weight));
     lblBulletBC->setText(FromAnsi(inputs_.BC));
     lblFunctionBC->setText(FromAnsi(inputs_.DragTable + " BC:"));
-    lblUnitsDia->setText(FromAnsi(LblMmOrIn.str()));
-    lblUnitsWgt->setText(FromAnsi(LblBulletWgt.str()));
+    lblUnitsDia->setText(FromAnsi(SharedState.LblMmOrIn.str()));
+    lblUnitsWgt->setText(FromAnsi(SharedState.LblBulletWgt.str()));
 
     LoadInitDatabase();
-    if (ErrorCode != 0) {
-        Host().MessageDlg("Error code " + std::to_string(ErrorCode) + "loading database file", TMsgDlgType::mtError,
-                          mbOK);
+    if (SharedState.ErrorCode != 0) {
+        Host().MessageDlg("Error code " + std::to_string(SharedState.ErrorCode) + "loading database file",
+                          TMsgDlgType::mtError, mbOK);
         // Closed once the dialog's own loop runs, as closing it while it is being shown would not.
         QTimer::singleShot(0, this, [this] { reject(); });
         return;
@@ -251,7 +251,8 @@ double TfrmEstBullLen::G1BC(const std::string& bcText, const std::string& tableN
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
     if (name == "G1") return bc;
     std::string result;
-    ConvertBCForDragTable(tableName, "G1", MetricUnits ? "701" : "2300", result, inputs_.MultiBand, Trace(), "0", bcText);
+    ConvertBCForDragTable(tableName, "G1", SharedState.MetricUnits ? "701" : "2300", result,
+                          inputs_.MultiBand, Trace(), "0", bcText);
     // A longer result is a message: the entered coefficient then stands.
     if (result.size() > ConvertedBCMaxLength) return bc;
     const double converted = TrimTextToFloat(result, 0);
@@ -261,7 +262,7 @@ double TfrmEstBullLen::G1BC(const std::string& bcText, const std::string& tableN
 
 double TfrmEstBullLen::EstimateLength() {
     double diameter = TrimTextToFloat(inputs_.Diameter, 0), weight = TrimTextToFloat(inputs_.Weight, 0);
-    if (MetricUnits) {
+    if (SharedState.MetricUnits) {
         diameter *= InchPerMm;
         weight *= GrainPerGram;
     }
@@ -270,7 +271,7 @@ double TfrmEstBullLen::EstimateLength() {
 }
 
 std::string TfrmEstBullLen::LengthText(double inches) const {
-    return MetricUnits ? FormatFixed(inches * 25.4, 15, 2) : FormatFixed(inches, 15, 3);
+    return SharedState.MetricUnits ? FormatFixed(inches * 25.4, 15, 2) : FormatFixed(inches, 15, 3);
 }
 
 void TfrmEstBullLen::btnEstimateClick() {
@@ -279,7 +280,7 @@ void TfrmEstBullLen::btnEstimateClick() {
         ShowError();
         return;
     }
-    lblBulletLen->setText(FromAnsi(LengthText(length) + " " + LblMmOrIn.str()));
+    lblBulletLen->setText(FromAnsi(LengthText(length) + " " + SharedState.LblMmOrIn.str()));
     QPalette p = lblBulletLen->palette();
     p.setColor(QPalette::Window, EstimateColor(true));
     lblBulletLen->setPalette(p);

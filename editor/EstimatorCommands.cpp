@@ -47,21 +47,21 @@ void TTraceForm::sbtnTwistUnitsClick() {
     // Both commits happen; a refused one stops here with its message.
     if (!FocusAndCommit(*this, fn::BulletLength) || !FocusAndCommit(*this, fn::BarrelTwist)) return;
     const int t = TraceNo;
-    const TTraceInputRec& rec = TraceInputs[t];
+    const TTraceInputRec& rec = SharedState.TraceInputs[t];
     TfrmTwistRate dialog(this);
-    dialog.SetInputs({SpinDriftInputs[t][1].str(), SpinDriftInputs[t][3].str(), SpinDriftInputs[t][2].str(),
-                      rec[tf::BulletWgt].str(), rec[tf::MuzzleVel].str(), rec[tf::Altitude].str(),
-                      rec[tf::Temperature].str(), rec[tf::Pressure].str(), rec[tf::Humidity].str(),
-                      ToAnsi(twistUnitButton_->text())});
+    dialog.SetInputs({SharedState.SpinDriftInputs[t][1].str(), SharedState.SpinDriftInputs[t][3].str(),
+                      SharedState.SpinDriftInputs[t][2].str(), rec[tf::BulletWgt].str(),
+                      rec[tf::MuzzleVel].str(), rec[tf::Altitude].str(), rec[tf::Temperature].str(),
+                      rec[tf::Pressure].str(), rec[tf::Humidity].str(), ToAnsi(twistUnitButton_->text())});
     RunEstimator(*this, dialog, fn::BarrelTwist);
 }
 
 void TTraceForm::sbtnBulletLenUnitsClick() {
     if (!FocusAndCommit(*this, fn::BulletLength)) return;
     const int t = TraceNo;
-    const TTraceInputRec& rec = TraceInputs[t];
+    const TTraceInputRec& rec = SharedState.TraceInputs[t];
     TfrmEstBullLen dialog(this);
-    dialog.SetInputs({SpinDriftInputs[t][3].str(), rec[tf::BulletWgt].str(), rec[tf::BC].str(),
+    dialog.SetInputs({SharedState.SpinDriftInputs[t][3].str(), rec[tf::BulletWgt].str(), rec[tf::BC].str(),
                       ToAnsi(SpeedButton3->text()), HasMultiBC()});
     RunEstimator(*this, dialog, fn::BulletLength);
 }

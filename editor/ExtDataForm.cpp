@@ -50,23 +50,23 @@ const TExtDataRow Rows[21] = {
     {"Caliber:", nullptr, nullptr},
     {"Load Name:", nullptr, nullptr},
     {"Gun Name:", nullptr, nullptr},
-    {"Barrel Len:", &LblCmOrIn, "Label19"},
+    {"Barrel Len:", &SharedState.LblCmOrIn, "Label19"},
     {"Bullet Mfg:", nullptr, nullptr},
     {"Catalog No:", nullptr, nullptr},
     {"Bullet Style:", nullptr, nullptr},
     {"Powder:", nullptr, nullptr},
-    {"Powder Wgt:", &LblBulletWgt, "Label20"},
+    {"Powder Wgt:", &SharedState.LblBulletWgt, "Label20"},
     {"Lot Number:", nullptr, nullptr},
     {"Primer:", nullptr, nullptr},
     {"Brass:", nullptr, nullptr},
-    {"Load OAL:", &LblCmOrIn, "Label21"},
-    {"Velocity SD:", &LblVelocity, "Label22"},
-    {"Peak Press:", &LblPeakPressure, "Label23"},
-    {"Group Size:", &LblCmOrIn, "Label24"},
-    {"Group RSD:", &LblCmOrIn, "Label25"},
+    {"Load OAL:", &SharedState.LblCmOrIn, "Label21"},
+    {"Velocity SD:", &SharedState.LblVelocity, "Label22"},
+    {"Peak Press:", &SharedState.LblPeakPressure, "Label23"},
+    {"Group Size:", &SharedState.LblCmOrIn, "Label24"},
+    {"Group RSD:", &SharedState.LblCmOrIn, "Label25"},
     {"Source:", nullptr, nullptr},
-    {"Gun Weight:", &LblGunWgt, "Label29"},
-    {"Trim Len:", &LblCmOrIn, "Label30"},
+    {"Gun Weight:", &SharedState.LblGunWgt, "Label29"},
+    {"Trim Len:", &SharedState.LblCmOrIn, "Label30"},
 };
 
 std::string Crlf() { return std::string(CrLf); }
@@ -76,11 +76,12 @@ std::string Crlf() { return std::string(CrLf); }
 TExtDataForm::TExtDataForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("ExtDataForm"));
     SetHelpContext(this, 50_help);
-    currentTrace_ = DialogTrace;
+    currentTrace_ = SharedState.DialogTrace;
     for (int t = 1; t <= 3; ++t) {
-        if (!TraceActive[t]) continue;
-        ExtDataWork[t].Note = TraceNotes[t];
-        for (int j = 0; j < 20; ++j) ExtDataWork[t].Fields[j] = TraceInputs[t][32 + j];
+        if (!SharedState.TraceActive[t]) continue;
+        ExtDataWork[t].Note = SharedState.TraceNotes[t];
+        for (int j = 0; j < 20; ++j)
+            ExtDataWork[t].Fields[j] = SharedState.TraceInputs[t][32 + j];
     }
 
     PopupMenu1 = new QMenu(this);
@@ -115,7 +116,7 @@ TExtDataForm::TExtDataForm(QWidget* owner) : QDialog(owner) {
                                .arg(other, selected));
     int tab = 0;
     for (int t = 1; t <= 3; ++t) {
-        if (!TraceActive[t]) continue;
+        if (!SharedState.TraceActive[t]) continue;
         TabSet1->addTab(QStringLiteral("Trace %1").arg(t));
         ExtDataTabTrace[static_cast<std::size_t>(tab)] = t;
         ExtDataTraceTab[static_cast<std::size_t>(t)] = tab++;
@@ -231,7 +232,8 @@ void TExtDataForm::TabSet1Click() {
     shownTab_ = tab;
     currentTrace_ = ExtDataTabTrace[static_cast<std::size_t>(tab)];
     const int t = currentTrace_;
-    setWindowTitle(FromAnsi("Extended Data For Trace " + std::to_string(t) + ":  " + TraceInputs[t][tf::TraceName].str()));
+    setWindowTitle(FromAnsi("Extended Data For Trace " + std::to_string(t) + ":  " +
+                            SharedState.TraceInputs[t][tf::TraceName].str()));
     for (int k = FirstExtDataIndex; k <= LastExtDataIndex; ++k) {
         QLineEdit* e = ExtDataEdits[static_cast<std::size_t>(k)];
         e->setText(FromAnsi(WorkingText(t, k)));
@@ -298,7 +300,7 @@ void TExtDataForm::CopyFromTrace(int source) {
                           TMsgDlgType::mtCustom, mbOK);
         return;
     }
-    if (!TraceActive[source]) {
+    if (!SharedState.TraceActive[source]) {
         Host().MessageDlg("Source Trace is not active.", TMsgDlgType::mtCustom, mbOK);
         return;
     }
@@ -315,9 +317,10 @@ void TExtDataForm::Button1Click() {
     // a refused value keeps the dialog open.
     if (editing_ && currentField_ >= 0 && !CommitField(currentField_)) return;
     for (int t = 1; t <= 3; ++t) {
-        if (!TraceActive[t]) continue;
-        TraceNotes[t] = ExtDataWork[t].Note;
-        for (int j = 0; j < 20; ++j) TraceInputs[t][32 + j] = ExtDataWork[t].Fields[j];
+        if (!SharedState.TraceActive[t]) continue;
+        SharedState.TraceNotes[t] = ExtDataWork[t].Note;
+        for (int j = 0; j < 20; ++j)
+            SharedState.TraceInputs[t][32 + j] = ExtDataWork[t].Fields[j];
     }
     accept();
 }
@@ -325,10 +328,11 @@ void TExtDataForm::Button1Click() {
 void TExtDataForm::Button2Click() {
     bool changed = false;
     for (int t = 1; t <= 3 && !changed; ++t) {
-        if (!TraceActive[t]) continue;
+        if (!SharedState.TraceActive[t]) continue;
         // A note of an earlier version whose lines end in LF alone is no change of its own.
-        changed = CrLfLineEnds(ExtDataWork[t].Note.str()) != CrLfLineEnds(TraceNotes[t].str());
-        for (int j = 0; j < 20 && !changed; ++j) changed = !(ExtDataWork[t].Fields[j] == TraceInputs[t][32 + j]);
+        changed = CrLfLineEnds(ExtDataWork[t].Note.str()) != CrLfLineEnds(SharedState.TraceNotes[t].str());
+        for (int j = 0; j < 20 && !changed; ++j)
+            changed = !(ExtDataWork[t].Fields[j] == SharedState.TraceInputs[t][32 + j]);
     }
     if (changed &&
         Host().MessageDlg("Do you want to cancel your changes?", TMsgDlgType::mtWarning, mbYes | mbNo) != mrYes)
@@ -343,16 +347,17 @@ void TExtDataForm::reject() { Button2Click(); }
 void TTraceForm::btnDataClick() {
     if (!CommitFirst()) return;
     EditedField = -1;
-    ResultsStale = 1;
+    SharedState.ResultsStale = 1;
     const int t = TraceNo;
-    DialogTrace = t;
+    SharedState.DialogTrace = t;
     TExtDataForm dialog(this);
     SetWindowColor(&dialog, TraceWindowColor);
     dialog.resize(560, 330);
     const TTraceWindowHost* host = TraceWindowHost();
     const QRect main = host ? host->FrameRect() : window()->frameGeometry();
     dialog.move(main.left() + (main.width() - dialog.frameGeometry().width()) / 2, main.top() + 95);
-    dialog.setWindowTitle(FromAnsi("Extended Data For Trace " + std::to_string(t) + ":  " + TraceInputs[t][tf::TraceName].str()));
+    dialog.setWindowTitle(FromAnsi("Extended Data For Trace " + std::to_string(t) + ":  " +
+                                   SharedState.TraceInputs[t][tf::TraceName].str()));
     SetShowHint(&dialog, ShowHints);
     dialog.SelectTraceTab();
     ShowModal(dialog);

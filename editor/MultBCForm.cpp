@@ -95,8 +95,8 @@ TMultBCForm::~TMultBCForm() {
 }
 
 void TMultBCForm::LoadFields() {
-    TraceNo = DialogTrace;
-    const TTraceInputRec& rec = TraceInputs[TraceNo];
+    TraceNo = SharedState.DialogTrace;
+    const TTraceInputRec& rec = SharedState.TraceInputs[TraceNo];
     for (int i = 19; i <= MainBCIndex; ++i) {
         QLineEdit* e = edits_[static_cast<std::size_t>(i)];
         DialogEdits[static_cast<std::size_t>(i)] = e;
@@ -105,7 +105,7 @@ void TMultBCForm::LoadFields() {
         BandTexts[static_cast<std::size_t>(i)] = LeftText(rec[FieldOf(i)].str(), 6);
     }
     for (int i : VelocityIndexes)
-        TraceFieldMax[i] = TraceFieldMax[4];
+        SharedState.TraceFieldMax[i] = SharedState.TraceFieldMax[4];
     EditedIndex = -1;
 }
 
@@ -118,8 +118,9 @@ void TMultBCForm::BeginBandEdit(int i) {
 
 void TMultBCForm::CommitBandEdit(int i) {
     QLineEdit* e = Edit(i);
-    const TDialogValue v = CheckDialogValue(EditText(e), TraceFieldWidth[i], TraceFieldDecimals[i],
-                                            TraceFieldMin[i], TraceFieldMax[i], TraceFieldDecimals[i]);
+    const TDialogValue v = CheckDialogValue(EditText(e), SharedState.TraceFieldWidth[i],
+                                            SharedState.TraceFieldDecimals[i], SharedState.TraceFieldMin[i],
+                                            SharedState.TraceFieldMax[i], SharedState.TraceFieldDecimals[i]);
     FieldCheckFailed = 0;
     if (v.Refused) {
         FieldCheckFailed = 1;
@@ -143,7 +144,7 @@ void TMultBCForm::SpeedBtnClearClick() {
         SetText(i, "0");
         SetText(i + 1, "0.001");
     }
-    SetText(MainBCIndex, TraceInputs[TraceNo][tf::BC].str());
+    SetText(MainBCIndex, SharedState.TraceInputs[TraceNo][tf::BC].str());
     if (EditedIndex >= 0) CommitBandEdit(EditedIndex);
     BtnOK->setFocus(Qt::OtherFocusReason);
 }
@@ -165,7 +166,7 @@ void TMultBCForm::BtnOKClick() {
                               TMsgDlgType::mtError, mbOK);
             return;
         }
-    TTraceInputRec& rec = TraceInputs[TraceNo];
+    TTraceInputRec& rec = SharedState.TraceInputs[TraceNo];
     rec[tf::BC] = BandTexts[MainBCIndex];
     if (v[0] < 1)
         for (int i : VelocityIndexes) {

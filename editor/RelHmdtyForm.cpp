@@ -61,12 +61,12 @@ TRelHmdtyForm::TRelHmdtyForm(QWidget* owner) : TAtmosCalcForm(owner, fn::Tempera
 }
 
 void TRelHmdtyForm::LoadFields() {
-    const TTraceInputRec& rec = TraceInputs[DialogTrace];
-    Label5->setText(FromAnsi(LblTemperature.str()));
-    Panel3->setText(FromAnsi(rec[tf::Temperature].str() + " " + LblTemperature.str()));
+    const TTraceInputRec& rec = SharedState.TraceInputs[SharedState.DialogTrace];
+    Label5->setText(FromAnsi(SharedState.LblTemperature.str()));
+    Panel3->setText(FromAnsi(rec[tf::Temperature].str() + " " + SharedState.LblTemperature.str()));
     Panel4->setText(FromAnsi(rec[tf::Humidity].str() + " %"));
     Colour(Panel4, Qt::gray);
-    LoadEdit(CalcWetBulbInput);
+    LoadEdit(SharedState.CalcWetBulbInput);
     findChild<QLabel*>("Label2")->setToolTip(FromAnsi(
         "Wet Bulb is the temperature of a bulb" + std::string(CrLf) + "cooled by the evaporation of water."));
     findChild<QLabel*>("Label6")->setToolTip(FromAnsi("The calculated value is set into the Humidity" +
@@ -76,11 +76,11 @@ void TRelHmdtyForm::LoadFields() {
 
 bool TRelHmdtyForm::Calculate() {
     Host().BeginBusy("Working. . .");
-    CalcWetBulbInput = TextToFloat(accepted_, 0);
-    const float dry = TextToFloat(TraceInputs[TraceNo][tf::Temperature].str(), 0);
-    const float rh = CalcRelHumidity(CalcWetBulbInput, dry);
+    SharedState.CalcWetBulbInput = TextToFloat(accepted_, 0);
+    const float dry = TextToFloat(SharedState.TraceInputs[TraceNo][tf::Temperature].str(), 0);
+    const float rh = CalcRelHumidity(SharedState.CalcWetBulbInput, dry);
     Host().EndBusy(AtmosBusyMinMs);
-    if (ErrorCode != 0) {
+    if (SharedState.ErrorCode != 0) {
         ShowError();
         reject();
         return false;
@@ -94,13 +94,13 @@ void TRelHmdtyForm::ShowResult(float rh) {
 }
 
 bool TRelHmdtyForm::StoreResult() {
-    TraceInputs[TraceNo][tf::Humidity] = LeftText(resultText_, 20);
+    SharedState.TraceInputs[TraceNo][tf::Humidity] = LeftText(resultText_, 20);
     return true;
 }
 
 void TRelHmdtyForm::ShowError() {
     const std::string crlf(CrLf);
-    const std::string text = ErrorCode == 1
+    const std::string text = SharedState.ErrorCode == 1
                                  ? "Dry bulb temperature is out of range." + crlf + crlf +
                                        "    Minimum:   14 \xB0"
                                        "F  (-10 \xB0"

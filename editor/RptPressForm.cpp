@@ -19,7 +19,7 @@
 namespace {
 
 std::string PressureUnit() {
-    return LblMmOrIn.str() + " Hg";
+    return SharedState.LblMmOrIn.str() + " Hg";
 }
 
 // The scale beside the readings: a mercury column over the dashed sea-level line.
@@ -72,12 +72,12 @@ TRptPressForm::TRptPressForm(QWidget* owner) : TAtmosCalcForm(owner, fn::Pressur
 }
 
 void TRptPressForm::LoadFields() {
-    const TTraceInputRec& rec = TraceInputs[DialogTrace];
-    Panel2->setText(FromAnsi(rec[tf::Altitude].str() + " " + LblDistance.str()));
+    const TTraceInputRec& rec = SharedState.TraceInputs[SharedState.DialogTrace];
+    Panel2->setText(FromAnsi(rec[tf::Altitude].str() + " " + SharedState.LblDistance.str()));
     Panel3->setText(FromAnsi(rec[tf::Pressure].str() + " " + PressureUnit()));
     Colour(Panel3, Qt::gray);
     Label6->setText(FromAnsi(PressureUnit()));
-    LoadEdit(CalcPressInput);
+    LoadEdit(SharedState.CalcPressInput);
     findChild<QLabel*>("Label4")->setToolTip(FromAnsi("The calculated value is set into the Pressure" +
                                                       std::string(CrLf) +
                                                       "parameter when the Apply button is clicked."));
@@ -86,19 +86,19 @@ void TRptPressForm::LoadFields() {
 void TRptPressForm::ComputePressure() {
     Host().BeginBusy("Working. . .");
     StationPressure = TextToFloat(accepted_, 0);
-    CurrentTrace = 0;
-    const TTraceInputRec& rec = TraceInputs[TraceNo];
-    TraceAltitude[0] = TextToFloat(rec[tf::Altitude].str(), 0);
-    TracePressure[0] = TextToFloat(rec[tf::Pressure].str(), 0);
-    TraceTemperature[0] = TextToFloat(rec[tf::Temperature].str(), 0);
-    TraceHumidity[0] = TextToFloat(rec[tf::Humidity].str(), 0);
+    SharedState.CurrentTrace = 0;
+    const TTraceInputRec& rec = SharedState.TraceInputs[TraceNo];
+    TraceNumberState.TraceAltitude[0] = TextToFloat(rec[tf::Altitude].str(), 0);
+    TraceNumberState.TracePressure[0] = TextToFloat(rec[tf::Pressure].str(), 0);
+    TraceNumberState.TraceTemperature[0] = TextToFloat(rec[tf::Temperature].str(), 0);
+    TraceNumberState.TraceHumidity[0] = TextToFloat(rec[tf::Humidity].str(), 0);
     CalcReportedPressure();
     Host().EndBusy(AtmosBusyMinMs);
 }
 
 bool TRptPressForm::Calculate() {
     ComputePressure();
-    ShowResult(TracePressure[0]);
+    ShowResult(TraceNumberState.TracePressure[0]);
     return true;
 }
 

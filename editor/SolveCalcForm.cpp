@@ -106,8 +106,9 @@ void TSolveCalcForm::ShowResult(double x) {
     QPalette p = Label6->palette();
     p.setColor(QPalette::Window, p.color(QPalette::Base));
     Label6->setPalette(p);
-    resultText_ =
-        LeftText(FormatFixed(x, TraceFieldWidth[resultField_ + 1], TraceFieldDecimals[resultField_ + 1]), 12);
+    resultText_ = LeftText(FormatFixed(x, SharedState.TraceFieldWidth[resultField_ + 1],
+                                       SharedState.TraceFieldDecimals[resultField_ + 1]),
+                           12);
 }
 
 bool TSolveCalcForm::CommitPending() {
@@ -144,7 +145,7 @@ void TSolveCalcForm::BtnApplyClick() {
 }
 
 void TSolveCalcForm::ApplyResult(const std::string& text) {
-    TraceInputs[TraceNo][resultField_] = LeftText(text, 20);
+    SharedState.TraceInputs[TraceNo][resultField_] = LeftText(text, 20);
 }
 
 void TSolveCalcForm::BtnCancelClick() {

@@ -133,7 +133,7 @@ void TTraceForm::BuildCommands() {
 void TTraceForm::PopupBarMenu(QMenu* menu) {
     if (!CommitFirst()) return;
     EditedField = -1;
-    ResultsStale = 1;
+    SharedState.ResultsStale = 1;
     const TTraceWindowHost* host = TraceWindowHost();
     const QRect main = host ? host->FrameRect() : window()->frameGeometry();
     const QWidget* child = parentWidget() ? parentWidget() : this;
@@ -153,42 +153,44 @@ void TTraceForm::CalculatorClick(TTraceCalculator calculator) {
 void TTraceForm::CalcTraceValues1Click() {
     if (!CommitFirst()) return;
     const int t = TraceNo;
-    RecalcSingleTrace = true;
-    RecalcTrace = t;
+    SharedState.RecalcSingleTrace = true;
+    RecalcState.RecalcTrace = t;
     if (TTraceWindowHost* host = TraceWindowHost()) host->RecalcTraces();
-    const std::string range = " " + LblRange.str() + ".";
+    const std::string range = " " + SharedState.LblRange.str() + ".";
     std::string text = "          Values Calculated" + Crlf() + Crlf();
     if (CloseZeroRange > 0.5)
-        text += "Close " + TraceInputs[t][tf::ZeroOffset].str() + " Range:  " + FormatFixed(CloseZeroRange, 5, 1) + range;
-    if (TraceFindModes[t] == fmPointBlank)
+        text += "Close " + SharedState.TraceInputs[t][tf::ZeroOffset].str() +
+                " Range:  " + FormatFixed(CloseZeroRange, 5, 1) + range;
+    if (SharedState.TraceFindModes[t] == fmPointBlank)
         text += Crlf() + Crlf() + "Max Pnt Blk Rng:  " + FormatFixed(MPBRRange, 5, 1) + range;
     CalcFreeRecoil(t);
-    if (TraceRecoilEnergy[t] > 0.01)
-        text += Crlf() + Crlf() + "Free Recoil:  " + FormatInRange(TraceRecoilEnergy[t], 5, 2, 0.01f, 999.9f) + " " +
-                LblEnergy.str() + ".";
-    if (CalcErrorCode == 0) Host().MessageDlg(text, TMsgDlgType::mtInformation, mbOK);
+    if (EngineState.TraceRecoilEnergy[t] > 0.01)
+        text += Crlf() + Crlf() +
+                "Free Recoil:  " + FormatInRange(EngineState.TraceRecoilEnergy[t], 5, 2, 0.01f, 999.9f) +
+                " " + SharedState.LblEnergy.str() + ".";
+    if (SharedState.CalcErrorCode == 0) Host().MessageDlg(text, TMsgDlgType::mtInformation, mbOK);
 }
 
 void TTraceForm::SetStdAtmosphere1Click() {
-    TTraceInputRec& rec = TraceInputs[TraceNo];
+    TTraceInputRec& rec = SharedState.TraceInputs[TraceNo];
     rec[tf::Altitude] = std::string(StdAtmosphereInputs[2]);
     rec[tf::Humidity] = std::string(StdAtmosphereInputs[1]);
-    if (MetricUnits) {
-        rec[tf::Temperature] = StdAtmosphereTexts.Temperature.str();
-        rec[tf::Pressure] = StdAtmosphereTexts.PressureMm.str();
+    if (SharedState.MetricUnits) {
+        rec[tf::Temperature] = SharedState.StdAtmosphereTexts.Temperature.str();
+        rec[tf::Pressure] = SharedState.StdAtmosphereTexts.PressureMm.str();
     } else {
         rec[tf::Temperature] = std::string(StdAtmosphereInputs[0]);
-        rec[tf::Pressure] = StdAtmosphereTexts.Pressure.str();
+        rec[tf::Pressure] = SharedState.StdAtmosphereTexts.Pressure.str();
     }
     for (int n = fn::Altitude; n <= fn::Humidity; ++n) ShowFieldText(n, rec[n - 1].str());
 }
 
 void TTraceForm::TempForAltitude1Click() {
     const int t = TraceNo;
-    double h = TextToFloat(TraceInputs[t][tf::Altitude].str(), 0);
-    if (MetricUnits) h *= FeetPerMeter;
+    double h = TextToFloat(SharedState.TraceInputs[t][tf::Altitude].str(), 0);
+    if (SharedState.MetricUnits) h *= FeetPerMeter;
     double temperature = StdTemperature - 0.003573 * h;
-    if (MetricUnits) temperature = (temperature - 32) * 5 / 9;
+    if (SharedState.MetricUnits) temperature = (temperature - 32) * 5 / 9;
     // The result goes through the temperature field's own check, as if it were typed.
     const TFieldCommit c = CommitTraceField(t, fn::Temperature, FormatTraceField(temperature, fn::Temperature));
     FieldCheckFailed = c.Refused ? 1 : 0;
@@ -197,13 +199,13 @@ void TTraceForm::TempForAltitude1Click() {
         return;
     }
     StoreTraceField(t, fn::Temperature, c.Stored);
-    ShowFieldText(fn::Temperature, TraceInputs[t][tf::Temperature].str());
+    ShowFieldText(fn::Temperature, SharedState.TraceInputs[t][tf::Temperature].str());
 }
 
 // ---- The category list ---------------------------------------------------------------------
 
 void TTraceForm::SpeedButton4Click() {
-    ResultsStale = 1;
+    SharedState.ResultsStale = 1;
     if (!CommitFirst()) return;
     BeginFieldEdit(fn::Category);
     Host().BeginBusy(std::string());
@@ -250,23 +252,25 @@ void TTraceForm::CopyFromTrace(int s) {
                           TMsgDlgType::mtCustom, mbOK);
         return;
     }
-    const TTraceWindow* source = TraceActive[s] ? TraceForms[s].data() : nullptr;
+    const TTraceWindow* source = SharedState.TraceActive[s] ? TraceForms[s].data() : nullptr;
     if (!source) {
         Host().MessageDlg("Source Trace is not active.", TMsgDlgType::mtCustom, mbOK);
         return;
     }
     if (n == fn::FindText) {
-        TraceFindModes[t] = TraceFindModes[s];
-        Edit(n)->setText(ListBox1->item(TraceFindModes[t])->text());
+        SharedState.TraceFindModes[t] = SharedState.TraceFindModes[s];
+        Edit(n)->setText(ListBox1->item(SharedState.TraceFindModes[t])->text());
         ApplyFindMode();
         return;
     }
     Edit(n)->setText(FromAnsi(source->FieldText(n)));
     if (n == fn::BC) {
         // The coefficient travels with its velocity bands and its drag table.
-        for (int f = tf::BandVel1; f <= tf::DragTableName; ++f) TraceInputs[t][f] = TraceInputs[s][f];
+        for (int f = tf::BandVel1; f <= tf::DragTableName; ++f)
+            SharedState.TraceInputs[t][f] = SharedState.TraceInputs[s][f];
         ShowBCAndDragTable();
-        SpeedButton3->setText(FromAnsi(FitDragTableCaption(TraceInputs[t][tf::DragTableName].str())));
+        SpeedButton3->setText(
+            FromAnsi(FitDragTableCaption(SharedState.TraceInputs[t][tf::DragTableName].str())));
     }
 }
 

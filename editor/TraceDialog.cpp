@@ -47,10 +47,11 @@ void OpenTraceDialog(TTraceForm& window, const TTraceDialogSpec& shape, const TT
     dialog->move(main.left() + (main.width() - shape.Width) / 2, main.top() + 60);
     dialog->setWindowTitle(QString::fromStdString(shape.Caption + std::to_string(t)));
     SetShowHint(dialog.get(), ShowHints);
-    DialogTrace = t;
+    SharedState.DialogTrace = t;
     if (factory.SetUp) factory.SetUp(*dialog);
     ShowModal(*dialog);
     dialog.reset();
-    if (shape.CopyBackField >= 0) window.ShowFieldText(shape.CopyBackField + 1, TraceInputs[t][shape.CopyBackField].str());
+    if (shape.CopyBackField >= 0)
+        window.ShowFieldText(shape.CopyBackField + 1, SharedState.TraceInputs[t][shape.CopyBackField].str());
     if (shape.ShowBCAfter) window.ShowBCAndDragTable();
 }

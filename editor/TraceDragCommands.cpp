@@ -48,10 +48,10 @@ void PlaceBelowMainTop(QDialog& dialog, const QWidget* window, int width, int he
 } // namespace
 
 void TTraceForm::SpeedButton2Click() {
-    ResultsStale = 1;
+    SharedState.ResultsStale = 1;
     if (!CommitFirst()) return;
     const int t = TraceNo;
-    ApplyDragTableLimits(TraceInputs[t][tf::DragTableName].str());
+    ApplyDragTableLimits(SharedState.TraceInputs[t][tf::DragTableName].str());
     TMultBCForm dialog(this);
     const QRect main = MainRect(this);
     const QWidget* child = parentWidget() ? parentWidget() : this;
@@ -60,10 +60,10 @@ void TTraceForm::SpeedButton2Click() {
     dialog.resize(std::max(185, WidthForCaption(dialog.windowTitle())), 385);
     dialog.move(child->x() + main.left() + 15, child->y() + main.top() + 75);
     SetShowHint(&dialog, ShowHints);
-    DialogTrace = t;
+    SharedState.DialogTrace = t;
     dialog.LoadFields();
     ShowModal(dialog);
-    ShowFieldText(fn::BC, TraceInputs[t][tf::BC].str());
+    ShowFieldText(fn::BC, SharedState.TraceInputs[t][tf::BC].str());
     ShowBCAndDragTable();
     BeginFieldEdit(fn::BC);
 }
@@ -71,10 +71,10 @@ void TTraceForm::SpeedButton2Click() {
 void TTraceForm::SpeedButton3Click() {
     LoadAllDragTables();
     const int count = DragTableCount();
-    ResultsStale = 1;
+    SharedState.ResultsStale = 1;
     if (!CommitFirst()) return;
     const int t = TraceNo;
-    TTraceInputRec& rec = TraceInputs[t];
+    TTraceInputRec& rec = SharedState.TraceInputs[t];
     const std::string oldName = rec[tf::DragTableName].str();
     bool cancelled = true;
     {
@@ -82,7 +82,7 @@ void TTraceForm::SpeedButton3Click() {
         PlaceBelowMainTop(grid, this, 500, std::clamp(count * 24 + 134, 158, 600));
         grid.setWindowTitle(FromAnsi("Select Drag Table For Trace " + std::to_string(t)));
         SetShowHint(&grid, ShowHints);
-        DialogTrace = t;
+        SharedState.DialogTrace = t;
         grid.FillTableGrid();
         cancelled = ShowModal(grid) != QDialog::Accepted;
     }
@@ -90,13 +90,13 @@ void TTraceForm::SpeedButton3Click() {
         rec[tf::DragTableName] = oldName;
         return;
     }
-    BeginFieldEdit(TraceFindModes[t] == fmMuzzleVel ? fn::BC : fn::MuzzleVel);
+    BeginFieldEdit(SharedState.TraceFindModes[t] == fmMuzzleVel ? fn::BC : fn::MuzzleVel);
     const std::string newName = rec[tf::DragTableName].str();
-    if (!SameTextNoCase(LeftText(newName, 2), "G1") && !G1NoteShown) {
+    if (!SameTextNoCase(LeftText(newName, 2), "G1") && !SharedState.G1NoteShown) {
         Host().MessageDlg("NOTE:  Published B.C. values are based on the G1" + Crlf() +
                               "drag function unless specifically stated otherwise.",
                           TMsgDlgType::mtInformation, mbOK);
-        G1NoteShown = true;
+        SharedState.G1NoteShown = true;
     }
     const bool multiBand = HasMultiBC();
     if (!multiBand && newName == oldName) return;
@@ -109,7 +109,7 @@ void TTraceForm::SpeedButton3Click() {
         PlaceBelowMainTop(convert, this, size.width(), size.height());
         convert.SetBCValue(TextToFloat(rec[tf::BC].str(), 0));
         convert.SetVelocityValue(TextToFloat(rec[tf::MuzzleVel].str(), 0));
-        convert.SetRangeValue(RangeScaleMax[static_cast<std::size_t>(RangeScale)]);
+        convert.SetRangeValue(SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)]);
         convert.MultiBand = multiBand;
         convert.SetOldTableName(oldName);
         convert.SetNewTableName(newName);
@@ -127,7 +127,7 @@ void TTraceForm::SpeedButton3Click() {
     }
     std::string result;
     if (useBC)
-        result = FormatFixed(value, TraceFieldWidth[3], TraceFieldDecimals[3]);
+        result = FormatFixed(value, SharedState.TraceFieldWidth[3], SharedState.TraceFieldDecimals[3]);
     else if (equalDrag)
         ConvertBCForDragTable(oldName, newName, FormatFixed(value, 15, 0), result, multiBand, t, "0",
                               rec[tf::BC].str());
@@ -149,7 +149,7 @@ void TTraceForm::SpeedButton3Click() {
 
 void TTraceForm::ImportCustomDragData() {
     const int t = TraceNo;
-    const int i = FindDragTable(TraceInputs[t][tf::DragTableName].str());
+    const int i = FindDragTable(SharedState.TraceInputs[t][tf::DragTableName].str());
     if (i < 0) return;
     const DragTableMetaData& e = DragTables[static_cast<std::size_t>(i)];
     if (e.StdProjectile) return;
@@ -157,7 +157,7 @@ void TTraceForm::ImportCustomDragData() {
     const bool diameterOk = e.DiameterM > 0.00254 && e.DiameterM < 0.0254;
     const bool lengthOk = e.LengthM > 0.00254 && e.LengthM < 0.12701;
     std::string weight, diameter, length;
-    if (MetricUnits) {
+    if (SharedState.MetricUnits) {
         weight = FormatFixed(e.WeightKg * 1000, 15, 1);
         diameter = FormatFixed(e.DiameterM * 1000, 15, 2);
         length = FormatFixed(e.LengthM * 1000, 15, 2);
@@ -168,15 +168,15 @@ void TTraceForm::ImportCustomDragData() {
     }
     if (weightOk) {
         ShowFieldText(fn::BulletWgt, weight);
-        TraceInputs[t][tf::BulletWgt] = LeftText(weight, 20);
+        SharedState.TraceInputs[t][tf::BulletWgt] = LeftText(weight, 20);
     }
     if (diameterOk) {
         ShowFieldText(fn::BulletDiameter, diameter);
-        SpinDriftInputs[t][3] = LeftText(diameter, 7);
+        SharedState.SpinDriftInputs[t][3] = LeftText(diameter, 7);
     }
     if (lengthOk) {
         ShowFieldText(fn::BulletLength, length);
-        SpinDriftInputs[t][2] = LeftText(length, 7);
+        SharedState.SpinDriftInputs[t][2] = LeftText(length, 7);
     }
     if (weightOk && diameterOk && lengthOk) return;
     std::string text = " --- Custom drag function import to Trace ---" + Crlf() + Crlf();

@@ -90,23 +90,23 @@ void TTraceForm::BeginFieldEdit(int n) {
     Editing = true;
     QLineEdit* e = Edit(n);
     if (n >= 19) {
-        e->setText(FromAnsi(SpinDriftInputs[t][n - 18].str()));
+        e->setText(FromAnsi(SharedState.SpinDriftInputs[t][n - 18].str()));
     } else {
-        const TTraceInputRec& rec = TraceInputs[t];
+        const TTraceInputRec& rec = SharedState.TraceInputs[t];
         switch (n) {
         case 1: SavedName = rec[tf::TraceName]; break;
         case 2: ShowZeroOffsetInFind(); break;
         case 5: e->setText(FromAnsi(SightText())); break;
         case 18:
             if (SameTextNoCase(TrimBlanks(rec[tf::ZeroOffset].str()), "Zeroed"))
-                e->setText(FromAnsi(FormatFixed(0, 3, 1) + " " + LblCmOrIn.str()));
+                e->setText(FromAnsi(FormatFixed(0, 3, 1) + " " + SharedState.LblCmOrIn.str()));
             break;
         default: e->setText(FromAnsi(rec[n - 1].str())); break;
         }
     }
     SetActiveLook(e);
     e->setFocus(Qt::OtherFocusReason);
-    ResultsStale = 1;
+    SharedState.ResultsStale = 1;
 }
 
 void TTraceForm::RefuseField(int n, const std::string& message) {
@@ -137,10 +137,10 @@ void TTraceForm::CommitField(int n) {
     SetIdleLook(e);
     StoreTraceField(t, n, c.Stored);
     Editing = false;
-    const TTraceInputRec& rec = TraceInputs[t];
+    const TTraceInputRec& rec = SharedState.TraceInputs[t];
     if (n == fn::TraceName && TrimBlanks(SavedName.str()) != TrimBlanks(rec[tf::TraceName].str())) {
-        TraceLegends[t] = rec[tf::TraceName].str();
-        TraceNeedsRecalc[t] = 1;
+        SharedState.TraceLegends[t] = rec[tf::TraceName].str();
+        SharedState.TraceNeedsRecalc[t] = 1;
     }
 }
 
@@ -152,7 +152,9 @@ std::string TTraceForm::FieldText(int n) const {
     return n >= fn::TraceName && n <= fn::LastField ? ToAnsi(Edit(n)->text()) : std::string();
 }
 
-void TTraceForm::RelabelRangeUnit() { units_[fn::ZeroRange]->setText(FromAnsi(LblRange.str())); }
+void TTraceForm::RelabelRangeUnit() {
+    units_[fn::ZeroRange]->setText(FromAnsi(SharedState.LblRange.str()));
+}
 
 void TTraceForm::ApplyColors() {
     TTraceWindow::ApplyColors();
@@ -198,7 +200,7 @@ void TTraceForm::FormDeactivate() {
 }
 
 void TTraceForm::closeEvent(QCloseEvent* event) {
-    if (!ClosingAllWindows) {
+    if (!SharedState.ClosingAllWindows) {
         if (EditedField >= 0) {
             CommitField(EditedField);
             if (FieldCheckFailed != 0) {

@@ -25,7 +25,7 @@ std::string Crlf() { return std::string(CrLf); }
 } // namespace
 
 void TTraceForm::ShowCatalogDialog(const std::string& caption) {
-    DialogTrace = TraceNo;
+    SharedState.DialogTrace = TraceNo;
     const TTraceWindowHost* host = TraceWindowHost();
     const QRect main = host ? host->FrameRect() : window()->frameGeometry();
     ShowTraceCatalog(this, caption, 45_help, ShowHints, main.top(), main.left());
@@ -33,9 +33,9 @@ void TTraceForm::ShowCatalogDialog(const std::string& caption) {
 
 void TTraceForm::RefreshFromRecord() {
     const int t = TraceNo;
-    TTraceInputRec& rec = TraceInputs[t];
+    TTraceInputRec& rec = SharedState.TraceInputs[t];
     for (int n = fn::TraceName; n <= fn::LastRecordField; ++n) Edit(n)->setText(FromAnsi(rec[n - 1].str()));
-    Edit(fn::FindText)->setText(ListBox1->item(TraceFindModes[t])->text());
+    Edit(fn::FindText)->setText(ListBox1->item(SharedState.TraceFindModes[t])->text());
     ApplyFindMode();
     ShowZeroOffsetInFind();
     ShowBCAndDragTable();
@@ -43,7 +43,7 @@ void TTraceForm::RefreshFromRecord() {
     ShowSpinDriftPanels();
     SpeedButton3->setText(FromAnsi(FitDragTableCaption(rec[tf::DragTableName].str())));
     ApplyDragTableLimits(rec[tf::DragTableName].str());
-    if (ErrorCode > 0 && DragTableCount() > 0) {
+    if (SharedState.ErrorCode > 0 && DragTableCount() > 0) {
         const std::string first = DragTables[0].TableName;
         Host().MessageDlg("The " + rec[tf::DragTableName].str() + " drag table was not in the" + Crlf() +
                               "program directory at startup.  The " + first + Crlf() +
@@ -54,21 +54,21 @@ void TTraceForm::RefreshFromRecord() {
         // The limits are those of the table the trace now uses.
         ApplyDragTableLimits(rec[tf::DragTableName].str());
     }
-    TraceNeedsRecalc[t] = 1;
+    SharedState.TraceNeedsRecalc[t] = 1;
 }
 
 void TTraceForm::Load1Click() {
     if (!TraceFileCommandMayStart() || !EnsureTraceFile()) return;
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     TraceCatalogMode = cmLoad;
     ShowCatalogDialog("Load Data For Trace " + std::to_string(TraceNo));
-    if (ErrorCode == 0) RefreshFromRecord();
+    if (SharedState.ErrorCode == 0) RefreshFromRecord();
     Host().EndBusy(0);
 }
 
 void TTraceForm::Save1Click() {
     if (!TraceFileCommandMayStart()) return;
-    if (TrimBlanks(TraceInputs[TraceNo][tf::TraceName].str()).empty()) {
+    if (TrimBlanks(SharedState.TraceInputs[TraceNo][tf::TraceName].str()).empty()) {
         Host().MessageDlg("Can not save a trace that does not" + Crlf() + "have a name.  Give the tarce a name.",
                           TMsgDlgType::mtError, mbOK);
         return;
@@ -78,7 +78,7 @@ void TTraceForm::Save1Click() {
     TraceSaveMode = smAsk;
     SaveTrace(TraceNo);
     Host().EndBusy(500);
-    if (ErrorCode > 0)
+    if (SharedState.ErrorCode > 0)
         Host().MessageDlg("Could not save Trace.  Disk" + Crlf() + "may be write protected or full." + Crlf() +
                               "Or the file may be set to read only.",
                           TMsgDlgType::mtError, mbOK);

@@ -111,7 +111,8 @@ QPushButton* PanelSwitch(QWidget* panel, const char* name, const char* hint, con
 
 } // namespace
 
-TTraceForm::TTraceForm(QWidget* parent) : TTraceWindow(DialogTrace, parent), TraceNo(DialogTrace) {
+TTraceForm::TTraceForm(QWidget* parent)
+    : TTraceWindow(SharedState.DialogTrace, parent), TraceNo(SharedState.DialogTrace) {
     // Creation: the initial bounds; the opener then places the window.
     const int t = TraceNo;
     setFont(ArialFont(15, true));
@@ -123,17 +124,17 @@ TTraceForm::TTraceForm(QWidget* parent) : TTraceWindow(DialogTrace, parent), Tra
 
     for (int n = 1; n <= 18; ++n) {
         SetIdleLook(Edit(n));
-        Edit(n)->setText(FromAnsi(TraceInputs[t][n - 1].str()));
+        Edit(n)->setText(FromAnsi(SharedState.TraceInputs[t][n - 1].str()));
     }
     for (int j = 1; j <= 5; ++j) {
         SetIdleLook(Edit(18 + j));
-        Edit(18 + j)->setText(FromAnsi(SpinDriftInputs[t][j].str()));
+        Edit(18 + j)->setText(FromAnsi(SharedState.SpinDriftInputs[t][j].str()));
     }
 
     RebuildFindList();
-    Edit(fn::FindText)->setText(ListBox1->item(TraceFindModes[t])->text());
+    Edit(fn::FindText)->setText(ListBox1->item(SharedState.TraceFindModes[t])->text());
     ApplyFindMode();
-    SpeedButton3->setText(FromAnsi(FitDragTableCaption(TraceInputs[t][tf::DragTableName].str())));
+    SpeedButton3->setText(FromAnsi(FitDragTableCaption(SharedState.TraceInputs[t][tf::DragTableName].str())));
 
     EditedField = -1;
     ListBox1->setGeometry(50, 73, 124, 80);
@@ -158,7 +159,7 @@ TTraceForm::TTraceForm(QWidget* parent) : TTraceWindow(DialogTrace, parent), Tra
 
     BuildCommands();
     PanelUpdating = false;
-    ResultsStale = 1;
+    SharedState.ResultsStale = 1;
     Host().ProcessMessages();
 }
 
@@ -372,22 +373,22 @@ void TTraceForm::SetUnitLabelsAndHints() {
     const auto unitText = [](const UnitLabel& l, const char* suffix = "") {
         return FromAnsi(l.str() + suffix);
     };
-    units_[fn::MuzzleVel]->setText(unitText(LblVelocity));
-    units_[fn::SightAdj]->setText(unitText(SightUnitSymbol));
-    units_[fn::ZeroRange]->setText(unitText(LblRange));
-    units_[fn::VitalZone]->setText(unitText(LblCmOrIn, " dia"));
-    units_[fn::BulletWgt]->setText(unitText(LblBulletWgt));
-    units_[fn::Altitude]->setText(unitText(LblDistance));
-    units_[fn::Temperature]->setText(unitText(LblTemperature));
-    units_[fn::Pressure]->setText(unitText(LblMmOrIn, " Hg"));
+    units_[fn::MuzzleVel]->setText(unitText(SharedState.LblVelocity));
+    units_[fn::SightAdj]->setText(unitText(SharedState.SightUnitSymbol));
+    units_[fn::ZeroRange]->setText(unitText(SharedState.LblRange));
+    units_[fn::VitalZone]->setText(unitText(SharedState.LblCmOrIn, " dia"));
+    units_[fn::BulletWgt]->setText(unitText(SharedState.LblBulletWgt));
+    units_[fn::Altitude]->setText(unitText(SharedState.LblDistance));
+    units_[fn::Temperature]->setText(unitText(SharedState.LblTemperature));
+    units_[fn::Pressure]->setText(unitText(SharedState.LblMmOrIn, " Hg"));
     units_[fn::Humidity]->setText(QStringLiteral("%"));
-    units_[fn::WindSpeed]->setText(unitText(LblWindSpeed));
+    units_[fn::WindSpeed]->setText(unitText(SharedState.LblWindSpeed));
     units_[fn::WindClock]->setText(QStringLiteral("o'clk"));
     units_[fn::RangeSlope]->setText(QStringLiteral("deg"));
-    units_[fn::SightHeight]->setText(unitText(LblCmOrIn));
-    units_[fn::BulletDiameter]->setText(unitText(LblMmOrIn));
-    twistUnitButton_->setText(unitText(LblCmOrIn, "/trn"));
-    bulletLenUnitButton_->setText(unitText(LblMmOrIn));
+    units_[fn::SightHeight]->setText(unitText(SharedState.LblCmOrIn));
+    units_[fn::BulletDiameter]->setText(unitText(SharedState.LblMmOrIn));
+    twistUnitButton_->setText(unitText(SharedState.LblCmOrIn, "/trn"));
+    bulletLenUnitButton_->setText(unitText(SharedState.LblMmOrIn));
     units_[fn::BC]->setToolTip(QStringLiteral("^ indicates multiple BCs"));
 
     captions_[fn::WindClock]->setToolTip(FromAnsi(Lines({"Head wind is 12:00", "Tail wind is 6:00", "Cross wind is 3:00 or 9:00"})));

@@ -49,8 +49,8 @@ private:
 } // namespace
 
 std::string TTraceForm::SightText() const {
-    const float moa = TextToFloat(TraceInputs[TraceNo][tf::SightAdj].str(), 0);
-    return FormatAdaptive(static_cast<float>(moa * SightUnitFactor));
+    const float moa = TextToFloat(SharedState.TraceInputs[TraceNo][tf::SightAdj].str(), 0);
+    return FormatAdaptive(static_cast<float>(moa * SharedState.SightUnitFactor));
 }
 
 std::string TTraceForm::FindItemText(int mode) const { return ToAnsi(ListBox1->item(mode)->text()); }
@@ -59,7 +59,7 @@ void TTraceForm::SetFindItem(int mode, const std::string& text) { ListBox1->item
 
 void TTraceForm::RebuildFindList() {
     ListBox1->clear();
-    ListBox1->addItem(FromAnsi("Sight Adj (" + SightUnitSymbol.str() + ")"));
+    ListBox1->addItem(FromAnsi("Sight Adj (" + SharedState.SightUnitSymbol.str() + ")"));
     ListBox1->addItem(QStringLiteral("Zeroed Range"));
     ListBox1->addItem(QStringLiteral("Muzzle Velocity"));
     ListBox1->addItem(QStringLiteral("Max Pnt Blk Rng"));
@@ -74,16 +74,16 @@ void TTraceForm::SetRowEnabled(int n, bool enabled) {
 
 void TTraceForm::ApplyFindMode() {
     const int t = TraceNo;
-    const ModeRows& m = FindModeRows[TraceFindModes[t]];
+    const ModeRows& m = FindModeRows[SharedState.TraceFindModes[t]];
     SetRowEnabled(4, m.muzzleVel);
     SetRowEnabled(5, m.sightAdj);
     SetRowEnabled(6, m.zeroRange);
     SetRowEnabled(7, m.vitalZone);
     Edit(fn::ZeroOffset)->setEnabled(m.zeroOffset);
-    if (TraceFindModes[t] == fmPointBlank) {
+    if (SharedState.TraceFindModes[t] == fmPointBlank) {
         Edit(fn::ZeroOffset)->setText(QStringLiteral("Zeroed"));
         SetFindItem(fmZeroedRange, "Zeroed Range");
-        TraceInputs[t][tf::ZeroOffset] = "Zeroed";
+        SharedState.TraceInputs[t][tf::ZeroOffset] = "Zeroed";
     }
     SetIdleLook(Edit(m.idle1));
     SetIdleLook(Edit(m.idle2));
@@ -93,14 +93,16 @@ void TTraceForm::ShowZeroOffsetInFind() {
     float v = TextToFloat(ToAnsi(Edit(fn::ZeroOffset)->text()), 0);
     std::string s = FormatTraceField(v, 18);
     v = TextToFloat(s, 0);
-    s = (v >= 0.1f || v <= -0.1f) ? FormatTraceField(v, 18) + " " + LblCmOrIn.str() : std::string("Zeroed");
-    if (TraceFindModes[TraceNo] == fmZeroedRange) Edit(fn::FindText)->setText(FromAnsi(s + " Range"));
+    s = (v >= 0.1f || v <= -0.1f) ? FormatTraceField(v, 18) + " " + SharedState.LblCmOrIn.str()
+                                  : std::string("Zeroed");
+    if (SharedState.TraceFindModes[TraceNo] == fmZeroedRange)
+        Edit(fn::FindText)->setText(FromAnsi(s + " Range"));
     SetFindItem(fmZeroedRange, s + " Range");
 }
 
 void TTraceForm::ShowSolvedValues() {
-    const TTraceInputRec& rec = TraceInputs[TraceNo];
-    switch (TraceFindModes[TraceNo]) {
+    const TTraceInputRec& rec = SharedState.TraceInputs[TraceNo];
+    switch (SharedState.TraceFindModes[TraceNo]) {
     case fmSightAdj: Edit(fn::SightAdj)->setText(FromAnsi(SightText())); break;
     case fmZeroedRange: Edit(fn::ZeroRange)->setText(FromAnsi(rec[tf::ZeroRange].str())); break;
     case fmMuzzleVel:
@@ -117,16 +119,17 @@ void TTraceForm::ShowSolvedValues() {
 void TTraceForm::ApplySightUnit() {
     const int t = TraceNo;
     RebuildFindList();
-    units_[fn::SightAdj]->setText(FromAnsi(SightUnitSymbol.str()));
-    if (TraceFindModes[t] == fmSightAdj) Edit(fn::FindText)->setText(ListBox1->item(0)->text());
+    units_[fn::SightAdj]->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
+    if (SharedState.TraceFindModes[t] == fmSightAdj) Edit(fn::FindText)->setText(ListBox1->item(0)->text());
     Edit(fn::SightAdj)->setText(FromAnsi(SightText()));
     // The stored MOA value is re-derived from the shown text and so carries its rounding.
     const float shown = TextToFloat(ToAnsi(Edit(fn::SightAdj)->text()), 0);
-    TraceInputs[t][tf::SightAdj] = FormatAdaptive(static_cast<float>(shown * SightUnitInvFactor));
+    SharedState.TraceInputs[t][tf::SightAdj] =
+        FormatAdaptive(static_cast<float>(shown * SharedState.SightUnitInvFactor));
 }
 
 bool TTraceForm::HasMultiBC() const {
-    const TTraceInputRec& rec = TraceInputs[TraceNo];
+    const TTraceInputRec& rec = SharedState.TraceInputs[TraceNo];
     for (int field : {tf::BandVel1, tf::BandVel2, tf::BandVel3, tf::BandVel4})
         if (TextToFloat(rec[field].str(), 0) > 0.5f) return true;
     return false;
@@ -134,7 +137,8 @@ bool TTraceForm::HasMultiBC() const {
 
 void TTraceForm::ShowBCAndDragTable() {
     units_[fn::BC]->setText(HasMultiBC() ? QStringLiteral("^") : QStringLiteral(" "));
-    SpeedButton3->setText(FromAnsi(FitDragTableCaption(TraceInputs[TraceNo][tf::DragTableName].str())));
+    SpeedButton3->setText(
+        FromAnsi(FitDragTableCaption(SharedState.TraceInputs[TraceNo][tf::DragTableName].str())));
 }
 
 std::string TTraceForm::FitDragTableCaption(const std::string& name) {
@@ -155,7 +159,7 @@ void TTraceForm::ShowSpinDriftPanels() {
     TFlagGuard updating(PanelUpdating);
     const int panelsTop = pnlTraceParams->geometry().bottom() + 1;
 
-    const bool spin = SpinDriftOn[t];
+    const bool spin = SharedState.SpinDriftOn[t];
     btnSpinDriftState->setChecked(spin);
     btnSpinDriftState->setText(spin ? QStringLiteral("On") : QStringLiteral("Off"));
     btnSpinDriftState->resize(btnSpinDriftState->width(), spin ? 19 : 18);
@@ -164,7 +168,7 @@ void TTraceForm::ShowSpinDriftPanels() {
     twistUnitButton_->setVisible(spin);
     if (!spin && EditedField >= fn::BarrelTwist && EditedField <= fn::BulletDiameter) Edit(fn::SightHeight)->setFocus(Qt::OtherFocusReason);
 
-    const bool coriolis = CoriolisOn[t];
+    const bool coriolis = SharedState.CoriolisOn[t];
     btnCoriolisState->setChecked(coriolis);
     btnCoriolisState->setText(coriolis ? QStringLiteral("On") : QStringLiteral("Off"));
     btnCoriolisState->resize(btnCoriolisState->width(), coriolis ? 19 : 18);
@@ -180,12 +184,13 @@ void TTraceForm::ShowSpinDriftPanels() {
     else
         resize(width(), clientHeight);
 
-    btnTwistDir->setText(TwistRight[t] ? QStringLiteral("Right") : QStringLiteral("Left"));
-    for (int j = 1; j <= 5; ++j) Edit(fn::FirstSpinField - 1 + j)->setText(FromAnsi(SpinDriftInputs[t][j].str()));
+    btnTwistDir->setText(SharedState.TwistRight[t] ? QStringLiteral("Right") : QStringLiteral("Left"));
+    for (int j = 1; j <= 5; ++j)
+        Edit(fn::FirstSpinField - 1 + j)->setText(FromAnsi(SharedState.SpinDriftInputs[t][j].str()));
 }
 
 void TTraceForm::SpeedButton1Click() {
-    ResultsStale = 1;
+    SharedState.ResultsStale = 1;
     if (!CommitFirst()) return;
     ShowZeroOffsetInFind();
     BeginFieldEdit(fn::FindText);
@@ -194,14 +199,14 @@ void TTraceForm::SpeedButton1Click() {
     FitListToItems(ListBox1, 124, 80);
     ListBox1->show();
     ListBox1->raise();
-    ListBox1->setCurrentRow(TraceFindModes[TraceNo]);
+    ListBox1->setCurrentRow(SharedState.TraceFindModes[TraceNo]);
     ListBox1->setFocus(Qt::OtherFocusReason);
 }
 
 void TTraceForm::ListBox1Click() {
     const int mode = ListBox1->currentRow();
     if (mode < 0) return;
-    TraceFindModes[TraceNo] = static_cast<TFindMode>(mode);
+    SharedState.TraceFindModes[TraceNo] = static_cast<TFindMode>(mode);
     Edit(fn::FindText)->setText(ListBox1->item(mode)->text());
     ListBox1Exit();
     FindListOpen = false;
@@ -217,7 +222,7 @@ void TTraceForm::ListBox1Exit() {
 
 void TTraceForm::TogglePanel(bool& flag, QPushButton* button) {
     if (PanelUpdating) return;
-    ResultsStale = 1;
+    SharedState.ResultsStale = 1;
     if (!CommitFirst()) {
         // The click is undone: the button shows its switch again.
         TFlagGuard updating(PanelUpdating);
@@ -228,14 +233,18 @@ void TTraceForm::TogglePanel(bool& flag, QPushButton* button) {
     ShowSpinDriftPanels();
 }
 
-void TTraceForm::btnSpinDriftStateClick() { TogglePanel(SpinDriftOn[TraceNo], btnSpinDriftState); }
+void TTraceForm::btnSpinDriftStateClick() {
+    TogglePanel(SharedState.SpinDriftOn[TraceNo], btnSpinDriftState);
+}
 
-void TTraceForm::btnCoriolisStateClick() { TogglePanel(CoriolisOn[TraceNo], btnCoriolisState); }
+void TTraceForm::btnCoriolisStateClick() {
+    TogglePanel(SharedState.CoriolisOn[TraceNo], btnCoriolisState);
+}
 
 void TTraceForm::btnTwistDirClick() {
     if (PanelUpdating) return;
-    ResultsStale = 1;
+    SharedState.ResultsStale = 1;
     if (!CommitFirst()) return;
-    TwistRight[TraceNo] = !TwistRight[TraceNo];
-    btnTwistDir->setText(TwistRight[TraceNo] ? QStringLiteral("Right") : QStringLiteral("Left"));
+    SharedState.TwistRight[TraceNo] = !SharedState.TwistRight[TraceNo];
+    btnTwistDir->setText(SharedState.TwistRight[TraceNo] ? QStringLiteral("Right") : QStringLiteral("Left"));
 }

@@ -51,7 +51,7 @@ void InstallTraceWindows(TTraceWindowHost& host) {
     RegisterCustomUnitsDialog([](QWidget* owner) -> QDialog* { return new TfrmCustClick(owner); });
     installedHostObject = dynamic_cast<QObject*>(&host);
     host.RegisterTraceWindow([](int t) -> TTraceWindow* {
-        DialogTrace = t;
+        SharedState.DialogTrace = t;
         return new TTraceForm();
     });
     new TTraceActivation(host.MdiArea());

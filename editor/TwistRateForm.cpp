@@ -124,8 +124,8 @@ TfrmTwistRate::TfrmTwistRate(QWidget* owner) : TTraceEstimator(owner) {
 std::string TfrmTwistRate::TwistText(double twist) const { return FormatFixed(twist, 15, twistDecimals_); }
 
 void TfrmTwistRate::SetUp() {
-    const TTwistDefaults& d = MetricUnits ? MetricDefaults : EnglishDefaults;
-    twistDecimals_ = MetricUnits ? 1 : 2;
+    const TTwistDefaults& d = SharedState.MetricUnits ? MetricDefaults : EnglishDefaults;
+    twistDecimals_ = SharedState.MetricUnits ? 1 : 2;
     velocity_ = TrimTextToFloat(inputs_.MuzzleVelocity, d.velocity);
     diameter_ = TrimTextToFloat(inputs_.BulletDiameter, d.diameter);
     length_ = TrimTextToFloat(inputs_.BulletLength, d.length);
@@ -133,15 +133,19 @@ void TfrmTwistRate::SetUp() {
     twist_ = TrimTextToFloat(inputs_.Twist, d.twist);
 
     // The trace's atmosphere, worked out in the scratch slot.
-    CurrentTrace = 0;
-    TracePressure[0] = TrimTextToFloat(inputs_.Pressure, d.pressure);
-    TraceTemperature[0] = TrimTextToFloat(inputs_.Temperature, d.temperature);
-    TraceAltitude[0] = TrimTextToFloat(inputs_.Altitude, 0);
-    TraceHumidity[0] = TrimTextToFloat(inputs_.Humidity, 78);
-    TraceInputs[0][tf::Pressure] = FormatTraceField(TracePressure[0], fn::Pressure);
-    TraceInputs[0][tf::Temperature] = FormatTraceField(TraceTemperature[0], fn::Temperature);
-    TraceInputs[0][tf::Altitude] = FormatTraceField(TraceAltitude[0], fn::Altitude);
-    TraceInputs[0][tf::Humidity] = FormatTraceField(TraceHumidity[0], fn::Humidity);
+    SharedState.CurrentTrace = 0;
+    TraceNumberState.TracePressure[0] = TrimTextToFloat(inputs_.Pressure, d.pressure);
+    TraceNumberState.TraceTemperature[0] = TrimTextToFloat(inputs_.Temperature, d.temperature);
+    TraceNumberState.TraceAltitude[0] = TrimTextToFloat(inputs_.Altitude, 0);
+    TraceNumberState.TraceHumidity[0] = TrimTextToFloat(inputs_.Humidity, 78);
+    SharedState.TraceInputs[0][tf::Pressure] =
+        FormatTraceField(TraceNumberState.TracePressure[0], fn::Pressure);
+    SharedState.TraceInputs[0][tf::Temperature] =
+        FormatTraceField(TraceNumberState.TraceTemperature[0], fn::Temperature);
+    SharedState.TraceInputs[0][tf::Altitude] =
+        FormatTraceField(TraceNumberState.TraceAltitude[0], fn::Altitude);
+    SharedState.TraceInputs[0][tf::Humidity] =
+        FormatTraceField(TraceNumberState.TraceHumidity[0], fn::Humidity);
     CalcAtmosphere();
     densityRatio_ = AirDensityRatio;
 

@@ -54,7 +54,7 @@ TfrmBoresight::TfrmBoresight(TViewHost& host, QWidget* parent) : TViewForm(TView
 
     // FormCreate.
     Restored = Activating = UpdatingRangeBar = UpdatingTargetBar = BuildingTabs = false;
-    BoresightOpen = false;
+    ViewState.BoresightOpen = false;
     SetShowHint(this, ShowHints);
     Chart1->RemoveAllSeries();
     TraceTabs.fill(-1);
@@ -154,7 +154,7 @@ void TfrmBoresight::BuildLayout() {
 // ---- Entry points ---------------------------------------------------------------------------
 
 void TfrmBoresight::RefreshView(const TResultData& data) {
-    if (!BoresightOpen) return;
+    if (!ViewState.BoresightOpen) return;
     Keep(data);
     if (!BuildTraceTabs()) return;
     UpdateRangeBar();
@@ -162,7 +162,7 @@ void TfrmBoresight::RefreshView(const TResultData& data) {
 }
 
 void TfrmBoresight::TracesChanged() {
-    BoresightOpen = false;
+    ViewState.BoresightOpen = false;
     const int shown = ShownTrace;
     Keep(ViewHost().ResultRecord());
     if (!BuildTraceTabs()) {
@@ -172,14 +172,15 @@ void TfrmBoresight::TracesChanged() {
     // Another trace is shown now: the bars take its ranges.
     if (ShownTrace != shown) UpdateRangeBar();
     DrawSolution(Results());
-    BoresightOpen = true;
+    ViewState.BoresightOpen = true;
 }
 
 void TfrmBoresight::SaveSettings() {
     if (QMdiSubWindow* window = Window(); window && WindowStateCode(window) == 1)
-        BoresightSettings.Bounds = BoundsOf(window);
-    BoresightSettings.Trace = ShownTrace;
-    for (std::size_t i = 1; i <= 3; ++i) BoresightSettings.Ranges[i] = {TargetRanges[i], GraphRanges[i]};
+        ViewSettings.BoresightSettings.Bounds = BoundsOf(window);
+    ViewSettings.BoresightSettings.Trace = ShownTrace;
+    for (std::size_t i = 1; i <= 3; ++i)
+        ViewSettings.BoresightSettings.Ranges[i] = {TargetRanges[i], GraphRanges[i]};
 }
 
 // ---- Lifecycle -------------------------------------------------------------------------------
@@ -198,32 +199,32 @@ void TfrmBoresight::FormActivate() {
         Activating = true;
     }
     UpdateRangeBar();
-    const bool recalculated = RecalcStaleResults(ViewHost(), BoresightOpen);
-    if (!recalculated && BoresightOpen) DrawSolution();
+    const bool recalculated = RecalcStaleResults(ViewHost(), ViewState.BoresightOpen);
+    if (!recalculated && ViewState.BoresightOpen) DrawSolution();
     Activating = false;
     // The set-up drew the results from before this recalculation, whose refresh came
     // while the set-up's drawing still stood: the new results are drawn now.
-    if (first && recalculated && BoresightOpen) DrawSolution();
+    if (first && recalculated && ViewState.BoresightOpen) DrawSolution();
 }
 
 void TfrmBoresight::RestoreView() {
     setWindowTitle("Laser Boresight Target");
-    if (QMdiSubWindow* window = Window()) SetBounds(window, BoresightSettings.Bounds);
-    const int stored = BoresightSettings.Trace;
+    if (QMdiSubWindow* window = Window()) SetBounds(window, ViewSettings.BoresightSettings.Bounds);
+    const int stored = ViewSettings.BoresightSettings.Trace;
     ShownTrace = Keep(ViewHost().ResultRecord()).Open(stored) ? stored : 0;
-    BoresightSettings.Trace = 0;
+    ViewSettings.BoresightSettings.Trace = 0;
     if (!BuildTraceTabs()) {
         CloseView();
         return;
     }
     for (std::size_t i = 1; i <= 3; ++i) {
-        TargetRanges[i] = BoresightSettings.Ranges[i].TargetRange;
-        GraphRanges[i] = BoresightSettings.Ranges[i].GraphRange;
+        TargetRanges[i] = ViewSettings.BoresightSettings.Ranges[i].TargetRange;
+        GraphRanges[i] = ViewSettings.BoresightSettings.Ranges[i].GraphRange;
     }
     UpdateRangeBar();
     Host().ProcessMessages();
     DrawSolution();
-    BoresightOpen = true;
+    ViewState.BoresightOpen = true;
 }
 
 // ---- Bars and tabs ---------------------------------------------------------------------------

@@ -135,14 +135,14 @@ void TfrmBoresight::PrintTargetPage(TBaseReport& report) {
     const std::string lines[10] = {
         "Trace " + std::to_string(t) + ":  " + EditText(t, 1),
         "BC:  " + EditText(t, 3) + " " + MultiBCMark(t).substr(0, 1), // the mark label: "^" or blank
-        "Muzzle Vel:  " + EditText(t, 4) + " " + LblVelocity.str(),
-        EditText(t, 18) + " " + "Rng:  " + EditText(t, 6) + " " + LblRange.str(),
-        "Bullet Wgt:  " + EditText(t, 8) + " " + LblBulletWgt.str(),
-        "Altitude:  " + EditText(t, 9) + " " + LblDistance.str(),
-        "Temperature:  " + EditText(t, 10) + " " + LblTemperature.str(),
-        "Pressure:  " + EditText(t, 11) + " " + LblMmOrIn.str() + " Hg",
+        "Muzzle Vel:  " + EditText(t, 4) + " " + SharedState.LblVelocity.str(),
+        EditText(t, 18) + " " + "Rng:  " + EditText(t, 6) + " " + SharedState.LblRange.str(),
+        "Bullet Wgt:  " + EditText(t, 8) + " " + SharedState.LblBulletWgt.str(),
+        "Altitude:  " + EditText(t, 9) + " " + SharedState.LblDistance.str(),
+        "Temperature:  " + EditText(t, 10) + " " + SharedState.LblTemperature.str(),
+        "Pressure:  " + EditText(t, 11) + " " + SharedState.LblMmOrIn.str() + " Hg",
         "Humidity:  " + EditText(t, 12) + " %",
-        "Sight Height:  " + EditText(t, 16) + " " + LblCmOrInches.str(),
+        "Sight Height:  " + EditText(t, 16) + " " + SharedState.LblCmOrInches.str(),
     };
     report.SetFont(TargetFont, 9);
     for (int i = 0; i < 10; ++i) {

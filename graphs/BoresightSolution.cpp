@@ -38,7 +38,7 @@ double TfrmBoresight::LaserOffset(double range) const {
     const auto t = static_cast<std::size_t>(ShownTrace);
     const TResultData& data = Results();
     const double feet = data.MetricRange ? range * static_cast<double>(FeetPerMeter) : range * 3.0;
-    double height = TraceSightHeight[t];
+    double height = TraceNumberState.TraceSightHeight[t];
     if (data.Metric) height *= static_cast<double>(InchPerCm);
     const double offset = InchPerFtPerMOA * data.SightAdj[t] * feet - height;
     return data.Metric ? offset * static_cast<double>(CmPerInch) : offset;
@@ -98,7 +98,7 @@ void TfrmBoresight::DrawSolution(const TResultData& handed) {
     }
     path->SetPoints(std::move(points));
 
-    const double height = TraceSightHeight[ts];
+    const double height = TraceNumberState.TraceSightHeight[ts];
     smallest = std::min(smallest, -(height + 1));
 
     const double beamEnd = LaserOffset(g);

@@ -57,9 +57,9 @@ void ConnectPrintButton(TViewForm& view, QToolButton* button, std::function<void
 bool RecalcStaleResults(TViewHost& host, bool viewOpen) { return viewOpen && host.RecalcIfStale(); }
 
 void CalcAsNeeded(TViewHost& host) {
-    if (RecalcRunning) return;
+    if (SharedState.RecalcRunning) return;
     host.FocusTmpPanel();
-    RecalcRunning = true;
+    SharedState.RecalcRunning = true;
     host.RecalcTraces();
 }
 
@@ -77,7 +77,9 @@ QMenu* NewUpdatePopup(TViewForm& view) {
 
 QColor GraphColor(int colorIndex) { return ColorToQColor(ColorIndexToColor(colorIndex)); }
 
-QColor GraphTraceColor(int t) { return GraphColor(GraphTraceColors[static_cast<std::size_t>(t)]); }
+QColor GraphTraceColor(int t) {
+    return GraphColor(ViewState.GraphTraceColors[static_cast<std::size_t>(t)]);
+}
 
 QColor ChartTraceColor(int t, bool useGraphColors, TColor own) {
     return useGraphColors ? GraphTraceColor(t) : ColorToQColor(own);

@@ -28,7 +28,7 @@ QString Fixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     QString s = QString::fromLatin1(text);
-    if (DecimalSep != '.') s.replace('.', QChar::fromLatin1(DecimalSep));
+    if (SharedState.DecimalSep != '.') s.replace('.', QChar::fromLatin1(SharedState.DecimalSep));
     return s;
 }
 
@@ -94,8 +94,8 @@ void TfrmGraphPlus::SetCursorAtPixel(int px, int py) {
         HideCursor();
         return;
     }
-    GraphPlusSettings.CursorPixelX = px;
-    GraphPlusSettings.CursorPixelY = py;
+    ViewSettings.GraphPlusSettings.CursorPixelX = px;
+    ViewSettings.GraphPlusSettings.CursorPixelY = py;
     CursorX = Chart1->PixelToValue(TChartAxis::Bottom, px);
     bool shown = false;
     for (int t = 1; t <= 3; ++t) shown = shown || (TraceOpen[t] && TraceShown[t]);
@@ -116,7 +116,7 @@ void TfrmGraphPlus::SetCursorAtPixel(int px, int py) {
         FillGrid(CursorX);
     } else {
         StringGrid1->SetCell(0, 0, QString());
-        GraphPlusSettings.CursorPos = -1.0;
+        ViewSettings.GraphPlusSettings.CursorPos = -1.0;
     }
     pnlClientBaseBottom->setFixedHeight(GridOpenHeight);
     ShowGridButtons(false);
@@ -133,7 +133,7 @@ void TfrmGraphPlus::DrawCursorLine() {
     line->Add(CursorX, yBottom + d);
     line->Add(CursorX, yTop - d);
     Chart1->Refresh();
-    GraphPlusSettings.CursorOn = true;
+    ViewSettings.GraphPlusSettings.CursorOn = true;
 }
 
 void TfrmGraphPlus::ClearCursorLine() {
@@ -145,14 +145,14 @@ void TfrmGraphPlus::ClearCursorLine() {
 
 void TfrmGraphPlus::HideCursor() {
     ClearCursorLine();
-    GraphPlusSettings.CursorPixelX = GraphPlusSettings.CursorPixelY = -1;
-    GraphPlusSettings.CursorPos = -1.0;
-    GraphPlusSettings.CursorOn = false;
+    ViewSettings.GraphPlusSettings.CursorPixelX = ViewSettings.GraphPlusSettings.CursorPixelY = -1;
+    ViewSettings.GraphPlusSettings.CursorPos = -1.0;
+    ViewSettings.GraphPlusSettings.CursorOn = false;
     CloseDataGrid();
 }
 
 void TfrmGraphPlus::CloseDataGrid() {
-    GraphPlusSettings.CursorOn = false;
+    ViewSettings.GraphPlusSettings.CursorOn = false;
     pnlClientBaseBottom->setFixedHeight(GridClosedHeight);
     ShowGridButtons(true);
 }
@@ -190,25 +190,26 @@ void TfrmGraphPlus::NudgeCursor(int d) {
 void TfrmGraphPlus::SetGridUnits() {
     GridAngles = Units.Data.Angle;
     const bool meters = Units.Data.MetricRange;
-    const bool rangeAxis = GraphPlusSettings.XAxis == 0;
+    const bool rangeAxis = ViewSettings.GraphPlusSettings.XAxis == 0;
     for (int q = 0; q < ResultQuantityCount; ++q)
         GridUnits[static_cast<std::size_t>(q + 1)] = QuantityUnit(q, Units.Data.Metric, Units.Data.ShownAsAngle(q));
     if (!rangeAxis) GridUnits[6] = meters ? "meters" : "yards"; // the T.O.F. column shows the range
-    GridUnits[10] = rangeAxis ? (meters ? "meters" : "yards") : (GraphPlusSettings.TOFInSeconds ? "Sec." : "Msec.");
+    GridUnits[10] = rangeAxis ? (meters ? "meters" : "yards")
+                              : (ViewSettings.GraphPlusSettings.TOFInSeconds ? "Sec." : "Msec.");
 }
 
 bool TfrmGraphPlus::GridUnitsChanged() const { return Units.Data.Angle != GridAngles; }
 
 void TfrmGraphPlus::FillGrid(double x) {
-    const bool rangeAxis = GraphPlusSettings.XAxis == 0;
+    const bool rangeAxis = ViewSettings.GraphPlusSettings.XAxis == 0;
     const int columns = rangeAxis ? 9 : 8;
     for (int c = 1; c <= columns; ++c)
         StringGrid1->SetColWidth(c, Units.Data.Metric ? GridColumns[c - 1].WidthMetric : GridColumns[c - 1].WidthEnglish);
     const int rows = Units.Data.RowCount;
-    GraphPlusSettings.CursorPos = x;
+    ViewSettings.GraphPlusSettings.CursorPos = x;
     cursorSavedInYards_ = false;
     const TResultData& d = Units.Data;
-    const int timeDecimals = GraphPlusSettings.TOFInSeconds ? 5 : 2;
+    const int timeDecimals = ViewSettings.GraphPlusSettings.TOFInSeconds ? 5 : 2;
     StringGrid1->SetCell(0, 0, "@ " + Fixed(x, rangeAxis ? RangeDecimals : timeDecimals) + " " +
                                    QString::fromLatin1(GridUnits[10].c_str()));
     int lo = 0, hi = 0;
@@ -250,14 +251,14 @@ void TfrmGraphPlus::LegendClick() {
     bool any = false;
     for (int t = 1; t <= 3; ++t) {
         TraceShown[t] = Series[t].Exists && Series[t].Series->Active();
-        GraphPlusSettings.TraceShown[t] = TraceShown[t];
+        ViewSettings.GraphPlusSettings.TraceShown[t] = TraceShown[t];
         any = any || (TraceOpen[t] && TraceShown[t]);
     }
-    if (GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
-    if (!GraphPlusSettings.CursorOn || any) {
+    if (ViewSettings.GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
+    if (!ViewSettings.GraphPlusSettings.CursorOn || any) {
         EnablePrintAndFile(true);
     } else {
-        GraphPlusSettings.CursorOn = false;
+        ViewSettings.GraphPlusSettings.CursorOn = false;
         CloseDataGrid();
         EnablePrintAndFile(false);
     }
@@ -271,7 +272,7 @@ void TfrmGraphPlus::EnablePrintAndFile(bool on) {
 
 void TfrmGraphPlus::RestoreCursor() {
     Chart1->Refresh();
-    if (GraphPlusSettings.XAxis == 0 && Units.Data.MetricRange)
-        GraphPlusSettings.CursorPos *= MeterPerYard;
-    SetCursorAtValue(GraphPlusSettings.CursorPos);
+    if (ViewSettings.GraphPlusSettings.XAxis == 0 && Units.Data.MetricRange)
+        ViewSettings.GraphPlusSettings.CursorPos *= MeterPerYard;
+    SetCursorAtValue(ViewSettings.GraphPlusSettings.CursorPos);
 }

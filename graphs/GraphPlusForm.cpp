@@ -71,11 +71,11 @@ TfrmGraphPlus::TfrmGraphPlus(TViewHost& host, QWidget* parent)
 
     // FormCreate.
     ActivatedOnce = Activating = Updating = SettingMOABox = false;
-    GraphPlusOpen = false;
+    ViewState.GraphPlusOpen = false;
     {
-        const bool cursorOn = GraphPlusSettings.CursorOn;
+        const bool cursorOn = ViewSettings.GraphPlusSettings.CursorOn;
         CloseDataGrid();
-        GraphPlusSettings.CursorOn = cursorOn;
+        ViewSettings.GraphPlusSettings.CursorOn = cursorOn;
     }
     PointsPerWindow = 100;
     RangeDecimals = 1;
@@ -229,27 +229,27 @@ void TfrmGraphPlus::BuildOptionMenu() {
     const std::pair<QAction*, int> widths[] = {{CursorWide, 3}, {CursorMedium, 2}, {CursorThin, 1}};
     for (const auto& [item, width] : widths)
         connect(item, &QAction::triggered, this, [this, w = width] {
-            GraphPlusSettings.CursorWidth = w;
+            ViewSettings.GraphPlusSettings.CursorWidth = w;
             BuildSeries();
         });
     const std::pair<QAction*, int> sizes[] = {{MachLarge, 5}, {MachMedium, 3}, {MachSmall, 2}};
     for (const auto& [item, size] : sizes)
         connect(item, &QAction::triggered, this, [this, s = size] {
-            GraphPlusSettings.MachBarSize = s;
-            if (GraphPlusSettings.MachBars) BuildSeries();
+            ViewSettings.GraphPlusSettings.MachBarSize = s;
+            if (ViewSettings.GraphPlusSettings.MachBars) BuildSeries();
         });
     // The items do not check themselves: the marks are set each time the menu opens, and
     // a click acts on the mark shown before it.
     connect(GraphGrid1, &QAction::triggered, this, [this](bool checked) {
-        GraphPlusSettings.Grid = checked;
+        ViewSettings.GraphPlusSettings.Grid = checked;
         BuildSeries();
     });
     connect(ShowZeroLine1, &QAction::triggered, this, [this] {
-        GraphPlusSettings.ZeroLine = !GraphPlusSettings.ZeroLine;
+        ViewSettings.GraphPlusSettings.ZeroLine = !ViewSettings.GraphPlusSettings.ZeroLine;
         BuildSeries();
     });
     connect(TOFInMsec1, &QAction::triggered, this, [this] {
-        GraphPlusSettings.TOFInSeconds = !GraphPlusSettings.TOFInSeconds;
+        ViewSettings.GraphPlusSettings.TOFInSeconds = !ViewSettings.GraphPlusSettings.TOFInSeconds;
         BuildSeries();
     });
 }
@@ -257,17 +257,17 @@ void TfrmGraphPlus::BuildOptionMenu() {
 // ---- Entry points ---------------------------------------------------------------------------
 
 void TfrmGraphPlus::RefreshView(const TResultData& data) {
-    if (!GraphPlusOpen) return;
+    if (!ViewState.GraphPlusOpen) return;
     Keep(data);
     if (OpenTraceCount(data) != SeriesCount) FreeSeries();
     SetRangeWindow();
     ShowSightUnitCaption();
     BuildSeries(Results());
-    if (GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
+    if (ViewSettings.GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
 }
 
 void TfrmGraphPlus::TracesChanged() {
-    GraphPlusOpen = false;
+    ViewState.GraphPlusOpen = false;
     const TResultData data = ViewHost().ResultRecord();
     if (OpenTraceCount(data) == 0) {
         CloseView();
@@ -275,38 +275,39 @@ void TfrmGraphPlus::TracesChanged() {
     }
     FreeSeries();
     BuildSeries(data);
-    if (GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
-    GraphPlusOpen = true;
+    if (ViewSettings.GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
+    ViewState.GraphPlusOpen = true;
 }
 
 void TfrmGraphPlus::SightUnitChanged() {
     ShowSightUnitCaption();
-    cbSightAdjUnits->setToolTip(FromAnsi(DisplayInCaption(GraphPlusSettings.Kind)));
+    cbSightAdjUnits->setToolTip(FromAnsi(DisplayInCaption(ViewSettings.GraphPlusSettings.Kind)));
     BuildSeries();
-    if (GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
+    if (ViewSettings.GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
 }
 
 void TfrmGraphPlus::CursorToMeters() {
-    if (GraphPlusSettings.XAxis != 0 || !GraphPlusSettings.CursorOn) return;
+    if (ViewSettings.GraphPlusSettings.XAxis != 0 || !ViewSettings.GraphPlusSettings.CursorOn) return;
     CursorX *= MeterPerYard;
     SetCursorAtValue(CursorX);
 }
 
 void TfrmGraphPlus::CursorToYards() {
-    if (GraphPlusSettings.XAxis != 0 || !GraphPlusSettings.CursorOn) return;
+    if (ViewSettings.GraphPlusSettings.XAxis != 0 || !ViewSettings.GraphPlusSettings.CursorOn) return;
     CursorX *= YardsPerMeter;
     SetCursorAtValue(CursorX);
 }
 
 void TfrmGraphPlus::SaveSettings() {
     if (QMdiSubWindow* window = Window(); window && WindowStateCode(window) == 1)
-        GraphPlusSettings.Bounds = BoundsOf(window);
-    for (int t = 1; t <= 3; ++t) GraphPlusSettings.TraceShown[t] = TraceShown[t];
+        ViewSettings.GraphPlusSettings.Bounds = BoundsOf(window);
+    for (int t = 1; t <= 3; ++t)
+        ViewSettings.GraphPlusSettings.TraceShown[t] = TraceShown[t];
     StoreOptions();
-    GraphPlusSettings.ScaleAtSave = Results().ScaleMax;
-    if (GraphPlusSettings.XAxis == 0 && Results().MetricRange && !cursorSavedInYards_ &&
-        GraphPlusSettings.CursorPos >= 0) {
-        GraphPlusSettings.CursorPos *= YardsPerMeter;
+    ViewSettings.GraphPlusSettings.ScaleAtSave = Results().ScaleMax;
+    if (ViewSettings.GraphPlusSettings.XAxis == 0 && Results().MetricRange && !cursorSavedInYards_ &&
+        ViewSettings.GraphPlusSettings.CursorPos >= 0) {
+        ViewSettings.GraphPlusSettings.CursorPos *= YardsPerMeter;
         cursorSavedInYards_ = true;
     }
 }
@@ -321,8 +322,8 @@ void TfrmGraphPlus::FormActivate() {
         Activating = true;
     }
     UpdateControls();
-    const bool recalculated = RecalcStaleResults(ViewHost(), GraphPlusOpen);
-    if (!recalculated && GraphPlusOpen) BuildSeries();
+    const bool recalculated = RecalcStaleResults(ViewHost(), ViewState.GraphPlusOpen);
+    if (!recalculated && ViewState.GraphPlusOpen) BuildSeries();
     Activating = false;
     // The first build showed the results from before this recalculation, whose refresh
     // came while the view was still being restored: the new results are shown now.
@@ -330,45 +331,48 @@ void TfrmGraphPlus::FormActivate() {
 }
 
 void TfrmGraphPlus::RestoreView() {
-    if (QMdiSubWindow* window = Window()) SetBounds(window, GraphPlusSettings.Bounds);
+    if (QMdiSubWindow* window = Window()) SetBounds(window, ViewSettings.GraphPlusSettings.Bounds);
     Keep(ViewHost().ResultRecord());
-    const bool cursorOn = GraphPlusSettings.CursorOn;
+    const bool cursorOn = ViewSettings.GraphPlusSettings.CursorOn;
     RestoreOptionMarks();
     ApplyColors();
     UpdateControls();
     BuildSeries(Results());
-    GraphPlusSettings.CursorOn = cursorOn;
-    if (GraphPlusSettings.CursorOn && GraphPlusSettings.CursorPos >= 0) TimerRestart1->start();
-    GraphPlusOpen = true;
+    ViewSettings.GraphPlusSettings.CursorOn = cursorOn;
+    if (ViewSettings.GraphPlusSettings.CursorOn && ViewSettings.GraphPlusSettings.CursorPos >= 0)
+        TimerRestart1->start();
+    ViewState.GraphPlusOpen = true;
 }
 
 void TfrmGraphPlus::UpdateControls() {
     const TSetting setting(Updating);
-    TabSet1->setCurrentIndex(GraphPlusSettings.Kind);
+    TabSet1->setCurrentIndex(ViewSettings.GraphPlusSettings.Kind);
     SetShowHint(this, ShowHints);
     ShowSightUnitCaption();
-    cbMachNumberList->setCurrentIndex(std::clamp(GraphPlusSettings.MachIndex, 0, 16));
-    for (int t = 1; t <= 3; ++t) TraceShown[t] = GraphPlusSettings.TraceShown[t];
-    cbXaxisType->setCurrentIndex(GraphPlusSettings.XAxis == 1 ? 1 : 0);
+    cbMachNumberList->setCurrentIndex(std::clamp(ViewSettings.GraphPlusSettings.MachIndex, 0, 16));
+    for (int t = 1; t <= 3; ++t)
+        TraceShown[t] = ViewSettings.GraphPlusSettings.TraceShown[t];
+    cbXaxisType->setCurrentIndex(ViewSettings.GraphPlusSettings.XAxis == 1 ? 1 : 0);
     SyncMOABox();
-    RebuildTabs(GraphPlusSettings.XAxis == 0);
+    RebuildTabs(ViewSettings.GraphPlusSettings.XAxis == 0);
     SetRangeWindow();
 }
 
 void TfrmGraphPlus::StoreOptions() {
-    GraphPlusSettings.Kind = std::max(0, TabSet1->currentIndex());
-    GraphPlusSettings.XAxis = std::max(0, cbXaxisType->currentIndex());
-    if (bool* flag = AngleFlagOf(GraphPlusSettings.Kind)) *flag = cbSightAdjUnits->isChecked();
-    GraphPlusSettings.SliderPos = AdvSmoothScrollBar1->Position();
-    GraphPlusSettings.SliderPage = AdvSmoothScrollBar1->PageSize();
-    for (int t = 1; t <= 3; ++t) GraphPlusSettings.TraceShown[t] = TraceShown[t];
-    GraphPlusSettings.MachIndex = cbMachNumberList->currentIndex();
-    if (GraphPlusSettings.MachIndex <= 0) {
-        GraphPlusSettings.MachBars = false;
+    ViewSettings.GraphPlusSettings.Kind = std::max(0, TabSet1->currentIndex());
+    ViewSettings.GraphPlusSettings.XAxis = std::max(0, cbXaxisType->currentIndex());
+    if (bool* flag = AngleFlagOf(ViewSettings.GraphPlusSettings.Kind)) *flag = cbSightAdjUnits->isChecked();
+    ViewSettings.GraphPlusSettings.SliderPos = AdvSmoothScrollBar1->Position();
+    ViewSettings.GraphPlusSettings.SliderPage = AdvSmoothScrollBar1->PageSize();
+    for (int t = 1; t <= 3; ++t)
+        ViewSettings.GraphPlusSettings.TraceShown[t] = TraceShown[t];
+    ViewSettings.GraphPlusSettings.MachIndex = cbMachNumberList->currentIndex();
+    if (ViewSettings.GraphPlusSettings.MachIndex <= 0) {
+        ViewSettings.GraphPlusSettings.MachBars = false;
         MachNumber = 1.0;
     } else {
-        MachNumber = GraphPlusSettings.MachIndex * 0.1 + 0.4;
-        GraphPlusSettings.MachBars = true;
+        MachNumber = ViewSettings.GraphPlusSettings.MachIndex * 0.1 + 0.4;
+        ViewSettings.GraphPlusSettings.MachBars = true;
     }
 }
 
@@ -397,9 +401,9 @@ void TfrmGraphPlus::SetRangeWindow() {
     const TSetting setting(Updating);
     const TResultData& data = Results();
     const int m = data.ScaleMax;
-    int p = GraphPlusSettings.SliderPos;
-    int page = GraphPlusSettings.SliderPage;
-    const int s = GraphPlusSettings.ScaleAtSave;
+    int p = ViewSettings.GraphPlusSettings.SliderPos;
+    int page = ViewSettings.GraphPlusSettings.SliderPage;
+    const int s = ViewSettings.GraphPlusSettings.ScaleAtSave;
     if (s > 0 && m != page && m != s) {
         // The start of the shown range stays where it was on the old scale. Both divisions
         // are checked: a page as long as the new scale has no start to keep.
@@ -408,39 +412,39 @@ void TfrmGraphPlus::SetRangeWindow() {
         const double q = perPosition != 0.0 ? oldStart / perPosition : 0.0;
         p = std::isfinite(q) && q > 0 ? static_cast<int>(std::nearbyint(std::min(q, 1e9))) : 0;
     }
-    GraphPlusSettings.ScaleAtSave = m;
-    GraphPlusSettings.MinPage = data.Scale == 1 ? 25 : (data.Scale <= 8 ? 50 : 250);
+    ViewSettings.GraphPlusSettings.ScaleAtSave = m;
+    ViewSettings.GraphPlusSettings.MinPage = data.Scale == 1 ? 25 : (data.Scale <= 8 ? 50 : 250);
     SliderMax = m;
     AdvSmoothScrollBar1->SetMinPage(1);
     AdvSmoothScrollBar1->SetMax(m);
     p = std::min(p, m);
     AdvSmoothScrollBar1->SetPosition(p);
-    page = std::min(std::max(page, GraphPlusSettings.MinPage), m);
+    page = std::min(std::max(page, ViewSettings.GraphPlusSettings.MinPage), m);
     AdvSmoothScrollBar1->SetPageSize(page);
-    AdvSmoothScrollBar1->SetMinPage(GraphPlusSettings.MinPage);
-    GraphPlusSettings.SliderPos = AdvSmoothScrollBar1->Position();
-    GraphPlusSettings.SliderPage = AdvSmoothScrollBar1->PageSize();
+    AdvSmoothScrollBar1->SetMinPage(ViewSettings.GraphPlusSettings.MinPage);
+    ViewSettings.GraphPlusSettings.SliderPos = AdvSmoothScrollBar1->Position();
+    ViewSettings.GraphPlusSettings.SliderPage = AdvSmoothScrollBar1->PageSize();
 }
 
 void TfrmGraphPlus::RestoreOptionMarks() {
-    GraphGrid1->setChecked(GraphPlusSettings.Grid);
-    int& size = GraphPlusSettings.MachBarSize;
+    GraphGrid1->setChecked(ViewSettings.GraphPlusSettings.Grid);
+    int& size = ViewSettings.GraphPlusSettings.MachBarSize;
     if (size < 2) size = 2;
     else if (size == 4) size = 3;
     else if (size > 5) size = 5;
     MachSmall->setChecked(size == 2);
     MachMedium->setChecked(size == 3);
     MachLarge->setChecked(size == 5);
-    int& width = GraphPlusSettings.CursorWidth;
+    int& width = ViewSettings.GraphPlusSettings.CursorWidth;
     width = std::clamp(width, 1, 3);
     CursorThin->setChecked(width == 1);
     CursorMedium->setChecked(width == 2);
     CursorWide->setChecked(width == 3);
-    const int kind = GraphPlusSettings.Kind;
+    const int kind = ViewSettings.GraphPlusSettings.Kind;
     ShowZeroLine1->setEnabled(kind == rqDrop || kind == rqPath || kind == rqWindDrift || kind == rqZeroAdj);
-    ShowZeroLine1->setChecked(GraphPlusSettings.ZeroLine);
-    TOFInMsec1->setChecked(!GraphPlusSettings.TOFInSeconds);
-    TOFInMsec1->setEnabled(GraphPlusSettings.XAxis == 1);
+    ShowZeroLine1->setChecked(ViewSettings.GraphPlusSettings.ZeroLine);
+    TOFInMsec1->setChecked(!ViewSettings.GraphPlusSettings.TOFInSeconds);
+    TOFInMsec1->setEnabled(ViewSettings.GraphPlusSettings.XAxis == 1);
 }
 
 // ---- Control handlers ------------------------------------------------------------------------
@@ -454,7 +458,7 @@ void TfrmGraphPlus::TabSet1Click() {
 void TfrmGraphPlus::cbXaxisTypeClick() {
     if (Updating) return;
     RebuildTabs(cbXaxisType->currentIndex() == 0);
-    GraphPlusSettings.CursorOn = false;
+    ViewSettings.GraphPlusSettings.CursorOn = false;
     ClearGrid();
     CloseDataGrid();
     BuildSeries();
@@ -469,14 +473,14 @@ void TfrmGraphPlus::cbMachNumberListChange() {
 void TfrmGraphPlus::cbSightAdjUnitsClick() {
     if (Updating || SettingMOABox) return;
     BuildSeries();
-    if (GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
+    if (ViewSettings.GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
 }
 
 void TfrmGraphPlus::SliderChanged() {
     if (Updating) return;
-    if (AdvSmoothScrollBar1->PageSize() < GraphPlusSettings.MinPage) {
+    if (AdvSmoothScrollBar1->PageSize() < ViewSettings.GraphPlusSettings.MinPage) {
         const TSetting setting(Updating);
-        AdvSmoothScrollBar1->SetPageSize(GraphPlusSettings.MinPage);
+        AdvSmoothScrollBar1->SetPageSize(ViewSettings.GraphPlusSettings.MinPage);
     }
     BuildSeries();
 }
@@ -505,8 +509,8 @@ void TfrmGraphPlus::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmGraphPlus::ShowSightUnitCaption() {
-    if (cbSightAdjUnits->text() == FromAnsi(SightUnitSymbol.str())) return;
-    cbSightAdjUnits->setText(FromAnsi(SightUnitSymbol.str()));
+    if (cbSightAdjUnits->text() == FromAnsi(SharedState.SightUnitSymbol.str())) return;
+    cbSightAdjUnits->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
     // The box is fitted to its new caption at once: a unit of four letters ("CPHM") is
     // longer than one of three.
     PlaceChartButtons();
@@ -528,20 +532,20 @@ void TfrmGraphPlus::ApplyColors() {
     const QColor window = ColorToQColor(GraphWindowColor);
     Chart1->SetBackground(window);
     SetWindowColor(cbSightAdjUnits, GraphWindowColor);
-    StringGrid1->SetFixedColor(GraphColor(GraphPlusSettings.GridHeaderColor));
-    StringGrid1->SetColor(GraphColor(GraphPlusSettings.GridColor));
+    StringGrid1->SetFixedColor(GraphColor(ViewSettings.GraphPlusSettings.GridHeaderColor));
+    StringGrid1->SetColor(GraphColor(ViewSettings.GraphPlusSettings.GridColor));
     for (int t = 1; t <= 3; ++t) SeriesColors[t] = GraphTraceColor(t);
-    SeriesColors[0] = GraphColor(GraphAxisLineColor);
+    SeriesColors[0] = GraphColor(ViewState.GraphAxisLineColor);
     for (TChartAxis axis : {TChartAxis::Bottom, TChartAxis::Left}) {
-        Chart1->SetAxisLineColor(axis, GraphColor(GraphAxisLineColor));
-        Chart1->SetAxisLabelColor(axis, GraphColor(GraphAxisLineColor));
-        Chart1->SetGridColor(axis, GraphColor(GraphGridColor));
-        Chart1->SetAxisTitleColor(axis, GraphColor(GraphAxisLabelColor));
+        Chart1->SetAxisLineColor(axis, GraphColor(ViewState.GraphAxisLineColor));
+        Chart1->SetAxisLabelColor(axis, GraphColor(ViewState.GraphAxisLineColor));
+        Chart1->SetGridColor(axis, GraphColor(ViewState.GraphGridColor));
+        Chart1->SetAxisTitleColor(axis, GraphColor(ViewState.GraphAxisLabelColor));
     }
-    Chart1->SetLegendBackground(GraphColor(GraphPlusSettings.LegendColor));
-    Chart1->SetTitleColor(GraphColor(GraphTitleColor));
-    SeriesColors[4] = GraphColor(GraphPlusSettings.CursorColor);
-    AdvSmoothScrollBar1->SetThumbColor(GraphColor(GraphPlusSettings.SliderColor));
+    Chart1->SetLegendBackground(GraphColor(ViewSettings.GraphPlusSettings.LegendColor));
+    Chart1->SetTitleColor(GraphColor(ViewState.GraphTitleColor));
+    SeriesColors[4] = GraphColor(ViewSettings.GraphPlusSettings.CursorColor);
+    AdvSmoothScrollBar1->SetThumbColor(GraphColor(ViewSettings.GraphPlusSettings.SliderColor));
 }
 
 TViewFactory GraphPlusViewFactory() {

@@ -37,18 +37,30 @@ const char* const ItemNames[ItemCount] = {
 // for numbers that name no item.
 int* IndexSetting(int item) {
     switch (item) {
-    case 0: return &GraphAxisLabelColor;
-    case 1: return &GraphAxisLineColor;
-    case 2: return &GraphPlusSettings.GridColor;
-    case 3: return &GraphPlusSettings.CursorColor;
-    case 4: return &GraphPlusSettings.GridHeaderColor;
-    case 6: return &GraphGridColor;
-    case 7: return &GraphTitleColor;
-    case 8: return &GraphPlusSettings.LegendColor;
-    case 9: return &GraphPlusSettings.SliderColor;
-    case 10: return &GraphTraceColors[1];
-    case 11: return &GraphTraceColors[2];
-    case 12: return &GraphTraceColors[3];
+    case 0:
+        return &ViewState.GraphAxisLabelColor;
+    case 1:
+        return &ViewState.GraphAxisLineColor;
+    case 2:
+        return &ViewSettings.GraphPlusSettings.GridColor;
+    case 3:
+        return &ViewSettings.GraphPlusSettings.CursorColor;
+    case 4:
+        return &ViewSettings.GraphPlusSettings.GridHeaderColor;
+    case 6:
+        return &ViewState.GraphGridColor;
+    case 7:
+        return &ViewState.GraphTitleColor;
+    case 8:
+        return &ViewSettings.GraphPlusSettings.LegendColor;
+    case 9:
+        return &ViewSettings.GraphPlusSettings.SliderColor;
+    case 10:
+        return &ViewState.GraphTraceColors[1];
+    case 11:
+        return &ViewState.GraphTraceColors[2];
+    case 12:
+        return &ViewState.GraphTraceColors[3];
     default: return nullptr;
     }
 }

@@ -44,7 +44,9 @@ std::vector<int> TfrmGraphPlus::TableRows() const {
     return rows;
 }
 
-int TfrmGraphPlus::TableColumns() const { return GraphPlusSettings.XAxis == 0 ? 10 : 9; }
+int TfrmGraphPlus::TableColumns() const {
+    return ViewSettings.GraphPlusSettings.XAxis == 0 ? 10 : 9;
+}
 
 QString TfrmGraphPlus::TableCell(int col, int row) const { return StringGrid1->Cell(col, row); }
 
@@ -72,17 +74,17 @@ void TfrmGraphPlus::PrintPage(TBaseReport& report) {
     PrintImageWidth = report.PageWidth() - 1.0;
     PrintGridGap = 0.3;
     const double bottom = PrintChartImage(report, std::max(PrintArea.Top + 0.2, headingBottom));
-    if (GraphPlusSettings.CursorOn) PrintGridTable(report, bottom + PrintGridGap);
+    if (ViewSettings.GraphPlusSettings.CursorOn) PrintGridTable(report, bottom + PrintGridGap);
 }
 
 double TfrmGraphPlus::PrintChartImage(TBaseReport& report, double y0) {
-    const double g = GraphPlusSettings.CursorOn ? GridTableHeight(report) : 0.0;
+    const double g = ViewSettings.GraphPlusSettings.CursorOn ? GridTableHeight(report) : 0.0;
     const QImage image = Chart1->ToImage(Qt::white);
     const double k = image.width() > 0 ? static_cast<double>(image.height()) / image.width() : 1.0;
     double w = PrintImageWidth;
     auto needed = [&](double width) {
         const double h = width * k;
-        return GraphPlusSettings.CursorOn ? y0 + h + g + PrintGridGap + 0.35 : y0 + h + 0.35;
+        return ViewSettings.GraphPlusSettings.CursorOn ? y0 + h + g + PrintGridGap + 0.35 : y0 + h + 0.35;
     };
     // Narrower by tenths of an inch until the picture (and the table) fit the page.
     while (report.PageHeight() < needed(w) && w > 0.2) w -= 0.1;
@@ -126,7 +128,7 @@ void TfrmGraphPlus::PrintGridTable(TBaseReport& report, double y) {
 
 QImage TfrmGraphPlus::GraphImage() {
     QImage chart = Chart1->ToImage(Qt::white);
-    if (!GraphPlusSettings.CursorOn) return chart;
+    if (!ViewSettings.GraphPlusSettings.CursorOn) return chart;
     QImage image(chart.width(), chart.height() + 150, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -27,7 +27,8 @@ double Between(double a, double b, double q) { return a + q * (b - a); }
 void TfrmGraphPlus::CreateSeries() {
     Chart1->SetTitle(QString());
     SetChartTitleFonts(*Chart1, 14, 12);
-    for (TChartAxis axis : {TChartAxis::Bottom, TChartAxis::Left}) Chart1->SetGridVisible(axis, GraphPlusSettings.Grid);
+    for (TChartAxis axis : {TChartAxis::Bottom, TChartAxis::Left})
+        Chart1->SetGridVisible(axis, ViewSettings.GraphPlusSettings.Grid);
     Chart1->SetLegendVisible(true);
     auto make = [this](TSeriesSlot& slot) {
         if (!slot.Exists) {
@@ -38,7 +39,7 @@ void TfrmGraphPlus::CreateSeries() {
     };
     for (int t = 1; t <= 3; ++t) {
         TChartSeries* s = make(MachBarSeries[t]);
-        s->SetWidth(GraphPlusSettings.MachBarSize);
+        s->SetWidth(ViewSettings.GraphPlusSettings.MachBarSize);
         s->SetColor(SeriesColors[t]);
         s->Clear();
         s->SetInLegend(false);
@@ -58,7 +59,7 @@ void TfrmGraphPlus::CreateSeries() {
     for (int slot : {0, 4}) {
         TChartSeries* s = make(Series[slot]);
         s->SetColor(SeriesColors[slot]);
-        s->SetWidth(slot == 0 ? 1 : GraphPlusSettings.CursorWidth);
+        s->SetWidth(slot == 0 ? 1 : ViewSettings.GraphPlusSettings.CursorWidth);
         s->SetDashed(true);
         s->Clear();
         s->SetInLegend(false);
@@ -87,12 +88,13 @@ void TfrmGraphPlus::BuildSeries(const TResultData& handed) {
     const TResultData& data = Keep(handed);
     TraceOpen = data.TraceOpen;
     // The shown range, in range units.
-    const int m = std::max(SliderMax, GraphPlusSettings.MinPage);
-    const int page = GraphPlusSettings.SliderPage;
-    const int p = GraphPlusSettings.SliderPos;
+    const int m = std::max(SliderMax, ViewSettings.GraphPlusSettings.MinPage);
+    const int page = ViewSettings.GraphPlusSettings.SliderPage;
+    const int p = ViewSettings.GraphPlusSettings.SliderPos;
     const double end = static_cast<double>(p) * (m - page) / m + page;
     const double start = end - page;
-    Units = GraphUnitsOf(data, GraphPlusSettings.XAxis == 1, GraphPlusSettings.TOFInSeconds);
+    Units = GraphUnitsOf(data, ViewSettings.GraphPlusSettings.XAxis == 1,
+                         ViewSettings.GraphPlusSettings.TOFInSeconds);
     const double step = Units.RangeStep;
     const int rows = data.RowCount;
     First = std::clamp(static_cast<int>(std::nearbyint(start / step)), 0, rows);
@@ -102,11 +104,12 @@ void TfrmGraphPlus::BuildSeries(const TResultData& handed) {
     CreateSeries();
     Chart1->SetAxisTitle(TChartAxis::Left, QString::fromLatin1(YAxisTitleText().c_str()));
     Chart1->SetTitle(QString::fromLatin1(ChartTitleText().c_str()));
-    if (GraphPlusSettings.XAxis == 0) BuildRangeAxis(rows);
+    if (ViewSettings.GraphPlusSettings.XAxis == 0)
+        BuildRangeAxis(rows);
     else BuildTimeAxis(rows);
     Chart1->Refresh();
 
-    if (GraphPlusSettings.CursorOn) {
+    if (ViewSettings.GraphPlusSettings.CursorOn) {
         if (GridUnitsChanged()) SetCursorAtValue(CursorX);
         else DrawCursorLine();
     }
@@ -116,9 +119,10 @@ void TfrmGraphPlus::BuildSeries(const TResultData& handed) {
 void TfrmGraphPlus::BuildRangeAxis(int rows) {
     Chart1->SetAxisTitle(TChartAxis::Bottom, Units.Data.MetricRange ? "Range in Meters" : "Range in Yards");
     const double step = Units.RangeStep;
-    if (GraphPlusSettings.CursorOn && !(CursorX > First * step && CursorX < Last * step)) CloseDataGrid();
-    const int kind = GraphPlusSettings.Kind;
-    if (KindHasZeroLine(kind, false) && GraphPlusSettings.ZeroLine) {
+    if (ViewSettings.GraphPlusSettings.CursorOn && !(CursorX > First * step && CursorX < Last * step))
+        CloseDataGrid();
+    const int kind = ViewSettings.GraphPlusSettings.Kind;
+    if (KindHasZeroLine(kind, false) && ViewSettings.GraphPlusSettings.ZeroLine) {
         // The line ends where the longest trace still has values.
         int lastRow = First;
         for (int t = 1; t <= 3; ++t)
@@ -142,7 +146,7 @@ void TfrmGraphPlus::BuildRangeAxis(int rows) {
 }
 
 void TfrmGraphPlus::BuildTimeAxis(int rows) {
-    const bool seconds = GraphPlusSettings.TOFInSeconds;
+    const bool seconds = ViewSettings.GraphPlusSettings.TOFInSeconds;
     Chart1->SetAxisTitle(TChartAxis::Bottom, seconds ? "Time Of Flight in Seconds" : "Time Of Flight in Milliseconds");
     const double factor = Units.TOFFactor;
     const TResultData& d = Units.Data;
@@ -157,10 +161,11 @@ void TfrmGraphPlus::BuildTimeAxis(int rows) {
         TMin = std::min(TMin, tof(t, First));
         TMax = std::max(TMax, tof(t, std::min(Last, lastValid[t])));
     }
-    if (GraphPlusSettings.CursorOn && !(CursorX / factor > TMin && CursorX / factor < TMax)) CloseDataGrid();
+    if (ViewSettings.GraphPlusSettings.CursorOn && !(CursorX / factor > TMin && CursorX / factor < TMax))
+        CloseDataGrid();
     if (TMax < 0) return; // no trace has a value in the window
-    const int kind = GraphPlusSettings.Kind;
-    if (KindHasZeroLine(kind, true) && GraphPlusSettings.ZeroLine) {
+    const int kind = ViewSettings.GraphPlusSettings.Kind;
+    if (KindHasZeroLine(kind, true) && ViewSettings.GraphPlusSettings.ZeroLine) {
         Series[0].Series->Add(TMin * factor, 0);
         Series[0].Series->Add(TMax * factor, 0);
     }
@@ -201,13 +206,14 @@ void TfrmGraphPlus::BuildTimeAxis(int rows) {
 }
 
 std::string TfrmGraphPlus::ChartTitleText() const {
-    switch (GraphPlusSettings.Kind) {
+    switch (ViewSettings.GraphPlusSettings.Kind) {
     case rqCDFC: return "Combined Distance From Center";
     case rqDrop: return "Bullet Drop";
     case rqEnergy: return "Bullet Energy";
     case rqMomentum: return "Bullet Momentum";
     case rqPath: return "Bullet Path";
-    case rqTOF: return GraphPlusSettings.XAxis == 0 ? "Time Of Flight" : "Range";
+    case rqTOF:
+        return ViewSettings.GraphPlusSettings.XAxis == 0 ? "Time Of Flight" : "Range";
     case rqVelocity: return "Bullet Velocity";
     case rqWindDrift: return "Wind Drift";
     case rqZeroAdj: return "Zero Adjustment";
@@ -216,8 +222,8 @@ std::string TfrmGraphPlus::ChartTitleText() const {
 }
 
 std::string TfrmGraphPlus::YAxisTitleText() const {
-    const int kind = GraphPlusSettings.Kind;
-    const std::string symbol = SightUnitSymbol.str();
+    const int kind = ViewSettings.GraphPlusSettings.Kind;
+    const std::string symbol = SharedState.SightUnitSymbol.str();
     const bool metric = Units.Data.Metric;
     if (KindIsDeflection(kind)) {
         const bool* flag = AngleFlagOf(kind);
@@ -228,7 +234,7 @@ std::string TfrmGraphPlus::YAxisTitleText() const {
     case rqEnergy: return metric ? "Joules" : "Foot Pounds";
     case rqMomentum: return metric ? "Kg M/S" : "Pound F/S";
     case rqTOF:
-        if (GraphPlusSettings.XAxis == 0) return "Seconds";
+        if (ViewSettings.GraphPlusSettings.XAxis == 0) return "Seconds";
         return Units.Data.MetricRange ? "Meters" : "Yards";
     case rqVelocity: return metric ? "Meters Per Second" : "Feet Per Second";
     case rqZeroAdj: return symbol;
@@ -239,7 +245,7 @@ std::string TfrmGraphPlus::YAxisTitleText() const {
 // ---- Mach bars -------------------------------------------------------------------------------
 
 void TfrmGraphPlus::DrawMachBars() {
-    if (!GraphPlusSettings.MachBars) return;
+    if (!ViewSettings.GraphPlusSettings.MachBars) return;
     const int rows = Units.Data.RowCount;
     for (int t = 1; t <= 3; ++t) {
         if (TraceOpen[t] && TraceShown[t]) {
@@ -252,7 +258,7 @@ void TfrmGraphPlus::DrawMachBars() {
     Chart1->Refresh();
     const double xLo = Chart1->AxisMin(TChartAxis::Bottom), xHi = Chart1->AxisMax(TChartAxis::Bottom);
     const double ySpan = Chart1->AxisMax(TChartAxis::Left) - Chart1->AxisMin(TChartAxis::Left);
-    const int kind = GraphPlusSettings.Kind;
+    const int kind = ViewSettings.GraphPlusSettings.Kind;
     const TResultData& d = Units.Data;
     for (int t = 1; t <= 3; ++t) {
         if (!TraceOpen[t] || !TraceShown[t] || !MachBarSeries[t].Exists) continue;
@@ -276,13 +282,14 @@ void TfrmGraphPlus::DrawMachBars() {
         const double r = Between(lo * Units.RangeStep, hi * Units.RangeStep, q);
         const double time = Between(d.Value(rqTOF, t, lo), d.Value(rqTOF, t, hi), q);
         const double rf = Between(lo * Units.RangeStepFeet, hi * Units.RangeStepFeet, q);
-        const double x = GraphPlusSettings.XAxis == 0 ? r : time * Units.TOFFactor;
+        const double x = ViewSettings.GraphPlusSettings.XAxis == 0 ? r : time * Units.TOFFactor;
         if (!(xLo < x && x < xHi)) continue;
         double y;
-        if (kind == rqTOF) y = GraphPlusSettings.XAxis == 0 ? time : r;
+        if (kind == rqTOF)
+            y = ViewSettings.GraphPlusSettings.XAxis == 0 ? time : r;
         else y = Between(LinearValue(kind, t, lo, Units), LinearValue(kind, t, hi, Units), q);
         if (Units.ShownAsAngle(kind)) y = Units.Angle(y, rf);
-        const int size = std::clamp(GraphPlusSettings.MachBarSize, 2, 4);
+        const int size = std::clamp(ViewSettings.GraphPlusSettings.MachBarSize, 2, 4);
         const double h = std::fabs(ySpan) * 0.01 * size;
         MachBarSeries[t].Series->Add(x, y - h);
         MachBarSeries[t].Series->Add(x, y + h);

@@ -80,7 +80,7 @@ void TTravisorForm::DrawDisplay(const TResultData& handed) {
     if (TravisorCreating || Closed()) return;
     const TResultData& data = Keep(handed);
     try {
-        cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
+        cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
         NotebookGraphArea->setCurrentIndex(0);
         const QString tab = DisplayTab();
         if (const TKindInfo* k = KindOfTab(tab)) {
@@ -98,16 +98,17 @@ void TTravisorForm::DrawDisplay(const TResultData& handed) {
             SetControlLayout(181, 176, true, false, true, true);
             NotebookGraphArea->setCurrentIndex(1);
             ShowLockHint();
-            cbPlotPath->setChecked(TravisorPlotPaths);
-            cbStrikeArea->setChecked(TravisorStrikeAreas);
-            UpDownAreaSize->SetPosition(TravisorStrikeRadius);
-            UpDownWindAdj->SetPosition(TravisorWindageAdj);
-            UpDownTargetSize->SetPosition(TravisorTargetSize);
+            cbPlotPath->setChecked(ViewSettings.TravisorPlotPaths);
+            cbStrikeArea->setChecked(ViewSettings.TravisorStrikeAreas);
+            UpDownAreaSize->SetPosition(ViewSettings.TravisorStrikeRadius);
+            UpDownWindAdj->SetPosition(ViewSettings.TravisorWindageAdj);
+            UpDownTargetSize->SetPosition(ViewSettings.TravisorTargetSize);
             ClampTargetRange();
-            TrackBarTargetRange->setValue(TravisorTargetRange);
+            TrackBarTargetRange->setValue(ViewSettings.TravisorTargetRange);
             ShowTargetTexts();
-            lblTargetRange->setText(FromAnsi("Target Range:  " + std::to_string(TravisorTargetRange) + " " +
-                                             LblRange.str()));
+            lblTargetRange->setText(
+                FromAnsi("Target Range:  " + std::to_string(ViewSettings.TravisorTargetRange) + " " +
+                         SharedState.LblRange.str()));
             if (TravisorHiRes) {
                 DrawTarget(data, TravisorHiResW, TravisorHiResH);
             } else {
@@ -152,8 +153,8 @@ void TTravisorForm::BuildChart(const TResultData& data, int kind) {
 
     const TKindTitles titles = TitlesOf(kind);
     Chart1->SetTitle(titles.Chart);
-    Chart1->SetAxisTitle(TChartAxis::Left,
-                         angular ? FromAnsi(SightUnitSymbol.str()) : (data.Metric ? titles.Metric : titles.English));
+    Chart1->SetAxisTitle(TChartAxis::Left, angular ? FromAnsi(SharedState.SightUnitSymbol.str())
+                                                   : (data.Metric ? titles.Metric : titles.English));
     if (kind == ckPath) {
         TravisorSeries[0] = Chart1->AddSeries();
         TravisorSeries[0]->SetColor(TravisorTraceColors[0]);
@@ -166,7 +167,7 @@ void TTravisorForm::BuildChart(const TResultData& data, int kind) {
     };
 
     for (int d : TravisorTabTrace) {
-        if (d < 1 || d > 3 || !TravisorPlotTrace[static_cast<std::size_t>(d)]) continue;
+        if (d < 1 || d > 3 || !ViewSettings.TravisorPlotTrace[static_cast<std::size_t>(d)]) continue;
         TChartSeries* series = Chart1->AddSeries();
         TravisorSeries[static_cast<std::size_t>(d)] = series;
         series->SetWidth(2);

@@ -25,20 +25,20 @@ void TTravisorForm::CalcAtNextTick() {
 void TTravisorForm::TimerCalcDelayTimer() {
     // Unsigned: a tick counter that wrapped round since the change still gives the time.
     const std::uint32_t rested = Host().TickCount() - TravisorLastChange;
-    if (rested < static_cast<std::uint32_t>(std::max(0, TravisorUpdateDelay))) return;
+    if (rested < static_cast<std::uint32_t>(std::max(0, ViewSettings.TravisorUpdateDelay))) return;
     TimerCalcDelay->stop();
     // One single-trace pass, computed as a Sight Adj trace; the Find mode is put back.
     auto recalc = [this](int d, bool commitEdit) {
-        const TFindMode kept = TraceFindModes[d];
-        if (kept != fmSightAdj) TraceFindModes[d] = fmSightAdj;
-        RecalcTrace = d;
-        RecalcSingleTrace = true;
-        RecalcForTravisor = true;
+        const TFindMode kept = SharedState.TraceFindModes[d];
+        if (kept != fmSightAdj) SharedState.TraceFindModes[d] = fmSightAdj;
+        RecalcState.RecalcTrace = d;
+        SharedState.RecalcSingleTrace = true;
+        RecalcState.RecalcForTravisor = true;
         if (commitEdit) ViewHost().FocusTmpPanel();
-        if (!RecalcRunning) ViewHost().RecalcTraces();
-        TraceFindModes[d] = kept;
+        if (!SharedState.RecalcRunning) ViewHost().RecalcTraces();
+        SharedState.TraceFindModes[d] = kept;
     };
-    if (TravisorZeroLock && TravisorZeroChanged) {
+    if (ViewSettings.TravisorZeroLock && TravisorZeroChanged) {
         for (int d : TravisorTabTrace)
             if (d >= 1 && d <= 3) recalc(d, false);
     } else if (ExploredTrace >= 1 && ExploredTrace <= 3) {

@@ -44,8 +44,8 @@ TTravisorForm::TTravisorForm(TViewHost& host, QWidget* parent) : TChartView(TVie
     TargetBitmapW = TargetBitmapH = 0;
     ExploredTrace = 0;
     TravisorLastScaleMax = 0;
-    TravisorSettingsMark = {'Z', 'Z', 'X', 'z'};
-    LockNoticePending = LockedZerosNotice && ShowHints;
+    ViewSettings.TravisorSettingsMark = {'Z', 'Z', 'X', 'z'};
+    LockNoticePending = SharedState.LockedZerosNotice && ShowHints;
     SetShowHint(this, ShowHints);
     SplitterMoved = false;
 }
@@ -68,13 +68,13 @@ QString TTravisorForm::DisplayTab() const { return TabSetDisplay->tabText(TabSet
 // ---- Entry points --------------------------------------------------------------------------------
 
 void TTravisorForm::InitView() {
-    TravisorOpen = false;
-    if (QMdiSubWindow* window = Window()) SetBounds(window, TravisorPlacement);
+    ViewState.TravisorOpen = false;
+    if (QMdiSubWindow* window = Window()) SetBounds(window, ViewSettings.TravisorPlacement);
     ApplyColors();
-    cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
+    cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
     const TResultData data = ViewHost().ResultRecord();
     int chosen = 0;
-    if (data.Open(TravisorTrace)) chosen = TravisorTrace;
+    if (data.Open(ViewSettings.TravisorTrace)) chosen = ViewSettings.TravisorTrace;
     for (int t = 1; t <= 3 && chosen == 0; ++t)
         if (data.Open(t)) chosen = t;
     if (chosen == 0) {
@@ -88,9 +88,9 @@ void TTravisorForm::InitView() {
     Host().ProcessMessages();
     if (Closed()) return;
     TravisorRefreshRan = false;
-    if (ViewHost().StaleResults() && !RecalcRunning) ViewHost().RecalcTraces();
+    if (ViewHost().StaleResults() && !SharedState.RecalcRunning) ViewHost().RecalcTraces();
     if (!TravisorRefreshRan) Rebuild();
-    TravisorOpen = true;
+    ViewState.TravisorOpen = true;
     TravisorCreating = false;
 }
 
@@ -120,8 +120,8 @@ void TTravisorForm::Rebuild(const TResultData& handed) {
                     continue;
                 }
                 ApplyDragTableLimits(data.Input(t, tf::DragTableName).str());
-                TravisorVelMin[i] = TraceFieldMin[fn::MuzzleVel];
-                TravisorVelMax[i] = TraceFieldMax[fn::MuzzleVel];
+                TravisorVelMin[i] = SharedState.TraceFieldMin[fn::MuzzleVel];
+                TravisorVelMax[i] = SharedState.TraceFieldMax[fn::MuzzleVel];
                 TabSetSelectTrace->addTab(QString("Trace %1").arg(t));
                 TravisorTabTrace[next++] = t;
                 tabExists = true;
@@ -151,7 +151,7 @@ void TTravisorForm::Rebuild(const TResultData& handed) {
             if (d == 0) continue;
             const auto i = static_cast<std::size_t>(d);
             lblTraceCtrl[i]->setText(FromAnsi(EditText(d, tf::TraceName)));
-            cbTrace[i]->setChecked(TravisorPlotTrace[i]);
+            cbTrace[i]->setChecked(ViewSettings.TravisorPlotTrace[i]);
             cbTrace[i]->setEnabled(true);
             const double clock = ClockHours(EditText(d, tf::WindClock));
             TravisorWindSide[i] = clock > 6 && clock < 12 ? 1 : -1;
@@ -159,9 +159,9 @@ void TTravisorForm::Rebuild(const TResultData& handed) {
         TravisorPlotBoxesReady = true;
         {
             const QSignalBlocker block(TabSetDisplay);
-            TabSetDisplay->setCurrentIndex(std::clamp(TravisorDisplayTab, 0, 8));
+            TabSetDisplay->setCurrentIndex(std::clamp(ViewSettings.TravisorDisplayTab, 0, 8));
         }
-        CheckBoxWindScale->setChecked(TravisorWindScale);
+        CheckBoxWindScale->setChecked(ViewSettings.TravisorWindScale);
         TabSetDisplay->setEnabled(tabExists);
                 if (tabExists) SelectTrace(SelectedTabTrace());
         DrawDisplay(data);
@@ -180,12 +180,13 @@ void TTravisorForm::TimerFindMessageTimer() {
 
 void TTravisorForm::SelectTrace(int t) {
     if (!TravisorTabsReady || t < 1 || t > 3) return;
-    TravisorTrace = t;
+    ViewSettings.TravisorTrace = t;
     for (int d = 1; d <= 3; ++d) {
         QLabel* label = lblTraceCtrl[static_cast<std::size_t>(d)];
         label->setAutoFillBackground(true);
         QPalette p = label->palette();
-        p.setColor(QPalette::Window, d == t ? QColor(Qt::white) : ColorToQColor(TravisorWindowColor));
+        p.setColor(QPalette::Window,
+                   d == t ? QColor(Qt::white) : ColorToQColor(ViewSettings.TravisorWindowColor));
         label->setPalette(p);
     }
     ExploredTrace = t;
@@ -240,30 +241,30 @@ void TTravisorForm::DropTraceTab(int trace) {
 }
 
 void TTravisorForm::TracesChanged() {
-    TravisorOpen = false;
+    ViewState.TravisorOpen = false;
     const TResultData data = ViewHost().ResultRecord();
     Rebuild(data);
     if (!data.AnyOpen()) {
         CloseView();
         return;
     }
-    TravisorOpen = true;
+    ViewState.TravisorOpen = true;
 }
 
 void TTravisorForm::SightUnitChanged() { TracesChanged(); }
 
 void TTravisorForm::FormActivate() {
-    sbnLockZeroRange->setChecked(TravisorZeroLock);
-    if (RecalcStaleResults(ViewHost(), TravisorOpen)) {
+    sbnLockZeroRange->setChecked(ViewSettings.TravisorZeroLock);
+    if (RecalcStaleResults(ViewHost(), ViewState.TravisorOpen)) {
         Rebuild();
-    } else if (TravisorOpen && HostResultsDiffer({rqCDFC, rqDrop, rqPath, rqWindDrift})) {
+    } else if (ViewState.TravisorOpen && HostResultsDiffer({rqCDFC, rqDrop, rqPath, rqWindDrift})) {
         // A zero step of the Examine view, or an angle flag another view changed.
         Rebuild();
     }
 }
 
 void TTravisorForm::ReleaseView() {
-    TravisorOpen = false;
+    ViewState.TravisorOpen = false;
     FreeSeries();
     TargetBitmap = QImage();
     TargetBitmapW = TargetBitmapH = 0;
@@ -273,22 +274,22 @@ void TTravisorForm::closeEvent(QCloseEvent* event) {
     TimerCalcDelay->stop();
     TimerFindMessage->stop();
     ReleaseView();
-    TravisorTargetSizeSaved = TravisorTargetSize;
+    ViewSettings.TravisorTargetSizeSaved = ViewSettings.TravisorTargetSize;
     // The host unchecks the View item, disables its Window twin and records the placement.
     TViewForm::closeEvent(event);
 }
 
 void TTravisorForm::resizeEvent(QResizeEvent* event) {
     TViewForm::resizeEvent(event);
-    if (TravisorOpen && DisplayTab() == "Target") {
+    if (ViewState.TravisorOpen && DisplayTab() == "Target") {
         ClampTargetRange();
         StartCalcDelay();
     }
 }
 
 bool TTravisorForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == pnlGraphAreaBase && event->type() == QEvent::Resize && TravisorOpen) {
-        if (QMdiSubWindow* window = Window()) TravisorPlacement = BoundsOf(window);
+    if (watched == pnlGraphAreaBase && event->type() == QEvent::Resize && ViewState.TravisorOpen) {
+        if (QMdiSubWindow* window = Window()) ViewSettings.TravisorPlacement = BoundsOf(window);
     }
     return TViewForm::eventFilter(watched, event);
 }
@@ -309,21 +310,22 @@ void TTravisorForm::TabSetDisplayClick() {
             Splitter3->setSizes({width, std::max(0, total - width)});
         }
     }
-    TravisorDisplayTab = std::max(0, TabSetDisplay->currentIndex());
+    ViewSettings.TravisorDisplayTab = std::max(0, TabSetDisplay->currentIndex());
     if (DisplayTab() == "Target") ClampTargetRange();
     DrawDisplay();
 }
 
 void TTravisorForm::PlotBoxClick(int trace) {
     if (!TravisorPlotBoxesReady) return;
-    TravisorPlotTrace[static_cast<std::size_t>(trace)] = cbTrace[static_cast<std::size_t>(trace)]->isChecked();
+    ViewSettings.TravisorPlotTrace[static_cast<std::size_t>(trace)] =
+        cbTrace[static_cast<std::size_t>(trace)]->isChecked();
     if (DisplayTab() == "Target") TargetBitmapW = 0;
     DrawDisplay();
 }
 
 void TTravisorForm::ApplyColors() {
-    SetWindowColor(this, TravisorWindowColor);
-    const QColor window = ColorToQColor(TravisorWindowColor);
+    SetWindowColor(this, ViewSettings.TravisorWindowColor);
+    const QColor window = ColorToQColor(ViewSettings.TravisorWindowColor);
     for (QTabBar* tabs : {TabSetSelectTrace, TabSetDisplay}) {
         QPalette p = tabs->palette();
         p.setColor(QPalette::Window, window);
@@ -333,11 +335,12 @@ void TTravisorForm::ApplyColors() {
     for (QWidget* w : std::initializer_list<QWidget*>{TrackBarVelx100, TrackBarVelx1, TrackBarBC, TrackBarTemp,
                                                       TrackBarAltitude, TrackBarZeroedRange, TrackBarTargetRange,
                                                       UpDownWindAdj, UpDownAreaSize, UpDownTargetSize})
-        SetWindowColor(w, TravisorWindowColor);
+        SetWindowColor(w, ViewSettings.TravisorWindowColor);
     TravisorTraceColors[0] = QColor(0xC0, 0xC0, 0xC0);
     for (int i = 1; i <= 3; ++i) {
         const auto t = static_cast<std::size_t>(i);
-        TravisorTraceColors[t] = ChartTraceColor(i, TravisorUseGraphColors, TravisorColors[t]);
+        TravisorTraceColors[t] =
+            ChartTraceColor(i, ViewSettings.TravisorUseGraphColors, ViewSettings.TravisorColors[t]);
     }
 }
 

@@ -174,11 +174,11 @@ void TTravisorForm::BuildLayout() {
     connect(Splitter3, &QSplitter::splitterMoved, this, [this] { SplitterMoved = true; });
     connect(cbMOA, &QCheckBox::clicked, this, [this] { cbMOAClick(); });
     connect(cbPlotPath, &QCheckBox::clicked, this, [this](bool on) {
-        TravisorPlotPaths = on;
+        ViewSettings.TravisorPlotPaths = on;
         CalcAtNextTick();
     });
     connect(cbStrikeArea, &QCheckBox::clicked, this, [this](bool on) {
-        TravisorStrikeAreas = on;
+        ViewSettings.TravisorStrikeAreas = on;
         CalcAtNextTick();
     });
     connect(UpDownAreaSize, &TUpDown::Clicked, this, [this] { UpDownAreaSizeClick(); });

@@ -89,7 +89,7 @@ void TTravisorForm::BuildPopups() {
         AddTraceColorMenu(PopupMenuOptions, "UseGraphDispayscolors1", "&Use Graph Dispay's colors");
     UseGraphDispayscolors1 = traceColors.UseGraphColors;
     connect(UseGraphDispayscolors1, &QAction::triggered, this, [this] {
-        TravisorUseGraphColors = !TravisorUseGraphColors;
+        ViewSettings.TravisorUseGraphColors = !ViewSettings.TravisorUseGraphColors;
         Rebuild();
     });
     for (int t = 1; t <= 3; ++t)
@@ -100,7 +100,8 @@ void TTravisorForm::BuildPopups() {
         const TDelayItem& d = DelayTable[i];
         DelayItems[i] = Item(delays, d.Name, d.Caption);
         DelayItems[i]->setCheckable(true);
-        connect(DelayItems[i], &QAction::triggered, this, [delay = d.Delay] { TravisorUpdateDelay = delay; });
+        connect(DelayItems[i], &QAction::triggered, this,
+                [delay = d.Delay] { ViewSettings.TravisorUpdateDelay = delay; });
     }
 
     PopupMenuResetWindage = Menu(this, "PopupMenuResetWindage");
@@ -160,14 +161,14 @@ void TTravisorForm::PopupMenuOptionsPopup() {
     std::size_t chosen = 2;
     bool known = false;
     for (std::size_t i = 0; i < DelayItems.size(); ++i)
-        if (DelayTable[i].Delay == TravisorUpdateDelay) chosen = i, known = true;
-    if (!known) TravisorUpdateDelay = 250;
+        if (DelayTable[i].Delay == ViewSettings.TravisorUpdateDelay) chosen = i, known = true;
+    if (!known) ViewSettings.TravisorUpdateDelay = 250;
     DelayItems[chosen]->setChecked(true);
-    UseGraphDispayscolors1->setChecked(TravisorUseGraphColors);
+    UseGraphDispayscolors1->setChecked(ViewSettings.TravisorUseGraphColors);
 }
 
 void TTravisorForm::SetWindage(int position) {
-    TravisorWindageAdj = position;
+    ViewSettings.TravisorWindageAdj = position;
     UpDownWindAdj->SetPosition(position);
     ShowTargetTexts();
     CalcAtNextTick();
@@ -175,7 +176,7 @@ void TTravisorForm::SetWindage(int position) {
 
 void TTravisorForm::SetTargetSize(int position) {
     UpDownTargetSize->SetPosition(position);
-    TravisorTargetSize = position;
+    ViewSettings.TravisorTargetSize = position;
     ShowTargetTexts();
     TargetBitmapW = 0;
     CalcAtNextTick();
@@ -183,24 +184,24 @@ void TTravisorForm::SetTargetSize(int position) {
 
 void TTravisorForm::SetStrikeRadius(int position) {
     UpDownAreaSize->SetPosition(position);
-    TravisorStrikeRadius = position;
+    ViewSettings.TravisorStrikeRadius = position;
     ShowTargetTexts();
     CalcAtNextTick();
 }
 
 void TTravisorForm::ChooseTargetColor() {
-    QColor colour = ColorToQColor(TravisorColors[4]);
+    QColor colour = ColorToQColor(ViewSettings.TravisorColors[4]);
     if (!AskColor(ViewHost().DialogOwner(), colour)) return;
-    TravisorColors[4] = QColorToColor(colour, TravisorColors[4]);
+    ViewSettings.TravisorColors[4] = QColorToColor(colour, ViewSettings.TravisorColors[4]);
     TargetBitmapW = 0;
     Rebuild();
 }
 
 void TTravisorForm::ChooseTraceColor(int t) {
     const auto i = static_cast<std::size_t>(t);
-    QColor colour = ColorToQColor(TravisorColors[i]);
+    QColor colour = ColorToQColor(ViewSettings.TravisorColors[i]);
     if (!AskColor(ViewHost().DialogOwner(), colour)) return;
-    TravisorUseGraphColors = false;
-    TravisorColors[i] = QColorToColor(colour, TravisorColors[i]);
+    ViewSettings.TravisorUseGraphColors = false;
+    ViewSettings.TravisorColors[i] = QColorToColor(colour, ViewSettings.TravisorColors[i]);
     Rebuild();
 }

@@ -95,14 +95,14 @@ void TTravisorForm::PrintPage(TBaseReport& report) {
         report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
     };
     if (DisplayTab() == "Target") {
-        const std::string range = LblRange.str();
-        std::string line = TravisorPlotPaths ? "Range scale: " +
-                                                   GroupedNumber(Results().ScaleMax) +
-                                                   " " + range + "    "
-                                             : std::string(9, ' ');
-        const std::string target = "Target Range: " + GroupedNumber(TravisorTargetRange) + " " + range;
+        const std::string range = SharedState.LblRange.str();
+        std::string line = ViewSettings.TravisorPlotPaths
+                               ? "Range scale: " + GroupedNumber(Results().ScaleMax) + " " + range + "    "
+                               : std::string(9, ' ');
+        const std::string target =
+            "Target Range: " + GroupedNumber(ViewSettings.TravisorTargetRange) + " " + range;
         const std::string windage = ToAnsi(EditWindageAdj->text());
-        if (TravisorStrikeAreas)
+        if (ViewSettings.TravisorStrikeAreas)
             line = TrimBlanks(line) + "    " + target + "    Strike area radius: " + ToAnsi(EditAreaSize->text()) +
                    "    Windage Adjustment: " + windage;
         else
@@ -128,7 +128,7 @@ double TTravisorForm::PrintImage(TBaseReport& report, double y) {
     int extra = 0;
     for (int t = 1; t <= 3; ++t) {
         if (!cbTrace[static_cast<std::size_t>(t)]->isChecked()) continue;
-        const bool spin = SpinDriftOn[t], coriolis = CoriolisOn[t];
+        const bool spin = SharedState.SpinDriftOn[t], coriolis = SharedState.CoriolisOn[t];
         extra = std::max(extra, spin && coriolis ? 6 : (spin ? 4 : (coriolis ? 2 : 0)));
     }
     const double limit = 4.5 - extra * 0.15;
@@ -219,25 +219,25 @@ void TTravisorForm::PrintInputs(TBaseReport& report) {
     }
     row([this](int t) { return "\t" + Results().Input(t, tf::DragTableName).str() + " BC:  "; }, edit(tf::BC),
         [](int t) { return MultiBCMark(t); });
-    row(fixed("\tMuzzle Vel:  "), edit(tf::MuzzleVel), fixed(LblVelocity.str()));
-    row(fixed("\tSight Adj:  "), edit(tf::SightAdj), fixed(SightUnitSymbol.str()));
+    row(fixed("\tMuzzle Vel:  "), edit(tf::MuzzleVel), fixed(SharedState.LblVelocity.str()));
+    row(fixed("\tSight Adj:  "), edit(tf::SightAdj), fixed(SharedState.SightUnitSymbol.str()));
     row([this](int t) { return "\t" + EditText(t, tf::ZeroOffset) + " Rng:  "; }, edit(tf::ZeroRange),
-        fixed(LblRange.str()));
-    row(fixed("\tBullet Wgt:  "), edit(tf::BulletWgt), fixed(LblBulletWgt.str()));
-    row(fixed("\tAltitude:  "), edit(tf::Altitude), fixed(LblDistance.str()));
-    row(fixed("\tTemperature:  "), edit(tf::Temperature), fixed(LblTemperature.str()));
-    row(fixed("\tPressure:  "), edit(tf::Pressure), fixed(LblMmOrIn.str() + " Hg"));
+        fixed(SharedState.LblRange.str()));
+    row(fixed("\tBullet Wgt:  "), edit(tf::BulletWgt), fixed(SharedState.LblBulletWgt.str()));
+    row(fixed("\tAltitude:  "), edit(tf::Altitude), fixed(SharedState.LblDistance.str()));
+    row(fixed("\tTemperature:  "), edit(tf::Temperature), fixed(SharedState.LblTemperature.str()));
+    row(fixed("\tPressure:  "), edit(tf::Pressure), fixed(SharedState.LblMmOrIn.str() + " Hg"));
     row(fixed("\tHumidity:  "), edit(tf::Humidity), fixed("%"));
-    row(fixed("\tWind Speed:  "), edit(tf::WindSpeed), fixed(LblWindSpeed.str()));
+    row(fixed("\tWind Speed:  "), edit(tf::WindSpeed), fixed(SharedState.LblWindSpeed.str()));
     row(fixed("\tWind Dir:  "), edit(tf::WindClock), fixed("o'clk"));
     row(fixed("\tRange Slope:  "), edit(tf::RangeSlope), fixed("deg"));
-    row(fixed("\tSight Height:  "), edit(tf::SightHeight), fixed(LblCmOrIn.str()));
+    row(fixed("\tSight Height:  "), edit(tf::SightHeight), fixed(SharedState.LblCmOrIn.str()));
 
     // Spin drift, then Coriolis, column by column from where the block above ended.
     auto spinText = [](int t, int i) {
         if (TraceForms[static_cast<std::size_t>(t)])
             return TraceForms[static_cast<std::size_t>(t)]->FieldText(fn::FirstSpinField + i - 1);
-        return SpinDriftInputs[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)].str();
+        return SharedState.SpinDriftInputs[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)].str();
     };
     std::vector<double> ends(static_cast<std::size_t>(n), report.YPos());
     auto columnRows = [&](int k, const std::vector<std::array<std::string, 3>>& rows) {
@@ -257,19 +257,21 @@ void TTravisorForm::PrintInputs(TBaseReport& report) {
     };
     for (int k = 0; k < n; ++k) {
         const int t = traces[static_cast<std::size_t>(k)];
-        std::vector<std::array<std::string, 3>> rows{{"Spin Drift:  ", SpinDriftOn[t] ? "On" : "Off", ""}};
-        if (SpinDriftOn[t]) {
-            rows.push_back({"Barrel Twist:  ", spinText(t, 1), LblCmOrIn.str() + "/trn"});
-            rows.push_back({"Twist Dir:  ", TwistRight[t] ? "Right" : "Left", ""});
-            rows.push_back({"Bullet Len:  ", spinText(t, 2), LblCmOrIn.str()});
-            rows.push_back({"Bullet Dia:  ", spinText(t, 3), LblCmOrIn.str()});
+        std::vector<std::array<std::string, 3>> rows{
+            {"Spin Drift:  ", SharedState.SpinDriftOn[t] ? "On" : "Off", ""}};
+        if (SharedState.SpinDriftOn[t]) {
+            rows.push_back({"Barrel Twist:  ", spinText(t, 1), SharedState.LblCmOrIn.str() + "/trn"});
+            rows.push_back({"Twist Dir:  ", SharedState.TwistRight[t] ? "Right" : "Left", ""});
+            rows.push_back({"Bullet Len:  ", spinText(t, 2), SharedState.LblCmOrIn.str()});
+            rows.push_back({"Bullet Dia:  ", spinText(t, 3), SharedState.LblCmOrIn.str()});
         }
         columnRows(k, rows);
     }
     for (int k = 0; k < n; ++k) {
         const int t = traces[static_cast<std::size_t>(k)];
-        std::vector<std::array<std::string, 3>> rows{{"Coriolis:  ", CoriolisOn[t] ? "On" : "Off", ""}};
-        if (CoriolisOn[t]) {
+        std::vector<std::array<std::string, 3>> rows{
+            {"Coriolis:  ", SharedState.CoriolisOn[t] ? "On" : "Off", ""}};
+        if (SharedState.CoriolisOn[t]) {
             rows.push_back({"Shooting Dir:  ", spinText(t, 4), "deg"});
             rows.push_back({"Latitude:  ", spinText(t, 5), "deg"});
         }

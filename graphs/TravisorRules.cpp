@@ -233,7 +233,7 @@ std::string WindageText(int position, double factor, double inv) {
 std::string GroupedNumber(double value) {
     const long long n = std::llround(value);
     std::string digits = std::to_string(n < 0 ? -n : n);
-    const char sep = DecimalSep == ',' ? '.' : ',';
+    const char sep = SharedState.DecimalSep == ',' ? '.' : ',';
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), 1, sep);
     return n < 0 ? "-" + digits : digits;
 }

@@ -42,7 +42,7 @@ void TTravisorForm::TrackBarVelChange() {
     if (!TravisorSliderReady[tsVelocity]) return;
     const int v = VelocityOfBars(VelMin100, VelMax100, TrackBarVelx100->value(), TrackBarVelx1->value());
     const std::string text = std::to_string(v);
-    GradientLabelVelocity->setText(Caption("Velocity:  " + text + " " + LblVelocity.str()));
+    GradientLabelVelocity->setText(Caption("Velocity:  " + text + " " + SharedState.LblVelocity.str()));
     SetTraceField(SelectedTabTrace(), tf::MuzzleVel, text);
     StartCalcDelay();
 }
@@ -90,7 +90,7 @@ void TTravisorForm::TrackBarTempChange() {
     // A temperature the bar cannot show keeps its text until the bar is moved.
     const bool keep = Selecting && !SliderHoldsText[tsTemperature];
     const std::string text = keep ? EditText(t, tf::Temperature) : TemperatureText(TrackBarTemp->value(), Results().Metric);
-    GradientLabelTemp->setText(Caption("Temperature:  " + text + " " + LblTemperature.str()));
+    GradientLabelTemp->setText(Caption("Temperature:  " + text + " " + SharedState.LblTemperature.str()));
     if (!keep) SetTraceField(t, tf::Temperature, text);
     StartCalcDelay();
 }
@@ -106,7 +106,7 @@ void TTravisorForm::TrackBarAltitudeChange() {
     const int t = SelectedTabTrace();
     const bool keep = Selecting && !SliderHoldsText[tsAltitude];
     const std::string text = keep ? EditText(t, tf::Altitude) : AltitudeText(TrackBarAltitude->value(), Results().Metric);
-    GradientLabelAltitude->setText(Caption("Altitude:  " + text + " " + LblDistance.str()));
+    GradientLabelAltitude->setText(Caption("Altitude:  " + text + " " + SharedState.LblDistance.str()));
     if (!keep) SetTraceField(t, tf::Altitude, text);
     StartCalcDelay();
 }
@@ -130,13 +130,15 @@ void TTravisorForm::TrackBarZeroedRangeChange() {
     const int t = SelectedTabTrace();
     const std::string shown = keep ? EditText(t, tf::ZeroRange) : text;
     const TResultData now = ViewHost().ResultRecord();
-    if (TravisorZeroLock) {
-        lblZeroedRange->setText(Caption("Zeroed Range all Traces:  " + shown + " " + LblRange.str()));
+    if (ViewSettings.TravisorZeroLock) {
+        lblZeroedRange->setText(
+            Caption("Zeroed Range all Traces:  " + shown + " " + SharedState.LblRange.str()));
         for (int d : TravisorTabTrace)
             if (now.Open(d) && !keep) SetTraceField(d, tf::ZeroRange, text);
     } else if (now.Open(t)) {
-        lblZeroedRange->setText(Caption(EditText(t, tf::ZeroOffset) + " Range for Trace " + std::to_string(t) +
-                                        ":  " + shown + " " + LblRange.str()));
+        lblZeroedRange->setText(Caption(EditText(t, tf::ZeroOffset) + " Range for Trace " +
+                                        std::to_string(t) + ":  " + shown + " " +
+                                        SharedState.LblRange.str()));
         if (!keep) SetTraceField(t, tf::ZeroRange, text);
     }
     TravisorZeroChanged = true;
@@ -144,19 +146,20 @@ void TTravisorForm::TrackBarZeroedRangeChange() {
 }
 
 void TTravisorForm::ShowLockHint() {
-    sbnLockZeroRange->setChecked(TravisorZeroLock);
-    sbnLockZeroRange->setToolTip(TravisorZeroLock ? "Click to unlock and set just current trace's zero"
-                                                  : "Click to lock zero range of all traces together");
+    sbnLockZeroRange->setChecked(ViewSettings.TravisorZeroLock);
+    sbnLockZeroRange->setToolTip(ViewSettings.TravisorZeroLock
+                                     ? "Click to unlock and set just current trace's zero"
+                                     : "Click to lock zero range of all traces together");
 }
 
 void TTravisorForm::sbnLockZeroRangeClick() {
-    TravisorZeroLock = !TravisorZeroLock;
+    ViewSettings.TravisorZeroLock = !ViewSettings.TravisorZeroLock;
     ShowLockHint();
     TrackBarZeroedRangeChange();
 }
 
 void TTravisorForm::CheckLockedZeros(const std::string& text) {
-    if (!LockNoticePending || !TravisorZeroLock) return;
+    if (!LockNoticePending || !ViewSettings.TravisorZeroLock) return;
     LockNoticePending = false;
     bool differs = false;
     const TResultData now = ViewHost().ResultRecord();
@@ -165,9 +168,9 @@ void TTravisorForm::CheckLockedZeros(const std::string& text) {
     if (!differs) return;
     // Anchored at the bottom right of the window's place in the main window.
     const TLockedZerosReply reply = AskLockedZeros(this);
-    TravisorZeroLock = reply.Answer;
-    LockedZerosNotice = !reply.DontShowAgain;
-    sbnLockZeroRange->setChecked(TravisorZeroLock);
+    ViewSettings.TravisorZeroLock = reply.Answer;
+    SharedState.LockedZerosNotice = !reply.DontShowAgain;
+    sbnLockZeroRange->setChecked(ViewSettings.TravisorZeroLock);
 }
 
 // ---- Target range -----------------------------------------------------------------------------------------
@@ -176,14 +179,15 @@ void TTravisorForm::ClampTargetRange() {
     const int max = TrackBarZeroedRange->maximum();
     if (max < TrackBarTargetRange->value()) {
         TrackBarTargetRange->setValue(max);
-        TravisorTargetRange = TrackBarTargetRange->value();
+        ViewSettings.TravisorTargetRange = TrackBarTargetRange->value();
     }
     TrackBarTargetRange->setMaximum(max);
 }
 
 void TTravisorForm::TrackBarTargetRangeChange() {
     if (!TravisorSliderReady[tsRanges]) return;
-    TravisorTargetRange = TrackBarTargetRange->value();
-    lblTargetRange->setText(Caption("Target Range:  " + std::to_string(TravisorTargetRange) + " " + LblRange.str()));
+    ViewSettings.TravisorTargetRange = TrackBarTargetRange->value();
+    lblTargetRange->setText(Caption("Target Range:  " + std::to_string(ViewSettings.TravisorTargetRange) +
+                                    " " + SharedState.LblRange.str()));
     StartCalcDelay();
 }

@@ -36,29 +36,35 @@ double UnitPerMOA(const TResultData& data) {
 // ---- Up-downs ----------------------------------------------------------------------------------------
 
 void TTravisorForm::ShowTargetTexts() {
-    const std::string unit = " " + SightUnitSymbol.str();
-    EditAreaSize->setText(FromAnsi(StrikeRadiusText(TravisorStrikeRadius, SightUnitFactor, SightUnitInvFactor) + unit));
-    EditMagTarget->setText(FromAnsi(std::to_string(TargetSizeTable[static_cast<std::size_t>(
-                                        std::clamp(TravisorTargetSize, 0, 24))]) +
-                                    " " + LblCmOrIn.str()));
-    EditWindageAdj->setText(FromAnsi(WindageText(TravisorWindageAdj, SightUnitFactor, SightUnitInvFactor) + unit));
+    const std::string unit = " " + SharedState.SightUnitSymbol.str();
+    EditAreaSize->setText(
+        FromAnsi(StrikeRadiusText(ViewSettings.TravisorStrikeRadius, SharedState.SightUnitFactor,
+                                  SharedState.SightUnitInvFactor) +
+                 unit));
+    EditMagTarget->setText(FromAnsi(
+        std::to_string(
+            TargetSizeTable[static_cast<std::size_t>(std::clamp(ViewSettings.TravisorTargetSize, 0, 24))]) +
+        " " + SharedState.LblCmOrIn.str()));
+    EditWindageAdj->setText(FromAnsi(WindageText(ViewSettings.TravisorWindageAdj, SharedState.SightUnitFactor,
+                                                 SharedState.SightUnitInvFactor) +
+                                     unit));
 }
 
 void TTravisorForm::UpDownAreaSizeClick() {
-    TravisorStrikeRadius = UpDownAreaSize->Position();
+    ViewSettings.TravisorStrikeRadius = UpDownAreaSize->Position();
     ShowTargetTexts();
     StartCalcDelay();
 }
 
 void TTravisorForm::UpDownTargetSizeClick() {
-    TravisorTargetSize = UpDownTargetSize->Position();
+    ViewSettings.TravisorTargetSize = UpDownTargetSize->Position();
     ShowTargetTexts();
     TargetBitmapW = 0;
     StartCalcDelay();
 }
 
 void TTravisorForm::UpDownWindAdjClick() {
-    TravisorWindageAdj = UpDownWindAdj->Position();
+    ViewSettings.TravisorWindageAdj = UpDownWindAdj->Position();
     ShowTargetTexts();
     StartCalcDelay();
 }
@@ -77,7 +83,7 @@ void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
     if (Results().ScaleMax != TravisorLastScaleMax) AutoTargetSize();
     TravisorLastScaleMax = Results().ScaleMax;
     DrawRings();
-    const int size = std::clamp(TravisorTargetSize, 0, 24);
+    const int size = std::clamp(ViewSettings.TravisorTargetSize, 0, 24);
     TravisorPxPerUnit = TravisorRingRadius[0] / static_cast<double>(TargetSizeTable[static_cast<std::size_t>(size)]);
 
     QPainter painter(&TargetBitmap);
@@ -103,17 +109,18 @@ void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
     const int s = RoundEven(u * 15);
     text(5, 5, "Ring dimensions");
     text(5, 5 + s, "are the radius");
-    text(5, 5 + 2 * s, FromAnsi("in " + LblCmOrInches.str()));
+    text(5, 5 + 2 * s, FromAnsi("in " + SharedState.LblCmOrInches.str()));
     // The cross-wind legend, bottom up.
     int y = RoundEven(u * 5);
     for (int k = 2; k >= 0; --k) {
         const int t = TravisorTabTrace[static_cast<std::size_t>(k)];
-        if (t < 1 || t > 3 || !TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;
+        if (t < 1 || t > 3 || !ViewSettings.TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;
         y += s;
         const QColor colour = TravisorTraceColors[static_cast<std::size_t>(t)];
         painter.setPen(colour);
-        const QString line = FromAnsi(CrossWindText(Results().Input(t, tf::WindSpeed).str(), Results().Input(t, tf::WindClock).str()) +
-                                      " " + LblWindSpeed.str());
+        const QString line = FromAnsi(
+            CrossWindText(Results().Input(t, tf::WindSpeed).str(), Results().Input(t, tf::WindClock).str()) +
+            " " + SharedState.LblWindSpeed.str());
         text(5, h - y, line);
         DrawLegendArrow(painter, 5 + metrics.horizontalAdvance(line + " "), h - y + metrics.height() / 2, colour,
                         TravisorWindSide[static_cast<std::size_t>(t)]);
@@ -129,9 +136,9 @@ void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
     const TResultData& data = Results();
     const int k = TargetPathStep(data.Scale, data.ScaleMax);
     for (int t : TravisorTabTrace) {
-        if (t < 1 || t > 3 || !TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;
-        TravisorWindageMOA = WindageScale(TravisorWindageAdj, SightUnitInvFactor);
-        if (TravisorPlotPaths) {
+        if (t < 1 || t > 3 || !ViewSettings.TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;
+        TravisorWindageMOA = WindageScale(ViewSettings.TravisorWindageAdj, SharedState.SightUnitInvFactor);
+        if (ViewSettings.TravisorPlotPaths) {
             QPolygon points;
             for (int m = 0; m <= 50; ++m) {
                 const int i = std::min(m * k, ResultStepCount - 1);
@@ -149,7 +156,7 @@ void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
                 p.drawPolyline(points);
             }
         }
-        DrawStrike(TravisorStrikeRadius, t, TravisorTargetRange);
+        DrawStrike(ViewSettings.TravisorStrikeRadius, t, ViewSettings.TravisorTargetRange);
     }
 }
 
@@ -162,7 +169,7 @@ void TTravisorForm::DrawRings() {
     TravisorCentreY = h / 2;
     const int cx = TravisorCentreX, cy = TravisorCentreY;
     const int r0 = w > h ? (h - 18 * TravisorPenWidth) / 2 : (w - 32 * TravisorPenWidth) / 2;
-    painter.setBrush(ColorToQColor(TravisorColors[4]));
+    painter.setBrush(ColorToQColor(ViewSettings.TravisorColors[4]));
     for (int i = 0; i < 5; ++i) {
         const int r = r0 - (r0 / 5) * i;
         painter.drawEllipse(Corners(cx - r, cy - r, cx + r, cy + r));
@@ -192,15 +199,15 @@ void TTravisorForm::DrawStrike(int radiusPosition, int t, double x) {
     const int Y = TravisorCentreY - RoundEven(path * TravisorPxPerUnit);
     const QColor colour = TravisorTraceColors[static_cast<std::size_t>(t)];
     QPainter painter(&TargetBitmap);
-    if (!TravisorStrikeAreas) {
+    if (!ViewSettings.TravisorStrikeAreas) {
         painter.setPen(QPen(Qt::black, TravisorPenWidth));
         painter.setBrush(colour);
         const int d = RoundEven(TravisorFontSize / 7.0 * 5);
         painter.drawEllipse(Corners(X - d, Y - d, X + d, Y + d));
         return;
     }
-    const int C = std::max(2, RoundEven(StrikeRadiusScale(radiusPosition, SightUnitInvFactor) * x * TravisorUnitPerMOA *
-                                    TravisorPxPerUnit));
+    const int C = std::max(2, RoundEven(StrikeRadiusScale(radiusPosition, SharedState.SightUnitInvFactor) *
+                                        x * TravisorUnitPerMOA * TravisorPxPerUnit));
     painter.setPen(QPen(colour, 2 * TravisorPenWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(Corners(X - C, Y - C, X + C, Y + C));
@@ -224,7 +231,7 @@ void TTravisorForm::DrawLegendArrow(QPainter& painter, int x, int y, const QColo
 }
 
 void TTravisorForm::AutoTargetSize() {
-    TravisorWindageMOA = WindageScale(TravisorWindageAdj, SightUnitInvFactor);
+    TravisorWindageMOA = WindageScale(ViewSettings.TravisorWindageAdj, SharedState.SightUnitInvFactor);
     const int scaleMax = Results().ScaleMax;
     if (const int t = SelectedTabTrace(); t != 0) {
         // The same value again: no change handler runs.
@@ -236,9 +243,9 @@ void TTravisorForm::AutoTargetSize() {
     ClampTargetRange();
     if (TrackBarTargetRange->value() > scaleMax) {
         TrackBarTargetRange->setValue(scaleMax);
-        TravisorTargetRange = TrackBarTargetRange->value();
+        ViewSettings.TravisorTargetRange = TrackBarTargetRange->value();
     }
-    const double x = TravisorTargetRange;
+    const double x = ViewSettings.TravisorTargetRange;
     int i;
     const TResultData& data = Results();
     if (data.Scale == 1) i = std::min(100, RoundEven(x / 0.5));
@@ -247,7 +254,7 @@ void TTravisorForm::AutoTargetSize() {
     i = std::clamp(i, 0, ResultStepCount - 1);
     double largest = 0;
     for (int t : TravisorTabTrace) {
-        if (t < 1 || t > 3 || !TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;
+        if (t < 1 || t > 3 || !ViewSettings.TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;
         const double drift = data.Value(rqWindDrift, t, i), path = data.Value(rqPath, t, i);
         if (Failed(drift) || Failed(path)) continue;
         const double w = RoundEven(x * TravisorUnitPerMOA * TravisorWindageMOA);
@@ -255,11 +262,12 @@ void TTravisorForm::AutoTargetSize() {
     }
     for (std::size_t k = 0; k < TargetSizeTable.size(); ++k)
         if (TargetSizeTable[k] > largest) {
-            TravisorTargetSize = static_cast<int>(k);
+            ViewSettings.TravisorTargetSize = static_cast<int>(k);
             break;
         }
-    if (TravisorTargetSizeSaved >= 0 && TravisorTargetSizeSaved <= 24) TravisorTargetSize = TravisorTargetSizeSaved;
-    TravisorTargetSizeSaved = -1;
-    UpDownTargetSize->SetPosition(TravisorTargetSize);
+    if (ViewSettings.TravisorTargetSizeSaved >= 0 && ViewSettings.TravisorTargetSizeSaved <= 24)
+        ViewSettings.TravisorTargetSize = ViewSettings.TravisorTargetSizeSaved;
+    ViewSettings.TravisorTargetSizeSaved = -1;
+    UpDownTargetSize->SetPosition(ViewSettings.TravisorTargetSize);
     ShowTargetTexts();
 }

@@ -30,7 +30,7 @@ constexpr int LastTableIndex = DragToolTableSize - 1;
 int Round(double x) { return RoundToInt(x); }
 
 float Field(int t, int field) {
-    return TextToFloat(TraceInputs[static_cast<std::size_t>(t)][field].str(), 0);
+    return TextToFloat(SharedState.TraceInputs[static_cast<std::size_t>(t)][field].str(), 0);
 }
 
 // A table whose steps are its fault: nothing left of it, and the failure marked.
@@ -114,8 +114,9 @@ void ReadDrg(TDragTraceData& d, const DragTableMetaData& entry, const std::vecto
 
 void BuildDragTable(TDragTraceData& d, int t) {
     d.TableFailed = false;
-    TextDecimalSep = '.';
-    const int index = FindDragTable(TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str());
+    SharedState.TextDecimalSep = '.';
+    const int index =
+        FindDragTable(SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str());
     if (index < 0) return;
     const DragTableMetaData& entry = DragTables[static_cast<std::size_t>(index)];
     // A file the registry refused is refused here too, as the engine never computes with it.
@@ -138,7 +139,7 @@ void BuildDragTable(TDragTraceData& d, int t) {
 }
 
 void LoadBands(TDragTraceData& d, int t) {
-    const float unit = MetricUnits ? FeetPerMeterView : 1.0f;
+    const float unit = SharedState.MetricUnits ? FeetPerMeterView : 1.0f;
     d.BandVelocity = {0.0f, Field(t, tf::BandVel4) * unit, Field(t, tf::BandVel3) * unit,
                       Field(t, tf::BandVel2) * unit, Field(t, tf::BandVel1) * unit};
     d.BandBC = {Field(t, tf::BandBC5), Field(t, tf::BandBC4), Field(t, tf::BandBC3), Field(t, tf::BandBC2),
@@ -163,14 +164,16 @@ float BandBCAt(const TDragTraceData& d, double velocity) {
 }
 
 void CalcAtmosphere(TDragTraceData& d, int t) {
-    const TFieldAtmosphere air = FieldAtmosphere(TraceInputs[static_cast<std::size_t>(t)], MetricUnits);
+    const TFieldAtmosphere air =
+        FieldAtmosphere(SharedState.TraceInputs[static_cast<std::size_t>(t)], SharedState.MetricUnits);
     d.DensityFactor = air.DensityFactor;
     d.SoundSpeed = air.SoundSpeed;
     d.SoundRatio = air.SoundSpeed > 0 ? StdSoundSpeed / air.SoundSpeed : 1.0f;
 }
 
 void CalcWind(TDragTraceData& d, int t) {
-    d.WindComponent = TraceHeadWind(TraceInputs[static_cast<std::size_t>(t)], MetricUnits);
+    d.WindComponent =
+        TraceHeadWind(SharedState.TraceInputs[static_cast<std::size_t>(t)], SharedState.MetricUnits);
 }
 
 float DecelerationAt(const TDragTraceData& d, int t, int velocity, float bc) {
@@ -190,11 +193,11 @@ float DecelerationAt(const TDragTraceData& d, int t, int velocity, float bc) {
 
 double SlopeDensityFactor(const TDragTraceData& d, int t, double v, const TResultData& results) {
     const auto s = static_cast<std::size_t>(t);
-    if (std::fabs(TraceSlope[s]) < 1) return 1;
-    const double unit = MetricUnits ? FeetPerMeterView : 1.0;
-    if (v > TraceMuzzleVel[s] * unit) return 1;
+    if (std::fabs(TraceNumberState.TraceSlope[s]) < 1) return 1;
+    const double unit = SharedState.MetricUnits ? FeetPerMeterView : 1.0;
+    if (v > TraceNumberState.TraceMuzzleVel[s] * unit) return 1;
     const TTraceResultRow& row = results.Row(rqVelocity, t);
-    const int last = std::min(RangeStepCount, ResultStepCount - 1);
+    const int last = std::min(EngineState.RangeStepCount, ResultStepCount - 1);
     int k = 0;
     double vel = 0;
     for (; k <= last; ++k) {
@@ -203,14 +206,17 @@ double SlopeDensityFactor(const TDragTraceData& d, int t, double v, const TResul
     }
     if (k > last || vel < 0 || k < 1) return 1;
     const double before = row[static_cast<std::size_t>(k - 1)] * unit;
-    const double range = (k - 1) * RangeStepFt + RangeStepFt * (before - v) / (before - vel);
-    const double h = TraceAltitude[s] * unit + range * std::sin(TraceSlope[s] / DegPerRad);
+    const double range =
+        (k - 1) * EngineState.RangeStepFt + EngineState.RangeStepFt * (before - v) / (before - vel);
+    const double h = TraceNumberState.TraceAltitude[s] * unit +
+                     range * std::sin(TraceNumberState.TraceSlope[s] / DegPerRad);
     return d.AltitudeDensity > 0 ? StdDensityAt(h) / d.AltitudeDensity : 1;
 }
 
 void SetAltitudeDensity(TDragTraceData& d, int t) {
-    const double unit = MetricUnits ? FeetPerMeterView : 1.0;
-    d.AltitudeDensity = d.TableOK ? StdDensityAt(TraceAltitude[static_cast<std::size_t>(t)] * unit) : 1.0;
+    const double unit = SharedState.MetricUnits ? FeetPerMeterView : 1.0;
+    d.AltitudeDensity =
+        d.TableOK ? StdDensityAt(TraceNumberState.TraceAltitude[static_cast<std::size_t>(t)] * unit) : 1.0;
 }
 
 void BuildDragCurve(TDragTraceData& d, int t, const TResultData& results) {
@@ -237,8 +243,8 @@ void BuildTraceCurve(TDragTraceData& d, int t, const TResultData& results) {
 }
 
 TDragInfoTexts InfoTexts(const TDragTraceData& d) {
-    const double unit = MetricUnits ? MeterPerFootDbl : 1.0;
-    const std::string velocity = LblVelocity.str();
+    const double unit = SharedState.MetricUnits ? MeterPerFootDbl : 1.0;
+    const std::string velocity = SharedState.LblVelocity.str();
     TDragInfoTexts texts;
     texts.MachVelocity = FormatFixed(d.SoundSpeed * unit, 15, 1) + " " + velocity;
     texts.AirDensity = FormatFixed(d.DensityFactor * 100.0, 15, 1) + " %";

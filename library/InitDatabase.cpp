@@ -19,7 +19,7 @@ class TInitLines {
     explicit TInitLines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
     template <std::size_t N> bool Take(ShortString<N>& target, int code) {
         if (next_ >= lines_.size()) {
-            ErrorCode = code;
+            SharedState.ErrorCode = code;
             return false;
         }
         target = lines_[next_++];
@@ -46,10 +46,10 @@ bool ReadNames(TInitLines& lines, std::array<ShortString<15>, 16>& names, int co
 } // namespace
 
 void LoadInitDatabase() {
-    ErrorCode = InitOk;
+    SharedState.ErrorCode = InitOk;
     std::vector<std::string> text;
-    if (!ReadTextLines(ProgramFolder + ABInitFileName, text)) {
-        ErrorCode = InitUnreadable;
+    if (!ReadTextLines(SharedState.ProgramFolder + ABInitFileName, text)) {
+        SharedState.ErrorCode = InitUnreadable;
         return;
     }
     TInitLines lines(std::move(text));

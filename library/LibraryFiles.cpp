@@ -33,7 +33,7 @@ TFileHandle AmmoFile, BulletFile, CalibreFile, CaseDimFile, AmmoStyleFile, Bulle
 TProfileBytes LastLoadProfile{}, LastBulletProfile{};
 
 std::string LibraryPath(const char* name) {
-    return ProgramFolder + name;
+    return SharedState.ProgramFolder + name;
 }
 
 int RecordCount(const char* name, int recordSize) {
@@ -44,8 +44,8 @@ int RecordCount(const char* name, int recordSize) {
 }
 
 void OpenLibraryFile(TFileHandle& file, const char* name) {
-    file = OpenFile(LibraryPath(name), OpenModeRead);
-    if (!file.IsOpen()) ErrorCode = 1;
+    file = OpenFile(LibraryPath(name), SharedState.OpenModeRead);
+    if (!file.IsOpen()) SharedState.ErrorCode = 1;
 }
 
 // Record n (from 1) into `bytes`; false for a record number out of the file or a file
@@ -60,10 +60,10 @@ bool ReadRecord(const TFileHandle& file, int n, int size, std::uint8_t* bytes) {
 // cannot be read.
 template <class R, int Size>
 bool ReadDecoded(const TFileHandle& file, int n, void (*decode)(const std::uint8_t*, R&), R& r) {
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     std::uint8_t bytes[Size];
     if (!ReadRecord(file, n, Size, bytes)) {
-        ErrorCode = 1;
+        SharedState.ErrorCode = 1;
         return false;
     }
     decode(bytes, r);
@@ -90,11 +90,11 @@ bool HasUsableCustomDrag(const TCurrentBullet& bullet) {
 }
 
 void CheckAmmoBulletFiles() {
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     DamagedLibraryFileName.clear();
     for (const char* name : LibraryFileNames)
-        if (!FileExists(LibraryPath(name))) ErrorCode = 1;
-    if (ErrorCode != 0) return;
+        if (!FileExists(LibraryPath(name))) SharedState.ErrorCode = 1;
+    if (SharedState.ErrorCode != 0) return;
     TLibraryFileBytes files;
     for (const char* name : LibraryFileNames)
         if (!ReadFileText(LibraryPath(name), files[name])) {
@@ -102,7 +102,7 @@ void CheckAmmoBulletFiles() {
             break;
         }
     if (DamagedLibraryFileName.empty()) DamagedLibraryFileName = DamagedLibraryFile(files);
-    if (!DamagedLibraryFileName.empty()) ErrorCode = 2;
+    if (!DamagedLibraryFileName.empty()) SharedState.ErrorCode = 2;
 }
 
 void OpenAmmoFile() {
@@ -222,11 +222,11 @@ void LoadProfileAndMultiBc() {
         MultiBcBands.fill(TMultiBcBand{0.0f, 0.001f});
         return;
     }
-    ErrorCode = 0;
-    TFileHandle file = OpenFile(LibraryPath(ABMbcFileName), OpenModeRead);
+    SharedState.ErrorCode = 0;
+    TFileHandle file = OpenFile(LibraryPath(ABMbcFileName), SharedState.OpenModeRead);
     std::uint8_t bytes[MultiBcRecordSize];
     if (!file.IsOpen() || !ReadRecord(file, CurrentBullet.MultiBcRecord, MultiBcRecordSize, bytes)) {
-        ErrorCode = 1;
+        SharedState.ErrorCode = 1;
         return;
     }
     TMultiBcRecord r;

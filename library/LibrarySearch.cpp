@@ -148,7 +148,7 @@ void MatchBullet(int record, bool metric) {
 // cannot be read.
 bool TestSameCalibre(int r, bool metric) {
     ReadAmmoRecord(r);
-    if (ErrorCode != 0 || CurrentLoad.CalibreNo != AbSearchLimits.CalibreNo) return false;
+    if (SharedState.ErrorCode != 0 || CurrentLoad.CalibreNo != AbSearchLimits.CalibreNo) return false;
     MatchAmmo(r, metric);
     return true;
 }
@@ -241,17 +241,17 @@ void BuildBulletSearch(bool metric) {
 }
 
 void ScanAmmo(bool metric) {
-    DrawnLoadRecord = 0;
+    ViewState.DrawnLoadRecord = 0;
     AbMatchCount = 0;
     AbSearchRows.clear();
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     OpenAmmoFile();
-    if (ErrorCode != 0) return;
+    if (SharedState.ErrorCode != 0) return;
     const int n = AmmoCount;
     if (StartsWithAny(AbSearchLimits.CalibreText)) {
         for (int r = 1; r <= n; ++r) {
             ReadAmmoRecord(r);
-            if (ErrorCode != 0) break;
+            if (SharedState.ErrorCode != 0) break;
             MatchAmmo(r, metric);
         }
         CloseAmmoFile();
@@ -261,7 +261,7 @@ void ScanAmmo(bool metric) {
     int lo = 1, hi = n + 1, prev = 0, r = (n + 2) / 2, found = 0;
     do {
         ReadAmmoRecord(r);
-        if (ErrorCode != 0) break;
+        if (SharedState.ErrorCode != 0) break;
         if (CurrentLoad.CalibreNo > AbSearchLimits.CalibreNo)
             hi = r;
         else if (CurrentLoad.CalibreNo < AbSearchLimits.CalibreNo)
@@ -287,19 +287,19 @@ void ScanAmmo(bool metric) {
 }
 
 void ScanBullets(bool metric) {
-    DrawnLoadRecord = 0;
+    ViewState.DrawnLoadRecord = 0;
     AbMatchCount = 0;
     AbSearchRows.clear();
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     OpenBulletFile();
-    if (ErrorCode != 0) return;
+    if (SharedState.ErrorCode != 0) return;
     const int n = BulletCount;
     int lo = 1, hi = n;
     // The bullets lie in non-decreasing diameter order: step in fives to the range.
     if (!StartsWithAny(BulletSearchFields[7].str()) && n > 0) {
         int r = 1;
         ReadBulletRecord(r);
-        while (ErrorCode == 0 && CurrentBullet.Diameter < AbSearchLimits.MinDiameter && r < n) {
+        while (SharedState.ErrorCode == 0 && CurrentBullet.Diameter < AbSearchLimits.MinDiameter && r < n) {
             r += 5;
             if (r <= n) ReadBulletRecord(r);
         }
@@ -308,7 +308,7 @@ void ScanBullets(bool metric) {
     if (!StartsWithAny(BulletSearchFields[6].str()) && n > 0) {
         int r = n;
         ReadBulletRecord(r);
-        while (ErrorCode == 0 && CurrentBullet.Diameter > AbSearchLimits.MaxDiameter && r > lo) {
+        while (SharedState.ErrorCode == 0 && CurrentBullet.Diameter > AbSearchLimits.MaxDiameter && r > lo) {
             r -= 5;
             if (r > 0) ReadBulletRecord(r);
         }
@@ -316,7 +316,7 @@ void ScanBullets(bool metric) {
     }
     for (int r = lo; r <= hi; ++r) {
         ReadBulletRecord(r);
-        if (ErrorCode != 0) break;
+        if (SharedState.ErrorCode != 0) break;
         MatchBullet(r, metric);
     }
     CloseBulletFile();

@@ -9,11 +9,11 @@
 
 TCalibreDiaRange CalibreDiaRange(int calibreNo, bool metric) {
     TCalibreDiaRange range;
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     OpenCaseDimFile();
-    if (ErrorCode != 0) return range;
+    if (SharedState.ErrorCode != 0) return range;
     ReadCaseDimRecord(calibreNo);
-    if (ErrorCode != 0 || !(CaseDims.BulletDia > 0)) return range;
+    if (SharedState.ErrorCode != 0 || !(CaseDims.BulletDia > 0)) return range;
     const double d = CaseDims.BulletDia;
     // The tolerance lets the calibre's own bullets through whichever way their
     // diameters were rounded: a thousandth of an inch, or three hundredths of a mm.

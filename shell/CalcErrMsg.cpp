@@ -98,8 +98,8 @@ void TfrmCalcErrMsg::bbnOKClick() {
 }
 
 void ShowCalcError(QWidget* owner, const std::string& text, int code) {
-    if (code < 1 || code > static_cast<int>(CalcMsgSuppressed.size())) return;
-    bool& suppressed = CalcMsgSuppressed[static_cast<std::size_t>(code - 1)];
+    if (code < 1 || code > static_cast<int>(RecalcState.CalcMsgSuppressed.size())) return;
+    bool& suppressed = RecalcState.CalcMsgSuppressed[static_cast<std::size_t>(code - 1)];
     if (suppressed) return;
     TfrmCalcErrMsg dialog(owner);
     dialog.SetMessage(text);

@@ -32,7 +32,7 @@ TFormCalculator::TFormCalculator(QWidget* parent) : QWidget(parent) {
 
     // FormCreate
     setWindowTitle(QStringLiteral("Calculator"));
-    CalculatorOpen = true;
+    SharedState.CalculatorOpen = true;
 }
 
 void TFormCalculator::FormActivate() {
@@ -58,7 +58,7 @@ void TFormCalculator::paintEvent(QPaintEvent* event) {
 }
 
 void TFormCalculator::closeEvent(QCloseEvent* event) {
-    CalculatorOpen = false;
+    SharedState.CalculatorOpen = false;
     event->accept();
     CloseWindowOf(this);
 }

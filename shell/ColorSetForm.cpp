@@ -36,7 +36,7 @@ const TColorItem ColorItems[10] = {
     {"Report", "Print display window", &ReportWindowColor},
     {"Trace", "Trace display windows and windows opened from the trace displays.", &TraceWindowColor},
     {"Edit boxes", "Edit boxes and areas throughout the program", &EditBoxColor},
-    {"Explore", "Examine display window", &TravisorWindowColor},
+    {"Explore", "Examine display window", &ViewSettings.TravisorWindowColor},
 };
 // On screen "Explore" stands between "Examine" and "Graph".
 const int ScreenOrder[9] = {1, 2, 3, 9, 4, 5, 6, 7, 8};

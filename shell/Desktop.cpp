@@ -135,8 +135,8 @@ void TMainForm::RecordDesktop(bool closing) {
     }
     const int frameExtra = main.Height - mdiArea_->height();
     for (int t = 1; t <= 3; ++t) {
-        TraceWasOpen[t] = TraceActive[t];
-        if (!TraceActive[t] || !TraceForms[t]) continue;
+        TraceWasOpen[t] = SharedState.TraceActive[t];
+        if (!SharedState.TraceActive[t] || !TraceForms[t]) continue;
         QMdiSubWindow* window = TraceForms[t]->Window();
         const bool minimized = window->isMinimized();
         TraceNotMinimized[t] = minimized ? 0 : 1;
@@ -196,7 +196,7 @@ void TMainForm::DisplayDefaults1Click() {
     for (TViewId id : order.first(DefaultsBeforeTraceWindows)) PlaceViewAtDefault(id);
     for (int t = 1; t <= 3; ++t) {
         TraceWinPlacement[t] = TraceDefault(t);
-        if (TraceActive[t]) PlaceTraceWindow(t);
+        if (SharedState.TraceActive[t]) PlaceTraceWindow(t);
     }
     for (TViewId id : order.subspan(DefaultsBeforeTraceWindows)) PlaceViewAtDefault(id);
 }
@@ -207,7 +207,7 @@ void TMainForm::FrameDefault1Click() {
 }
 
 void TMainForm::Calculator1Click() {
-    if (!CalculatorOpen || !FormCalculator) {
+    if (!SharedState.CalculatorOpen || !FormCalculator) {
         FormCalculator = new TFormCalculator;
         QMdiSubWindow* window = AddMdiChild(FormCalculator);
         window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -29,7 +29,7 @@ TShownNumber NumberOf(const std::string& text) {
     if (std::isnan(value)) return number;
     number.Value = value;
     if (t.find_first_of("eE") != std::string::npos) return number; // the exponent form stays general
-    const std::size_t sep = t.find(DecimalSep);
+    const std::size_t sep = t.find(SharedState.DecimalSep);
     number.Decimals = sep == std::string::npos ? 0 : static_cast<int>(t.size() - sep - 1);
     return number;
 }
@@ -80,9 +80,9 @@ void TMainForm::WriteTraceSheetHeader(TXlsWorkbook& book, int sheetIndex, int sl
     if (slot < 0 || slot > 3 || sheetIndex < 0 || sheetIndex >= book.SheetCount()) return;
     TXlsSheet& sheet = book.Sheet(sheetIndex);
     const std::size_t s = static_cast<std::size_t>(slot);
-    const TTraceInputRec& rec = TraceInputs[s];
+    const TTraceInputRec& rec = SharedState.TraceInputs[s];
     auto f = [&rec](int field) { return rec[field].str(); };
-    const auto& spin = SpinDriftInputs[s];
+    const auto& spin = SharedState.SpinDriftInputs[s];
     int row = 0;
     // One row: the label and the unit bold, the value a number or a text.
     auto put = [&](const std::string& label, auto value, const std::string& unit, int align = xhGeneral) {
@@ -100,39 +100,41 @@ void TMainForm::WriteTraceSheetHeader(TXlsWorkbook& book, int sheetIndex, int sl
         }
         ++row;
     };
-    const bool closeZero = TraceCloseZero[s] > 0.5;
-    const bool pointBlank = closeZero && TraceFindModes[s] == fmPointBlank;
+    const bool closeZero = EngineState.TraceCloseZero[s] > 0.5;
+    const bool pointBlank = closeZero && SharedState.TraceFindModes[s] == fmPointBlank;
     put("Name:", f(tf::TraceName), "");
     put("Categ:", f(tf::Category), "");
     put(f(tf::DragTableName) + " BC:", NumberOf(f(tf::BC)), "");
-    put("Muzzle Vel:", NumberOf(f(tf::MuzzleVel)), LblVelocity.str());
-    put("Sight Adj:", NumberOf(SightAdjText(f(tf::SightAdj))), SightUnitSymbol.str());
-    put(f(tf::ZeroOffset) + " Rng:", NumberOf(f(tf::ZeroRange)), LblRange.str());
-    if (pointBlank) put("Vital Zone:", NumberOf(f(tf::VitalZone)), LblCmOrIn.str());
-    put("Bullet Wgt:", NumberOf(f(tf::BulletWgt)), LblBulletWgt.str());
-    put("Altitude:", NumberOf(f(tf::Altitude)), LblDistance.str());
-    put("Temperature:", NumberOf(f(tf::Temperature)), LblTemperatureOem.str());
-    put("Pressure:", NumberOf(f(tf::Pressure)), LblMmOrIn.str() + " Hg");
+    put("Muzzle Vel:", NumberOf(f(tf::MuzzleVel)), SharedState.LblVelocity.str());
+    put("Sight Adj:", NumberOf(SightAdjText(f(tf::SightAdj))), SharedState.SightUnitSymbol.str());
+    put(f(tf::ZeroOffset) + " Rng:", NumberOf(f(tf::ZeroRange)), SharedState.LblRange.str());
+    if (pointBlank) put("Vital Zone:", NumberOf(f(tf::VitalZone)), SharedState.LblCmOrIn.str());
+    put("Bullet Wgt:", NumberOf(f(tf::BulletWgt)), SharedState.LblBulletWgt.str());
+    put("Altitude:", NumberOf(f(tf::Altitude)), SharedState.LblDistance.str());
+    put("Temperature:", NumberOf(f(tf::Temperature)), SharedState.LblTemperatureOem.str());
+    put("Pressure:", NumberOf(f(tf::Pressure)), SharedState.LblMmOrIn.str() + " Hg");
     put("Humidity:", NumberOf(f(tf::Humidity)), "%");
-    put("Wind Speed:", NumberOf(f(tf::WindSpeed)), LblWindSpeed.str());
+    put("Wind Speed:", NumberOf(f(tf::WindSpeed)), SharedState.LblWindSpeed.str());
     put("Wind Dir:", f(tf::WindClock), "O'clk", xhRight);
     put("Range Slope:", NumberOf(f(tf::RangeSlope)), "deg");
-    put("Sight Height:", NumberOf(f(tf::SightHeight)), LblCmOrIn.str());
-    put("Spin Drift:", std::string(SpinDriftOn[s] ? "On" : "Off"), "");
-    if (SpinDriftOn[s]) {
-        put("Barrel Twist:", NumberOf(spin[1].str()), LblCmOrIn.str() + "/trn");
-        put("Twist Dir:", std::string(TwistRight[s] ? "Right" : "Left"), "");
-        put("Bullet Len:", NumberOf(spin[2].str()), LblCmOrIn.str());
-        put("Bullet Dia:", NumberOf(spin[3].str()), LblCmOrIn.str());
+    put("Sight Height:", NumberOf(f(tf::SightHeight)), SharedState.LblCmOrIn.str());
+    put("Spin Drift:", std::string(SharedState.SpinDriftOn[s] ? "On" : "Off"), "");
+    if (SharedState.SpinDriftOn[s]) {
+        put("Barrel Twist:", NumberOf(spin[1].str()), SharedState.LblCmOrIn.str() + "/trn");
+        put("Twist Dir:", std::string(SharedState.TwistRight[s] ? "Right" : "Left"), "");
+        put("Bullet Len:", NumberOf(spin[2].str()), SharedState.LblCmOrIn.str());
+        put("Bullet Dia:", NumberOf(spin[3].str()), SharedState.LblCmOrIn.str());
     }
-    put("Coriolis:", std::string(CoriolisOn[s] ? "On" : "Off"), "");
-    if (CoriolisOn[s]) {
+    put("Coriolis:", std::string(SharedState.CoriolisOn[s] ? "On" : "Off"), "");
+    if (SharedState.CoriolisOn[s]) {
         put("Shooting Dir:", NumberOf(spin[4].str()), "deg");
         put("Latitude:", NumberOf(spin[5].str()), "deg");
     }
     if (closeZero)
-        put("Close " + f(tf::ZeroOffset) + " Rng:", NumberOf(FormatFixed(TraceCloseZero[s], 15, 1)), LblRange.str());
-    if (pointBlank) put("MPBR:", NumberOf(FormatFixed(TraceMPBR[s], 15, 0)), LblRange.str());
+        put("Close " + f(tf::ZeroOffset) + " Rng:",
+            NumberOf(FormatFixed(EngineState.TraceCloseZero[s], 15, 1)), SharedState.LblRange.str());
+    if (pointBlank)
+        put("MPBR:", NumberOf(FormatFixed(EngineState.TraceMPBR[s], 15, 0)), SharedState.LblRange.str());
     sheet.SetColumnWidth(0, 140);
     sheet.SetColumnWidth(1, 180);
     sheet.SetColumnWidth(2, 80);

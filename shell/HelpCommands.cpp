@@ -29,7 +29,7 @@ void OpenHelpPage(const std::string& page) {
 
 bool TMainForm::GetOnHelp(std::uint16_t command, int data, bool& callHelp) {
     if (command == HELP_CONTEXT) {
-        const std::string page = HelpFolder + "qlkhelp" + std::to_string(data) + ".htm";
+        const std::string page = SharedState.HelpFolder + "qlkhelp" + std::to_string(data) + ".htm";
         std::error_code ec;
         if (std::filesystem::is_regular_file(page, ec)) OpenHelpPage(page);
         else Host().MessageDlg("Missing File: " + page, TMsgDlgType::mtError, mbOK);
@@ -45,7 +45,9 @@ void TMainForm::ShowHelp(THelpContext context) {
 
 void TMainForm::Contents1Click() { ApplicationHelpContext(1_help); }
 
-void TMainForm::Tutorial1Click() { OpenHelpPage(HelpFolder + "tutorial.htm"); }
+void TMainForm::Tutorial1Click() {
+    OpenHelpPage(SharedState.HelpFolder + "tutorial.htm");
+}
 
 void TMainForm::HelponHelp1Click() {
     TfrmHelpOnHelp dialog;
@@ -61,5 +63,5 @@ void TMainForm::ShowAboutBox(int mode) {
     box.SetMode(mode);
     PaintBeforeShow(&box);
     ShowModal(box);
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
 }

@@ -88,12 +88,12 @@ void TMainForm::FormCreate(const std::string& programFolder) {
     TmpPanel->setGeometry(0, 0, 0, 0);
     InitProgram(programFolder);
     // After the start-up routine, which begins with every record at its start-up value.
-    ForceFirstCalc = true;
+    EngineState.ForceFirstCalc = true;
 
     const std::string key = "software\\KelvaneQuillmark";
     const std::string version = VersionDigits();
     RegWriteString(HKEY_CURRENT_USER, key, "Program", ToAnsi(QCoreApplication::applicationFilePath()));
-    RegWriteString(HKEY_CURRENT_USER, key, "Folder", ProgramFolder);
+    RegWriteString(HKEY_CURRENT_USER, key, "Folder", SharedState.ProgramFolder);
     RegWriteString(HKEY_CURRENT_USER, key, "Version", version);
     RegWriteString(HKEY_CURRENT_USER, key, "Version Value", std::to_string(VersionNumber(version)));
     RegWriteString(HKEY_CURRENT_USER, key, "Build", std::string(ProgramBuildText));
@@ -103,7 +103,7 @@ void TMainForm::FormCreate(const std::string& programFolder) {
     KeepOnDesktop(this);
     show();
     QApplication::processEvents();
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     ShowAboutBox(1);
 }
 
@@ -118,10 +118,11 @@ void TMainForm::BeginBusy(const std::string& text) {
 }
 
 std::string TMainForm::BusyCaption() const {
-    if (ProjectFileName.size() < 6) return ProductCaption;
-    const std::string forms[] = {ProductCaption + "      Project File:  " + ProjectFileName,
-                                 "Quillmark -- Project File:  " + ProjectFileName,
-                                 "Project File:  " + ProjectFileName};
+    if (SharedState.ProjectFileName.size() < 6) return SharedState.ProductCaption;
+    const std::string forms[] = {SharedState.ProductCaption +
+                                     "      Project File:  " + SharedState.ProjectFileName,
+                                 "Quillmark -- Project File:  " + SharedState.ProjectFileName,
+                                 "Project File:  " + SharedState.ProjectFileName};
     for (const std::string& caption : forms)
         if (caption.size() < MaxCaptionLength) return caption;
     return FitText(forms[2], MaxCaptionLength - 1);
@@ -143,7 +144,7 @@ void TMainForm::EndBusy(double minSeconds) {
 void TMainForm::FocusTmpPanel() {
     TmpPanel->setFocus();
     for (int t = 1; t <= 3; ++t)
-        if (TraceActive[t] && TraceForms[t]) TraceForms[t]->CommitFocusedEdit();
+        if (SharedState.TraceActive[t] && TraceForms[t]) TraceForms[t]->CommitFocusedEdit();
 }
 
 void TMainForm::FocusTmpPanelAndWait() {

@@ -38,49 +38,54 @@ QAction* CustomItem(const TMainForm& form, int i) {
 } // namespace
 
 void TMainForm::UpdateScaleMenu() {
-    const bool validScale = RangeScale >= 1 && RangeScale <= 12;
-    const std::string scaleText = std::to_string(validScale ? RangeScaleMax[static_cast<std::size_t>(RangeScale)] : 0) +
-                                  (RangeInMeters ? " Meters" : " Yards");
-    Item("ScaleMeters")->setChecked(RangeInMeters);
-    Item("ScaleYards")->setChecked(!RangeInMeters);
-    RangeInMetersAtNextStart = RangeInMeters;
-    for (int s = 1; s <= 12; ++s) Item(ScaleItems[s])->setChecked(s == RangeScale);
+    const bool validScale = SharedState.RangeScale >= 1 && SharedState.RangeScale <= 12;
+    const std::string scaleText =
+        std::to_string(
+            validScale ? SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)] : 0) +
+        (SharedState.RangeInMeters ? " Meters" : " Yards");
+    Item("ScaleMeters")->setChecked(SharedState.RangeInMeters);
+    Item("ScaleYards")->setChecked(!SharedState.RangeInMeters);
+    RangeInMetersAtNextStart = SharedState.RangeInMeters;
+    for (int s = 1; s <= 12; ++s)
+        Item(ScaleItems[s])->setChecked(s == SharedState.RangeScale);
     Item("ScaleFlag")->setText(FromAnsi("&Scale: " + scaleText));
     // The scale and the range unit are part of every trace's change check. With no view
     // open nothing recalculates now, so the next view to open must.
     if (AnyViewOpen()) RecalcTraces();
-    else ResultsStale = 1;
+    else
+        SharedState.ResultsStale = 1;
 }
 
 void TMainForm::UpdateOptionsMenu() {
     Item("Autorestoredesktop1")->setChecked(AutoRestoreDesktop);
     Item("Helpfulhints1")->setChecked(ShowHints);
     for (int t = 1; t <= 3; ++t)
-        if (TraceActive[t] && TraceForms[t]) SetShowHint(TraceForms[t]->Window(), ShowHints);
+        if (SharedState.TraceActive[t] && TraceForms[t]) SetShowHint(TraceForms[t]->Window(), ShowHints);
     // The views whose hint switch follows the option, by their open flags.
     for (TViewId id : ViewsInOrder(TViewOrder::Hints))
         if (*ViewRow(id).OpenFlag && Slot(id).Instance) SetShowHint(Slot(id).Instance->Window(), ShowHints);
 
-    if (MetricUnits) {
+    if (SharedState.MetricUnits) {
         SetCommandEnabled(Item("ScaleMeters"), false);
         SetCommandEnabled(Item("ScaleYards"), false);
-        RangeInMeters = true;
+        SharedState.RangeInMeters = true;
     } else {
         SetCommandEnabled(Item("ScaleMeters"), true);
         SetCommandEnabled(Item("ScaleYards"), true);
     }
-    Item("Metricsystem1")->setChecked(MetricUnits);
-    Item("Englishsystem1")->setChecked(!MetricUnits);
+    Item("Metricsystem1")->setChecked(SharedState.MetricUnits);
+    Item("Englishsystem1")->setChecked(!SharedState.MetricUnits);
 
     for (int c = 0; c < 4; ++c) Item(ColorItems[c])->setChecked(c == ColorScheme);
 
     BuildCustomUnitMenu();
-    for (const TSightUnitItem& unit : SightUnitItems) Item(unit.Item)->setChecked(unit.Code == SightAdjUnit);
-    if (SightAdjUnit == SightUnitCustom) CheckCustomUnitMenu();
+    for (const TSightUnitItem& unit : SightUnitItems)
+        Item(unit.Item)->setChecked(unit.Code == SharedState.SightAdjUnit);
+    if (SharedState.SightAdjUnit == SightUnitCustom) CheckCustomUnitMenu();
 
-    Item("ShowClassicViews1")->setChecked(ShowClassicViews);
-    Item("GraphTraces1")->setVisible(ShowClassicViews);
-    Item("GraphTraces2")->setVisible(ShowClassicViews);
+    Item("ShowClassicViews1")->setChecked(ViewSettings.ShowClassicViews);
+    Item("GraphTraces1")->setVisible(ViewSettings.ShowClassicViews);
+    Item("GraphTraces2")->setVisible(ViewSettings.ShowClassicViews);
 }
 
 void TMainForm::BuildCustomUnitMenu() {

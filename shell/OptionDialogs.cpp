@@ -59,9 +59,9 @@ void TMainForm::Customdragfunctions1Click() {
     LoadAllDragTables();
     bool replaced = false;
     for (int t = 1; t <= 3; ++t) {
-        TraceText& tableName = TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName];
+        TraceText& tableName = SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName];
         ApplyDragTableLimits(tableName.str());
-        if (ErrorCode <= 0) continue;
+        if (SharedState.ErrorCode <= 0) continue;
         const std::string first = DragTables[0].TableName;
         const std::string crlf(CrLf);
         Host().MessageDlg("The Trace " + std::to_string(t) + " drag table name " + tableName.str() + crlf +
@@ -70,8 +70,8 @@ void TMainForm::Customdragfunctions1Click() {
                           TMsgDlgType::mtError, mbOK);
         tableName = first;
         replaced = true;
-        if (TraceActive[static_cast<std::size_t>(t)]) {
-            TraceNeedsRecalc[static_cast<std::size_t>(t)] = 1;
+        if (SharedState.TraceActive[static_cast<std::size_t>(t)]) {
+            SharedState.TraceNeedsRecalc[static_cast<std::size_t>(t)] = 1;
             if (TTraceWindow* window = TraceForms[static_cast<std::size_t>(t)]) window->SetDragTableCaption(first);
         }
     }

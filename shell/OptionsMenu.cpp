@@ -41,13 +41,13 @@ void TMainForm::Helpfulhints1Click() {
 }
 
 void TMainForm::ShowClassicViews1Click() {
-    if (ViewIsOpen(TViewId::ClassicGraph) && ShowClassicViews) {
+    if (ViewIsOpen(TViewId::ClassicGraph) && ViewSettings.ShowClassicViews) {
         Host().MessageDlg("The Graph Trace (classic) display is open and must first be closed.", TMsgDlgType::mtError,
                           mbOK);
         return;
     }
     FocusTmpPanelAndWait();
-    ShowClassicViews = !ShowClassicViews;
+    ViewSettings.ShowClassicViews = !ViewSettings.ShowClassicViews;
     UpdateOptionsMenu();
 }
 
@@ -55,8 +55,8 @@ void TMainForm::DesktopColorsClick(int scheme) {
     FocusTmpPanelAndWait();
     const TColorPreset& p = ColorPresets[scheme];
     FrameWindowColor = p.frame;
-    ChartWindowColor = ExamineWindowColor = TravisorWindowColor = GraphWindowColor = AmmoDataWindowColor =
-        ReportWindowColor = p.views;
+    ChartWindowColor = ExamineWindowColor = ViewSettings.TravisorWindowColor = GraphWindowColor =
+        AmmoDataWindowColor = ReportWindowColor = p.views;
     TraceWindowColor = p.trace;
     EditBoxColor = p.editBox;
     ActiveEditColor = p.activeEdit;
@@ -67,14 +67,14 @@ void TMainForm::DesktopColorsClick(int scheme) {
 
 void TMainForm::SightUnitClick(std::uint8_t code) {
     FocusTmpPanelAndWait();
-    SightAdjUnit = code;
+    SharedState.SightAdjUnit = code;
     SightUnitChanged();
     UpdateOptionsMenu();
 }
 
 void TMainForm::CustClickClick(int item) {
     FocusTmpPanelAndWait();
-    SightAdjUnit = SightUnitCustom;
+    SharedState.SightAdjUnit = SightUnitCustom;
     const int b = Item(("CustClick" + std::to_string(item)).c_str())->property("Tag").toInt();
     CustSightSymbol = CustSightUnits[static_cast<std::size_t>(b)].Symbol;
     WriteLastClickUnit();
@@ -85,9 +85,9 @@ void TMainForm::CustClickClick(int item) {
 void TMainForm::SightUnitChanged() {
     SelectSightUnit();
     for (int t = 1; t <= 3; ++t)
-        if (TraceActive[t] && TraceForms[t]) TraceForms[t]->ApplySightUnit();
+        if (SharedState.TraceActive[t] && TraceForms[t]) TraceForms[t]->ApplySightUnit();
     for (TViewId id : ViewsInOrder(TViewOrder::SightUnit))
         if (TViewForm* view = View(id)) view->SightUnitChanged();
     // Angles are shown in the new unit; a view opened later must not show them in the old one.
-    if (!AnyViewOpen()) ResultsStale = 1;
+    if (!AnyViewOpen()) SharedState.ResultsStale = 1;
 }

@@ -146,15 +146,17 @@ TPageDlgForm::TPageDlgForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TPageDlgForm::LoadSettings() {
-    for (QLabel* unit : UnitLabels) unit->setText(FromAnsi(LblCmOrInches.str()));
+    for (QLabel* unit : UnitLabels)
+        unit->setText(FromAnsi(SharedState.LblCmOrInches.str()));
     int count = 0;
-    const auto values = MarginListValues(MetricUnits, count);
+    const auto values = MarginListValues(SharedState.MetricUnits, count);
     for (int i = 0; i < 4; ++i) {
         QComboBox* box = MarginBoxes[static_cast<std::size_t>(i)];
         box->clear();
         for (int k = 0; k < count; ++k)
             box->addItem(QString::fromStdString(FormatFixed(values[static_cast<std::size_t>(k)], 15, 1)));
-        box->setCurrentIndex(NearestMarginEntry(MetricUnits, PrintMargins[static_cast<std::size_t>(i)]));
+        box->setCurrentIndex(
+            NearestMarginEntry(SharedState.MetricUnits, PrintMargins[static_cast<std::size_t>(i)]));
     }
     CheckBoxPreview->setChecked(PrintPreview);
     CheckBoxSetup->setChecked(PrintAllowSetup);
@@ -192,7 +194,7 @@ void TPageDlgForm::EnableOrientation(bool enabled) {
 void TPageDlgForm::OKBtnClick() {
     for (int i = 0; i < 4; ++i) {
         float value = TextToFloat(ToAnsi(MarginBoxes[static_cast<std::size_t>(i)]->currentText()), 1);
-        if (MetricUnits) value *= InchesPerCm;
+        if (SharedState.MetricUnits) value *= InchesPerCm;
         PrintMargins[static_cast<std::size_t>(i)] = static_cast<int>(std::nearbyint(value * 100));
     }
     PrintBandingIndex = ComboBoxBanding->currentIndex();

@@ -56,7 +56,7 @@ void TMainForm::SetupReportSystem(TReportSystem& system, TRenderPDF& pdf, const 
     pdf.DocInfo.Title = t;
     pdf.DocInfo.Creator = "Quillmark";
     pdf.DocInfo.Author = pdf.DocInfo.Subject = pdf.DocInfo.KeyWords = pdf.DocInfo.Producer = "";
-    system.RulerType = MetricUnits ? TRulerType::rtBothCm : TRulerType::rtBothIn;
+    system.RulerType = SharedState.MetricUnits ? TRulerType::rtBothCm : TRulerType::rtBothIn;
     const TOrientation stored = PrintPortrait ? TOrientation::poPortrait : TOrientation::poLandScape;
     const unsigned full = ssAllowSetup | ssAllowCopies | ssAllowCollate | ssAllowDuplex | ssAllowDestPreview |
                           ssAllowDestPrinter | ssAllowDestFile | ssAllowPrinterSetup;

@@ -43,7 +43,9 @@ void SetGroupTabs(TBaseReport& report, double left, double right, double labelWi
     }
 }
 
-std::string Field(int slot, int field) { return TraceInputs[static_cast<std::size_t>(slot)][field].str(); }
+std::string Field(int slot, int field) {
+    return SharedState.TraceInputs[static_cast<std::size_t>(slot)][field].str();
+}
 
 std::string OnOff(bool on) { return on ? "On" : "Off"; }
 
@@ -71,7 +73,7 @@ void PrintNotePad(TBaseReport& report, int slot, const TPrintArea& area) {
     const std::string crlf(CrLf);
     // A note stored with bare LF line ends (as earlier versions of the memo wrote them) prints
     // its lines apart too.
-    std::string text = CrLfLineEnds(TrimBlanks(TraceNotes[static_cast<std::size_t>(slot)].str()));
+    std::string text = CrLfLineEnds(TrimBlanks(SharedState.TraceNotes[static_cast<std::size_t>(slot)].str()));
     int lines = 0;
     while (!text.empty() && report.YPos() < area.Bottom && lines < MaxNoteLines) {
         ++lines;
@@ -109,19 +111,23 @@ void PrintExtendedData(TBaseReport& report, int slot, const TPrintArea& area, do
     const double left = area.CenterX - area.Width / 2;
     SetGroupTabs(report, left, area.CenterX + area.Width / 2 - groupWidth, labelWidth, valueWidth, unitWidth, space);
 
-    const std::string cmOrIn = LblCmOrIn.str();
+    const std::string cmOrIn = SharedState.LblCmOrIn.str();
     const TRowCells rows[] = {
         {"Caliber:", Field(slot, tf::Caliber), "", "Lot Number:", Field(slot, tf::LotNumber), ""},
         {"Load Name:", Field(slot, tf::LoadName), "", "Primer:", Field(slot, tf::Primer), ""},
         {"Gun Name:", Field(slot, tf::GunName), "", "Brass:", Field(slot, tf::Brass), ""},
-        {"Gun Weight:", Field(slot, tf::GunWgt), LblGunWgt.str(), "Trim Len:", Field(slot, tf::TrimLen), cmOrIn},
+        {"Gun Weight:", Field(slot, tf::GunWgt), SharedState.LblGunWgt.str(),
+         "Trim Len:", Field(slot, tf::TrimLen), cmOrIn},
         {"Barrel Len:", Field(slot, tf::BarrelLen), cmOrIn, "Load OAL:", Field(slot, tf::LoadOAL), cmOrIn},
-        {"Bullet Mfg:", Field(slot, tf::BulletMfg), "", "Velocity SD:", Field(slot, tf::VelocitySD), LblVelocity.str()},
+        {"Bullet Mfg:", Field(slot, tf::BulletMfg), "", "Velocity SD:", Field(slot, tf::VelocitySD),
+         SharedState.LblVelocity.str()},
         {"Catalog No:", Field(slot, tf::CatalogNo), "", "Peak Press:", Field(slot, tf::PeakPress),
-         LblPeakPressure.str()},
-        {"Bullet Style:", Field(slot, tf::BulletStyle), "", "Group Size:", Field(slot, tf::GroupSize), cmOrIn},
+         SharedState.LblPeakPressure.str()},
+        {"Bullet Style:", Field(slot, tf::BulletStyle), "", "Group Size:", Field(slot, tf::GroupSize),
+         cmOrIn},
         {"Powder:", Field(slot, tf::Powder), "", "Group RSD:", Field(slot, tf::GroupRSD), cmOrIn},
-        {"Powder Wgt:", Field(slot, tf::PowderWgt), LblBulletWgt.str(), "Source:", Field(slot, tf::Source), ""},
+        {"Powder Wgt:", Field(slot, tf::PowderWgt), SharedState.LblBulletWgt.str(),
+         "Source:", Field(slot, tf::Source), ""},
     };
     for (const TRowCells& row : rows) PrintRow(report, row);
 }
@@ -162,8 +168,8 @@ void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) {
     report.SetTab(right, TTabJustify::Right, labelWidth);
     report.SetTab(right + labelWidth + space, TTabJustify::Left, valueWidth);
     report.SetTabAfter(TTabJustify::Left, unitWidth);
-    const std::string nameRow[] = {"Name:", Field(slot, tf::TraceName), "Altitude:", Field(slot, tf::Altitude),
-                                   LblDistance.str()};
+    const std::string nameRow[] = {"Name:", Field(slot, tf::TraceName),
+                                   "Altitude:", Field(slot, tf::Altitude), SharedState.LblDistance.str()};
     // Left label, value, then the right group's three cells.
     report.SetBold(true);
     report.SetFontColor(0);
@@ -177,48 +183,56 @@ void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) {
     SetGroupTabs(report, left, right, labelWidth, valueWidth, unitWidth, space);
     const std::string zeroRangeLabel = Field(slot, tf::ZeroOffset) + " Rng:";
     const TRowCells mainRows[] = {
-        {Field(slot, tf::DragTableName) + " BC:", Field(slot, tf::BC) + " " + MultiBCMark(slot), " ", "Temperature:",
-         Field(slot, tf::Temperature), LblTemperature.str()},
-        {"Muzzle Vel:", Field(slot, tf::MuzzleVel), LblVelocity.str(), "Pressure:", Field(slot, tf::Pressure),
-         LblMmOrIn.str() + " Hg"},
-        {"Sight Adj:", SightAdjText(Field(slot, tf::SightAdj)), SightUnitSymbol.str(), "Humidity:",
-         Field(slot, tf::Humidity), "%"},
-        {zeroRangeLabel, Field(slot, tf::ZeroRange), LblRange.str(), "Wind Speed:", Field(slot, tf::WindSpeed),
-         LblWindSpeed.str()},
-        {"Bullet Wgt:", Field(slot, tf::BulletWgt), LblBulletWgt.str(), "Wind Dir:", Field(slot, tf::WindClock),
-         "O'clk"},
-        {"Sight Height:", Field(slot, tf::SightHeight), LblCmOrIn.str(), "Range Slope:", Field(slot, tf::RangeSlope),
-         "deg"},
-        {"Spin Drift:", OnOff(SpinDriftOn[s]), "", "Coriolis:", OnOff(CoriolisOn[s]), ""},
+        {Field(slot, tf::DragTableName) + " BC:", Field(slot, tf::BC) + " " + MultiBCMark(slot), " ",
+         "Temperature:", Field(slot, tf::Temperature), SharedState.LblTemperature.str()},
+        {"Muzzle Vel:", Field(slot, tf::MuzzleVel), SharedState.LblVelocity.str(),
+         "Pressure:", Field(slot, tf::Pressure), SharedState.LblMmOrIn.str() + " Hg"},
+        {"Sight Adj:", SightAdjText(Field(slot, tf::SightAdj)), SharedState.SightUnitSymbol.str(),
+         "Humidity:", Field(slot, tf::Humidity), "%"},
+        {zeroRangeLabel, Field(slot, tf::ZeroRange), SharedState.LblRange.str(),
+         "Wind Speed:", Field(slot, tf::WindSpeed), SharedState.LblWindSpeed.str()},
+        {"Bullet Wgt:", Field(slot, tf::BulletWgt), SharedState.LblBulletWgt.str(),
+         "Wind Dir:", Field(slot, tf::WindClock), "O'clk"},
+        {"Sight Height:", Field(slot, tf::SightHeight), SharedState.LblCmOrIn.str(),
+         "Range Slope:", Field(slot, tf::RangeSlope), "deg"},
+        {"Spin Drift:", OnOff(SharedState.SpinDriftOn[s]), "", "Coriolis:", OnOff(SharedState.CoriolisOn[s]),
+         ""},
     };
     for (const TRowCells& row : mainRows) PrintRow(report, row);
 
-    const auto& spin = SpinDriftInputs[s];
-    if (SpinDriftOn[s]) {
-        PrintRow(report, {"Barrel Twist:", spin[1].str(), LblCmOrIn.str() + "/trn", "Twist Dir:",
-                          TwistRight[s] ? "Right" : "Left", ""});
-        PrintRow(report, {"Bullet Len:", spin[2].str(), LblCmOrIn.str(), "Bullet Dia:", spin[3].str(), LblCmOrIn.str()});
+    const auto& spin = SharedState.SpinDriftInputs[s];
+    if (SharedState.SpinDriftOn[s]) {
+        PrintRow(report, {"Barrel Twist:", spin[1].str(), SharedState.LblCmOrIn.str() + "/trn",
+                          "Twist Dir:", SharedState.TwistRight[s] ? "Right" : "Left", ""});
+        PrintRow(report, {"Bullet Len:", spin[2].str(), SharedState.LblCmOrIn.str(),
+                          "Bullet Dia:", spin[3].str(), SharedState.LblCmOrIn.str()});
     }
-    if (CoriolisOn[s]) PrintRow(report, {"Shooting Dir:", spin[4].str(), "deg", "Latitude:", spin[5].str(), "deg"});
+    if (SharedState.CoriolisOn[s])
+        PrintRow(report, {"Shooting Dir:", spin[4].str(), "deg", "Latitude:", spin[5].str(), "deg"});
     if (!TraceFilePrinting) {
         CalcFreeRecoil(slot);
-        if (TraceRecoilEnergy[s] > 0.01)
-            PrintRow(report, {"Gun Weight:", Field(slot, tf::GunWgt), LblGunWgt.str(), "Free Recoil:",
-                              FormatInRange(TraceRecoilEnergy[s], 5, 2, 0.01f, 999.9f), LblEnergy.str()});
+        if (EngineState.TraceRecoilEnergy[s] > 0.01)
+            PrintRow(report,
+                     {"Gun Weight:", Field(slot, tf::GunWgt), SharedState.LblGunWgt.str(),
+                      "Free Recoil:", FormatInRange(EngineState.TraceRecoilEnergy[s], 5, 2, 0.01f, 999.9f),
+                      SharedState.LblEnergy.str()});
     }
-    if (ReportOutput && TraceCloseZero[s] > 0.5) {
-        const std::string closeZero = FormatFixed(TraceCloseZero[s], 15, 1);
-        if (TraceFindModes[s] == fmPointBlank)
-            PrintRow(report, {"Close " + zeroRangeLabel, closeZero, LblRange.str(),
-                              Field(slot, tf::VitalZone) + " " + LblCmOrIn.str() + " vital zone MPBR:",
-                              FormatFixed(TraceMPBR[s], 15, 0), LblRange.str()});
+    if (ReportOutput && EngineState.TraceCloseZero[s] > 0.5) {
+        const std::string closeZero = FormatFixed(EngineState.TraceCloseZero[s], 15, 1);
+        if (SharedState.TraceFindModes[s] == fmPointBlank)
+            PrintRow(report,
+                     {"Close " + zeroRangeLabel, closeZero, SharedState.LblRange.str(),
+                      Field(slot, tf::VitalZone) + " " + SharedState.LblCmOrIn.str() + " vital zone MPBR:",
+                      FormatFixed(EngineState.TraceMPBR[s], 15, 0), SharedState.LblRange.str()});
         else
-            PrintCells(report, TRowCells{"Close " + zeroRangeLabel, closeZero, LblRange.str(), " "}.data(), 4);
+            PrintCells(
+                report,
+                TRowCells{"Close " + zeroRangeLabel, closeZero, SharedState.LblRange.str(), " "}.data(), 4);
     }
 
     if (TraceFilePrinting) {
-        PrintRow(report, {"Vital Zone:", Field(slot, tf::VitalZone), LblCmOrIn.str(), "Category:",
-                          Field(slot, tf::Category), ""});
+        PrintRow(report, {"Vital Zone:", Field(slot, tf::VitalZone), SharedState.LblCmOrIn.str(),
+                          "Category:", Field(slot, tf::Category), ""});
         PrintExtendedData(report, slot, area, valueWidth, unitWidth, space);
         PrintNotePad(report, slot, area);
     }

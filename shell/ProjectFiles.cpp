@@ -44,8 +44,8 @@ void SetUpProjectDialog(QFileDialog& dialog, const std::string& folder) {
 // Takes the folder and file name of a chosen project path.
 void TakeProjectPath(const std::string& path) {
     const QFileInfo info(FromAnsi(path));
-    ProjectFolder = AddBackslash(ToAnsi(QDir::toNativeSeparators(info.absolutePath())));
-    ProjectFileName = ToAnsi(info.fileName());
+    SharedState.ProjectFolder = AddBackslash(ToAnsi(QDir::toNativeSeparators(info.absolutePath())));
+    SharedState.ProjectFileName = ToAnsi(info.fileName());
 }
 
 std::string ChosenPath(const QFileDialog& dialog) { return ToAnsi(dialog.selectedFiles().first()); }
@@ -53,17 +53,17 @@ std::string ChosenPath(const QFileDialog& dialog) { return ToAnsi(dialog.selecte
 } // namespace
 
 std::string TMainForm::ProjectDialogFolder() const {
-    if (ProjectFolder.size() >= 4) return ProjectFolder;
-    const std::string projects = ProgramFolder + "Projects/";
-    return QDir(FromAnsi(projects)).exists() ? projects : ProgramFolder;
+    if (SharedState.ProjectFolder.size() >= 4) return SharedState.ProjectFolder;
+    const std::string projects = SharedState.ProgramFolder + "Projects/";
+    return QDir(FromAnsi(projects)).exists() ? projects : SharedState.ProgramFolder;
 }
 
 void TMainForm::Project1Click() {
     bool enabled = false;
-    if (ProjectFileName.size() >= 6) {
-        enabled = FileExists(ProjectFolder + ProjectFileName);
+    if (SharedState.ProjectFileName.size() >= 6) {
+        enabled = FileExists(SharedState.ProjectFolder + SharedState.ProjectFileName);
         if (!enabled) {
-            ProjectFileName.clear();
+            SharedState.ProjectFileName.clear();
             EndBusy(0);
         }
     }
@@ -89,7 +89,7 @@ void TMainForm::Load1Click() {
     QApplication::processEvents();
     TakeProjectPath(p);
     if (!FileExists(p)) {
-        ProjectFileName.clear();
+        SharedState.ProjectFileName.clear();
         return;
     }
     std::string version;
@@ -99,7 +99,7 @@ void TMainForm::Load1Click() {
         Host().MessageDlg("Could not load project file.  File may be corrupt or wrong version." + std::string(CrLf) +
                               "File Version: " + version,
                           TMsgDlgType::mtError, mbOK);
-        ProjectFileName.clear();
+        SharedState.ProjectFileName.clear();
         EndBusy(0);
         return;
     }
@@ -124,7 +124,7 @@ void TMainForm::Load1Click() {
 
 void TMainForm::Save1Click() {
     if (!TraceFileCommandMayStart()) return;
-    const std::string path = ProjectFolder + ProjectFileName;
+    const std::string path = SharedState.ProjectFolder + SharedState.ProjectFileName;
     std::string message;
     if (SaveProject(path, message)) {
         BeginBusy("Saved Project: " + path);
@@ -141,14 +141,15 @@ void TMainForm::Saveas1Click() {
     SetUpProjectDialog(SaveDialog2, ProjectDialogFolder());
     SaveDialog2.setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog2.setFileMode(QFileDialog::AnyFile);
-    if (ProjectFolder.size() >= 4 && FileExists(ProjectFolder + ProjectFileName))
-        SaveDialog2.selectFile(FromAnsi(ProjectFileName));
+    if (SharedState.ProjectFolder.size() >= 4 &&
+        FileExists(SharedState.ProjectFolder + SharedState.ProjectFileName))
+        SaveDialog2.selectFile(FromAnsi(SharedState.ProjectFileName));
     if (ShowModal(SaveDialog2) != QDialog::Accepted || SaveDialog2.selectedFiles().isEmpty()) return;
     SaveProjectAs(ChosenPath(SaveDialog2));
 }
 
 void TMainForm::SaveProjectAs(const std::string& path) {
-    const std::string oldFolder = ProjectFolder, oldName = ProjectFileName;
+    const std::string oldFolder = SharedState.ProjectFolder, oldName = SharedState.ProjectFileName;
     TakeProjectPath(path);
     std::string message;
     if (SaveProject(path, message)) {
@@ -157,14 +158,14 @@ void TMainForm::SaveProjectAs(const std::string& path) {
         return;
     }
     // The caption must not name a project that was not written.
-    ProjectFolder = oldFolder;
-    ProjectFileName = oldName;
+    SharedState.ProjectFolder = oldFolder;
+    SharedState.ProjectFileName = oldName;
     EndBusy(0);
     Host().MessageDlg(message, TMsgDlgType::mtError, mbOK);
 }
 
 void TMainForm::Clear1Click() {
-    ProjectFileName.clear();
+    SharedState.ProjectFileName.clear();
     EndBusy(0);
 }
 
@@ -176,21 +177,21 @@ bool TMainForm::SaveProject(const std::string& path, std::string& message) {
         return false;
     }
     WriteRestartFile(path);
-    if (ErrorCode > 0) message = "Encountered an error saving project file.";
+    if (SharedState.ErrorCode > 0) message = "Encountered an error saving project file.";
     return message.empty();
 }
 
 void TMainForm::CloseAllWindows() {
     struct TClosingAll {
-        TClosingAll() { ClosingAllWindows = true; }
-        ~TClosingAll() { ClosingAllWindows = false; }
+        TClosingAll() { SharedState.ClosingAllWindows = true; }
+        ~TClosingAll() { SharedState.ClosingAllWindows = false; }
     } closing;
     for (TViewId id : ViewsInOrder(TViewOrder::CloseAll))
         if (TViewForm* view = View(id)) view->CloseView();
     for (int t = 1; t <= 3; ++t) {
-        if (!TraceActive[t] || !TraceForms[t]) continue;
+        if (!SharedState.TraceActive[t] || !TraceForms[t]) continue;
         Item(("Trace" + std::to_string(t) + "1").c_str())->setChecked(false);
-        TraceActive[t] = false;
+        SharedState.TraceActive[t] = false;
         SetCommandEnabled(Item(("Trace" + std::to_string(t) + "2").c_str()), false);
         TraceForms[t]->CloseTrace();
     }
@@ -198,7 +199,8 @@ void TMainForm::CloseAllWindows() {
 
 void TMainForm::FormActivate() {
     TViewForm* graph = View(TViewId::ClassicGraph);
-    if (GraphCrosshair && graph && graph->Window() && mdiArea_->activeSubWindow() == graph->Window() && LastCalcOk)
+    if (ViewState.GraphCrosshair && graph && graph->Window() &&
+        mdiArea_->activeSubWindow() == graph->Window() && LastCalcOk)
         graph->Reactivate();
 }
 

@@ -23,17 +23,17 @@ namespace {
 // make velocity, zero range and adjustment agree; the caller is told with code 12.
 class TSightAdjWatch {
 public:
-    explicit TSightAdjWatch(int t)
-        : t_(t), active_(TraceFindModes[t] == fmMuzzleVel), before_(active_ ? SightAdj() : 0.0f) {}
-    void Check() const {
-        if (active_ && std::fabs(SightAdj() - before_) > 0.001f) CalcErrorCode = 12;
-    }
+  explicit TSightAdjWatch(int t)
+      : t_(t), active_(SharedState.TraceFindModes[t] == fmMuzzleVel), before_(active_ ? SightAdj() : 0.0f) {}
+  void Check() const {
+      if (active_ && std::fabs(SightAdj() - before_) > 0.001f) SharedState.CalcErrorCode = 12;
+  }
 
 private:
-    float SightAdj() const { return TextToFloat(TraceInputs[t_][tf::SightAdj].str(), 0); }
-    int t_;
-    bool active_;
-    float before_;
+  float SightAdj() const { return TextToFloat(SharedState.TraceInputs[t_][tf::SightAdj].str(), 0); }
+  int t_;
+  bool active_;
+  float before_;
 };
 
 // Computes trace t and shows its solved values in its window; returns the trace's code.
@@ -41,13 +41,13 @@ private:
 int ComputeAndShow(int t, bool& lastCalcOk) {
     const TSightAdjWatch watch(t);
     CalcCurrentTrace();
-    if (CalcErrorCode > 0) {
-        TraceNeedsRecalc[t] = 1;
+    if (SharedState.CalcErrorCode > 0) {
+        SharedState.TraceNeedsRecalc[t] = 1;
         lastCalcOk = false;
     }
-    if (TraceActive[t] && TraceForms[t]) TraceForms[t]->ShowSolvedValues();
+    if (SharedState.TraceActive[t] && TraceForms[t]) TraceForms[t]->ShowSolvedValues();
     watch.Check();
-    return CalcErrorCode;
+    return SharedState.CalcErrorCode;
 }
 
 } // namespace
@@ -58,36 +58,38 @@ bool TMainForm::ExploreIsActive() const {
 }
 
 void TMainForm::RecalcTraces() {
-    RecalcRunning = true;
-    InputsPreloaded = false;
-    CalcErrorCode = 0;
+    SharedState.RecalcRunning = true;
+    SharedState.InputsPreloaded = false;
+    SharedState.CalcErrorCode = 0;
     int computed = 0;
     std::array<int, 4> codes{};
     int greatestKind = 0;
     int overallCode = 0;
     LastCalcOk = true;
 
-    if (RecalcSingleTrace) {
-        const int t = RecalcTrace;
+    if (SharedState.RecalcSingleTrace) {
+        const int t = RecalcState.RecalcTrace;
         computed = 1;
-        CurrentTrace = t;
-        TraceNeedsRecalc[t] = 1;
+        SharedState.CurrentTrace = t;
+        SharedState.TraceNeedsRecalc[t] = 1;
         codes[t] = ComputeAndShow(t, LastCalcOk);
         // Only the exploration view's own run refreshes the other views; any other
         // single-trace run leaves the trace marked for the views' next activation.
-        if (RecalcForTravisor) greatestKind = 1;
-        else TraceNeedsRecalc[t] = 1;
+        if (RecalcState.RecalcForTravisor)
+            greatestKind = 1;
+        else
+            SharedState.TraceNeedsRecalc[t] = 1;
     } else {
         for (int t = 1; t <= 3; ++t) {
-            RecalcTrace = t;
-            CurrentTrace = t;
-            if (TraceActive[t]) {
+            RecalcState.RecalcTrace = t;
+            SharedState.CurrentTrace = t;
+            if (SharedState.TraceActive[t]) {
                 ++computed;
                 codes[t] = ComputeAndShow(t, LastCalcOk);
-                greatestKind = std::max(greatestKind, TraceChangeKind);
-            } else if (TraceNeedsRecalc[t] == 1) {
+                greatestKind = std::max(greatestKind, EngineState.TraceChangeKind);
+            } else if (SharedState.TraceNeedsRecalc[t] == 1) {
                 // Its window closed while it was still marked: the views drop it.
-                TraceNeedsRecalc[t] = 0;
+                SharedState.TraceNeedsRecalc[t] = 0;
                 greatestKind = std::max(greatestKind, 1);
             }
         }
@@ -104,10 +106,10 @@ void TMainForm::RecalcTraces() {
         if (!anyCode && overallCode > 0) Host().MessageDlg(CalcErrorText(overallCode), TMsgDlgType::mtError, mbOK);
     }
 
-    ResultsStale = 0;
+    SharedState.ResultsStale = 0;
     for (int t = 1; t <= 3; ++t) {
-        if ((codes[t] != 0 && codes[t] != 12) || TraceNeedsRecalc[t] > 0) {
-            ResultsStale = 1;
+        if ((codes[t] != 0 && codes[t] != 12) || SharedState.TraceNeedsRecalc[t] > 0) {
+            SharedState.ResultsStale = 1;
             break;
         }
     }
@@ -119,36 +121,36 @@ void TMainForm::RecalcTraces() {
     if (refresh) {
         for (TViewId id : ViewsInOrder(TViewOrder::Refresh)) {
             if (!ViewIsOpen(id)) continue;
-            if (id == TViewId::Explore && RecalcForTravisor) continue;
+            if (id == TViewId::Explore && RecalcState.RecalcForTravisor) continue;
             if (TViewForm* view = View(id)) view->RefreshView(ResultData);
         }
     }
 
-    RecalcSingleTrace = false;
-    RecalcForTravisor = false;
-    RecalcRunning = false;
+    SharedState.RecalcSingleTrace = false;
+    RecalcState.RecalcForTravisor = false;
+    SharedState.RecalcRunning = false;
 }
 
 bool TMainForm::RecalcIfStale() {
-    if (!ResultsStale || RecalcRunning) return false;
-    RecalcRunning = true;
+    if (!SharedState.ResultsStale || SharedState.RecalcRunning) return false;
+    SharedState.RecalcRunning = true;
     FocusTmpPanel();
     RecalcTraces();
     return true;
 }
 
 void TMainForm::Updatedisplays1Click() {
-    if (RecalcRunning) return;
+    if (SharedState.RecalcRunning) return;
     FocusTmpPanel();
-    RecalcRunning = true;
+    SharedState.RecalcRunning = true;
     RecalcTraces();
 }
 
 void TMainForm::Recalculate1Click() {
-    if (RecalcRunning) return;
+    if (SharedState.RecalcRunning) return;
     FocusTmpPanel();
-    RecalcRunning = true;
+    SharedState.RecalcRunning = true;
     for (int t = 1; t <= 3; ++t)
-        if (TraceActive[t]) TraceNeedsRecalc[t] = 1;
+        if (SharedState.TraceActive[t]) SharedState.TraceNeedsRecalc[t] = 1;
     RecalcTraces();
 }

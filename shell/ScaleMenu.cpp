@@ -23,14 +23,14 @@ namespace {
 // conversion to yards has no lower bound.
 void ConvertZeroRanges(float factor, float lowest, float highest) {
     for (int t = 1; t <= 3; ++t) {
-        float v = TextToFloat(TraceInputs[t][tf::ZeroRange].str(), 0) * factor;
+        float v = TextToFloat(SharedState.TraceInputs[t][tf::ZeroRange].str(), 0) * factor;
         if (v < lowest) v = lowest;
         if (v > highest) v = highest;
         const TFieldCommit commit = CommitTraceField(t, fn::ZeroRange, FormatTraceField(v, fn::ZeroRange));
         StoreTraceField(t, fn::ZeroRange, commit.Shown);
-        if (!TraceActive[t] || !TraceForms[t]) continue;
+        if (!SharedState.TraceActive[t] || !TraceForms[t]) continue;
         TraceForms[t]->RelabelRangeUnit();
-        TraceForms[t]->ShowFieldText(fn::ZeroRange, TraceInputs[t][tf::ZeroRange].str());
+        TraceForms[t]->ShowFieldText(fn::ZeroRange, SharedState.TraceInputs[t][tf::ZeroRange].str());
     }
 }
 
@@ -38,28 +38,30 @@ void ConvertZeroRanges(float factor, float lowest, float highest) {
 
 void TMainForm::ScaleClick(int scale) {
     FocusTmpPanelAndWait();
-    RangeScale = scale;
+    SharedState.RangeScale = scale;
     UpdateScaleMenu();
 }
 
 void TMainForm::ScaleMetersClick() {
-    if (!RangeInMeters) {
+    if (!SharedState.RangeInMeters) {
         FocusTmpPanelAndWait();
-        RangeInMeters = true;
-        LblRange = "meters";
+        SharedState.RangeInMeters = true;
+        SharedState.LblRange = "meters";
         ConvertZeroRanges(MeterPerYard, 10, std::numeric_limits<float>::max());
-        if (TViewForm* graph = GraphPlusOpen ? View(TViewId::GraphPlus) : nullptr) graph->CursorToMeters();
+        if (TViewForm* graph = ViewState.GraphPlusOpen ? View(TViewId::GraphPlus) : nullptr)
+            graph->CursorToMeters();
     }
     UpdateScaleMenu();
 }
 
 void TMainForm::ScaleYardsClick() {
-    if (RangeInMeters) {
+    if (SharedState.RangeInMeters) {
         FocusTmpPanelAndWait();
-        RangeInMeters = false;
-        LblRange = "yards";
+        SharedState.RangeInMeters = false;
+        SharedState.LblRange = "yards";
         ConvertZeroRanges(YardsPerMeter, std::numeric_limits<float>::lowest(), 2500);
-        if (TViewForm* graph = GraphPlusOpen ? View(TViewId::GraphPlus) : nullptr) graph->CursorToYards();
+        if (TViewForm* graph = ViewState.GraphPlusOpen ? View(TViewId::GraphPlus) : nullptr)
+            graph->CursorToYards();
     }
     UpdateScaleMenu();
 }
@@ -80,7 +82,7 @@ bool ConfirmUnitSystemChange(const char* system) {
 
 void TMainForm::Metricsystem1Click() {
     FocusTmpPanelAndWait();
-    if (MetricUnits || !ConfirmUnitSystemChange("Metric")) return;
+    if (SharedState.MetricUnits || !ConfirmUnitSystemChange("Metric")) return;
     MetricAtNextStart = true;
     RangeInMetersAtNextStart = true;
     close();
@@ -88,7 +90,7 @@ void TMainForm::Metricsystem1Click() {
 
 void TMainForm::Englishsystem1Click() {
     FocusTmpPanelAndWait();
-    if (!MetricUnits || !ConfirmUnitSystemChange("English")) return;
+    if (!SharedState.MetricUnits || !ConfirmUnitSystemChange("English")) return;
     MetricAtNextStart = false;
     RangeInMetersAtNextStart = false;
     close();

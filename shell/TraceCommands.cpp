@@ -28,7 +28,7 @@ void TMainForm::InitTraceItems() {
     for (int t = 1; t <= 3; ++t) {
         QAction* twin = findChild<QAction*>(TraceItemName(t, 2));
         OnClick(twin, [this, t] {
-            if (!TraceActive[t] || !TraceForms[t]) return;
+            if (!SharedState.TraceActive[t] || !TraceForms[t]) return;
             TraceForms[t]->Window()->showNormal();
             mdiArea_->setActiveSubWindow(TraceForms[t]->Window());
         });
@@ -37,7 +37,7 @@ void TMainForm::InitTraceItems() {
 }
 
 void TMainForm::OpenTraceWindow(int t) {
-    if (!TraceActive[t]) {
+    if (!SharedState.TraceActive[t]) {
         TTraceWindow* window = traceWindowFactory_ ? traceWindowFactory_(t) : new TTraceWindow(t);
         TraceForms[t] = window;
         AddMdiChild(window, TTitleButtons::MinimizeOnly);
@@ -47,8 +47,8 @@ void TMainForm::OpenTraceWindow(int t) {
         window->setWindowTitle(QStringLiteral("Trace %1").arg(t));
         window->setProperty("Tag", t);
         SetShowHint(window->Window(), ShowHints);
-        TraceActive[t] = true;
-        TraceNeedsRecalc[t] = 1;
+        SharedState.TraceActive[t] = true;
+        SharedState.TraceNeedsRecalc[t] = 1;
     }
     findChild<QAction*>(TraceItemName(t, 1))->setChecked(true);
     SetCommandEnabled(findChild<QAction*>(TraceItemName(t, 2)), true);
@@ -66,10 +66,10 @@ void TMainForm::PlaceTraceWindow(int t) {
 }
 
 void TMainForm::TraceWindowClosed(int t) {
-    if (TravisorOpen)
+    if (ViewState.TravisorOpen)
         if (TViewForm* explore = View(TViewId::Explore)) explore->DropTraceTab(t);
     findChild<QAction*>(TraceItemName(t, 1))->setChecked(false);
-    TraceActive[t] = false;
+    SharedState.TraceActive[t] = false;
     TraceForms[t] = nullptr;
     SetCommandEnabled(findChild<QAction*>(TraceItemName(t, 2)), false);
     for (TViewId id : ViewsInOrder(TViewOrder::TracesChanged)) {
@@ -80,7 +80,7 @@ void TMainForm::TraceWindowClosed(int t) {
 }
 
 void TMainForm::TraceItemClick(int t) {
-    if (TraceActive[t]) {
+    if (SharedState.TraceActive[t]) {
         if (TraceForms[t]) TraceForms[t]->CloseTrace();
         return;
     }

@@ -34,12 +34,12 @@ namespace {
 void WriteTraceField(int t, int field, const std::string& text, const std::string* shown) {
     if (t < 1 || t > 3) return;
     const auto slot = static_cast<std::size_t>(t);
-    TraceInputs[slot][field] = text;
+    SharedState.TraceInputs[slot][field] = text;
     // The window's edits past the record's fields are the spin-drift texts: a record
     // field beyond them has no edit.
     if (field + 1 > fn::LastRecordField) return;
     if (TTraceWindow* window = TraceForms[slot])
-        window->ShowFieldText(field + 1, shown ? *shown : TraceInputs[slot][field].str());
+        window->ShowFieldText(field + 1, shown ? *shown : SharedState.TraceInputs[slot][field].str());
 }
 
 } // namespace
@@ -51,5 +51,5 @@ void SetTraceField(int t, int field, const std::string& text, const std::string&
 }
 
 void SetTraceLegend(int t, const std::string& legend) {
-    if (t >= 1 && t <= 3) TraceLegends[static_cast<std::size_t>(t)] = legend;
+    if (t >= 1 && t <= 3) SharedState.TraceLegends[static_cast<std::size_t>(t)] = legend;
 }

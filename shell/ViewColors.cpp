@@ -14,7 +14,7 @@ void ApplyColorsToViews() {
     if (!MainForm) return;
     MainForm->RepaintFrame();
     for (int t = 1; t <= 3; ++t) {
-        if (!TraceActive[t] || !TraceForms[t]) continue;
+        if (!SharedState.TraceActive[t] || !TraceForms[t]) continue;
         TraceForms[t]->ApplyColors();
     }
     for (TViewId id : ViewsInOrder(TViewOrder::Colors)) {

@@ -63,7 +63,7 @@ bool TMainForm::AnyViewOpen() const {
 }
 
 bool TMainForm::AnyTraceOpen() {
-    if (TraceActive[1] || TraceActive[2] || TraceActive[3]) return true;
+    if (SharedState.TraceActive[1] || SharedState.TraceActive[2] || SharedState.TraceActive[3]) return true;
     ShowMessage("No Traces are active", TMsgDlgType::mtInformation);
     return false;
 }

@@ -47,7 +47,7 @@ public:
     // pending edit and recalculates; true when it did.
     virtual bool RecalcIfStale() = 0;
     // Whether the results must be recalculated before a view that opens draws them.
-    virtual bool StaleResults() const { return ResultsStale != 0; }
+    virtual bool StaleResults() const { return SharedState.ResultsStale != 0; }
     // Moves the focus to the hidden holding panel, so that an edit being typed in a trace
     // window is committed.
     virtual void FocusTmpPanel() = 0;

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     }
     std::string folder = argv[1];
     if (folder.empty() || folder.back() != '/') folder += '/';
-    ProgramFolder = folder;
+    SharedState.ProgramFolder = folder;
     if (!WriteDefaultRestartFile()) {
         std::fprintf(stderr, "%s: could not write %sRestart.Qkw\n", argv[0], folder.c_str());
         return 1;

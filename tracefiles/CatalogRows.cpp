@@ -49,15 +49,15 @@ TCatalogRow CatalogRowFromRecord(int recNo) {
     row.RecNo = recNo;
     row.Name = TrimBlanks(RecordText(trec::Name, 20));
     row.Category = TrimBlanks(RecordText(trec::Category, 12));
-    TextDecimalSep = static_cast<char>(TraceRecordBuf[trec::Separator]);
+    SharedState.TextDecimalSep = static_cast<char>(TraceRecordBuf[trec::Separator]);
     const std::string mv = FixDecimalSeparator(RecordText(MVOffset, NumberCapacity));
     const std::string wgt = FixDecimalSeparator(RecordText(WgtOffset, NumberCapacity));
     row.BC = FixDecimalSeparator(RecordText(BCOffset, NumberCapacity));
     const bool recordMetric = TraceRecordBuf[trec::MetricFlag] != 0;
-    if (recordMetric == MetricUnits) {
+    if (recordMetric == SharedState.MetricUnits) {
         row.MV = mv;
         row.Wgt = Scaled(wgt, 1.0, WgtIndex);
-    } else if (MetricUnits) {
+    } else if (SharedState.MetricUnits) {
         row.MV = Scaled(mv, MeterPerFoot, MVIndex);
         row.Wgt = Scaled(wgt, GramPerGrain, WgtIndex);
     } else {
@@ -74,8 +74,8 @@ TCatalogRow CatalogRowFromRecord(int recNo) {
 std::vector<TCatalogRow> ReadCatalogRows() {
     std::vector<TCatalogRow> rows;
     CheckTraceFile();
-    if (ErrorCode > 0 || TraceFileRecordCount <= 0) return rows;
-    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeRead);
+    if (SharedState.ErrorCode > 0 || TraceFileRecordCount <= 0) return rows;
+    const TFileHandle file = OpenFile(TraceFilePath.str(), SharedState.OpenModeRead);
     if (!file.IsOpen()) return rows;
     for (int n = 1; n <= TraceFileRecordCount; ++n) {
         ReadRecord(file, n);

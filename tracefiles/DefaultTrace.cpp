@@ -12,7 +12,9 @@
 #include <vector>
 
 namespace {
-std::string DefaultTracePath() { return ProgramFolder + DefaultTraceFileName; }
+std::string DefaultTracePath() {
+    return SharedState.ProgramFolder + DefaultTraceFileName;
+}
 } // namespace
 
 bool SaveDefaultTrace(int slot) {
@@ -32,7 +34,7 @@ bool LoadDefaultTrace(int slot) {
     const std::string path = DefaultTracePath();
     if (!FileExists(path)) return false;
     BlankTraceRecord();
-    const TFileHandle file = OpenFileRetry(path, OpenModeRead);
+    const TFileHandle file = OpenFileRetry(path, SharedState.OpenModeRead);
     if (!file.IsOpen() || file.Read(0, TraceRecordBuf.data(), TraceRecordSize) != TraceRecordSize) return false;
     UnpackTraceRecord(slot);
     CheckLoadedTrace(slot);
@@ -40,7 +42,7 @@ bool LoadDefaultTrace(int slot) {
 }
 
 bool ReadBulletLengthFactors(const std::string& fileName) {
-    const TFileHandle file = OpenFile(ProgramFolder + fileName, OpenModeRead);
+    const TFileHandle file = OpenFile(SharedState.ProgramFolder + fileName, SharedState.OpenModeRead);
     if (!file.IsOpen()) return false;
     constexpr int count = static_cast<int>(sizeof(TBulletLengthFactors) / sizeof(double));
     std::uint8_t bytes[sizeof(TBulletLengthFactors)];

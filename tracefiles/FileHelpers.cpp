@@ -75,7 +75,7 @@ void TFileHandle::Close() {
 }
 
 TFileHandle OpenFile(const std::string& path, int mode) {
-    const bool write = mode == OpenModeReadWrite;
+    const bool write = mode == SharedState.OpenModeReadWrite;
     const bool exclusive = write || mode == OpenModeReplace;
     const int fd = ::open(path.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     if (fd < 0) return {};

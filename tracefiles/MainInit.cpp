@@ -39,7 +39,7 @@ TStartupShell* startupShell = &noMenus;
 void RemoveStaleTemporaries() {
     for (const std::string_view name :
          {RestartFileName, CustomDragFunctionsFileName, ClickUnitsFileName, std::string_view(DefaultTraceFileName)})
-        RemoveStaleTemporary(ProgramFolder + std::string(name));
+        RemoveStaleTemporary(SharedState.ProgramFolder + std::string(name));
 }
 
 // "Trace 2", "Traces 1 and 3", "Traces 1, 2 and 3".
@@ -84,12 +84,12 @@ void InitProgram(const std::string& programFolder) {
     ResetProgramState();
     FillRangeScaleTables();
     SetLocaleTexts(LocaleDecimalSep());
-    ProgramFolder = AddBackslash(programFolder);
+    SharedState.ProgramFolder = AddBackslash(programFolder);
     RemoveStaleTemporaries();
     ReadCustomDragFunctions();
     DragLimitWarned = false;
-    HelpFolder = ProgramFolder + "HelpFiles/";
-    ProductCaption = std::string(ProductName);
+    SharedState.HelpFolder = SharedState.ProgramFolder + "HelpFiles/";
+    SharedState.ProductCaption = std::string(ProductName);
     Host().EndBusy(0);
     ReadClickUnits();
     StartupShell().BuildCustomUnitMenu();
@@ -110,10 +110,12 @@ void InitUnitsAndDragTables() {
     std::map<int, std::vector<int>> damaged;
     std::string first;
     for (int t = 1; t <= 3; ++t) {
-        TraceText& tableName = TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName];
+        TraceText& tableName = SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName];
         ApplyDragTableLimits(tableName.str());
         const int found = FindDragTable(tableName.str());
-        if (ErrorCode <= 0 && found >= 0 && DragTables[static_cast<std::size_t>(found)].Status == 0) continue;
+        if (SharedState.ErrorCode <= 0 && found >= 0 &&
+            DragTables[static_cast<std::size_t>(found)].Status == 0)
+            continue;
         const int usable = FirstUsableDragTable();
         first = usable >= 0 ? DragTables[static_cast<std::size_t>(usable)].TableName : std::string();
         const int broken = FindDamagedDragFile(tableName.str());
@@ -130,9 +132,9 @@ void InitUnitsAndDragTables() {
     }
     for (const auto& [entry, traces] : damaged)
         ShowDamagedDragFile(DragTables[static_cast<std::size_t>(entry)], traces, first);
-    CalculatorOpen = false;
-    InputsPreloaded = false;
-    CalcMsgSuppressed = {};
-    AskBcOption = true;
-    SessionBcChoice = bcG1;
+    SharedState.CalculatorOpen = false;
+    SharedState.InputsPreloaded = false;
+    RecalcState.CalcMsgSuppressed = {};
+    ViewState.AskBcOption = true;
+    ViewState.SessionBcChoice = bcG1;
 }

@@ -37,7 +37,7 @@ double OldInt16(int offset) {
 
 // Trace field `field` of slot 0 from a number, in that field's display format.
 void SetNumber(int field, double value) {
-    TraceInputs[0][field] = FormatTraceField(value, field + 1);
+    SharedState.TraceInputs[0][field] = FormatTraceField(value, field + 1);
 }
 
 // The four unit-dependent scales of a record: bullet weight, pressure, powder weight and
@@ -64,7 +64,7 @@ void ConvertNotes() {
     if (!key.empty()) note = "Key: " + key + std::string(CrLf);
     if (!second.empty()) note += "Note:  " + second + std::string(CrLf);
     if (!third.empty()) note += third + std::string(CrLf);
-    TraceNotes[0] = LeftText(note, 255);
+    SharedState.TraceNotes[0] = LeftText(note, 255);
 }
 
 void ConvertCarriedTable() {
@@ -85,13 +85,13 @@ void ConvertOldTraceRecord() {
     const std::uint8_t unitByte = Buf()[96];
     ScratchUnitsMetric = unitByte > '0'; // a byte below "0" counts as English
     const TOldScales& scale = ScratchUnitsMetric ? MetricScales : EnglishScales;
-    TTraceInputRec& t = TraceInputs[0];
+    TTraceInputRec& t = SharedState.TraceInputs[0];
 
     const std::string name = OldText(0, 20);
     t[tf::TraceName] = name.empty() ? "(no name)" : name;
     // A mode that is no digit 0..3 would leave the trace without a solution: sight adjustment.
     const int mode = Buf()[20] - '0';
-    TraceFindModes[0] =
+    SharedState.TraceFindModes[0] =
         mode >= fmSightAdj && mode <= fmPointBlank ? static_cast<TFindMode>(mode) : fmSightAdj;
     SetNumber(tf::BC, OldInt16(21) / 1000);
     SetNumber(tf::MuzzleVel, OldInt16(23));
@@ -141,7 +141,7 @@ TOldImportResult ImportOldRecords(const std::string& path, int& imported, int& a
     if (size < OldTraceRecordSize || size % OldTraceRecordSize != 0) return TOldImportResult::InvalidFile;
     // Nothing is written to the version 4 file: it is read under a shared lock, so that a
     // read-only file imports as well.
-    const TFileHandle file = OpenFile(path, OpenModeRead);
+    const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
     if (!file.IsOpen()) return TOldImportResult::InvalidFile;
     const std::string category = LeftText(LowerText(std::filesystem::path(path).filename().string()), 20);
     for (std::int64_t n = size / OldTraceRecordSize; n >= 1; --n) {
@@ -151,11 +151,11 @@ TOldImportResult ImportOldRecords(const std::string& path, int& imported, int& a
             return TOldImportResult::InvalidFile;
         if (Buf()[0] == DeletedMark) continue;
         ConvertOldTraceRecord();
-        TraceInputs[0][tf::Category] = category;
-        TraceLegends[0] = TraceInputs[0][tf::TraceName].str();
+        SharedState.TraceInputs[0][tf::Category] = category;
+        SharedState.TraceLegends[0] = SharedState.TraceInputs[0][tf::TraceName].str();
         TraceSaveMode = smWrite;
         SaveTrace(0);
-        if (ErrorCode > 0) return TOldImportResult::SaveFailed;
+        if (SharedState.ErrorCode > 0) return TOldImportResult::SaveFailed;
         ++imported;
         if (TraceWasNew) ++added;
     }
@@ -165,13 +165,13 @@ TOldImportResult ImportOldRecords(const std::string& path, int& imported, int& a
 } // namespace
 
 TOldImportResult ImportOldTraceFile(const std::string& path) {
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     Host().BeginBusy("Importing...");
     int imported = 0, added = 0;
     const TOldImportResult result = ImportOldRecords(path, imported, added);
     Host().EndBusy(0);
     if (result == TOldImportResult::InvalidFile) {
-        ErrorCode = 1;
+        SharedState.ErrorCode = 1;
     } else if (result == TOldImportResult::SaveFailed) {
         ShowTraceSaveFailed();
     } else if (result == TOldImportResult::Imported) {

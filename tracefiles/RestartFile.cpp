@@ -27,18 +27,20 @@ namespace {
 
 std::string RestartPath(const std::string& path) {
     const std::string trimmed = TrimBlanks(path);
-    return trimmed.empty() ? ProgramFolder + std::string(RestartFileName) : trimmed;
+    return trimmed.empty() ? SharedState.ProgramFolder + std::string(RestartFileName) : trimmed;
 }
 
 // A number as the program writes its default texts: fixed-point with the given
 // decimals and the current decimal separator.
 std::string Fixed(double v, int decimals) { return FormatFixed(v, 15, decimals); }
 
-std::string FieldDefaultText(int index) { return FormatTraceField(TraceFieldDefault[index], index); }
+std::string FieldDefaultText(int index) {
+    return FormatTraceField(SharedState.TraceFieldDefault[index], index);
+}
 
 // The default inputs of trace slot 1..3, in English units.
 void SetDefaultTrace(std::size_t s) {
-    TTraceInputRec& t = TraceInputs[s];
+    TTraceInputRec& t = SharedState.TraceInputs[s];
     t[tf::TraceName] = "Default Trace " + std::to_string(s);
     t[tf::FindText] = "";
     t[tf::BC] = Fixed(0.123, 3);
@@ -67,12 +69,12 @@ void SetDefaultTrace(std::size_t s) {
     t[tf::GunWgt] = Fixed(0, 2);
     t[tf::TrimLen] = Fixed(0, 3);
 
-    TraceNotes[s] = "";
-    TraceLegends[s] = "";
-    SpinDriftOn[s] = false;
-    CoriolisOn[s] = false;
-    TwistRight[s] = true;
-    auto& spin = SpinDriftInputs[s];
+    SharedState.TraceNotes[s] = "";
+    SharedState.TraceLegends[s] = "";
+    SharedState.SpinDriftOn[s] = false;
+    SharedState.CoriolisOn[s] = false;
+    SharedState.TwistRight[s] = true;
+    auto& spin = SharedState.SpinDriftInputs[s];
     spin[1] = Fixed(10, 2);
     spin[2] = Fixed(1, 3);
     spin[3] = Fixed(0.308, 3);
@@ -81,7 +83,8 @@ void SetDefaultTrace(std::size_t s) {
 }
 
 void SetDefaultTraces() {
-    for (std::size_t s = 0; s <= 3; ++s) TraceFindModes[s] = fmSightAdj;
+    for (std::size_t s = 0; s <= 3; ++s)
+        SharedState.TraceFindModes[s] = fmSightAdj;
     for (std::size_t s = 1; s <= 3; ++s) SetDefaultTrace(s);
 }
 
@@ -120,9 +123,9 @@ bool RecordIsTrace() {
 // Trace slot s gets the default trace, converted into the unit system in force.
 void ReplaceLostTrace(int slot) {
     const auto s = static_cast<std::size_t>(slot);
-    TraceFindModes[s] = fmSightAdj;
+    SharedState.TraceFindModes[s] = fmSightAdj;
     SetDefaultTrace(s);
-    if (!MetricUnits) return;
+    if (!SharedState.MetricUnits) return;
     PackTraceRecord(slot);
     TraceRecordBuf[trec::MetricFlag] = 0;
     TraceRecordBuf[trec::RangeFlag] = 0;
@@ -136,9 +139,9 @@ void DefaultDamagedSettings() {
     const bool keep = FileExists(database);
     // The settings a reset keeps as they are: no value of the damaged record may stay to
     // be written back.
-    ExamineIncrement = ChartIncrement = ReportIncrement = 0;
-    MOACDFC = MOADrop = MOAPath = false;
-    TravisorDisplayTab = 0;
+    ViewState.ExamineIncrement = ViewState.ChartIncrement = ViewState.ReportIncrement = 0;
+    ViewState.MOACDFC = ViewState.MOADrop = ViewState.MOAPath = false;
+    ViewSettings.TravisorDisplayTab = 0;
     RestartCarried = {};
     SetAllBlockDefaults();
     if (keep) TraceFilePath = database;
@@ -152,7 +155,7 @@ void ReportDamage(const std::string& file, bool projectFile) {
     std::string text = (projectFile ? "The project file " : "The restart file ") + file + " is damaged." + crlf;
     if (!projectFile) {
         std::vector<std::uint8_t> bytes;
-        const TFileHandle held = OpenFile(file, OpenModeRead);
+        const TFileHandle held = OpenFile(file, SharedState.OpenModeRead);
         const std::string kept = file + ".damaged";
         if (held.IsOpen() && ReadWholeFile(held, bytes) && ReplaceFile(kept, bytes.data(), bytes.size()) == 0)
             text += "It is kept as " + kept + "." + crlf;
@@ -169,41 +172,43 @@ void MigrateSettings(int version, bool projectFile) {
         PrintBandingIndex = 0;
         PrintMargins = {70, 70, 70, 70};
         PrintPortrait = true;
-        SightAdjUnit = SightUnitMOA;
-        ReportMaxIncrements = 30;
+        SharedState.SightAdjUnit = SightUnitMOA;
+        ViewState.ReportMaxIncrements = 30;
         if (CustomPrintHeading.view() == BrenikEditionHeading) CustomPrintHeading = ProductName;
         SelectSightUnit(); // the unit read with the record no longer holds
     }
     if (version < VersionNumber("6.6.0")) {
         SetBlockDefaults(TSettingsBlock::DragTool);
-        DragToolSettings.Bounds = {10, 10, 500, 500};
-        DragToolSettings.WindowState = 1;
+        ViewSettings.DragToolSettings.Bounds = {10, 10, 500, 500};
+        ViewSettings.DragToolSettings.WindowState = 1;
     }
     if (version < VersionNumber("6.7.0")) SetBlockDefaults(TSettingsBlock::ViewTrace);
     const int graphPlusVersion = VersionNumber("6.8.0");
     if (!projectFile &&
         (version < graphPlusVersion || (version == graphPlusVersion && RestartBuild < ProgramBuild)))
         SetBlockDefaults(TSettingsBlock::GraphPlus);
-    if (projectFile && version < graphPlusVersion) GraphPlusSettings.OpenAtRestore = false;
+    if (projectFile && version < graphPlusVersion) ViewSettings.GraphPlusSettings.OpenAtRestore = false;
 }
 
 // The exploration view's settings after every read.
 void CheckExploreSettings() {
-    if (std::memcmp(TravisorSettingsMark.data(), "ZZXz", 4) != 0) SetBlockDefaults(TSettingsBlock::Explore);
-    if (TravisorPlacement.Left < 1) TravisorPlacement.Left = 20;
-    if (TravisorPlacement.Top < 1) TravisorPlacement.Top = 30;
+    if (std::memcmp(ViewSettings.TravisorSettingsMark.data(), "ZZXz", 4) != 0)
+        SetBlockDefaults(TSettingsBlock::Explore);
+    if (ViewSettings.TravisorPlacement.Left < 1) ViewSettings.TravisorPlacement.Left = 20;
+    if (ViewSettings.TravisorPlacement.Top < 1) ViewSettings.TravisorPlacement.Top = 30;
     const int delays[] = {50, 100, 250, 500, 750, 1000};
-    if (std::find(std::begin(delays), std::end(delays), TravisorUpdateDelay) == std::end(delays)) TravisorUpdateDelay = 250;
+    if (std::find(std::begin(delays), std::end(delays), ViewSettings.TravisorUpdateDelay) == std::end(delays))
+        ViewSettings.TravisorUpdateDelay = 250;
     const auto limit = [](int& v, int lo, int hi, int def) {
         if (v < lo || v > hi) v = def;
     };
     limit(ViewWinStates[6], 0, 2, 1);
-    limit(TravisorDisplayTab, 0, 8, 0);
-    limit(TravisorStrikeRadius, 1, 205, 10);
-    limit(TravisorTargetSize, 0, 24, 0);
-    limit(TravisorTargetSizeSaved, 0, 24, 0);
-    limit(TravisorTargetRange, 10, 6000, 50);
-    limit(TravisorWindageAdj, -865, 865, 0);
+    limit(ViewSettings.TravisorDisplayTab, 0, 8, 0);
+    limit(ViewSettings.TravisorStrikeRadius, 1, 205, 10);
+    limit(ViewSettings.TravisorTargetSize, 0, 24, 0);
+    limit(ViewSettings.TravisorTargetSizeSaved, 0, 24, 0);
+    limit(ViewSettings.TravisorTargetRange, 10, 6000, 50);
+    limit(ViewSettings.TravisorWindageAdj, -865, 865, 0);
 }
 
 // Every setting and the three traces at their defaults.
@@ -218,22 +223,22 @@ void ResetSettingsAndTraces() {
 // What every read ends with, whether the settings came from a file or from the defaults:
 // the migrations of older versions, this version's number and the derived settings.
 void SettleReadSettings(bool projectFile) {
-    MetricAtNextStart = MetricUnits;
-    if (MetricUnits) RangeInMeters = true;
+    MetricAtNextStart = SharedState.MetricUnits;
+    if (SharedState.MetricUnits) SharedState.RangeInMeters = true;
     MigrateSettings(VersionNumber(RestartVersion.str()), projectFile);
     ProgramVersionText = VersionDigits();
     RestartBuild = ProgramBuild;
     PrintBandingColor = ColorByIndex(PrintBandingIndex);
     CheckExploreSettings();
-    AccurateCalc = true;
-    PrintInColor = true;
+    EngineState.AccurateCalc = true;
+    ViewState.PrintInColor = true;
 }
 
 } // namespace
 
 void WriteRestartFile(const std::string& path) {
     const std::string file = RestartPath(path);
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     std::vector<std::uint8_t> content;
     TFileHandle held;
     int error = 0;
@@ -257,38 +262,38 @@ void WriteRestartFile(const std::string& path) {
         error = ReplaceFileContents(file, held, content, true);
     }
     if (error != 0) {
-        ErrorCode = 1;
+        SharedState.ErrorCode = 1;
         ReportWriteFailure(file, WriteFailureReason(error));
     }
 }
 
 void ReadRestartVersion(const std::string& path, std::string& version) {
     version.clear();
-    ErrorCode = 1;
-    const TFileHandle file = OpenFile(path, OpenModeRead);
+    SharedState.ErrorCode = 1;
+    const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
     if (!file.IsOpen()) return;
     RestartSettingsBuf.fill(0);
     constexpr int head = 250;
     if (file.Read(RestartSettingsOffset, RestartSettingsBuf.data(), head) == head)
         version = TrimBlanks(rec::GetText(RestartSettingsBuf.data(), 243, 7));
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
 }
 
 void ReadRestartRecords(const std::string& path) {
-    ErrorCode = 0;
-    const TFileHandle file = OpenFile(path, OpenModeRead);
+    SharedState.ErrorCode = 0;
+    const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
     if (!file.IsOpen()) {
-        ErrorCode = 2;
+        SharedState.ErrorCode = 2;
         return;
     }
     // What a short file does not hold reads as zeros.
     RestartSettingsBuf.fill(0);
     const long n = file.Read(RestartSettingsOffset, RestartSettingsBuf.data(), RestartSettingsSize);
     if (n < 0) {
-        ErrorCode = 2;
+        SharedState.ErrorCode = 2;
         return;
     }
-    if (n < RestartSettingsSize) ErrorCode = 1;
+    if (n < RestartSettingsSize) SharedState.ErrorCode = 1;
     // A version that wrote a shorter record left the rest as zeros; since 6.6.0 the
     // record is whole in every file the program wrote.
     const bool cut = n < RestartSettingsSize && VersionNumber(RestartVersion.str()) >= VersionNumber("6.6.0");
@@ -299,7 +304,7 @@ void ReadRestartRecords(const std::string& path) {
         Damage.Add("the settings");
     }
     // Metric ranges are always in meters, also for the traces about to be unpacked.
-    if (MetricUnits) RangeInMeters = true;
+    if (SharedState.MetricUnits) SharedState.RangeInMeters = true;
     SetFieldFormatsAndLimits();
     SelectSightUnit();
     const std::string crlf(CrLf);
@@ -307,11 +312,11 @@ void ReadRestartRecords(const std::string& path) {
         TraceRecordBuf.fill(0);
         const long got = file.Read(static_cast<long>(slot - 1) * TraceRecordSize, TraceRecordBuf.data(), TraceRecordSize);
         if (got < 0) {
-            ErrorCode = 2;
+            SharedState.ErrorCode = 2;
             return;
         }
         const std::string name = "Trace " + std::to_string(slot);
-        if (got < TraceRecordSize) ErrorCode = 1;
+        if (got < TraceRecordSize) SharedState.ErrorCode = 1;
         if (got < TraceRecordSize || !RecordIsTrace()) {
             Damage.Add(name);
             ReplaceLostTrace(slot);
@@ -339,13 +344,13 @@ void ReadRestartFile(const std::string& path) {
         std::string version;
         ReadRestartVersion(file, version);
         RestartVersion = version;
-        if (ErrorCode != 0) {
+        if (SharedState.ErrorCode != 0) {
             // The file cannot be opened, so its records cannot be read either.
             SetDefaultSettings();
             RestartVersion = "6.0.0";
         } else {
             ReadRestartRecords(file);
-            if (ErrorCode == 2)
+            if (SharedState.ErrorCode == 2)
                 SetDefaultSettings();
             else if (Damage.Any())
                 ReportDamage(file, projectFile);
@@ -365,7 +370,7 @@ bool WriteDefaultRestartFile() {
     // when the folder was copied or moved after the build.
     TraceFilePath = std::string();
     WriteRestartFile(std::string());
-    return ErrorCode == 0;
+    return SharedState.ErrorCode == 0;
 }
 
 void SetDefaultSettings() {
@@ -376,7 +381,7 @@ void SetDefaultSettings() {
 }
 
 void ValidateTraceInputs(int slot) {
-    TTraceInputRec& t = TraceInputs[static_cast<std::size_t>(slot)];
+    TTraceInputRec& t = SharedState.TraceInputs[static_cast<std::size_t>(slot)];
     const std::string find = TrimText(t[tf::FindText].str());
     int mode = 0; // a text that is no integer counts as 0
     const auto [end, ec] = std::from_chars(find.data(), find.data() + find.size(), mode);
@@ -384,8 +389,8 @@ void ValidateTraceInputs(int slot) {
     if (mode < 0 || mode > 3) t[tf::FindText] = "0";
 
     const float velocity = TextToFloat(t[tf::MuzzleVel].str(), -1);
-    const float unit = MetricUnits ? MeterPerFoot : 1.0f;
-    if (velocity < 100 * unit || velocity > (MetricUnits ? 6001 : 6000) * unit)
+    const float unit = SharedState.MetricUnits ? MeterPerFoot : 1.0f;
+    if (velocity < 100 * unit || velocity > (SharedState.MetricUnits ? 6001 : 6000) * unit)
         t[tf::MuzzleVel] = FieldDefaultText(tf::MuzzleVel + 1);
 
     const int checked[] = {tf::BC,          tf::SightAdj,   tf::ZeroRange, tf::VitalZone, tf::BulletWgt, tf::Altitude,
@@ -394,19 +399,19 @@ void ValidateTraceInputs(int slot) {
                            tf::BandVel3,    tf::BandBC4,    tf::BandVel4,  tf::BandBC5,   tf::GunWgt};
     for (int field : checked) {
         const int i = field + 1;
-        double lo = TraceFieldMin[i], hi = TraceFieldMax[i];
+        double lo = SharedState.TraceFieldMin[i], hi = SharedState.TraceFieldMax[i];
         // The sight adjustment is kept in MOA; its limits are those of the shown unit.
-        if (field == tf::SightAdj) lo *= SightUnitInvFactor, hi *= SightUnitInvFactor;
+        if (field == tf::SightAdj) lo *= SharedState.SightUnitInvFactor, hi *= SharedState.SightUnitInvFactor;
         const float v = TextToFloat(t[field].str(), -999);
         if (v < lo || v > hi) t[field] = FieldDefaultText(i);
     }
     const float offset = TextToFloat(t[tf::ZeroOffset].str(), -999);
     if (offset > -0.1 && offset < 0.1) t[tf::ZeroOffset] = "Zeroed";
 
-    auto& spin = SpinDriftInputs[static_cast<std::size_t>(slot)];
+    auto& spin = SharedState.SpinDriftInputs[static_cast<std::size_t>(slot)];
     for (std::size_t i = 1; i <= 5; ++i) {
         const float v = TextToFloat(spin[i].str(), -999);
-        if (v < SpinFieldMin[i] || v > SpinFieldMax[i])
-            spin[i] = FormatSpinField(SpinFieldDefault[i], static_cast<int>(i));
+        if (v < SharedState.SpinFieldMin[i] || v > SharedState.SpinFieldMax[i])
+            spin[i] = FormatSpinField(SharedState.SpinFieldDefault[i], static_cast<int>(i));
     }
 }

@@ -192,11 +192,11 @@ TFieldTable BuildTable() {
     using B = TSettingsBlock;
     TFieldTable t;
     t.Block(B::Main);
-    t.FlagTo(0, MetricAtNextStart, MetricUnits, false);
-    t.FlagTo(1, RangeInMetersAtNextStart, RangeInMeters, false);
-    t.Int16(2, RangeScale, 4, InRange(1, 12));
+    t.FlagTo(0, MetricAtNextStart, SharedState.MetricUnits, false);
+    t.FlagTo(1, RangeInMetersAtNextStart, SharedState.RangeInMeters, false);
+    t.Int16(2, SharedState.RangeScale, 4, InRange(1, 12));
     t.Int16(4, RestartCarried.Value4, 3);
-    t.Text(6, TraceFilePath, [] { return ProgramFolder + TraceDatabaseFileName; });
+    t.Text(6, TraceFilePath, [] { return SharedState.ProgramFolder + TraceDatabaseFileName; });
     t.Colour(131, ActiveEditColor, clWindow);
     t.Colour(135, FrameWindowColor, clBtnShadow);
     t.Colour(139, ChartWindowColor, clBtnFace);
@@ -207,14 +207,14 @@ TFieldTable BuildTable() {
     t.Colour(159, TraceWindowColor, clBtnFace);
     t.Colour(163, EditBoxColor, clWindow);
     t.Flag(167, ShowHints, true);
-    t.Flag(168, MOACDFC, std::nullopt);
+    t.Flag(168, ViewState.MOACDFC, std::nullopt);
     t.Int16(169, MainWindowState, 1, WindowStateValid);
     t.Placement(171, MainPlacement, {0, 0, 639, 479});
-    t.Placement(179, AbDataPlacement, {5, 1, 612, 390});
+    t.Placement(179, ViewSettings.AbDataPlacement, {5, 1, 612, 390});
     for (int i = 0; i < 4; ++i) t.Int16(187 + 2 * i, RestartCarried.Values187[std::size_t(i)], 0);
-    t.Placement(195, ChartPlacement, {10, 30, 470, 292});
-    t.Placement(203, ExaminePlacement, {30, 180, 580, 205});
-    t.Placement(211, ReportPlacement, {20, 60, 470, 293});
+    t.Placement(195, ViewSettings.ChartPlacement, {10, 30, 470, 292});
+    t.Placement(203, ViewSettings.ExaminePlacement, {30, 180, 580, 205});
+    t.Placement(211, ViewState.ReportPlacement, {20, 60, 470, 293});
     const TPlacement traceWindows[4] = {{}, {2, 1, 214, 414}, {218, 1, 214, 414}, {434, 1, 214, 414}};
     for (std::size_t w = 1; w <= 3; ++w) {
         const int o = 2 * int(w - 1);
@@ -227,66 +227,70 @@ TFieldTable BuildTable() {
     t.Byte(251, PrintBandingIndex, 0, InRange(0, 5));
     for (std::size_t i = 0; i < 4; ++i) t.Byte(252 + int(i), PrintMargins[i], 70);
     t.Flag(256, PrintPortrait, true);
-    t.Flag(257, MOADrop, std::nullopt);
-    t.Flag(258, MOAPath, std::nullopt);
-    t.Byte(259, SightAdjUnit, SightUnitMOA, [](int v) {
+    t.Flag(257, ViewState.MOADrop, std::nullopt);
+    t.Flag(258, ViewState.MOAPath, std::nullopt);
+    t.Byte(259, SharedState.SightAdjUnit, SightUnitMOA, [](int v) {
         for (int code : {SightUnitMOA, SightUnitMRad, SightUnitMDot, SightUnitIPHY, SightUnitCPHM, SightUnitIPHM,
                          SightUnitCustom})
             if (v == code) return true;
         return false;
     });
-    t.Int32(260, ReportMaxIncrements, 30);
+    t.Int32(260, ViewState.ReportMaxIncrements, 30);
     t.Int32(264, RestartCarried.Value264, 0);
     t.Flag(272, PrintAllowSetup, true);
-    t.Flag(273, PrintInColor, true);
+    t.Flag(273, ViewState.PrintInColor, true);
     t.Flag(274, PrintPreview, true);
-    t.Int16(275, ExamineQuantity, 6, InRange(0, 8));
-    t.Int16(277, ExamineIncrement, std::nullopt);
-    t.Int16(279, ChartIncrement, std::nullopt);
-    t.Int16(281, ReportIncrement, std::nullopt);
-    t.Int16Group(283, ReportHeadingOrder, {7, 4, 2, 8, 3, 6, 1, 5, 9}, InRange(0, 9));
-    t.Int16(301, GraphType, 6, InRange(0, 8));
-    t.Int16(303, GraphRange, 0, InRange(0, 3));
-    t.Int16(305, GraphMagnify, 1, InRange(0, 4));
-    t.Int16(307, GraphTitleColor, 11, ColorIndexValid);
+    t.Int16(275, ViewState.ExamineQuantity, 6, InRange(0, 8));
+    t.Int16(277, ViewState.ExamineIncrement, std::nullopt);
+    t.Int16(279, ViewState.ChartIncrement, std::nullopt);
+    t.Int16(281, ViewState.ReportIncrement, std::nullopt);
+    t.Int16Group(283, ViewState.ReportHeadingOrder, {7, 4, 2, 8, 3, 6, 1, 5, 9}, InRange(0, 9));
+    t.Int16(301, ViewState.GraphType, 6, InRange(0, 8));
+    t.Int16(303, ViewState.GraphRange, 0, InRange(0, 3));
+    t.Int16(305, ViewState.GraphMagnify, 1, InRange(0, 4));
+    t.Int16(307, ViewState.GraphTitleColor, 11, ColorIndexValid);
     const int traceColors[4] = {0, 12, 2, 9};
-    for (std::size_t i = 1; i <= 3; ++i) t.Int16(309 + 2 * int(i - 1), GraphTraceColors[i], traceColors[i], ColorIndexValid);
-    t.Int16(315, GraphGridColor, 0, ColorIndexValid);
-    t.Int16(317, GraphAxisLineColor, 1, ColorIndexValid);
-    t.Int16(319, GraphAxisLabelColor, 11, ColorIndexValid);
-    t.Int16(321, GraphLegendColor, 9, ColorIndexValid);
-    for (std::size_t i = 1; i <= 3; ++i) t.Flag(323 + int(i - 1), GraphTraceOn[i], true);
-    t.Flag(326, GraphGrid, true);
-    t.Flag(327, GraphCrosshair, true);
-    t.Flag(328, GraphSymbols, true);
-    t.Text(329, GraphTitle, "Bullet Velocity");
-    t.Placement(385, GraphPlacement, {5, 1, 614, 390});
+    for (std::size_t i = 1; i <= 3; ++i)
+        t.Int16(309 + 2 * int(i - 1), ViewState.GraphTraceColors[i], traceColors[i], ColorIndexValid);
+    t.Int16(315, ViewState.GraphGridColor, 0, ColorIndexValid);
+    t.Int16(317, ViewState.GraphAxisLineColor, 1, ColorIndexValid);
+    t.Int16(319, ViewState.GraphAxisLabelColor, 11, ColorIndexValid);
+    t.Int16(321, ViewState.GraphLegendColor, 9, ColorIndexValid);
+    for (std::size_t i = 1; i <= 3; ++i)
+        t.Flag(323 + int(i - 1), ViewState.GraphTraceOn[i], true);
+    t.Flag(326, ViewState.GraphGrid, true);
+    t.Flag(327, ViewState.GraphCrosshair, true);
+    t.Flag(328, ViewState.GraphSymbols, true);
+    t.Text(329, ViewState.GraphTitle, "Bullet Velocity");
+    t.Placement(385, ViewSettings.GraphPlacement, {5, 1, 614, 390});
     t.Int16(393, ColorScheme, 2, InRange(0, 3));
-    t.Int16(395, GraphPrintSize, 2, InRange(0, 4));
-    t.Single(397, GraphPrintLeft, 2.0f);
-    t.Single(401, GraphPrintTop, 2.0f);
+    t.Int16(395, ViewState.GraphPrintSize, 2, InRange(0, 4));
+    t.Single(397, ViewState.GraphPrintLeft, 2.0f);
+    t.Single(401, ViewState.GraphPrintTop, 2.0f);
 
     t.Block(B::Explore);
-    t.Placement(405, TravisorPlacement, {5, 1, 620, 525});
+    t.Placement(405, ViewSettings.TravisorPlacement, {5, 1, 620, 525});
     t.Int16(413, ViewWinStates[6], 1);
     t.Flag(415, ViewWasOpen[6], false);
-    t.Colour(416, TravisorWindowColor, clBtnFace);
-    t.Int16(420, TravisorUpdateDelay, 250);
+    t.Colour(416, ViewSettings.TravisorWindowColor, clBtnFace);
+    t.Int16(420, ViewSettings.TravisorUpdateDelay, 250);
     const TColor plotColors[4] = {0, SettingRed, SettingGreen, SettingBlue};
-    for (std::size_t i = 1; i <= 3; ++i) t.Colour(422 + 4 * int(i - 1), TravisorColors[i], plotColors[i]);
-    for (std::size_t i = 1; i <= 3; ++i) t.Flag(434 + int(i - 1), TravisorPlotTrace[i], true);
-    t.Flag(437, TravisorUseGraphColors, true);
-    t.Flag(438, TravisorWindScale, true);
-    t.Int16(439, TravisorDisplayTab, std::nullopt);
-    t.Colour(441, TravisorColors[4], SettingLightYellow);
-    t.Flag(445, TravisorPlotPaths, true);
-    t.Flag(446, TravisorStrikeAreas, true);
-    t.Flag(447, TravisorZeroLock, true);
-    t.Int16(448, TravisorStrikeRadius, 10);
-    t.Int16To(450, TravisorTargetSize, TravisorTargetSizeSaved, 0);
-    t.Int16(452, TravisorWindageAdj, 0);
-    t.Int16(454, TravisorTargetRange, 50);
-    t.Chars4(456, TravisorSettingsMark, "ZZXz");
+    for (std::size_t i = 1; i <= 3; ++i)
+        t.Colour(422 + 4 * int(i - 1), ViewSettings.TravisorColors[i], plotColors[i]);
+    for (std::size_t i = 1; i <= 3; ++i)
+        t.Flag(434 + int(i - 1), ViewSettings.TravisorPlotTrace[i], true);
+    t.Flag(437, ViewSettings.TravisorUseGraphColors, true);
+    t.Flag(438, ViewSettings.TravisorWindScale, true);
+    t.Int16(439, ViewSettings.TravisorDisplayTab, std::nullopt);
+    t.Colour(441, ViewSettings.TravisorColors[4], SettingLightYellow);
+    t.Flag(445, ViewSettings.TravisorPlotPaths, true);
+    t.Flag(446, ViewSettings.TravisorStrikeAreas, true);
+    t.Flag(447, ViewSettings.TravisorZeroLock, true);
+    t.Int16(448, ViewSettings.TravisorStrikeRadius, 10);
+    t.Int16To(450, ViewSettings.TravisorTargetSize, ViewSettings.TravisorTargetSizeSaved, 0);
+    t.Int16(452, ViewSettings.TravisorWindageAdj, 0);
+    t.Int16(454, ViewSettings.TravisorTargetRange, 50);
+    t.Chars4(456, ViewSettings.TravisorSettingsMark, "ZZXz");
 
     t.Block(B::Main);
     t.Text(460, RestartCarried.Text460, nullptr);
@@ -296,17 +300,17 @@ TFieldTable BuildTable() {
     for (std::size_t i = 0; i <= 5; ++i) t.Int16(483 + 2 * int(i), ViewWinStates[i], 1, WindowStateValid);
     for (std::size_t i = 1; i <= 3; ++i) t.Flag(495 + int(i - 1), TraceWasOpen[i], false);
     for (std::size_t i = 0; i <= 5; ++i) t.Flag(498 + int(i), ViewWasOpen[i], false);
-    t.Flag(504, MagMultBcChecked, false);
-    t.Flag(505, MagnifyBulletChecked, false);
+    t.Flag(504, ViewState.MagMultBcChecked, false);
+    t.Flag(505, ViewState.MagnifyBulletChecked, false);
     t.Flag(506, UseCustomHeading, false);
     t.Text(507, CustomPrintHeading, "");
-    t.Flag(548, MOAWindDrift, false);
+    t.Flag(548, ViewState.MOAWindDrift, false);
 
     t.Block(B::Build);
     t.Int16(550, RestartBuild, ProgramBuild);
 
     t.Block(B::DragTool);
-    auto& d = DragToolSettings;
+    auto& d = ViewSettings.DragToolSettings;
     t.Placement(552, d.Bounds, {20, 60, 470, 293});
     t.Int16(560, d.WindowState, 0, WindowStateValid);
     t.Flag(562, d.OpenAtRestore, false);
@@ -333,11 +337,11 @@ TFieldTable BuildTable() {
     for (std::size_t i = 1; i <= 3; ++i) t.Colour(731 + 4 * int(i - 1), d.TraceColors[i], plotColors[i]);
 
     t.Block(B::ViewTrace);
-    t.Int16(743, ChartTrace, 1, InRange(1, 3));
-    t.Int16(745, TravisorTrace, 1, InRange(1, 3));
-    t.Int16(747, ReportTrace, 1, InRange(1, 3));
-    t.Int16To(749, ExamineLeftCol, ExamineSavedLeftCol, 1);
-    auto& bs = BoresightSettings;
+    t.Int16(743, ViewState.ChartTrace, 1, InRange(1, 3));
+    t.Int16(745, ViewSettings.TravisorTrace, 1, InRange(1, 3));
+    t.Int16(747, ViewState.ReportTrace, 1, InRange(1, 3));
+    t.Int16To(749, ViewState.ExamineLeftCol, ViewState.ExamineSavedLeftCol, 1);
+    auto& bs = ViewSettings.BoresightSettings;
     t.Placement(751, bs.Bounds, {10, 10, 500, 500});
     t.Int16(759, bs.WindowState, 1, WindowStateValid);
     t.Flag(761, bs.OpenAtRestore, false);
@@ -350,7 +354,7 @@ TFieldTable BuildTable() {
     }
 
     t.Block(B::GraphPlus);
-    auto& g = GraphPlusSettings;
+    auto& g = ViewSettings.GraphPlusSettings;
     t.Int16(790, g.WindowState, 1, WindowStateValid);
     t.Flag(792, g.OpenAtRestore, false);
     t.Placement(793, g.Bounds, {10, 10, 600, 500});
@@ -359,7 +363,7 @@ TFieldTable BuildTable() {
     t.Int16(806, g.Kind, 1, InRange(0, 8));
     t.Int16(808, g.SliderPos, 0);
     t.Int16(810, g.SliderPage, 50);
-    t.Flag(812, ShowClassicViews, true);
+    t.Flag(812, ViewSettings.ShowClassicViews, true);
     t.Flag(813, g.MachBars, false);
     t.Flag(814, g.Grid, true);
     t.Int16(815, g.CursorColor, 5, ColorIndexValid);
@@ -404,14 +408,14 @@ int LoadRestartSettings() {
     const int version = VersionNumber(RestartVersion.str());
     for (const auto& f : Fields())
         if (version >= FirstVersionOf(f.block)) f.load(RestartSettingsBuf.data());
-    if (version >= FirstVersionOf(TSettingsBlock::GraphPlus)) GraphPlusSettings.ScaleAtSave = 0;
+    if (version >= FirstVersionOf(TSettingsBlock::GraphPlus)) ViewSettings.GraphPlusSettings.ScaleAtSave = 0;
     return OutOfRange;
 }
 
 void SetBlockDefaults(TSettingsBlock block) {
     for (const auto& f : Fields())
         if (f.block == block && f.reset) f.reset();
-    if (block == TSettingsBlock::GraphPlus) GraphPlusSettings.ScaleAtSave = 0;
+    if (block == TSettingsBlock::GraphPlus) ViewSettings.GraphPlusSettings.ScaleAtSave = 0;
 }
 
 void SetAllBlockDefaults() {

@@ -52,10 +52,10 @@ void AddCategory(const std::string& category) {
 // The check of a database file: its number of live records, ErrorCode 1 with the
 // format message when it is not a valid database.
 int CheckDatabase(const std::string& path) {
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
-        ErrorCode = 1;
+        SharedState.ErrorCode = 1;
         Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is a folder, not a file.", TMsgDlgType::mtError,
                           mbOK);
         return 0;
@@ -68,20 +68,20 @@ int CheckDatabase(const std::string& path) {
     const std::int64_t size = FileSizeByName(path);
     int count = 0;
     if (size < 0 || (size > 0 && size < TraceRecordSize)) {
-        ErrorCode = 1;
+        SharedState.ErrorCode = 1;
     } else {
         count = static_cast<int>(size / TraceRecordSize);
         const std::int64_t rest = size - static_cast<std::int64_t>(count) * TraceRecordSize;
         if (rest != 0 && count > 0) {
             count = 0;
-            ErrorCode = 1;
+            SharedState.ErrorCode = 1;
         } else if (count > 0) {
             std::memcpy(TraceRecordHead.data() + trec::Marker, "\x04xxxx", 5);
-            const TFileHandle file = OpenFile(path, OpenModeRead);
+            const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
             if (file.IsOpen()) ReadHead(file, count);
             if (!HeadHasMarker()) {
                 count = 0;
-                ErrorCode = 1;
+                SharedState.ErrorCode = 1;
             } else {
                 while (TraceRecordHead[trec::Status] == TraceStatusRemoved) {
                     if (--count == 0) break;
@@ -90,7 +90,7 @@ int CheckDatabase(const std::string& path) {
             }
         }
     }
-    if (ErrorCode > 0)
+    if (SharedState.ErrorCode > 0)
         Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is of incorrect formate or length.",
                           TMsgDlgType::mtError, mbOK);
     return count;
@@ -107,15 +107,15 @@ int CountTraceRecordsIn(const std::string& path) { return CheckDatabase(path); }
 
 TFileHandle OpenDatabaseForWriting(const std::string& path) {
     if (IsReadOnlyFile(path)) {
-        ErrorCode = 1;
+        SharedState.ErrorCode = 1;
         Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is read-only; nothing was changed.",
                           TMsgDlgType::mtError, mbOK);
         return {};
     }
-    TFileHandle file = OpenFile(path, OpenModeReadWrite);
+    TFileHandle file = OpenFile(path, SharedState.OpenModeReadWrite);
     if (!file.IsOpen()) {
         // Held by another program (or by this one, reading it): as a file of the wrong format.
-        ErrorCode = 1;
+        SharedState.ErrorCode = 1;
         Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is of incorrect formate or length.",
                           TMsgDlgType::mtError, mbOK);
     }
@@ -124,13 +124,13 @@ TFileHandle OpenDatabaseForWriting(const std::string& path) {
 
 void SaveTrace(int slot) {
     const auto s = static_cast<std::size_t>(slot);
-    ErrorCode = 0;
-    const std::string name = LeftText(TrimBlanks(TraceInputs[s][tf::TraceName].str()), 20);
+    SharedState.ErrorCode = 0;
+    const std::string name = LeftText(TrimBlanks(SharedState.TraceInputs[s][tf::TraceName].str()), 20);
     const std::string path = TraceFilePath.str();
     const bool exists = FileExists(path);
     CheckTraceFile();
-    if (!exists || ErrorCode > 0) {
-        ErrorCode = 1;
+    if (!exists || SharedState.ErrorCode > 0) {
+        SharedState.ErrorCode = 1;
         return;
     }
     const int count = TraceFileRecordCount;
@@ -146,8 +146,8 @@ void SaveTrace(int slot) {
     });
     if (TraceSaveMode == smAsk) {
         if (TraceWasNew) {
-            TraceLegends[s] = name;
-            TraceNeedsRecalc[s] = 1;
+            SharedState.TraceLegends[s] = name;
+            SharedState.TraceNeedsRecalc[s] = 1;
         } else if (Host().MessageDlg("Trace already exists; overwrite it?", TMsgDlgType::mtInformation, mbYes | mbNo) !=
                    mrYes) {
             return;
@@ -158,7 +158,7 @@ void SaveTrace(int slot) {
     PackTraceRecord(slot);
     const long written = file.Write(static_cast<long>(target - 1) * TraceRecordSize, TraceRecordBuf.data(), TraceRecordSize);
     if (written != TraceRecordSize) {
-        ErrorCode = 1;
+        SharedState.ErrorCode = 1;
         return;
     }
     ++TracesSaved;
@@ -183,7 +183,7 @@ void SaveTrace(int slot) {
 void LoadTrace(int slot, int recno) {
     CheckTraceFile();
     if (recno < 1 || recno > TraceFileRecordCount) return;
-    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeRead);
+    const TFileHandle file = OpenFile(TraceFilePath.str(), SharedState.OpenModeRead);
     if (!file.IsOpen()) return;
     ReadRecord(file, recno);
     UnpackTraceRecord(slot);
@@ -196,19 +196,19 @@ bool ImportTraceFile(const std::string& path) {
     bool result = false;
     if (n > 0) {
         int processed = 0, added = 0;
-        const TFileHandle source = OpenFile(path, OpenModeRead);
-        if (!source.IsOpen()) ErrorCode = 1;
-        for (int i = 1; i <= n && ErrorCode == 0; ++i) {
+        const TFileHandle source = OpenFile(path, SharedState.OpenModeRead);
+        if (!source.IsOpen()) SharedState.ErrorCode = 1;
+        for (int i = 1; i <= n && SharedState.ErrorCode == 0; ++i) {
             ReadRecord(source, i);
             UnpackTraceRecord(0);
-            ScratchUnitsMetric = MetricUnits;
+            ScratchUnitsMetric = SharedState.MetricUnits;
             TraceSaveMode = smWrite;
             SaveTrace(0);
-            if (ErrorCode > 0) break;
+            if (SharedState.ErrorCode > 0) break;
             ++processed;
             if (TraceWasNew) ++added;
         }
-        if (ErrorCode == 0) {
+        if (SharedState.ErrorCode == 0) {
             Host().EndBusy(0);
             Host().MessageDlg(std::to_string(processed) + " Records were imported into" + std::string(CrLf) +
                                   TraceFilePath.str() + std::string(CrLf) + "with no errors reported.  Of these " +
@@ -217,11 +217,11 @@ bool ImportTraceFile(const std::string& path) {
                               TMsgDlgType::mtInformation, mbOK);
             result = true;
         }
-    } else if (ErrorCode == 0) {
+    } else if (SharedState.ErrorCode == 0) {
         Host().EndBusy(0);
         Host().MessageDlg("The file \"" + path + "\" contains no records.", TMsgDlgType::mtInformation, mbOK);
     }
-    if (!result && ErrorCode > 0) Host().EndBusy(0);
+    if (!result && SharedState.ErrorCode > 0) Host().EndBusy(0);
     return result;
 }
 
@@ -230,7 +230,7 @@ void BuildCategoryList() {
     TraceCategoryList.push_back(std::string(AllCategoriesText));
     CheckTraceFile();
     if (TraceFileRecordCount <= 0) return;
-    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeRead);
+    const TFileHandle file = OpenFile(TraceFilePath.str(), SharedState.OpenModeRead);
     if (!file.IsOpen()) return;
     ScanHeads(file, TraceFileRecordCount, [](int) {
         AddCategory(HeadCategory());
@@ -243,7 +243,7 @@ void BuildRecordLists() {
     TraceRecordNames.clear();
     CheckTraceFile();
     if (TraceFileRecordCount <= 0 || TraceFileRecordCount > TraceNameListMax) return;
-    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeRead);
+    const TFileHandle file = OpenFile(TraceFilePath.str(), SharedState.OpenModeRead);
     if (!file.IsOpen()) return;
     ScanHeads(file, TraceFileRecordCount, [](int) {
         TraceRecordCategories.push_back(HeadCategory());
@@ -261,7 +261,7 @@ void OpenTraceCatalog() {
 
 bool EnsureTraceFile() {
     if (FileExists(TraceFilePath.str())) return true;
-    const std::string path = ProgramFolder + TraceDatabaseFileName;
+    const std::string path = SharedState.ProgramFolder + TraceDatabaseFileName;
     if (path.size() > TraceFilePath.Capacity) {
         Host().MessageDlg("Unable to find or create a trace catalog file." + std::string(CrLf) +
                               "Under \"Tools\" menu, use \"Set trace file's path name...\"" + std::string(CrLf) +

@@ -102,7 +102,7 @@ constexpr int BusyDeleteRecords = 64 * 1024; // a rewrite of more records (64 MB
 void DeleteMarkedTraces() {
     CheckTraceFile();
     // A file that fails its check is left as it is.
-    if (ErrorCode > 0 || TraceFileRecordCount <= 0) return;
+    if (SharedState.ErrorCode > 0 || TraceFileRecordCount <= 0) return;
     const std::string path = TraceFilePath.str();
     const int count = TraceFileRecordCount;
     const TRemovalPlan plan = PlanRemovals(count);
@@ -116,7 +116,7 @@ void DeleteMarkedTraces() {
     const int error = ReplaceFileWith(path, [&](int fd) { return WriteRemaining(file, plan, fd); }, {.lockOld = false});
     if (busy) Host().EndBusy(0);
     if (error != 0) {
-        ErrorCode = 1;
+        SharedState.ErrorCode = 1;
         Host().MessageDlg("Exception in File_io SetFileLen()", TMsgDlgType::mtError, mbOK);
         return;
     }
@@ -138,7 +138,7 @@ void RenameTraceCategory(const std::string& oldCategory, const std::string& newC
 
 bool TraceNameExists(const std::string& name) {
     CheckTraceFile();
-    const TFileHandle file = OpenFile(TraceFilePath.str(), OpenModeRead);
+    const TFileHandle file = OpenFile(TraceFilePath.str(), SharedState.OpenModeRead);
     if (!file.IsOpen()) return false;
     bool found = false;
     ScanHeads(file, TraceFileRecordCount, [&](int) {

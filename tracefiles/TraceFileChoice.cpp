@@ -42,10 +42,10 @@ void SetTraceFilePath(const std::string& path) {
 
 void KeepCheckedTraceFile() {
     CheckTraceFile();
-    if (ErrorCode >= 1) {
+    if (SharedState.ErrorCode >= 1) {
         TraceFilePath = PrevTraceFilePath;
         CheckTraceFile();
-        if (ErrorCode > 0) TraceFileRecordCount = 0;
+        if (SharedState.ErrorCode > 0) TraceFileRecordCount = 0;
     }
     BuildCategoryList();
     BuildRecordLists();

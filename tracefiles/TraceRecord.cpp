@@ -138,13 +138,13 @@ std::string UnpackZeroRange(const TRecordText& t, bool recordMetric) {
     const std::string text = RepairedText(t);
     const bool recordMeters = TraceRecordBuf[trec::RangeFlag] != 0;
     bool toMeters = false, toYards = false;
-    if (recordMetric == MetricUnits) {
-        toMeters = !recordMeters && RangeInMeters;
-        toYards = recordMeters && !RangeInMeters;
-    } else if (MetricUnits) {
+    if (recordMetric == SharedState.MetricUnits) {
+        toMeters = !recordMeters && SharedState.RangeInMeters;
+        toYards = recordMeters && !SharedState.RangeInMeters;
+    } else if (SharedState.MetricUnits) {
         toMeters = !recordMeters;
     } else {
-        toYards = !(recordMeters && RangeInMeters);
+        toYards = !(recordMeters && SharedState.RangeInMeters);
     }
     std::string result = text;
     if (toMeters) {
@@ -160,9 +160,9 @@ std::string UnpackZeroRange(const TRecordText& t, bool recordMetric) {
 
 std::string UnpackZeroOffset(const TRecordText& t, bool differ) {
     double v = TextToFloat(RepairedText(t), 0);
-    if (differ) v = ConvertUnits(t.conv, static_cast<float>(v), MetricUnits);
+    if (differ) v = ConvertUnits(t.conv, static_cast<float>(v), SharedState.MetricUnits);
     if (v > -0.1 && v < 0.1) return "Zeroed";
-    return FormatField(v, tf::ZeroOffset) + (MetricUnits ? " cm" : " in");
+    return FormatField(v, tf::ZeroOffset) + (SharedState.MetricUnits ? " cm" : " in");
 }
 
 std::string UnpackText(const TRecordText& t, bool differ) {
@@ -178,28 +178,28 @@ std::string UnpackText(const TRecordText& t, bool differ) {
     case TKind::Convert: {
         const std::string text = RepairedText(t);
         if (!differ) return text;
-        return FormatField(ConvertUnits(t.conv, TextToFloat(text, 0), MetricUnits), t.field);
+        return FormatField(ConvertUnits(t.conv, TextToFloat(text, 0), SharedState.MetricUnits), t.field);
     }
     }
     return {};
 }
 
 void UnpackSpinBlock(int slot, bool differ) {
-    auto& spin = SpinDriftInputs[static_cast<std::size_t>(slot)];
-    const float* defaults = MetricUnits ? SpinDefaultMetric : SpinDefaultEnglish;
+    auto& spin = SharedState.SpinDriftInputs[static_cast<std::size_t>(slot)];
+    const float* defaults = SharedState.MetricUnits ? SpinDefaultMetric : SpinDefaultEnglish;
     const auto* marker = TraceRecordBuf.data() + trec::SpinMarker;
     if (!(marker[0] == 5 && std::memcmp(marker + 1, SpinBlockMarker, 5) == 0)) {
-        SpinDriftOn[static_cast<std::size_t>(slot)] = false;
-        TwistRight[static_cast<std::size_t>(slot)] = true;
-        CoriolisOn[static_cast<std::size_t>(slot)] = false;
+        SharedState.SpinDriftOn[static_cast<std::size_t>(slot)] = false;
+        SharedState.TwistRight[static_cast<std::size_t>(slot)] = true;
+        SharedState.CoriolisOn[static_cast<std::size_t>(slot)] = false;
         for (int i = 1; i <= 3; ++i) spin[static_cast<std::size_t>(i)] = FormatSpinField(defaults[i], i);
         spin[4] = FormatSpinField(0, 4);
         spin[5] = FormatSpinField(40, 5);
         return;
     }
-    SpinDriftOn[static_cast<std::size_t>(slot)] = TraceRecordBuf[trec::SpinDriftOn] != 0;
-    TwistRight[static_cast<std::size_t>(slot)] = TraceRecordBuf[trec::TwistRight] != 0;
-    CoriolisOn[static_cast<std::size_t>(slot)] = TraceRecordBuf[trec::CoriolisOn] != 0;
+    SharedState.SpinDriftOn[static_cast<std::size_t>(slot)] = TraceRecordBuf[trec::SpinDriftOn] != 0;
+    SharedState.TwistRight[static_cast<std::size_t>(slot)] = TraceRecordBuf[trec::TwistRight] != 0;
+    SharedState.CoriolisOn[static_cast<std::size_t>(slot)] = TraceRecordBuf[trec::CoriolisOn] != 0;
     for (const auto& t : SpinTexts) {
         const auto i = static_cast<std::size_t>(t.field);
         if (t.kind == TKind::Repair) {
@@ -207,8 +207,8 @@ void UnpackSpinBlock(int slot, bool differ) {
             continue;
         }
         double v = TextToFloat(RepairedText(t), 0);
-        if (differ) v = ConvertUnits(t.conv, static_cast<float>(v), MetricUnits);
-        if (v < SpinFieldMin[i] || v > SpinFieldMax[i]) v = defaults[i];
+        if (differ) v = ConvertUnits(t.conv, static_cast<float>(v), SharedState.MetricUnits);
+        if (v < SharedState.SpinFieldMin[i] || v > SharedState.SpinFieldMax[i]) v = defaults[i];
         spin[i] = FormatSpinField(v, t.field);
     }
 }
@@ -229,29 +229,32 @@ void BlankTraceRecord() {
 
 void PackTraceRecord(int slot) {
     const auto s = static_cast<std::size_t>(slot);
-    const TTraceInputRec& in = TraceInputs[s];
+    const TTraceInputRec& in = SharedState.TraceInputs[s];
     std::uint8_t* b = TraceRecordBuf.data();
     BlankTraceRecord();
     b[trec::Status] = TraceStatusLive;
     rec::PutText(b, trec::Marker, 4, TraceRecordMarker);
-    b[trec::FindMode] = static_cast<std::uint8_t>(TraceFindModes[s]);
+    b[trec::FindMode] = static_cast<std::uint8_t>(SharedState.TraceFindModes[s]);
     for (const auto& t : RecordTexts) rec::PutText(b, t.offset, t.capacity, in[t.field].view());
-    rec::PutText(b, trec::Legend, 50, TraceLegends[s].view());
-    rec::PutText(b, trec::Notes, 255, TraceNotes[s].view());
+    rec::PutText(b, trec::Legend, 50, SharedState.TraceLegends[s].view());
+    rec::PutText(b, trec::Notes, 255, SharedState.TraceNotes[s].view());
 
     // The texts of slot 0 are in the units an import left there; when those are the
     // program's own, its ranges are in the program's range unit.
-    const bool metric = slot == 0 ? ScratchUnitsMetric : MetricUnits;
-    const bool meters = (slot == 0 && ScratchUnitsMetric != MetricUnits) ? ScratchUnitsMetric : RangeInMeters;
+    const bool metric = slot == 0 ? ScratchUnitsMetric : SharedState.MetricUnits;
+    const bool meters = (slot == 0 && ScratchUnitsMetric != SharedState.MetricUnits)
+                            ? ScratchUnitsMetric
+                            : SharedState.RangeInMeters;
     b[trec::MetricFlag] = metric ? 1 : 0;
     b[trec::RangeFlag] = meters ? 1 : 0;
 
     rec::PutText(b, trec::SpinMarker, 5, SpinBlockMarker);
-    b[trec::SpinDriftOn] = SpinDriftOn[s] ? 1 : 0;
+    b[trec::SpinDriftOn] = SharedState.SpinDriftOn[s] ? 1 : 0;
     for (const auto& t : SpinTexts)
-        rec::PutText(b, t.offset, t.capacity, SpinDriftInputs[s][static_cast<std::size_t>(t.field)].view());
-    b[trec::TwistRight] = TwistRight[s] ? 1 : 0;
-    b[trec::CoriolisOn] = CoriolisOn[s] ? 1 : 0;
+        rec::PutText(b, t.offset, t.capacity,
+                     SharedState.SpinDriftInputs[s][static_cast<std::size_t>(t.field)].view());
+    b[trec::TwistRight] = SharedState.TwistRight[s] ? 1 : 0;
+    b[trec::CoriolisOn] = SharedState.CoriolisOn[s] ? 1 : 0;
 
     for (int i = 1; i <= LegacyValueCount; ++i) {
         const double tenths = std::nearbyint(static_cast<double>(TraceLegacyValues[s][static_cast<std::size_t>(i)]) * 10.0);
@@ -260,21 +263,21 @@ void PackTraceRecord(int slot) {
     }
     std::memset(b + 920, 0, 85);
     std::memset(b + 1013, 0, 10);
-    b[trec::Separator] = static_cast<std::uint8_t>(DecimalSep);
+    b[trec::Separator] = static_cast<std::uint8_t>(SharedState.DecimalSep);
 }
 
 void UnpackTraceRecord(int slot) {
     const auto s = static_cast<std::size_t>(slot);
-    TTraceInputRec& out = TraceInputs[s];
+    TTraceInputRec& out = SharedState.TraceInputs[s];
     if (TraceRecordBuf[trec::Separator] == 'E') TraceRecordBuf[trec::Separator] = '.';
-    TextDecimalSep = static_cast<char>(TraceRecordBuf[trec::Separator]);
+    SharedState.TextDecimalSep = static_cast<char>(TraceRecordBuf[trec::Separator]);
 
     const int findMode = TraceRecordBuf[trec::FindMode];
-    TraceFindModes[s] = findMode <= fmPointBlank ? static_cast<TFindMode>(findMode) : fmSightAdj;
-    const bool differ = (TraceRecordBuf[trec::MetricFlag] != 0) != MetricUnits;
+    SharedState.TraceFindModes[s] = findMode <= fmPointBlank ? static_cast<TFindMode>(findMode) : fmSightAdj;
+    const bool differ = (TraceRecordBuf[trec::MetricFlag] != 0) != SharedState.MetricUnits;
     for (const auto& t : RecordTexts) out[t.field] = UnpackText(t, differ);
-    TraceLegends[s] = RecordText(trec::Legend, 50);
-    TraceNotes[s] = RecordText(trec::Notes, 255);
+    SharedState.TraceLegends[s] = RecordText(trec::Legend, 50);
+    SharedState.TraceNotes[s] = RecordText(trec::Notes, 255);
 
     for (int i = 1; i <= LegacyValueCount; ++i)
         TraceLegacyValues[s][static_cast<std::size_t>(i)] = rec::GetInt16(TraceRecordBuf.data(), 825 + 2 * i) / 10.0f;

@@ -43,7 +43,7 @@ void PutByUnits(int offset, int capacity, const char* metric, const char* englis
 } // namespace
 
 void TVel31Import::BuildImportRecord() {
-    ScratchUnitsMetric = MetricUnits;
+    ScratchUnitsMetric = SharedState.MetricUnits;
     BlankTraceRecord();
     std::uint8_t* b = TraceRecordBuf.data();
     const auto setup = [this](int i) { return SetupTabs[static_cast<std::size_t>(i)].Value; };
@@ -106,7 +106,7 @@ void TVel31Import::BuildImportRecord() {
     std::memset(b + trec::Reserved, 0, 1005 - trec::Reserved);
     PutByUnits(1005, 7, "7.82", "0.308");
     std::memset(b + 1013, 0, 10);
-    b[trec::Separator] = static_cast<std::uint8_t>(DecimalSep);
+    b[trec::Separator] = static_cast<std::uint8_t>(SharedState.DecimalSep);
 }
 
 bool TVel31Import::SaveImportedTrace() {
@@ -115,7 +115,7 @@ bool TVel31Import::SaveImportedTrace() {
     TraceSaveMode = smAsk; // an existing name asks before it is overwritten
     UnpackTraceRecord(0);
     SaveTrace(0);
-    if (ErrorCode == 0) return true;
+    if (SharedState.ErrorCode == 0) return true;
     ImportError = 15;
     return false;
 }

@@ -162,7 +162,7 @@ bool TVel31Import::ReadWorkbook(const std::string& path) {
     }
     // Read under a shared lock: a file another program holds exclusively cannot be opened.
     std::vector<std::uint8_t> bytes;
-    const TFileHandle file = OpenFile(path, OpenModeRead);
+    const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
     TXlsReader book;
     const TXlsOpenResult opened =
         file.IsOpen() && ReadWholeFile(file, bytes) ? book.Open(bytes) : TXlsOpenResult::NotOpened;
@@ -322,12 +322,12 @@ std::string ImportedClock(const std::string& text) {
 
 std::string LocalizeNumber(const std::string& text) {
     std::string t = TrimBlanks(text);
-    if (t.empty() || t.find(DecimalSep) != std::string::npos) return t;
+    if (t.empty() || t.find(SharedState.DecimalSep) != std::string::npos) return t;
     for (char sep : {',', '.'}) {
         const std::size_t at = t.find(sep);
         if (at == std::string::npos) continue;
-        TextDecimalSep = sep;
-        t[at] = DecimalSep;
+        SharedState.TextDecimalSep = sep;
+        t[at] = SharedState.DecimalSep;
         break;
     }
     return t;

@@ -84,7 +84,7 @@ void TChartCtlForm::InitDialog(const TResultData& data, int& start) {
     ready_ = false;
     Button1->setEnabled(false);
     scale_ = data.Scale;
-    FillIncrementList(data, ComboBox1, ChartIncrement);
+    FillIncrementList(data, ComboBox1, ViewState.ChartIncrement);
     Host().ProcessMessages();
     SetUpSpan(start);
     if (ScrollBar1->isEnabled() && (start <= 0 || start > ScrollBar1->maximum())) {
@@ -97,9 +97,9 @@ void TChartCtlForm::InitDialog(const TResultData& data, int& start) {
 }
 
 void TChartCtlForm::SetUpSpan(int position) {
-    step_ = RangeStepTable[static_cast<std::size_t>(scale_)]
-                          [static_cast<std::size_t>(ComboBox1->currentIndex() + 1)];
-    intervals_ = step_ > 0 ? RangeScaleMax[static_cast<std::size_t>(scale_)] / step_ : 0;
+    step_ = SharedState.RangeStepTable[static_cast<std::size_t>(scale_)]
+                                      [static_cast<std::size_t>(ComboBox1->currentIndex() + 1)];
+    intervals_ = step_ > 0 ? SharedState.RangeScaleMax[static_cast<std::size_t>(scale_)] / step_ : 0;
     const QSignalBlocker block(ScrollBar1);
     if (intervals_ <= WindowSize) {
         ScrollBar1->setEnabled(false);
@@ -108,7 +108,8 @@ void TChartCtlForm::SetUpSpan(int position) {
     }
     ScrollBar1->setEnabled(true);
     Label5->show();
-    const int maximum = (RangeScaleMax[static_cast<std::size_t>(scale_)] - (WindowSize - 1) * step_) / step_;
+    const int maximum =
+        (SharedState.RangeScaleMax[static_cast<std::size_t>(scale_)] - (WindowSize - 1) * step_) / step_;
     ScrollBar1->setRange(1, maximum);
     ScrollBar1->setPageStep(static_cast<int>(std::trunc(maximum / 5.0)));
     ScrollBar1->setValue(position);
@@ -117,7 +118,7 @@ void TChartCtlForm::SetUpSpan(int position) {
 void TChartCtlForm::ShowSpan() {
     if (intervals_ <= WindowSize) {
         Panel2->setText(QString::number(step_));
-        Panel3->setText(QString::number(RangeScaleMax[static_cast<std::size_t>(scale_)]));
+        Panel3->setText(QString::number(SharedState.RangeScaleMax[static_cast<std::size_t>(scale_)]));
         return;
     }
     const int position = ScrollBar1->value();
@@ -138,7 +139,7 @@ void TChartCtlForm::ScrollBar1Change() {
 
 void TChartCtlForm::Button1Click() {
     if (start_) *start_ = ScrollBar1->value();
-    ChartIncrement = ComboBox1->currentIndex() + 1;
+    ViewState.ChartIncrement = ComboBox1->currentIndex() + 1;
     accept();
 }
 

@@ -49,7 +49,8 @@ void TChartForm::FileChartCtrl() {
     std::string file;
     WriteTraceParamsText(ShownTrace, file);
     file += CrLf;
-    file += (sep + sep + sep + "Zero Adjustment (" + SightUnitSymbol.str()).substr(0, 30) + ")" + crlf;
+    file += (sep + sep + sep + "Zero Adjustment (" + SharedState.SightUnitSymbol.str()).substr(0, 30) + ")" +
+            crlf;
     file += CrLf;
     file += sep + sep + sep + "New Zero Range" + crlf;
     const int rows = StringGrid1->RowCount();

@@ -27,12 +27,12 @@ constexpr int SidePanelWidth = 25;
 } // namespace
 
 std::string ZeroAdjHeading(const std::string& opening, std::size_t keep) {
-    return (opening + SightUnitSymbol.str()).substr(0, keep) + ")";
+    return (opening + SharedState.SightUnitSymbol.str()).substr(0, keep) + ")";
 }
 
 TChartForm::TChartForm(TViewHost& host, QWidget* parent)
-    : TTraceTabForm(TViewId::ChartZeroAdj, host, ChartOpen, ChartTrace, ChartPlacement,
-                    "Chart Zero Adj. For Trace ", parent) {
+    : TTraceTabForm(TViewId::ChartZeroAdj, host, ViewState.ChartOpen, ViewState.ChartTrace,
+                    ViewSettings.ChartPlacement, "Chart Zero Adj. For Trace ", parent) {
     setObjectName("ChartForm");
     SetHelpContext(this, HelpContextChart);
     UseSharedPopupMenu();
@@ -90,8 +90,8 @@ void TChartForm::SightUnitChanged() {
 void TChartForm::FillGrid(const TResultData& handed) {
     const TResultData& data = Keep(handed);
     ViewHost().BeginBusy("");
-    Chart = ChartWindowOf(data.Scale, LastRangeColumn(data.Scale), ChartIncrement, ChartStart);
-    ChartIncrement = Chart.intervals.increment;
+    Chart = ChartWindowOf(data.Scale, LastRangeColumn(data.Scale), ViewState.ChartIncrement, ChartStart);
+    ViewState.ChartIncrement = Chart.intervals.increment;
     ChartStart = Chart.start;
     StringGrid1->ClearCells();
     StringGrid1->SetColCount(Chart.size + 1);
@@ -112,7 +112,7 @@ TShownNumber TChartForm::TableCell(int c, int r) const {
 }
 
 void TChartForm::FormActivate() {
-    if (!ChartOpen) return;
+    if (!ViewState.ChartOpen) return;
     if (ViewHost().RecalcIfStale()) return;
     // The angle flags play no part: the zero adjustment is always an angle.
     if (HostResultsDiffer({})) FillGrid(ViewHost().ResultRecord());

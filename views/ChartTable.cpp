@@ -25,7 +25,7 @@ TChartWindow ChartWindowOf(int scale, int lastColumn, int increment, int start) 
         w.size = w.intervals.count;
         return w;
     }
-    const int scaleMax = RangeScaleMax[static_cast<std::size_t>(scale)];
+    const int scaleMax = SharedState.RangeScaleMax[static_cast<std::size_t>(scale)];
     const int lastStart = (scaleMax - (ChartMaxSize - 1) * step) / step;
     w.start = (start < 1 || start > lastStart) ? 1 : start;
     w.size = ChartMaxSize;

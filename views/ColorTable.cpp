@@ -64,7 +64,7 @@ bool ValidCode(ColorIndex code) {
 
 TColor ColorIndexToColor(ColorIndex code) {
     if (!ValidCode(code)) return 0;
-    if (DrawForPrinter && (!PrintInColor || code == WhiteIndex)) return 0;
+    if (ViewState.DrawForPrinter && (!ViewState.PrintInColor || code == WhiteIndex)) return 0;
     return Colors[static_cast<std::size_t>(code)].colour;
 }
 

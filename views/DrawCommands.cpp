@@ -95,13 +95,13 @@ bool Direction(char c, int& dx, int& dy) {
 
 // A line from the target to the position and back, so that both end pixels are set.
 void DrawSegment(QPoint from, QPoint target) {
-    TCanvas& c = *PictureCanvas;
-    c.SetPenWidth(ScaledPenWidth(PictureScaleX, PictureScaleY));
-    const int tx = DeviceCoord(target.x(), DrawOffsetX, PictureScaleX);
-    const int ty = DeviceCoord(target.y(), DrawOffsetY, PictureScaleY);
+    TCanvas& c = *DrawKit.PictureCanvas;
+    c.SetPenWidth(ScaledPenWidth(DrawKit.PictureScaleX, DrawKit.PictureScaleY));
+    const int tx = DeviceCoord(target.x(), DrawKit.DrawOffsetX, DrawKit.PictureScaleX);
+    const int ty = DeviceCoord(target.y(), DrawKit.DrawOffsetY, DrawKit.PictureScaleY);
     c.MoveTo(tx, ty);
-    c.LineTo(DeviceCoord(from.x(), DrawOffsetX, PictureScaleX),
-             DeviceCoord(from.y(), DrawOffsetY, PictureScaleY));
+    c.LineTo(DeviceCoord(from.x(), DrawKit.DrawOffsetX, DrawKit.PictureScaleX),
+             DeviceCoord(from.y(), DrawKit.DrawOffsetY, DrawKit.PictureScaleY));
     c.LineTo(tx, ty);
 }
 
@@ -109,7 +109,7 @@ void DrawSegment(QPoint from, QPoint target) {
 
 void PictureDraw(const std::string& commands) {
     const std::string s = Prepare(commands);
-    QPoint at(DrawPosX, DrawPosY), remembered = at, target = at;
+    QPoint at(DrawKit.DrawPosX, DrawKit.DrawPosY), remembered = at, target = at;
     bool draw = true, move = true;
     // One step per command and per prefix; a character that is never consumed holds the
     // reading in place until the budget runs out.
@@ -141,10 +141,10 @@ void PictureDraw(const std::string& commands) {
             i = j;
             done = true;
         }
-        if (draw && PictureCanvas) DrawSegment(at, target);
+        if (draw && DrawKit.PictureCanvas) DrawSegment(at, target);
         at = move ? target : remembered;
         if (done) draw = move = true;
     }
-    DrawPosX = at.x();
-    DrawPosY = at.y();
+    DrawKit.DrawPosX = at.x();
+    DrawKit.DrawPosY = at.y();
 }

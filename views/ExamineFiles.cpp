@@ -81,7 +81,8 @@ void TExamineForm::SaveToExcel() {
         ++k;
         BoldRightText(data.Cell(1, k), TraceLabel(t));
         for (int c = 0; c <= Cols.columns; ++c)
-            SetShownNumber(data.Cell(c + 2, k), ExamineCell(Results(), Cols, ExamineQuantity, t, c));
+            SetShownNumber(data.Cell(c + 2, k),
+                           ExamineCell(Results(), Cols, ViewState.ExamineQuantity, t, c));
     }
     if (book.SaveAs(name) != 0)
         ShowExportFailure("Unable to write the file " + ToAnsi(QString::fromStdString(name)));

@@ -65,7 +65,7 @@ TExamineForm::TExamineForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId
     StringGrid1->SetFixedRows(1);
     StringGrid1->setToolTip("Grid shows data for all 3 traces.\nUse the scroll bar to view ranges.");
     connect(StringGrid1, &TFrozenGrid::TopLeftChanged, this,
-            [this] { ExamineLeftCol = StringGrid1->LeftCol(); });
+            [this] { ViewState.ExamineLeftCol = StringGrid1->LeftCol(); });
     pnlJustBelowGrid = NewPanel(this, "pnlJustBelowGrid");
 
     TabSet1 = NewTraceTabSet(this);
@@ -150,7 +150,7 @@ void TExamineForm::LayOut() {
 void TExamineForm::resizeEvent(QResizeEvent* event) {
     TViewForm::resizeEvent(event);
     LayOut();
-    if (ExamineOpen) StorePlacement();
+    if (ViewState.ExamineOpen) StorePlacement();
 }
 
 void TExamineForm::contextMenuEvent(QContextMenuEvent* event) {
@@ -158,25 +158,27 @@ void TExamineForm::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TExamineForm::InitView() {
-    ExamineOpen = false;
+    ViewState.ExamineOpen = false;
     if (QMdiSubWindow* window = Window()) {
         window->setMinimumSize(300, 190);
         window->setMaximumHeight(235);
-        SetBounds(window, ExaminePlacement);
+        SetBounds(window, ViewSettings.ExaminePlacement);
         if (QMdiArea* area = window->mdiArea())
             connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
                 if (active && active == Window()) FormActivate();
             });
     }
     ApplyColors();
-    cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
+    cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
     {
         const QSignalBlocker block(TabSet1);
-        TabSet1->setCurrentIndex(
-            ExamineQuantity >= 0 && ExamineQuantity < ResultQuantityCount ? ExamineQuantity : rqVelocity);
+        TabSet1->setCurrentIndex(ViewState.ExamineQuantity >= 0 &&
+                                         ViewState.ExamineQuantity < ResultQuantityCount
+                                     ? ViewState.ExamineQuantity
+                                     : rqVelocity);
     }
     ExamineListScale = 0;
-    cbMOA->setToolTip(FromAnsi(DisplayInCaption(ExamineQuantity)));
+    cbMOA->setToolTip(FromAnsi(DisplayInCaption(ViewState.ExamineQuantity)));
     SyncMOABox();
     if (FirstActiveTrace(ViewHost().ResultRecord()) == 0) {
         CloseView();
@@ -186,7 +188,7 @@ void TExamineForm::InitView() {
     ExamineFilled = false;
     if (ViewHost().StaleResults()) ViewHost().RecalcTraces();
     if (!ExamineFilled) FillGrid();
-    ExamineOpen = true;
+    ViewState.ExamineOpen = true;
 }
 
 void TExamineForm::RefreshView(const TResultData& data) {
@@ -195,19 +197,19 @@ void TExamineForm::RefreshView(const TResultData& data) {
 }
 
 void TExamineForm::TracesChanged() {
-    ExamineOpen = false;
+    ViewState.ExamineOpen = false;
     const TResultData data = ViewHost().ResultRecord();
     if (FirstActiveTrace(data) == 0) {
         CloseView();
         return;
     }
     FillGrid(data);
-    ExamineOpen = true;
+    ViewState.ExamineOpen = true;
 }
 
 void TExamineForm::SightUnitChanged() {
-    cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
-    cbMOA->setToolTip(FromAnsi(DisplayInCaption(ExamineQuantity)));
+    cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
+    cbMOA->setToolTip(FromAnsi(DisplayInCaption(ViewState.ExamineQuantity)));
     FillGrid();
 }
 
@@ -223,48 +225,48 @@ void TExamineForm::ApplyColors() {
 
 void TExamineForm::BuildIncrementList(const TResultData& data) {
     ExamineColumnSuffix = data.MetricRange ? " M" : " Y";
-    FillIncrementList(data, ComboBox1, ExamineIncrement);
+    FillIncrementList(data, ComboBox1, ViewState.ExamineIncrement);
     ExamineListScale = data.Scale;
     ExamineListMetric = data.MetricRange;
 }
 
 void TExamineForm::SyncIncrement(const TResultData& data) {
-    const auto& row = RangeStepTable[static_cast<std::size_t>(data.Scale)];
-    if (ExamineIncrement >= 1 && ExamineIncrement <= 8 &&
-        row[static_cast<std::size_t>(ExamineIncrement)] == LastIncrement)
+    const auto& row = SharedState.RangeStepTable[static_cast<std::size_t>(data.Scale)];
+    if (ViewState.ExamineIncrement >= 1 && ViewState.ExamineIncrement <= 8 &&
+        row[static_cast<std::size_t>(ViewState.ExamineIncrement)] == LastIncrement)
         return;
     for (int k = 1; k <= LastRangeColumn(data.Scale); ++k)
         if (row[static_cast<std::size_t>(k)] == LastIncrement) {
-            ExamineIncrement = k;
+            ViewState.ExamineIncrement = k;
             return;
         }
 }
 
 void TExamineForm::UpdateZeroControls() {
-    const bool zero = ShowsZeroControls(ExamineQuantity);
+    const bool zero = ShowsZeroControls(ViewState.ExamineQuantity);
     Label2->move(320, ControlsTop);
     for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(SpeedButton1),
                        static_cast<QWidget*>(SpeedButton2)}) {
         w->setVisible(zero);
         w->setEnabled(zero);
     }
-    const bool* flag = AngleFlagOf(ExamineQuantity);
+    const bool* flag = AngleFlagOf(ViewState.ExamineQuantity);
     if (!flag) {
         cbMOA->hide();
         return;
     }
-    const bool beside = ExamineQuantity == rqCDFC || ExamineQuantity == rqPath;
+    const bool beside = ViewState.ExamineQuantity == rqCDFC || ViewState.ExamineQuantity == rqPath;
     cbMOA->move(beside ? 505 : 332, beside ? 120 : ControlsTop);
     cbMOA->setChecked(*flag);
     cbMOA->show();
 }
 
 void TExamineForm::SyncMOABox() {
-    if (const bool* flag = AngleFlagOf(ExamineQuantity)) cbMOA->setChecked(*flag);
+    if (const bool* flag = AngleFlagOf(ViewState.ExamineQuantity)) cbMOA->setChecked(*flag);
 }
 
 void TExamineForm::cbMOAClick() {
-    if (bool* flag = AngleFlagOf(ExamineQuantity)) *flag = cbMOA->isChecked();
+    if (bool* flag = AngleFlagOf(ViewState.ExamineQuantity)) *flag = cbMOA->isChecked();
     FillGrid();
 }
 
@@ -275,8 +277,8 @@ void TExamineForm::FillGrid(const TResultData& handed) {
     ViewHost().BeginBusy("");
     UpdateZeroControls();
     if (ExamineListScale != data.Scale || ExamineListMetric != data.MetricRange) BuildIncrementList(data);
-    ExamineIncrement = ComboBox1->currentIndex() + 1;
-    Cols = ExamineColumnsOf(data.Scale, ExamineIncrement);
+    ViewState.ExamineIncrement = ComboBox1->currentIndex() + 1;
+    Cols = ExamineColumnsOf(data.Scale, ViewState.ExamineIncrement);
     LastIncrement = Cols.step;
     SyncMOABox();
 
@@ -286,11 +288,11 @@ void TExamineForm::FillGrid(const TResultData& handed) {
         StringGrid1->SetCell(0, t, FromAnsi(TraceLabel(t)));
     for (int t = 1; t <= 3; ++t)
         FillTraceRow(data, t);
-    ExamineQuantityWord = ExamineQuantityOf(ExamineQuantity).Word;
-    setWindowTitle("Examine " + FromAnsi(ExamineCaptionText(data, ExamineQuantity).substr(0, 50)));
-    if (ExamineSavedLeftCol > 0 && ExamineSavedLeftCol < StringGrid1->ColCount() - 2)
-        StringGrid1->SetLeftCol(ExamineSavedLeftCol);
-    ExamineSavedLeftCol = 0;
+    ExamineQuantityWord = ExamineQuantityOf(ViewState.ExamineQuantity).Word;
+    setWindowTitle("Examine " + FromAnsi(ExamineCaptionText(data, ViewState.ExamineQuantity).substr(0, 50)));
+    if (ViewState.ExamineSavedLeftCol > 0 && ViewState.ExamineSavedLeftCol < StringGrid1->ColCount() - 2)
+        StringGrid1->SetLeftCol(ViewState.ExamineSavedLeftCol);
+    ViewState.ExamineSavedLeftCol = 0;
     ViewHost().EndBusy(0);
 }
 
@@ -303,8 +305,9 @@ std::string TExamineForm::TraceLabel(int trace) { return "Trace " + std::to_stri
 void TExamineForm::FillTraceRow(const TResultData& data, int trace) {
     const bool open = data.Open(trace);
     for (int c = 0; c <= Cols.columns; ++c)
-        StringGrid1->SetCell(
-            c + 1, trace, open ? FromAnsi(ExamineCellText(data, Cols, ExamineQuantity, trace, c)) : NoValue);
+        StringGrid1->SetCell(c + 1, trace,
+                             open ? FromAnsi(ExamineCellText(data, Cols, ViewState.ExamineQuantity, trace, c))
+                                  : NoValue);
 }
 
 void TExamineForm::ComboBox1Change() {
@@ -320,34 +323,34 @@ void TExamineForm::ComboBox1Change() {
 }
 
 void TExamineForm::TabSet1Click() {
-    if (!ExamineOpen) return;
-    ExamineQuantity = TabSet1->currentIndex();
-    cbMOA->setToolTip(FromAnsi(DisplayInCaption(ExamineQuantity)));
+    if (!ViewState.ExamineOpen) return;
+    ViewState.ExamineQuantity = TabSet1->currentIndex();
+    cbMOA->setToolTip(FromAnsi(DisplayInCaption(ViewState.ExamineQuantity)));
     FillGrid();
 }
 
 void TExamineForm::FormActivate() {
-    if (!ExamineOpen) return;
+    if (!ViewState.ExamineOpen) return;
     if (ViewHost().RecalcIfStale()) {
         FillGrid();
-        const int stale = ResultsStale;
-        ResultsStale = 0; // the grid takes the focus without asking for another recalculation
+        const int stale = SharedState.ResultsStale;
+        SharedState.ResultsStale = 0; // the grid takes the focus without asking for another recalculation
         StringGrid1->setFocus();
-        ResultsStale = stale;
+        SharedState.ResultsStale = stale;
         return;
     }
     // Another view changed the results or the angle flag of the shown quantity.
-    if (HostResultsDiffer({ExamineQuantity})) FillGrid(ViewHost().ResultRecord());
+    if (HostResultsDiffer({ViewState.ExamineQuantity})) FillGrid(ViewHost().ResultRecord());
 }
 
 void TExamineForm::StorePlacement() {
-    if (QMdiSubWindow* window = Window()) ExaminePlacement = BoundsOf(window);
+    if (QMdiSubWindow* window = Window()) ViewSettings.ExaminePlacement = BoundsOf(window);
 }
 
 void TExamineForm::closeEvent(QCloseEvent* event) {
     if (!Closed()) {
-        ExamineOpen = false;
-        ExamineSavedLeftCol = StringGrid1->LeftCol();
+        ViewState.ExamineOpen = false;
+        ViewState.ExamineSavedLeftCol = StringGrid1->LeftCol();
     }
     TViewForm::closeEvent(event);
 }

@@ -162,19 +162,19 @@ void TExamineForm::PrintTraceHeader(TBaseReport& report, const std::array<bool, 
     };
     const std::vector<TRow> rows = {
         {"", fn::BC, ""},
-        {"\tMuzzle Vel:  ", fn::MuzzleVel, LblVelocity.str()},
-        {"\tSight Adj:  ", fn::SightAdj, SightUnitSymbol.str()},
-        {"", fn::ZeroRange, LblRange.str()},
-        {"\tVital Zone:  ", fn::VitalZone, LblCmOrIn.str()},
-        {"\tBullet Wgt:  ", fn::BulletWgt, LblBulletWgt.str()},
-        {"\tAltitude:  ", fn::Altitude, LblDistance.str()},
-        {"\tTemperature:  ", fn::Temperature, LblTemperature.str()},
-        {"\tPressure:  ", fn::Pressure, LblMmOrIn.str() + " Hg"},
+        {"\tMuzzle Vel:  ", fn::MuzzleVel, SharedState.LblVelocity.str()},
+        {"\tSight Adj:  ", fn::SightAdj, SharedState.SightUnitSymbol.str()},
+        {"", fn::ZeroRange, SharedState.LblRange.str()},
+        {"\tVital Zone:  ", fn::VitalZone, SharedState.LblCmOrIn.str()},
+        {"\tBullet Wgt:  ", fn::BulletWgt, SharedState.LblBulletWgt.str()},
+        {"\tAltitude:  ", fn::Altitude, SharedState.LblDistance.str()},
+        {"\tTemperature:  ", fn::Temperature, SharedState.LblTemperature.str()},
+        {"\tPressure:  ", fn::Pressure, SharedState.LblMmOrIn.str() + " Hg"},
         {"\tHumidity:  ", fn::Humidity, "%"},
-        {"\tWind Speed:  ", fn::WindSpeed, LblWindSpeed.str()},
+        {"\tWind Speed:  ", fn::WindSpeed, SharedState.LblWindSpeed.str()},
         {"\tWind Dir:  ", fn::WindClock, "o'clk"},
         {"\tRange Slope:  ", fn::RangeSlope, "deg"},
-        {"\tSight Height:  ", fn::SightHeight, LblCmOrIn.str()},
+        {"\tSight Height:  ", fn::SightHeight, SharedState.LblCmOrIn.str()},
     };
     for (const TRow& row : rows) {
         if (row.field == fn::VitalZone && !anyPointBlank) continue;
@@ -197,15 +197,16 @@ void TExamineForm::PrintTraceHeader(TBaseReport& report, const std::array<bool, 
     // Each trace's spin-drift block, then its Coriolis block below it.
     const double top = report.YPos();
     std::vector<double> ends(n, top);
-    const std::string perTurn = LblCmOrIn.str() + "/trn", length = LblCmOrIn.str(), degrees = "deg";
+    const std::string perTurn = SharedState.LblCmOrIn.str() + "/trn", length = SharedState.LblCmOrIn.str(),
+                      degrees = "deg";
     for (std::size_t k = 0; k < n; ++k) {
         const int t = g.traces[k];
         const auto slot = static_cast<std::size_t>(t);
         report.SetYPos(top);
-        BlockLine(report, k, "Spin Drift:  ", SpinDriftOn[slot] ? "On" : "Off", nullptr);
-        if (SpinDriftOn[slot]) {
+        BlockLine(report, k, "Spin Drift:  ", SharedState.SpinDriftOn[slot] ? "On" : "Off", nullptr);
+        if (SharedState.SpinDriftOn[slot]) {
             BlockLine(report, k, "Barrel Twist:  ", EditText(t, fn::BarrelTwist), &perTurn);
-            BlockLine(report, k, "Twist Dir:  ", TwistRight[slot] ? "Right" : "Left", nullptr);
+            BlockLine(report, k, "Twist Dir:  ", SharedState.TwistRight[slot] ? "Right" : "Left", nullptr);
             BlockLine(report, k, "Bullet Len:  ", EditText(t, fn::BulletLength), &length);
             BlockLine(report, k, "Bullet Dia:  ", EditText(t, fn::BulletDiameter), &length);
         }
@@ -215,8 +216,8 @@ void TExamineForm::PrintTraceHeader(TBaseReport& report, const std::array<bool, 
         const int t = g.traces[k];
         const auto slot = static_cast<std::size_t>(t);
         report.SetYPos(ends[k]);
-        BlockLine(report, k, "Coriolis:  ", CoriolisOn[slot] ? "On" : "Off", nullptr);
-        if (CoriolisOn[slot]) {
+        BlockLine(report, k, "Coriolis:  ", SharedState.CoriolisOn[slot] ? "On" : "Off", nullptr);
+        if (SharedState.CoriolisOn[slot]) {
             BlockLine(report, k, "Shooting Dir:  ", EditText(t, fn::ShootingDir), &degrees);
             BlockLine(report, k, "Latitude:  ", EditText(t, fn::Latitude), &degrees);
         }

@@ -25,9 +25,11 @@ namespace {
 // The record holds the adjustment in MOA; the window shows it in the sight-adjust unit.
 void StoreSteppedZero(int t) {
     const auto slot = static_cast<std::size_t>(t);
-    const std::string shown = FormatAdaptive(static_cast<float>(TraceSightAdj[slot] * SightUnitFactor));
-    SetTraceField(t, tf::SightAdj, FormatAdaptive(static_cast<float>(TraceSightAdj[slot])), shown);
-    SetTraceField(t, tf::ZeroRange, FormatFixed(TraceZeroRange[slot], 15, 0));
+    const std::string shown = FormatAdaptive(
+        static_cast<float>(TraceNumberState.TraceSightAdj[slot] * SharedState.SightUnitFactor));
+    SetTraceField(t, tf::SightAdj, FormatAdaptive(static_cast<float>(TraceNumberState.TraceSightAdj[slot])),
+                  shown);
+    SetTraceField(t, tf::ZeroRange, FormatFixed(TraceNumberState.TraceZeroRange[slot], 15, 0));
 }
 
 // Name, unit and decimals of the quantity in the comparator.
@@ -80,18 +82,20 @@ void TExamineForm::StepZeroRange() {
 }
 
 void TExamineForm::ShowMaxDifference(int a, int b) {
-    if (!ExamineOpen) return;
+    if (!ViewState.ExamineOpen) return;
     const TResultData& data = Results();
     const int n = std::min(data.RowCount, ResultStepCount - 1);
     const double u = data.StepUnits;
     const int rangeDecimals = data.Scale == 1 ? 1 : 0;
-    const TDiffQuantity q = DiffQuantity(data, ExamineQuantity);
+    const TDiffQuantity q = DiffQuantity(data, ViewState.ExamineQuantity);
 
     double maximum = -1;
     int at = 0;
-    const int first = data.ShownAsAngle(ExamineQuantity) || ExamineQuantity == rqZeroAdj ? 1 : 0;
+    const int first =
+        data.ShownAsAngle(ViewState.ExamineQuantity) || ViewState.ExamineQuantity == rqZeroAdj ? 1 : 0;
     for (int s = first; s <= n; ++s) {
-        const double diff = std::fabs(data.Shown(ExamineQuantity, a, s) - data.Shown(ExamineQuantity, b, s));
+        const double diff = std::fabs(data.Shown(ViewState.ExamineQuantity, a, s) -
+                                      data.Shown(ViewState.ExamineQuantity, b, s));
         if (diff > maximum) { // the first (shortest) range of a tie wins
             maximum = diff;
             at = s;

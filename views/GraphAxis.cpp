@@ -160,7 +160,7 @@ void BuildXLabels(TGraphAxis& axis, int rangeMax, int rangePart, int rangeScale)
     // points do.
     const float rangePerStep = rangeMax / 200.0f;
     const float start = static_cast<float>(RangePartStartStep(rangePart, rangeScale)) * rangePerStep;
-    const std::string wholeEnd = std::string(1, DecimalSep) + "0";
+    const std::string wholeEnd = std::string(1, SharedState.DecimalSep) + "0";
     for (std::size_t k = 0; k <= 10; ++k) {
         std::string text = FormatFixed(start + static_cast<float>(k) * labelStep, 7, 1);
         if (text.size() >= 2 && text.compare(text.size() - 2, 2, wholeEnd) == 0) text.resize(text.size() - 2);
@@ -175,7 +175,7 @@ void BuildXLabels(TGraphAxis& axis, int rangeMax, int rangePart, int rangeScale)
 void BuildYAxis(TGraphAxis& a, const TGraphPoints& points) {
     const auto& last = points.LastPoint;
     const int magnify = points.MagnifyLevel;
-    const int type = GraphType;
+    const int type = ViewState.GraphType;
     float max = 0, min = 99999, up = 0, down = 0;
     switch (type) {
     case gtCDFC:

@@ -166,28 +166,28 @@ TGraphCtlForm::TGraphCtlForm(TViewHost& host, QWidget* parent) : QDialog(parent)
 }
 
 void TGraphCtlForm::LoadControls() {
-    ComboBox1->setCurrentIndex(GraphType);
-    ComboBox2->setCurrentIndex(GraphRange);
-    ComboBox3->setCurrentIndex(GraphMagnify);
-    Edit1->setText(FromAnsi(GraphTitle.str()));
-    SelectColor(ComboBox4, GraphTitleColor);
+    ComboBox1->setCurrentIndex(ViewState.GraphType);
+    ComboBox2->setCurrentIndex(ViewState.GraphRange);
+    ComboBox3->setCurrentIndex(ViewState.GraphMagnify);
+    Edit1->setText(FromAnsi(ViewState.GraphTitle.str()));
+    SelectColor(ComboBox4, ViewState.GraphTitleColor);
     const TResultData data = host_.ResultRecord();
     for (std::size_t t = 1; t <= 3; ++t) {
-        TraceBox[t]->setChecked(GraphTraceOn[t]);
-        SelectColor(TraceColorBox[t], GraphTraceColors[t]);
+        TraceBox[t]->setChecked(ViewState.GraphTraceOn[t]);
+        SelectColor(TraceColorBox[t], ViewState.GraphTraceColors[t]);
         const bool open = data.TraceOpen[t];
         TraceBox[t]->setEnabled(open);
         if (open) LegendEdit[t]->setText(FromAnsi(data.Legends[t].str()));
-        LegendEdit[t]->setEnabled(open && GraphTraceOn[t]);
-        TraceColorBox[t]->setEnabled(open && GraphTraceOn[t]);
+        LegendEdit[t]->setEnabled(open && ViewState.GraphTraceOn[t]);
+        TraceColorBox[t]->setEnabled(open && ViewState.GraphTraceOn[t]);
     }
-    CrossHairCheckBox->setChecked(GraphCrosshair);
-    SymbolsCheckBox->setChecked(GraphSymbols);
-    SelectColor(ComboBox8, GraphAxisLineColor);
-    GridCheckBox->setChecked(GraphGrid);
-    SelectColor(ComboBox9, GraphGridColor);
-    SelectColor(ComboBox10, GraphAxisLabelColor);
-    SelectColor(ComboBox11, GraphLegendColor);
+    CrossHairCheckBox->setChecked(ViewState.GraphCrosshair);
+    SymbolsCheckBox->setChecked(ViewState.GraphSymbols);
+    SelectColor(ComboBox8, ViewState.GraphAxisLineColor);
+    GridCheckBox->setChecked(ViewState.GraphGrid);
+    SelectColor(ComboBox9, ViewState.GraphGridColor);
+    SelectColor(ComboBox10, ViewState.GraphAxisLabelColor);
+    SelectColor(ComboBox11, ViewState.GraphLegendColor);
 }
 
 void TGraphCtlForm::TraceBoxClick(int trace) {
@@ -211,22 +211,22 @@ void TGraphCtlForm::ApplyBtnClick() {
         TViewHost& host;
         ~TEndBusy() { host.EndBusy(0.25); }
     } endBusy{host_};
-    GraphType = std::max(0, ComboBox1->currentIndex());
-    GraphRange = std::max(0, ComboBox2->currentIndex());
-    GraphMagnify = std::max(0, ComboBox3->currentIndex());
-    GraphTitle = ToAnsi(Edit1->text()).substr(0, 55);
-    GraphTitleColor = ColorListChoice(ComboBox4, GraphTitleColor);
+    ViewState.GraphType = std::max(0, ComboBox1->currentIndex());
+    ViewState.GraphRange = std::max(0, ComboBox2->currentIndex());
+    ViewState.GraphMagnify = std::max(0, ComboBox3->currentIndex());
+    ViewState.GraphTitle = ToAnsi(Edit1->text()).substr(0, 55);
+    ViewState.GraphTitleColor = ColorListChoice(ComboBox4, ViewState.GraphTitleColor);
     for (std::size_t t = 1; t <= 3; ++t) {
-        GraphTraceOn[t] = TraceBox[t]->isChecked();
-        GraphTraceColors[t] = ColorListChoice(TraceColorBox[t], GraphTraceColors[t]);
+        ViewState.GraphTraceOn[t] = TraceBox[t]->isChecked();
+        ViewState.GraphTraceColors[t] = ColorListChoice(TraceColorBox[t], ViewState.GraphTraceColors[t]);
     }
-    GraphCrosshair = CrossHairCheckBox->isChecked();
-    GraphSymbols = SymbolsCheckBox->isChecked();
-    GraphAxisLineColor = ColorListChoice(ComboBox8, GraphAxisLineColor);
-    GraphGrid = GridCheckBox->isChecked();
-    GraphGridColor = ColorListChoice(ComboBox9, GraphGridColor);
-    GraphAxisLabelColor = ColorListChoice(ComboBox10, GraphAxisLabelColor);
-    GraphLegendColor = ColorListChoice(ComboBox11, GraphLegendColor);
+    ViewState.GraphCrosshair = CrossHairCheckBox->isChecked();
+    ViewState.GraphSymbols = SymbolsCheckBox->isChecked();
+    ViewState.GraphAxisLineColor = ColorListChoice(ComboBox8, ViewState.GraphAxisLineColor);
+    ViewState.GraphGrid = GridCheckBox->isChecked();
+    ViewState.GraphGridColor = ColorListChoice(ComboBox9, ViewState.GraphGridColor);
+    ViewState.GraphAxisLabelColor = ColorListChoice(ComboBox10, ViewState.GraphAxisLabelColor);
+    ViewState.GraphLegendColor = ColorListChoice(ComboBox11, ViewState.GraphLegendColor);
     TraceSaveMode = smNewOnly;
     const TResultData data = host_.ResultRecord();
     for (std::size_t t = 1; t <= 3; ++t) {
@@ -239,6 +239,6 @@ void TGraphCtlForm::ApplyBtnClick() {
 }
 
 void TGraphCtlForm::CancelBtnClick() {
-    ErrorCode = 1;
+    SharedState.ErrorCode = 1;
     reject();
 }

@@ -32,10 +32,10 @@ int Round(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1e9,
 
 // Puts the graph canvas back and the default cursor however a draw ends.
 struct TDrawScope {
-    TCanvas* previous = GraphCanvas;
+    TCanvas* previous = DrawKit.GraphCanvas;
     bool cursor = false;
     ~TDrawScope() {
-        GraphCanvas = previous;
+        DrawKit.GraphCanvas = previous;
         if (cursor) QApplication::restoreOverrideCursor();
     }
     void Hourglass() {
@@ -58,9 +58,9 @@ template <typename F> void TGraphForm::OnPicture(F draw) {
     QPainter painter(&Image1->Picture);
     TCanvas canvas(&painter);
     canvas.SetLog(drawLog_);
-    canvas.SetFont(GraphFont);
+    canvas.SetFont(DrawKit.GraphFont);
     TDrawScope scope;
-    GraphCanvas = &canvas;
+    DrawKit.GraphCanvas = &canvas;
     const bool wasPainting = painting_;
     painting_ = true;
     struct TEnd {
@@ -76,9 +76,9 @@ void TGraphForm::ApplyColors() {
     if (QSize size = Image1->size(); size.width() > 0 && size.height() > 0 && size != Image1->Picture.size()) {
         Image1->Picture = QImage(size, QImage::Format_RGB32);
     }
-    GraphFont = BoldArialPoints(11);
+    DrawKit.GraphFont = BoldArialPoints(11);
     OnPicture([](TCanvas& c, TDrawScope&) {
-        c.SetFont(GraphFont);
+        c.SetFont(DrawKit.GraphFont);
         c.SetBrushStyle(TBrushStyle::Solid);
         c.SetBrushColor(GraphWindowColor);
         c.SetPenColor(GraphWindowColor);
@@ -97,9 +97,9 @@ void TGraphForm::ApplyColors() {
 void TGraphForm::FitToImage() {
     const int w = Image1->Picture.width(), h = Image1->Picture.height();
     const float scale = GraphPictureScale(w, h);
-    GraphScaleX = GraphScaleY = scale;
+    DrawKit.GraphScaleX = DrawKit.GraphScaleY = scale;
     pnlMOA->move(pnlMOA->x(), Round(390.0 * scale) - 26);
-    TCanvas& c = *GraphCanvas;
+    TCanvas& c = *DrawKit.GraphCanvas;
     c.SetBrushStyle(TBrushStyle::Solid);
     c.SetBrushColor(0xFFFFFF);
     c.SetPenColor(GraphWindowColor);
@@ -109,27 +109,27 @@ void TGraphForm::FitToImage() {
     c.SetPenColor(0);
     c.Rectangle(0, 0, Round(614.0 * scale), Round(390.0 * scale));
 
-    QFont windowFont = GraphFont;
+    QFont windowFont = DrawKit.GraphFont;
     windowFont.setBold(false);
     windowFont.setPointSize(11);
     int size = 11;
     if (scale > 1.05f) {
         QPaintDevice* device = &Image1->Picture;
         const int wanted = Round(QFontMetrics(windowFont, device).horizontalAdvance(QString::fromStdString(TenW)) * scale);
-        QFont grown = GraphFont;
+        QFont grown = DrawKit.GraphFont;
         for (;; ++size) {
             grown.setPointSize(size);
             if (size >= 22 || QFontMetrics(grown, device).horizontalAdvance(QString::fromStdString(TenW)) > wanted) break;
         }
     }
-    GraphFont.setPointSize(size);
-    c.SetFont(GraphFont);
+    DrawKit.GraphFont.setPointSize(size);
+    c.SetFont(DrawKit.GraphFont);
 }
 
 void TGraphForm::DrawGraph(const TResultData& handed) {
     GraphRefreshed = true;
     PreparePoints(Points, Keep(handed));
-    if (DrawForPrinter && PrinterPainter) {
+    if (ViewState.DrawForPrinter && PrinterPainter) {
         DrawOnPrinter();
         return;
     }
@@ -140,7 +140,7 @@ void TGraphForm::DrawGraph(const TResultData& handed) {
         return;
     }
     ApplyColors();
-    DrawOffsetX = DrawOffsetY = 0;
+    DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
     DrawOnScreen();
 }
 
@@ -162,8 +162,8 @@ void TGraphForm::DrawOnScreen() {
 }
 
 void TGraphForm::DrawTitles(const TResultData& data) {
-    TCanvas& c = *GraphCanvas;
-    QFont bold = GraphFont;
+    TCanvas& c = *DrawKit.GraphCanvas;
+    QFont bold = DrawKit.GraphFont;
     bold.setBold(true);
     bold.setItalic(false);
     bold.setUnderline(false);
@@ -172,26 +172,28 @@ void TGraphForm::DrawTitles(const TResultData& data) {
     int widest = 0;
     for (std::size_t t = 1; t <= 3; ++t) {
         std::string legend = ("Trace " + std::to_string(t) + ":  " + data.Legends[t].str()).substr(0, 60);
-        legends[t] = GraphFitText(legend, GraphCrosshair ? 400 : 500);
-        if (data.TraceOpen[t] && GraphTraceOn[t]) widest = std::max(widest, c.TextWidth(legends[t]));
+        legends[t] = GraphFitText(legend, ViewState.GraphCrosshair ? 400 : 500);
+        if (data.TraceOpen[t] && ViewState.GraphTraceOn[t])
+            widest = std::max(widest, c.TextWidth(legends[t]));
     }
-    const int w = Round(widest / static_cast<double>(GraphScaleX));
-    const int lx = GraphCrosshair ? 4 : 307 - (w + 40) / 2;
+    const int w = Round(widest / static_cast<double>(DrawKit.GraphScaleX));
+    const int lx = ViewState.GraphCrosshair ? 4 : 307 - (w + 40) / 2;
     const int sx = lx + w;
     int row = 0;
     for (std::size_t t = 1; t <= 3; ++t) {
-        if (!data.TraceOpen[t] || !GraphTraceOn[t]) continue;
+        if (!data.TraceOpen[t] || !ViewState.GraphTraceOn[t]) continue;
         c.SetBrushColor(Paper.Color);
         c.SetBrushStyle(TBrushStyle::Clear);
-        GraphTextColor = GraphTraceColors[t];
+        DrawKit.GraphTextColor = ViewState.GraphTraceColors[t];
         GraphText(lx, 18 * row + 2, TextAlignLeft, TextStyleBold, legends[t]);
         const int y = 18 * row + 12;
-        GraphLine(sx + 10, y, sx + 50, y, GraphTraceColors[t], "");
-        if (GraphSymbols) {
+        GraphLine(sx + 10, y, sx + 50, y, ViewState.GraphTraceColors[t], "");
+        if (ViewState.GraphSymbols) {
             c.SetBrushColor(Paper.Color);
             c.SetBrushStyle(TBrushStyle::Solid);
             for (int x : {sx + 10, sx + 30, sx + 50})
-                DrawTraceSymbol(DeviceCoord(x, DrawOffsetX, GraphScaleX), DeviceCoord(y, DrawOffsetY, GraphScaleY),
+                DrawTraceSymbol(DeviceCoord(x, DrawKit.DrawOffsetX, DrawKit.GraphScaleX),
+                                DeviceCoord(y, DrawKit.DrawOffsetY, DrawKit.GraphScaleY),
                                 static_cast<int>(t));
         }
         ++row;
@@ -199,27 +201,28 @@ void TGraphForm::DrawTitles(const TResultData& data) {
 
     c.SetBrushColor(Paper.Color);
     c.SetBrushStyle(TBrushStyle::Clear);
-    GraphTextColor = GraphTitleColor;
-    GraphText(336, 68, TextAlignCentre, TextStyleBold, GraphFitText(GraphTitle.str(), 500));
-    GraphTextColor = GraphAxisLabelColor;
-    GraphText(336, 367 + (DrawForPrinter ? 2 : 0), TextAlignCentre, TextStyleBold, "Range in " + RangeWord(data));
+    DrawKit.GraphTextColor = ViewState.GraphTitleColor;
+    GraphText(336, 68, TextAlignCentre, TextStyleBold, GraphFitText(ViewState.GraphTitle.str(), 500));
+    DrawKit.GraphTextColor = ViewState.GraphAxisLabelColor;
+    GraphText(336, 367 + (ViewState.DrawForPrinter ? 2 : 0), TextAlignCentre, TextStyleBold,
+              "Range in " + RangeWord(data));
 
     const bool metric = data.Metric;
     const std::string length = metric ? "Centimeters" : "Inches";
     const std::string lengthUnit = metric ? "CM" : "Inches";
     std::string unit;
-    cbMOA->setToolTip(FromAnsi(DisplayInCaption(GraphType)));
+    cbMOA->setToolTip(FromAnsi(DisplayInCaption(ViewState.GraphType)));
     cbMOA->setVisible(false);
-    switch (GraphType) {
+    switch (ViewState.GraphType) {
     case gtCDFC:
     case gtDrop:
     case gtPath:
     case gtWindDrift: {
-        const bool angular = GraphTypeIsAngular(data, GraphType);
+        const bool angular = GraphTypeIsAngular(data, ViewState.GraphType);
         cbMOA->setChecked(angular);
         cbMOA->setVisible(true);
-        VerticalAxisTitle = angular ? SightUnitSymbol.str() : length;
-        unit = angular ? SightUnitSymbol.str() : lengthUnit;
+        VerticalAxisTitle = angular ? SharedState.SightUnitSymbol.str() : length;
+        unit = angular ? SharedState.SightUnitSymbol.str() : lengthUnit;
         break;
     }
     case gtEnergy:
@@ -239,28 +242,29 @@ void TGraphForm::DrawTitles(const TResultData& data) {
         unit = "Sec";
         break;
     default:
-        VerticalAxisTitle = unit = SightUnitSymbol.str();
+        VerticalAxisTitle = unit = SharedState.SightUnitSymbol.str();
         break;
     }
     CrossXCaption = RangeWord(data) + ":";
     CrossYCaption = unit + ":";
-    if (!DrawForPrinter) {
-        GraphTextColor = GraphAxisLabelColor;
+    if (!ViewState.DrawForPrinter) {
+        DrawKit.GraphTextColor = ViewState.GraphAxisLabelColor;
         GraphVertText(2, 215, TextStyleBold, VerticalAxisTitle);
     }
 
-    if (GraphCrosshair) {
-        GraphLine(460, 12, 610, 62, GraphLegendColor, "b");
+    if (ViewState.GraphCrosshair) {
+        GraphLine(460, 12, 610, 62, ViewState.GraphLegendColor, "b");
         c.SetBrushColor(Paper.Color);
-        if (DrawForPrinter) {
+        if (ViewState.DrawForPrinter) {
             c.SetFont(bold);
-            const int half = Round(c.TextWidth(" Crosshair ") / 2.0 / static_cast<double>(GraphScaleX));
+            const int half =
+                Round(c.TextWidth(" Crosshair ") / 2.0 / static_cast<double>(DrawKit.GraphScaleX));
             GraphErase(535 - half, 11, 535 + half, 13);
             c.SetBrushStyle(TBrushStyle::Clear);
         } else {
             c.SetBrushStyle(TBrushStyle::Solid);
         }
-        GraphTextColor = GraphLegendColor;
+        DrawKit.GraphTextColor = ViewState.GraphLegendColor;
         GraphText(535, 2, TextAlignCentre, TextStyleBold, " Crosshair ");
         GraphText(525, 20, TextAlignRight, TextStyleBold, CrossYCaption);
         GraphText(525, 40, TextAlignRight, TextStyleBold, CrossXCaption);
@@ -268,7 +272,7 @@ void TGraphForm::DrawTitles(const TResultData& data) {
 }
 
 void TGraphForm::ShowCrosshair() {
-    if (!GraphCrosshair) return;
+    if (!ViewState.GraphCrosshair) return;
     if (!painting_) {
         if (!GraphFitsPicture(Image1->Picture.width(), Image1->Picture.height())) return;
         OnPicture([this](TCanvas&, TDrawScope&) { ShowCrosshair(); });
@@ -276,17 +280,17 @@ void TGraphForm::ShowCrosshair() {
     }
     const float value = Axis.ValueAt(CrosshairY);
     const float range = Axis.RangeAt(CrosshairX);
-    GraphCanvas->SetBrushColor(Paper.Color);
-    GraphCanvas->SetBrushStyle(TBrushStyle::Solid);
-    GraphTextColor = GraphLegendColor;
-    if (!DrawForPrinter) {
+    DrawKit.GraphCanvas->SetBrushColor(Paper.Color);
+    DrawKit.GraphCanvas->SetBrushStyle(TBrushStyle::Solid);
+    DrawKit.GraphTextColor = ViewState.GraphLegendColor;
+    if (!ViewState.DrawForPrinter) {
         const std::string blanks(16, ' ');
         GraphText(535, 20, TextAlignLeft, TextStyleBold, blanks);
         GraphText(535, 40, TextAlignLeft, TextStyleBold, blanks);
     }
     GraphText(535, 20, TextAlignLeft, TextStyleBold, FormatFixed(value, 7, Axis.CrossYDecimals));
     GraphText(535, 40, TextAlignLeft, TextStyleBold, FormatFixed(range, 7, Axis.CrossXDecimals));
-    if (!DrawForPrinter && CrosshairShown) DrawCrosshair(CrosshairMarkX, CrosshairMarkY);
+    if (!ViewState.DrawForPrinter && CrosshairShown) DrawCrosshair(CrosshairMarkX, CrosshairMarkY);
     CrosshairMarkX = CrosshairX;
     CrosshairMarkY = CrosshairY;
     DrawCrosshair(CrosshairMarkX, CrosshairMarkY);
@@ -297,8 +301,8 @@ void TGraphForm::DrawOnPrinter() {
     struct TRestore {
         TGraphPaper& paper;
         ~TRestore() {
-            GraphCanvas = nullptr;
-            DrawOffsetX = DrawOffsetY = 0;
+            DrawKit.GraphCanvas = nullptr;
+            DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
             paper.Color = GraphWindowColor;
         }
     } restore{Paper};
@@ -306,8 +310,8 @@ void TGraphForm::DrawOnPrinter() {
     QPainter& painter = *PrinterPainter;
     TCanvas canvas(&painter);
     canvas.SetLog(drawLog_);
-    canvas.SetFont(GraphFont);
-    GraphCanvas = &canvas;
+    canvas.SetFont(DrawKit.GraphFont);
+    DrawKit.GraphCanvas = &canvas;
     painting_ = true;
     struct TEnd {
         bool& flag;
@@ -315,9 +319,9 @@ void TGraphForm::DrawOnPrinter() {
     } end{painting_};
     if (Points.PlottedCount > 0) {
         const int dpiX = painter.device()->logicalDpiX(), dpiY = painter.device()->logicalDpiY();
-        DrawOffsetX = Round(dpiX * PrintLayout.LeftIn / GraphScaleX) + 10;
+        DrawKit.DrawOffsetX = Round(dpiX * PrintLayout.LeftIn / DrawKit.GraphScaleX) + 10;
         Paper.HighRes = dpiX > 380;
-        DrawOffsetY = Round(dpiY * PrintLayout.TopIn / GraphScaleY) + 45;
+        DrawKit.DrawOffsetY = Round(dpiY * PrintLayout.TopIn / DrawKit.GraphScaleY) + 45;
         Paper.Color = 0xFFFFFF;
         scope.Hourglass();
         ResetGraphPen();
@@ -325,24 +329,24 @@ void TGraphForm::DrawOnPrinter() {
         Axis = DrawPlot(Results(), Points, Paper);
         ShowCrosshair();
         DrawPrintFrameAndHeading();
-        GraphTextColor = GraphAxisLabelColor;
+        DrawKit.GraphTextColor = ViewState.GraphAxisLabelColor;
         GraphVertText(0, 215, TextStyleBold, VerticalAxisTitle);
     }
     PrinterPainter = nullptr; // the report system ends the page and the document
 }
 
 void TGraphForm::DrawPrintFrameAndHeading() {
-    TCanvas& c = *GraphCanvas;
+    TCanvas& c = *DrawKit.GraphCanvas;
     const QFont kept = c.Font();
-    GraphLine(-10, -10, 624, 400, GraphLegendColor, "b");
+    GraphLine(-10, -10, 624, 400, ViewState.GraphLegendColor, "b");
     QFont enlarged = kept;
     enlarged.setPointSize(Round(kept.pointSizeF() * 1.5));
     c.SetFont(enlarged);
     const int h = c.TextHeight("W");
-    const int headY = Round(h / static_cast<double>(GraphScaleY) + 15);
+    const int headY = Round(h / static_cast<double>(DrawKit.GraphScaleY) + 15);
     c.SetBrushColor(Paper.Color);
     c.SetBrushStyle(TBrushStyle::Clear);
-    GraphTextColor = GraphLegendColor;
+    DrawKit.GraphTextColor = ViewState.GraphLegendColor;
     const std::string heading = GraphFitText(PrintHeadingText(), 500);
     GraphText(307, -headY, TextAlignCentre, UseCustomHeading ? TextStyleBold : TextStyleBoldItalic, heading);
     c.SetFont(kept);

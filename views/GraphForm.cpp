@@ -171,41 +171,42 @@ TGraphForm::TGraphForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Cl
 }
 
 TGraphForm::~TGraphForm() {
-    if (GraphCanvas && !DrawForPrinter) GraphCanvas = nullptr;
+    if (DrawKit.GraphCanvas && !ViewState.DrawForPrinter) DrawKit.GraphCanvas = nullptr;
 }
 
 void TGraphForm::InitView() {
-    GraphOpen = false;
+    ViewState.GraphOpen = false;
     if (QMdiSubWindow* window = Window()) {
-        SetClientBounds(window, GraphPlacement);
+        SetClientBounds(window, ViewSettings.GraphPlacement);
         if (QMdiArea* area = window->mdiArea())
             connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
                 if (active && active == Window()) FormActivate();
             });
     }
     SetShowHint(this, ShowHints);
-    DrawForPrinter = false;
+    ViewState.DrawForPrinter = false;
     CrosshairMarkX = CrosshairMarkY = 0;
     ResetCrosshair();
     Points.MarkStale();
-    cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
+    cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
     Host().ProcessMessages();
     GraphRefreshed = false;
     if (ViewHost().StaleResults()) ViewHost().RecalcTraces();
     if (!GraphRefreshed) DrawGraph();
-    GraphTabSet->setCurrentIndex(std::clamp(GraphType, 0, 8)); // ignored: the view is not open yet
-    cbMOA->setToolTip(FromAnsi(DisplayInCaption(GraphType)));
-    GraphOpen = true;
+    GraphTabSet->setCurrentIndex(std::clamp(ViewState.GraphType, 0, 8)); // ignored: the view is not open yet
+    cbMOA->setToolTip(FromAnsi(DisplayInCaption(ViewState.GraphType)));
+    ViewState.GraphOpen = true;
 }
 
 void TGraphForm::FormActivate() {
-    if (GraphOpen && ViewHost().RecalcIfStale()) return;
-    if (!GraphOpen) return;
+    if (ViewState.GraphOpen && ViewHost().RecalcIfStale()) return;
+    if (!ViewState.GraphOpen) return;
     const TResultData now = ViewHost().ResultRecord();
     // A zero step of the Examine view moved the zero: only the types drawn from the path
     // change with it, and the points of the others hold for the new record.
     if (now.Generation != Results().Generation) {
-        if (GraphType == gtCDFC || GraphType == gtPath || GraphType == gtZeroAdj) {
+        if (ViewState.GraphType == gtCDFC || ViewState.GraphType == gtPath ||
+            ViewState.GraphType == gtZeroAdj) {
             DrawGraph(now);
         } else {
             Points.Adopt(now);
@@ -214,7 +215,9 @@ void TGraphForm::FormActivate() {
         return;
     }
     // Another view changed the angle flag of the shown type since the points were built.
-    if (IsDeflection(GraphType) && now.ShownAsAngle(GraphType) != Points.PointsAngles[static_cast<std::size_t>(GraphType)]) {
+    if (IsDeflection(ViewState.GraphType) &&
+        now.ShownAsAngle(ViewState.GraphType) !=
+            Points.PointsAngles[static_cast<std::size_t>(ViewState.GraphType)]) {
         Points.MarkStale();
         DrawGraph(now);
     }
@@ -223,19 +226,19 @@ void TGraphForm::FormActivate() {
 void TGraphForm::RefreshView(const TResultData& data) { DrawGraph(data); }
 
 void TGraphForm::TracesChanged() {
-    GraphOpen = false;
+    ViewState.GraphOpen = false;
     const TResultData data = ViewHost().ResultRecord();
     if (!data.AnyOpen()) {
         CloseView();
         return;
     }
-    DrawForPrinter = false;
+    ViewState.DrawForPrinter = false;
     DrawGraph(data);
-    GraphOpen = true;
+    ViewState.GraphOpen = true;
 }
 
 void TGraphForm::SightUnitChanged() {
-    cbMOA->setText(FromAnsi(SightUnitSymbol.str()));
+    cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
     BuildPoints(Points, Keep(ViewHost().ResultRecord()));
     ResetAndDraw();
 }
@@ -256,9 +259,11 @@ void TGraphForm::ResetCrosshair() {
 }
 
 void TGraphForm::Image1MouseUp(int x, int y) {
-    if (!GraphCrosshair || !GraphOpen || DrawForPrinter || GraphScaleX <= 0 || GraphScaleY <= 0) return;
-    const int lx = static_cast<int>(std::nearbyint(x / GraphScaleX));
-    const int ly = static_cast<int>(std::nearbyint(y / GraphScaleY));
+    if (!ViewState.GraphCrosshair || !ViewState.GraphOpen || ViewState.DrawForPrinter ||
+        DrawKit.GraphScaleX <= 0 || DrawKit.GraphScaleY <= 0)
+        return;
+    const int lx = static_cast<int>(std::nearbyint(x / DrawKit.GraphScaleX));
+    const int ly = static_cast<int>(std::nearbyint(y / DrawKit.GraphScaleY));
     if (std::abs(lx - CrosshairMarkX) < 12 && std::abs(ly - CrosshairMarkY) < 12) {
         if (lx > CrosshairMarkX + 2) ++CrosshairX;
         else if (lx < CrosshairMarkX - 2) --CrosshairX;
@@ -273,7 +278,7 @@ void TGraphForm::Image1MouseUp(int x, int y) {
 }
 
 void TGraphForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (!GraphCrosshair || !GraphOpen || DrawForPrinter) return;
+    if (!ViewState.GraphCrosshair || !ViewState.GraphOpen || ViewState.DrawForPrinter) return;
     const int step = (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier ? 10 : 1;
     switch (key) {
     case Qt::Key_Left:
@@ -300,46 +305,55 @@ void TGraphForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TGraphForm::GraphTabSetClick() {
-    if (!GraphOpen) return;
-    GraphType = std::clamp(GraphTabSet->currentIndex(), 0, 8);
-    GraphTitle = GraphTypeTitle(GraphType);
+    if (!ViewState.GraphOpen) return;
+    ViewState.GraphType = std::clamp(GraphTabSet->currentIndex(), 0, 8);
+    ViewState.GraphTitle = GraphTypeTitle(ViewState.GraphType);
     ResetAndDraw();
 }
 
 void TGraphForm::cbMOAClick() {
     const bool on = cbMOA->isChecked();
-    switch (GraphType) {
-    case gtCDFC: MOACDFC = on; break;
-    case gtDrop: MOADrop = on; break;
-    case gtPath: MOAPath = on; break;
-    case gtWindDrift: MOAWindDrift = on; break;
+    switch (ViewState.GraphType) {
+    case gtCDFC:
+        ViewState.MOACDFC = on;
+        break;
+    case gtDrop:
+        ViewState.MOADrop = on;
+        break;
+    case gtPath:
+        ViewState.MOAPath = on;
+        break;
+    case gtWindDrift:
+        ViewState.MOAWindDrift = on;
+        break;
     default: break;
     }
     DrawGraph();
 }
 
 void TGraphForm::RngSpeedBtnClick() {
-    for (int i = 0; i < 4; ++i) RangeItems[static_cast<std::size_t>(i)]->setChecked(i == GraphRange);
+    for (int i = 0; i < 4; ++i)
+        RangeItems[static_cast<std::size_t>(i)]->setChecked(i == ViewState.GraphRange);
     const QPoint at = RngSpeedBtn->mapToGlobal(QPoint(0, 0));
     RngPopupMenu->popup(at);
 }
 
 void TGraphForm::SetGraphRange(int range) {
-    GraphRange = std::clamp(range, 0, 3);
+    ViewState.GraphRange = std::clamp(range, 0, 3);
     ResetAndDraw();
 }
 
 void TGraphForm::ShowRangeIndicator() {
     static constexpr bool shown[4][4] = {
         {true, true, true, true}, {true, true, false, false}, {false, true, true, false}, {false, false, true, true}};
-    const int range = std::clamp(GraphRange, 0, 3);
+    const int range = std::clamp(ViewState.GraphRange, 0, 3);
     for (int i = 1; i <= 4; ++i)
         lblRngIndc[static_cast<std::size_t>(i)]->setVisible(shown[range][i - 1]);
 }
 
 void TGraphForm::ResetAndDraw() {
     ResetCrosshair();
-    DrawForPrinter = false;
+    ViewState.DrawForPrinter = false;
     DrawGraph();
 }
 
@@ -349,8 +363,8 @@ void TGraphForm::pnlGraphBodyResize() {
         Image1->Picture = QImage(size, QImage::Format_RGB32);
         Image1->Picture.fill(Qt::white);
     }
-    if (!GraphOpen || DrawForPrinter) return;
-    if (QMdiSubWindow* window = Window()) GraphPlacement = ClientBoundsOf(window);
+    if (!ViewState.GraphOpen || ViewState.DrawForPrinter) return;
+    if (QMdiSubWindow* window = Window()) ViewSettings.GraphPlacement = ClientBoundsOf(window);
     DrawGraph();
 }
 
@@ -368,7 +382,7 @@ void TGraphForm::ControlsBtnClick() {
 void TGraphForm::PrintBtnClick() {
     Image1->setEnabled(false);
     if (CheckLastPrintJob()) {
-        const float scaleX = GraphScaleX, scaleY = GraphScaleY;
+        const float scaleX = DrawKit.GraphScaleX, scaleY = DrawKit.GraphScaleY;
         bool chosen = false;
         {
             TGraphPntForm dialog(*this, ViewHost().DialogOwner());
@@ -377,12 +391,12 @@ void TGraphForm::PrintBtnClick() {
             dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 60);
             SetShowHint(&dialog, ShowHints);
             dialog.InitDialog();
-            DrawForPrinter = true;
+            ViewState.DrawForPrinter = true;
             chosen = ShowModal(dialog) == QDialog::Accepted;
         }
-        DrawForPrinter = false;
-        GraphScaleX = scaleX;
-        GraphScaleY = scaleY;
+        ViewState.DrawForPrinter = false;
+        DrawKit.GraphScaleX = scaleX;
+        DrawKit.GraphScaleY = scaleY;
         // The job goes where every print job goes: the output options, the preview, the
         // printer or a PDF file.
         if (chosen) ViewHost().RunPrintJob(pjGraph, GraphPrintTitle);
@@ -395,16 +409,16 @@ void TGraphForm::PrintPage(TBaseReport& report) {
     if (!painter || !painter->device()) return;
     QPaintDevice& device = *painter->device();
     struct TRestore {
-        float scaleX = GraphScaleX, scaleY = GraphScaleY;
+        float scaleX = DrawKit.GraphScaleX, scaleY = DrawKit.GraphScaleY;
         ~TRestore() {
-            DrawForPrinter = false;
-            GraphScaleX = scaleX;
-            GraphScaleY = scaleY;
+            ViewState.DrawForPrinter = false;
+            DrawKit.GraphScaleX = scaleX;
+            DrawKit.GraphScaleY = scaleY;
         }
     } restore;
     const int pageWidth = static_cast<int>(std::lround(report.PageWidth() * device.logicalDpiX()));
-    if (!FitGraphScale(PrintLayout, device, pageWidth, GraphScaleX, GraphScaleY)) return;
-    DrawForPrinter = true;
+    if (!FitGraphScale(PrintLayout, device, pageWidth, DrawKit.GraphScaleX, DrawKit.GraphScaleY)) return;
+    ViewState.DrawForPrinter = true;
     painter->save();
     PrinterPainter = painter;
     DrawGraph();
@@ -413,14 +427,15 @@ void TGraphForm::PrintPage(TBaseReport& report) {
 }
 
 void TGraphForm::sbtnFileClick() {
-    const QString path = AskBitmapFileName(ViewHost().DialogOwner(), "Save Graph", FromAnsi(GraphTitle.str()) + ".bmp");
+    const QString path = AskBitmapFileName(ViewHost().DialogOwner(), "Save Graph",
+                                           FromAnsi(ViewState.GraphTitle.str()) + ".bmp");
     if (!path.isEmpty()) SaveBitmapFile(Image1->Picture, path);
 }
 
 void TGraphForm::closeEvent(QCloseEvent* event) {
     if (!Closed()) {
-        GraphOpen = false;
-        if (QMdiSubWindow* window = Window()) GraphPlacement = ClientBoundsOf(window);
+        ViewState.GraphOpen = false;
+        if (QMdiSubWindow* window = Window()) ViewSettings.GraphPlacement = ClientBoundsOf(window);
     }
     TViewForm::closeEvent(event);
 }

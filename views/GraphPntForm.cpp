@@ -247,9 +247,9 @@ void TGraphPntForm::OKBtnClick() {
         return;
     }
     const bool metric = view_.ViewHost().ResultRecord().Metric;
-    GraphPrintLeft = static_cast<float>(metric ? SpinEdit1->value() / 2.54 : SpinEdit1->value());
-    GraphPrintTop = static_cast<float>(metric ? SpinEdit2->value() / 2.54 : SpinEdit2->value());
-    GraphPrintSize = ScrollBar2->value();
+    ViewState.GraphPrintLeft = static_cast<float>(metric ? SpinEdit1->value() / 2.54 : SpinEdit1->value());
+    ViewState.GraphPrintTop = static_cast<float>(metric ? SpinEdit2->value() / 2.54 : SpinEdit2->value());
+    ViewState.GraphPrintSize = ScrollBar2->value();
     view_.PrintLayout = Layout();
     PrintStarted = false;
     accept();
@@ -282,19 +282,19 @@ void TGraphPntForm::StartLayout() {
         const QSignalBlocker block(ScrollBar2);
         ScrollBar2->setRange(0, 4);
         ScrollBar2->setPageStep(2);
-        ScrollBar2->setValue(std::clamp(GraphPrintSize, 0, 4));
+        ScrollBar2->setValue(std::clamp(ViewState.GraphPrintSize, 0, 4));
     }
     const QSignalBlocker block1(SpinEdit1), block2(SpinEdit2);
     if (view_.ViewHost().ResultRecord().Metric) {
         MarginDivisor = 25.4;
         Label4->setText("(0.1 cm)");
-        SpinEdit1->setValue(Round(2.54 * GraphPrintLeft));
-        SpinEdit2->setValue(Round(2.54 * GraphPrintTop));
+        SpinEdit1->setValue(Round(2.54 * ViewState.GraphPrintLeft));
+        SpinEdit2->setValue(Round(2.54 * ViewState.GraphPrintTop));
     } else {
         MarginDivisor = 10;
         Label4->setText("(0.1 Inches)");
-        SpinEdit1->setValue(Round(GraphPrintLeft));
-        SpinEdit2->setValue(Round(GraphPrintTop));
+        SpinEdit1->setValue(Round(ViewState.GraphPrintLeft));
+        SpinEdit2->setValue(Round(ViewState.GraphPrintTop));
     }
     if (FitGraphSize()) PlaceGraph();
 }
@@ -302,15 +302,16 @@ void TGraphPntForm::StartLayout() {
 bool TGraphPntForm::FitGraphSize() {
     if (page_.isNull()) return false;
     const int pageW = static_cast<int>(std::lround(PrintPageWidthIn * DpiX));
-    if (!FitGraphScale(Layout(), page_, pageW, GraphScaleX, GraphScaleY)) {
+    if (!FitGraphScale(Layout(), page_, pageW, DrawKit.GraphScaleX, DrawKit.GraphScaleY)) {
         ShowMessage("Error interfaceing with the printer." + std::string(CrLf) + "Close the program and try again.",
                     TMsgDlgType::mtError);
-        ErrorCode = 1;
+        SharedState.ErrorCode = 1;
         page_ = QImage();
         QDialog::reject();
         return false;
     }
-    Shape1->resize(Round(Preview.PpiX * 634.0 * GraphScaleX / DpiX), Round(Preview.PpiY * 450.0 * GraphScaleY / DpiY));
+    Shape1->resize(Round(Preview.PpiX * 634.0 * DrawKit.GraphScaleX / DpiX),
+                   Round(Preview.PpiY * 450.0 * DrawKit.GraphScaleY / DpiY));
     return true;
 }
 

@@ -18,11 +18,11 @@ TScratchCompute ScratchCompute;
 // Puts the engine's step settings back however the rebuild ends.
 class TStepSettingsGuard {
 public:
-    TStepSettingsGuard() : stepFt_(RangeStepFt), stepCount_(RangeStepCount) {}
-    ~TStepSettingsGuard() {
-        RangeStepFt = stepFt_;
-        RangeStepCount = stepCount_;
-    }
+  TStepSettingsGuard() : stepFt_(EngineState.RangeStepFt), stepCount_(EngineState.RangeStepCount) {}
+  ~TStepSettingsGuard() {
+      EngineState.RangeStepFt = stepFt_;
+      EngineState.RangeStepCount = stepCount_;
+  }
     TStepSettingsGuard(const TStepSettingsGuard&) = delete;
     TStepSettingsGuard& operator=(const TStepSettingsGuard&) = delete;
 
@@ -75,14 +75,14 @@ void SetScratchCompute(TScratchCompute compute) { ScratchCompute = std::move(com
 
 void PreparePoints(TGraphPoints& points, const TResultData& data) {
     bool rebuild = false;
-    if (GraphType != points.BuiltType || data.Generation != points.BuiltGeneration) {
-        points.BuiltType = GraphType;
-        points.RangePart = GraphRange + 1;
+    if (ViewState.GraphType != points.BuiltType || data.Generation != points.BuiltGeneration) {
+        points.BuiltType = ViewState.GraphType;
+        points.RangePart = ViewState.GraphRange + 1;
         rebuild = true;
     }
-    points.MagnifyLevel = GraphMagnify + 1;
-    if (GraphRange + 1 != points.RangePart) {
-        points.RangePart = GraphRange + 1;
+    points.MagnifyLevel = ViewState.GraphMagnify + 1;
+    if (ViewState.GraphRange + 1 != points.RangePart) {
+        points.RangePart = ViewState.GraphRange + 1;
         rebuild = true;
     }
     if (data.Angle != points.PointsAngles) rebuild = true;
@@ -90,22 +90,22 @@ void PreparePoints(TGraphPoints& points, const TResultData& data) {
     points.PlottedTrace = {};
     points.PlottedCount = 0;
     for (std::size_t t = 1; t <= 3; ++t) {
-        if (GraphTraceOn[t] && data.TraceOpen[t]) {
+        if (ViewState.GraphTraceOn[t] && data.TraceOpen[t]) {
             points.PlottedTrace[t] = 1;
             ++points.PlottedCount;
-            points.PlottedColor[t] = GraphTraceColors[t];
+            points.PlottedColor[t] = ViewState.GraphTraceColors[t];
         }
     }
 }
 
 void BuildPoints(TGraphPoints& points, const TResultData& data) {
     const TStepSettingsGuard keepSteps;
-    const int type = GraphType;
+    const int type = ViewState.GraphType;
     const int part = points.RangePart;
     const int start = RangePartStartStep(part, data.Scale);
     const float stepRange = static_cast<float>(data.ScaleMax) / 200.0f;
     const float stepFt = data.MetricRange ? stepRange * FeetPerMeter : stepRange * 3;
-    RangeStepFt = stepFt;
+    EngineState.RangeStepFt = stepFt;
     points.PointsAngles = data.Angle;
     points.BuiltGeneration = data.Generation;
 
@@ -116,7 +116,7 @@ void BuildPoints(TGraphPoints& points, const TResultData& data) {
         first = static_cast<int>(std::trunc((part == 1 ? 7.5f : 15.0f) / stepFt));
         if (first < 1) first = 1;
     }
-    RangeStepCount = 201;
+    EngineState.RangeStepCount = 201;
 
     const bool negated = type == gtDrop || type == gtZeroAdj;
     for (std::size_t t = 1; t <= 3; ++t) {

@@ -30,16 +30,16 @@ int RoundToDevice(double v) {
 struct TSurface {
     TCanvas* canvas;
     float sx, sy;
-    int X(int x) const { return DeviceCoord(x, DrawOffsetX, sx); }
-    int Y(int y) const { return DeviceCoord(y, DrawOffsetY, sy); }
+    int X(int x) const { return DeviceCoord(x, DrawKit.DrawOffsetX, sx); }
+    int Y(int y) const { return DeviceCoord(y, DrawKit.DrawOffsetY, sy); }
     int Pen() const { return ScaledPenWidth(sx, sy); }
 };
 
 TSurface Graph() {
-    return {GraphCanvas, GraphScaleX, GraphScaleY};
+    return {DrawKit.GraphCanvas, DrawKit.GraphScaleX, DrawKit.GraphScaleY};
 }
 TSurface Picture() {
-    return {PictureCanvas, PictureScaleX, PictureScaleY};
+    return {DrawKit.PictureCanvas, DrawKit.PictureScaleX, DrawKit.PictureScaleY};
 }
 
 void SetTextStyle(QFont& font, int style) {
@@ -58,8 +58,8 @@ std::string Lower(std::string text) {
 }
 
 void Line(const TSurface& s, int x1, int y1, int x2, int y2, ColorIndex colour, const std::string& option) {
-    DrawPosX = x2;
-    DrawPosY = y2;
+    DrawKit.DrawPosX = x2;
+    DrawKit.DrawPosY = y2;
     if (!s.canvas) return;
     TCanvas& c = *s.canvas;
     c.SetPenWidth(s.Pen());
@@ -128,13 +128,13 @@ int ScaledPenWidth(float scaleX, float scaleY) {
 }
 
 void ResetGraphPen() {
-    if (!GraphCanvas) return;
-    GraphCanvas->SetPenColor(0);
-    GraphCanvas->SetPenWidth(1);
-    GraphCanvas->SetPenMode(TPenMode::Copy);
-    GraphCanvas->SetPenStyle(TPenStyle::Solid);
-    GraphCanvas->SetBrushColor(0);
-    GraphCanvas->SetBrushStyle(TBrushStyle::Clear);
+    if (!DrawKit.GraphCanvas) return;
+    DrawKit.GraphCanvas->SetPenColor(0);
+    DrawKit.GraphCanvas->SetPenWidth(1);
+    DrawKit.GraphCanvas->SetPenMode(TPenMode::Copy);
+    DrawKit.GraphCanvas->SetPenStyle(TPenStyle::Solid);
+    DrawKit.GraphCanvas->SetBrushColor(0);
+    DrawKit.GraphCanvas->SetBrushStyle(TBrushStyle::Clear);
 }
 
 void GraphLine(int x1, int y1, int x2, int y2, ColorIndex colour, const std::string& option) {
@@ -142,30 +142,30 @@ void GraphLine(int x1, int y1, int x2, int y2, ColorIndex colour, const std::str
 }
 
 int GraphText(int x, int y, int alignment, int style, const std::string& text) {
-    if (!GraphCanvas) return 0;
-    QFont font = GraphFont;
+    if (!DrawKit.GraphCanvas) return 0;
+    QFont font = DrawKit.GraphFont;
     SetTextStyle(font, style);
-    GraphCanvas->SetFont(font);
-    GraphCanvas->SetFontColor(ColorIndexToColor(GraphTextColor));
+    DrawKit.GraphCanvas->SetFont(font);
+    DrawKit.GraphCanvas->SetFontColor(ColorIndexToColor(DrawKit.GraphTextColor));
     return Text(Graph(), x, y, alignment, text);
 }
 
 void GraphVertText(int x, int y, int style, const std::string& text) {
-    if (!GraphCanvas) return;
-    TCanvas& c = *GraphCanvas;
+    if (!DrawKit.GraphCanvas) return;
+    TCanvas& c = *DrawKit.GraphCanvas;
     QFont measured = c.Font();
     // Only bold, italic and bold italic turn with the text.
     SetTextStyle(measured, style == 1 || style == 2 || style == 4 ? style : 0);
     c.SetFont(measured);
     const int w = c.TextWidth(text);
-    c.SetFontColor(ColorIndexToColor(GraphTextColor));
+    c.SetFontColor(ColorIndexToColor(DrawKit.GraphTextColor));
     c.SetTransparentText();
-    const double sy = GraphScaleY;
+    const double sy = DrawKit.GraphScaleY;
     const int halfLength = RoundToDevice(w / sy) / 2;
-    const int dy = RoundToDevice(sy * (static_cast<double>(y) + halfLength + DrawOffsetY));
+    const int dy = RoundToDevice(sy * (static_cast<double>(y) + halfLength + DrawKit.DrawOffsetY));
     QFont upright = measured;
-    if (!DrawForPrinter) {
-        upright = GraphFont;
+    if (!ViewState.DrawForPrinter) {
+        upright = DrawKit.GraphFont;
         SetTextStyle(upright, 1);
     }
     c.SetRotatedFont(CreateRotatedFont(upright, 90));
@@ -181,11 +181,11 @@ std::string GraphFitText(const std::string& text, int width) {
 }
 
 void DrawCrosshair(int x, int y) {
-    if (!GraphCanvas) return;
-    TCanvas& c = *GraphCanvas;
+    if (!DrawKit.GraphCanvas) return;
+    TCanvas& c = *DrawKit.GraphCanvas;
     const TSurface s = Graph();
     c.SetPenColor(ColorIndexToColor(CrosshairColor));
-    if (DrawForPrinter) {
+    if (ViewState.DrawForPrinter) {
         c.SetPenWidth(2 * s.Pen());
         c.SetPenMode(TPenMode::Copy);
     } else {
@@ -193,8 +193,8 @@ void DrawCrosshair(int x, int y) {
         c.SetPenMode(TPenMode::Xor);
     }
     const int cx = s.X(x), cy = s.Y(y);
-    const int gx = RoundToDevice(GraphScaleX * 4.0), ax = RoundToDevice(GraphScaleX * 7.0);
-    const int gy = RoundToDevice(GraphScaleY * 4.0), ay = RoundToDevice(GraphScaleY * 7.0);
+    const int gx = RoundToDevice(DrawKit.GraphScaleX * 4.0), ax = RoundToDevice(DrawKit.GraphScaleX * 7.0);
+    const int gy = RoundToDevice(DrawKit.GraphScaleY * 4.0), ay = RoundToDevice(DrawKit.GraphScaleY * 7.0);
     const int arms[4][4] = {{cx - gx, cy, cx - gx - ax, cy},
                             {cx + gx, cy, cx + gx + ax, cy},
                             {cx, cy - gy, cx, cy - gy - ay},
@@ -211,47 +211,48 @@ void PictureLine(int x1, int y1, int x2, int y2, ColorIndex colour, const std::s
 }
 
 void PicturePlot(int x, int y) {
-    DrawPosX = x;
-    DrawPosY = y;
-    if (!PictureCanvas) return;
+    DrawKit.DrawPosX = x;
+    DrawKit.DrawPosY = y;
+    if (!DrawKit.PictureCanvas) return;
     const TSurface s = Picture();
     const int dx = s.X(x), dy = s.Y(y);
-    PictureCanvas->MoveTo(dx, dy);
-    PictureCanvas->LineTo(dx + 1, dy + 1);
+    DrawKit.PictureCanvas->MoveTo(dx, dy);
+    DrawKit.PictureCanvas->LineTo(dx + 1, dy + 1);
 }
 
 void PictureMoveTo(int x, int y) {
-    DrawPosX = x;
-    DrawPosY = y;
-    if (PictureCanvas) PictureCanvas->MoveTo(Picture().X(x), Picture().Y(y));
+    DrawKit.DrawPosX = x;
+    DrawKit.DrawPosY = y;
+    if (DrawKit.PictureCanvas) DrawKit.PictureCanvas->MoveTo(Picture().X(x), Picture().Y(y));
 }
 
 void PictureArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, ColorIndex colour) {
-    if (!PictureCanvas) return;
+    if (!DrawKit.PictureCanvas) return;
     const TSurface s = Picture();
-    PictureCanvas->SetPenWidth(s.Pen());
-    PictureCanvas->SetPenColor(ColorIndexToColor(colour));
-    PictureCanvas->Arc(s.X(x1), s.Y(y1), s.X(x2), s.Y(y2), s.X(x3), s.Y(y3), s.X(x4), s.Y(y4));
+    DrawKit.PictureCanvas->SetPenWidth(s.Pen());
+    DrawKit.PictureCanvas->SetPenColor(ColorIndexToColor(colour));
+    DrawKit.PictureCanvas->Arc(s.X(x1), s.Y(y1), s.X(x2), s.Y(y2), s.X(x3), s.Y(y3), s.X(x4), s.Y(y4));
 }
 
 int PictureText(int x, int y, int alignment, int style, const std::string& text) {
-    if (!PictureCanvas) return 0;
-    QFont font = PictureCanvas->Font();
+    if (!DrawKit.PictureCanvas) return 0;
+    QFont font = DrawKit.PictureCanvas->Font();
     SetTextStyle(font, style);
-    PictureCanvas->SetFont(font);
-    PictureCanvas->SetFontColor(ColorIndexToColor(style == 0 ? PictureTextColor : PictureStyledTextColor));
+    DrawKit.PictureCanvas->SetFont(font);
+    DrawKit.PictureCanvas->SetFontColor(
+        ColorIndexToColor(style == 0 ? DrawKit.PictureTextColor : DrawKit.PictureStyledTextColor));
     return Text(Picture(), x, y, alignment, text);
 }
 
 int PictureTextWidth(int style, const std::string& text) {
-    if (!PictureCanvas || !(PictureScaleX > 0)) return 0;
-    const QFont kept = PictureCanvas->Font();
+    if (!DrawKit.PictureCanvas || !(DrawKit.PictureScaleX > 0)) return 0;
+    const QFont kept = DrawKit.PictureCanvas->Font();
     QFont font = kept;
     SetTextStyle(font, style);
-    PictureCanvas->SetFont(font);
-    const int width = PictureCanvas->TextWidth(text);
-    PictureCanvas->SetFont(kept);
-    return static_cast<int>(std::nearbyint(width / PictureScaleX));
+    DrawKit.PictureCanvas->SetFont(font);
+    const int width = DrawKit.PictureCanvas->TextWidth(text);
+    DrawKit.PictureCanvas->SetFont(kept);
+    return static_cast<int>(std::nearbyint(width / DrawKit.PictureScaleX));
 }
 
 void PictureErase(int x1, int y1, int x2, int y2) {

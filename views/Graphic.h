@@ -30,20 +30,6 @@ struct TDrawKitState {
 extern TDrawKitState DrawKit;
 
 // The program-wide names of the members, as the rest of the program uses them.
-inline auto& GraphCanvas = DrawKit.GraphCanvas;
-inline auto& PictureCanvas = DrawKit.PictureCanvas;
-inline auto& GraphScaleX = DrawKit.GraphScaleX;
-inline auto& GraphScaleY = DrawKit.GraphScaleY;
-inline auto& PictureScaleX = DrawKit.PictureScaleX;
-inline auto& PictureScaleY = DrawKit.PictureScaleY;
-inline auto& DrawOffsetX = DrawKit.DrawOffsetX;
-inline auto& DrawOffsetY = DrawKit.DrawOffsetY;
-inline auto& DrawPosX = DrawKit.DrawPosX;
-inline auto& DrawPosY = DrawKit.DrawPosY;
-inline auto& GraphFont = DrawKit.GraphFont;
-inline auto& GraphTextColor = DrawKit.GraphTextColor;
-inline auto& PictureTextColor = DrawKit.PictureTextColor;
-inline auto& PictureStyledTextColor = DrawKit.PictureStyledTextColor;
 
 // Text alignment and style arguments.
 inline constexpr int TextAlignLeft = 0;

@@ -24,8 +24,8 @@ constexpr THelpContext HelpContextReport = 77_help;
 } // namespace
 
 TReportForm::TReportForm(TViewHost& host, QWidget* parent)
-    : TTraceTabForm(TViewId::Report, host, ReportOpen, ReportTrace, ReportPlacement, "Report For Trace ",
-                    parent) {
+    : TTraceTabForm(TViewId::Report, host, ViewState.ReportOpen, ViewState.ReportTrace,
+                    ViewState.ReportPlacement, "Report For Trace ", parent) {
     setObjectName("ReportForm");
     SetHelpContext(this, HelpContextReport);
     UseSharedPopupMenu();
@@ -60,12 +60,12 @@ void TReportForm::FillGrid(const TResultData& handed) {
     const TResultData& data = Keep(handed);
     ViewHost().BeginBusy("");
 
-    Rows = ReportRowWindow(data.Scale, LastRangeColumn(data.Scale), ReportIncrement, ReportMaxIncrements,
-                           ReportStart);
-    ReportIncrement = Rows.increment;
+    Rows = ReportRowWindow(data.Scale, LastRangeColumn(data.Scale), ViewState.ReportIncrement,
+                           ViewState.ReportMaxIncrements, ReportStart);
+    ViewState.ReportIncrement = Rows.increment;
     ReportStart = Rows.start;
 
-    const std::vector<int> columns = ReportColumnOrder(ReportHeadingOrder);
+    const std::vector<int> columns = ReportColumnOrder(ViewState.ReportHeadingOrder);
     StringGrid1->SetColCount(static_cast<int>(columns.size()) + 1);
     StringGrid1->SetRowCount(Rows.lastRow + 3);
     ReportRangeLabel = data.RangeLabel;
@@ -97,7 +97,7 @@ std::string TReportForm::CellText(int trace, int quantity, int width, int step) 
 }
 
 void TReportForm::FormActivate() {
-    if (!ReportOpen) return;
+    if (!ViewState.ReportOpen) return;
     if (ViewHost().RecalcIfStale()) return;
     if (HostResultsDiffer({rqCDFC, rqDrop, rqPath, rqWindDrift})) FillGrid(ViewHost().ResultRecord());
 }

@@ -23,9 +23,10 @@ std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& o
 
 TRangeIntervals RangeIntervals(int scale, int lastColumn, int increment) {
     TRangeIntervals r;
-    const int scaleMax = RangeScaleMax[static_cast<std::size_t>(scale)];
+    const int scaleMax = SharedState.RangeScaleMax[static_cast<std::size_t>(scale)];
     r.increment = (increment < 1 || increment > lastColumn) ? lastColumn : increment;
-    r.rowStep = RangeStepTable[static_cast<std::size_t>(scale)][static_cast<std::size_t>(r.increment)];
+    r.rowStep =
+        SharedState.RangeStepTable[static_cast<std::size_t>(scale)][static_cast<std::size_t>(r.increment)];
     if (r.rowStep <= 0) return r; // a scale without increments has no intervals
     r.count = scaleMax / r.rowStep;
     if (r.count <= 0) return r;
@@ -41,7 +42,7 @@ TRangeIntervals RangeIntervals(int scale, int lastColumn, int increment) {
 
 TReportRows ReportRowWindow(int scale, int lastColumn, int increment, int maxIncrements, int start) {
     TReportRows rows;
-    const int scaleMax = RangeScaleMax[static_cast<std::size_t>(scale)];
+    const int scaleMax = SharedState.RangeScaleMax[static_cast<std::size_t>(scale)];
     const TRangeIntervals intervals = RangeIntervals(scale, lastColumn, increment);
     rows.increment = intervals.increment;
     rows.rowStep = intervals.rowStep;

@@ -166,7 +166,7 @@ void TRptCtlForm::InitDialog(const TResultData& data, int& start) {
     ApplyBtn->setEnabled(false);
     Scale = data.Scale;
     FillLists(data);
-    const QString symbol = FromAnsi(SightUnitSymbol.str());
+    const QString symbol = FromAnsi(SharedState.SightUnitSymbol.str());
     for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift})
         AngleBox(q)->setText(symbol);
     Host().ProcessMessages();
@@ -178,7 +178,7 @@ void TRptCtlForm::InitDialog(const TResultData& data, int& start) {
     }
     ShowSpan();
 
-    RptWorkOrder = ReportHeadingOrder;
+    RptWorkOrder = ViewState.ReportHeadingOrder;
     // The units row follows the angle flags as the host's record holds them now, which
     // other views may have changed since the report was built.
     Units = data.UnitLabels;
@@ -195,30 +195,31 @@ void TRptCtlForm::InitDialog(const TResultData& data, int& start) {
 }
 
 void TRptCtlForm::FillLists(const TResultData& data) {
-    FillIncrementList(data, ComboBox1, ReportIncrement);
+    FillIncrementList(data, ComboBox1, ViewState.ReportIncrement);
 
-    const int wanted = ReportMaxIncrements >= 502 ? AllIncrements : ReportMaxIncrements;
+    const int wanted = ViewState.ReportMaxIncrements >= 502 ? AllIncrements : ViewState.ReportMaxIncrements;
     int index = -1;
     for (int i = 0; i < ComboBox2->count(); ++i)
         if (MaxIncrementsOf(ComboBox2->itemText(i)) == wanted) index = i;
     if (index < 0) {
         index = ComboBox2->findText("30");
-        ReportMaxIncrements = 30;
+        ViewState.ReportMaxIncrements = 30;
     }
     ComboBox2->setCurrentIndex(index);
 }
 
 void TRptCtlForm::SetUpSpan() {
     // The span control runs over the windows of the chosen maximum that fit the scale.
-    const int scaleMax = RangeScaleMax[static_cast<std::size_t>(Scale)];
+    const int scaleMax = SharedState.RangeScaleMax[static_cast<std::size_t>(Scale)];
     const int increment = ComboBox1->currentIndex() + 1;
-    RptDlgStep = RangeStepTable[static_cast<std::size_t>(Scale)][static_cast<std::size_t>(increment)];
+    RptDlgStep =
+        SharedState.RangeStepTable[static_cast<std::size_t>(Scale)][static_cast<std::size_t>(increment)];
     RptDlgIntervals = RptDlgStep > 0 ? scaleMax / RptDlgStep : 0;
     const QSignalBlocker block(ScrollBar1);
-    if (ReportMaxIncrements < RptDlgIntervals) {
+    if (ViewState.ReportMaxIncrements < RptDlgIntervals) {
         ScrollBar1->setEnabled(true);
         Label6->show();
-        const int maximum = (scaleMax - ReportMaxIncrements * RptDlgStep) / RptDlgStep;
+        const int maximum = (scaleMax - ViewState.ReportMaxIncrements * RptDlgStep) / RptDlgStep;
         ScrollBar1->setRange(0, maximum);
         ScrollBar1->setPageStep(static_cast<int>(std::trunc(maximum / 5.0)));
         ScrollBar1->setValue(0);
@@ -229,13 +230,13 @@ void TRptCtlForm::SetUpSpan() {
 }
 
 void TRptCtlForm::ShowSpan() {
-    if (ReportMaxIncrements < RptDlgIntervals) {
+    if (ViewState.ReportMaxIncrements < RptDlgIntervals) {
         const int position = ScrollBar1->value();
         Panel2->setText(QString::number(position * RptDlgStep));
-        Panel3->setText(QString::number(ReportMaxIncrements * RptDlgStep + position * RptDlgStep));
+        Panel3->setText(QString::number(ViewState.ReportMaxIncrements * RptDlgStep + position * RptDlgStep));
     } else {
         Panel2->setText("0");
-        Panel3->setText(QString::number(RangeScaleMax[static_cast<std::size_t>(Scale)]));
+        Panel3->setText(QString::number(SharedState.RangeScaleMax[static_cast<std::size_t>(Scale)]));
     }
 }
 
@@ -324,7 +325,7 @@ void TRptCtlForm::DefaultBtnClick() {
 
 void TRptCtlForm::ComboBox1Change() {
     EnableApply();
-    ReportMaxIncrements = MaxIncrementsOf(ComboBox2->currentText());
+    ViewState.ReportMaxIncrements = MaxIncrementsOf(ComboBox2->currentText());
     SetUpSpan();
     ShowSpan();
 }
@@ -340,9 +341,9 @@ void TRptCtlForm::ApplyBtnClick() {
                     TMsgDlgType::mtInformation);
         return;
     }
-    ReportHeadingOrder = RptWorkOrder;
+    ViewState.ReportHeadingOrder = RptWorkOrder;
     if (Start) *Start = ScrollBar1->value();
-    ReportIncrement = ComboBox1->currentIndex() + 1;
+    ViewState.ReportIncrement = ComboBox1->currentIndex() + 1;
     accept();
 }
 

@@ -72,16 +72,16 @@ void Diamond(TCanvas& c, int x, int y, float sx, float sy) {
 } // namespace
 
 void DrawTraceSymbol(int x, int y, int kind) {
-    if (!GraphCanvas) return;
+    if (!DrawKit.GraphCanvas) return;
     switch (kind) {
     case 1:
-        Square(*GraphCanvas, x, y, GraphScaleX, GraphScaleY);
+        Square(*DrawKit.GraphCanvas, x, y, DrawKit.GraphScaleX, DrawKit.GraphScaleY);
         break;
     case 2:
-        Octagon(*GraphCanvas, x, y, GraphScaleX, GraphScaleY);
+        Octagon(*DrawKit.GraphCanvas, x, y, DrawKit.GraphScaleX, DrawKit.GraphScaleY);
         break;
     case 3:
-        Diamond(*GraphCanvas, x, y, GraphScaleX, GraphScaleY);
+        Diamond(*DrawKit.GraphCanvas, x, y, DrawKit.GraphScaleX, DrawKit.GraphScaleY);
         break;
     default:
         break;

@@ -75,8 +75,8 @@ void FillIncrementList(const TResultData& data, QComboBox* list, int& increment)
     const QSignalBlocker block(list);
     list->clear();
     for (int k = 1; k <= count; ++k)
-        list->addItem(QString::number(
-                          RangeStepTable[static_cast<std::size_t>(data.Scale)][static_cast<std::size_t>(k)]) +
+        list->addItem(QString::number(SharedState.RangeStepTable[static_cast<std::size_t>(data.Scale)]
+                                                                [static_cast<std::size_t>(k)]) +
                       unit);
     if (increment < 1 || increment > count) increment = count;
     list->setCurrentIndex(increment - 1);

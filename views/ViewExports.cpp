@@ -24,7 +24,7 @@ std::string AskTextExportName(QWidget* owner, const char* title, const char* vie
     SaveDialog1.setNameFilters({"Text Files (*.txt)", ownFiles, "All Files (*)"});
     SaveDialog1.setFilter(SaveDialog1.filter() & ~QDir::CaseSensitive);
     SaveDialog1.selectNameFilter(ownFiles);
-    SaveDialog1.selectFile(QString::fromStdString(FreeExportName(ProgramFolder, base)));
+    SaveDialog1.selectFile(QString::fromStdString(FreeExportName(SharedState.ProgramFolder, base)));
     if (ShowModal(SaveDialog1) != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty()) return {};
     return SaveDialog1.selectedFiles().first().toStdString();
 }

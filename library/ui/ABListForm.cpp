@@ -131,8 +131,8 @@ void TABListForm::PlaceOnMainWindow() {
     // Where the user left the last list, kept on the main window: not left of it, not
     // past its right edge, not above its top, not too far down.
     const QRect main = frame_.MainFrame;
-    int left = main.left() + frame_.ViewPos.x() + PickListPlacement[0];
-    int top = main.top() + frame_.ViewPos.y() + PickListPlacement[1];
+    int left = main.left() + frame_.ViewPos.x() + ViewState.PickListPlacement[0];
+    int top = main.top() + frame_.ViewPos.y() + ViewState.PickListPlacement[1];
     resize(PlacedClientWidth, height());
     const int clientWidth = width();
     if (left < main.left() + 10)
@@ -168,14 +168,14 @@ void TABListForm::FillList(int kind, const std::string& text) {
     switch (kind) {
     case PickCalibre:
         setWindowTitle("Select Caliber");
-        clientHeight = PickListPlacement[2];
+        clientHeight = ViewState.PickListPlacement[2];
         IsCalibreList = true;
-        ErrorCode = 0;
+        SharedState.ErrorCode = 0;
         OpenCalibreFile();
         // A record that cannot be read ends the list, so that no name is offered twice.
-        for (int i = 1; ErrorCode == 0 && i <= CalibreCount; ++i) {
+        for (int i = 1; SharedState.ErrorCode == 0 && i <= CalibreCount; ++i) {
             ReadCalibreName(i);
-            if (ErrorCode == 0)
+            if (SharedState.ErrorCode == 0)
                 entries.push_back({FromAnsi(CurrentCalibre.Name.str()), CurrentCalibre.CalibreNo});
         }
         CloseCalibreFile();
@@ -241,9 +241,9 @@ void TABListForm::bbtnCancelClick() {
 
 void TABListForm::done(int result) {
     const QRect frame = FrameRectOf(this);
-    PickListPlacement[0] = frame.left() - frame_.MainFrame.left() - frame_.ViewPos.x();
-    PickListPlacement[1] = frame.top() - frame_.MainFrame.top() - frame_.ViewPos.y();
-    if (IsCalibreList) PickListPlacement[2] = height();
+    ViewState.PickListPlacement[0] = frame.left() - frame_.MainFrame.left() - frame_.ViewPos.x();
+    ViewState.PickListPlacement[1] = frame.top() - frame_.MainFrame.top() - frame_.ViewPos.y();
+    if (IsCalibreList) ViewState.PickListPlacement[2] = height();
     QDialog::done(result);
 }
 

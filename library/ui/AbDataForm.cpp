@@ -107,7 +107,7 @@ TAbPictureImage::TAbPictureImage(QWidget* parent) : QWidget(parent) {
 }
 
 TAbPictureImage::~TAbPictureImage() {
-    if (PictureCanvas == Canvas.get()) PictureCanvas = nullptr;
+    if (DrawKit.PictureCanvas == Canvas.get()) DrawKit.PictureCanvas = nullptr;
     Canvas.reset();
     Painter->end();
 }
@@ -128,7 +128,7 @@ TAB_DataForm::TAB_DataForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId
 
     // FormCreate.
     setWindowTitle("Ammo/Bullet Data");
-    resize(AbDataPlacement.Width, AbDataPlacement.Height);
+    resize(ViewSettings.AbDataPlacement.Width, ViewSettings.AbDataPlacement.Height);
     SetWindowColor(Panel1, AmmoDataWindowColor);
     SetWindowColor(Panel2, AmmoDataWindowColor);
     Panel2->setGeometry(1, 70, 216, 264);
@@ -264,11 +264,11 @@ QFont TAB_DataForm::PictureFont() const {
 }
 
 void TAB_DataForm::InitView() {
-    AmmoDataOpen = false;
+    ViewState.AmmoDataOpen = false;
     if (QMdiSubWindow* window = Window()) {
         window->setMinimumSize(600, 380);
         window->setMaximumSize(650, 475);
-        SetClientBounds(window, AbDataPlacement);
+        SetClientBounds(window, ViewSettings.AbDataPlacement);
     }
     SetShowHint(this, ShowHints);
     ResetPicture();
@@ -276,18 +276,18 @@ void TAB_DataForm::InitView() {
     MagMultBox->setText("Mag/Mult BC");
     EnableRecordButtons(false);
     // The picture state: nothing of a record is on the fresh canvas.
-    DrawForPrinter = false;
-    MagnifiedLoadRecord = 0;
-    LibLabelsDrawn = LibValuesDrawn = false;
-    CachedAmmoStyleRecord = 0;
-    DrawnLoadRecord = DrawnCaseCalibre = 0;
+    ViewState.DrawForPrinter = false;
+    CasePictureState.MagnifiedLoadRecord = 0;
+    CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = false;
+    CasePictureState.CachedAmmoStyleRecord = 0;
+    ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = 0;
     PickedCalibreDia = 0;
-    AbSuppressBoxClick = true;
-    AbShowHelpHint = AbFirstOpen;
-    if (AbFirstOpen) FirstOpenState();
-    ErrorCode = 0;
+    AbDataState.AbSuppressBoxClick = true;
+    AbDataState.AbShowHelpHint = ViewState.AbFirstOpen;
+    if (ViewState.AbFirstOpen) FirstOpenState();
+    SharedState.ErrorCode = 0;
     LoadInitDatabase();
-    if (ErrorCode != 0) {
+    if (SharedState.ErrorCode != 0) {
         ShowMessage("Could not load Init Database files.");
         CloseView();
         return;
@@ -296,7 +296,7 @@ void TAB_DataForm::InitView() {
     ShowRangeLabels();
     ShowSearchFields();
     PictureChanged();
-    AmmoDataOpen = true;
+    ViewState.AmmoDataOpen = true;
 }
 
 void TAB_DataForm::EnableSearchFields(bool on) {
@@ -319,26 +319,26 @@ void TAB_DataForm::EnableRecordButtons(bool on) {
 void TAB_DataForm::ChooseMode(int mode) {
     CommitRangeField();
     EnableRecordButtons(false);
-    if (mode != AbLibraryMode || AbShowHelpHint) ClearDrawingAreas();
-    if (mode == 2) DrawnBulletRecord = 0;
+    if (mode != AbLibraryMode || AbDataState.AbShowHelpHint) ClearDrawingAreas();
+    if (mode == 2) ViewState.DrawnBulletRecord = 0;
     AbLibraryMode = mode;
     SearchDisplayBtn->setEnabled(true);
-    AbSuppressBoxClick = true;
+    AbDataState.AbSuppressBoxClick = true;
     MagMultBox->setText(mode == 1 ? "Magnify Bullet" : "Multiple BC");
-    MagMultBox->setChecked(mode == 1 ? MagnifyBulletChecked : MagMultBcChecked);
-    AbSuppressBoxClick = false;
+    MagMultBox->setChecked(mode == 1 ? ViewState.MagnifyBulletChecked : ViewState.MagMultBcChecked);
+    AbDataState.AbSuppressBoxClick = false;
     setWindowTitle(mode == 1 ? "Ammo Search" : "Bullet Search");
     ShowRangeLabels();
     ShowSearchFields();
     EnableSearchFields(true);
     Panel2->hide();
     if (mode == 1) {
-        DrawnLoadRecord = DrawnCaseCalibre = 0;
-        CachedAmmoStyleRecord = 0;
+        ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = 0;
+        CasePictureState.CachedAmmoStyleRecord = 0;
     } else {
-        CachedBulletStyleRecord = 0;
+        CasePictureState.CachedBulletStyleRecord = 0;
     }
-    if (AbShowHelpHint) ShowHelpHint();
+    if (AbDataState.AbShowHelpHint) ShowHelpHint();
     PictureChanged();
 }
 
@@ -356,7 +356,8 @@ TLibraryPrintView TAB_DataForm::PrintSource() {
     source.WindowWidth = window->width();
     source.WindowHeight = window->height();
     source.WindowFont = font();
-    source.SelectedRecord = AbLibraryMode == 1 ? SelectedAmmoRecord : SelectedBulletRecord;
+    source.SelectedRecord =
+        AbLibraryMode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord;
     source.Metric = Metric();
     source.ResetPictureCanvas = [this] { ResetPictureCanvas(); };
     source.DrawLog = PrintLog;
@@ -400,7 +401,7 @@ bool TAB_DataForm::eventFilter(QObject* watched, QEvent* event) {
 void TAB_DataForm::closeEvent(QCloseEvent* event) {
     // The host unchecks the menu pair, clears AmmoDataOpen and records the placement.
     if (LibraryPictureHost == this) LibraryPictureHost = nullptr;
-    if (PictureCanvas == Image1->Canvas.get()) PictureCanvas = nullptr;
+    if (DrawKit.PictureCanvas == Image1->Canvas.get()) DrawKit.PictureCanvas = nullptr;
     TViewForm::closeEvent(event);
 }
 

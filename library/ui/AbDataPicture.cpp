@@ -31,35 +31,35 @@ std::string AmmoCalibreSearchText() {
 
 void TAB_DataForm::ResetPictureCanvas() {
     TCanvas& c = *Image1->Canvas;
-    PictureCanvas = &c;
+    DrawKit.PictureCanvas = &c;
     c.SetPenColor(0);
     c.SetPenWidth(1);
     c.SetPenStyle(TPenStyle::Solid);
     c.SetPenMode(TPenMode::Copy);
     c.SetBrushStyle(TBrushStyle::Solid);
     c.SetBrushColor(AmmoDataWindowColor);
-    PictureBackColor = AmmoDataWindowColor;
+    CasePictureState.PictureBackColor = AmmoDataWindowColor;
 }
 
 void TAB_DataForm::ResetPicture() {
     ResetPictureCanvas();
     Image1->Canvas->Rectangle(0, 0, Image1->Picture.width(), Image1->Picture.height());
-    LibLabelsDrawn = BcTableDrawn = LibValuesDrawn = false;
+    CasePictureState.LibLabelsDrawn = CasePictureState.BcTableDrawn = CasePictureState.LibValuesDrawn = false;
     Image1->Canvas->SetFont(PictureFont());
-    DrawOffsetX = DrawOffsetY = 0;
-    PictureScaleX = PictureScaleY = 1;
+    DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
+    DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
     PictureLine(218, 1, 220, 335, Gray, "b");
     PictureLine(219, 1, 219, 336, White, "");
     PictureLine(1, 334, 611, 336, Gray, "b");
     PictureLine(1, 335, 611, 335, White, "");
-    SetWindowColor(Panel1, PictureBackColor);
-    SetWindowColor(Panel2, PictureBackColor);
+    SetWindowColor(Panel1, CasePictureState.PictureBackColor);
+    SetWindowColor(Panel2, CasePictureState.PictureBackColor);
     for (int k = 1; k <= 5; ++k)
-        SetWindowColor(PickLabels[k], PictureBackColor);
+        SetWindowColor(PickLabels[k], CasePictureState.PictureBackColor);
     for (int k = 1; k <= 8; ++k)
-        SetWindowColor(RangeLabels[k], PictureBackColor);
+        SetWindowColor(RangeLabels[k], CasePictureState.PictureBackColor);
     for (int i = 1; i <= 4; ++i)
-        SetWindowColor(QuantityLabels[i], PictureBackColor);
+        SetWindowColor(QuantityLabels[i], CasePictureState.PictureBackColor);
     SetEditColor(SearchGrid, EditBoxColor);
     ShowRangeLabels();
     ShowSearchFields();
@@ -68,19 +68,19 @@ void TAB_DataForm::ResetPicture() {
 
 void TAB_DataForm::ShowRecord() {
     ResetPictureCanvas();
-    DrawOffsetX = DrawOffsetY = 0;
-    PictureScaleX = PictureScaleY = 1;
+    DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
+    DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
     Image1->Canvas->SetFont(PictureFont());
     if (AbLibraryMode == 1)
-        DrawAmmoRecord(SelectedAmmoRecord, AbMatchCount, AmmoCalibreSearchText(), Metric());
+        DrawAmmoRecord(AbDataState.SelectedAmmoRecord, AbMatchCount, AmmoCalibreSearchText(), Metric());
     else
-        DrawBulletRecord(SelectedBulletRecord, AbMatchCount, Metric());
+        DrawBulletRecord(AbDataState.SelectedBulletRecord, AbMatchCount, Metric());
     PictureChanged();
 }
 
 void TAB_DataForm::ApplyColors() {
     // The pictures are cached by record: drawn anew in the new colours.
-    DrawnLoadRecord = DrawnCaseCalibre = DrawnBulletRecord = 0;
+    ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = ViewState.DrawnBulletRecord = 0;
     ResetPicture();
     ShowRecord();
 }
@@ -100,14 +100,14 @@ void TAB_DataForm::FirstOpenState() {
     for (int k = 1; k <= 13; ++k)
         AmmoSearchFields[k] = BulletSearchFields[k] = "*";
     AbLibraryMode = 1;
-    AbFirstOpen = false;
-    InchPerUnitY = 0.007f;
-    CaseCentreX = 351;
+    ViewState.AbFirstOpen = false;
+    CasePictureState.InchPerUnitY = 0.007f;
+    CasePictureState.CaseCentreX = 351;
     DrawCoinEdge();
-    PictureStyledTextColor = Navy;
+    DrawKit.PictureStyledTextColor = Navy;
     ClearPictureBrush();
-    PictureText(CaseCentreX, 305, TextAlignCentre, TextStyleBold, "DIME");
-    PictureTextColor = Black;
+    PictureText(CasePictureState.CaseCentreX, 305, TextAlignCentre, TextStyleBold, "DIME");
+    DrawKit.PictureTextColor = Black;
     PictureText(240, 220, TextAlignLeft, TextStylePlain,
                 "Cases and Bullets are displayed in this area using the");
     PictureText(240, 240, TextAlignLeft, TextStylePlain,
@@ -117,49 +117,51 @@ void TAB_DataForm::FirstOpenState() {
 }
 
 void TAB_DataForm::ShowHelpHint() {
-    AbShowHelpHint = false;
+    AbDataState.AbShowHelpHint = false;
     ResetPictureCanvas();
     ClearPictureBrush();
-    PictureTextColor = Black;
+    DrawKit.PictureTextColor = Black;
     PictureText(280, 100, TextAlignLeft, TextStylePlain, "Press F1 anytime you need help.");
     PictureChanged();
 }
 
 void TAB_DataForm::SearchGridClick() {
-    if (AbGridClickBusy) return;
-    AbGridClickBusy = true;
+    if (AbDataState.AbGridClickBusy) return;
+    AbDataState.AbGridClickBusy = true;
     // Cleared however the display ends: a failed one must not stop every later click.
     const struct TClickDone {
-        ~TClickDone() { AbGridClickBusy = false; }
+        ~TClickDone() { AbDataState.AbGridClickBusy = false; }
     } done;
     const QList<QTableWidgetSelectionRange> ranges = SearchGrid->selectedRanges();
     if (!ranges.isEmpty()) {
         const QTableWidgetItem* item = SearchGrid->item(ranges.first().topRow(), 3);
         bool whole = false;
         const int record = item ? item->text().toInt(&whole) : 0;
-        (AbLibraryMode == 1 ? SelectedAmmoRecord : SelectedBulletRecord) = whole ? record : 0;
+        (AbLibraryMode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord) =
+            whole ? record : 0;
         ShowRecord();
     }
 }
 
 void TAB_DataForm::MagMultBoxClick() {
-    if (AbSuppressBoxClick) return;
+    if (AbDataState.AbSuppressBoxClick) return;
     ResetPictureCanvas();
     if (AbLibraryMode == 1) {
-        MagnifyBulletChecked = MagMultBox->isChecked();
-        DrawnLoadRecord = 0;
-        if (SelectedAmmoRecord > 0) {
+        ViewState.MagnifyBulletChecked = MagMultBox->isChecked();
+        ViewState.DrawnLoadRecord = 0;
+        if (AbDataState.SelectedAmmoRecord > 0) {
             // The load is read again: a pick list or a search may have read others since.
-            ErrorCode = 0;
+            SharedState.ErrorCode = 0;
             OpenAmmoFile();
-            if (ErrorCode == 0) {
-                ReadAmmoRecord(SelectedAmmoRecord);
-                if (ErrorCode == 0) DrawCaseAndBullet(SelectedAmmoRecord, AmmoCalibreSearchText(), Metric());
+            if (SharedState.ErrorCode == 0) {
+                ReadAmmoRecord(AbDataState.SelectedAmmoRecord);
+                if (SharedState.ErrorCode == 0)
+                    DrawCaseAndBullet(AbDataState.SelectedAmmoRecord, AmmoCalibreSearchText(), Metric());
                 CloseAmmoFile();
             }
         }
     } else {
-        MagMultBcChecked = MagMultBox->isChecked();
+        ViewState.MagMultBcChecked = MagMultBox->isChecked();
         DrawBcTable(Metric());
     }
     PictureChanged();

@@ -34,9 +34,10 @@ bool StartsWithAny(const std::string& text) {
 
 void TAB_DataForm::ShowRangeLabels() {
     const bool ammo = AbLibraryMode == 1;
-    const std::string texts[] = {ammo ? "M.V.  " + LblVelocity.str() : "Dia.  " + LblMmOrIn.str(),
-                                 ammo ? "M.E.  " + LblEnergy.str() : std::string("S.D."),
-                                 "Wgt.  " + LblBulletWgt.str(), "Bal. Coef."};
+    const std::string texts[] = {ammo ? "M.V.  " + SharedState.LblVelocity.str()
+                                      : "Dia.  " + SharedState.LblMmOrIn.str(),
+                                 ammo ? "M.E.  " + SharedState.LblEnergy.str() : std::string("S.D."),
+                                 "Wgt.  " + SharedState.LblBulletWgt.str(), "Bal. Coef."};
     for (int i = 1; i <= 4; ++i)
         QuantityLabels[i]->setText(FromAnsi(texts[i - 1]));
     // A brace joins each Max/Min pair to its quantity.
@@ -51,7 +52,7 @@ void TAB_DataForm::ShowRangeLabels() {
 
 void TAB_DataForm::ColourField(int k) {
     const bool any = StartsWithAny(ToAnsi(FieldEdits[k]->text()));
-    SetEditColor(FieldEdits[k], any ? PictureBackColor : EditBoxColor);
+    SetEditColor(FieldEdits[k], any ? CasePictureState.PictureBackColor : EditBoxColor);
 }
 
 void TAB_DataForm::ShowSearchFields() {
@@ -81,7 +82,7 @@ void TAB_DataForm::CheckRangeField(int k) {
     const TRangeFieldCheck c = ::CheckRangeField(k, ToAnsi(edit->text()), AbLibraryMode, Metric());
     edit->setText(FromAnsi(c.Text));
     edit->setCursorPosition(0);
-    SetEditColor(edit, c.Any ? PictureBackColor : EditBoxColor);
+    SetEditColor(edit, c.Any ? CasePictureState.PictureBackColor : EditBoxColor);
     ModeFields()[k + 5] = c.Text;
     if (c.ResetCalibre && AbLibraryMode == 2) ClearBulletCalibre();
 }
@@ -135,7 +136,7 @@ void TAB_DataForm::ClearBulletCalibre() {
     FieldEdits[1]->setText("*");
     BulletSearchFields[1] = "*";
     PickedCalibreDia = 0;
-    SetEditColor(FieldEdits[1], PictureBackColor);
+    SetEditColor(FieldEdits[1], CasePictureState.PictureBackColor);
 }
 
 void TAB_DataForm::SearchDisplayBtnClick() {
@@ -184,7 +185,7 @@ void TAB_DataForm::SearchAndDisplay() {
         // The record of an earlier search is no result of this one: its picture, its data
         // and its match count go, and a later redraw (a colour change) shows none.
         ClearDrawingAreas();
-        (ammo ? SelectedAmmoRecord : SelectedBulletRecord) = 0;
+        (ammo ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord) = 0;
         PictureChanged();
         AmmoDataBtn->setEnabled(true);
         BulletDataBtn->setEnabled(true);
@@ -195,7 +196,7 @@ void TAB_DataForm::SearchAndDisplay() {
     const QTableWidgetItem* first = SearchGrid->item(0, 3);
     bool whole = false;
     const int record = first ? first->text().toInt(&whole) : 0;
-    (ammo ? SelectedAmmoRecord : SelectedBulletRecord) = whole ? record : 0;
+    (ammo ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord) = whole ? record : 0;
     ShowRecord();
     AmmoDataBtn->setEnabled(true);
     BulletDataBtn->setEnabled(true);
@@ -203,7 +204,7 @@ void TAB_DataForm::SearchAndDisplay() {
     Panel2->setText(QString());
     SearchGrid->show();
     SearchGridLabel->show();
-    AbGridClickBusy = false;
+    AbDataState.AbGridClickBusy = false;
 }
 
 void TAB_DataForm::FillSearchGrid() {

@@ -18,8 +18,3 @@ struct TAbDataState {
 extern TAbDataState AbDataState;
 
 // The program-wide names of the members, as the rest of the program uses them.
-inline auto& SelectedAmmoRecord = AbDataState.SelectedAmmoRecord;
-inline auto& SelectedBulletRecord = AbDataState.SelectedBulletRecord;
-inline auto& AbSuppressBoxClick = AbDataState.AbSuppressBoxClick;
-inline auto& AbShowHelpHint = AbDataState.AbShowHelpHint;
-inline auto& AbGridClickBusy = AbDataState.AbGridClickBusy;

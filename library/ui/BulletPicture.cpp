@@ -104,10 +104,12 @@ std::string LengthText(double inches, bool metric) {
 // estimated bullet length.
 void DrawLoadBulletLength(bool regular, bool metric) {
     const int w5 = PictureTextWidthUnits("5"), h5 = PictureTextHeightUnits("5");
-    if (!DrawForPrinter) FillPictureBackground(LegendX, LegendEstY, LegendX + 10 * w5, LegendLenY + h5);
-    Text(LegendX, LegendEstY, TextAlignLeft, TextStylePlain, "Est.");
+    if (!ViewState.DrawForPrinter)
+        FillPictureBackground(CasePictureState.LegendX, CasePictureState.LegendEstY,
+                              CasePictureState.LegendX + 10 * w5, CasePictureState.LegendLenY + h5);
+    Text(CasePictureState.LegendX, CasePictureState.LegendEstY, TextAlignLeft, TextStylePlain, "Est.");
     const double dia = CaseDims.BulletDia;
-    ShownBulletDia = metric ? FixedText(dia * 25.4, 3) : FixedText(dia, 3);
+    CasePictureState.ShownBulletDia = metric ? FixedText(dia * 25.4, 3) : FixedText(dia, 3);
     const double estimate =
         regular ? CalcBulletLength(CurrentCodes.BodyCode, CurrentCodes.TipCode, CurrentCodes.ShapeCode,
                                    CurrentLoad.BcG1 / 1000.0, CurrentLoad.Weight, dia)
@@ -116,13 +118,13 @@ void DrawLoadBulletLength(bool regular, bool metric) {
     // A special outline, or a calibre without a bullet diameter, has no estimate.
     if (estimate >= 0) {
         L = LengthText(estimate, metric);
-        ShownBulletLength = L;
+        CasePictureState.ShownBulletLength = L;
     } else {
         L = " n/a";
-        ShownBulletLength = metric ? "0.00" : "0.000";
+        CasePictureState.ShownBulletLength = metric ? "0.00" : "0.000";
     }
-    Text(LegendX, LegendLenY, TextAlignLeft, TextStylePlain, "Len=" + L);
-    ShownLengthEstimated = true;
+    Text(CasePictureState.LegendX, CasePictureState.LegendLenY, TextAlignLeft, TextStylePlain, "Len=" + L);
+    CasePictureState.ShownLengthEstimated = true;
 }
 
 // "Bullet Length" over the length and its unit: the heading clear of the picture's right
@@ -142,68 +144,68 @@ void LengthTexts(int valueX, int unitX, const std::string& length, const std::st
 void DrawBulletLength(bool metric) {
     const TCurrentBullet& b = CurrentBullet;
     const double dia = b.Diameter / 10000.0;
-    ShownBulletLength = "     ";
-    ShownBulletDia = metric ? FixedText(dia * 25.4, 2) : FixedText(dia, 3);
+    CasePictureState.ShownBulletLength = "     ";
+    CasePictureState.ShownBulletDia = metric ? FixedText(dia * 25.4, 2) : FixedText(dia, 3);
     std::string L;
     if (b.Length > 0) {
         L = LengthText(b.Length / 1000.0, metric);
-        ShownBulletLength = L;
-        ShownLengthEstimated = false;
-        LengthTexts(530, 567, L, LblMmOrIn.str());
+        CasePictureState.ShownBulletLength = L;
+        CasePictureState.ShownLengthEstimated = false;
+        LengthTexts(530, 567, L, SharedState.LblMmOrIn.str());
         return;
     }
     const double estimate = CalcBulletLength(CurrentCodes.BodyCode, CurrentCodes.TipCode,
                                              CurrentCodes.ShapeCode, b.BcG1 / 1000.0, b.Weight, dia);
     // Without a diameter no length can be estimated.
     L = estimate >= 0 ? LengthText(estimate, metric) : " n/a";
-    ShownBulletLength = estimate >= 0 ? L : (metric ? "0.00" : "0.000");
-    ShownLengthEstimated = true;
-    LengthTexts(515, 552, L, LblMmOrIn.str() + " (est)");
+    CasePictureState.ShownBulletLength = estimate >= 0 ? L : (metric ? "0.00" : "0.000");
+    CasePictureState.ShownLengthEstimated = true;
+    LengthTexts(515, 552, L, SharedState.LblMmOrIn.str() + " (est)");
 }
 
 void EraseBulletValues() {
-    if (!DrawForPrinter) {
+    if (!ViewState.DrawForPrinter) {
         FillPictureBackground(111, 338, 310, 389);
         FillPictureBackground(350, 338, 395, 389);
         FillPictureBackground(538, 338, 595, 389);
         FillPictureBackground(440, 339, 490, 355);
         FillPictureBackground(440, 355, 595, 371);
     }
-    LibValuesDrawn = false;
+    CasePictureState.LibValuesDrawn = false;
 }
 
 void EraseBcTable() {
     const int w = PictureTextWidthUnits("5"), h = PictureTextHeightUnits("5");
-    if (!DrawForPrinter) FillPictureBackground(611 - 14 * w, h + 3, 613 - w, Round(14.5 * h + 5));
-    BcTableDrawn = false;
+    if (!ViewState.DrawForPrinter) FillPictureBackground(611 - 14 * w, h + 3, 613 - w, Round(14.5 * h + 5));
+    CasePictureState.BcTableDrawn = false;
 }
 
 } // namespace
 
 void DrawBulletRecord(int selected, int matchCount, bool metric) {
     if (selected <= 0) return;
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     OpenBulletFile();
-    if (ErrorCode > 0) {
+    if (SharedState.ErrorCode > 0) {
         ShowMessage("Error while opening bullet data");
         return;
     }
     ReadBulletRecord(selected);
     DrawBulletPictures(selected, metric);
-    if (!LibLabelsDrawn) DrawBulletLabels();
+    if (!CasePictureState.LibLabelsDrawn) DrawBulletLabels();
     DrawBulletValues(matchCount, metric);
     CloseBulletFile();
 }
 
 void DrawBulletPictures(int selected, bool metric) {
-    if (selected != DrawnBulletRecord) {
+    if (selected != ViewState.DrawnBulletRecord) {
         LoadProfileAndMultiBc();
         ClearDrawingMiddle();
         ClearDrawingRight();
         DrawBulletProfile(metric);
-        DrawnBulletRecord = selected;
+        ViewState.DrawnBulletRecord = selected;
     }
-    if (MagMultBcChecked) DrawBcTable(metric);
+    if (ViewState.MagMultBcChecked) DrawBcTable(metric);
 }
 
 void DrawBulletProfile(bool metric) {
@@ -214,17 +216,17 @@ void DrawBulletProfile(bool metric) {
     if (!ammo) W *= 1.05f;
     W = std::min(W, 120.0f);
     if (ammo) {
-        if (!MagnifyBulletChecked) {
-            MagnifiedLoadRecord = 0;
-            W = static_cast<float>(NeckWidthUnits);
+        if (!ViewState.MagnifyBulletChecked) {
+            CasePictureState.MagnifiedLoadRecord = 0;
+            W = static_cast<float>(CasePictureState.NeckWidthUnits);
         } else {
-            MagnifiedLoadRecord = DrawnLoadRecord;
+            CasePictureState.MagnifiedLoadRecord = ViewState.DrawnLoadRecord;
         }
         G.Cx = 286;
         G.B = 300;
     } else {
         G.B = 310;
-        CaseCentreX = G.Cx = 413;
+        CasePictureState.CaseCentreX = G.Cx = 413;
         const double d = CurrentBullet.Diameter / 10000.0;
         // The coin of 0.7 inch stays under 380 units: a small bullet is drawn narrower.
         // A diameter of 0 gives no scale at all; it, and a diameter so small that no
@@ -232,7 +234,7 @@ void DrawBulletProfile(bool metric) {
         auto coinUnits = [&](float width) { return d > 0 ? 0.7 * width / d : 1e9; };
         while (coinUnits(W) >= 380 && W - 2 >= MinBulletWidthUnits)
             W -= 2;
-        InchPerUnitY = static_cast<float>(coinUnits(W) < 380 ? d / W : 0.7 / 379);
+        CasePictureState.InchPerUnitY = static_cast<float>(coinUnits(W) < 380 ? d / W : 0.7 / 379);
         if (d > 0) DrawCoinEdge();
     }
     G.W = W;
@@ -251,11 +253,11 @@ void DrawBulletProfile(bool metric) {
     }
 
     ClearBrush();
-    PictureTextColor = Navy;
+    DrawKit.PictureTextColor = Navy;
     const int t = PictureTextHeightUnits("A");
     const std::string tipName = CodeName(BulletTipNames, CurrentCodes.TipCode);
     const std::string bodyName = CodeName(BulletBodyNames, CurrentCodes.BodyCode);
-    if (ammo && !MagnifyBulletChecked) {
+    if (ammo && !ViewState.MagnifyBulletChecked) {
         Text(G.Cx, std::max(3, Round(G.TipTop - 2.0 * t)), TextAlignCentre, TextStylePlain, tipName);
         Text(G.Cx, 310, TextAlignCentre, TextStylePlain, bodyName);
     } else if (ammo) {
@@ -284,7 +286,8 @@ void DrawBulletLabels() {
                          {110, 371, "Manufacturer:"},
                          {349, 371, "Wgt.:"},
                          {537, 371, "Matches:"}},
-                        {{402, 339, LblMmOrIn.str().c_str()}, {402, 371, LblBulletWgt.str().c_str()}});
+                        {{402, 339, SharedState.LblMmOrIn.str().c_str()},
+                         {402, 371, SharedState.LblBulletWgt.str().c_str()}});
 }
 
 void DrawBulletValues(int matchCount, bool metric) {
@@ -297,38 +300,39 @@ void DrawBulletValues(int matchCount, bool metric) {
     // A bullet without a diameter has no sectional density.
     Text(353, 355, TextAlignLeft, TextStylePlain,
          dia > 0 ? FixedText(b.Weight / 7000.0 / (dia * dia), 3) : "----");
-    ShownWeight = metric ? FixedText(b.Weight * 0.06479891, 2) : FixedText(b.Weight, 0);
-    Text(353, 371, TextAlignLeft, TextStylePlain, ShownWeight.str());
-    ShownG1Bc = FixedText(b.BcG1 / 1000.0, 3);
-    Text(541, 339, TextAlignLeft, TextStylePlain, ShownG1Bc.str() + (b.MultiBcRecord > 0 ? " ^" : ""));
+    CasePictureState.ShownWeight = metric ? FixedText(b.Weight * 0.06479891, 2) : FixedText(b.Weight, 0);
+    Text(353, 371, TextAlignLeft, TextStylePlain, CasePictureState.ShownWeight.str());
+    CasePictureState.ShownG1Bc = FixedText(b.BcG1 / 1000.0, 3);
+    Text(541, 339, TextAlignLeft, TextStylePlain,
+         CasePictureState.ShownG1Bc.str() + (b.MultiBcRecord > 0 ? " ^" : ""));
 
-    ShownG7Bc = ShownCustomBc = "";
-    ShownCustomDragName = "";
+    CasePictureState.ShownG7Bc = CasePictureState.ShownCustomBc = "";
+    CasePictureState.ShownCustomDragName = "";
     if (HasUsableCustomDrag(b)) {
-        ShownCustomDragName = TrimText(b.CustomDragName.str());
-        ShownCustomBc = FixedText(b.CustomBc / 1000.0, 3);
-        Text(537, 355, TextAlignRight, TextStyleBold, ShownCustomDragName.str() + " B.C.:");
-        Text(541, 355, TextAlignLeft, TextStylePlain, ShownCustomBc.str());
+        CasePictureState.ShownCustomDragName = TrimText(b.CustomDragName.str());
+        CasePictureState.ShownCustomBc = FixedText(b.CustomBc / 1000.0, 3);
+        Text(537, 355, TextAlignRight, TextStyleBold, CasePictureState.ShownCustomDragName.str() + " B.C.:");
+        Text(541, 355, TextAlignLeft, TextStylePlain, CasePictureState.ShownCustomBc.str());
     } else if (b.BcG7 > 0) {
-        ShownG7Bc = FixedText(b.BcG7 / 1000.0, 3);
+        CasePictureState.ShownG7Bc = FixedText(b.BcG7 / 1000.0, 3);
         Text(537, 355, TextAlignRight, TextStyleBold, "G7 B.C.:");
-        Text(541, 355, TextAlignLeft, TextStylePlain, ShownG7Bc.str());
+        Text(541, 355, TextAlignLeft, TextStylePlain, CasePictureState.ShownG7Bc.str());
     }
     Text(541, 371, TextAlignLeft, TextStylePlain, std::to_string(matchCount));
-    ShownMakerCode = CodeName(BulletMakerCodes, CurrentCodes.MakerCode);
-    ShownShapeName = CodeName(BulletShapeNames, CurrentCodes.ShapeCode);
+    CasePictureState.ShownMakerCode = CodeName(BulletMakerCodes, CurrentCodes.MakerCode);
+    CasePictureState.ShownShapeName = CodeName(BulletShapeNames, CurrentCodes.ShapeCode);
 
     if (LibraryPictureHost) {
         LibraryPictureHost->HideDopplerLink();
         if (CurrentCodes.ShapeFlag) LibraryPictureHost->ShowDopplerLink(450, 339);
     }
-    PictureStyledTextColor = 0;
+    DrawKit.PictureStyledTextColor = 0;
     DrawBulletLength(metric);
 }
 
 void DrawBcTable(bool metric) {
-    if (!MagMultBcChecked || DrawnBulletRecord <= 0) {
-        if (!MagMultBcChecked && BcTableDrawn) EraseBcTable();
+    if (!ViewState.MagMultBcChecked || ViewState.DrawnBulletRecord <= 0) {
+        if (!ViewState.MagMultBcChecked && CasePictureState.BcTableDrawn) EraseBcTable();
         return;
     }
     const int w = PictureTextWidthUnits("5"), h = PictureTextHeightUnits("5");
@@ -344,7 +348,7 @@ void DrawBcTable(bool metric) {
     PictureLine(Round(612 - 14.0 * w), h + 4, 612 - w, Round(2.0 * h * n + 4 + 4.5 * h), Navy, "b");
     const int xm = Round(612 - 7.5 * w);
     ClearBrush();
-    PictureTextColor = PictureStyledTextColor = 0;
+    DrawKit.PictureTextColor = DrawKit.PictureStyledTextColor = 0;
     Text(Round(xm - 4.25 * w), Round(1.5 * h + 4), TextAlignLeft, TextStyleBold, "BC");
     Text(Round(xm + 1.75 * w), Round(1.5 * h + 4), TextAlignLeft, TextStyleBold, metric ? "M/S" : "F/S");
     Text(Round(xm + 1.2 * w), Round(3.0 * h + 4), TextAlignLeft, TextStylePlain, "Max");
@@ -365,5 +369,5 @@ void DrawBcTable(bool metric) {
         PictureLine(xm, bot, xm + w, bot, Navy, "");
         top = h / 2 + y2 + 2;
     }
-    BcTableDrawn = true;
+    CasePictureState.BcTableDrawn = true;
 }

@@ -49,9 +49,9 @@ void MirroredLine(int m, int x1, int y1, int x2, int y2) {
 }
 
 void SetArcPen(int colour) {
-    if (colour < 0 || !PictureCanvas) return;
-    PictureCanvas->SetPenWidth(ScaledPenWidth(PictureScaleX, PictureScaleY));
-    PictureCanvas->SetPenColor(ColorIndexToColor(colour));
+    if (colour < 0 || !DrawKit.PictureCanvas) return;
+    DrawKit.PictureCanvas->SetPenWidth(ScaledPenWidth(DrawKit.PictureScaleX, DrawKit.PictureScaleY));
+    DrawKit.PictureCanvas->SetPenColor(ColorIndexToColor(colour));
 }
 
 // A point the walk takes: plotted with its mirror image when a colour is given, and
@@ -200,7 +200,7 @@ template <class Each> void ForEachRepetition(Each each) {
 }
 
 void EraseBand(int s, int e) {
-    if (DrawForPrinter)
+    if (ViewState.DrawForPrinter)
         PictureErase(G.BodyL - 1, s, G.BodyR + 1, e);
     else
         FillPictureBackground(G.BodyL - 1, s, G.BodyR + 1, e);

@@ -76,52 +76,53 @@ void CalcCaseScale() {
     else if (c.RimDia > 0)
         kx = w / c.RimDia;
     const double ky = c.CaseLength > 0 ? h / c.CaseLength : 40;
-    InchPerUnit = static_cast<float>(std::max({1 / kx, 1 / ky, 0.008}));
+    CasePictureState.InchPerUnit = static_cast<float>(std::max({1 / kx, 1 / ky, 0.008}));
 }
 
 void CalcCaseOutline() {
     const TCaseDims& c = CaseDims;
-    const double s = InchPerUnitX;
+    const double s = CasePictureState.InchPerUnitX;
     auto units = [s](float v) { return Round(v / s); };
     const int Pa = units(c.CaseLength), Pb = units(c.BaseToNeck), Pc = units(c.BaseToShoulder),
               Pd = units(c.HeadHeight), Pv = units(c.BevelTop), Pt = units(c.GrooveTop),
               Pr = units(c.RimThickness), Pi = units(c.RimDia), Ph = units(c.HeadDia), Pw = units(c.BeltStep),
               Pg = units(c.ShoulderDia), Pn = units(c.NeckDia), Pq = units(c.GrooveDepth);
-    CaseLetterValues = {0,         c.CaseLength, c.BaseToNeck,  c.BaseToShoulder, c.HeadHeight,
-                        c.NeckDia, c.NeckDia,    c.ShoulderDia, c.HeadDia,        c.RimDia};
-    NeckWidthUnits = Pn;
-    CaseCentreX = 533 - static_cast<int>(Ph / 2.0 + 3 + 41);
+    CaseDrawingState.CaseLetterValues = {
+        0,         c.CaseLength, c.BaseToNeck,  c.BaseToShoulder, c.HeadHeight,
+        c.NeckDia, c.NeckDia,    c.ShoulderDia, c.HeadDia,        c.RimDia};
+    CasePictureState.NeckWidthUnits = Pn;
+    CasePictureState.CaseCentreX = 533 - static_cast<int>(Ph / 2.0 + 3 + 41);
     int B = 299;
-    NoRoomForD = false;
+    CaseDrawingState.NoRoomForD = false;
     // A short body on a bottlenecked case: the base is raised to leave room for D below.
     if (Pc - Pd < 30 && Ph > Pn) {
         if (Pa > 110)
-            NoRoomForD = true;
+            CaseDrawingState.NoRoomForD = true;
         else
             B = 283;
     }
-    CaseBaseY = B;
+    CaseDrawingState.CaseBaseY = B;
     const int chamfer = static_cast<int>(c.RimThickness / (2 * s)) < 2 ? 1 : 2;
     const int r = Pi / 2, e = Ph / 2, g = Pg / 2, n = Pn / 2;
     // Offsets from the centre line and heights above the base of the 14 points.
     const int dx[14] = {0, r - chamfer, r, r, 0, r - Pq, r - Pq, e, e, e - Pw, g, n, n, 0};
     const int dy[14] = {0, 0, chamfer, Pr, Pr, Pr, Pt, Pv, Pd, Pd, Pc, Pb, Pa, Pa};
-    const int X = CaseCentreX;
+    const int X = CasePictureState.CaseCentreX;
     for (int i = 0; i < 14; ++i) {
-        CaseOutlineR[i] = {X + dx[i], B - dy[i]};
-        CaseOutlineL[i] = {X - dx[i], B - dy[i]};
+        CaseDrawingState.CaseOutlineR[i] = {X + dx[i], B - dy[i]};
+        CaseDrawingState.CaseOutlineL[i] = {X - dx[i], B - dy[i]};
     }
 }
 
 void DrawCaseOutline() {
-    for (const auto* half : {&CaseOutlineR, &CaseOutlineL}) {
+    for (const auto* half : {&CaseDrawingState.CaseOutlineR, &CaseDrawingState.CaseOutlineL}) {
         const auto& P = *half;
         for (int i = 0; i < 13; ++i)
             PictureLine(P[i].x, P[i].y, P[i + 1].x, P[i + 1].y, Purple, "");
         PictureLine(P[13].x, P[13].y, P[12].x, P[12].y, Purple, "");
     }
-    const auto& R = CaseOutlineR;
-    const auto& L = CaseOutlineL;
+    const auto& R = CaseDrawingState.CaseOutlineR;
+    const auto& L = CaseDrawingState.CaseOutlineL;
     auto cross = [&](int i) { PictureLine(L[i].x, L[i].y, R[i].x, R[i].y, Purple, ""); };
     if (R[1].y - R[2].y > 1) cross(2);
     if (R[5].y - R[6].y > 1) cross(6);
@@ -163,24 +164,24 @@ void DiameterArrows(int rightX, int y, const char* tail, int letter) {
 }
 
 void DrawCaseDimensions() {
-    const auto& R = CaseOutlineR;
-    const auto& L = CaseOutlineL;
-    const int X = CaseCentreX, B = CaseBaseY;
+    const auto& R = CaseDrawingState.CaseOutlineR;
+    const auto& L = CaseDrawingState.CaseOutlineL;
+    const int X = CasePictureState.CaseCentreX, B = CaseDrawingState.CaseBaseY;
     const TCaseDims& c = CaseDims;
-    const double s = InchPerUnitX;
+    const double s = CasePictureState.InchPerUnitX;
     const int Pa = Round(c.CaseLength / s), Pb = Round(c.BaseToNeck / s), Pc = Round(c.BaseToShoulder / s),
               Pd = Round(c.HeadHeight / s);
-    DimLetterShown.fill(0);
-    DimLevel = 0;
+    CaseDrawingState.DimLetterShown.fill(0);
+    CaseDrawingState.DimLevel = 0;
     int d = 0, Xc = L[2].x + 1;
     auto nextLevel = [&] {
-        ++DimLevel;
-        d = Round(DimLevel * 16.0);
+        ++CaseDrawingState.DimLevel;
+        d = Round(CaseDrawingState.DimLevel * 16.0);
         Xc = L[2].x - d + 1;
     };
 
     // I: the rim, with the arrows inside when there is room, else outside.
-    DimLetterShown[LetterI] = 1;
+    CaseDrawingState.DimLetterShown[LetterI] = 1;
     NavyLine(L[2].x, B + 3, L[2].x, B + 14);
     NavyLine(R[2].x, B + 3, R[2].x, B + 14);
     if (R[2].x - L[2].x > 25) {
@@ -203,7 +204,7 @@ void DrawCaseDimensions() {
         // H and D: the head.
         if (R[3].y - R[8].y > 1) {
             nextLevel();
-            DimLetterShown[LetterH] = 1;
+            CaseDrawingState.DimLetterShown[LetterH] = 1;
             PictureMoveTo(L[8].x - 3, R[8].y - 2);
             DrawDimensionGlyph(11);
             Draw("l" + std::to_string(d));
@@ -214,15 +215,15 @@ void DrawCaseDimensions() {
             PictureMoveTo(L[8].x - d + 4, R[8].y - 5);
             if (Pc - Pd > 29) {
                 DrawDimensionGlyph(13);
-                DimLetterShown[LetterD] = 1;
+                CaseDrawingState.DimLetterShown[LetterD] = 1;
                 Draw("u10bu18nu10bd12");
                 DrawDimensionGlyph(LetterD);
                 PictureMoveTo(L[8].x - d + 4, B + 3);
                 DrawDimensionGlyph(12);
                 Draw("d10");
-            } else if (!NoRoomForD) {
+            } else if (!CaseDrawingState.NoRoomForD) {
                 DrawDimensionGlyph(13);
-                DimLetterShown[LetterD] = 1;
+                CaseDrawingState.DimLetterShown[LetterD] = 1;
                 Draw("u10");
                 PictureMoveTo(L[8].x - d + 4, B + 3);
                 DrawDimensionGlyph(12);
@@ -233,20 +234,20 @@ void DrawCaseDimensions() {
         // C and G: the shoulder.
         if (R[10].y != R[11].y) {
             nextLevel();
-            DimLetterShown[LetterC] = 1;
+            CaseDrawingState.DimLetterShown[LetterC] = 1;
             HeightDimension(Xc, B, R[10].y, Pc, LetterC);
-            DimLetterShown[LetterG] = 1;
+            CaseDrawingState.DimLetterShown[LetterG] = 1;
             DiameterLine(Xc, R[10].y, L[10].x);
             DiameterArrows(R[10].x, R[10].y, "r16br12nr8bl5bd3", LetterG);
         }
         // B and F: the neck.
         if (R[11].y != R[12].y && Pb - Pc > 2 && Pa - Pb > 2) {
             nextLevel();
-            DimLetterShown[LetterB] = 1;
+            CaseDrawingState.DimLetterShown[LetterB] = 1;
             HeightDimension(Xc, B, R[11].y, Pb, LetterB);
             DiameterLine(Xc, R[11].y, L[11].x);
             if (Pb - Pc > 3 && Pa - Pb > 3) {
-                DimLetterShown[LetterF] = 1;
+                CaseDrawingState.DimLetterShown[LetterF] = 1;
                 DiameterArrows(R[11].x, R[11].y, "r8br12nr16bl6bd3", LetterF);
             }
         }
@@ -254,7 +255,7 @@ void DrawCaseDimensions() {
 
     // A and E: length and mouth, always.
     nextLevel();
-    DimLetterShown[LetterA] = 1;
+    CaseDrawingState.DimLetterShown[LetterA] = 1;
     if (Pa > 24) {
         HeightDimension(Xc, B, R[12].y, Pa, LetterA);
     } else {
@@ -266,7 +267,7 @@ void DrawCaseDimensions() {
         Draw("u6bu10nu6bd8");
         DrawDimensionGlyph(LetterA);
     }
-    DimLetterShown[LetterE] = 1;
+    CaseDrawingState.DimLetterShown[LetterE] = 1;
     DiameterLine(Xc, R[12].y, L[12].x);
     DiameterArrows(R[12].x, R[12].y, "r16br12nr8bl6bd3", LetterE);
     NavyLine(L[2].x - 3, B, L[2].x - 3 - d, B);
@@ -280,27 +281,28 @@ void DrawCaseLegend(bool metric) {
     const int wA = PictureTextWidthUnits("A"), wI = PictureTextWidthUnits("I"),
               t = PictureTextHeightUnits("I");
     ClearBrush();
-    PictureTextColor = Navy;
-    PictureStyledTextColor = Green;
-    Text(351, 3, TextAlignLeft, TextStyleBold, ShownCalibreName.str());
+    DrawKit.PictureTextColor = Navy;
+    DrawKit.PictureStyledTextColor = Green;
+    Text(351, 3, TextAlignLeft, TextStyleBold, CasePictureState.ShownCalibreName.str());
     int shown = 0;
     for (int i = 1; i <= 9; ++i)
-        shown += DimLetterShown[i] ? 1 : 0;
+        shown += CaseDrawingState.DimLetterShown[i] ? 1 : 0;
     const int y = 301 - t - t * shown;
     Text(536, Round(y - 7.0 * t), TextAlignLeft, TextStylePlain, "Bullet");
     Text(536, Round(y - 6.0 * t), TextAlignLeft, TextStylePlain, "Dia=" + InchesOrMm(CaseDims.BulletDia, metric));
-    LegendX = 536;
-    LegendEstY = Round(y - 4.7 * t);
-    LegendLenY = Round(y - 3.7 * t);
+    CasePictureState.LegendX = 536;
+    CasePictureState.LegendEstY = Round(y - 4.7 * t);
+    CasePictureState.LegendLenY = Round(y - 3.7 * t);
     Text(536, Round(y - 2.0 * t), TextAlignLeft, TextStylePlain, metric ? "  mm" : "inches");
     Text(536, y - t, TextAlignLeft, TextStylePlain, "-------------");
     int line = y;
     for (int i = 1; i <= 9; ++i) {
-        if (!DimLetterShown[i]) continue;
+        if (!CaseDrawingState.DimLetterShown[i]) continue;
         const std::string letter(1, static_cast<char>('A' + i - 1));
         const int x = i == LetterI ? Round(536 + wA / 2.0 - wI / 2.0) : 536;
         Text(x, line, TextAlignLeft, TextStylePlain, letter);
-        Text(536 + wA + 1, line, TextAlignLeft, TextStylePlain, " = " + InchesOrMm(CaseLetterValues[i], metric));
+        Text(536 + wA + 1, line, TextAlignLeft, TextStylePlain,
+             " = " + InchesOrMm(CaseDrawingState.CaseLetterValues[i], metric));
         line += t;
     }
     DrawCoinEdge();
@@ -315,25 +317,25 @@ bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 void EraseLoadValues() {
-    if (!DrawForPrinter) {
+    if (!ViewState.DrawForPrinter) {
         FillPictureBackground(111, 338, 310, 389);
         FillPictureBackground(350, 338, 395, 389);
         FillPictureBackground(538, 338, 582, 389);
         FillPictureBackground(450, 355, 500, 371);
     }
-    LibValuesDrawn = false;
+    CasePictureState.LibValuesDrawn = false;
 }
 
 } // namespace
 
 void FindCalibreName(const std::string& calibreSearchText) {
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     OpenCalibreFile();
-    if (ErrorCode != 0) return;
+    if (SharedState.ErrorCode != 0) return;
     const std::string search = TrimBlanks(calibreSearchText);
     for (int n = 1; n <= CalibreCount; ++n) {
         ReadCalibreName(n);
-        if (ErrorCode != 0) break;
+        if (SharedState.ErrorCode != 0) break;
         if (CurrentCalibre.CalibreNo != CurrentLoad.CalibreNo) continue;
         if (!search.empty() && search[0] != '*') {
             // The synonyms run forward; a link that does not is the chain's end.
@@ -342,10 +344,10 @@ void FindCalibreName(const std::string& calibreSearchText) {
                    !SameTextIgnoringCase(TrimBlanks(CurrentCalibre.Name.str()), search)) {
                 current = CurrentCalibre.NextRecord;
                 ReadCalibreName(current);
-                if (ErrorCode != 0) break;
+                if (SharedState.ErrorCode != 0) break;
             }
         }
-        ShownCalibreName = CurrentCalibre.Name.str();
+        CasePictureState.ShownCalibreName = CurrentCalibre.Name.str();
         break;
     }
     CloseCalibreFile();
@@ -353,55 +355,56 @@ void FindCalibreName(const std::string& calibreSearchText) {
 
 void DrawAmmoRecord(int selected, int matchCount, const std::string& calibreSearchText, bool metric) {
     if (selected <= 0) return;
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     OpenAmmoFile();
-    if (ErrorCode > 0) {
+    if (SharedState.ErrorCode > 0) {
         ShowMessage("Error while opening load data");
         return;
     }
     ReadAmmoRecord(selected);
     DrawCaseAndBullet(selected, calibreSearchText, metric);
-    if (!LibLabelsDrawn) DrawLoadLabels();
+    if (!CasePictureState.LibLabelsDrawn) DrawLoadLabels();
     DrawLoadValues(matchCount, metric);
     CloseAmmoFile();
 }
 
 void DrawCaseAndBullet(int selected, const std::string& calibreSearchText, bool metric) {
-    const bool redrawBullet = !(selected == DrawnLoadRecord && MagnifiedLoadRecord <= 0);
+    const bool redrawBullet =
+        !(selected == ViewState.DrawnLoadRecord && CasePictureState.MagnifiedLoadRecord <= 0);
     if (redrawBullet) ClearDrawingMiddle();
-    if (CurrentLoad.CalibreNo != DrawnCaseCalibre) {
-        ErrorCode = 0;
+    if (CurrentLoad.CalibreNo != ViewState.DrawnCaseCalibre) {
+        SharedState.ErrorCode = 0;
         OpenCaseDimFile();
-        if (ErrorCode == 0) ReadCaseDimRecord(CurrentLoad.CalibreNo);
+        if (SharedState.ErrorCode == 0) ReadCaseDimRecord(CurrentLoad.CalibreNo);
         ClearDrawingRight();
         if (CaseDims.HasDimensions == 0) {
-            InchPerUnit = 0.025f;
+            CasePictureState.InchPerUnit = 0.025f;
             FindCalibreName(calibreSearchText);
             ClearBrush();
-            PictureTextColor = Navy;
-            PictureStyledTextColor = Green;
-            Text(351, 3, TextAlignLeft, TextStyleBold, ShownCalibreName.str());
+            DrawKit.PictureTextColor = Navy;
+            DrawKit.PictureStyledTextColor = Green;
+            Text(351, 3, TextAlignLeft, TextStyleBold, CasePictureState.ShownCalibreName.str());
             Text(400, 200, TextAlignLeft, TextStyleBold, "No case dimensions");
             Text(400, 220, TextAlignLeft, TextStyleBold, "for this caliber");
-            NeckWidthUnits = 35;
+            CasePictureState.NeckWidthUnits = 35;
             // Without a legend the bullet's length lines go below the notice.
-            LegendX = 400;
-            LegendEstY = 250;
-            LegendLenY = 266;
+            CasePictureState.LegendX = 400;
+            CasePictureState.LegendEstY = 250;
+            CasePictureState.LegendLenY = 266;
         } else {
             CalcCaseScale();
-            InchPerUnitX = InchPerUnitY = InchPerUnit;
+            CasePictureState.InchPerUnitX = CasePictureState.InchPerUnitY = CasePictureState.InchPerUnit;
             CalcCaseOutline();
             DrawCaseOutline();
             DrawCaseDimensions();
             FindCalibreName(calibreSearchText);
             DrawCaseLegend(metric);
         }
-        DrawnCaseCalibre = CurrentLoad.CalibreNo;
+        ViewState.DrawnCaseCalibre = CurrentLoad.CalibreNo;
     }
     if (redrawBullet) {
         LoadProfileAndMultiBc();
-        DrawnLoadRecord = selected;
+        ViewState.DrawnLoadRecord = selected;
         DrawBulletProfile(metric);
     }
 }
@@ -416,10 +419,10 @@ void DrawLoadLabels() {
                          {110, 371, "Manufacturer:"},
                          {349, 371, "Wgt.:"},
                          {537, 371, "Matches:"}},
-                        {{403, 339, LblVelocity.str().c_str()},
-                         {585, 339, LblCmOrIn.str().c_str()},
-                         {402, 355, LblEnergy.str().c_str()},
-                         {402, 371, LblBulletWgt.str().c_str()}});
+                        {{403, 339, SharedState.LblVelocity.str().c_str()},
+                         {585, 339, SharedState.LblCmOrIn.str().c_str()},
+                         {402, 355, SharedState.LblEnergy.str().c_str()},
+                         {402, 371, SharedState.LblBulletWgt.str().c_str()}});
 }
 
 void DrawLoadValues(int matchCount, bool metric) {
@@ -428,19 +431,19 @@ void DrawLoadValues(int matchCount, bool metric) {
     ReadShownStyleName(true, l.StyleRecord);
     DrawNameColumn(l.Symbol.str(), CurrentStyle, CodeName(AmmoMakerNames, CurrentCodes.MakerCode));
     const double mv = l.Velocity;
-    ShownMuzzleVel = FixedText(metric ? mv * 0.3048 : mv, 0);
-    Text(353, 339, TextAlignLeft, TextStylePlain, ShownMuzzleVel.str());
+    CasePictureState.ShownMuzzleVel = FixedText(metric ? mv * 0.3048 : mv, 0);
+    Text(353, 339, TextAlignLeft, TextStylePlain, CasePictureState.ShownMuzzleVel.str());
     // In double: a velocity and weight near the records' limits square past an Integer.
     const double energy = std::nearbyint(mv * mv * l.Weight / 450240.0);
     Text(353, 355, TextAlignLeft, TextStylePlain, FixedText(metric ? energy * 1.35582 : energy, 0));
-    ShownWeight = metric ? FixedText(l.Weight * 0.06479891, 2) : FixedText(l.Weight, 0);
-    Text(353, 371, TextAlignLeft, TextStylePlain, ShownWeight.str());
-    ShownBarrel = FixedText(metric ? l.Barrel / 8.0 * 2.54 : l.Barrel / 8.0, 2);
-    Text(541, 339, TextAlignLeft, TextStylePlain, ShownBarrel.str());
-    ShownG1Bc = FixedText(l.BcG1 / 1000.0, 3);
-    Text(541, 355, TextAlignLeft, TextStylePlain, ShownG1Bc.str());
+    CasePictureState.ShownWeight = metric ? FixedText(l.Weight * 0.06479891, 2) : FixedText(l.Weight, 0);
+    Text(353, 371, TextAlignLeft, TextStylePlain, CasePictureState.ShownWeight.str());
+    CasePictureState.ShownBarrel = FixedText(metric ? l.Barrel / 8.0 * 2.54 : l.Barrel / 8.0, 2);
+    Text(541, 339, TextAlignLeft, TextStylePlain, CasePictureState.ShownBarrel.str());
+    CasePictureState.ShownG1Bc = FixedText(l.BcG1 / 1000.0, 3);
+    Text(541, 355, TextAlignLeft, TextStylePlain, CasePictureState.ShownG1Bc.str());
     if (CurrentCodes.ShapeFlag) Text(500, 355, TextAlignRight, TextStylePlain, "Est.");
     Text(541, 371, TextAlignLeft, TextStylePlain, std::to_string(matchCount));
-    ShownMakerCode = CodeName(AmmoMakerCodes, CurrentCodes.MakerCode);
-    ShownShapeName = CodeName(BulletShapeNames, CurrentCodes.ShapeCode);
+    CasePictureState.ShownMakerCode = CodeName(AmmoMakerCodes, CurrentCodes.MakerCode);
+    CasePictureState.ShownShapeName = CodeName(BulletShapeNames, CurrentCodes.ShapeCode);
 }

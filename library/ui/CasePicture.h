@@ -42,10 +42,3 @@ struct TCaseDrawingState {
 extern TCaseDrawingState CaseDrawingState;
 
 // The program-wide names of the members, as the rest of the program uses them.
-inline auto& CaseOutlineR = CaseDrawingState.CaseOutlineR;
-inline auto& CaseOutlineL = CaseDrawingState.CaseOutlineL;
-inline auto& CaseBaseY = CaseDrawingState.CaseBaseY;
-inline auto& NoRoomForD = CaseDrawingState.NoRoomForD;
-inline auto& DimLevel = CaseDrawingState.DimLevel;
-inline auto& DimLetterShown = CaseDrawingState.DimLetterShown;
-inline auto& CaseLetterValues = CaseDrawingState.CaseLetterValues;

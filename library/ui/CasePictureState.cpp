@@ -18,40 +18,42 @@ const TStateReset resetCasePicture{[] { CasePictureState = {}; }};
 } // namespace
 
 void FillPictureBackground(int x1, int y1, int x2, int y2) {
-    if (!PictureCanvas) return;
-    TCanvas& c = *PictureCanvas;
-    c.SetPenColor(PictureBackColor);
+    if (!DrawKit.PictureCanvas) return;
+    TCanvas& c = *DrawKit.PictureCanvas;
+    c.SetPenColor(CasePictureState.PictureBackColor);
     c.SetPenWidth(1);
-    c.SetBrushColor(PictureBackColor);
+    c.SetBrushColor(CasePictureState.PictureBackColor);
     c.SetBrushStyle(TBrushStyle::Solid);
-    c.Rectangle(DeviceCoord(x1, DrawOffsetX, PictureScaleX), DeviceCoord(y1, DrawOffsetY, PictureScaleY),
-                DeviceCoord(x2, DrawOffsetX, PictureScaleX), DeviceCoord(y2, DrawOffsetY, PictureScaleY));
+    c.Rectangle(DeviceCoord(x1, DrawKit.DrawOffsetX, DrawKit.PictureScaleX),
+                DeviceCoord(y1, DrawKit.DrawOffsetY, DrawKit.PictureScaleY),
+                DeviceCoord(x2, DrawKit.DrawOffsetX, DrawKit.PictureScaleX),
+                DeviceCoord(y2, DrawKit.DrawOffsetY, DrawKit.PictureScaleY));
 }
 
 void ClearDrawingRight() {
-    if (!DrawForPrinter)
+    if (!ViewState.DrawForPrinter)
         FillPictureBackground(RightAreaLeft, DrawingAreaTop, RightAreaRight, DrawingAreaBottom);
-    BcTableDrawn = false;
+    CasePictureState.BcTableDrawn = false;
 }
 
 void ClearDrawingMiddle() {
-    if (!DrawForPrinter)
+    if (!ViewState.DrawForPrinter)
         FillPictureBackground(MiddleAreaLeft, DrawingAreaTop, MiddleAreaRight, DrawingAreaBottom);
 }
 
 void ClearTextBlock() {
-    if (!DrawForPrinter) {
+    if (!ViewState.DrawForPrinter) {
         if (LibraryPictureHost) LibraryPictureHost->HideDopplerLink();
         FillPictureBackground(TextBlockLeft, TextBlockTop, TextBlockRight, TextBlockBottom);
     }
-    LibLabelsDrawn = LibValuesDrawn = false;
+    CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = false;
 }
 
 void DrawCoinEdge() {
     constexpr int red = 12;
     // A scale that is no number, or none at all, has no coin to show.
-    if (!(InchPerUnitY > 0) || !std::isfinite(0.7 / InchPerUnitY)) return;
-    int d = static_cast<int>(std::nearbyint(std::fmin(0.7 / InchPerUnitY, 100000.0)));
+    if (!(CasePictureState.InchPerUnitY > 0) || !std::isfinite(0.7 / CasePictureState.InchPerUnitY)) return;
+    int d = static_cast<int>(std::nearbyint(std::fmin(0.7 / CasePictureState.InchPerUnitY, 100000.0)));
     if (d % 2 == 0) ++d;
     const int D = d;
     const int r = D / 2 + 1;
@@ -60,16 +62,17 @@ void DrawCoinEdge() {
         bottom = 329;
         top = D > 375 ? 317 : D > 275 ? 319 : D > 200 ? 321 : 323;
     }
-    PictureLine(CaseCentreX - r, top, CaseCentreX + r, bottom, red, "b");
-    PictureLine(CaseCentreX - r + 1, top, CaseCentreX + r - 1, bottom, red, "b");
+    PictureLine(CasePictureState.CaseCentreX - r, top, CasePictureState.CaseCentreX + r, bottom, red, "b");
+    PictureLine(CasePictureState.CaseCentreX - r + 1, top, CasePictureState.CaseCentreX + r - 1, bottom, red,
+                "b");
     // The reeding: lines where equal steps of angle around the rim meet the side view.
     const int degrees = D > 200 ? 4 : D > 150 ? 5 : D > 120 ? 6 : D > 80 ? 9 : D > 60 ? 10 : 12;
     const double a = degrees * 0.0174533;
     const int R = D / 2;
     for (double theta = 1.570795;; theta -= a) {
         const double x = R * std::cos(theta);
-        const int right = static_cast<int>(std::nearbyint(CaseCentreX + x));
-        const int left = static_cast<int>(std::nearbyint(CaseCentreX - x));
+        const int right = static_cast<int>(std::nearbyint(CasePictureState.CaseCentreX + x));
+        const int left = static_cast<int>(std::nearbyint(CasePictureState.CaseCentreX - x));
         PictureLine(right, top, right, bottom, red, "");
         PictureLine(left, top, left, bottom, red, "");
         if (!(theta - a > a)) break;
@@ -77,17 +80,17 @@ void DrawCoinEdge() {
 }
 
 int PictureTextHeightUnits(const std::string& text) {
-    if (!PictureCanvas) return 0;
-    return static_cast<int>(std::nearbyint(PictureCanvas->TextHeight(text) / PictureScaleY));
+    if (!DrawKit.PictureCanvas) return 0;
+    return static_cast<int>(std::nearbyint(DrawKit.PictureCanvas->TextHeight(text) / DrawKit.PictureScaleY));
 }
 
 int PictureTextWidthUnits(const std::string& text) {
-    if (!PictureCanvas) return 0;
-    return static_cast<int>(std::nearbyint(PictureCanvas->TextWidth(text) / PictureScaleX));
+    if (!DrawKit.PictureCanvas) return 0;
+    return static_cast<int>(std::nearbyint(DrawKit.PictureCanvas->TextWidth(text) / DrawKit.PictureScaleX));
 }
 
 void SetPicturePenColor(int colour) {
-    if (PictureCanvas) PictureCanvas->SetPenColor(ColorIndexToColor(colour));
+    if (DrawKit.PictureCanvas) DrawKit.PictureCanvas->SetPenColor(ColorIndexToColor(colour));
 }
 
 std::string FixedText(double value, int decimals) {
@@ -95,13 +98,16 @@ std::string FixedText(double value, int decimals) {
 }
 
 void DrawNameColumn(const std::string& symbol, const TStyleNameRecord& style, const std::string& maker) {
-    ShownSymbol = TrimBlanks(symbol);
-    PictureText(114, 339, TextAlignLeft, TextStylePlain, PictureFitText(ShownSymbol.str(), 192));
+    CasePictureState.ShownSymbol = TrimBlanks(symbol);
+    PictureText(114, 339, TextAlignLeft, TextStylePlain,
+                PictureFitText(CasePictureState.ShownSymbol.str(), 192));
     const std::string styleName = LeftText(PictureFitText(TrimBlanks(style.Name.str()), 192), 30);
     PictureText(114, 355, TextAlignLeft, TextStylePlain, styleName);
     if (style.Mark == 'T' || style.Mark == 'R') {
-        const int x = static_cast<int>(std::nearbyint(
-            (PictureCanvas ? PictureCanvas->TextWidth(styleName) : 0) / PictureScaleX + 116.0));
+        const int x = static_cast<int>(
+            std::nearbyint((DrawKit.PictureCanvas ? DrawKit.PictureCanvas->TextWidth(styleName) : 0) /
+                               DrawKit.PictureScaleX +
+                           116.0));
         SetPicturePenColor(1);
         if (style.Mark == 'T') {
             PictureMoveTo(x, 360);
@@ -116,14 +122,14 @@ void DrawNameColumn(const std::string& symbol, const TStyleNameRecord& style, co
 }
 
 void ReadShownStyleName(bool ammo, int styleRecord) {
-    int& cached = ammo ? CachedAmmoStyleRecord : CachedBulletStyleRecord;
+    int& cached = ammo ? CasePictureState.CachedAmmoStyleRecord : CasePictureState.CachedBulletStyleRecord;
     if (styleRecord == cached) return;
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     if (ammo)
         OpenAmmoStyleFile();
     else
         OpenBulletStyleFile();
-    if (ErrorCode != 0) return;
+    if (SharedState.ErrorCode != 0) return;
     if (ammo)
         ReadAmmoStyleName(styleRecord);
     else
@@ -137,25 +143,25 @@ int PictureRound(double v) {
 }
 
 void ClearPictureBrush() {
-    if (PictureCanvas) PictureCanvas->SetBrushStyle(TBrushStyle::Clear);
+    if (DrawKit.PictureCanvas) DrawKit.PictureCanvas->SetBrushStyle(TBrushStyle::Clear);
 }
 
 void DrawTextBlockLabels(std::initializer_list<TPictureLabel> captions,
                          std::initializer_list<TPictureLabel> units) {
     ClearTextBlock();
     ClearPictureBrush();
-    PictureTextColor = 1;
-    PictureStyledTextColor = 0;
+    DrawKit.PictureTextColor = 1;
+    DrawKit.PictureStyledTextColor = 0;
     for (const TPictureLabel& l : captions)
         PictureText(l.x, l.y, TextAlignRight, TextStyleBold, l.text);
     for (const TPictureLabel& l : units)
         PictureText(l.x, l.y, TextAlignLeft, TextStyleBold, l.text);
-    LibLabelsDrawn = true;
+    CasePictureState.LibLabelsDrawn = true;
 }
 
 void BeginTextBlockValues(void (*erase)()) {
-    if (LibValuesDrawn) erase();
-    LibValuesDrawn = true;
+    if (CasePictureState.LibValuesDrawn) erase();
+    CasePictureState.LibValuesDrawn = true;
     ClearPictureBrush();
-    PictureTextColor = PictureStyledTextColor = 0;
+    DrawKit.PictureTextColor = DrawKit.PictureStyledTextColor = 0;
 }

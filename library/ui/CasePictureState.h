@@ -55,35 +55,6 @@ struct TCasePictureState {
 extern TCasePictureState CasePictureState;
 
 // The program-wide names of the members, as the rest of the program uses them.
-inline auto& PictureBackColor = CasePictureState.PictureBackColor;
-inline auto& LibLabelsDrawn = CasePictureState.LibLabelsDrawn;
-inline auto& LibValuesDrawn = CasePictureState.LibValuesDrawn;
-inline auto& BcTableDrawn = CasePictureState.BcTableDrawn;
-inline auto& MagnifiedLoadRecord = CasePictureState.MagnifiedLoadRecord;
-inline auto& CachedAmmoStyleRecord = CasePictureState.CachedAmmoStyleRecord;
-inline auto& CachedBulletStyleRecord = CasePictureState.CachedBulletStyleRecord;
-inline auto& InchPerUnit = CasePictureState.InchPerUnit;
-inline auto& InchPerUnitX = CasePictureState.InchPerUnitX;
-inline auto& InchPerUnitY = CasePictureState.InchPerUnitY;
-inline auto& CaseCentreX = CasePictureState.CaseCentreX;
-inline auto& NeckWidthUnits = CasePictureState.NeckWidthUnits;
-inline auto& LegendX = CasePictureState.LegendX;
-inline auto& LegendEstY = CasePictureState.LegendEstY;
-inline auto& LegendLenY = CasePictureState.LegendLenY;
-inline auto& ShownCalibreName = CasePictureState.ShownCalibreName;
-inline auto& ShownSymbol = CasePictureState.ShownSymbol;
-inline auto& ShownMakerCode = CasePictureState.ShownMakerCode;
-inline auto& ShownShapeName = CasePictureState.ShownShapeName;
-inline auto& ShownMuzzleVel = CasePictureState.ShownMuzzleVel;
-inline auto& ShownWeight = CasePictureState.ShownWeight;
-inline auto& ShownBarrel = CasePictureState.ShownBarrel;
-inline auto& ShownG1Bc = CasePictureState.ShownG1Bc;
-inline auto& ShownG7Bc = CasePictureState.ShownG7Bc;
-inline auto& ShownCustomBc = CasePictureState.ShownCustomBc;
-inline auto& ShownBulletLength = CasePictureState.ShownBulletLength;
-inline auto& ShownBulletDia = CasePictureState.ShownBulletDia;
-inline auto& ShownCustomDragName = CasePictureState.ShownCustomDragName;
-inline auto& ShownLengthEstimated = CasePictureState.ShownLengthEstimated;
 
 // ---- The picture's areas (logical units; right and bottom edges excluded) ----
 // The middle area holds a load's bullet, the right area the case (or, in bullet mode, the

@@ -147,7 +147,7 @@ void TfrmCustDlg::CheckBoxClick(int row) {
 void TfrmCustDlg::FolderButtonClick(int row) {
     QLineEdit* edit = RowEdit(row);
     const std::string p = AddBackslash(ToAnsi(edit->text()));
-    QFileDialog picker(this, "Select Folder", FromAnsi(FolderExists(p) ? p : ProgramFolder));
+    QFileDialog picker(this, "Select Folder", FromAnsi(FolderExists(p) ? p : SharedState.ProgramFolder));
     picker.setObjectName("FolderDialog1");
     picker.setOption(QFileDialog::DontUseNativeDialog);
     picker.setOption(QFileDialog::ShowDirsOnly);

@@ -70,7 +70,7 @@ TfrmDragTool::TfrmDragTool(TViewHost& host, QWidget* parent)
 
     // FormCreate.
     Activated = false;
-    DragToolOpen = false;
+    ViewState.DragToolOpen = false;
     SetShowHint(this, ShowHints);
     for (TDragTraceData& d : Data)
         d = TDragTraceData{};
@@ -78,7 +78,8 @@ TfrmDragTool::TfrmDragTool(TViewHost& host, QWidget* parent)
     TabSetVelRange->setCurrentIndex(0);
     Chart1->RemoveAllSeries();
     for (int t = 1; t <= 3; ++t)
-        TraceColor[t] = ChartTraceColor(t, DragToolSettings.UseGraphColors, DragToolSettings.TraceColors[t]);
+        TraceColor[t] = ChartTraceColor(t, ViewSettings.DragToolSettings.UseGraphColors,
+                                        ViewSettings.DragToolSettings.TraceColors[t]);
     RefreshSuspended = false;
 }
 
@@ -231,7 +232,9 @@ void TfrmDragTool::BuildOptionMenu() {
     connect(UseGraphDisplaysColors1, &QAction::triggered, this, [this] { UseGraphColorsClick(); });
 }
 
-void TfrmDragTool::OptionMenuOpening() { UseGraphDisplaysColors1->setChecked(DragToolSettings.UseGraphColors); }
+void TfrmDragTool::OptionMenuOpening() {
+    UseGraphDisplaysColors1->setChecked(ViewSettings.DragToolSettings.UseGraphColors);
+}
 
 // ---- Entry points ---------------------------------------------------------------------------
 
@@ -244,7 +247,7 @@ void TfrmDragTool::TracesChanged() {
 }
 
 void TfrmDragTool::SaveSettings() {
-    TDragToolSettings& s = DragToolSettings;
+    TDragToolSettings& s = ViewSettings.DragToolSettings;
     if (QMdiSubWindow* window = Window(); window && WindowStateCode(window) == 1) s.Bounds = BoundsOf(window);
     std::string title = ToAnsi(EditChartTitle->text());
     while (!title.empty() && title.back() == ' ')
@@ -275,7 +278,7 @@ void TfrmDragTool::SaveSettings() {
 
 void TfrmDragTool::closeEvent(QCloseEvent* event) {
     TimerPlot->stop();
-    DragToolOpen = false;
+    ViewState.DragToolOpen = false;
     SaveSettings();
     TViewForm::closeEvent(event);
 }
@@ -288,7 +291,7 @@ void TfrmDragTool::FormActivate() {
         if (Closed()) return;
         RefreshSuspended = true;
     }
-    RecalcStaleResults(ViewHost(), DragToolOpen);
+    RecalcStaleResults(ViewHost(), ViewState.DragToolOpen);
     RefreshSuspended = false;
     BoxesUpdating = true;
     const TResultData& results = Keep(ViewHost().ResultRecord());
@@ -325,7 +328,7 @@ void TfrmDragTool::FormActivate() {
 }
 
 void TfrmDragTool::ApplySettings() {
-    const TDragToolSettings& s = DragToolSettings;
+    const TDragToolSettings& s = ViewSettings.DragToolSettings;
     if (QMdiSubWindow* window = Window()) SetBounds(window, s.Bounds);
     const TResultData& data = Keep(ViewHost().ResultRecord());
     if (!data.AnyOpen()) {
@@ -334,11 +337,11 @@ void TfrmDragTool::ApplySettings() {
     }
     Host().ProcessMessages();
     if (Closed()) return;
-    if (ViewHost().StaleResults() && !RecalcRunning) {
-        RecalcRunning = true;
+    if (ViewHost().StaleResults() && !SharedState.RecalcRunning) {
+        SharedState.RecalcRunning = true;
         ViewHost().RecalcTraces();
     }
-    DragToolOpen = true;
+    ViewState.DragToolOpen = true;
 
     std::string title = s.Title.str();
     while (!title.empty() && title.back() == ' ')
@@ -428,8 +431,8 @@ void TfrmDragTool::LegendClick(TChartSeries* series) {
 // ---- Trace colours ---------------------------------------------------------------------------
 
 void TfrmDragTool::UseGraphColorsClick() {
-    DragToolSettings.UseGraphColors = !DragToolSettings.UseGraphColors;
-    if (DragToolSettings.UseGraphColors)
+    ViewSettings.DragToolSettings.UseGraphColors = !ViewSettings.DragToolSettings.UseGraphColors;
+    if (ViewSettings.DragToolSettings.UseGraphColors)
         for (int t = 1; t <= 3; ++t)
             TraceColor[t] = GraphTraceColor(t);
     RebuildCurves();
@@ -437,7 +440,7 @@ void TfrmDragTool::UseGraphColorsClick() {
 
 void TfrmDragTool::TraceColorClick(int t) {
     if (!AskColor(ViewHost().DialogOwner(), TraceColor[t])) return;
-    DragToolSettings.UseGraphColors = false;
+    ViewSettings.DragToolSettings.UseGraphColors = false;
     RebuildCurves();
 }
 

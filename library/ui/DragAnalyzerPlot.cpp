@@ -137,7 +137,7 @@ void TfrmDragTool::PlotChart() {
 void TfrmDragTool::RefreshView(const TResultData& data) { RebuildCurves(data); }
 
 void TfrmDragTool::RebuildCurves(const TResultData& handed) {
-    if (!DragToolOpen || RefreshSuspended) return;
+    if (!ViewState.DragToolOpen || RefreshSuspended) return;
     const TResultData& results = Keep(handed);
     TrackUpdating = true;
     const int maxVelocity = GetMaxVelocity(), minVelocity = GetMinVelocity();

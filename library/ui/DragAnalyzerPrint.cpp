@@ -122,10 +122,10 @@ double TfrmDragTool::PrintChartImage(TBaseReport& report, double top) {
     for (int t = 1; t <= 3; ++t) {
         if (!cbTraceActive[t]->isChecked()) continue;
         const auto s = static_cast<std::size_t>(t);
-        extra = std::max(extra, SpinDriftOn[s] && CoriolisOn[s] ? 6
-                                : SpinDriftOn[s]                ? 4
-                                : CoriolisOn[s]                 ? 2
-                                                                : 0);
+        extra = std::max(extra, SharedState.SpinDriftOn[s] && SharedState.CoriolisOn[s] ? 6
+                                : SharedState.SpinDriftOn[s]                            ? 4
+                                : SharedState.CoriolisOn[s]                             ? 2
+                                                                                        : 0);
     }
     const double hmax = 4.5 - 0.15 * extra;
     const QImage picture = ChartPicture();
@@ -217,21 +217,22 @@ void TfrmDragTool::PrintInputs(TBaseReport& report) {
     };
     auto fixed = [](const std::string& text) { return [text](int) { return text; }; };
     const TRowText rows[] = {
-        {[this](int t) { return Results().Input(t, tf::DragTableName).str() + " BC:  "; },
-         fn::BC, [](int t) { return MultiBCMark(t); }},
-        {fixed("Muzzle Vel:  "), fn::MuzzleVel, fixed(LblVelocity.str())},
-        {fixed("Sight Adj:  "), fn::SightAdj, fixed(SightUnitSymbol.str())},
-        {[](int t) { return EditText(t, fn::ZeroOffset) + " Rng:  "; }, fn::ZeroRange, fixed(LblRange.str())},
-        {fixed("Vital Zone:  "), fn::VitalZone, fixed(LblCmOrIn.str())},
-        {fixed("Bullet Wgt:  "), fn::BulletWgt, fixed(LblBulletWgt.str())},
-        {fixed("Altitude:  "), fn::Altitude, fixed(LblDistance.str())},
-        {fixed("Temperature:  "), fn::Temperature, fixed(LblTemperature.str())},
-        {fixed("Pressure:  "), fn::Pressure, fixed(LblMmOrIn.str() + " Hg")},
+        {[this](int t) { return Results().Input(t, tf::DragTableName).str() + " BC:  "; }, fn::BC,
+         [](int t) { return MultiBCMark(t); }},
+        {fixed("Muzzle Vel:  "), fn::MuzzleVel, fixed(SharedState.LblVelocity.str())},
+        {fixed("Sight Adj:  "), fn::SightAdj, fixed(SharedState.SightUnitSymbol.str())},
+        {[](int t) { return EditText(t, fn::ZeroOffset) + " Rng:  "; }, fn::ZeroRange,
+         fixed(SharedState.LblRange.str())},
+        {fixed("Vital Zone:  "), fn::VitalZone, fixed(SharedState.LblCmOrIn.str())},
+        {fixed("Bullet Wgt:  "), fn::BulletWgt, fixed(SharedState.LblBulletWgt.str())},
+        {fixed("Altitude:  "), fn::Altitude, fixed(SharedState.LblDistance.str())},
+        {fixed("Temperature:  "), fn::Temperature, fixed(SharedState.LblTemperature.str())},
+        {fixed("Pressure:  "), fn::Pressure, fixed(SharedState.LblMmOrIn.str() + " Hg")},
         {fixed("Humidity:  "), fn::Humidity, fixed("%")},
-        {fixed("Wind Speed:  "), fn::WindSpeed, fixed(LblWindSpeed.str())},
+        {fixed("Wind Speed:  "), fn::WindSpeed, fixed(SharedState.LblWindSpeed.str())},
         {fixed("Wind Dir:  "), fn::WindClock, fixed("o'clk")},
         {fixed("Range Slope:  "), fn::RangeSlope, fixed("deg")},
-        {fixed("Sight Height:  "), fn::SightHeight, fixed(LblCmOrIn.str())},
+        {fixed("Sight Height:  "), fn::SightHeight, fixed(SharedState.LblCmOrIn.str())},
     };
     for (const TRowText& row : rows)
         PrintRow(
@@ -243,7 +244,7 @@ void TfrmDragTool::PrintInputs(TBaseReport& report) {
             },
             true);
 
-    const std::string inches = LblCmOrIn.str();
+    const std::string inches = SharedState.LblCmOrIn.str();
     for (TColumn& c : columns)
         c.Y = report.YPos();
     for (TColumn& c : columns) {
@@ -252,10 +253,10 @@ void TfrmDragTool::PrintInputs(TBaseReport& report) {
         report.SetBold(true);
         report.Print(c.Prefix + "Spin Drift:  ");
         report.SetBold(false);
-        report.Println(SpinDriftOn[s] ? "\tOn" : "\tOff");
-        if (SpinDriftOn[s]) {
+        report.Println(SharedState.SpinDriftOn[s] ? "\tOn" : "\tOff");
+        if (SharedState.SpinDriftOn[s]) {
             PrintBlockLine(report, c, "Barrel Twist:  ", EditText(c.Trace, fn::BarrelTwist), inches + "/trn");
-            PrintBlockLine(report, c, "Twist Dir:  ", TwistRight[s] ? "Right" : "Left", "");
+            PrintBlockLine(report, c, "Twist Dir:  ", SharedState.TwistRight[s] ? "Right" : "Left", "");
             PrintBlockLine(report, c, "Bullet Len:  ", EditText(c.Trace, fn::BulletLength), inches);
             PrintBlockLine(report, c, "Bullet Dia:  ", EditText(c.Trace, fn::BulletDiameter), inches);
         }
@@ -267,8 +268,8 @@ void TfrmDragTool::PrintInputs(TBaseReport& report) {
         report.SetBold(true);
         report.Print(c.Prefix + "Coriolis:  ");
         report.SetBold(false);
-        report.Println(CoriolisOn[s] ? "\tOn" : "\tOff");
-        if (CoriolisOn[s]) {
+        report.Println(SharedState.CoriolisOn[s] ? "\tOn" : "\tOff");
+        if (SharedState.CoriolisOn[s]) {
             PrintBlockLine(report, c, "Shooting Dir:  ", EditText(c.Trace, fn::ShootingDir), "deg");
             PrintBlockLine(report, c, "Latitude:  ", EditText(c.Trace, fn::Latitude), "deg");
         }

@@ -52,12 +52,12 @@ void FitPrintFont(TCanvas& canvas, int target) {
 struct TScreenCanvasRestore {
     const TLibraryPrintView& view;
     ~TScreenCanvasRestore() {
-        DrawForPrinter = false;
-        PictureCanvas = nullptr;
+        ViewState.DrawForPrinter = false;
+        DrawKit.PictureCanvas = nullptr;
         if (view.ResetPictureCanvas) view.ResetPictureCanvas();
-        DrawOffsetX = DrawOffsetY = 0;
-        PictureScaleX = PictureScaleY = 1;
-        if (PictureCanvas) PictureCanvas->SetFont(LibraryPictureFont(view.WindowFont));
+        DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
+        DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
+        if (DrawKit.PictureCanvas) DrawKit.PictureCanvas->SetFont(LibraryPictureFont(view.WindowFont));
     }
 };
 
@@ -69,12 +69,12 @@ void DrawPrintedPicture(const TLibraryPrintView& view) {
     PictureLine(-5, 336, 612, 336, black, "");
     const bool ammo = AbLibraryMode != 2;
     PictureText(110, 15, TextAlignCentre, TextStyleBold, ammo ? "Ammo Library" : "Bullet Library");
-    LibLabelsDrawn = false;
+    CasePictureState.LibLabelsDrawn = false;
     if (ammo) {
-        DrawnLoadRecord = DrawnCaseCalibre = 0;
+        ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = 0;
         DrawAmmoRecord(view.SelectedRecord, AbMatchCount, AmmoSearchFields[1].str(), view.Metric);
     } else {
-        DrawnBulletRecord = 0;
+        ViewState.DrawnBulletRecord = 0;
         DrawBulletRecord(view.SelectedRecord, AbMatchCount, view.Metric);
     }
 }
@@ -126,12 +126,12 @@ void PrintLibraryPage(TBaseReport& report, const TLibraryPrintView& view) {
         canvas->SetLog(view.DrawLog);
         canvas->SetFont(view.WindowFont);
         const int w0 = canvas->TextWidth(LibraryPrintTenW);
-        PictureScaleX = PictureScaleY = s;
-        PictureCanvas = canvas.get();
-        PictureBackColor = 0xFFFFFF;
-        DrawForPrinter = true;
+        DrawKit.PictureScaleX = DrawKit.PictureScaleY = s;
+        DrawKit.PictureCanvas = canvas.get();
+        CasePictureState.PictureBackColor = 0xFFFFFF;
+        ViewState.DrawForPrinter = true;
         FitPrintFont(*canvas, static_cast<int>(std::nearbyint(w0 * s)));
-        DrawOffsetX = DrawOffsetY = 8;
+        DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 8;
         DrawPrintedPicture(view);
         painter->end();
     }

@@ -39,31 +39,31 @@ class TTransferBusy {
 // Which coefficient the bullet brings, asking the user while the run has no remembered
 // choice. False when the user cancelled the question.
 bool ChooseCoefficient(bool custom, TBcChoice& choice) {
-    if (!AskBcOption) {
+    if (!ViewState.AskBcOption) {
         // A remembered alternative means whichever alternative this bullet has.
-        if (SessionBcChoice > bcG1) choice = custom ? bcCustom : bcG7;
+        if (ViewState.SessionBcChoice > bcG1) choice = custom ? bcCustom : bcG7;
         return true;
     }
     TFrmBCsOptions dialog(QApplication::activeWindow());
-    dialog.SetG1BC(TrimText(ShownG1Bc.str()));
+    dialog.SetG1BC(TrimText(CasePictureState.ShownG1Bc.str()));
     if (custom) {
-        dialog.SetOtherName(TrimText(ShownCustomDragName.str()));
-        dialog.SetOtherBC(TrimText(ShownCustomBc.str()));
+        dialog.SetOtherName(TrimText(CasePictureState.ShownCustomDragName.str()));
+        dialog.SetOtherBC(TrimText(CasePictureState.ShownCustomBc.str()));
     } else {
-        dialog.SetG7BC(TrimText(ShownG7Bc.str()));
+        dialog.SetG7BC(TrimText(CasePictureState.ShownG7Bc.str()));
     }
     ShowModal(dialog);
     choice = dialog.GetChoice();
-    AskBcOption = !dialog.SameForRun;
-    if (!AskBcOption) SessionBcChoice = choice;
+    ViewState.AskBcOption = !dialog.SameForRun;
+    if (!ViewState.AskBcOption) ViewState.SessionBcChoice = choice;
     return !dialog.Canceled;
 }
 
 // The trace's name of a load: maker code, velocity and weight.
 std::string LoadTraceName() {
-    std::string t = LeftText(ShownMakerCode.str() + "  ", 5);
-    t = LeftText(t + ShownMuzzleVel.str() + "mv ", 50);
-    return LeftText(t + ShownWeight.str() + "wgt", 50);
+    std::string t = LeftText(CasePictureState.ShownMakerCode.str() + "  ", 5);
+    t = LeftText(t + CasePictureState.ShownMuzzleVel.str() + "mv ", 50);
+    return LeftText(t + CasePictureState.ShownWeight.str() + "wgt", 50);
 }
 
 void WriteCoefficient(int n, TTraceWindow* window, TBcChoice choice, bool bullet, bool metric) {
@@ -82,15 +82,15 @@ void WriteCoefficient(int n, TTraceWindow* window, TBcChoice choice, bool bullet
             }
         }
         SetTraceField(n, tf::DragTableName, "G1");
-        SetTraceField(n, tf::BC, ShownG1Bc.str());
+        SetTraceField(n, tf::BC, CasePictureState.ShownG1Bc.str());
         break;
     case bcG7:
         SetTraceField(n, tf::DragTableName, "G7");
-        SetTraceField(n, tf::BC, TrimText(ShownG7Bc.str()));
+        SetTraceField(n, tf::BC, TrimText(CasePictureState.ShownG7Bc.str()));
         break;
     case bcCustom:
-        SetTraceField(n, tf::DragTableName, TrimText(ShownCustomDragName.str()));
-        SetTraceField(n, tf::BC, TrimText(ShownCustomBc.str()));
+        SetTraceField(n, tf::DragTableName, TrimText(CasePictureState.ShownCustomDragName.str()));
+        SetTraceField(n, tf::BC, TrimText(CasePictureState.ShownCustomBc.str()));
         break;
     }
     if (window) window->ShowBCAndDragTable();
@@ -105,9 +105,9 @@ void TransferToTrace(int n, const TResultData& now) {
         return;
     }
     const bool bullet = AbLibraryMode == 2;
-    const bool custom =
-        bullet && !TrimText(ShownCustomBc.str()).empty() && TrimText(ShownCustomDragName.str()).size() > 1;
-    const bool g7 = bullet && !TrimText(ShownG7Bc.str()).empty();
+    const bool custom = bullet && !TrimText(CasePictureState.ShownCustomBc.str()).empty() &&
+                        TrimText(CasePictureState.ShownCustomDragName.str()).size() > 1;
+    const bool g7 = bullet && !TrimText(CasePictureState.ShownG7Bc.str()).empty();
     TBcChoice choice = bcG1;
     if ((custom || g7) && !ChooseCoefficient(custom, choice)) {
         ShowMessage("Transfer of data to Trace " + number + " canceled");
@@ -115,7 +115,7 @@ void TransferToTrace(int n, const TResultData& now) {
     }
 
     const TTransferBusy busy;
-    ResultsStale = 1;
+    SharedState.ResultsStale = 1;
     TTraceWindow* window = TraceForms[static_cast<std::size_t>(n)];
     if (!bullet) {
         // The window shows the whole name; the record keeps what fits.
@@ -125,23 +125,23 @@ void TransferToTrace(int n, const TResultData& now) {
     }
     WriteCoefficient(n, window, choice, bullet, now.Metric);
     if (!bullet) {
-        SetTraceField(n, tf::MuzzleVel, ShownMuzzleVel.str());
-        SetTraceField(n, tf::Caliber, ShownCalibreName.str());
-        SetTraceField(n, tf::BarrelLen, ShownBarrel.str());
+        SetTraceField(n, tf::MuzzleVel, CasePictureState.ShownMuzzleVel.str());
+        SetTraceField(n, tf::Caliber, CasePictureState.ShownCalibreName.str());
+        SetTraceField(n, tf::BarrelLen, CasePictureState.ShownBarrel.str());
     }
     SetTraceField(n, tf::Source, bullet ? "Bullet Library" : "Ammo Library");
     SetTraceField(n, tf::Category, bullet ? "Bullet Lib" : "Ammo Lib");
-    SetTraceField(n, tf::BulletWgt, ShownWeight.str());
-    SetTraceField(n, tf::BulletMfg, ShownMakerCode.str());
-    SetTraceField(n, tf::CatalogNo, ShownSymbol.str());
-    SetTraceField(n, tf::BulletStyle, ShownShapeName.str());
-    TraceNotes[static_cast<std::size_t>(n)] = CurrentStyle.Name.str();
+    SetTraceField(n, tf::BulletWgt, CasePictureState.ShownWeight.str());
+    SetTraceField(n, tf::BulletMfg, CasePictureState.ShownMakerCode.str());
+    SetTraceField(n, tf::CatalogNo, CasePictureState.ShownSymbol.str());
+    SetTraceField(n, tf::BulletStyle, CasePictureState.ShownShapeName.str());
+    SharedState.TraceNotes[static_cast<std::size_t>(n)] = CurrentStyle.Name.str();
 
-    auto& spin = SpinDriftInputs[static_cast<std::size_t>(n)];
-    spin[2] = ShownBulletLength.str();
-    spin[3] = ShownBulletDia.str();
+    auto& spin = SharedState.SpinDriftInputs[static_cast<std::size_t>(n)];
+    spin[2] = CasePictureState.ShownBulletLength.str();
+    spin[3] = CasePictureState.ShownBulletDia.str();
     if (window) {
-        window->ShowFieldText(fn::BulletLength, ShownBulletLength.str());
-        window->ShowFieldText(fn::BulletDiameter, ShownBulletDia.str());
+        window->ShowFieldText(fn::BulletLength, CasePictureState.ShownBulletLength.str());
+        window->ShowFieldText(fn::BulletDiameter, CasePictureState.ShownBulletDia.str());
     }
 }

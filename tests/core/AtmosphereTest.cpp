@@ -16,14 +16,14 @@ class Atmosphere : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgramState();
-        CurrentTrace = 2;
+        SharedState.CurrentTrace = 2;
     }
     void TearDown() override { ResetProgramState(); }
     void Set(double altitude, double temperature, double pressure, double humidity) {
-        TraceAltitude[2] = altitude;
-        TraceTemperature[2] = temperature;
-        TracePressure[2] = pressure;
-        TraceHumidity[2] = humidity;
+        TraceNumberState.TraceAltitude[2] = altitude;
+        TraceNumberState.TraceTemperature[2] = temperature;
+        TraceNumberState.TracePressure[2] = pressure;
+        TraceNumberState.TraceHumidity[2] = humidity;
     }
 };
 
@@ -31,10 +31,10 @@ TEST_F(Atmosphere, StandardAtmosphereIsTheReference) {
     struct Case { bool metric; double altitude, temperature, pressure, station; };
     const Case cases[] = {{false, 0, 59, 29.53, 29.53}, {true, 0, 15, 29.53 * 25.4, 29.53 * 25.4}};
     for (const auto& c : cases) {
-        MetricUnits = c.metric;
+        SharedState.MetricUnits = c.metric;
         Set(c.altitude, c.temperature, c.pressure, 78);
         CalcAtmosphere();
-        EXPECT_TRUE(VaporTableBuilt);
+        EXPECT_TRUE(SharedState.VaporTableBuilt);
         EXPECT_NEAR(AirDensityRatio, 1, 1e-6);
         EXPECT_NEAR(StationPressure, c.station, 1e-4);
         EXPECT_NEAR(StdPressureAtAltitude, c.station, 1e-4);
@@ -98,13 +98,13 @@ TEST_F(Atmosphere, ReportedPressureFromAMeasuredOne) {
     struct Case { bool metric; double altitude, measured; };
     const Case cases[] = {{false, 0, 28.75}, {false, 6000, 23.8}, {true, 1500, 630}};
     for (const auto& c : cases) {
-        MetricUnits = c.metric;
-        Set(c.altitude, MetricUnits ? 15 : 59, 0, 50);
+        SharedState.MetricUnits = c.metric;
+        Set(c.altitude, SharedState.MetricUnits ? 15 : 59, 0, 50);
         StationPressure = c.measured;
         CalcReportedPressure();
         EXPECT_DOUBLE_EQ(StationPressure, c.measured);
         if (c.altitude == 0) {
-            EXPECT_NEAR(TracePressure[2], c.measured, 1e-4);
+            EXPECT_NEAR(TraceNumberState.TracePressure[2], c.measured, 1e-4);
         }
         // Entering the reported pressure gives back the measured station pressure.
         CalcAtmosphere();
@@ -117,24 +117,24 @@ protected:
     TempFolder dir;
     void SetUp() override {
         ResetProgramState();
-        ProgramFolder = QM_PROGRAM_DIR "/";
+        SharedState.ProgramFolder = QM_PROGRAM_DIR "/";
     }
     void TearDown() override { ResetProgramState(); }
 };
 
 TEST_F(RelHumidity, ErrorCodes) {
-    ProgramFolder = dir.folder();
-    MetricUnits = true;
+    SharedState.ProgramFolder = dir.folder();
+    SharedState.MetricUnits = true;
     EXPECT_FLOAT_EQ(CalcRelHumidity(20, 20), 100); // no file needed
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_FLOAT_EQ(CalcRelHumidity(19.5, 20), 100);
     EXPECT_FLOAT_EQ(CalcRelHumidity(30, 45), 0);
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_FLOAT_EQ(CalcRelHumidity(15, 20), 0);
-    EXPECT_EQ(ErrorCode, 2);
+    EXPECT_EQ(SharedState.ErrorCode, 2);
     dir.write("WDTable.Qkw", std::string(42 * 30, '\x32'));
     EXPECT_FLOAT_EQ(CalcRelHumidity(15, 20), 0); // needs records 30 and 31
-    EXPECT_EQ(ErrorCode, 3);
+    EXPECT_EQ(SharedState.ErrorCode, 3);
 }
 
 // The psychrometer equation the table is made from (1013.25 hPa, Magnus over water).
@@ -159,12 +159,12 @@ TEST_F(RelHumidity, GeneratedTableFollowsThePsychrometerEquation) {
     struct Case { bool metric; float wet, dry, rh; };
     const Case cases[] = {{true, 15, 20, 59}, {true, 25, 30, 67}, {true, 5, 10, 44}, {false, 50, 59, 52}};
     for (const auto& c : cases) {
-        MetricUnits = c.metric;
+        SharedState.MetricUnits = c.metric;
         EXPECT_NEAR(CalcRelHumidity(c.wet, c.dry), c.rh, 1.0) << c.dry;
-        EXPECT_EQ(ErrorCode, 0);
+        EXPECT_EQ(SharedState.ErrorCode, 0);
     }
     // Between rows and columns the figures are interpolated.
-    MetricUnits = true;
+    SharedState.MetricUnits = true;
     EXPECT_NEAR(CalcRelHumidity(15.25, 20.5), Psychrometer(20.5, 15.25), 1.0);
 }
 

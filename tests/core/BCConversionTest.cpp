@@ -35,7 +35,7 @@ class BCConversion : public EngineTest {
                         const std::string& range, const std::string& bc, bool multiBand = false) {
         std::string result;
         ConvertBCForDragTable(from, to, velocity, result, multiBand, 1, range, bc);
-        EXPECT_EQ(CurrentTrace, 0);
+        EXPECT_EQ(SharedState.CurrentTrace, 0);
         return result;
     }
     // The time of flight trace 1 computes at `yards` with a table and coefficient.
@@ -43,11 +43,13 @@ class BCConversion : public EngineTest {
         SetField(1, tf::DragTableName, table);
         SetField(1, tf::BC, FormatFixed(bc, 15, 4));
         ComputeFull(1);
-        EXPECT_EQ(CalcErrorCode, 0);
-        const int row = static_cast<int>(std::lround(RangeUnitsFeet(yards) / RangeStepFt));
-        return ResultTOF[1][static_cast<std::size_t>(row)];
+        EXPECT_EQ(SharedState.CalcErrorCode, 0);
+        const int row = static_cast<int>(std::lround(RangeUnitsFeet(yards) / EngineState.RangeStepFt));
+        return SharedState.ResultTOF[1][static_cast<std::size_t>(row)];
     }
-    static double RangeUnitsFeet(double range) { return RangeInMeters ? range * FeetPerMeter : range * 3.0; }
+    static double RangeUnitsFeet(double range) {
+        return SharedState.RangeInMeters ? range * FeetPerMeter : range * 3.0;
+    }
 };
 
 TEST_F(BCConversion, EqualDragIsTheRatioOfTheTablesValues) {
@@ -88,7 +90,7 @@ TEST_F(BCConversion, EqualTimeOfFlightFliesTheRangeInTheSameTime) {
              Case{false, "G7", "G1", "2650", 0.25, 1500, "140", "0"},
          }) {
         SelectUnits(c.metric, c.metric);
-        RangeScale = 6; // 1500 yards or metres: every range of the table lies on it
+        SharedState.RangeScale = 6; // 1500 yards or metres: every range of the table lies on it
         SetTypicalTrace(1, fmSightAdj);
         SetField(1, tf::MuzzleVel, c.velocity);
         if (c.temperature) SetField(1, tf::Temperature, c.temperature);
@@ -118,7 +120,8 @@ TEST_F(BCConversion, BandsOfTheSameTableBecomeOneCoefficient) {
         SetField(1, field, text);
     const double oldTime = [&] {
         ComputeFull(1);
-        return ResultTOF[1][static_cast<std::size_t>(std::lround(1500 / RangeStepFt))];
+        return SharedState
+            .ResultTOF[1][static_cast<std::size_t>(std::lround(1500 / EngineState.RangeStepFt))];
     }();
     const std::string result = Convert("G1", "G1", "2650", "500", "0.500", true);
     ASSERT_LE(result.size(), ConvertedBCMaxLength) << result;

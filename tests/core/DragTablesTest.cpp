@@ -25,7 +25,7 @@ const DragTableMetaData* EntryByFile(const std::string& file) {
 
 TEST(DragRegistry, GeneratedStandardTablesAreUsable) {
     DragFolders folders;
-    ProgramFolder = QM_PROGRAM_DIR "/";
+    SharedState.ProgramFolder = QM_PROGRAM_DIR "/";
     CustomDragActive = false;
     LoadAllDragTables();
     ASSERT_EQ(DragTableCount(), 9);
@@ -95,7 +95,7 @@ TEST(DragRegistry, DctTables) {
     };
     for (const auto& c : cases) {
         DragFolders folders;
-        MetricUnits = c.metric;
+        SharedState.MetricUnits = c.metric;
         folders.writeDct(c.file, c.text);
         LoadAllDragTables();
         ASSERT_EQ(DragTableCount(), 1) << c.file;
@@ -319,23 +319,23 @@ TEST(DragTableLimits, MuzzleVelocityRangeFromTheTable) {
     folders.writeDct("T", DctText("T,x", 100, 4500, 50, LinearRatioValue));
     LoadAllDragTables();
     ApplyDragTableLimits("t");
-    EXPECT_EQ(ErrorCode, 0);
-    EXPECT_FLOAT_EQ(TraceFieldMin[4], 100);
-    EXPECT_FLOAT_EQ(TraceFieldMax[4], 4500);
-    MetricUnits = true;
+    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMin[4], 100);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[4], 4500);
+    SharedState.MetricUnits = true;
     ApplyDragTableLimits("T");
-    EXPECT_FLOAT_EQ(TraceFieldMin[4], 30);
-    EXPECT_FLOAT_EQ(TraceFieldMax[4], 1372);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMin[4], 30);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[4], 1372);
 
     // A table added since the registry was built is found by reloading it.
     folders.writeDct("U", DctText("U,x", 200, 3000, 50, LinearRatioValue));
     ApplyDragTableLimits("U");
-    EXPECT_EQ(ErrorCode, 0);
-    EXPECT_FLOAT_EQ(TraceFieldMin[4], 61);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMin[4], 61);
     ApplyDragTableLimits("None");
-    EXPECT_EQ(ErrorCode, 1);
-    EXPECT_FLOAT_EQ(TraceFieldMin[4], 0);
-    EXPECT_FLOAT_EQ(TraceFieldMax[4], 0);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMin[4], 0);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[4], 0);
 }
 
 } // namespace

@@ -36,22 +36,22 @@ TEST_F(DriftAndStability, WindClockGivesTheComponents) {
         {"7:30", fps * std::cos(45 / DegPerRad), 10 * std::sin(45 / DegPerRad), true},
         {":30", -fps * std::cos(15 / DegPerRad), 10 * std::sin(15 / DegPerRad), false},
     };
-    CurrentTrace = 1;
-    TraceWindSpeed[1] = 10;
+    SharedState.CurrentTrace = 1;
+    TraceNumberState.TraceWindSpeed[1] = 10;
     for (const auto& c : cases) {
-        SnapWindClock[1] = c.clock;
+        EngineState.SnapWindClock[1] = c.clock;
         CalcWindComponents();
-        EXPECT_NEAR(TraceHeadwind[1], c.along, 1e-6) << c.clock;
-        EXPECT_NEAR(TraceCrosswind[1], c.cross, 1e-6) << c.clock;
-        EXPECT_EQ(WindFromLeft[1], c.fromLeft) << c.clock;
+        EXPECT_NEAR(EngineState.TraceHeadwind[1], c.along, 1e-6) << c.clock;
+        EXPECT_NEAR(EngineState.TraceCrosswind[1], c.cross, 1e-6) << c.clock;
+        EXPECT_EQ(EngineState.WindFromLeft[1], c.fromLeft) << c.clock;
     }
     SelectUnits(true, true); // 10 m/s from 3 o'clock
-    CurrentTrace = 1;
-    TraceWindSpeed[1] = 10;
-    SnapWindClock[1] = "3:00";
+    SharedState.CurrentTrace = 1;
+    TraceNumberState.TraceWindSpeed[1] = 10;
+    EngineState.SnapWindClock[1] = "3:00";
     CalcWindComponents();
-    EXPECT_NEAR(TraceCrosswind[1], 10 * MphPerMps * MpsPerMph, 1e-6);
-    EXPECT_NEAR(AeroJumpCrosswind[1], 10 * MphPerMps, 1e-6);
+    EXPECT_NEAR(EngineState.TraceCrosswind[1], 10 * MphPerMps * MpsPerMph, 1e-6);
+    EXPECT_NEAR(EngineState.AeroJumpCrosswind[1], 10 * MphPerMps, 1e-6);
 }
 
 TEST_F(DriftAndStability, MillersRuleInBothUnitSystems) {
@@ -66,7 +66,7 @@ TEST_F(DriftAndStability, MillersRuleInBothUnitSystems) {
         EXPECT_EQ(GyroStability(bad, 168, 1.215, 0.308, 1, 2650), -1.0);
         EXPECT_EQ(GyroStability(12, 168, 1.215, 0.308, bad, 2650), -1.0);
     }
-    MetricUnits = true;
+    SharedState.MetricUnits = true;
     EXPECT_NEAR(GyroStability(30.48, 168 / GrainPerGram, 30.861, 7.8232, 1.018346, 2650 * 0.3048), 1.707, 0.002);
 }
 
@@ -79,7 +79,7 @@ TEST_F(DriftAndStability, SlowestStableTwist) {
     EXPECT_EQ(FindStableTwist(1.0, 10, 0.1, 5, 1000), -1.0);
     // Stable even at the slowest candidate: the bound itself.
     EXPECT_EQ(FindStableTwist(1.0, 600, 0.5, 0.5, 2000), 100.0);
-    MetricUnits = true;
+    SharedState.MetricUnits = true;
     const double cm = FindStableTwist(1.0, 168 / GrainPerGram, 7.8232, 30.861, 2650 * 0.3048);
     EXPECT_EQ(std::fmod(cm, 1.0), 0.0);
     EXPECT_NEAR(cm, twist * 2.54, 1.0);
@@ -89,45 +89,48 @@ TEST_F(DriftAndStability, DriftFollowsTheWindSpinAndEarth) {
     SetTypicalTrace(1, fmSightAdj);
     SetField(1, tf::WindSpeed, "10");
     ComputeFull(1);
-    ASSERT_EQ(CalcErrorCode, 0);
+    ASSERT_EQ(SharedState.CalcErrorCode, 0);
     // The lag rule: the time lost to drag times the cross wind, to the left for a wind from the right.
-    const double lag = ResultTOF[1][1000] - 3000.0 / 2650;
-    EXPECT_NEAR(ResultDrift[1][1000], -lag * 10 * 17.6, 1e-9);
+    const double lag = SharedState.ResultTOF[1][1000] - 3000.0 / 2650;
+    EXPECT_NEAR(SharedState.ResultDrift[1][1000], -lag * 10 * 17.6, 1e-9);
     SetField(1, tf::WindClock, "9:00");
     Compute(1);
-    EXPECT_NEAR(ResultDrift[1][1000], lag * 10 * 17.6, 1e-9);
-    EXPECT_NEAR(ResultCDFC[1][500], std::hypot(ResultPath[1][500], ResultDrift[1][500]), 1e-9);
+    EXPECT_NEAR(SharedState.ResultDrift[1][1000], lag * 10 * 17.6, 1e-9);
+    EXPECT_NEAR(SharedState.ResultCDFC[1][500],
+                std::hypot(SharedState.ResultPath[1][500], SharedState.ResultDrift[1][500]), 1e-9);
 
     SetField(1, tf::WindSpeed, "0");
-    SpinDriftOn[1] = true;
+    SharedState.SpinDriftOn[1] = true;
     Compute(1);
-    const double tof = ResultTOF[1][1000];
+    const double tof = SharedState.ResultTOF[1][1000];
     const double sg = GyroStability(10, 168, 1.234, 0.308, AirDensityRatio, 2650);
     const double spin = 1.25 * (sg + 1.2) * std::pow(tof, 1.83);
-    EXPECT_NEAR(ResultDrift[1][1000], spin, 1e-6 * spin);
-    EXPECT_EQ(ResultCDFC[1][1000], std::fabs(ResultPath[1][1000])); // no cross wind: the path alone
-    TwistRight[1] = false;
+    EXPECT_NEAR(SharedState.ResultDrift[1][1000], spin, 1e-6 * spin);
+    EXPECT_EQ(SharedState.ResultCDFC[1][1000],
+              std::fabs(SharedState.ResultPath[1][1000])); // no cross wind: the path alone
+    SharedState.TwistRight[1] = false;
     Compute(1);
-    EXPECT_NEAR(ResultDrift[1][1000], -spin, 1e-6 * spin);
+    EXPECT_NEAR(SharedState.ResultDrift[1][1000], -spin, 1e-6 * spin);
 
-    SpinDriftOn[1] = false;
-    CoriolisOn[1] = true; // latitude 45 north: to the right
+    SharedState.SpinDriftOn[1] = false;
+    SharedState.CoriolisOn[1] = true; // latitude 45 north: to the right
     Compute(1);
-    const double feet = 3000.0 * 3000.0 * 7.292e-5 * std::sin(45 / DegPerRad) / (3000.0 / ResultTOF[1][1000]);
-    EXPECT_NEAR(ResultDrift[1][1000], feet * 12, 1e-9);
-    EXPECT_EQ(ResultDrift[1][0], 0.0);
+    const double feet =
+        3000.0 * 3000.0 * 7.292e-5 * std::sin(45 / DegPerRad) / (3000.0 / SharedState.ResultTOF[1][1000]);
+    EXPECT_NEAR(SharedState.ResultDrift[1][1000], feet * 12, 1e-9);
+    EXPECT_EQ(SharedState.ResultDrift[1][0], 0.0);
 }
 
 TEST_F(DriftAndStability, ZeroAdjustmentStartsAtTheFirstStep) {
     SetTypicalTrace(1, fmSightAdj);
     // What an earlier failed computation of the slot left at the muzzle is not kept.
-    ResultZeroAdj[1][0] = 1900.0;
+    SharedState.ResultZeroAdj[1][0] = 1900.0;
     ComputeFull(1);
-    ASSERT_EQ(CalcErrorCode, 0);
-    EXPECT_EQ(ResultZeroAdj[1][0], 0.0);
+    ASSERT_EQ(SharedState.CalcErrorCode, 0);
+    EXPECT_EQ(SharedState.ResultZeroAdj[1][0], 0.0);
     // At the zero range it is the trace's own sight adjustment.
-    EXPECT_NEAR(ResultZeroAdj[1][100], TraceSightAdj[1], 0.001);
-    EXPECT_GT(ResultZeroAdj[1][1000], ResultZeroAdj[1][500]);
+    EXPECT_NEAR(SharedState.ResultZeroAdj[1][100], TraceNumberState.TraceSightAdj[1], 0.001);
+    EXPECT_GT(SharedState.ResultZeroAdj[1][1000], SharedState.ResultZeroAdj[1][500]);
 }
 
 TEST_F(DriftAndStability, FreeRecoil) {
@@ -151,7 +154,8 @@ TEST_F(DriftAndStability, FreeRecoil) {
         SetField(2, tf::PowderWgt, c.powder);
         SetField(2, tf::GunWgt, c.gun);
         CalcFreeRecoil(2);
-        EXPECT_NEAR(TraceRecoilEnergy[2], c.energy, 0.002 * c.energy + 1e-12) << c.gun << " " << c.metric;
+        EXPECT_NEAR(EngineState.TraceRecoilEnergy[2], c.energy, 0.002 * c.energy + 1e-12)
+            << c.gun << " " << c.metric;
     }
 }
 
@@ -166,19 +170,19 @@ TEST_F(DriftAndStability, RangeScaleHelpers) {
         {9, 7, 600, 5},    {10, 7, 800, 5},  {11, 7, 1000, 5}, {12, 7, 1200, 5},
     };
     for (const auto& c : cases) {
-        RangeScale = c.scale;
+        SharedState.RangeScale = c.scale;
         EXPECT_EQ(LastRangeColumn(c.scale), c.lastColumn) << c.scale;
         EXPECT_EQ(RangeRowCount(), c.rows) << c.scale;
         EXPECT_EQ(RangeStepUnits(), c.stepUnits) << c.scale;
         SetRangeStep();
-        EXPECT_EQ(RangeStepCount, c.rows + 1) << c.scale;
-        EXPECT_EQ(RangeStepFt, c.stepUnits * 3) << c.scale;
+        EXPECT_EQ(EngineState.RangeStepCount, c.rows + 1) << c.scale;
+        EXPECT_EQ(EngineState.RangeStepFt, c.stepUnits * 3) << c.scale;
     }
     EXPECT_EQ(LastRangeColumn(0), 0);
-    RangeInMeters = true;
-    RangeScale = 9;
+    SharedState.RangeInMeters = true;
+    SharedState.RangeScale = 9;
     SetRangeStep();
-    EXPECT_NEAR(RangeStepFt, 5 * 3.2808399, 1e-6);
+    EXPECT_NEAR(EngineState.RangeStepFt, 5 * 3.2808399, 1e-6);
 }
 
 } // namespace

@@ -36,33 +36,35 @@ EngineTest::~EngineTest() {
 void EngineTest::SelectUnits(bool metric, bool rangeInMeters) {
     ResetProgramState();
     ResetEngineState();
-    MetricUnits = metric;
-    RangeInMeters = rangeInMeters;
-    RangeScale = 5;
-    TraceNeedsRecalc = {};
+    SharedState.MetricUnits = metric;
+    SharedState.RangeInMeters = rangeInMeters;
+    SharedState.RangeScale = 5;
+    SharedState.TraceNeedsRecalc = {};
     SetFieldFormatsAndLimits();
     SelectSightUnit();
     SetUnitLabels();
     FillRangeScaleTables();
-    ProgramFolder = dir.folder();
+    SharedState.ProgramFolder = dir.folder();
     for (auto& slot : CustomDragFolders) slot = {};
     CustomDragActive = false;
     LoadAllDragTables();
 }
 
-void EngineTest::SetField(int slot, int field, const std::string& text) { TraceInputs[slot][field] = text; }
+void EngineTest::SetField(int slot, int field, const std::string& text) {
+    SharedState.TraceInputs[slot][field] = text;
+}
 
 void EngineTest::SetTypicalTrace(int slot, int findMode) {
-    TTraceInputRec& rec = TraceInputs[slot];
+    TTraceInputRec& rec = SharedState.TraceInputs[slot];
     rec = {};
-    const bool m = MetricUnits;
+    const bool m = SharedState.MetricUnits;
     rec[tf::TraceName] = "Typical";
     rec[tf::BC] = "0.462";
     rec[tf::DragTableName] = "G1";
     rec[tf::MuzzleVel] = m ? Number(2650 * 0.3048, 3) : "2650";
     rec[tf::BulletWgt] = m ? Number(168 / GrainPerGram, 6) : "168";
     rec[tf::SightHeight] = m ? Number(1.5 * 2.54, 3) : "1.5";
-    rec[tf::ZeroRange] = RangeInMeters ? Number(100 * 0.9144, 4) : "100";
+    rec[tf::ZeroRange] = SharedState.RangeInMeters ? Number(100 * 0.9144, 4) : "100";
     rec[tf::SightAdj] = "0";
     rec[tf::VitalZone] = m ? Number(6 * 2.54, 2) : "6";
     rec[tf::Altitude] = "0";
@@ -75,23 +77,23 @@ void EngineTest::SetTypicalTrace(int slot, int findMode) {
     rec[tf::ZeroOffset] = "0";
     for (int f : {tf::BandVel1, tf::BandVel2, tf::BandVel3, tf::BandVel4}) rec[f] = "0";
     for (int f : {tf::BandBC2, tf::BandBC3, tf::BandBC4, tf::BandBC5}) rec[f] = "0.001";
-    TraceFindModes[slot] = static_cast<TFindMode>(findMode);
-    auto& spin = SpinDriftInputs[slot];
+    SharedState.TraceFindModes[slot] = static_cast<TFindMode>(findMode);
+    auto& spin = SharedState.SpinDriftInputs[slot];
     spin[1] = m ? "25.4" : "10";
     spin[2] = m ? "31.34" : "1.234";
     spin[3] = m ? "7.823" : "0.308";
     spin[4] = "90";
     spin[5] = "45";
-    SpinDriftOn[slot] = CoriolisOn[slot] = false;
-    TwistRight[slot] = true;
+    SharedState.SpinDriftOn[slot] = SharedState.CoriolisOn[slot] = false;
+    SharedState.TwistRight[slot] = true;
 }
 
 void EngineTest::Compute(int slot) {
-    CurrentTrace = slot;
+    SharedState.CurrentTrace = slot;
     CalcCurrentTrace();
 }
 
 void EngineTest::ComputeFull(int slot) {
-    if (slot < static_cast<int>(TraceNeedsRecalc.size())) TraceNeedsRecalc[slot] = 1;
+    if (slot < static_cast<int>(SharedState.TraceNeedsRecalc.size())) SharedState.TraceNeedsRecalc[slot] = 1;
     Compute(slot);
 }

@@ -34,14 +34,18 @@ struct GoldenCase {
     std::function<void()> setUp; // after the typical trace is written into slot 1
 };
 
-void Set(int field, const char* text) { TraceInputs[1][field] = text; }
+void Set(int field, const char* text) {
+    SharedState.TraceInputs[1][field] = text;
+}
 void Wind(const char* speed, const char* clock) { Set(tf::WindSpeed, speed), Set(tf::WindClock, clock); }
 void G7() { Set(tf::DragTableName, "G7"), Set(tf::BC, "0.243"); }
-void SpinDrift(bool right) { SpinDriftOn[1] = true, TwistRight[1] = right; }
+void SpinDrift(bool right) {
+    SharedState.SpinDriftOn[1] = true, SharedState.TwistRight[1] = right;
+}
 void Coriolis(const char* azimuth, const char* latitude) {
-    CoriolisOn[1] = true;
-    SpinDriftInputs[1][4] = azimuth;
-    SpinDriftInputs[1][5] = latitude;
+    SharedState.CoriolisOn[1] = true;
+    SharedState.SpinDriftInputs[1][4] = azimuth;
+    SharedState.SpinDriftInputs[1][5] = latitude;
 }
 // Coefficient bands below the main coefficient: band velocities 1..3 with coefficients 2..4.
 void Bands(const char* v1, const char* bc2, const char* v2, const char* bc3, const char* v3, const char* bc4) {
@@ -92,8 +96,10 @@ const GoldenCase Cases[] = {
     {"metric units, yards, point blank", true, false, 5, fmPointBlank, [] { Set(tf::ZeroOffset, "1"); }},
 };
 
-const TTraceResultArray* const Columns[] = {&ResultDrop,     &ResultPath, &ResultDrift,   &ResultVelocity, &ResultEnergy,
-                                            &ResultMomentum, &ResultTOF,  &ResultZeroAdj, &ResultCDFC};
+const TTraceResultArray* const Columns[] = {
+    &SharedState.ResultDrop,     &SharedState.ResultPath,    &SharedState.ResultDrift,
+    &SharedState.ResultVelocity, &SharedState.ResultEnergy,  &SharedState.ResultMomentum,
+    &SharedState.ResultTOF,      &SharedState.ResultZeroAdj, &SharedState.ResultCDFC};
 constexpr int SampledRows = 24;
 constexpr std::size_t HeaderFigures = 8, ColumnCount = std::size(Columns), PathColumn = 1, CDFCColumn = 8;
 
@@ -108,21 +114,25 @@ struct TraceFigures {
 // The range steps of the sampled rows: about SampledRows of them, and the last step.
 std::vector<int> SampledSteps() {
     std::vector<int> steps;
-    const int stride = std::max(1, RangeStepCount / SampledRows);
-    for (int k = 0; k <= RangeStepCount; k += stride) steps.push_back(k);
-    steps.push_back(RangeStepCount);
+    const int stride = std::max(1, EngineState.RangeStepCount / SampledRows);
+    for (int k = 0; k <= EngineState.RangeStepCount; k += stride)
+        steps.push_back(k);
+    steps.push_back(EngineState.RangeStepCount);
     return steps;
 }
 
 TraceFigures FiguresOfSlot1() {
     TraceFigures f;
-    const auto& rec = TraceInputs[1];
+    const auto& rec = SharedState.TraceInputs[1];
     f.texts = rec[tf::MuzzleVel].str() + "|" + rec[tf::SightAdj].str() + "|" + rec[tf::ZeroRange].str();
-    f.values = {double(CalcErrorCode), double(TraceChangeKind), double(RangeStepCount), RangeStepFt,
-                TraceSightAdj[1],      TraceMuzzleVel[1],       TraceMPBR[1],          TraceCloseZero[1]};
+    f.values = {double(SharedState.CalcErrorCode),  double(EngineState.TraceChangeKind),
+                double(EngineState.RangeStepCount), EngineState.RangeStepFt,
+                TraceNumberState.TraceSightAdj[1],  TraceNumberState.TraceMuzzleVel[1],
+                EngineState.TraceMPBR[1],           EngineState.TraceCloseZero[1]};
     for (const auto* column : Columns) {
         double sum = 0;
-        for (int k = 0; k <= RangeStepCount; ++k) sum += std::fabs((*column)[1][k]);
+        for (int k = 0; k <= EngineState.RangeStepCount; ++k)
+            sum += std::fabs((*column)[1][k]);
         f.values.push_back(sum);
     }
     for (int k : SampledSteps())
@@ -134,7 +144,9 @@ TraceFigures FiguresOfSlot1() {
 // adjustment by 0.00005 MOA while the path there lies below the zero offset, and whether
 // it lies below by rounding turns on the last bit of the drop there. The path may
 // therefore move by one such raise (and the C.D.F.C. with it); everything else may not.
-double RaiseAt(int k) { return k * RangeStepFt * HeightPerFtPerMOA() * 0.00005; }
+double RaiseAt(int k) {
+    return k * EngineState.RangeStepFt * HeightPerFtPerMOA() * 0.00005;
+}
 
 // Compares the figures of slot 1 with the stored ones; returns the differences found.
 std::vector<std::string> Differences(const TraceFigures& now, const TraceFigures& stored) {
@@ -158,7 +170,8 @@ std::vector<std::string> Differences(const TraceFigures& now, const TraceFigures
             if (!inRows) continue; // the sums over the rows: each row is checked below
             const double path = row(stored, r, PathColumn) + raises * RaiseAt(steps[r]);
             const double drift = row(now, r, 2);
-            const double cdfc = TraceCrosswind[1] > 0.0 ? std::sqrt(path * path + drift * drift) : std::fabs(path);
+            const double cdfc = EngineState.TraceCrosswind[1] > 0.0 ? std::sqrt(path * path + drift * drift)
+                                                                    : std::fabs(path);
             same = Same(value, column == PathColumn ? path : cdfc);
         }
         if (!same)
@@ -206,7 +219,7 @@ TEST_F(EngineGolden, EveryTraceGivesTheStoredFigures) {
     std::string written;
     for (const auto& c : Cases) {
         SelectUnits(c.metric, c.rangeInMeters);
-        RangeScale = c.scale;
+        SharedState.RangeScale = c.scale;
         SetTypicalTrace(1, c.mode);
         c.setUp();
         ComputeFull(1);

@@ -26,12 +26,12 @@ protected:
         SelectSightUnit();
         SetUnitLabels();
         FillTypicalTrace(2);
-        TraceInputs[2][tf::TraceName] = "Caf\xE9 Load 7mm"; // a name with a character above 127
-        SpinDriftOn[2] = true;
-        CoriolisOn[2] = true;
-        TraceCloseZero[2] = 27.25;
-        TraceMPBR[2] = 281.4;
-        TraceFindModes[2] = fmPointBlank;
+        SharedState.TraceInputs[2][tf::TraceName] = "Caf\xE9 Load 7mm"; // a name with a character above 127
+        SharedState.SpinDriftOn[2] = true;
+        SharedState.CoriolisOn[2] = true;
+        EngineState.TraceCloseZero[2] = 27.25;
+        EngineState.TraceMPBR[2] = 281.4;
+        SharedState.TraceFindModes[2] = fmPointBlank;
     }
     void TearDown() override {
         ReportOutput = ExamineTextExport = false;
@@ -55,7 +55,7 @@ TEST_F(ExportTextTest, ParameterBlocksByteForByte) {
     ExpectGolden("TraceParamsReport.txt"); // close zero with the point-blank range
     ReportOutput = false;
     ExamineTextExport = true;
-    SpinDriftOn[2] = CoriolisOn[2] = false;
+    SharedState.SpinDriftOn[2] = SharedState.CoriolisOn[2] = false;
     ExpectGolden("TraceParamsExamine.txt"); // "Trace 2:", no close zero, no spin or Coriolis rows
 }
 
@@ -73,8 +73,8 @@ TEST_F(ExportTextTest, CloseZeroLineOnlyForTheReportAndAboveHalfAUnit) {
     };
     for (const Case& c : cases) {
         ReportOutput = c.report;
-        TraceCloseZero[2] = c.closeZero;
-        TraceFindModes[2] = c.mode;
+        EngineState.TraceCloseZero[2] = c.closeZero;
+        SharedState.TraceFindModes[2] = c.mode;
         std::string block;
         WriteTraceParamsText(2, block);
         const std::size_t last = block.rfind("\r\n", block.size() - 3);
@@ -87,7 +87,7 @@ TEST_F(ExportTextTest, CloseZeroLineOnlyForTheReportAndAboveHalfAUnit) {
 // LibreOffice show as "°" (0xF8 showed "ø").
 TEST_F(ExportTextTest, TemperatureUnitCarriesTheWindows1252DegreeSign) {
     for (const bool metric : {false, true}) {
-        MetricUnits = metric;
+        SharedState.MetricUnits = metric;
         SetUnitLabels();
         std::string block;
         WriteTraceParamsText(2, block);

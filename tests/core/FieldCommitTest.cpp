@@ -22,7 +22,7 @@ protected:
 TEST_P(CoreCommitCases, StoresShowsAndWarns) {
     const CommitCase& c = GetParam();
     SetUpTraceState(c.units);
-    const std::string before = TraceInputs[1][c.n - 1].str();
+    const std::string before = SharedState.TraceInputs[1][c.n - 1].str();
     const TFieldCommit commit = CommitTraceField(1, c.n, c.typed);
     EXPECT_EQ(commit.Refused, !c.box.empty());
     EXPECT_EQ(commit.Message, c.box);
@@ -30,7 +30,7 @@ TEST_P(CoreCommitCases, StoresShowsAndWarns) {
         EXPECT_EQ(commit.Shown, c.shown);
         StoreTraceField(1, c.n, commit.Stored);
     }
-    EXPECT_EQ(TraceInputs[1][c.n - 1].str(), c.stored ? std::string(c.stored) : before);
+    EXPECT_EQ(SharedState.TraceInputs[1][c.n - 1].str(), c.stored ? std::string(c.stored) : before);
 }
 
 INSTANTIATE_TEST_SUITE_P(FieldCommit, CoreCommitCases, ::testing::ValuesIn(Cases),
@@ -43,20 +43,20 @@ protected:
 };
 
 TEST_F(FieldCommit, MuzzleVelocityLimitsComeFromTheTracesDragTable) {
-    TraceInputs[1][tf::DragTableName] = "G7";
+    SharedState.TraceInputs[1][tf::DragTableName] = "G7";
     const DragTableMetaData& g7 = DragTables[static_cast<std::size_t>(FindDragTable("G7"))];
     const TFieldCommit refused = CommitTraceField(1, fn::MuzzleVel, std::to_string(g7.MaxVelocity + 10));
     EXPECT_TRUE(refused.Refused);
     EXPECT_EQ(refused.Max, static_cast<float>(g7.MaxVelocity));
     EXPECT_EQ(refused.Message, RangeBox(FormatFixed(g7.MaxVelocity, 4, 0), FormatFixed(g7.MinVelocity, 4, 0)));
     // The program-wide limits of the field are not the commit's to change.
-    const float sharedMax = TraceFieldMax[fn::MuzzleVel];
+    const float sharedMax = SharedState.TraceFieldMax[fn::MuzzleVel];
     EXPECT_FALSE(CommitTraceField(1, fn::MuzzleVel, "2900").Refused);
-    EXPECT_EQ(TraceFieldMax[fn::MuzzleVel], sharedMax);
+    EXPECT_EQ(SharedState.TraceFieldMax[fn::MuzzleVel], sharedMax);
 }
 
 TEST_F(FieldCommit, AnUnregisteredDragTableAcceptsOnlyZeroAndReadsNoFiles) {
-    TraceInputs[1][tf::DragTableName] = "NOSUCH";
+    SharedState.TraceInputs[1][tf::DragTableName] = "NOSUCH";
     const int tables = DragTableCount();
     EXPECT_TRUE(CommitTraceField(1, fn::MuzzleVel, "2900").Refused);
     EXPECT_FALSE(CommitTraceField(1, fn::MuzzleVel, "0").Refused);
@@ -67,7 +67,7 @@ TEST_F(FieldCommit, SpinTextsHaveTheirOwnLimits) {
     const TFieldCommit twist = CommitTraceField(1, fn::BarrelTwist, "12");
     EXPECT_EQ(twist.Shown, "12.00");
     StoreTraceField(1, fn::BarrelTwist, twist.Stored);
-    EXPECT_EQ(SpinDriftInputs[1][1].str(), "12.00");
+    EXPECT_EQ(SharedState.SpinDriftInputs[1][1].str(), "12.00");
     const TFieldCommit outside = CommitTraceField(1, fn::BarrelTwist, "500");
     EXPECT_TRUE(outside.Refused);
     EXPECT_EQ(outside.Message, RangeBox("100.00", "1.00"));

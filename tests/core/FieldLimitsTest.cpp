@@ -15,27 +15,28 @@ protected:
 };
 
 TEST_F(FieldLimits, EnglishAndMetricTables) {
-    MetricUnits = false;
+    SharedState.MetricUnits = false;
     SetFieldFormatsAndLimits();
-    EXPECT_EQ(TraceFieldWidth[8], 4);
-    EXPECT_EQ(TraceFieldDecimals[8], 1);
-    EXPECT_FLOAT_EQ(TraceFieldMax[8], 1999);
-    EXPECT_FLOAT_EQ(TraceFieldDefault[11], 29.53f);
-    EXPECT_FLOAT_EQ(TraceFieldMin[6], 10);
-    EXPECT_FLOAT_EQ(TraceFieldMax[6], 6000);
-    EXPECT_EQ(TraceFieldDecimals[14], 0); // wind clock is text
-    EXPECT_FLOAT_EQ(TraceFieldMax[14], 0);
-    EXPECT_FLOAT_EQ(SpinFieldDefault[3], 0.308f);
+    EXPECT_EQ(SharedState.TraceFieldWidth[8], 4);
+    EXPECT_EQ(SharedState.TraceFieldDecimals[8], 1);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[8], 1999);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldDefault[11], 29.53f);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMin[6], 10);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[6], 6000);
+    EXPECT_EQ(SharedState.TraceFieldDecimals[14], 0); // wind clock is text
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[14], 0);
+    EXPECT_FLOAT_EQ(SharedState.SpinFieldDefault[3], 0.308f);
 
-    MetricUnits = true;
+    SharedState.MetricUnits = true;
     SetFieldFormatsAndLimits();
-    EXPECT_EQ(TraceFieldDecimals[8], 2);
-    EXPECT_FLOAT_EQ(TraceFieldDefault[8], static_cast<float>(100 * 0.06479891));
-    EXPECT_FLOAT_EQ(TraceFieldDefault[4], 304.8f);
-    EXPECT_FLOAT_EQ(TraceFieldMin[11], 254);
-    EXPECT_FLOAT_EQ(TraceFieldDefault[16], 3.81f);
-    EXPECT_FLOAT_EQ(SpinFieldDefault[2], 1.234f * 25.4f);
-    EXPECT_FLOAT_EQ(TraceFieldMax[27], 9.999f); // the multi-coefficient dialog's first coefficient
+    EXPECT_EQ(SharedState.TraceFieldDecimals[8], 2);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldDefault[8], static_cast<float>(100 * 0.06479891));
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldDefault[4], 304.8f);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMin[11], 254);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldDefault[16], 3.81f);
+    EXPECT_FLOAT_EQ(SharedState.SpinFieldDefault[2], 1.234f * 25.4f);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[27],
+                    9.999f); // the multi-coefficient dialog's first coefficient
 }
 
 TEST_F(FieldLimits, SightUnitsSetLimitsFactorsAndReportLabel) {
@@ -48,59 +49,60 @@ TEST_F(FieldLimits, SightUnitsSetLimitsFactorsAndReportLabel) {
     };
     SetUnitLabels();
     for (const auto& c : cases) {
-        SightAdjUnit = c.code;
+        SharedState.SightAdjUnit = c.code;
         SelectSightUnit();
-        EXPECT_EQ(SightUnitSymbol.str(), c.symbol);
-        EXPECT_FLOAT_EQ(TraceFieldMin[5], c.minV) << c.symbol;
-        EXPECT_FLOAT_EQ(TraceFieldMax[5], c.maxV) << c.symbol;
-        EXPECT_DOUBLE_EQ(SightUnitLimit, c.limit);
+        EXPECT_EQ(SharedState.SightUnitSymbol.str(), c.symbol);
+        EXPECT_FLOAT_EQ(SharedState.TraceFieldMin[5], c.minV) << c.symbol;
+        EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[5], c.maxV) << c.symbol;
+        EXPECT_DOUBLE_EQ(SharedState.SightUnitLimit, c.limit);
         EXPECT_EQ(ReportUnitText(rqZeroAdj, false, false), c.symbol);
     }
 }
 
 TEST_F(FieldLimits, TenMDotIsStoredAsMOAAndShownAgain) {
-    SightAdjUnit = SightUnitMDot;
+    SharedState.SightAdjUnit = SightUnitMDot;
     SelectSightUnit();
-    const float moa = static_cast<float>(10 * SightUnitInvFactor);
+    const float moa = static_cast<float>(10 * SharedState.SightUnitInvFactor);
     EXPECT_EQ(FormatFixed(moa, 4, 3), "33.750");
-    EXPECT_EQ(FormatAdaptive(static_cast<float>(moa * SightUnitFactor)), "10.00");
+    EXPECT_EQ(FormatAdaptive(static_cast<float>(moa * SharedState.SightUnitFactor)), "10.00");
 }
 
 TEST_F(FieldLimits, RangeLabelFollowsUnitSystemAndRangeUnit) {
     struct Case { bool metric, meters; const char* label; };
     for (const auto& c : {Case{false, false, "yards"}, Case{false, true, "meters"}, Case{true, false, "meters"},
                           Case{true, true, "meters"}}) {
-        MetricUnits = c.metric;
-        RangeInMeters = c.meters;
+        SharedState.MetricUnits = c.metric;
+        SharedState.RangeInMeters = c.meters;
         SetUnitLabels();
-        EXPECT_EQ(LblRange.str(), c.label);
+        EXPECT_EQ(SharedState.LblRange.str(), c.label);
     }
-    MetricUnits = false;
+    SharedState.MetricUnits = false;
     SetUnitLabels();
-    EXPECT_EQ(LblTemperature.str(), "\xB0" "F");
+    EXPECT_EQ(SharedState.LblTemperature.str(), "\xB0"
+                                                "F");
     EXPECT_EQ(ReportUnitText(rqTOF, false, false), "sec");
     EXPECT_EQ(ReportUnitText(rqEnergy, false, false), "ft-lb");
 }
 
 TEST_F(FieldLimits, StandardAtmosphereTextsFollowTheLocale) {
     SetLocaleTexts(',');
-    EXPECT_EQ(StdAtmosphereTexts.Pressure.str(), "29,53");
-    EXPECT_EQ(StdAtmosphereTexts.Temperature.str(), "15,0");
-    EXPECT_EQ(StdAtmosphereTexts.PressureMm.str(), "750,1");
+    EXPECT_EQ(SharedState.StdAtmosphereTexts.Pressure.str(), "29,53");
+    EXPECT_EQ(SharedState.StdAtmosphereTexts.Temperature.str(), "15,0");
+    EXPECT_EQ(SharedState.StdAtmosphereTexts.PressureMm.str(), "750,1");
     SetLocaleTexts('.');
-    EXPECT_EQ(StdAtmosphereTexts.Pressure.str(), "29.53");
+    EXPECT_EQ(SharedState.StdAtmosphereTexts.Pressure.str(), "29.53");
 }
 
 TEST_F(FieldLimits, RangeScaleTables) {
     FillRangeScaleTables();
-    EXPECT_EQ(RangeScaleMax[12], 6000);
-    EXPECT_EQ(RangeStepTable[1][3], 10);
-    EXPECT_EQ(RangeStepTable[1][4], 0);
-    EXPECT_EQ(RangeStepTable[6][7], 250);
-    EXPECT_EQ(RangeStepTable[8][8], 500);
-    EXPECT_EQ(RangeStepTable[9][1], 5);
-    EXPECT_EQ(RangeStepTable[12][7], 500);
-    EXPECT_EQ(RangeStepTable[12][8], 0);
+    EXPECT_EQ(SharedState.RangeScaleMax[12], 6000);
+    EXPECT_EQ(SharedState.RangeStepTable[1][3], 10);
+    EXPECT_EQ(SharedState.RangeStepTable[1][4], 0);
+    EXPECT_EQ(SharedState.RangeStepTable[6][7], 250);
+    EXPECT_EQ(SharedState.RangeStepTable[8][8], 500);
+    EXPECT_EQ(SharedState.RangeStepTable[9][1], 5);
+    EXPECT_EQ(SharedState.RangeStepTable[12][7], 500);
+    EXPECT_EQ(SharedState.RangeStepTable[12][8], 0);
 }
 
 } // namespace

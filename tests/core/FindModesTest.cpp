@@ -18,7 +18,9 @@ namespace {
 
 using FindModes = EngineTest;
 
-double Field(int field) { return TextToFloat(TraceInputs[1][field], 0); }
+double Field(int field) {
+    return TextToFloat(SharedState.TraceInputs[1][field], 0);
+}
 
 // The value of a row at a range by linear interpolation between its steps.
 double RowAt(const TTraceResultRow& row, double steps) {
@@ -38,22 +40,23 @@ TEST_F(FindModes, SightAdjPutsThePathOnTheZeroOffsetAtAZeroOnAStep) {
     };
     for (const auto& c : cases) {
         SetTypicalTrace(1, fmSightAdj);
-        RangeScale = c.scale;
+        SharedState.RangeScale = c.scale;
         SetField(1, tf::ZeroRange, c.zeroRange);
         SetField(1, tf::ZeroOffset, c.zeroOffset);
         ComputeFull(1);
-        ASSERT_EQ(CalcErrorCode, 0) << c.zeroRange;
+        ASSERT_EQ(SharedState.CalcErrorCode, 0) << c.zeroRange;
         const double offset = TextToFloat(c.zeroOffset, 0);
         // The adjustment rises in steps of 0.00005 MOA until the path is not below the
         // offset; where such a step lifts the path by more than 0.0001 in (zero ranges
         // past about 190 yards) the path may stay that step above it.
-        const double lift = TraceZeroRange[1] * 3 * 0.003490658504 * 0.00005;
+        const double lift = TraceNumberState.TraceZeroRange[1] * 3 * 0.003490658504 * 0.00005;
         if (lift < 0.0001) {
-            EXPECT_EQ(ResultPath[1][c.step], offset) << c.scale << " " << c.zeroRange;
+            EXPECT_EQ(SharedState.ResultPath[1][c.step], offset) << c.scale << " " << c.zeroRange;
         }
-        EXPECT_GE(ResultPath[1][c.step], offset) << c.scale << " " << c.zeroRange;
-        EXPECT_LE(ResultPath[1][c.step], offset + lift) << c.scale << " " << c.zeroRange;
-        EXPECT_EQ(TraceInputs[1][tf::SightAdj].str(), FormatAdaptive(static_cast<float>(TraceSightAdj[1])));
+        EXPECT_GE(SharedState.ResultPath[1][c.step], offset) << c.scale << " " << c.zeroRange;
+        EXPECT_LE(SharedState.ResultPath[1][c.step], offset + lift) << c.scale << " " << c.zeroRange;
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::SightAdj].str(),
+                  FormatAdaptive(static_cast<float>(TraceNumberState.TraceSightAdj[1])));
     }
 }
 
@@ -61,12 +64,12 @@ TEST_F(FindModes, SightAdjBeyondTheScaleMatchesTheSolutionOnALongerScale) {
     SetTypicalTrace(1, fmSightAdj);
     SetField(1, tf::ZeroRange, "600");
     ComputeFull(1);
-    ASSERT_EQ(CalcErrorCode, 0);
-    const double onRows = TraceSightAdj[1];
-    RangeScale = 4; // 500 yards: the zero lies beyond the rows
+    ASSERT_EQ(SharedState.CalcErrorCode, 0);
+    const double onRows = TraceNumberState.TraceSightAdj[1];
+    SharedState.RangeScale = 4; // 500 yards: the zero lies beyond the rows
     ComputeFull(1);
-    ASSERT_EQ(CalcErrorCode, 0);
-    EXPECT_NEAR(TraceSightAdj[1], onRows, 0.01);
+    ASSERT_EQ(SharedState.CalcErrorCode, 0);
+    EXPECT_NEAR(TraceNumberState.TraceSightAdj[1], onRows, 0.01);
 }
 
 TEST_F(FindModes, ZeroedRangeOfModeZerosSightAdjIsItsZeroRange) {
@@ -79,18 +82,18 @@ TEST_F(FindModes, ZeroedRangeOfModeZerosSightAdjIsItsZeroRange) {
         SetTypicalTrace(1, fmSightAdj);
         SetField(1, tf::ZeroRange, c.zeroRange);
         ComputeFull(1);
-        ASSERT_EQ(CalcErrorCode, 0) << c.zeroRange;
-        const std::string sightAdj = TraceInputs[1][tf::SightAdj].str();
+        ASSERT_EQ(SharedState.CalcErrorCode, 0) << c.zeroRange;
+        const std::string sightAdj = SharedState.TraceInputs[1][tf::SightAdj].str();
 
         SetTypicalTrace(1, fmZeroedRange);
         SetField(1, tf::SightAdj, sightAdj);
         SetField(1, tf::ZeroRange, "10");
         ComputeFull(1);
-        ASSERT_EQ(CalcErrorCode, 0) << c.zeroRange;
+        ASSERT_EQ(SharedState.CalcErrorCode, 0) << c.zeroRange;
         EXPECT_NEAR(Field(tf::ZeroRange), TextToFloat(c.zeroRange, 0), 1.0) << c.metric << " " << c.zeroRange;
-        EXPECT_EQ(TraceZeroRange[1], Field(tf::ZeroRange));
-        EXPECT_GT(TraceCloseZero[1], 0.0);
-        EXPECT_LT(TraceCloseZero[1], Field(tf::ZeroRange));
+        EXPECT_EQ(TraceNumberState.TraceZeroRange[1], Field(tf::ZeroRange));
+        EXPECT_GT(EngineState.TraceCloseZero[1], 0.0);
+        EXPECT_LT(EngineState.TraceCloseZero[1], Field(tf::ZeroRange));
     }
 }
 
@@ -112,18 +115,18 @@ TEST_F(FindModes, MuzzleVelocityOfModeZerosSightAdjIsItsMuzzleVelocity) {
         SetField(1, tf::MuzzleVel, c.velocity);
         SetField(1, tf::ZeroRange, c.zeroRange);
         ComputeFull(1);
-        ASSERT_EQ(CalcErrorCode, 0) << c.velocity;
-        const std::string sightAdj = TraceInputs[1][tf::SightAdj].str();
+        ASSERT_EQ(SharedState.CalcErrorCode, 0) << c.velocity;
+        const std::string sightAdj = SharedState.TraceInputs[1][tf::SightAdj].str();
 
         SetTypicalTrace(1, fmMuzzleVel);
         SetField(1, tf::ZeroRange, c.zeroRange);
         SetField(1, tf::SightAdj, sightAdj);
         SetField(1, tf::MuzzleVel, "1000");
         ComputeFull(1);
-        ASSERT_EQ(CalcErrorCode, 0) << c.velocity;
+        ASSERT_EQ(SharedState.CalcErrorCode, 0) << c.velocity;
         EXPECT_NEAR(Field(tf::MuzzleVel), TextToFloat(c.velocity, 0), c.tolerance) << c.velocity;
         EXPECT_NEAR(FoundMuzzleVel, TextToFloat(c.velocity, 0), c.tolerance) << c.velocity;
-        EXPECT_EQ(ResultVelocity[1][0], Field(tf::MuzzleVel));
+        EXPECT_EQ(SharedState.ResultVelocity[1][0], Field(tf::MuzzleVel));
     }
 }
 
@@ -132,13 +135,13 @@ TEST_F(FindModes, PointBlankPathPeaksAtHalfTheVitalZoneAndEndsHalfBelow) {
         SetTypicalTrace(1, fmPointBlank);
         SetField(1, tf::VitalZone, vitalZone);
         ComputeFull(1);
-        ASSERT_EQ(CalcErrorCode, 0) << vitalZone;
+        ASSERT_EQ(SharedState.CalcErrorCode, 0) << vitalZone;
         const double half = TextToFloat(vitalZone, 0) / 2;
-        const auto& path = ResultPath[1];
-        const double peak = *std::max_element(path.begin(), path.begin() + RangeStepCount + 1);
+        const auto& path = SharedState.ResultPath[1];
+        const double peak = *std::max_element(path.begin(), path.begin() + EngineState.RangeStepCount + 1);
         EXPECT_NEAR(peak, half, 0.05) << vitalZone;
         ASSERT_GT(MPBRRange, 0.0);
-        EXPECT_EQ(TraceMPBR[1], MPBRRange);
+        EXPECT_EQ(EngineState.TraceMPBR[1], MPBRRange);
         EXPECT_NEAR(RowAt(path, MPBRRange), -half, 0.05) << vitalZone;
         EXPECT_NEAR(RowAt(path, Field(tf::ZeroRange)), 0.0, 0.1) << vitalZone;
         EXPECT_NEAR(Field(tf::SightAdj), MPBRSightAdj, 0.005) << vitalZone; // two decimals from 10 MOA
@@ -152,7 +155,7 @@ TEST_F(FindModes, PointBlankRangesAcrossAScaleBoundaryAreFound) {
         SetTypicalTrace(1, fmPointBlank);
         SetField(1, tf::VitalZone, FormatFixed(vitalZone, 15, 12));
         ComputeFull(1);
-        EXPECT_EQ(CalcErrorCode, 0) << vitalZone;
+        EXPECT_EQ(SharedState.CalcErrorCode, 0) << vitalZone;
         return MPBRRange;
     };
     double low = 25, high = 35;
@@ -169,14 +172,15 @@ TEST_F(FindModes, PointBlankRangesAcrossAScaleBoundaryAreFound) {
 // Every failing computation leaves these in elements 0..2501 and never touches 2502.
 void ExpectFailureRows(const char* what) {
     for (int k : {0, 1, 1000, 2501}) {
-        EXPECT_EQ(ResultPath[1][k], 999999.0) << what << " " << k;
-        EXPECT_EQ(ResultDrift[1][k], 999999.0) << what << " " << k;
-        EXPECT_EQ(ResultZeroAdj[1][k], 1900.0) << what << " " << k;
-        EXPECT_EQ(ResultCDFC[1][k], -1.0) << what << " " << k;
-        EXPECT_EQ(ResultEnergy[1][k], -1.0) << what << " " << k;
-        EXPECT_EQ(ResultMomentum[1][k], -1.0) << what << " " << k;
+        EXPECT_EQ(SharedState.ResultPath[1][k], 999999.0) << what << " " << k;
+        EXPECT_EQ(SharedState.ResultDrift[1][k], 999999.0) << what << " " << k;
+        EXPECT_EQ(SharedState.ResultZeroAdj[1][k], 1900.0) << what << " " << k;
+        EXPECT_EQ(SharedState.ResultCDFC[1][k], -1.0) << what << " " << k;
+        EXPECT_EQ(SharedState.ResultEnergy[1][k], -1.0) << what << " " << k;
+        EXPECT_EQ(SharedState.ResultMomentum[1][k], -1.0) << what << " " << k;
     }
-    for (auto* rows : {&ResultPath, &ResultDrift, &ResultZeroAdj, &ResultCDFC, &ResultEnergy, &ResultMomentum})
+    for (auto* rows : {&SharedState.ResultPath, &SharedState.ResultDrift, &SharedState.ResultZeroAdj,
+                       &SharedState.ResultCDFC, &SharedState.ResultEnergy, &SharedState.ResultMomentum})
         EXPECT_EQ((*rows)[1][2502], 12345.0) << what;
 }
 
@@ -189,31 +193,44 @@ TEST_F(FindModes, FailuresComeWithTheirCodes) {
         bool failureRows;
     };
     const Case cases[] = {
-        {"path never crosses", fmZeroedRange, [] { TraceInputs[1][tf::SightAdj] = "0"; }, 10, false},
+        {"path never crosses", fmZeroedRange, [] { SharedState.TraceInputs[1][tf::SightAdj] = "0"; }, 10,
+         false},
         {"velocity below the table", fmSightAdj,
-         [] { TraceInputs[1][tf::MuzzleVel] = "700", TraceInputs[1][tf::BC] = "0.1", RangeScale = 12; }, 2, true},
-        {"drag table missing", fmSightAdj, [] { TraceInputs[1][tf::DragTableName] = "NoSuch"; }, 3, true},
-        {"no muzzle velocity zeroes", fmMuzzleVel, [] { TraceInputs[1][tf::SightAdj] = "0.5"; }, 4, true},
+         [] {
+             SharedState.TraceInputs[1][tf::MuzzleVel] = "700", SharedState.TraceInputs[1][tf::BC] = "0.1",
+             SharedState.RangeScale = 12;
+         },
+         2, true},
+        {"drag table missing", fmSightAdj, [] { SharedState.TraceInputs[1][tf::DragTableName] = "NoSuch"; },
+         3, true},
+        {"no muzzle velocity zeroes", fmMuzzleVel, [] { SharedState.TraceInputs[1][tf::SightAdj] = "0.5"; },
+         4, true},
         {"slower than the table before the zero", fmSightAdj,
-         [] { TraceInputs[1][tf::BC] = "0.2", TraceInputs[1][tf::ZeroRange] = "3000"; }, 5, true},
-        {"vital zone too large", fmPointBlank, [] { TraceInputs[1][tf::VitalZone] = "5000"; }, 6, true},
-        {"sight adjustment above 1800 MOA", fmSightAdj, [] { TraceInputs[1][tf::ZeroRange] = "6000"; }, 11, true},
+         [] {
+             SharedState.TraceInputs[1][tf::BC] = "0.2", SharedState.TraceInputs[1][tf::ZeroRange] = "3000";
+         },
+         5, true},
+        {"vital zone too large", fmPointBlank, [] { SharedState.TraceInputs[1][tf::VitalZone] = "5000"; }, 6,
+         true},
+        {"sight adjustment above 1800 MOA", fmSightAdj,
+         [] { SharedState.TraceInputs[1][tf::ZeroRange] = "6000"; }, 11, true},
     };
     for (const auto& c : cases) {
         SetTypicalTrace(1, c.mode);
-        RangeScale = 5;
+        SharedState.RangeScale = 5;
         c.setUp();
-        for (auto* rows : {&ResultPath, &ResultDrift, &ResultZeroAdj, &ResultCDFC, &ResultEnergy, &ResultMomentum})
+        for (auto* rows : {&SharedState.ResultPath, &SharedState.ResultDrift, &SharedState.ResultZeroAdj,
+                           &SharedState.ResultCDFC, &SharedState.ResultEnergy, &SharedState.ResultMomentum})
             (*rows)[1][2502] = 12345.0;
         ComputeFull(1);
-        EXPECT_EQ(CalcErrorCode, c.code) << c.what;
-        EXPECT_EQ(TraceChangeKind, c.failureRows ? 10 : 1) << c.what;
+        EXPECT_EQ(SharedState.CalcErrorCode, c.code) << c.what;
+        EXPECT_EQ(EngineState.TraceChangeKind, c.failureRows ? 10 : 1) << c.what;
         if (c.failureRows) {
             ExpectFailureRows(c.what);
         } else {
-            EXPECT_GT(ResultVelocity[1][RangeStepCount], 0.0) << c.what;
-            EXPECT_LT(ResultPath[1][RangeStepCount], 0.0) << c.what;
-            EXPECT_GT(ResultEnergy[1][RangeStepCount], 0.0) << c.what;
+            EXPECT_GT(SharedState.ResultVelocity[1][EngineState.RangeStepCount], 0.0) << c.what;
+            EXPECT_LT(SharedState.ResultPath[1][EngineState.RangeStepCount], 0.0) << c.what;
+            EXPECT_GT(SharedState.ResultEnergy[1][EngineState.RangeStepCount], 0.0) << c.what;
         }
     }
 }
@@ -222,18 +239,18 @@ TEST_F(FindModes, VelocityBelowTheTableEndsTheRowsAtTheFailingStep) {
     SetTypicalTrace(1, fmSightAdj);
     SetField(1, tf::MuzzleVel, "700");
     SetField(1, tf::BC, "0.1");
-    RangeScale = 12;
+    SharedState.RangeScale = 12;
     ComputeFull(1);
-    ASSERT_EQ(ErrorCode, 301);
-    const auto& v = ResultVelocity[1];
+    ASSERT_EQ(SharedState.ErrorCode, 301);
+    const auto& v = SharedState.ResultVelocity[1];
     const int failing = static_cast<int>(std::find(v.begin(), v.end(), -1.0) - v.begin());
     ASSERT_GT(failing, 10);
-    ASSERT_LE(failing, RangeStepCount);
+    ASSERT_LE(failing, EngineState.RangeStepCount);
     for (int k = 0; k < failing; ++k) ASSERT_GT(v[k], 0.0) << k;
-    for (int k = failing; k <= RangeStepCount; ++k) {
+    for (int k = failing; k <= EngineState.RangeStepCount; ++k) {
         ASSERT_EQ(v[k], -1.0) << k;
-        ASSERT_EQ(ResultTOF[1][k], -1.0) << k;
-        ASSERT_EQ(ResultDrop[1][k], -1.0) << k;
+        ASSERT_EQ(SharedState.ResultTOF[1][k], -1.0) << k;
+        ASSERT_EQ(SharedState.ResultDrop[1][k], -1.0) << k;
     }
 }
 
@@ -256,19 +273,20 @@ TEST_F(FindModes, UnusableFieldValuesFailWithTheirCodes) {
         SetTypicalTrace(1, fmSightAdj);
         if (c.field == tf::BandBC2) SetField(1, tf::BandVel1, "2000"); // coefficient 2 flies below 2000 f/s
         SetField(1, c.field, c.text);
-        for (auto* rows : {&ResultPath, &ResultDrift, &ResultZeroAdj, &ResultCDFC, &ResultEnergy, &ResultMomentum})
+        for (auto* rows : {&SharedState.ResultPath, &SharedState.ResultDrift, &SharedState.ResultZeroAdj,
+                           &SharedState.ResultCDFC, &SharedState.ResultEnergy, &SharedState.ResultMomentum})
             (*rows)[1][2502] = 12345.0;
         ComputeFull(1);
-        EXPECT_EQ(CalcErrorCode, c.code) << c.what;
+        EXPECT_EQ(SharedState.CalcErrorCode, c.code) << c.what;
         ExpectFailureRows(c.what);
     }
     // Spin drift with a diameter of 0 has no stability: no spin drift, no failure.
     SetTypicalTrace(1, fmSightAdj);
-    SpinDriftOn[1] = true;
-    SpinDriftInputs[1][3] = "0";
+    SharedState.SpinDriftOn[1] = true;
+    SharedState.SpinDriftInputs[1][3] = "0";
     ComputeFull(1);
-    EXPECT_EQ(CalcErrorCode, 0);
-    EXPECT_EQ(ResultDrift[1][1000], 0.0);
+    EXPECT_EQ(SharedState.CalcErrorCode, 0);
+    EXPECT_EQ(SharedState.ResultDrift[1][1000], 0.0);
 }
 
 TEST_F(FindModes, MetricZeroedRangeIsWrittenInMeters) {
@@ -276,10 +294,10 @@ TEST_F(FindModes, MetricZeroedRangeIsWrittenInMeters) {
     SetTypicalTrace(1, fmSightAdj);
     SetField(1, tf::ZeroRange, "200");
     ComputeFull(1);
-    ASSERT_EQ(CalcErrorCode, 0);
-    EXPECT_EQ(ResultPath[1][200], 0.0);
-    EXPECT_EQ(RangeStepCount, 1001);
-    EXPECT_NEAR(RangeStepFt, 3.2808399, 1e-6);
+    ASSERT_EQ(SharedState.CalcErrorCode, 0);
+    EXPECT_EQ(SharedState.ResultPath[1][200], 0.0);
+    EXPECT_EQ(EngineState.RangeStepCount, 1001);
+    EXPECT_NEAR(EngineState.RangeStepFt, 3.2808399, 1e-6);
 }
 
 } // namespace

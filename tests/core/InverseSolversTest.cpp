@@ -30,18 +30,18 @@ protected:
     void ComputeTypical() {
         SetTypicalTrace(1, fmSightAdj);
         ComputeFull(1);
-        ASSERT_EQ(CalcErrorCode, 0);
-        CurrentTrace = 1;
+        ASSERT_EQ(SharedState.CalcErrorCode, 0);
+        SharedState.CurrentTrace = 1;
         LoadTraceInputs();
     }
     double SolveBC(double v1, double distance, double v2) {
-        CurrentTrace = 1;
+        SharedState.CurrentTrace = 1;
         BCSolveArgs = {0, v1, distance, v2};
         CalcBCFromVelocities();
         return BCSolveArgs[0];
     }
     double SolveMV(double velocity, double distance) {
-        CurrentTrace = 1;
+        SharedState.CurrentTrace = 1;
         MVSolveArgs = {velocity, distance};
         CalcMVFromVelocity();
         return SolvedMV;
@@ -50,11 +50,11 @@ protected:
 
 TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesIsTheOneFlown) {
     ComputeTypical();
-    const double v100 = ResultVelocity[1][100];
-    const double v300 = ResultVelocity[1][300];
+    const double v100 = SharedState.ResultVelocity[1][100];
+    const double v300 = SharedState.ResultVelocity[1][300];
     EXPECT_NEAR(SolveBC(2650, 100, v100), 0.462, 0.002);
     EXPECT_NEAR(SolveBC(v100, 200, v300), 0.462, 0.002);
-    EXPECT_EQ(CurrentTrace, 1);
+    EXPECT_EQ(SharedState.CurrentTrace, 1);
     EXPECT_GT(host.pumps, 0); // the user interface ran between passes
 }
 
@@ -66,10 +66,10 @@ TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesInAWind) {
         SetField(1, tf::WindSpeed, "20");
         SetField(1, tf::WindClock, clock);
         ComputeFull(1);
-        ASSERT_EQ(CalcErrorCode, 0) << clock;
-        CurrentTrace = 1;
+        ASSERT_EQ(SharedState.CalcErrorCode, 0) << clock;
+        SharedState.CurrentTrace = 1;
         LoadTraceInputs();
-        EXPECT_NEAR(SolveBC(2650, 100, ResultVelocity[1][100]), 0.462, 0.002) << clock;
+        EXPECT_NEAR(SolveBC(2650, 100, SharedState.ResultVelocity[1][100]), 0.462, 0.002) << clock;
     }
 
     // Ground speeds inside the table whose air speeds lie outside it.
@@ -86,9 +86,9 @@ TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesInAWind) {
 
 TEST_F(InverseSolvers, CoefficientFailuresByCode) {
     ComputeTypical();
-    ResultVelocity[0][1] = 12345.0;
+    SharedState.ResultVelocity[0][1] = 12345.0;
     EXPECT_EQ(SolveBC(2650, 100, 2649), -3.0); // 1 f/s apart: no trial run at all
-    EXPECT_EQ(ResultVelocity[0][1], 12345.0);
+    EXPECT_EQ(SharedState.ResultVelocity[0][1], 12345.0);
     EXPECT_EQ(SolveBC(9000, 100, 8900), -2.0); // above the drag table
     SetField(1, tf::DragTableName, "NoSuch");
     EXPECT_EQ(SolveBC(2650, 100, 2400), -1.0);
@@ -96,9 +96,9 @@ TEST_F(InverseSolvers, CoefficientFailuresByCode) {
 
 TEST_F(InverseSolvers, MuzzleVelocityFromADownrangeVelocity) {
     ComputeTypical();
-    EXPECT_NEAR(SolveMV(ResultVelocity[1][10], 30), 2650, 1.0);
-    EXPECT_NEAR(SolveMV(ResultVelocity[1][100], 300), 2650, 1.0);
-    EXPECT_EQ(CurrentTrace, 1);
+    EXPECT_NEAR(SolveMV(SharedState.ResultVelocity[1][10], 30), 2650, 1.0);
+    EXPECT_NEAR(SolveMV(SharedState.ResultVelocity[1][100], 300), 2650, 1.0);
+    EXPECT_EQ(SharedState.CurrentTrace, 1);
     EXPECT_EQ(SolveMV(9000, 30), -2.0); // faster than the table allows
 }
 
@@ -109,24 +109,24 @@ TEST_F(InverseSolvers, MuzzleVelocityNearTheTopOfTheTableInHotAndColdAir) {
         SCOPED_TRACE(temperature);
         SetTypicalTrace(1, fmSightAdj);
         SetField(1, tf::Temperature, temperature);
-        CurrentTrace = 1;
+        SharedState.CurrentTrace = 1;
         LoadTraceInputs();
         CalcAtmosphere();
         LoadDragTable();
         const double top = DragMaxVel / SoundSpeedRatio - 1.0; // no wind
         SetField(1, tf::MuzzleVel, FormatFixed(top - 60, 15, 0));
         ComputeFull(1);
-        ASSERT_EQ(CalcErrorCode, 0);
-        CurrentTrace = 1;
+        ASSERT_EQ(SharedState.CalcErrorCode, 0);
+        SharedState.CurrentTrace = 1;
         LoadTraceInputs();
-        EXPECT_NEAR(SolveMV(ResultVelocity[1][10], 30), top - 60, 1.0);
+        EXPECT_NEAR(SolveMV(SharedState.ResultVelocity[1][10], 30), top - 60, 1.0);
         EXPECT_EQ(SolveMV(top + 40, 30), -2.0); // faster than any muzzle velocity the table allows
     }
 }
 
 TEST_F(InverseSolvers, CancelIsNoSolution) {
     ComputeTypical();
-    const double v100 = ResultVelocity[1][100];
+    const double v100 = SharedState.ResultVelocity[1][100];
     CancellingHost cancelling;
     EXPECT_EQ(SolveBC(2650, 100, v100), SolveCancelledResult);
     EXPECT_EQ(SolveMV(v100, 300), SolveCancelledResult);
@@ -137,10 +137,10 @@ TEST_F(InverseSolvers, CancelIsNoSolution) {
 TEST_F(InverseSolvers, CoefficientFromTimeOfFlight) {
     ComputeTypical();
     std::string message = "x";
-    const double bc = CalcBCFromTOF(1, message, ResultTOF[1][300], 900, 2650);
+    const double bc = CalcBCFromTOF(1, message, SharedState.ResultTOF[1][300], 900, 2650);
     EXPECT_EQ(message, "");
     EXPECT_NEAR(bc, 0.462, 0.002);
-    EXPECT_EQ(CurrentTrace, 0);
+    EXPECT_EQ(SharedState.CurrentTrace, 0);
 
     EXPECT_EQ(CalcBCFromTOF(1, message, 0.1, 900, 2650), 0.0); // faster than any coefficient
     EXPECT_EQ(message.rfind("BC is above the maximum that can be calculated accurately with this method.\r\n"

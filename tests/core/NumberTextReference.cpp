@@ -67,7 +67,7 @@ std::string ReferenceFormatFixed(double x, int precision, int decimals) {
         std::string mant(1, digits[0]);
         std::string frac = digits.substr(1, static_cast<std::size_t>(precision - 1));
         while (!frac.empty() && frac.back() == '0') frac.pop_back();
-        if (!frac.empty()) mant += DecimalSep + frac;
+        if (!frac.empty()) mant += SharedState.DecimalSep + frac;
         return out + mant + "E" + std::to_string(exponent - 1);
     }
     if (exponent <= 0) {
@@ -76,7 +76,7 @@ std::string ReferenceFormatFixed(double x, int precision, int decimals) {
         for (int i = 0; i < exponent; ++i) out += digitAt(i);
     }
     if (decimals > 0) {
-        out += DecimalSep;
+        out += SharedState.DecimalSep;
         for (int i = 0; i < decimals; ++i) out += digitAt(exponent + i);
     }
     return out;

@@ -6,8 +6,11 @@
 namespace {
 
 struct SepGuard {
-    explicit SepGuard(char sep) { DecimalSep = sep; }
-    ~SepGuard() { DecimalSep = '.'; TextDecimalSep = '.'; }
+    explicit SepGuard(char sep) { SharedState.DecimalSep = sep; }
+    ~SepGuard() {
+        SharedState.DecimalSep = '.';
+        SharedState.TextDecimalSep = '.';
+    }
 };
 
 TEST(TextToFloat, ReadsTheFirstWordWithTheLocaleSeparator) {
@@ -36,9 +39,9 @@ TEST(ParseFloatWithSep, RepairsTheFirstSeparator) {
 
 TEST(FixDecimalSeparator, ReplacesOnlyTheFirstOccurrence) {
     SepGuard g(',');
-    TextDecimalSep = '.';
+    SharedState.TextDecimalSep = '.';
     EXPECT_EQ(FixDecimalSeparator("1.234.5"), "1,234.5");
-    TextDecimalSep = ',';
+    SharedState.TextDecimalSep = ',';
     EXPECT_EQ(FixDecimalSeparator("1.234.5"), "1.234.5");
 }
 

@@ -34,9 +34,10 @@ struct TOutcome {
     bool operator==(const TOutcome&) const = default;
 };
 
-const TTraceResultArray* const ResultArrays[9] = {&ResultDrop,   &ResultPath,     &ResultDrift,
-                                                  &ResultVelocity, &ResultEnergy, &ResultMomentum,
-                                                  &ResultTOF,    &ResultZeroAdj,  &ResultCDFC};
+const TTraceResultArray* const ResultArrays[9] = {
+    &SharedState.ResultDrop,     &SharedState.ResultPath,    &SharedState.ResultDrift,
+    &SharedState.ResultVelocity, &SharedState.ResultEnergy,  &SharedState.ResultMomentum,
+    &SharedState.ResultTOF,      &SharedState.ResultZeroAdj, &SharedState.ResultCDFC};
 
 class NumericSweep : public EngineTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -57,13 +58,14 @@ protected:
     // A value of field `field` inside its limits, in the field's own text format.
     void RandomField(int slot, int field) {
         const int i = field + 1;
-        SetField(slot, field, FormatTraceField(Uniform(TraceFieldMin[i], TraceFieldMax[i]), i));
+        SetField(slot, field,
+                 FormatTraceField(Uniform(SharedState.TraceFieldMin[i], SharedState.TraceFieldMax[i]), i));
     }
 
     // A random trace in slot 1: every numeric field inside its limits.
     void RandomTrace() {
         SetTypicalTrace(1, Pick(4));
-        RangeScale = 1 + Pick(12);
+        SharedState.RangeScale = 1 + Pick(12);
         const std::string table = StandardTables[Pick(9)];
         SetField(1, tf::DragTableName, table);
         ApplyDragTableLimits(table);
@@ -78,30 +80,35 @@ protected:
         }
         // Coefficient bands below the muzzle velocity, highest first, in half of the traces.
         if (Coin()) {
-            double below = TextToFloat(TraceInputs[1][tf::MuzzleVel], 0);
+            double below = TextToFloat(SharedState.TraceInputs[1][tf::MuzzleVel], 0);
             const int bands[][2] = {{tf::BandVel1, tf::BandBC2}, {tf::BandVel2, tf::BandBC3},
                                     {tf::BandVel3, tf::BandBC4}, {tf::BandVel4, tf::BandBC5}};
             for (const auto& [vel, bc] : bands) {
-                below = Uniform(TraceFieldMin[vel + 1], std::max<double>(TraceFieldMin[vel + 1], below));
+                below = Uniform(SharedState.TraceFieldMin[vel + 1],
+                                std::max<double>(SharedState.TraceFieldMin[vel + 1], below));
                 SetField(1, vel, FormatTraceField(below, vel + 1));
                 RandomField(1, bc);
             }
         }
         for (int j = 1; j <= 5; ++j)
-            SpinDriftInputs[1][static_cast<std::size_t>(j)] =
-                FormatSpinField(Uniform(SpinFieldMin[static_cast<std::size_t>(j)], SpinFieldMax[static_cast<std::size_t>(j)]), j);
-        SpinDriftOn[1] = Coin();
-        CoriolisOn[1] = Coin();
-        TwistRight[1] = Coin();
+            SharedState.SpinDriftInputs[1][static_cast<std::size_t>(j)] =
+                FormatSpinField(Uniform(SharedState.SpinFieldMin[static_cast<std::size_t>(j)],
+                                        SharedState.SpinFieldMax[static_cast<std::size_t>(j)]),
+                                j);
+        SharedState.SpinDriftOn[1] = Coin();
+        SharedState.CoriolisOn[1] = Coin();
+        SharedState.TwistRight[1] = Coin();
     }
 
     TOutcome ComputeOutcome() {
         ComputeFull(1);
-        TOutcome outcome{{}, CalcErrorCode, ErrorCode, {}};
-        for (int f = 0; f < 52; ++f) outcome.inputs.push_back(TraceInputs[1][f].str());
+        TOutcome outcome{{}, SharedState.CalcErrorCode, SharedState.ErrorCode, {}};
+        for (int f = 0; f < 52; ++f)
+            outcome.inputs.push_back(SharedState.TraceInputs[1][f].str());
         for (int k = 0; k < 9; ++k) {
             const TTraceResultRow& row = (*ResultArrays[k])[1];
-            outcome.rows[static_cast<std::size_t>(k)].assign(row.begin(), row.begin() + RangeStepCount + 1);
+            outcome.rows[static_cast<std::size_t>(k)].assign(row.begin(),
+                                                             row.begin() + EngineState.RangeStepCount + 1);
         }
         return outcome;
     }
@@ -113,21 +120,25 @@ protected:
     }
 
     std::string Describe() const {
-        std::string text = "find " + std::to_string(TraceFindModes[1]) + " scale " + std::to_string(RangeScale) + ":";
-        for (int f = 2; f <= 26; ++f) text += " " + TraceInputs[1][f].str();
-        for (int j = 1; j <= 5; ++j) text += " s" + SpinDriftInputs[1][static_cast<std::size_t>(j)].str();
-        return text + (SpinDriftOn[1] ? " spin" : "") + (CoriolisOn[1] ? " coriolis" : "");
+        std::string text = "find " + std::to_string(SharedState.TraceFindModes[1]) + " scale " +
+                           std::to_string(SharedState.RangeScale) + ":";
+        for (int f = 2; f <= 26; ++f)
+            text += " " + SharedState.TraceInputs[1][f].str();
+        for (int j = 1; j <= 5; ++j)
+            text += " s" + SharedState.SpinDriftInputs[1][static_cast<std::size_t>(j)].str();
+        return text + (SharedState.SpinDriftOn[1] ? " spin" : "") +
+               (SharedState.CoriolisOn[1] ? " coriolis" : "");
     }
 
     void ExpectSound(const TOutcome& outcome) {
         ExpectFiniteRows();
         if (HasFatalFailure()) return;
-        const bool failed = TraceChangeKind == tcFailed;
+        const bool failed = EngineState.TraceChangeKind == tcFailed;
         const int code = outcome.calcErrorCode;
         if (failed) {
             EXPECT_TRUE(code >= ceVelocityBelowTable && code <= ceSightAdjTooLarge && code != ceNoTracesActive)
                 << code << ": " << Describe();
-            EXPECT_EQ(ResultPath[1][0], FailedPathValue) << Describe();
+            EXPECT_EQ(SharedState.ResultPath[1][0], FailedPathValue) << Describe();
         } else {
             // Rows computed: a zeroed-range trace that never crosses its line of sight says so.
             EXPECT_TRUE(code == 0 || code == ceSightAdjChanged || code == ceNoZeroCrossing) << code << ": " << Describe();
@@ -138,22 +149,24 @@ protected:
 // What slot 1 and the settings held for one trace, to compute it again later.
 struct TSweepTrace {
     TTraceInputRec inputs;
-    std::remove_reference_t<decltype(SpinDriftInputs[1])> spin;
+    std::remove_reference_t<decltype(SharedState.SpinDriftInputs[1])> spin;
     TFindMode find;
     int scale;
     bool spinDrift, coriolis, twistRight;
 
     static TSweepTrace Take() {
-        return {TraceInputs[1], SpinDriftInputs[1], TraceFindModes[1], RangeScale, SpinDriftOn[1], CoriolisOn[1], TwistRight[1]};
+        return {SharedState.TraceInputs[1], SharedState.SpinDriftInputs[1], SharedState.TraceFindModes[1],
+                SharedState.RangeScale,     SharedState.SpinDriftOn[1],     SharedState.CoriolisOn[1],
+                SharedState.TwistRight[1]};
     }
     void Put() const {
-        TraceInputs[1] = inputs;
-        SpinDriftInputs[1] = spin;
-        TraceFindModes[1] = find;
-        RangeScale = scale;
-        SpinDriftOn[1] = spinDrift;
-        CoriolisOn[1] = coriolis;
-        TwistRight[1] = twistRight;
+        SharedState.TraceInputs[1] = inputs;
+        SharedState.SpinDriftInputs[1] = spin;
+        SharedState.TraceFindModes[1] = find;
+        SharedState.RangeScale = scale;
+        SharedState.SpinDriftOn[1] = spinDrift;
+        SharedState.CoriolisOn[1] = coriolis;
+        SharedState.TwistRight[1] = twistRight;
     }
 };
 

@@ -52,16 +52,19 @@ TEST_F(ReferenceTrajectoryTest, AgreesWithPublishedPointMassTrajectories) {
         SetField(1, tf::DragTableName, ref.table);
         SetField(1, tf::BC, ref.bc);
         ComputeFull(1);
-        ASSERT_EQ(CalcErrorCode, 0) << ref.table;
-        EXPECT_NEAR(TraceSightAdj[1], ref.zeroAngle, ZeroAngleTolerance) << ref.table;
+        ASSERT_EQ(SharedState.CalcErrorCode, 0) << ref.table;
+        EXPECT_NEAR(TraceNumberState.TraceSightAdj[1], ref.zeroAngle, ZeroAngleTolerance) << ref.table;
         for (const auto& p : ref.points) {
             const int k = p.yards; // one-yard steps on the 1000-yard scale
-            EXPECT_NEAR(ResultPath[1][k], p.path, PathTolerance(p.yards)) << ref.table << " " << k;
+            EXPECT_NEAR(SharedState.ResultPath[1][k], p.path, PathTolerance(p.yards))
+                << ref.table << " " << k;
             if (p.velocity == 0) continue;
-            EXPECT_NEAR(ResultVelocity[1][k], p.velocity, VelocityTolerance) << ref.table << " " << k;
-            EXPECT_NEAR(ResultTOF[1][k], p.time, TimeTolerance) << ref.table << " " << k;
+            EXPECT_NEAR(SharedState.ResultVelocity[1][k], p.velocity, VelocityTolerance)
+                << ref.table << " " << k;
+            EXPECT_NEAR(SharedState.ResultTOF[1][k], p.time, TimeTolerance) << ref.table << " " << k;
             const double energy = 168 * p.velocity * p.velocity / 450240;
-            EXPECT_NEAR(ResultEnergy[1][k], energy, 168 * 2 * p.velocity * VelocityTolerance / 450240)
+            EXPECT_NEAR(SharedState.ResultEnergy[1][k], energy,
+                        168 * 2 * p.velocity * VelocityTolerance / 450240)
                 << ref.table << " " << k;
         }
     }
@@ -72,16 +75,18 @@ TEST_F(ReferenceTrajectoryTest, InvariantsOnLevelFire) {
         SetTypicalTrace(1, fmSightAdj);
         SetField(1, tf::DragTableName, table);
         ComputeFull(1);
-        ASSERT_EQ(CalcErrorCode, 0) << table;
-        for (int k = 1; k <= RangeStepCount; ++k) {
-            ASSERT_GT(ResultTOF[1][k], ResultTOF[1][k - 1]) << table << " " << k;
-            ASSERT_LT(ResultVelocity[1][k], ResultVelocity[1][k - 1]) << table << " " << k;
-            ASSERT_GT(ResultDrop[1][k], ResultDrop[1][k - 1]) << table << " " << k;
+        ASSERT_EQ(SharedState.CalcErrorCode, 0) << table;
+        for (int k = 1; k <= EngineState.RangeStepCount; ++k) {
+            ASSERT_GT(SharedState.ResultTOF[1][k], SharedState.ResultTOF[1][k - 1]) << table << " " << k;
+            ASSERT_LT(SharedState.ResultVelocity[1][k], SharedState.ResultVelocity[1][k - 1])
+                << table << " " << k;
+            ASSERT_GT(SharedState.ResultDrop[1][k], SharedState.ResultDrop[1][k - 1]) << table << " " << k;
         }
-        for (int k = 0; k <= RangeStepCount; k += 50) {
-            const double v = ResultVelocity[1][k];
-            EXPECT_NEAR(ResultEnergy[1][k], 168 * v * v / 450240, 1e-9 * v * v) << table << " " << k;
-            EXPECT_NEAR(ResultMomentum[1][k], 168 / 7000.0 * v, 1e-9 * v) << table << " " << k;
+        for (int k = 0; k <= EngineState.RangeStepCount; k += 50) {
+            const double v = SharedState.ResultVelocity[1][k];
+            EXPECT_NEAR(SharedState.ResultEnergy[1][k], 168 * v * v / 450240, 1e-9 * v * v)
+                << table << " " << k;
+            EXPECT_NEAR(SharedState.ResultMomentum[1][k], 168 / 7000.0 * v, 1e-9 * v) << table << " " << k;
         }
     }
 }
@@ -89,24 +94,24 @@ TEST_F(ReferenceTrajectoryTest, InvariantsOnLevelFire) {
 TEST_F(ReferenceTrajectoryTest, EnglishAndMetricGiveTheSameTrajectory) {
     SetTypicalTrace(1, fmSightAdj);
     ComputeFull(1);
-    ASSERT_EQ(CalcErrorCode, 0);
-    const double sightAdj = TraceSightAdj[1];
+    ASSERT_EQ(SharedState.CalcErrorCode, 0);
+    const double sightAdj = TraceNumberState.TraceSightAdj[1];
     std::array<double, 11> velocity, drop, path, time, energy;
     for (int i = 0; i <= 10; ++i) {
         const int k = i * 100; // yards
-        velocity[i] = ResultVelocity[1][k];
-        drop[i] = ResultDrop[1][k];
-        path[i] = ResultPath[1][k];
-        time[i] = ResultTOF[1][k];
-        energy[i] = ResultEnergy[1][k];
+        velocity[i] = SharedState.ResultVelocity[1][k];
+        drop[i] = SharedState.ResultDrop[1][k];
+        path[i] = SharedState.ResultPath[1][k];
+        time[i] = SharedState.ResultTOF[1][k];
+        energy[i] = SharedState.ResultEnergy[1][k];
     }
 
     SelectUnits(true, true);
     SetTypicalTrace(1, fmSightAdj);
-    RangeScale = 5;
+    SharedState.RangeScale = 5;
     ComputeFull(1);
-    ASSERT_EQ(CalcErrorCode, 0);
-    EXPECT_NEAR(TraceSightAdj[1], sightAdj, 0.002);
+    ASSERT_EQ(SharedState.CalcErrorCode, 0);
+    EXPECT_NEAR(TraceNumberState.TraceSightAdj[1], sightAdj, 0.002);
     // 1 m steps: step k lies at k meters; compare at whole multiples of 100 yd (91.44 m) by
     // interpolating between the neighbouring meter steps.
     auto at = [](const TTraceResultRow& row, double meters) {
@@ -115,11 +120,11 @@ TEST_F(ReferenceTrajectoryTest, EnglishAndMetricGiveTheSameTrajectory) {
     };
     for (int i = 1; i <= 10; ++i) {
         const double m = i * 91.44;
-        EXPECT_NEAR(at(ResultVelocity[1], m) / 0.3048, velocity[i], 0.2) << i;
-        EXPECT_NEAR(at(ResultTOF[1], m), time[i], 0.0002) << i;
-        EXPECT_NEAR(at(ResultDrop[1], m) / 2.54, drop[i], 0.005 * drop[i] + 0.02) << i;
-        EXPECT_NEAR(at(ResultPath[1], m) / 2.54, path[i], 0.005 * std::fabs(path[i]) + 0.05) << i;
-        EXPECT_NEAR(at(ResultEnergy[1], m) / JoulePerFtLb, energy[i], 0.002 * energy[i]) << i;
+        EXPECT_NEAR(at(SharedState.ResultVelocity[1], m) / 0.3048, velocity[i], 0.2) << i;
+        EXPECT_NEAR(at(SharedState.ResultTOF[1], m), time[i], 0.0002) << i;
+        EXPECT_NEAR(at(SharedState.ResultDrop[1], m) / 2.54, drop[i], 0.005 * drop[i] + 0.02) << i;
+        EXPECT_NEAR(at(SharedState.ResultPath[1], m) / 2.54, path[i], 0.005 * std::fabs(path[i]) + 0.05) << i;
+        EXPECT_NEAR(at(SharedState.ResultEnergy[1], m) / JoulePerFtLb, energy[i], 0.002 * energy[i]) << i;
     }
 }
 

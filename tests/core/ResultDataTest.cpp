@@ -41,8 +41,8 @@ TEST_F(ResultDataTest, StepOfTheScaleAndRangeUnitInFeet) {
         {9, true, 5, 5 * static_cast<double>(FeetPerMeter)},
     };
     for (const auto& c : cases) {
-        RangeScale = c.scale;
-        RangeInMeters = c.meters;
+        SharedState.RangeScale = c.scale;
+        SharedState.RangeInMeters = c.meters;
         BuildResultData();
         EXPECT_EQ(ResultData.Scale, c.scale);
         EXPECT_EQ(ResultData.StepUnits, c.units) << c.scale;
@@ -52,33 +52,33 @@ TEST_F(ResultDataTest, StepOfTheScaleAndRangeUnitInFeet) {
 }
 
 TEST_F(ResultDataTest, ReadsTheResultArraysAndTheSlotsSightAdjustment) {
-    ResultVelocity[2][40] = 2345.5;
-    ResultZeroAdj[1][3] = 0.75;
-    TraceSightAdj[2] = 1.5;
+    SharedState.ResultVelocity[2][40] = 2345.5;
+    SharedState.ResultZeroAdj[1][3] = 0.75;
+    TraceNumberState.TraceSightAdj[2] = 1.5;
     BuildResultData();
     EXPECT_EQ(ResultData.Value(rqVelocity, 2, 40), 2345.5);
     EXPECT_EQ(ResultData.Value(rqZeroAdj, 1, 3), 0.75);
     EXPECT_EQ(ResultData.SightAdj[2], 1.5);
     // A later engine run of another kind does not move the record's sight adjustment.
-    TraceSightAdj[2] = 9;
+    TraceNumberState.TraceSightAdj[2] = 9;
     EXPECT_EQ(CurrentResultData().SightAdj[2], 1.5);
 }
 
 TEST_F(ResultDataTest, DisplaySettingsFollowChangesBetweenRuns) {
-    MetricUnits = RangeInMeters = true;
+    SharedState.MetricUnits = SharedState.RangeInMeters = true;
     SetUnitLabels();
-    RangeScale = 5;
+    SharedState.RangeScale = 5;
     BuildResultData();
     EXPECT_FALSE(ResultData.Angle[rqPath]);
     EXPECT_EQ(ResultData.LengthToInches, static_cast<double>(InchPerCm));
-    MOAPath = true;
-    SightAdjUnit = SightUnitMRad;
+    ViewState.MOAPath = true;
+    SharedState.SightAdjUnit = SightUnitMRad;
     SelectSightUnit();
-    RangeScale = 12; // not yet recalculated
+    SharedState.RangeScale = 12; // not yet recalculated
     const TResultData now = CurrentResultData();
     EXPECT_TRUE(now.Angle[rqPath]);
     EXPECT_FALSE(now.Angle[rqEnergy]);
-    EXPECT_EQ(now.SightUnitFactor, SightUnitFactor);
+    EXPECT_EQ(now.SightUnitFactor, SharedState.SightUnitFactor);
     EXPECT_EQ(now.UnitLabels[rqZeroAdj].str(), "MRad");
     EXPECT_EQ(now.StepUnits, 1);
     EXPECT_EQ(now.Scale, 5);
@@ -88,15 +88,15 @@ TEST_F(ResultDataTest, TheUnitsRowOfADeflectionFollowsTheRecordsAngleFlag) {
     // The record built before the Report relabels its units row still labels a
     // deflection by the flag it records.
     SetUnitLabels();
-    MOADrop = true;
+    ViewState.MOADrop = true;
     BuildResultData();
-    EXPECT_EQ(ResultData.UnitLabels[rqDrop].str(), SightUnitSymbol.str());
-    EXPECT_EQ(ResultData.UnitLabels[rqPath].str(), LblCmOrInches.str());
-    EXPECT_EQ(ResultData.UnitLabels[rqEnergy].str(), LblEnergy.str());
+    EXPECT_EQ(ResultData.UnitLabels[rqDrop].str(), SharedState.SightUnitSymbol.str());
+    EXPECT_EQ(ResultData.UnitLabels[rqPath].str(), SharedState.LblCmOrInches.str());
+    EXPECT_EQ(ResultData.UnitLabels[rqEnergy].str(), SharedState.LblEnergy.str());
 }
 
 TEST_F(ResultDataTest, OnlyARunWithNewResultsOrAZeroStepRaisesTheGeneration) {
-    RangeScale = 4;
+    SharedState.RangeScale = 4;
     const unsigned start = ResultData.Generation;
     (void)CurrentResultData(); // the record in force before the first run
     EXPECT_EQ(ResultData.Generation, start);
@@ -155,17 +155,17 @@ TEST_F(ResultDataTest, ShownValueOfEveryQuantityInEveryUnit) {
                 SCOPED_TRACE(testing::Message() << "metric " << system.metric << " unit " << int(u.unit)
                                                 << " angle " << asAngle);
                 ResetProgramState();
-                MetricUnits = RangeInMeters = system.metric;
+                SharedState.MetricUnits = SharedState.RangeInMeters = system.metric;
                 SetUnitLabels();
-                SightAdjUnit = u.unit;
+                SharedState.SightAdjUnit = u.unit;
                 SelectSightUnit();
-                RangeScale = 4;
-                MOACDFC = MOADrop = MOAPath = MOAWindDrift = asAngle;
+                SharedState.RangeScale = 4;
+                ViewState.MOACDFC = ViewState.MOADrop = ViewState.MOAPath = ViewState.MOAWindDrift = asAngle;
                 for (int q = 0; q < ResultQuantityCount; ++q) {
                     (*QuantityInfo(q).Column)[2][100] = q == rqZeroAdj ? zeroAdjMOA : system.deflection;
                     (*QuantityInfo(q).Column)[2][0] = q == rqZeroAdj ? zeroAdjMOA : 0.0;
                 }
-                TraceSightAdj[2] = sightAdjMOA;
+                TraceNumberState.TraceSightAdj[2] = sightAdjMOA;
                 BuildResultData();
                 const double angle = system.radians * u.perRadian;
                 const double expected[] = {
@@ -187,15 +187,17 @@ TEST_F(ResultDataTest, ShownValueOfEveryQuantityInEveryUnit) {
                     if (asAngle && IsDeflection(q)) {
                         EXPECT_EQ(ResultData.Shown(q, 2, 0), 0.0) << q;
                     }
-                    const std::string unit = QuantityUnit(q, MetricUnits, asAngle);
+                    const std::string unit = QuantityUnit(q, SharedState.MetricUnits, asAngle);
                     if (q == rqZeroAdj || (asAngle && IsDeflection(q))) {
-                        EXPECT_EQ(unit, SightUnitSymbol.str()) << q;
+                        EXPECT_EQ(unit, SharedState.SightUnitSymbol.str()) << q;
                     } else {
-                        EXPECT_NE(unit, SightUnitSymbol.str()) << q;
+                        EXPECT_NE(unit, SharedState.SightUnitSymbol.str()) << q;
                     }
                 }
-                EXPECT_EQ(QuantityUnit(rqPath, MetricUnits, false), system.metric ? "cm" : "inches");
-                EXPECT_EQ(QuantityUnit(rqEnergy, MetricUnits, false), system.metric ? "joules" : "ft-lb");
+                EXPECT_EQ(QuantityUnit(rqPath, SharedState.MetricUnits, false),
+                          system.metric ? "cm" : "inches");
+                EXPECT_EQ(QuantityUnit(rqEnergy, SharedState.MetricUnits, false),
+                          system.metric ? "joules" : "ft-lb");
             }
         }
     }

@@ -23,7 +23,7 @@ protected:
     RecordingHost host;
     void SetUp() override {
         ResetProgramState();
-        ProgramFolder = dir.folder();
+        SharedState.ProgramFolder = dir.folder();
     }
     void TearDown() override {
         ResetProgramState();
@@ -189,30 +189,30 @@ TEST_F(SettingsIni, SelectingTheLastCustomUnit) {
     CustSightSymbol = "Half MOA units";
     ASSERT_TRUE(SelectLastClickUnit());
     EXPECT_EQ(CustSightIndex, 1);
-    EXPECT_EQ(SightUnitSymbol.str(), "Half MOA u");
-    EXPECT_DOUBLE_EQ(SightUnitFactor, 2);
-    EXPECT_DOUBLE_EQ(SightUnitInvFactor, 0.5);
-    EXPECT_FLOAT_EQ(TraceFieldMin[5], -199.98f);
-    EXPECT_FLOAT_EQ(TraceFieldMax[5], 3600);
-    EXPECT_DOUBLE_EQ(SightUnitLimit, 3600);
+    EXPECT_EQ(SharedState.SightUnitSymbol.str(), "Half MOA u");
+    EXPECT_DOUBLE_EQ(SharedState.SightUnitFactor, 2);
+    EXPECT_DOUBLE_EQ(SharedState.SightUnitInvFactor, 0.5);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMin[5], -199.98f);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[5], 3600);
+    EXPECT_DOUBLE_EQ(SharedState.SightUnitLimit, 3600);
 }
 
 TEST_F(SettingsIni, SelectSightUnitReadsTheCustomUnitsOrFallsBackToMOA) {
     dir.write("ClickUnits.ini", UnitSection("CU", "4", "10"));
     CustSightUnitLast = -1;
-    SightAdjUnit = SightUnitCustom;
+    SharedState.SightAdjUnit = SightUnitCustom;
     SelectSightUnit();
-    EXPECT_EQ(SightAdjUnit, SightUnitCustom);
-    EXPECT_EQ(SightUnitSymbol.str(), "CU");
+    EXPECT_EQ(SharedState.SightAdjUnit, SightUnitCustom);
+    EXPECT_EQ(SharedState.SightUnitSymbol.str(), "CU");
     EXPECT_EQ(ReportUnitText(rqZeroAdj, false, false), "CU");
-    EXPECT_FLOAT_EQ(TraceFieldMax[5], 7200);
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[5], 7200);
 
     std::filesystem::remove(dir.file("ClickUnits.ini"));
     CustSightUnitLast = -1;
     SelectSightUnit();
-    EXPECT_EQ(SightAdjUnit, SightUnitMOA);
-    EXPECT_EQ(SightUnitSymbol.str(), "MOA");
-    EXPECT_FLOAT_EQ(TraceFieldMax[5], 1800);
+    EXPECT_EQ(SharedState.SightAdjUnit, SightUnitMOA);
+    EXPECT_EQ(SharedState.SightUnitSymbol.str(), "MOA");
+    EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[5], 1800);
 }
 
 } // namespace

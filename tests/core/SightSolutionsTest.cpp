@@ -17,16 +17,17 @@ class SightSolutions : public EngineTest {
 protected:
     // Slot 1 with a drop row a * k^2 over `steps` one-yard steps, sight height 1.5 in.
     void PrepareRows(int steps, double a, double sightAdj) {
-        CurrentTrace = 1;
-        RangeStepFt = 3;
-        RangeStepCount = steps;
-        TraceSightHeight[1] = 1.5;
-        TraceZeroOffset[1] = 0;
-        TraceSightAdj[1] = sightAdj;
-        for (int k = 0; k <= steps; ++k) ResultDrop[1][k] = a * k * k;
+        SharedState.CurrentTrace = 1;
+        EngineState.RangeStepFt = 3;
+        EngineState.RangeStepCount = steps;
+        TraceNumberState.TraceSightHeight[1] = 1.5;
+        TraceNumberState.TraceZeroOffset[1] = 0;
+        TraceNumberState.TraceSightAdj[1] = sightAdj;
+        for (int k = 0; k <= steps; ++k)
+            SharedState.ResultDrop[1][k] = a * k * k;
         // Whatever lies past the rows must never be read.
-        ResultDrop[1][steps + 1] = ResultDrop[0][steps + 1] = -1e6;
-        ResultDrop[1][ResultStepCount - 1] = 0;
+        SharedState.ResultDrop[1][steps + 1] = SharedState.ResultDrop[0][steps + 1] = -1e6;
+        SharedState.ResultDrop[1][ResultStepCount - 1] = 0;
     }
 };
 
@@ -37,8 +38,8 @@ TEST_F(SightSolutions, PathAboveTheLineFromTheFirstStepCrossesBeforeIt) {
     const double yards = 1.5 / (200 * InchPerFtPerMOA) / 3;
     EXPECT_NEAR(CloseZeroRange, yards, 1e-9);
     EXPECT_EQ(FarZeroRange, CloseZeroRange);
-    EXPECT_EQ(TraceCloseZero[1], CloseZeroRange);
-    EXPECT_EQ(CurrentTrace, 1);
+    EXPECT_EQ(EngineState.TraceCloseZero[1], CloseZeroRange);
+    EXPECT_EQ(SharedState.CurrentTrace, 1);
 }
 
 TEST_F(SightSolutions, FarCrossingOnTheLastStepIsThatStep) {
@@ -48,7 +49,7 @@ TEST_F(SightSolutions, FarCrossingOnTheLastStepIsThatStep) {
     const double a = (100 * u - 1.5 - 0.00005) / (100.0 * 100.0);
     PrepareRows(100, a, 10);
     // A stale value past the rows that would put the crossing 500 yards away if it were read.
-    ResultDrop[0][101] = ResultDrop[1][100] + u + 1e-7;
+    SharedState.ResultDrop[0][101] = SharedState.ResultDrop[1][100] + u + 1e-7;
     FindZeroedRange();
     EXPECT_NEAR(FarZeroRange, 100.0, 1e-9);
     // The near crossing is where the parabola first meets the line: k u - 1.5 - a k^2 = 0.
@@ -58,7 +59,7 @@ TEST_F(SightSolutions, FarCrossingOnTheLastStepIsThatStep) {
 
 TEST_F(SightSolutions, LineOfSightBelowTheBoreCrossesOnce) {
     PrepareRows(100, 0.001, 0);
-    TraceSightHeight[1] = -1.5;
+    TraceNumberState.TraceSightHeight[1] = -1.5;
     FindZeroedRange();
     const double steps = std::sqrt(1.5 / 0.001); // -(-1.5) - a k^2 = 0
     EXPECT_NEAR(CloseZeroRange, steps, 0.05);
@@ -75,29 +76,31 @@ TEST_F(SightSolutions, NoCrossingWithoutElevation) {
 TEST_F(SightSolutions, ZeroOnTheLastRowIsSolvedWithoutReadingPastIt) {
     SetTypicalTrace(1, fmSightAdj); // zero at 100 yards
     ComputeFull(1);
-    ASSERT_EQ(CalcErrorCode, 0);
-    const double onRows = TraceSightAdj[1];
+    ASSERT_EQ(SharedState.CalcErrorCode, 0);
+    const double onRows = TraceNumberState.TraceSightAdj[1];
     // Rows cut so that the zero range is the last one; everything past it is poison.
-    const int last = static_cast<int>(std::lround(300.0 / RangeStepFt));
-    ASSERT_EQ(last * RangeStepFt, 300.0);
-    RangeStepCount = last;
-    for (int k = last + 1; k < ResultStepCount; ++k) ResultDrop[1][k] = ResultVelocity[1][k] = std::nan("");
-    CurrentTrace = 1;
-    ErrorCode = 0;
+    const int last = static_cast<int>(std::lround(300.0 / EngineState.RangeStepFt));
+    ASSERT_EQ(last * EngineState.RangeStepFt, 300.0);
+    EngineState.RangeStepCount = last;
+    for (int k = last + 1; k < ResultStepCount; ++k)
+        SharedState.ResultDrop[1][k] = SharedState.ResultVelocity[1][k] = std::nan("");
+    SharedState.CurrentTrace = 1;
+    SharedState.ErrorCode = 0;
     FindSightAdj();
-    EXPECT_EQ(ErrorCode, 0);
-    EXPECT_NEAR(TraceSightAdj[1], onRows, 0.01);
-    for (int k = 0; k <= last; ++k) ASSERT_TRUE(std::isfinite(ResultPath[1][k])) << k;
-    EXPECT_NEAR(ResultPath[1][last], 0.0, 0.01);
-    EXPECT_EQ(CurrentTrace, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_NEAR(TraceNumberState.TraceSightAdj[1], onRows, 0.01);
+    for (int k = 0; k <= last; ++k)
+        ASSERT_TRUE(std::isfinite(SharedState.ResultPath[1][k])) << k;
+    EXPECT_NEAR(SharedState.ResultPath[1][last], 0.0, 0.01);
+    EXPECT_EQ(SharedState.CurrentTrace, 1);
 }
 
 TEST_F(SightSolutions, ZeroRangeBeyondTheRowsWithoutZeroRangeIsRefused) {
     PrepareRows(100, 0.001, 0);
-    TraceZeroRange[1] = 0;
-    ErrorCode = 0;
+    TraceNumberState.TraceZeroRange[1] = 0;
+    SharedState.ErrorCode = 0;
     FindSightAdj();
-    EXPECT_EQ(ErrorCode, 307);
+    EXPECT_EQ(SharedState.ErrorCode, 307);
 }
 
 } // namespace

@@ -57,9 +57,9 @@ TEST(NormalizeClockText, FormatsOrReportsCodes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NormalizeClockText(c.text), c.result) << c.text;
-        EXPECT_EQ(ErrorCode, c.code) << c.text;
+        EXPECT_EQ(SharedState.ErrorCode, c.code) << c.text;
     }
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
 }
 
 TEST(Versions, DigitsAndNumbers) {
@@ -80,10 +80,10 @@ TEST(IniWords, WriteTrueFalseReadTrueOrYes) {
 }
 
 TEST(DisplayHelpers, CaptionsAndColours) {
-    SightUnitSymbol = "MRad";
+    SharedState.SightUnitSymbol = "MRad";
     EXPECT_EQ(DisplayInCaption(4), "Display Path in MRad");
     EXPECT_EQ(DisplayInCaption(3), "Display in MRad");
-    SightUnitSymbol = "MOA";
+    SharedState.SightUnitSymbol = "MOA";
     EXPECT_EQ(ColorByIndex(1), 0xFF0000u);
     EXPECT_EQ(ColorByIndex(4), 0x0000FFu);
     EXPECT_EQ(ColorByIndex(0), 0xFFFFFFu);

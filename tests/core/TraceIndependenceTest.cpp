@@ -15,7 +15,9 @@
 
 namespace {
 
-void Set(int field, const char* text) { TraceInputs[1][field] = text; }
+void Set(int field, const char* text) {
+    SharedState.TraceInputs[1][field] = text;
+}
 
 struct Case {
     const char* what;
@@ -53,18 +55,20 @@ struct Outcome {
     }
 };
 
-const TTraceResultArray* const Columns[] = {&ResultDrop,     &ResultPath, &ResultDrift,   &ResultVelocity, &ResultEnergy,
-                                            &ResultMomentum, &ResultTOF,  &ResultZeroAdj, &ResultCDFC};
+const TTraceResultArray* const Columns[] = {
+    &SharedState.ResultDrop,     &SharedState.ResultPath,    &SharedState.ResultDrift,
+    &SharedState.ResultVelocity, &SharedState.ResultEnergy,  &SharedState.ResultMomentum,
+    &SharedState.ResultTOF,      &SharedState.ResultZeroAdj, &SharedState.ResultCDFC};
 
 class TraceIndependence : public EngineTest {
 protected:
     // Computes the case in slot 1 in the present state.
     Outcome Compute(const Case& c) {
         SetTypicalTrace(1, c.mode);
-        RangeScale = c.scale;
+        SharedState.RangeScale = c.scale;
         c.setUp();
         ComputeFull(1);
-        Outcome o{CalcErrorCode, RangeStepCount, {}};
+        Outcome o{SharedState.CalcErrorCode, EngineState.RangeStepCount, {}};
         for (const auto* column : Columns) o.rows.insert(o.rows.end(), (*column)[1].begin(), (*column)[1].end());
         return o;
     }
@@ -111,21 +115,21 @@ TEST_F(TraceIndependence, ATailWindEndsTheTrajectoryWhereTheAirSpeedLeavesTheTab
     const Case& c = Cases[std::size(Cases) - 1];
     for (const int mode : {fmSightAdj, fmZeroedRange}) {
         SetTypicalTrace(1, mode);
-        RangeScale = c.scale;
+        SharedState.RangeScale = c.scale;
         c.setUp();
         ComputeFull(1);
-        ASSERT_EQ(CalcErrorCode, 2) << mode;
-        const auto& v = ResultVelocity[1];
+        ASSERT_EQ(SharedState.CalcErrorCode, 2) << mode;
+        const auto& v = SharedState.ResultVelocity[1];
         int k = 1;
-        for (; k <= RangeStepCount && v[k] != -1.0; ++k) {
+        for (; k <= EngineState.RangeStepCount && v[k] != -1.0; ++k) {
             // The air speed at the table never falls below its lowest velocity by more
             // than the last time step's slowing.
-            const double tableVelocity = (v[k] - TraceHeadwind[1]) * SoundSpeedRatio;
+            const double tableVelocity = (v[k] - EngineState.TraceHeadwind[1]) * SoundSpeedRatio;
             ASSERT_GE(tableVelocity, DragMinVel - 1.0) << mode << " " << k;
         }
         // It ended at the table's edge, not where the ground speed fell below it.
-        ASSERT_LE(k, RangeStepCount) << mode;
-        EXPECT_LT((v[k - 1] - TraceHeadwind[1]) * SoundSpeedRatio, DragMinVel + 5.0) << mode;
+        ASSERT_LE(k, EngineState.RangeStepCount) << mode;
+        EXPECT_LT((v[k - 1] - EngineState.TraceHeadwind[1]) * SoundSpeedRatio, DragMinVel + 5.0) << mode;
         EXPECT_GT(v[k - 1], DragMinVel + 50.0) << mode;
     }
 }

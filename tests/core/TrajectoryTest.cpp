@@ -21,10 +21,10 @@ protected:
         SetTypicalTrace(1, fmZeroedRange);
         SetField(1, tf::SightAdj, "4");
         ComputeFull(1);
-        ASSERT_EQ(CalcErrorCode, 0);
+        ASSERT_EQ(SharedState.CalcErrorCode, 0);
     }
     void SetBands(std::initializer_list<std::pair<float, float>> bands) { // velocity, coefficient
-        TMultiBCRow& row = MultiBCTable[1];
+        TMultiBCRow& row = EngineState.MultiBCTable[1];
         row = {};
         row[9] = 0.462f;
         int j = 4;
@@ -64,16 +64,16 @@ TEST_F(Trajectory, BandsGiveEachVelocityItsCoefficient) {
 
 TEST_F(Trajectory, LookupsBeyondTheBuiltSegmentsUseTheNearestOne) {
     Prepare();
-    CurrentTrace = 1;
-    TraceHeadwind[1] = -100; // a head wind: the air speed exceeds the muzzle velocity
-    RangeStepFt = 300;
-    RangeStepCount = 1;
+    SharedState.CurrentTrace = 1;
+    EngineState.TraceHeadwind[1] = -100; // a head wind: the air speed exceeds the muzzle velocity
+    EngineState.RangeStepFt = 300;
+    EngineState.RangeStepCount = 1;
     auto velocityAfter = [](int top) {
         BuildDragSegments(8000, 0.01); // leaves large values everywhere above `top`
         BuildDragSegments(top, 0.462);
         IntegrateFast();
-        EXPECT_EQ(ErrorCode, 0);
-        return ResultVelocity[1][1];
+        EXPECT_EQ(SharedState.ErrorCode, 0);
+        return SharedState.ResultVelocity[1][1];
     };
     const double wide = velocityAfter(3000);
     const double narrow = velocityAfter(2660); // the air speed of 2750 f/s lies above
@@ -83,58 +83,60 @@ TEST_F(Trajectory, LookupsBeyondTheBuiltSegmentsUseTheNearestOne) {
 
 TEST_F(Trajectory, CoriolisScalesEveryDropByOneFactor) {
     Prepare();
-    const TTraceResultRow plain = ResultDrop[1];
-    CoriolisOn[1] = true;
-    SpinDriftInputs[1][4] = "90"; // shooting east
-    SpinDriftInputs[1][5] = "45";
+    const TTraceResultRow plain = SharedState.ResultDrop[1];
+    SharedState.CoriolisOn[1] = true;
+    SharedState.SpinDriftInputs[1][4] = "90"; // shooting east
+    SharedState.SpinDriftInputs[1][5] = "45";
     Compute(1);
-    ASSERT_EQ(CalcErrorCode, 0);
+    ASSERT_EQ(SharedState.CalcErrorCode, 0);
     const double factor = 1 - 2650 * 0.00014584 / 32.1741 * std::cos(45 / DegPerRad) * std::sin(90 / DegPerRad);
-    EXPECT_NEAR(CoriolisDropFactor, factor, 1e-9);
-    EXPECT_EQ(ResultDrop[1][0], 0.0);
-    for (int k : {1, 100, 500, 1000}) EXPECT_NEAR(ResultDrop[1][k], plain[k] * factor, 1e-9 * plain[k]) << k;
+    EXPECT_NEAR(EngineState.CoriolisDropFactor, factor, 1e-9);
+    EXPECT_EQ(SharedState.ResultDrop[1][0], 0.0);
+    for (int k : {1, 100, 500, 1000})
+        EXPECT_NEAR(SharedState.ResultDrop[1][k], plain[k] * factor, 1e-9 * plain[k]) << k;
 }
 
 TEST_F(Trajectory, AerodynamicJumpShiftsTheDropAndBuildsUpOverTwentyYards) {
     Prepare();
     SetField(1, tf::WindSpeed, "10"); // from 3 o'clock: from the right
     Compute(1);
-    ASSERT_EQ(CalcErrorCode, 0);
-    const TTraceResultRow plain = ResultDrop[1];
-    SpinDriftOn[1] = true;
+    ASSERT_EQ(SharedState.CalcErrorCode, 0);
+    const TTraceResultRow plain = SharedState.ResultDrop[1];
+    SharedState.SpinDriftOn[1] = true;
     Compute(1);
-    ASSERT_EQ(CalcErrorCode, 0);
-    const double j = AeroJumpCoef[1];
+    ASSERT_EQ(SharedState.CalcErrorCode, 0);
+    const double j = EngineState.AeroJumpCoef[1];
     ASSERT_GT(j, 1e-6);
     for (int yards : {5, 10, 20, 500, 1000}) {
         const double ramp = yards < 20 ? (400.0 - (20 - yards) * (20 - yards)) / 400 : 1.0;
         // Right-hand twist with a wind from the right lifts the bullet: the drop shrinks.
-        EXPECT_NEAR(plain[yards] - ResultDrop[1][yards], yards * InchPerYdPerMOA * j * ramp, 1e-6) << yards;
+        EXPECT_NEAR(plain[yards] - SharedState.ResultDrop[1][yards], yards * InchPerYdPerMOA * j * ramp, 1e-6)
+            << yards;
     }
     // Without a cross wind there is no jump.
     SetField(1, tf::WindSpeed, "0");
     Compute(1);
-    EXPECT_EQ(AeroJumpCoef[1], 0.0);
+    EXPECT_EQ(EngineState.AeroJumpCoef[1], 0.0);
 }
 
 TEST_F(Trajectory, UnflyableInputsFailAtTheFirstStep) {
     Prepare();
-    CurrentTrace = 1;
-    RangeStepFt = 3;
-    RangeStepCount = 1001;
+    SharedState.CurrentTrace = 1;
+    EngineState.RangeStepFt = 3;
+    EngineState.RangeStepCount = 1001;
     for (auto integrate : {IntegrateFast, IntegrateRKGill}) {
         BuildDragSegments(3000, 0.0); // a coefficient of 0 has no finite drag
         integrate();
-        EXPECT_EQ(ErrorCode, 301);
-        EXPECT_EQ(ResultVelocity[1][0], 2650);
-        EXPECT_EQ(ResultVelocity[1][1], -1.0);
-        EXPECT_EQ(ResultTOF[1][1001], -1.0);
+        EXPECT_EQ(SharedState.ErrorCode, 301);
+        EXPECT_EQ(SharedState.ResultVelocity[1][0], 2650);
+        EXPECT_EQ(SharedState.ResultVelocity[1][1], -1.0);
+        EXPECT_EQ(SharedState.ResultTOF[1][1001], -1.0);
         BuildDragSegments(3000, 0.462);
-        TraceMuzzleVel[1] = 0;
+        TraceNumberState.TraceMuzzleVel[1] = 0;
         integrate();
-        EXPECT_EQ(ErrorCode, 301);
-        EXPECT_EQ(ResultDrop[1][1], -1.0);
-        TraceMuzzleVel[1] = 2650;
+        EXPECT_EQ(SharedState.ErrorCode, 301);
+        EXPECT_EQ(SharedState.ResultDrop[1][1], -1.0);
+        TraceNumberState.TraceMuzzleVel[1] = 2650;
     }
 }
 
@@ -148,7 +150,8 @@ TEST_F(Trajectory, AirBelowAbsoluteZeroConvertsNoNonFiniteValue) {
         SetField(1, tf::Temperature, temperature);
         ComputeFull(1);
         for (int k : {0, 1, 100, 1000})
-            for (const auto* rows : {&ResultVelocity, &ResultDrop, &ResultTOF})
+            for (const auto* rows :
+                 {&SharedState.ResultVelocity, &SharedState.ResultDrop, &SharedState.ResultTOF})
                 EXPECT_FALSE(std::isnan((*rows)[1][k])) << k;
     }
 }

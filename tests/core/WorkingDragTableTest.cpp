@@ -13,13 +13,13 @@ namespace {
 class WorkingDragTable : public ::testing::Test {
 protected:
     DragFolders folders;
-    void SetUp() override { CurrentTrace = 1; }
+    void SetUp() override { SharedState.CurrentTrace = 1; }
     void Load(const std::string& name) {
-        TraceInputs[1][tf::DragTableName] = name;
+        SharedState.TraceInputs[1][tf::DragTableName] = name;
         LoadDragTable();
     }
     void ExpectFailedSilently(const std::string& what) {
-        EXPECT_EQ(ErrorCode, 1) << what;
+        EXPECT_EQ(SharedState.ErrorCode, 1) << what;
         EXPECT_EQ(DragValueCount, 0) << what;
         EXPECT_EQ(LoadedDragTableName, "") << what;
         EXPECT_TRUE(folders.host.messages.empty()) << what << folders.host.lastText();
@@ -30,7 +30,7 @@ TEST_F(WorkingDragTable, CoarseTableIsExtendedAndResampled) {
     folders.writeDct("S50", DctText("S50,fifty", 100, 4500, 50, LinearRatioValue));
     LoadAllDragTables();
     Load("S50");
-    ASSERT_EQ(ErrorCode, 0);
+    ASSERT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(LoadedDragTableName, "S50");
     EXPECT_EQ(DragVelStep, 10);
     EXPECT_EQ(DragMinVel, 100);
@@ -50,12 +50,12 @@ TEST_F(WorkingDragTable, FilesWrittenWithAPointReadUnderACommaLocale) {
     folders.writeDct("S", DctText("S,x", 100, 3000, 10, LinearRatioValue));
     folders.writeDrg("DD", DrgText("CFM, \"DD\" t, 0.01, 0.008, 0.03, x", "0.5, 0.0\r\n0.5, 5.0\r\n"));
     LoadAllDragTables();
-    DecimalSep = ',';
+    SharedState.DecimalSep = ',';
     Load("S");
-    ASSERT_EQ(ErrorCode, 0);
+    ASSERT_EQ(SharedState.ErrorCode, 0);
     EXPECT_NEAR(InterpolateDragValue(1000), LinearRatioValue(1000), 1e-6);
     Load("DD");
-    ASSERT_EQ(ErrorCode, 0);
+    ASSERT_EQ(SharedState.ErrorCode, 0);
     EXPECT_GT(InterpolateDragValue(1000), 0.1f);
 }
 
@@ -121,10 +121,10 @@ TEST_F(WorkingDragTable, NamesAlikeInTheirFirstEightCharactersAreDifferentTables
     folders.writeDct("Two", DctText("LONGNAME2,x", 100, 3000, 10, [](int v) { return 2 * LinearRatioValue(v); }));
     LoadAllDragTables();
     Load("LONGNAME1");
-    ASSERT_EQ(ErrorCode, 0);
+    ASSERT_EQ(SharedState.ErrorCode, 0);
     const float first = InterpolateDragValue(1000);
     Load("LONGNAME2");
-    ASSERT_EQ(ErrorCode, 0);
+    ASSERT_EQ(SharedState.ErrorCode, 0);
     EXPECT_NEAR(InterpolateDragValue(1000), 2 * first, 1e-6);
 }
 
@@ -132,14 +132,14 @@ TEST_F(WorkingDragTable, ReloadsOnlyForAnotherName) {
     folders.writeDct("S", DctText("S,x", 100, 3000, 10, LinearRatioValue));
     LoadAllDragTables();
     Load("S");
-    ASSERT_EQ(ErrorCode, 0);
+    ASSERT_EQ(SharedState.ErrorCode, 0);
     std::filesystem::remove(folders.dir.file("S.dct"));
     Load("s");
-    EXPECT_EQ(ErrorCode, 0); // the table in memory serves
+    EXPECT_EQ(SharedState.ErrorCode, 0); // the table in memory serves
     EXPECT_EQ(DragValueCount, 291 + 185);
 
     Load("Gone");
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
     ASSERT_EQ(folders.host.messages.size(), 1u);
     EXPECT_EQ(folders.host.lastText(), "ErrorCode: 1");
 }
@@ -164,7 +164,7 @@ TEST_F(WorkingDragTable, CustomFunctionsConvertedForTheirAtmosphere) {
                                          "0.5, 0.0\r\n0.5, 5.0\r\n"));
         LoadAllDragTables();
         Load(c.name);
-        ASSERT_EQ(ErrorCode, 0) << c.name;
+        ASSERT_EQ(SharedState.ErrorCode, 0) << c.name;
         EXPECT_EQ(DragMinVel, 100);
         EXPECT_EQ(DragFirstIndex, 9);
         EXPECT_EQ(DragValueCount, 776); // 100 f/s .. 6000 + 1850 f/s
@@ -182,11 +182,11 @@ TEST_F(WorkingDragTable, CustomG1AgreesWithTheStandardTable) {
     LoadAllDragTables();
     ASSERT_EQ(DragTables[FindDragTable("G1D")].StdProjectile, 1);
     Load("G1");
-    ASSERT_EQ(ErrorCode, 0);
+    ASSERT_EQ(SharedState.ErrorCode, 0);
     std::vector<float> standard;
     for (int v = 200; v <= 4500; v += 5) standard.push_back(InterpolateDragValue(v));
     Load("G1D");
-    ASSERT_EQ(ErrorCode, 0);
+    ASSERT_EQ(SharedState.ErrorCode, 0);
     double worst = 0;
     for (int v = 200, i = 0; v <= 4500; v += 5, ++i)
         worst = std::max(worst, std::fabs(static_cast<double>(InterpolateDragValue(v)) / standard[static_cast<std::size_t>(i)] - 1));

@@ -51,7 +51,7 @@ protected:
     void OpenDialog(std::function<void(TfrmEstBullLen&)> user, bool metric = false, const char* table = "G1") {
         SetModalHandler([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
         Start(metric);
-        TraceInputs[1][tf::DragTableName] = table;
+        SharedState.TraceInputs[1][tf::DragTableName] = table;
         Open(1);
         QApplication::setActiveWindow(form.get());
         Boxes();
@@ -88,8 +88,9 @@ TEST_F(BulletLengthTest, TheEstimateIsTheLengthOfTheChosenBulletInBothSystems) {
             label = d.lblBulletLen->text().toStdString();
             d.btnApply->click();
         }, metric);
-        const TTraceInputRec& r = TraceInputs[1];
-        double weight = TextToFloat(r[tf::BulletWgt].str(), 0), diameter = TextToFloat(SpinDriftInputs[1][3].str(), 0);
+        const TTraceInputRec& r = SharedState.TraceInputs[1];
+        double weight = TextToFloat(r[tf::BulletWgt].str(), 0),
+               diameter = TextToFloat(SharedState.SpinDriftInputs[1][3].str(), 0);
         if (metric) {
             weight *= GrainPerGram;
             diameter *= InchPerMm;
@@ -112,13 +113,15 @@ TEST_F(BulletLengthTest, ACoefficientOfAnotherDragTableIsCarriedToG1) {
         d.btnCancle->click();
     }, false, "G7");
     std::string g1;
-    ConvertBCForDragTable("G7", "G1", "2300", g1, false, 1, "0", TraceInputs[1][tf::BC].str());
+    ConvertBCForDragTable("G7", "G1", "2300", g1, false, 1, "0", SharedState.TraceInputs[1][tf::BC].str());
     ASSERT_LE(g1.size(), ConvertedBCMaxLength) << g1;
-    EXPECT_NE(g1, TraceInputs[1][tf::BC].str());
-    const double inches = CalcBulletLength(4, 5, 1, TextToFloat(g1, 0), TextToFloat(TraceInputs[1][tf::BulletWgt].str(), 0),
-                                           TextToFloat(SpinDriftInputs[1][3].str(), 0));
+    EXPECT_NE(g1, SharedState.TraceInputs[1][tf::BC].str());
+    const double inches = CalcBulletLength(4, 5, 1, TextToFloat(g1, 0),
+                                           TextToFloat(SharedState.TraceInputs[1][tf::BulletWgt].str(), 0),
+                                           TextToFloat(SharedState.SpinDriftInputs[1][3].str(), 0));
     EXPECT_EQ(label, FormatFixed(inches, 15, 3) + " in");
-    EXPECT_TRUE(Window(1).Edit(fn::BulletLength)->text().toStdString() == SpinDriftInputs[1][2].str());
+    EXPECT_TRUE(Window(1).Edit(fn::BulletLength)->text().toStdString() ==
+                SharedState.SpinDriftInputs[1][2].str());
 }
 
 TEST_F(BulletLengthTest, PromptsDropDownsAndFailedEstimates) {
@@ -140,7 +143,7 @@ TEST_F(BulletLengthTest, PromptsDropDownsAndFailedEstimates) {
         d.btnCancle->click();
     });
     // A bullet without a diameter has no length: "error", and nothing is applied.
-    SpinDriftInputs[1][3] = "0";
+    SharedState.SpinDriftInputs[1][3] = "0";
     std::string label;
     bool visible = false;
     SetModalHandler([&](QDialog& dialog) {

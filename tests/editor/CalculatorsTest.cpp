@@ -36,13 +36,13 @@ class Calculators : public TraceCommandsTest {
     }
     // Trace 1 computed; the velocity and time of flight at a range in yards.
     void Compute(double yards, double& velocity, double& time) {
-        CurrentTrace = 1;
-        TraceNeedsRecalc[1] = 1;
+        SharedState.CurrentTrace = 1;
+        SharedState.TraceNeedsRecalc[1] = 1;
         CalcCurrentTrace();
-        ASSERT_EQ(CalcErrorCode, 0);
-        const auto k = static_cast<std::size_t>(std::lround(yards * 3 / RangeStepFt));
-        velocity = ResultVelocity[1][k];
-        time = ResultTOF[1][k];
+        ASSERT_EQ(SharedState.CalcErrorCode, 0);
+        const auto k = static_cast<std::size_t>(std::lround(yards * 3 / EngineState.RangeStepFt));
+        velocity = SharedState.ResultVelocity[1][k];
+        time = SharedState.ResultTOF[1][k];
     }
 };
 
@@ -80,8 +80,8 @@ TEST_F(Calculators, EntriesAreCheckedInBothUnitSystems) {
     for (const Case& c : cases) {
         Start(c.metric);
         Open(1);
-        const std::string velocityBox =
-            RangeBox(FormatFixed(TraceFieldMax[4], 15, 0), FormatFixed(TraceFieldMin[4], 15, 0));
+        const std::string velocityBox = RangeBox(FormatFixed(SharedState.TraceFieldMax[4], 15, 0),
+                                                 FormatFixed(SharedState.TraceFieldMin[4], 15, 0));
         std::string shown;
         Run(c.item, [&](QDialog& d) {
             if (c.unit) Click(d, c.unit);
@@ -129,7 +129,7 @@ TEST_F(Calculators, OpenWithTheirSizesCaptionsAndTraceReadings) {
                                "F"}}) {
         Start();
         Open(2);
-        TraceInputs[2][tf::Altitude] = "1200";
+        SharedState.TraceInputs[2][tf::Altitude] = "1200";
         std::string caption, text;
         QSize size;
         AnswerDialog([&](QDialog& d) {
@@ -175,8 +175,8 @@ TEST_F(Calculators, CoefficientFoundBackByBothMethods) {
     Compute(100, v100, t100);
     Compute(300, v300, t300);
     // Bands that Apply must clear.
-    TraceInputs[1][tf::BandVel1] = "2000";
-    TraceInputs[1][tf::BandBC2] = "0.400";
+    SharedState.TraceInputs[1][tf::BandVel1] = "2000";
+    SharedState.TraceInputs[1][tf::BandBC2] = "0.400";
     Run("CalcBallisticCoef1", [&](QDialog& d) {
         Click(d, "RadioButtonVelVel");
         Click(d, "RBtnYards");
@@ -187,15 +187,15 @@ TEST_F(Calculators, CoefficientFoundBackByBothMethods) {
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_NEAR(TextToFloat(TraceInputs[1][tf::BC].str(), 0), 0.462, 0.002);
-    EXPECT_EQ(EditText(1, fn::BC), TraceInputs[1][tf::BC].str());
+    EXPECT_NEAR(TextToFloat(SharedState.TraceInputs[1][tf::BC].str(), 0), 0.462, 0.002);
+    EXPECT_EQ(EditText(1, fn::BC), SharedState.TraceInputs[1][tf::BC].str());
     for (int f : {tf::BandVel1, tf::BandVel2, tf::BandVel3, tf::BandVel4})
-        EXPECT_EQ(TraceInputs[1][f].str(), "0");
+        EXPECT_EQ(SharedState.TraceInputs[1][f].str(), "0");
     for (int f : {tf::BandBC2, tf::BandBC3, tf::BandBC4, tf::BandBC5})
-        EXPECT_EQ(TraceInputs[1][f].str(), "0.001");
-    EXPECT_EQ(TraceNeedsRecalc[1], 1);
+        EXPECT_EQ(SharedState.TraceInputs[1][f].str(), "0.001");
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[1], 1);
 
-    TraceInputs[1][tf::BC] = "0.300";
+    SharedState.TraceInputs[1][tf::BC] = "0.300";
     std::string result;
     Run("CalcBallisticCoef1", [&](QDialog& d) {
         Click(d, "RadioButtonVelTOF");
@@ -209,15 +209,15 @@ TEST_F(Calculators, CoefficientFoundBackByBothMethods) {
     EXPECT_TRUE(Boxes().empty());
     ASSERT_EQ(result.rfind("B.C. = ", 0), 0u) << result;
     EXPECT_NEAR(TextToFloat(result.substr(7), 0), 0.462, 0.002);
-    EXPECT_EQ(TraceInputs[1][tf::BC].str(), "0.300") << "Calculate alone stores nothing";
-    EXPECT_EQ(CalcBCInputs.Method, 0) << "the method is remembered";
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BC].str(), "0.300") << "Calculate alone stores nothing";
+    EXPECT_EQ(SharedState.CalcBCInputs.Method, 0) << "the method is remembered";
 }
 
 // Metric velocities with ranges in yards: the distance reaches the solver in the range unit
 // it reads, whatever the unit system.
 TEST_F(Calculators, CoefficientWithMetricUnitsAndRangesInYards) {
     Start(true);
-    RangeInMeters = false;
+    SharedState.RangeInMeters = false;
     Open(1);
     double v100 = 0, v300 = 0, t = 0;
     Compute(100, v100, t);
@@ -254,7 +254,7 @@ TEST_F(Calculators, CoefficientFailuresByCode) {
          }) {
         Start();
         Open(1);
-        TraceInputs[1][tf::DragTableName] = c.table;
+        SharedState.TraceInputs[1][tf::DragTableName] = c.table;
         Run("CalcBallisticCoef1", [&](QDialog& d) {
             Click(d, "RadioButtonVelVel");
             Click(d, "RBtnYards");
@@ -268,7 +268,7 @@ TEST_F(Calculators, CoefficientFailuresByCode) {
         const std::vector<std::string> boxes = Boxes();
         ASSERT_FALSE(boxes.empty()) << c.v2;
         EXPECT_EQ(boxes.back(), c.box);
-        EXPECT_EQ(TraceInputs[1][tf::BC].str(), "0.462");
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::BC].str(), "0.462");
     }
 }
 
@@ -293,9 +293,10 @@ TEST_F(Calculators, MuzzleVelocityFoundBackAndItsFailures) {
             Click(d, "BtnApply");
         });
         EXPECT_TRUE(Boxes().empty());
-        const double fps = TextToFloat(TraceInputs[1][tf::MuzzleVel].str(), 0) * (c.metric ? 3.2808399 : 1.0);
+        const double fps =
+            TextToFloat(SharedState.TraceInputs[1][tf::MuzzleVel].str(), 0) * (c.metric ? 3.2808399 : 1.0);
         EXPECT_NEAR(fps, 2650, 2.5) << c.metric << " " << c.unit;
-        EXPECT_EQ(EditText(1, fn::MuzzleVel), TraceInputs[1][tf::MuzzleVel].str());
+        EXPECT_EQ(EditText(1, fn::MuzzleVel), SharedState.TraceInputs[1][tf::MuzzleVel].str());
     }
     const std::string head = "<<< Error calculating MV >>>" + Crlf + Crlf;
     for (const auto& [table, velocity, box] :
@@ -303,8 +304,8 @@ TEST_F(Calculators, MuzzleVelocityFoundBackAndItsFailures) {
           std::tuple{"Nothing", "2000", head + "Invalid or missing drag table"}}) {
         Start();
         Open(1);
-        TraceInputs[1][tf::DragTableName] = table;
-        TraceInputs[1][tf::BC] = "0.150"; // no muzzle velocity of the table brings it there
+        SharedState.TraceInputs[1][tf::DragTableName] = table;
+        SharedState.TraceInputs[1][tf::BC] = "0.150"; // no muzzle velocity of the table brings it there
         Run("CalcMuzzleVelocity1", [&](QDialog& d) {
             Click(d, "RBtnYards");
             TypeInto(d, "Edit1", velocity, "Edit2");
@@ -315,7 +316,7 @@ TEST_F(Calculators, MuzzleVelocityFoundBackAndItsFailures) {
         const std::vector<std::string> boxes = Boxes();
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back(), box);
-        EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "2650");
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "2650");
     }
 }
 
@@ -323,7 +324,7 @@ TEST_F(Calculators, CancelDuringASolveStoresAndShowsNothing) {
     for (const char* item : {"CalcBallisticCoef1", "CalcMuzzleVelocity1"}) {
         Start();
         Open(1);
-        const TTraceInputRec before = TraceInputs[1];
+        const TTraceInputRec before = SharedState.TraceInputs[1];
         bool calculateLive = true, applyLive = true, cancelLive = false, closedAfter = false;
         std::string result = "unset";
         Run(item, [&](QDialog& d) {
@@ -352,14 +353,14 @@ TEST_F(Calculators, CancelDuringASolveStoresAndShowsNothing) {
         EXPECT_TRUE(closedAfter) << item;
         EXPECT_EQ(result, "") << item;
         EXPECT_TRUE(Boxes().empty()) << item;
-        EXPECT_EQ(TraceInputs[1], before) << item;
+        EXPECT_EQ(SharedState.TraceInputs[1], before) << item;
     }
 }
 
 TEST_F(Calculators, ReportedPressureOfTheWorkedExample) {
     Start();
     Open(1);
-    TraceInputs[1][tf::Altitude] = "2000";
+    SharedState.TraceInputs[1][tf::Altitude] = "2000";
     std::string shown;
     Run("CalcReportedPress1", [&](QDialog& d) {
         EXPECT_EQ(TextOf(d, "Edit1"), "29.53");
@@ -369,11 +370,11 @@ TEST_F(Calculators, ReportedPressureOfTheWorkedExample) {
         Click(d, "BtnApply");
     });
     EXPECT_EQ(shown, "29.92 in Hg");
-    EXPECT_EQ(TraceInputs[1][tf::Pressure].str(), "29.92");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Pressure].str(), "29.92");
     EXPECT_EQ(EditText(1, fn::Pressure), "29.92");
-    EXPECT_EQ(CalcPressInput, 29.53f) << "the dialog never changes its start value";
+    EXPECT_EQ(SharedState.CalcPressInput, 29.53f) << "the dialog never changes its start value";
     // A result outside the pressure field's limits is refused, not stored.
-    TraceInputs[1][tf::Altitude] = "20000";
+    SharedState.TraceInputs[1][tf::Altitude] = "20000";
     Run("CalcReportedPress1", [&](QDialog& d) {
         TypeInto(d, "Edit1", "30", "BtnApply");
         Click(d, "BtnApply");
@@ -383,7 +384,7 @@ TEST_F(Calculators, ReportedPressureOfTheWorkedExample) {
     const std::vector<std::string> boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], RangeBox("36.00", "10.00"));
-    EXPECT_EQ(TraceInputs[1][tf::Pressure].str(), "29.92");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Pressure].str(), "29.92");
 }
 
 TEST_F(Calculators, RelativeHumidityCasesAndErrors) {
@@ -405,8 +406,8 @@ TEST_F(Calculators, RelativeHumidityCasesAndErrors) {
                           Case{true, "-12.0", "-14.0", nullptr, range}}) {
         Start(c.metric);
         Open(1);
-        TraceInputs[1][tf::Temperature] = c.dry;
-        TraceInputs[1][tf::Humidity] = "40";
+        SharedState.TraceInputs[1][tf::Temperature] = c.dry;
+        SharedState.TraceInputs[1][tf::Humidity] = "40";
         bool open = true;
         Run("CalcRelativeHmdty1", [&](QDialog& d) {
             TypeInto(d, "Edit1", c.wet, "BtnApply");
@@ -417,11 +418,11 @@ TEST_F(Calculators, RelativeHumidityCasesAndErrors) {
         const std::vector<std::string> boxes = Boxes();
         if (c.humidity) {
             EXPECT_TRUE(boxes.empty()) << c.dry;
-            EXPECT_EQ(TraceInputs[1][tf::Humidity].str(), c.humidity) << c.dry << " " << c.wet;
+            EXPECT_EQ(SharedState.TraceInputs[1][tf::Humidity].str(), c.humidity) << c.dry << " " << c.wet;
         } else {
             ASSERT_EQ(boxes.size(), 1u) << c.dry;
             EXPECT_EQ(boxes[0], c.box);
-            EXPECT_EQ(TraceInputs[1][tf::Humidity].str(), "40");
+            EXPECT_EQ(SharedState.TraceInputs[1][tf::Humidity].str(), "40");
         }
     }
     // The wet bulb of one Calculate is offered again, also for another trace.
@@ -433,7 +434,7 @@ TEST_F(Calculators, RelativeHumidityCasesAndErrors) {
         Click(d, "BtnCalculate");
         Click(d, "BtnCancel");
     });
-    EXPECT_EQ(CalcWetBulbInput, 50.0f);
+    EXPECT_EQ(SharedState.CalcWetBulbInput, 50.0f);
     std::string offered;
     AnswerDialog([&](QDialog& d) {
         offered = TextOf(d, "Edit1");

@@ -42,10 +42,10 @@ INSTANTIATE_TEST_SUITE_P(TraceWindow, CommitCases, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TraceWindowTest, SightAdjustmentInMRadIsStoredInMOA) {
-    SightAdjUnit = SightUnitMRad;
+    SharedState.SightAdjUnit = SightUnitMRad;
     SelectSightUnit();
     form->ApplySightUnit();
-    TraceFindModes[1] = fmZeroedRange; // the sight adjustment is an input
+    SharedState.TraceFindModes[1] = fmZeroedRange; // the sight adjustment is an input
     form->ApplyFindMode();
     Type(5, "2");
     EXPECT_EQ(Field(tf::SightAdj), "6.875");
@@ -59,16 +59,16 @@ TEST_F(TraceWindowTest, EnteringZeroedOffsetShowsZeroWithUnit) {
     Edit(18)->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(EditText(18), "0.0 in");
     EXPECT_EQ(form->EditedField, 18);
-    EXPECT_EQ(ResultsStale, 1);
+    EXPECT_EQ(SharedState.ResultsStale, 1);
 }
 
 TEST_F(TraceWindowTest, NameChangeOfCaseOnlyRenewsLegendButBlanksDoNot) {
-    TraceNeedsRecalc[1] = 0;
+    SharedState.TraceNeedsRecalc[1] = 0;
     Type(1, "  308 Win 168 ", 3);
-    EXPECT_EQ(TraceNeedsRecalc[1], 0);
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[1], 0);
     Type(1, "308 WIN 168", 3);
-    EXPECT_EQ(TraceNeedsRecalc[1], 1);
-    EXPECT_EQ(TraceLegends[1].str(), "308 WIN 168");
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[1], 1);
+    EXPECT_EQ(SharedState.TraceLegends[1].str(), "308 WIN 168");
 }
 
 TEST_F(TraceWindowTest, MuzzleVelocityCheckedAgainstTheTracesDragTable) {
@@ -78,17 +78,17 @@ TEST_F(TraceWindowTest, MuzzleVelocityCheckedAgainstTheTracesDragTable) {
     // A velocity beyond the table is refused with the table's limits.
     Type(4, "99999");
     EXPECT_EQ(Field(tf::MuzzleVel), "2900");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{RangeBox(FormatFixed(TraceFieldMax[4], 4, 0),
-                                                         FormatFixed(TraceFieldMin[4], 4, 0))});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{RangeBox(FormatFixed(SharedState.TraceFieldMax[4], 4, 0),
+                                                         FormatFixed(SharedState.TraceFieldMin[4], 4, 0))});
 }
 
 TEST_F(TraceWindowTest, SpinTextsCommittedByTheirOwnLimits) {
-    SpinDriftOn[1] = true;
+    SharedState.SpinDriftOn[1] = true;
     form->ShowSpinDriftPanels();
     Type(19, "12", 20);
-    EXPECT_EQ(SpinDriftInputs[1][1].str(), "12.00");
+    EXPECT_EQ(SharedState.SpinDriftInputs[1][1].str(), "12.00");
     Type(19, "500", 20);
-    EXPECT_EQ(SpinDriftInputs[1][1].str(), "12.00");
+    EXPECT_EQ(SharedState.SpinDriftInputs[1][1].str(), "12.00");
     ASSERT_EQ(Boxes(), std::vector<std::string>{RangeBox("100.00", "1.00")});
     EXPECT_EQ(QApplication::focusWidget(), Edit(19));
 }
@@ -99,7 +99,7 @@ TEST_F(TraceWindowTest, SuccessfulCommitKeepsEditedFieldForReactivation) {
     form->FormDeactivate();
     EXPECT_FALSE(form->Editing);
     EXPECT_EQ(form->EditedField, 12);
-    TraceInputs[1][tf::Humidity] = "55";
+    SharedState.TraceInputs[1][tf::Humidity] = "55";
     form->FormActivate();
     EXPECT_TRUE(form->Editing);
     EXPECT_EQ(EditText(12), "55");
@@ -122,7 +122,7 @@ TEST_F(TraceWindowTest, StaleRefusalOfAClosedDialogDoesNotBlock) {
     ASSERT_EQ(form->EditedField, -1);
     form->btnTwistDirClick();
     EXPECT_EQ(FieldCheckFailed, 0);
-    EXPECT_FALSE(TwistRight[1]);
+    EXPECT_FALSE(SharedState.TwistRight[1]);
 }
 
 TEST_F(TraceWindowTest, CloseRefusedWhilePendingFieldFails) {
@@ -146,7 +146,8 @@ TEST_F(TraceWindowTest, CommittingTheFocusedEditAsLeavingItWould) {
 }
 
 TEST_F(TraceWindowTest, LongStoredTextIsShownWhole) {
-    TraceInputs[1][tf::Category] = "Long Range Competition"; // 20 characters, more than the edit takes by typing
+    SharedState.TraceInputs[1][tf::Category] =
+        "Long Range Competition"; // 20 characters, more than the edit takes by typing
     Reopen();
     EXPECT_EQ(EditText(17), "Long Range Competiti");
     Edit(17)->setFocus(Qt::MouseFocusReason);

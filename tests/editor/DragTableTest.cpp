@@ -110,11 +110,11 @@ TEST_F(DragTable, GridListsTablesThenFunctionsAndRefusesABadOne) {
                             "    Bullet Weight:  175.0 grains" + Crlf + "    Bullet Length:  1.181 inches"),
               std::string::npos)
         << boxes[1];
-    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), "G1") << "Cancel keeps the table";
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::DragTableName].str(), "G1") << "Cancel keeps the table";
 }
 
 TEST_F(DragTable, NewTableConvertsTheCoefficientByEqualTimeOfFlight) {
-    TraceInputs[1][tf::BandVel1] = "0";
+    SharedState.TraceInputs[1][tf::BandVel1] = "0";
     std::string caption;
     bool tofPreset = false;
     auto boxes = Press({Choose("G7"), AcceptConversion([&](TfrmDragFunctnCvrt& c) {
@@ -125,21 +125,21 @@ TEST_F(DragTable, NewTableConvertsTheCoefficientByEqualTimeOfFlight) {
     EXPECT_EQ(boxes, std::vector<std::string>{G1Note});
     EXPECT_EQ(caption, "G1 to G7 Drag Function Conversion");
     EXPECT_TRUE(tofPreset);
-    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), "G7");
-    const float bc = TextToFloat(TraceInputs[1][tf::BC].str(), 0);
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::DragTableName].str(), "G7");
+    const float bc = TextToFloat(SharedState.TraceInputs[1][tf::BC].str(), 0);
     EXPECT_GT(bc, 0.2f);
     EXPECT_LT(bc, 0.3f);
-    EXPECT_EQ(EditText(1, fn::BC), TraceInputs[1][tf::BC].str());
+    EXPECT_EQ(EditText(1, fn::BC), SharedState.TraceInputs[1][tf::BC].str());
     EXPECT_EQ(Window(1).SpeedButton3->text().toStdString(), "G7");
     // The note comes once a run.
     boxes = Press({Choose("G8"), AcceptConversion()});
     EXPECT_TRUE(boxes.empty()) << boxes[0];
-    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), "G8");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::DragTableName].str(), "G8");
 }
 
 TEST_F(DragTable, SameTableWithBandsBecomesOneCoefficient) {
-    TraceInputs[1][tf::BandVel1] = "2000";
-    TraceInputs[1][tf::BandBC2] = "0.400";
+    SharedState.TraceInputs[1][tf::BandVel1] = "2000";
+    SharedState.TraceInputs[1][tf::BandBC2] = "0.400";
     bool onlyTOF = false;
     std::string title, caption;
     Press({Choose("G1"), AcceptConversion([&](TfrmDragFunctnCvrt& c) {
@@ -151,23 +151,23 @@ TEST_F(DragTable, SameTableWithBandsBecomesOneCoefficient) {
     EXPECT_TRUE(onlyTOF);
     EXPECT_EQ(title, "Set Equal TOF range and then click OK");
     EXPECT_EQ(caption, "Multiple G1 to G1 Drag Function Conversion");
-    const float bc = TextToFloat(TraceInputs[1][tf::BC].str(), 0);
+    const float bc = TextToFloat(SharedState.TraceInputs[1][tf::BC].str(), 0);
     EXPECT_GT(bc, 0.4f);
     EXPECT_LT(bc, 0.462f);
-    EXPECT_EQ(TraceInputs[1][tf::BandVel1].str(), "0");
-    EXPECT_EQ(TraceInputs[1][tf::BandBC2].str(), "0.001");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BandVel1].str(), "0");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BandBC2].str(), "0.001");
 }
 
 TEST_F(DragTable, FailedConversionKeepsTheOldTableAndCoefficient) {
-    TraceInputs[1][tf::MuzzleVel] = "700";
-    TraceInputs[1][tf::BC] = "0.050";
+    SharedState.TraceInputs[1][tf::MuzzleVel] = "700";
+    SharedState.TraceInputs[1][tf::BC] = "0.050";
     const auto boxes = Press({Choose("G7"), AcceptConversion([](TfrmDragFunctnCvrt& c) {
                                   TypeInto(c, "EditRangeValue", "1500", "bbnOK");
                               })});
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1], "Range is too long for this load." + Crlf + "Reset and use a shorter range.");
-    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), "G1");
-    EXPECT_EQ(TraceInputs[1][tf::BC].str(), "0.050");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::DragTableName].str(), "G1");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BC].str(), "0.050");
 }
 
 TEST_F(DragTable, CustomFunctionBringsItsBullet) {
@@ -184,11 +184,11 @@ TEST_F(DragTable, CustomFunctionBringsItsBullet) {
                head + "Bullet diameter is out of range and won't be imported." + Crlf + tail}}) {
         WriteDrg("custom", c.header);
         const std::string name = TextBefore(TextAfter(c.header, '"'), "\"");
-        const std::string diameterBefore = SpinDriftInputs[1][3].str();
+        const std::string diameterBefore = SharedState.SpinDriftInputs[1][3].str();
         std::string caption, bcShown;
         bool preset = false;
-        G1NoteShown = true;
-        TraceInputs[1][tf::BandVel1] = "2000"; // also with bands
+        SharedState.G1NoteShown = true;
+        SharedState.TraceInputs[1][tf::BandVel1] = "2000"; // also with bands
         const auto boxes = Press({Choose(name.c_str()), AcceptConversion([&](TfrmDragFunctnCvrt& conv) {
                                       preset = conv.rbCurrentValue->isChecked();
                                       caption = ToAnsi(conv.rbCurrentValue->text());
@@ -197,12 +197,12 @@ TEST_F(DragTable, CustomFunctionBringsItsBullet) {
         EXPECT_TRUE(preset) << name;
         EXPECT_EQ(caption, "Custom drag function");
         EXPECT_EQ(bcShown, "1.000");
-        EXPECT_EQ(TraceInputs[1][tf::BC].str(), "1.000");
-        EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), name);
-        EXPECT_EQ(TraceInputs[1][tf::BulletWgt].str(), c.weight);
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::BC].str(), "1.000");
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::DragTableName].str(), name);
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::BulletWgt].str(), c.weight);
         EXPECT_EQ(EditText(1, fn::BulletWgt), c.weight);
-        EXPECT_EQ(SpinDriftInputs[1][3].str(), c.diameter ? c.diameter : diameterBefore);
-        EXPECT_EQ(SpinDriftInputs[1][2].str(), c.length);
+        EXPECT_EQ(SharedState.SpinDriftInputs[1][3].str(), c.diameter ? c.diameter : diameterBefore);
+        EXPECT_EQ(SharedState.SpinDriftInputs[1][2].str(), c.length);
         EXPECT_EQ(EditText(1, fn::BulletLength), c.length);
         if (c.notice.empty()) {
             EXPECT_TRUE(boxes.empty()) << boxes[0];
@@ -210,7 +210,7 @@ TEST_F(DragTable, CustomFunctionBringsItsBullet) {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0], c.notice);
         }
-        TraceInputs[1][tf::DragTableName] = "G1";
+        SharedState.TraceInputs[1][tf::DragTableName] = "G1";
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(DragTable, ConversionEntriesInBothUnitSystems) {
         {true, "rbEqualTOF", "EditRangeValue", "46", "46", ""},
     };
     for (const Case& c : cases) {
-        MetricUnits = RangeInMeters = c.metric;
+        SharedState.MetricUnits = SharedState.RangeInMeters = c.metric;
         TfrmDragFunctnCvrt d;
         d.SetBCValue(0.462);
         d.SetVelocityValue(c.metric ? 9000 : 100); // clamped into the limits
@@ -271,7 +271,7 @@ TEST_F(DragTable, ConversionEntriesInBothUnitSystems) {
                                              : c.metric    ? "1215"
                                                            : "500");
     }
-    MetricUnits = RangeInMeters = false;
+    SharedState.MetricUnits = SharedState.RangeInMeters = false;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
                     const std::function<void()>& before = {}) {
         SetModalHandler([](QDialog&) { return static_cast<int>(QDialog::Rejected); }); // the start's about box
         Start(metric);
-        TraceInputs[3][tf::TraceName] = "Trace three";
+        SharedState.TraceInputs[3][tf::TraceName] = "Trace three";
         Open(1);
         Open(3);
         Boxes();
@@ -117,7 +117,7 @@ TEST_F(ExtDataTest, CommittedFieldsFollowTheirLimitsInBothUnitSystems) {
         const std::vector<std::string> boxes = Boxes();
         if (c.stored) {
             EXPECT_TRUE(boxes.empty()) << c.typed;
-            EXPECT_EQ(TraceInputs[1][31 + c.edit].str(), c.stored);
+            EXPECT_EQ(SharedState.TraceInputs[1][31 + c.edit].str(), c.stored);
         } else {
             ASSERT_EQ(boxes.size(), 2u) << c.typed; // on leaving and again on OK
             EXPECT_EQ(boxes[0], c.message);
@@ -135,11 +135,11 @@ TEST_F(ExtDataTest, OkStoresEveryTabAndWhatIsBeingTyped) {
         TypeIn(f, 19, "9.5", false); // still being typed when OK is pressed with Enter
         QTest::keyClick(EditOf(f, 19), Qt::Key_Return);
     });
-    EXPECT_EQ(TraceInputs[1][tf::Powder].str(), "H4350");
-    EXPECT_EQ(TraceNotes[1].str(), "first note");
-    EXPECT_EQ(TraceInputs[3][tf::Powder].str(), "Varget");
-    EXPECT_EQ(TraceInputs[3][tf::GunWgt].str(), "9.50");
-    EXPECT_TRUE(TraceInputs[1][tf::GunWgt].empty());
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Powder].str(), "H4350");
+    EXPECT_EQ(SharedState.TraceNotes[1].str(), "first note");
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::Powder].str(), "Varget");
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::GunWgt].str(), "9.50");
+    EXPECT_TRUE(SharedState.TraceInputs[1][tf::GunWgt].empty());
 }
 
 // The note's lines end in CR LF as the record and the printed page have them; a note of
@@ -153,18 +153,21 @@ TEST_F(ExtDataTest, NoteLinesAreStoredWithCrLf) {
         EditOf(f, 1)->setFocus(Qt::TabFocusReason);
         f.Button1->click();
     });
-    EXPECT_EQ(TraceNotes[1].str(), "cold bore\r\nthen 4 shots");
+    EXPECT_EQ(SharedState.TraceNotes[1].str(), "cold bore\r\nthen 4 shots");
     form.reset();
 
-    OpenDialog(1, [](TExtDataForm& f) {
-        EXPECT_EQ(f.Memo1->blockCount(), 2);
-        f.Memo1->setFocus(Qt::MouseFocusReason);
-        EditOf(f, 1)->setFocus(Qt::TabFocusReason);
-        f.Button2->click(); // nothing typed: closes without asking
-        EXPECT_FALSE(f.isVisible());
-    }, false, [] { TraceNotes[1] = "one\ntwo"; });
+    OpenDialog(
+        1,
+        [](TExtDataForm& f) {
+            EXPECT_EQ(f.Memo1->blockCount(), 2);
+            f.Memo1->setFocus(Qt::MouseFocusReason);
+            EditOf(f, 1)->setFocus(Qt::TabFocusReason);
+            f.Button2->click(); // nothing typed: closes without asking
+            EXPECT_FALSE(f.isVisible());
+        },
+        false, [] { SharedState.TraceNotes[1] = "one\ntwo"; });
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(TraceNotes[1].str(), "one\ntwo");
+    EXPECT_EQ(SharedState.TraceNotes[1].str(), "one\ntwo");
 }
 
 TEST_F(ExtDataTest, CancelAsksOnlyAfterAChange) {
@@ -194,7 +197,7 @@ TEST_F(ExtDataTest, CancelAsksOnlyAfterAChange) {
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(Boxes(), (std::vector<std::string>(2, "Do you want to cancel your changes?")));
-    EXPECT_TRUE(TraceInputs[3][tf::GunName].empty());
+    EXPECT_TRUE(SharedState.TraceInputs[3][tf::GunName].empty());
 }
 
 TEST_F(ExtDataTest, CopyFromAnotherTraceTakesItsWorkingValues) {
@@ -213,8 +216,8 @@ TEST_F(ExtDataTest, CopyFromAnotherTraceTakesItsWorkingValues) {
     EXPECT_EQ(Boxes(), (std::vector<std::string>{
                            "Select the parameter to copy to before\r\nclicking with the right mouse button.",
                            "Source Trace is not active."}));
-    EXPECT_EQ(TraceNotes[3].str(), "zeroed at 100");
-    EXPECT_EQ(TraceNotes[1].str(), "zeroed at 100");
+    EXPECT_EQ(SharedState.TraceNotes[3].str(), "zeroed at 100");
+    EXPECT_EQ(SharedState.TraceNotes[1].str(), "zeroed at 100");
 }
 
 TEST_F(ExtDataTest, ATabSwitchCommitsTheFieldForItsOwnTrace) {
@@ -234,9 +237,9 @@ TEST_F(ExtDataTest, ATabSwitchCommitsTheFieldForItsOwnTrace) {
         EditOf(f, 4)->setText("24");
         f.Button1->click();
     });
-    EXPECT_EQ(TraceInputs[3][tf::Caliber].str(), "6.5 CM");
-    EXPECT_EQ(TraceInputs[3][tf::BarrelLen].str(), "24.0");
-    EXPECT_TRUE(TraceInputs[1][tf::Caliber].empty());
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::Caliber].str(), "6.5 CM");
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::BarrelLen].str(), "24.0");
+    EXPECT_TRUE(SharedState.TraceInputs[1][tf::Caliber].empty());
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(TraceCommandsTest, HeldDefaultTraceIsRetriedThenAsked) {
 
     // Abort: the slot stays as it was, and a Save begun while waiting does not run.
     pid_t holder = HoldFile(path, 6000);
-    TraceInputs[2][tf::TraceName] = "Untouched";
+    SharedState.TraceInputs[2][tf::TraceName] = "Untouched";
     bool blocked = false;
     QTimer::singleShot(500, [&] {
         blocked = !TraceFileCommandMayStart();
@@ -63,7 +63,7 @@ TEST_F(TraceCommandsTest, HeldDefaultTraceIsRetriedThenAsked) {
     EXPECT_TRUE(blocked);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"Unable to open file " + path,
                                                  "Could not find defautl trace file.\r\nSet a trace as the default."}));
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Untouched");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Untouched");
     EXPECT_EQ(std::filesystem::file_size(TraceFilePath.str()), 0u); // nothing saved
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
@@ -73,7 +73,8 @@ TEST_F(TraceCommandsTest, HeldDefaultTraceIsRetriedThenAsked) {
     m.scriptedAnswers = {mrRetry};
     Window(2).NewtraceClick();
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Unable to open file " + path});
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), TraceInputs[1][tf::TraceName].str());
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(),
+              SharedState.TraceInputs[1][tf::TraceName].str());
     ::waitpid(holder, nullptr, 0);
 }
 

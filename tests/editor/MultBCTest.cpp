@@ -61,7 +61,7 @@ TEST_F(MultBC, SequencesOfBandVelocities) {
           Case{"2000", "1500", "1000", "1200", "V4"}}) {
         Start();
         Open(1);
-        const TTraceInputRec before = TraceInputs[1];
+        const TTraceInputRec before = SharedState.TraceInputs[1];
         bool open = false;
         std::string focused;
         const auto boxes = Run([&](QDialog& d) {
@@ -80,13 +80,13 @@ TEST_F(MultBC, SequencesOfBandVelocities) {
             EXPECT_EQ(boxes[0], SequenceBox);
             EXPECT_TRUE(open);
             EXPECT_EQ(focused, c.failing);
-            EXPECT_EQ(TraceInputs[1], before);
+            EXPECT_EQ(SharedState.TraceInputs[1], before);
         } else {
             EXPECT_TRUE(boxes.empty());
-            EXPECT_EQ(TraceInputs[1][tf::BandVel1].str(), c.v1);
-            EXPECT_EQ(TraceInputs[1][tf::BandVel2].str(), c.v2);
-            EXPECT_EQ(TraceInputs[1][tf::BandBC2].str(), "0.400");
-            EXPECT_EQ(EditText(1, fn::BC), TraceInputs[1][tf::BC].str());
+            EXPECT_EQ(SharedState.TraceInputs[1][tf::BandVel1].str(), c.v1);
+            EXPECT_EQ(SharedState.TraceInputs[1][tf::BandVel2].str(), c.v2);
+            EXPECT_EQ(SharedState.TraceInputs[1][tf::BandBC2].str(), "0.400");
+            EXPECT_EQ(EditText(1, fn::BC), SharedState.TraceInputs[1][tf::BC].str());
             EXPECT_EQ(Window(1).EditedField, fn::BC) << "the coefficient edit is active afterwards";
             EXPECT_EQ(Window(1).FieldUnitLabel(fn::BC)->text().toStdString(), "^");
         }
@@ -102,18 +102,18 @@ TEST_F(MultBC, FirstVelocityBelowOneLeavesOnlyTheMainCoefficient) {
         TypeInto(d, "V1", "0.4", "V2");
         Click(d, "BtnOK");
     });
-    EXPECT_EQ(TraceInputs[1][tf::BC].str(), "0.500");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BC].str(), "0.500");
     for (int f : {tf::BandVel1, tf::BandVel2, tf::BandVel3, tf::BandVel4})
-        EXPECT_EQ(TraceInputs[1][f].str(), "0");
+        EXPECT_EQ(SharedState.TraceInputs[1][f].str(), "0");
     for (int f : {tf::BandBC2, tf::BandBC3, tf::BandBC4, tf::BandBC5})
-        EXPECT_EQ(TraceInputs[1][f].str(), "0.001");
+        EXPECT_EQ(SharedState.TraceInputs[1][f].str(), "0.001");
 }
 
 TEST_F(MultBC, ClearPutsTheStoredCoefficientBack) {
     Start();
     Open(1);
-    TraceInputs[1][tf::BandVel1] = "2000";
-    TraceInputs[1][tf::BandBC2] = "0.400";
+    SharedState.TraceInputs[1][tf::BandVel1] = "2000";
+    SharedState.TraceInputs[1][tf::BandBC2] = "0.400";
     std::string bc1, v1, bc2;
     Run([&](QDialog& d) {
         TypeInto(d, "BC1", "0.7", "V1");
@@ -124,8 +124,8 @@ TEST_F(MultBC, ClearPutsTheStoredCoefficientBack) {
     EXPECT_EQ(bc1, "0.462");
     EXPECT_EQ(v1, "0");
     EXPECT_EQ(bc2, "0.001");
-    EXPECT_EQ(TraceInputs[1][tf::BC].str(), "0.462");
-    EXPECT_EQ(TraceInputs[1][tf::BandVel1].str(), "0");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BC].str(), "0.462");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BandVel1].str(), "0");
 }
 
 TEST_F(MultBC, EntriesAreCheckedAgainstTheirLimits) {
@@ -145,7 +145,7 @@ TEST_F(MultBC, EntriesAreCheckedAgainstTheirLimits) {
         };
         for (const Case& c : cases) {
             std::string shown;
-            const TTraceInputRec before = TraceInputs[1];
+            const TTraceInputRec before = SharedState.TraceInputs[1];
             bool open = false;
             const auto boxes = Run([&](QDialog& d) {
                 TypeInto(d, c.edit, c.typed, "BtnOK");
@@ -161,11 +161,12 @@ TEST_F(MultBC, EntriesAreCheckedAgainstTheirLimits) {
             } else {
                 ASSERT_EQ(boxes.size(), 2u) << c.edit << " " << c.typed;
                 // The velocity maximum is the muzzle velocity's for the trace's drag table.
-                const std::string velocityBox = RangeErrorText(FormatFixed(TraceFieldMax[4], 4, 0), "0");
+                const std::string velocityBox =
+                    RangeErrorText(FormatFixed(SharedState.TraceFieldMax[4], 4, 0), "0");
                 EXPECT_EQ(boxes[0], c.box == "velocity" ? velocityBox : c.box) << c.edit;
                 EXPECT_EQ(shown, c.typed) << "the refused text stays for correcting";
                 EXPECT_TRUE(open);
-                EXPECT_EQ(TraceInputs[1], before);
+                EXPECT_EQ(SharedState.TraceInputs[1], before);
             }
         }
     }

@@ -59,7 +59,7 @@ TEST_F(SolveModeTest, FindModesEnableTheirInputRows) {
         ChooseMode(c.mode);
         EXPECT_FALSE(form->FindListOpen);
         EXPECT_FALSE(form->ListBox1->isVisible());
-        EXPECT_EQ(TraceFindModes[1], c.mode);
+        EXPECT_EQ(SharedState.TraceFindModes[1], c.mode);
         EXPECT_EQ(EditText(2), c.findText);
         EXPECT_EQ(Field(tf::FindText), c.findText);
         EXPECT_EQ(form->EditedField, 2);
@@ -103,11 +103,11 @@ TEST_F(SolveModeTest, LeavingTheListCommitsTheFindText) {
 }
 
 TEST_F(SolveModeTest, SolvedValuesPerMode) {
-    SightAdjUnit = SightUnitMRad;
+    SharedState.SightAdjUnit = SightUnitMRad;
     SelectSightUnit();
-    TraceInputs[1][tf::SightAdj] = "6.875"; // MOA
-    TraceInputs[1][tf::ZeroRange] = "287";
-    TraceInputs[1][tf::MuzzleVel] = "2713";
+    SharedState.TraceInputs[1][tf::SightAdj] = "6.875"; // MOA
+    SharedState.TraceInputs[1][tf::ZeroRange] = "287";
+    SharedState.TraceInputs[1][tf::MuzzleVel] = "2713";
     const struct {
         TFindMode mode;
         const char *muzzleVel, *sightAdj, *zeroRange;
@@ -122,7 +122,7 @@ TEST_F(SolveModeTest, SolvedValuesPerMode) {
         Edit(4)->setText(QStringLiteral("2650"));
         Edit(5)->setText(QStringLiteral("0.000"));
         Edit(6)->setText(QStringLiteral("100"));
-        TraceFindModes[1] = c.mode;
+        SharedState.TraceFindModes[1] = c.mode;
         form->ShowSolvedValues();
         EXPECT_EQ(EditText(4), c.muzzleVel);
         EXPECT_EQ(EditText(5), c.sightAdj);
@@ -131,8 +131,8 @@ TEST_F(SolveModeTest, SolvedValuesPerMode) {
 }
 
 TEST_F(SolveModeTest, SightUnitRelabelsAndRederivesTheStoredValue) {
-    TraceInputs[1][tf::SightAdj] = "1.002";
-    SightAdjUnit = SightUnitMRad;
+    SharedState.TraceInputs[1][tf::SightAdj] = "1.002";
+    SharedState.SightAdjUnit = SightUnitMRad;
     SelectSightUnit();
     form->ApplySightUnit();
     EXPECT_EQ(ToAnsi(form->FieldUnitLabel(5)->text()), "MRad");
@@ -141,7 +141,7 @@ TEST_F(SolveModeTest, SightUnitRelabelsAndRederivesTheStoredValue) {
     EXPECT_EQ(EditText(5), "0.291");
     // The stored MOA value now carries the rounding of the shown MRad text.
     EXPECT_EQ(Field(tf::SightAdj), "1.000");
-    SightAdjUnit = SightUnitCPHM;
+    SharedState.SightAdjUnit = SightUnitCPHM;
     SelectSightUnit();
     form->ApplySightUnit();
     EXPECT_EQ(EditText(5), "2.909");
@@ -164,7 +164,7 @@ TEST_F(SolveModeTest, DragTableCaptionSize) {
 
 TEST_F(SolveModeTest, MultipleCoefficientMark) {
     ASSERT_EQ(form->FieldUnitLabel(fn::BC)->text(), QStringLiteral(" "));
-    TraceInputs[1][tf::BandVel3] = "1800";
+    SharedState.TraceInputs[1][tf::BandVel3] = "1800";
     form->ShowBCAndDragTable();
     EXPECT_EQ(form->FieldUnitLabel(fn::BC)->text(), QStringLiteral("^"));
     EXPECT_TRUE(form->HasMultiBC());
@@ -177,7 +177,7 @@ TEST_F(SolveModeTest, PanelsFollowTheirSwitches) {
     EXPECT_EQ(form->height(), paramsBottom + 20 + 20 + 5);
 
     QTest::mouseClick(form->btnSpinDriftState, Qt::LeftButton);
-    EXPECT_TRUE(SpinDriftOn[1]);
+    EXPECT_TRUE(SharedState.SpinDriftOn[1]);
     EXPECT_TRUE(form->btnSpinDriftState->isChecked());
     EXPECT_EQ(form->btnSpinDriftState->text(), QStringLiteral("On"));
     EXPECT_EQ(form->pnlSpinDrift->height(), 100);
@@ -189,12 +189,12 @@ TEST_F(SolveModeTest, PanelsFollowTheirSwitches) {
     Edit(19)->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(form->EditedField, 19);
     QTest::mouseClick(form->btnSpinDriftState, Qt::LeftButton);
-    EXPECT_FALSE(SpinDriftOn[1]);
+    EXPECT_FALSE(SharedState.SpinDriftOn[1]);
     EXPECT_EQ(QApplication::focusWidget(), Edit(fn::SightHeight));
     EXPECT_EQ(form->EditedField, 16);
 
     QTest::mouseClick(form->btnTwistDir, Qt::LeftButton);
-    EXPECT_FALSE(TwistRight[1]);
+    EXPECT_FALSE(SharedState.TwistRight[1]);
     EXPECT_EQ(form->btnTwistDir->text(), QStringLiteral("Left"));
 }
 
@@ -202,7 +202,7 @@ TEST_F(SolveModeTest, RefusedFieldUndoesThePanelButton) {
     Type(6, "5");
     ASSERT_EQ(FieldCheckFailed, 1);
     QTest::mouseClick(form->btnSpinDriftState, Qt::LeftButton);
-    EXPECT_FALSE(SpinDriftOn[1]);
+    EXPECT_FALSE(SharedState.SpinDriftOn[1]);
     EXPECT_FALSE(form->btnSpinDriftState->isChecked());
     EXPECT_EQ(form->pnlSpinDrift->height(), 20);
 }
@@ -211,17 +211,17 @@ TEST_F(SolveModeTest, RefusedFieldUndoesThePanelButton) {
 // shown and read without touching the record, the range unit relabelled, the colours set.
 TEST_F(SolveModeTest, OtherWindowsReachItThroughItsVirtuals) {
     TTraceWindow& window = *form;
-    const std::string stored = TraceInputs[1][tf::ZeroRange].str();
+    const std::string stored = SharedState.TraceInputs[1][tf::ZeroRange].str();
     window.ShowFieldText(fn::ZeroRange, "321");
     EXPECT_EQ(EditText(fn::ZeroRange), "321");
     EXPECT_EQ(window.FieldText(fn::ZeroRange), "321");
-    EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), stored);
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), stored);
     window.ShowFieldText(fn::Latitude, "45.0");
     EXPECT_EQ(window.FieldText(fn::Latitude), "45.0");
     EXPECT_EQ(window.FieldText(0), "");
     EXPECT_EQ(window.FieldText(fn::LastField + 1), "");
 
-    LblRange = "meters";
+    SharedState.LblRange = "meters";
     window.RelabelRangeUnit();
     EXPECT_EQ(form->FieldUnitLabel(fn::ZeroRange)->text(), QStringLiteral("meters"));
 
@@ -238,7 +238,7 @@ TEST_F(SolveModeTest, OtherWindowsReachItThroughItsVirtuals) {
 namespace {
 
 TEST_F(SolveModeTest, TheFindListShowsEveryTextWholeWithoutScrollBars) {
-    SightAdjUnit = SightUnitMDot;
+    SharedState.SightAdjUnit = SightUnitMDot;
     SelectSightUnit();
     form->ApplySightUnit();
     form->SpeedButton1Click();
@@ -285,7 +285,7 @@ TEST_F(SolveModeTest, TheFindEditShowsItsTextWholeBesideItsCaption) {
     ASSERT_NE(button, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        SightUnitSymbol = c.symbol;
+        SharedState.SightUnitSymbol = c.symbol;
         form->ApplySightUnit();
         ChooseMode(c.mode); // the Find edit is being edited
         QApplication::processEvents();

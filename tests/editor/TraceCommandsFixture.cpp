@@ -36,7 +36,7 @@ void TraceCommandsTest::Start(bool metric) {
     form = std::make_unique<TMainForm>(folder.folder());
     InstallTraceWindows(*form);
     if (metric) {
-        MetricUnits = RangeInMeters = true;
+        SharedState.MetricUnits = SharedState.RangeInMeters = true;
         SetFieldFormatsAndLimits();
         SelectSightUnit();
         SetUnitLabels();

@@ -52,8 +52,8 @@ TEST_F(TraceCommandsTest, SavedTraceLoadsIntoAnotherWindowFieldByField) {
     });
     Choose(2, true, "Load1");
     for (int n = 1; n <= 23; ++n) EXPECT_EQ(TrimBlanks(EditText(2, n)), TrimBlanks(EditText(1, n))) << "edit " << n;
-    EXPECT_EQ(TraceInputs[2][tf::MuzzleVel].str(), "3010");
-    EXPECT_EQ(TraceNeedsRecalc[2], 1);
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::MuzzleVel].str(), "3010");
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[2], 1);
 }
 
 TEST_F(TraceCommandsTest, SaveNeedsANameAndAsksBeforeOverwriting) {
@@ -72,13 +72,13 @@ TEST_F(TraceCommandsTest, SaveNeedsANameAndAsksBeforeOverwriting) {
     Choose(1, true, "Save1");
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Trace already exists; overwrite it?"});
     LoadTrace(0, 1);
-    EXPECT_EQ(TraceInputs[0][tf::MuzzleVel].str(), "2650");
+    EXPECT_EQ(SharedState.TraceInputs[0][tf::MuzzleVel].str(), "2650");
     m.scriptedAnswers = {mrYes};
     Choose(1, true, "Save1");
     CheckTraceFile();
     EXPECT_EQ(TraceFileRecordCount, 1);
     LoadTrace(0, 1);
-    EXPECT_EQ(TraceInputs[0][tf::MuzzleVel].str(), "2999");
+    EXPECT_EQ(SharedState.TraceInputs[0][tf::MuzzleVel].str(), "2999");
 }
 
 TEST_F(TraceCommandsTest, NewLoadsTheDefaultTraceOnceOneIsSet) {
@@ -94,20 +94,20 @@ TEST_F(TraceCommandsTest, NewLoadsTheDefaultTraceOnceOneIsSet) {
     Choose(1, true, "Settrace");
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Current Trace saved as the New (default trace)"});
     EXPECT_EQ(std::filesystem::file_size(folder.file("DefaultTrace.qkw")), 1024u);
-    TraceNeedsRecalc[2] = 0;
+    SharedState.TraceNeedsRecalc[2] = 0;
     Choose(2, true, "Newtrace");
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(EditText(2, 1), "My default");
     EXPECT_EQ(EditText(2, 4), "2777");
-    EXPECT_EQ(TraceNeedsRecalc[2], 1);
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[2], 1);
 }
 
 TEST_F(TraceCommandsTest, LoadedTraceWithAnUnregisteredTableTakesTheFirstOne) {
     Start();
     Open(1);
-    TraceInputs[0] = TraceInputs[1];
-    TraceInputs[0][tf::TraceName] = "Odd table";
-    TraceInputs[0][tf::DragTableName] = "GX9";
+    SharedState.TraceInputs[0] = SharedState.TraceInputs[1];
+    SharedState.TraceInputs[0][tf::TraceName] = "Odd table";
+    SharedState.TraceInputs[0][tf::DragTableName] = "GX9";
     PackTraceRecord(0);
     {
         std::ofstream out(TraceFilePath.str(), std::ios::binary | std::ios::trunc);
@@ -115,26 +115,27 @@ TEST_F(TraceCommandsTest, LoadedTraceWithAnUnregisteredTableTakesTheFirstOne) {
     }
     const std::string first = DragTables[0].TableName;
     ApplyDragTableLimits(first);
-    const float maxVelocity = TraceFieldMax[fn::MuzzleVel], minVelocity = TraceFieldMin[fn::MuzzleVel];
+    const float maxVelocity = SharedState.TraceFieldMax[fn::MuzzleVel],
+                minVelocity = SharedState.TraceFieldMin[fn::MuzzleVel];
     ApplyDragTableLimits("G1");
     AnswerDialog([](QDialog& d) { return LoadRecordNamed(d, "Odd table"); });
     Choose(1, true, "Load1");
     EXPECT_EQ(Boxes(), std::vector<std::string>{"The GX9 drag table was not in the\r\nprogram directory at startup.  The " +
                                                 first + "\r\ndrag table will be used instead."});
-    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), first);
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::DragTableName].str(), first);
     EXPECT_EQ(ToAnsi(Window(1).SpeedButton3->text()), Window(1).FitDragTableCaption(first));
-    EXPECT_EQ(TraceFieldMax[fn::MuzzleVel], maxVelocity);
-    EXPECT_EQ(TraceFieldMin[fn::MuzzleVel], minVelocity);
+    EXPECT_EQ(SharedState.TraceFieldMax[fn::MuzzleVel], maxVelocity);
+    EXPECT_EQ(SharedState.TraceFieldMin[fn::MuzzleVel], minVelocity);
 }
 
 TEST_F(TraceCommandsTest, ClosingTheCatalogStillRefreshesTheWindow) {
     Start();
     Open(1);
-    TraceInputs[1][tf::SightHeight] = "1.91";
-    TraceNeedsRecalc[1] = 0;
+    SharedState.TraceInputs[1][tf::SightHeight] = "1.91";
+    SharedState.TraceNeedsRecalc[1] = 0;
     Choose(1, true, "Load1"); // the catalog is closed unanswered
     EXPECT_EQ(EditText(1, fn::SightHeight), "1.91");
-    EXPECT_EQ(TraceNeedsRecalc[1], 1);
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[1], 1);
 }
 
 } // namespace

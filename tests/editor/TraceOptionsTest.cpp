@@ -45,18 +45,18 @@ TEST_F(TraceCommandsTest, AtmosphereCommandsInBothUnitSystems) {
         if (c.fields.empty()) {
             ASSERT_EQ(boxes.size(), 1u) << c.altitude;
             EXPECT_EQ(boxes[0].rfind("<<< Range Error >>>", 0), 0u) << boxes[0];
-            EXPECT_EQ(TraceInputs[1][tf::Temperature].str(), c.metric ? "22.0" : "70");
+            EXPECT_EQ(SharedState.TraceInputs[1][tf::Temperature].str(), c.metric ? "22.0" : "70");
             EXPECT_EQ(EditText(1, fn::Temperature), c.metric ? "22.0" : "70");
         } else {
             EXPECT_TRUE(boxes.empty()) << c.item;
-            EXPECT_EQ(TraceInputs[1][tf::Altitude].str(), c.fields[0]) << c.item << c.metric;
-            EXPECT_EQ(TraceInputs[1][tf::Temperature].str(), c.fields[1]) << c.item << c.metric;
+            EXPECT_EQ(SharedState.TraceInputs[1][tf::Altitude].str(), c.fields[0]) << c.item << c.metric;
+            EXPECT_EQ(SharedState.TraceInputs[1][tf::Temperature].str(), c.fields[1]) << c.item << c.metric;
             if (std::string(c.item) == "SetStdAtmosphere1") {
-                EXPECT_EQ(TraceInputs[1][tf::Pressure].str(), c.fields[2]);
-                EXPECT_EQ(TraceInputs[1][tf::Humidity].str(), c.fields[3]);
+                EXPECT_EQ(SharedState.TraceInputs[1][tf::Pressure].str(), c.fields[2]);
+                EXPECT_EQ(SharedState.TraceInputs[1][tf::Humidity].str(), c.fields[3]);
             }
             for (int n = fn::Altitude; n <= fn::Humidity; ++n)
-                EXPECT_EQ(EditText(1, n), TraceInputs[1][n - 1].str()) << n;
+                EXPECT_EQ(EditText(1, n), SharedState.TraceInputs[1][n - 1].str()) << n;
         }
         form.reset();
     }
@@ -66,7 +66,7 @@ TEST_F(TraceCommandsTest, CalcTraceValuesReportsTheSolvedRanges) {
     for (const bool metric : {false, true}) {
         Start(metric);
         Open(1);
-        TraceFindModes[1] = fmPointBlank;
+        SharedState.TraceFindModes[1] = fmPointBlank;
         Window(1).RefreshFromRecord();
         Boxes();
         Choose(1, false, "CalcTraceValues1");
@@ -77,7 +77,7 @@ TEST_F(TraceCommandsTest, CalcTraceValuesReportsTheSolvedRanges) {
         EXPECT_EQ(text.rfind("          Values Calculated\r\n\r\n", 0), 0u) << text;
         EXPECT_NE(text.find("\r\n\r\nMax Pnt Blk Rng:  "), std::string::npos) << text;
         EXPECT_NE(text.find(unit), std::string::npos) << text;
-        EXPECT_FALSE(RecalcSingleTrace);
+        EXPECT_FALSE(SharedState.RecalcSingleTrace);
         form.reset();
     }
 }
@@ -87,9 +87,9 @@ TEST_F(TraceCommandsTest, CopyFromTheOtherTraces) {
     Open(1);
     Open(2);
     Open(3);
-    TraceInputs[2][tf::DragTableName] = "G7";
-    TraceInputs[2][tf::BandVel1] = "2400";
-    TraceFindModes[2] = fmZeroedRange;
+    SharedState.TraceInputs[2][tf::DragTableName] = "G7";
+    SharedState.TraceInputs[2][tf::BandVel1] = "2400";
+    SharedState.TraceFindModes[2] = fmZeroedRange;
     for (int t = 2; t <= 3; ++t) Window(t).RefreshFromRecord();
     Type(2, fn::MuzzleVel, "2222");
     Type(2, fn::BulletLength, "1.111");
@@ -120,23 +120,24 @@ TEST_F(TraceCommandsTest, CopyFromTheOtherTraces) {
             continue;
         }
         EXPECT_TRUE(boxes.empty());
-        if (c.edited == fn::FindText) EXPECT_EQ(TraceFindModes[c.t], fmSightAdj); // A of 3 is 1
+        if (c.edited == fn::FindText)
+            EXPECT_EQ(SharedState.TraceFindModes[c.t], fmSightAdj); // A of 3 is 1
         else EXPECT_EQ(EditText(c.t, c.shown), c.text) << c.t << " " << c.edited;
         w.CommitField(c.edited);
     }
-    EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "2222"); // stored by the field's own commit
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "2222"); // stored by the field's own commit
 
     // The coefficient brings its bands and drag table; an inactive source brings nothing.
     Window(1).BeginFieldEdit(fn::BC);
     Window(1).FromTraceAClick();
-    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), "G7");
-    EXPECT_EQ(TraceInputs[1][tf::BandVel1].str(), "2400");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::DragTableName].str(), "G7");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BandVel1].str(), "2400");
     Window(3).CloseTrace();
     Window(1).BeginFieldEdit(fn::WindSpeed);
     Boxes();
     Window(1).FromTraceBClick();
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Source Trace is not active."});
-    EXPECT_EQ(EditText(1, fn::WindSpeed), TraceInputs[1][tf::WindSpeed].str());
+    EXPECT_EQ(EditText(1, fn::WindSpeed), SharedState.TraceInputs[1][tf::WindSpeed].str());
 }
 
 TEST_F(TraceCommandsTest, CategoryListOffersTheDatabasesCategories) {
@@ -144,9 +145,9 @@ TEST_F(TraceCommandsTest, CategoryListOffersTheDatabasesCategories) {
     {
         std::ofstream out(TraceFilePath.str(), std::ios::binary | std::ios::trunc);
         for (const char* category : {"Varmint", "", "Deer"}) {
-            TraceInputs[0] = TraceInputs[1];
-            TraceInputs[0][tf::TraceName] = std::string("In ") + category;
-            TraceInputs[0][tf::Category] = category;
+            SharedState.TraceInputs[0] = SharedState.TraceInputs[1];
+            SharedState.TraceInputs[0][tf::TraceName] = std::string("In ") + category;
+            SharedState.TraceInputs[0][tf::Category] = category;
             PackTraceRecord(0);
             out.write(reinterpret_cast<const char*>(TraceRecordBuf.data()), TraceRecordSize);
         }
@@ -162,7 +163,7 @@ TEST_F(TraceCommandsTest, CategoryListOffersTheDatabasesCategories) {
     EXPECT_FALSE(w.CategoryListOpen);
     EXPECT_TRUE(w.ListBox2->isHidden());
     EXPECT_EQ(EditText(1, fn::Category), "Varmint");
-    EXPECT_EQ(TraceInputs[1][tf::Category].str(), "Varmint");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Category].str(), "Varmint");
     EXPECT_EQ(w.EditedField, fn::Category);
 }
 
@@ -177,7 +178,7 @@ TEST_F(TraceCommandsTest, CalculatorsOpenByTheTraceDialogRoutine) {
     RegisterTraceCalculator(TTraceCalculator::MuzzleVelocity,
                             {[](QWidget* owner) { return new QDialog(owner); }, [&](QDialog&) {
                                  ++setUps;
-                                 EXPECT_EQ(DialogTrace, 2);
+                                 EXPECT_EQ(SharedState.DialogTrace, 2);
                              }});
     Window(2).OptionsMenu->aboutToShow();
     EXPECT_TRUE(item->isEnabled());
@@ -188,7 +189,7 @@ TEST_F(TraceCommandsTest, CalculatorsOpenByTheTraceDialogRoutine) {
         const QRect& main = before; // placed on the main window as it was when the command began
         EXPECT_EQ(d.pos(), QPoint(main.left() + (main.width() - 435) / 2, main.top() + 60));
         EXPECT_EQ(d.parentWidget(), &Window(2));
-        TraceInputs[2][tf::MuzzleVel] = "2468"; // what the calculator worked out
+        SharedState.TraceInputs[2][tf::MuzzleVel] = "2468"; // what the calculator worked out
         return static_cast<int>(QDialog::Accepted);
     });
     Choose(2, false, "CalcMuzzleVelocity1");

@@ -32,11 +32,11 @@ void TraceWindowTest::Reopen() {
     m.ClearSuppressed();
     m.shownTexts.clear();
     m.scriptedAnswers.clear();
-    DialogTrace = 1;
+    SharedState.DialogTrace = 1;
     FieldCheckFailed = 0;
     form = std::make_unique<TTraceForm>();
     TraceForms[1] = form.get();
-    TraceActive[1] = true;
+    SharedState.TraceActive[1] = true;
     form->show();
     form->ShowSpinDriftPanels();
     QApplication::setActiveWindow(form.get());
@@ -45,7 +45,7 @@ void TraceWindowTest::Reopen() {
 
 void TraceWindowTest::TearDown() {
     form.reset();
-    TraceActive[1] = false;
+    SharedState.TraceActive[1] = false;
     TMessageService::Instance().shownTexts.clear();
 }
 
@@ -59,7 +59,9 @@ void TraceWindowTest::Type(int n, const std::string& text, int next) {
 
 std::string TraceWindowTest::EditText(int n) const { return ToAnsi(Edit(n)->text()); }
 
-std::string TraceWindowTest::Field(int field) const { return TraceInputs[1][field].str(); }
+std::string TraceWindowTest::Field(int field) const {
+    return SharedState.TraceInputs[1][field].str();
+}
 
 std::vector<std::string> TraceWindowTest::Boxes() {
     auto& m = TMessageService::Instance();

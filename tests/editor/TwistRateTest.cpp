@@ -22,7 +22,7 @@ protected:
     void OpenDialog(std::function<void(TfrmTwistRate&)> user, bool metric = false, const char* altitude = "0") {
         SetModalHandler([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
         Start(metric);
-        TraceInputs[1][tf::Altitude] = altitude;
+        SharedState.TraceInputs[1][tf::Altitude] = altitude;
         Open(1);
         QApplication::setActiveWindow(form.get());
         Boxes();
@@ -117,9 +117,9 @@ TEST_F(TwistRateTest, ApplyPutsTheSuggestionThroughTheTwistField) {
         EXPECT_TRUE(twist->hasFocus());
         EXPECT_EQ(shown.rfind(twist->text().toStdString() + " ", 0), 0u) << shown;
         Window(1).Edit(fn::BulletLength)->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(SpinDriftInputs[1][1].str(), twist->text().toStdString());
+        EXPECT_EQ(SharedState.SpinDriftInputs[1][1].str(), twist->text().toStdString());
         EXPECT_TRUE(Boxes().empty());
-        EXPECT_EQ(CurrentTrace, 0);
+        EXPECT_EQ(SharedState.CurrentTrace, 0);
         form.reset();
     }
 }

@@ -32,43 +32,43 @@ void WriteShippedFiles() {
 
 void ReadLikeTheView() {
     OpenAmmoFile();
-    Require(ErrorCode == 0);
+    Require(SharedState.ErrorCode == 0);
     for (int n = 1; n <= AmmoCount && n <= 400; ++n) {
         ReadAmmoRecord(n);
-        Require(ErrorCode == 0);
+        Require(SharedState.ErrorCode == 0);
         OpenAmmoStyleFile();
         ReadAmmoStyleName(CurrentLoad.StyleRecord);
-        Require(ErrorCode == 0);
+        Require(SharedState.ErrorCode == 0);
         OpenCaseDimFile();
         ReadCaseDimRecord(CurrentLoad.CalibreNo);
-        Require(ErrorCode == 0);
+        Require(SharedState.ErrorCode == 0);
     }
     CloseAmmoFile();
     OpenBulletFile();
-    Require(ErrorCode == 0);
+    Require(SharedState.ErrorCode == 0);
     AbLibraryMode = 2;
     for (int n = 1; n <= BulletCount && n <= 400; ++n) {
         ReadBulletRecord(n);
-        Require(ErrorCode == 0);
+        Require(SharedState.ErrorCode == 0);
         OpenBulletStyleFile();
         ReadBulletStyleName(CurrentBullet.StyleRecord);
-        Require(ErrorCode == 0);
+        Require(SharedState.ErrorCode == 0);
         LoadProfileAndMultiBc();
-        Require(ErrorCode == 0);
+        Require(SharedState.ErrorCode == 0);
     }
     CloseBulletFile();
     OpenCalibreFile();
-    Require(ErrorCode == 0);
+    Require(SharedState.ErrorCode == 0);
     for (int n = 1; n <= CalibreCount && n <= 400; ++n) {
         ReadCalibreName(n);
-        Require(ErrorCode == 0);
+        Require(SharedState.ErrorCode == 0);
         const int next = CurrentCalibre.NextRecord;
         if (next > n) ReadCalibreName(next);
-        Require(ErrorCode == 0);
+        Require(SharedState.ErrorCode == 0);
     }
     CloseCalibreFile();
     LoadInitDatabase();
-    Require(ErrorCode == InitOk);
+    Require(SharedState.ErrorCode == InitOk);
     Require(ReadBulletLengthFactors(ABBelfFileName));
 }
 
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteShippedFiles();
     WriteFuzzFile(LibraryFileNames[data[0] % LibraryFileCount], data + 1, size - 1);
     CheckAmmoBulletFiles();
-    Require(ErrorCode == 0 || ErrorCode == 2);
-    if (ErrorCode == 0) ReadLikeTheView();
+    Require(SharedState.ErrorCode == 0 || SharedState.ErrorCode == 2);
+    if (SharedState.ErrorCode == 0) ReadLikeTheView();
     return 0;
 }

@@ -14,7 +14,7 @@ const char* const Files[] = {ABAmoFileName, ABBulFileName,  ABUanFileName, ABUbn
                              ABCnFileName,  ABCdatFileName, ABMbcFileName, ABInitFileName};
 
 void ReadEveryRecord() {
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     OpenAmmoFile();
     for (int n = 0; n <= AmmoCount + 1 && n < 4000; ++n) {
         ReadAmmoRecord(n);

@@ -47,11 +47,11 @@ void WriteFuzzFile(const std::string& name, const std::uint8_t* data, std::size_
 
 void StartFuzzProgram(bool metric, bool rangeInMeters, char decimalSep) {
     ResetProgramState();
-    ProgramFolder = FuzzFolder();
+    SharedState.ProgramFolder = FuzzFolder();
     TraceFilePath = FuzzFolder() + TraceDatabaseFileName;
-    MetricUnits = metric;
-    RangeInMeters = rangeInMeters;
-    DecimalSep = decimalSep;
+    SharedState.MetricUnits = metric;
+    SharedState.RangeInMeters = rangeInMeters;
+    SharedState.DecimalSep = decimalSep;
     SetFieldFormatsAndLimits();
     SelectSightUnit();
 }
@@ -72,10 +72,10 @@ void UseGeneratedDragTables() {
 }
 
 void UseFirstDragTable() {
-    CurrentTrace = 1;
-    TraceInputs[1][tf::DragTableName] = DragTables[0].TableName;
+    SharedState.CurrentTrace = 1;
+    SharedState.TraceInputs[1][tf::DragTableName] = DragTables[0].TableName;
     LoadDragTable();
-    if (ErrorCode == 0 && DragValueCount > 0)
+    if (SharedState.ErrorCode == 0 && DragValueCount > 0)
         for (int k = 0; k <= 16; ++k) InterpolateDragValue(DragMinVel + (DragMaxVel - DragMinVel) / 16 * k);
     // The drag analyzer's own table of the same file, its curve and its Mach 1 point.
     static TDragTraceData d;

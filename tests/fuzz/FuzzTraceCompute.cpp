@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t choice = data[0];
     StartFuzzProgram(choice & 1, choice & 2, (choice & 4) ? ',' : '.');
     ResetEngineState();
-    RangeScale = 1 + (choice >> 4) % 6; // up to 1000 yards: each input stays quick
+    SharedState.RangeScale = 1 + (choice >> 4) % 6; // up to 1000 yards: each input stays quick
     SetUnitLabels();
     FillRangeScaleTables();
     UseGeneratedDragTables();
@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(TraceRecordBuf.data(), data + 1, std::min<std::size_t>(size - 1, TraceRecordBuf.size()));
     UnpackTraceRecord(1);
     if (!(choice & 8)) RepairTraceFields(1);
-    CurrentTrace = 1;
-    TraceNeedsRecalc[1] = 1;
+    SharedState.CurrentTrace = 1;
+    SharedState.TraceNeedsRecalc[1] = 1;
     CalcCurrentTrace();
     return 0;
 }

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     StartFuzzProgram(size > 0 && (data[0] & 1));
     WriteFuzzFile("WDTable.Qkw", data, size);
-    const float low = MetricUnits ? -12 : 10, high = MetricUnits ? 42 : 108;
+    const float low = SharedState.MetricUnits ? -12 : 10, high = SharedState.MetricUnits ? 42 : 108;
     for (float dry = low; dry <= high; dry += 6.1f)
         for (float depression = 0; depression <= 22; depression += 2.3f) CalcRelHumidity(dry - depression, dry);
     return 0;

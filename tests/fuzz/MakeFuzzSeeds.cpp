@@ -53,7 +53,7 @@ void TraceRecordSeeds(const fs::path& out) {
         for (const char sep : {'.', ','}) {
             StartFuzzProgram(metric, metric, sep);
             SetDefaultSettings();
-            SpinDriftOn[1] = true;
+            SharedState.SpinDriftOn[1] = true;
             PackTraceRecord(1);
             const TBytes record(TraceRecordBuf.begin(), TraceRecordBuf.end());
             // Read by a program of the other unit system and separator, into slot 1.
@@ -71,8 +71,8 @@ void ComputedTraceSeeds(const fs::path& compute, const fs::path& curve) {
             for (int mode = fmSightAdj; mode <= fmPointBlank; ++mode) {
                 StartFuzzProgram(metric, metric, sep);
                 SetDefaultSettings();
-                TraceFindModes[1] = static_cast<TFindMode>(mode);
-                SpinDriftOn[1] = CoriolisOn[1] = mode % 2 == 1;
+                SharedState.TraceFindModes[1] = static_cast<TFindMode>(mode);
+                SharedState.SpinDriftOn[1] = SharedState.CoriolisOn[1] = mode % 2 == 1;
                 PackTraceRecord(1);
                 const TBytes record(TraceRecordBuf.begin(), TraceRecordBuf.end());
                 const std::uint8_t choice = (metric ? 3 : 0) | (sep == ',' ? 4 : 0) | (mode == fmPointBlank ? 8 : 0) |

@@ -32,11 +32,15 @@ TfrmBoresight* BoresightTest::OpenBoresight() {
 
 void BoresightTest::SetLaserSolution(int trace, double range, double offset, double sightHeight) {
     // The inverse of the offset: feet from the range unit, inches from the length unit.
-    const double feet = (MetricUnits || RangeInMeters) ? range * static_cast<double>(FeetPerMeter) : range * 3.0;
-    const double heightInches = MetricUnits ? sightHeight * static_cast<double>(InchPerCm) : sightHeight;
-    const double offsetInches = MetricUnits ? offset / static_cast<double>(CmPerInch) : offset;
-    TraceSightHeight[static_cast<std::size_t>(trace)] = sightHeight;
-    TraceSightAdj[static_cast<std::size_t>(trace)] = (offsetInches + heightInches) / (0.003490658504 * feet);
+    const double feet = (SharedState.MetricUnits || SharedState.RangeInMeters)
+                            ? range * static_cast<double>(FeetPerMeter)
+                            : range * 3.0;
+    const double heightInches =
+        SharedState.MetricUnits ? sightHeight * static_cast<double>(InchPerCm) : sightHeight;
+    const double offsetInches = SharedState.MetricUnits ? offset / static_cast<double>(CmPerInch) : offset;
+    TraceNumberState.TraceSightHeight[static_cast<std::size_t>(trace)] = sightHeight;
+    TraceNumberState.TraceSightAdj[static_cast<std::size_t>(trace)] =
+        (offsetInches + heightInches) / (0.003490658504 * feet);
     BuildResultData();
 }
 

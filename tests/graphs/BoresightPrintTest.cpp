@@ -216,14 +216,14 @@ TEST(BoresightFeetInches, TextByRange) {
         {false, true, 25.00, ""},
         {true, true, 25.00, ""},
     };
-    const bool metric = MetricUnits, meters = RangeInMeters;
+    const bool metric = SharedState.MetricUnits, meters = SharedState.RangeInMeters;
     for (const Case& c : cases) {
-        MetricUnits = c.metric;
-        RangeInMeters = c.meters;
+        SharedState.MetricUnits = c.metric;
+        SharedState.RangeInMeters = c.meters;
         EXPECT_EQ(TfrmBoresight::FeetInchText(c.range, CurrentResultData().MetricRange), c.text) << c.range;
     }
-    MetricUnits = metric;
-    RangeInMeters = meters;
+    SharedState.MetricUnits = metric;
+    SharedState.RangeInMeters = meters;
 }
 
 } // namespace

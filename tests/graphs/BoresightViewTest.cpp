@@ -40,7 +40,7 @@ QList<QPointF> SeriesPoints(const TfrmBoresight* view, int slot) {
 TEST_F(BoresightView, OpensOnTheFirstTraceWithItsSeries) {
     StartBoresight({2, 3});
     ASSERT_NE(OpenBoresight(), nullptr);
-    EXPECT_TRUE(BoresightOpen);
+    EXPECT_TRUE(ViewState.BoresightOpen);
     EXPECT_EQ(view->windowTitle(), "Laser Boresight Target");
     EXPECT_EQ(view->ShownTrace, 2);
     EXPECT_EQ(view->TabSet1->count(), 2);
@@ -63,10 +63,10 @@ TEST_F(BoresightView, OpensOnTheFirstTraceWithItsSeries) {
     EXPECT_EQ(SeriesPoints(view, 0), (QList<QPointF>{{0, 0}, {100, 0}}));
     const QList<QPointF> path = SeriesPoints(view, 1);
     ASSERT_EQ(path.size(), 101);
-    EXPECT_DOUBLE_EQ(path[100].y(), ResultPath[2][100]);
+    EXPECT_DOUBLE_EQ(path[100].y(), SharedState.ResultPath[2][100]);
     EXPECT_NEAR(path[100].y(), 0.0, 0.05); // zeroed at 100 yards
     // The first activation recalculated the stale results; the drawing shows them.
-    EXPECT_EQ(ResultsStale, 0);
+    EXPECT_EQ(SharedState.ResultsStale, 0);
     EXPECT_NEAR(path[0].y(), -1.5, 1e-6); // the muzzle one sight height below the line of sight
     // The restart default of the printed-target range is 50 hundredths, drawn as stored.
     EXPECT_EQ(view->TargetRangeValue, 0.5);
@@ -161,8 +161,8 @@ TEST_F(BoresightView, TheOffsetAtTheTargetRangeDecidesMarkerAndPrinting) {
     ASSERT_NE(OpenBoresight(), nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        MetricUnits = c.metric;
-        RangeInMeters = c.meters;
+        SharedState.MetricUnits = c.metric;
+        SharedState.RangeInMeters = c.meters;
         const double height = c.metric ? 3.81 : 1.5;
         SetLaserSolution(1, c.hundredths / 100.0, c.offset, height);
         view->GraphRanges[1] = 150;
@@ -187,7 +187,7 @@ TEST_F(BoresightView, TheOffsetAtTheTargetRangeDecidesMarkerAndPrinting) {
         EXPECT_EQ(view->Chart1->AxisTitle(TChartAxis::Left), c.metric ? "Centimeters" : "Inches");
         EXPECT_EQ(view->Chart1->AxisTitle(TChartAxis::Bottom), c.meters ? "Range in Meters" : "Range in Yards");
     }
-    MetricUnits = RangeInMeters = false;
+    SharedState.MetricUnits = SharedState.RangeInMeters = false;
 }
 
 TEST_F(BoresightView, PathRunsOverNegativeDropsAndTheAxisIsSymmetric) {
@@ -197,9 +197,10 @@ TEST_F(BoresightView, PathRunsOverNegativeDropsAndTheAxisIsSymmetric) {
     // bore line near the muzzle (negative drops at rows 10 and 20, and further out at 40):
     // those are values, not failures, and the path runs through them.
     FillSyntheticRows(1, RangeRowCount());
-    for (int s : {10, 20, 40}) ResultDrop[1][s] = -0.1;
-    TraceSightHeight[1] = 1.5;
-    TraceSightAdj[1] = 0;
+    for (int s : {10, 20, 40})
+        SharedState.ResultDrop[1][s] = -0.1;
+    TraceNumberState.TraceSightHeight[1] = 1.5;
+    TraceNumberState.TraceSightAdj[1] = 0;
     BuildResultData();
     view->GraphRanges[1] = 39;
     view->TargetRanges[1] = 3900;
@@ -224,7 +225,8 @@ TEST_F(BoresightView, PathRunsOverNegativeDropsAndTheAxisIsSymmetric) {
     view->DrawSolution();
     EXPECT_EQ(SeriesPoints(view, 1).size(), 20);
     // Without any path above -(sight height + 1) the smallest value is pushed there.
-    for (int s = 0; s <= RangeRowCount(); ++s) ResultPath[1][s] = 0.2;
+    for (int s = 0; s <= RangeRowCount(); ++s)
+        SharedState.ResultPath[1][s] = 0.2;
     BuildResultData();
     view->DrawSolution();
     EXPECT_DOUBLE_EQ(view->Chart1->AxisMin(TChartAxis::Left), -2.5);
@@ -242,7 +244,7 @@ TEST_F(BoresightView, GraphRangeBarFollowsTheZeroRangeAndTheScale) {
     for (const Case& c : {Case{"300", 5, 600}, Case{"30", 5, 100}, Case{"300", 1, 50}, Case{"abc", 5, 100},
                           Case{"2000", 5, 1000}}) {
         SCOPED_TRACE(c.zero);
-        RangeScale = c.scale;
+        SharedState.RangeScale = c.scale;
         TraceForms[1]->ShowFieldText(6, c.zero);
         view->UpdateRangeBar();
         EXPECT_EQ(view->TrackBarRange->minimum(), 10);
@@ -250,7 +252,7 @@ TEST_F(BoresightView, GraphRangeBarFollowsTheZeroRangeAndTheScale) {
         EXPECT_LE(view->GraphRanges[1], c.maximum);
     }
     // The graph range moved below the target range pulls the target down with it.
-    RangeScale = 5;
+    SharedState.RangeScale = 5;
     TraceForms[1]->ShowFieldText(6, "300");
     view->UpdateRangeBar();
     view->TrackBarRange->setValue(500);
@@ -267,8 +269,8 @@ TEST_F(BoresightView, GraphRangeBarFollowsTheZeroRangeAndTheScale) {
 
 TEST_F(BoresightView, TabsFollowTheTraceWindowsAndTheLastOneClosesTheView) {
     StartBoresight({1, 2, 3});
-    BoresightSettings.Trace = 3;
-    BoresightSettings.Ranges[3] = {7500, 200};
+    ViewSettings.BoresightSettings.Trace = 3;
+    ViewSettings.BoresightSettings.Ranges[3] = {7500, 200};
     ASSERT_NE(OpenBoresight(), nullptr);
     EXPECT_EQ(view->ShownTrace, 3);
     EXPECT_EQ(view->TabSet1->currentIndex(), 2);
@@ -279,7 +281,7 @@ TEST_F(BoresightView, TabsFollowTheTraceWindowsAndTheLastOneClosesTheView) {
 
     TraceForms[2]->CloseTrace();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(BoresightOpen);
+    ASSERT_TRUE(ViewState.BoresightOpen);
     ASSERT_EQ(view->TabSet1->count(), 2);
     EXPECT_EQ(view->TabSet1->tabText(0), "Trace 1");
     EXPECT_EQ(view->TabSet1->tabText(1), "Trace 3");
@@ -294,13 +296,13 @@ TEST_F(BoresightView, TabsFollowTheTraceWindowsAndTheLastOneClosesTheView) {
     TraceForms[1]->CloseTrace();
     TraceForms[3]->CloseTrace();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(BoresightOpen);
+    EXPECT_FALSE(ViewState.BoresightOpen);
     EXPECT_EQ(form->View(TViewId::Boresight), nullptr);
     EXPECT_FALSE(form->Item("Laserboresighttarget1")->isChecked());
     // Closing stored the ranges; no trace is left to show.
-    EXPECT_EQ(BoresightSettings.Trace, 0);
-    EXPECT_EQ(BoresightSettings.Ranges[3].TargetRange, 7500);
-    EXPECT_EQ(BoresightSettings.Ranges[3].GraphRange, 200);
+    EXPECT_EQ(ViewSettings.BoresightSettings.Trace, 0);
+    EXPECT_EQ(ViewSettings.BoresightSettings.Ranges[3].TargetRange, 7500);
+    EXPECT_EQ(ViewSettings.BoresightSettings.Ranges[3].GraphRange, 200);
 }
 
 TEST_F(BoresightView, PictureFileNamesAReadOnlyFileAndAFailedSave) {

@@ -42,9 +42,9 @@ void GraphTest::TearDown() {
 void GraphTest::StartWithTraces(std::initializer_list<int> open, bool metric) {
     if (metric) {
         // The unit system comes from the restart file at start-up.
-        ProgramFolder = folder.folder();
+        SharedState.ProgramFolder = folder.folder();
         SetAllBlockDefaults();
-        MetricAtNextStart = MetricUnits = RangeInMeters = true;
+        MetricAtNextStart = SharedState.MetricUnits = SharedState.RangeInMeters = true;
         WriteRestartFile(std::string());
     }
     form = std::make_unique<TMainForm>(folder.folder());
@@ -83,15 +83,15 @@ void GraphTest::FillSyntheticRows(int t, int rows, int failedFrom) {
     for (int i = 0; i <= rows; ++i) {
         const double r = i * RangeStepUnits();
         const bool failed = failedFrom >= 0 && i >= failedFrom;
-        ResultTOF[t][i] = failed ? -1.0 : 0.001 * r;
-        ResultVelocity[t][i] = failed ? 0 : 3000 - r;
-        ResultPath[t][i] = failed ? 999999.0 : -r / 10;
-        ResultDrift[t][i] = failed ? 999999.0 : r / 100;
-        ResultDrop[t][i] = failed ? 0 : r / 10;
-        ResultEnergy[t][i] = failed ? -1.0 : 3000 - r;
-        ResultMomentum[t][i] = failed ? -1.0 : 50 - r / 100;
-        ResultCDFC[t][i] = failed ? -1.0 : r / 10;
-        ResultZeroAdj[t][i] = failed ? 1900.0 : r / 100;
+        SharedState.ResultTOF[t][i] = failed ? -1.0 : 0.001 * r;
+        SharedState.ResultVelocity[t][i] = failed ? 0 : 3000 - r;
+        SharedState.ResultPath[t][i] = failed ? 999999.0 : -r / 10;
+        SharedState.ResultDrift[t][i] = failed ? 999999.0 : r / 100;
+        SharedState.ResultDrop[t][i] = failed ? 0 : r / 10;
+        SharedState.ResultEnergy[t][i] = failed ? -1.0 : 3000 - r;
+        SharedState.ResultMomentum[t][i] = failed ? -1.0 : 50 - r / 100;
+        SharedState.ResultCDFC[t][i] = failed ? -1.0 : r / 10;
+        SharedState.ResultZeroAdj[t][i] = failed ? 1900.0 : r / 100;
     }
     BuildResultData();
 }

@@ -41,7 +41,7 @@ TEST_F(GraphCursor, ClicksOnTheAxisEndsPlaceItAndOnePixelOffCloses) {
     for (const Case& c : {Case{start, true}, Case{start - 1, false}, Case{end, true}, Case{end + 1, false}}) {
         SCOPED_TRACE(c.px);
         QTest::mouseClick(Viewport(chart), Qt::LeftButton, {}, QPoint(c.px, MidY(chart)));
-        EXPECT_EQ(GraphPlusSettings.CursorOn, c.on);
+        EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorOn, c.on);
         EXPECT_EQ(graph->StringGrid1->isVisibleTo(graph), c.on);
         EXPECT_EQ(graph->pnlClientBaseBottom->height(), c.on ? 130 : 20);
     }
@@ -57,7 +57,7 @@ TEST_F(GraphCursor, ClicksOnTheAxisEndsPlaceItAndOnePixelOffCloses) {
     EXPECT_EQ(graph->StringGrid1->Cell(9, 0), "Zero Adj. MOA");
     EXPECT_EQ(graph->StringGrid1->Cell(0, 1), "       Trace 1:");
     EXPECT_EQ(graph->StringGrid1->Cell(0, 3), "           ---   ");
-    EXPECT_EQ(graph->StringGrid1->Cell(7, 1), QString::number(ResultVelocity[1][50], 'f', 0));
+    EXPECT_EQ(graph->StringGrid1->Cell(7, 1), QString::number(SharedState.ResultVelocity[1][50], 'f', 0));
 }
 
 // The dashed line as the chart shows it: pixels of the cursor's colour on the plot.
@@ -83,7 +83,7 @@ TEST_F(GraphCursor, AClickOutsideTheAxesTakesTheLineOffTheChart) {
                                  QPoint(inside.x(), top - 3), QPoint(inside.x(), bottom + 3)}) {
         SCOPED_TRACE(testing::Message() << outside.x() << ", " << outside.y());
         QTest::mouseClick(Viewport(chart), Qt::LeftButton, {}, inside);
-        ASSERT_TRUE(GraphPlusSettings.CursorOn);
+        ASSERT_TRUE(ViewSettings.GraphPlusSettings.CursorOn);
         ASSERT_GT(CursorLinePixels(graph), 0);
         QTest::mouseClick(Viewport(chart), Qt::LeftButton, {}, outside);
         EXPECT_FALSE(graph->StringGrid1->isVisibleTo(graph));
@@ -100,11 +100,11 @@ TEST_F(GraphCursor, AValueHalfwayBetweenPixelsGoesRight) {
     EXPECT_EQ(graph->ValueToPixel(half), p + 1);
     EXPECT_EQ(graph->ValueToPixel(half - 1e-9), p);
     graph->SetCursorAtValue(half);
-    EXPECT_EQ(GraphPlusSettings.CursorPixelX, p + 1);
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorPixelX, p + 1);
     // Off the axis the cursor goes.
     graph->SetCursorAtValue(51);
-    EXPECT_FALSE(GraphPlusSettings.CursorOn);
-    EXPECT_EQ(GraphPlusSettings.CursorPos, -1.0);
+    EXPECT_FALSE(ViewSettings.GraphPlusSettings.CursorOn);
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorPos, -1.0);
 }
 
 TEST_F(GraphCursor, TimeAxisTextsAndATraceThatNeverGetsThere) {
@@ -117,7 +117,7 @@ TEST_F(GraphCursor, TimeAxisTextsAndATraceThatNeverGetsThere) {
     FillSyntheticRows(2, RangeRowCount(), 30);
     graph->BuildSeries();
     graph->SetCursorAtValue(0.04);
-    ASSERT_TRUE(GraphPlusSettings.CursorOn);
+    ASSERT_TRUE(ViewSettings.GraphPlusSettings.CursorOn);
     EXPECT_TRUE(graph->StringGrid1->Cell(0, 0).startsWith("@ 0.04"));
     EXPECT_TRUE(graph->StringGrid1->Cell(0, 0).endsWith(" Sec."));
     EXPECT_EQ(graph->StringGrid1->Cell(0, 0).section(' ', 1, 1).section('.', 1).size(), 5);
@@ -127,7 +127,7 @@ TEST_F(GraphCursor, TimeAxisTextsAndATraceThatNeverGetsThere) {
     for (int c = 1; c <= 8; ++c) EXPECT_EQ(graph->StringGrid1->Cell(c, 2), "") << c;
     // Range at 0.04 s on the synthetic rows (time 0.001 per yard): 40 yards.
     EXPECT_NEAR(graph->StringGrid1->Cell(6, 1).toDouble(), 40.0, 0.1);
-    GraphPlusSettings.TOFInSeconds = false;
+    ViewSettings.GraphPlusSettings.TOFInSeconds = false;
     graph->BuildSeries();
     graph->SetCursorAtValue(40);
     EXPECT_TRUE(graph->StringGrid1->Cell(0, 0).endsWith(" Msec."));
@@ -136,12 +136,12 @@ TEST_F(GraphCursor, TimeAxisTextsAndATraceThatNeverGetsThere) {
 
 TEST_F(GraphCursor, AnglesAtTheMuzzleHaveNoValue) {
     StartWithTraces({1});
-    MOAPath = true;
+    ViewState.MOAPath = true;
     OpenGraph();
     SelectKind(rqPath);
     // The window begins at 0, so the angle axis does; the cursor at range 0.
     graph->SetCursorAtPixel(graph->Chart1->AxisStartPixel(TChartAxis::Bottom), MidY(graph->Chart1));
-    ASSERT_TRUE(GraphPlusSettings.CursorOn);
+    ASSERT_TRUE(ViewSettings.GraphPlusSettings.CursorOn);
     EXPECT_EQ(graph->StringGrid1->Cell(5, 1), "");
     EXPECT_NE(graph->StringGrid1->Cell(7, 1), "");
     EXPECT_EQ(graph->StringGrid1->Cell(5, 0), "Path MOA");
@@ -154,15 +154,15 @@ TEST_F(GraphCursor, FinePositionStopsFourPixelsFromTheEnds) {
     const int end = chart->AxisEndPixel(TChartAxis::Bottom);
     graph->SetCursorAtPixel(end - 6, MidY(chart));
     graph->btnFinePosRight->click();
-    EXPECT_EQ(GraphPlusSettings.CursorPixelX, end - 5);
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorPixelX, end - 5);
     graph->btnFinePosRight->click();
     graph->btnFinePosRight->click();
-    EXPECT_EQ(GraphPlusSettings.CursorPixelX, end - 4);
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorPixelX, end - 4);
     const int start = chart->AxisStartPixel(TChartAxis::Bottom);
     graph->SetCursorAtPixel(start + 5, MidY(chart));
     graph->btnFinePosLeft->click();
     graph->btnFinePosLeft->click();
-    EXPECT_EQ(GraphPlusSettings.CursorPixelX, start + 4);
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorPixelX, start + 4);
 }
 
 TEST_F(GraphCursor, SwitchingOffEveryTraceClosesTheGridAndPrinting) {
@@ -171,12 +171,12 @@ TEST_F(GraphCursor, SwitchingOffEveryTraceClosesTheGridAndPrinting) {
     graph->SetCursorAtValue(25);
     auto box = [this](int t) { return qobject_cast<QCheckBox*>(graph->Chart1->LegendBox(graph->Series[t].Series)); };
     box(1)->click();
-    EXPECT_TRUE(GraphPlusSettings.CursorOn);
+    EXPECT_TRUE(ViewSettings.GraphPlusSettings.CursorOn);
     EXPECT_EQ(graph->StringGrid1->Cell(0, 1), "           ---   ");
     EXPECT_EQ(graph->StringGrid1->Cell(1, 1), "");
-    EXPECT_FALSE(GraphPlusSettings.TraceShown[1]);
+    EXPECT_FALSE(ViewSettings.GraphPlusSettings.TraceShown[1]);
     box(2)->click();
-    EXPECT_FALSE(GraphPlusSettings.CursorOn);
+    EXPECT_FALSE(ViewSettings.GraphPlusSettings.CursorOn);
     EXPECT_FALSE(graph->sbnImageToFile->isEnabled());
     box(2)->click();
     EXPECT_TRUE(graph->sbnImageToFile->isEnabled());
@@ -188,18 +188,18 @@ TEST_F(GraphCursor, ComesBackAtTheSameRangeAfterAMetricRestart) {
     StartWithTraces({1}, true);
     OpenGraph();
     graph->SetCursorAtValue(30);
-    ASSERT_TRUE(GraphPlusSettings.CursorOn);
-    const double meters = GraphPlusSettings.CursorPos;
+    ASSERT_TRUE(ViewSettings.GraphPlusSettings.CursorOn);
+    const double meters = ViewSettings.GraphPlusSettings.CursorPos;
     graph->SaveSettings();
     graph->SaveSettings(); // a project save, then the close: converted once
-    EXPECT_NEAR(GraphPlusSettings.CursorPos, meters * 1.0936133, 1e-4);
-    EXPECT_TRUE(GraphPlusSettings.CursorOn);
+    EXPECT_NEAR(ViewSettings.GraphPlusSettings.CursorPos, meters * 1.0936133, 1e-4);
+    EXPECT_TRUE(ViewSettings.GraphPlusSettings.CursorOn);
     graph->CloseView();
     QApplication::processEvents();
     OpenGraph();
     ASSERT_TRUE(graph->TimerRestart1->isActive());
     QTest::qWait(200);
-    EXPECT_TRUE(GraphPlusSettings.CursorOn);
+    EXPECT_TRUE(ViewSettings.GraphPlusSettings.CursorOn);
     EXPECT_NEAR(graph->CursorX, meters, 0.2);
     EXPECT_TRUE(graph->StringGrid1->Cell(0, 0).endsWith(" meters"));
 }

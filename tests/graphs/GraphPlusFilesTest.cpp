@@ -48,7 +48,7 @@ TEST_F(GraphFiles, ThePrintedPageCarriesTheHeadingTheChartAndTheGrid) {
     const std::string pdf = folder.file("graph.pdf");
     PrintToPdfFile(pdf);
     graph->SetCursorAtValue(30);
-    ASSERT_TRUE(GraphPlusSettings.CursorOn);
+    ASSERT_TRUE(ViewSettings.GraphPlusSettings.CursorOn);
     graph->sbnPrint->click();
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Load Development, Range Day"), std::string::npos) << text;

@@ -56,17 +56,17 @@ TEST_F(GraphColors, NoToUndoAllKeepsTheDialogAndTheChanges) {
     Open();
     Choose(10, "Lime");
     dialog->btnApply->click();
-    EXPECT_EQ(GraphTraceColors[1], 10); // the classic graph's trace colour too
+    EXPECT_EQ(ViewState.GraphTraceColors[1], 10); // the classic graph's trace colour too
     EXPECT_EQ(graph->Series[1].Series->Color(), GraphColor(10));
     TMessageService::Instance().scriptedAnswers = {mrNo};
     dialog->btnCancel->click();
     EXPECT_EQ(Shown(), std::vector<std::string>{"Do you want to undo all changes?"});
     EXPECT_FALSE(dialog->Cancelled);
-    EXPECT_EQ(GraphTraceColors[1], 10);
+    EXPECT_EQ(ViewState.GraphTraceColors[1], 10);
     TMessageService::Instance().scriptedAnswers = {mrYes};
     dialog->btnCancel->click();
     EXPECT_TRUE(dialog->Cancelled);
-    EXPECT_EQ(GraphTraceColors[1], 12);
+    EXPECT_EQ(ViewState.GraphTraceColors[1], 12);
     EXPECT_EQ(graph->Series[1].Series->Color(), GraphColor(12));
 }
 
@@ -75,7 +75,7 @@ TEST_F(GraphColors, AColourChosenButNotAppliedIsNotKept) {
     Choose(7, "Red");
     dialog->bbnOK->click();
     EXPECT_FALSE(dialog->Cancelled);
-    EXPECT_EQ(GraphTitleColor, 11);
+    EXPECT_EQ(ViewState.GraphTitleColor, 11);
 }
 
 TEST_F(GraphColors, UndoOnABackgroundOutsideTheTable) {
@@ -103,12 +103,12 @@ TEST_F(GraphColors, UndoOnABackgroundOutsideTheTable) {
 
 TEST_F(GraphColors, AStoredIndexOutsideTheTableIsReported) {
     Open();
-    GraphGridColor = 77;
+    ViewState.GraphGridColor = 77;
     Choose(6, nullptr);
     EXPECT_EQ(Shown(), std::vector<std::string>{"The current color of the select item is not in the list.\r\n"
                                                 "Select a color from the list for this item."});
     EXPECT_EQ(dialog->ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(GraphGridColor, 77);
+    EXPECT_EQ(ViewState.GraphGridColor, 77);
 }
 
 } // namespace

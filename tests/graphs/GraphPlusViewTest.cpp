@@ -29,7 +29,7 @@ using GraphView = GraphTest;
 TEST_F(GraphView, OpensOnTheDropGraphOverRange) {
     StartWithTraces({1, 2});
     ASSERT_NE(OpenGraph(), nullptr);
-    EXPECT_TRUE(GraphPlusOpen);
+    EXPECT_TRUE(ViewState.GraphPlusOpen);
     EXPECT_EQ(graph->windowTitle(), "Graph Traces");
     EXPECT_EQ(graph->TabSet1->currentIndex(), rqDrop);
     EXPECT_EQ(graph->TabSet1->count(), 9);
@@ -41,14 +41,14 @@ TEST_F(GraphView, OpensOnTheDropGraphOverRange) {
     EXPECT_EQ(graph->Chart1->Title(), "Bullet Drop");
     EXPECT_EQ(graph->Chart1->AxisTitle(TChartAxis::Bottom), "Range in Yards");
     EXPECT_EQ(graph->Chart1->AxisTitle(TChartAxis::Left), "Inches");
-    EXPECT_FALSE(GraphPlusSettings.CursorOn);
+    EXPECT_FALSE(ViewSettings.GraphPlusSettings.CursorOn);
     EXPECT_FALSE(graph->StringGrid1->isVisibleTo(graph));
     EXPECT_EQ(graph->SeriesCount, 2);
     // Scale 4, rows 1 yard apart: rows 0..50, every one plotted, with the engine's results.
     const QList<QPointF> points = PointsOf(1);
     ASSERT_EQ(points.size(), 51);
     EXPECT_EQ(points.back().x(), 50);
-    EXPECT_DOUBLE_EQ(points[30].y(), -ResultDrop[1][30]);
+    EXPECT_DOUBLE_EQ(points[30].y(), -SharedState.ResultDrop[1][30]);
     EXPECT_LT(points.back().y(), 0);
     EXPECT_EQ(graph->Chart1->LegendBox(graph->Series[2].Series) != nullptr, true);
     EXPECT_EQ(graph->Series[1].Series->Title(), "Trace 1: 308 Win 168    ");
@@ -81,7 +81,7 @@ TEST_F(GraphView, TheSightUnitBoxFitsItsSymbolAndSitsOnTheChartsColour) {
         SCOPED_TRACE(unit);
         form->Item(unit)->trigger();
         QApplication::processEvents();
-        EXPECT_EQ(box->text().toStdString(), SightUnitSymbol.str());
+        EXPECT_EQ(box->text().toStdString(), SharedState.SightUnitSymbol.str());
         EXPECT_GE(box->width(), box->sizeHint().width());
         EXPECT_EQ(box->y() + box->height() + 2, graph->Chart1->PlotWidget()->height()); // still at the bottom
     }
@@ -116,12 +116,12 @@ TEST_F(GraphView, SeriesFollowTheWindowStrideAndAngles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << " kind " << c.kind);
-        RangeScale = c.scale;
-        MOADrop = MOAPath = c.angle;
+        SharedState.RangeScale = c.scale;
+        ViewState.MOADrop = ViewState.MOAPath = c.angle;
         form->RecalcTraces();
-        GraphPlusSettings.SliderPage = c.page;
-        GraphPlusSettings.SliderPos = c.position;
-        GraphPlusSettings.ScaleAtSave = 0;
+        ViewSettings.GraphPlusSettings.SliderPage = c.page;
+        ViewSettings.GraphPlusSettings.SliderPos = c.position;
+        ViewSettings.GraphPlusSettings.ScaleAtSave = 0;
         graph->SetRangeWindow();
         SelectKind(c.kind);
         graph->BuildSeries();
@@ -150,21 +150,21 @@ class GraphAngles : public GraphTest, public testing::WithParamInterface<std::tu
 TEST_P(GraphAngles, PathAnglesConvertTheDisplayedLength) {
     const auto [metric, unit] = GetParam();
     StartWithTraces({1}, metric);
-    SightAdjUnit = unit;
+    SharedState.SightAdjUnit = unit;
     SelectSightUnit();
-    MOAPath = true;
-    TraceNeedsRecalc[1] = 1;
+    ViewState.MOAPath = true;
+    SharedState.TraceNeedsRecalc[1] = 1;
     OpenGraph();
     SelectKind(rqPath);
     graph->BuildSeries();
     const QList<QPointF> points = PointsOf(1);
     ASSERT_EQ(points.back().x(), 50);
-    const double inches = ResultPath[1][50] * (metric ? 1 / 2.54 : 1.0);
+    const double inches = SharedState.ResultPath[1][50] * (metric ? 1 / 2.54 : 1.0);
     const double feet = 50 * (metric ? 3.2808399 : 3.0);
     const double moa = inches / (feet * 1.047197551 / 300);
-    EXPECT_NEAR(points.back().y(), moa * SightUnitFactor, 1e-4 * std::fabs(moa));
+    EXPECT_NEAR(points.back().y(), moa * SharedState.SightUnitFactor, 1e-4 * std::fabs(moa));
     EXPECT_GT(std::fabs(moa), 0.05) << "a path that shows the conversion";
-    SightAdjUnit = SightUnitMOA;
+    SharedState.SightAdjUnit = SightUnitMOA;
     SelectSightUnit();
 }
 
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(UnitsAndSightUnits, GraphAngles,
 
 TEST_F(GraphView, TheTimeAxisTrimsEveryTraceToOneSpan) {
     StartWithTraces({1, 2});
-    TraceInputs[2][tf::MuzzleVel] = "2200";
+    SharedState.TraceInputs[2][tf::MuzzleVel] = "2200";
     OpenGraph();
     graph->cbXaxisType->setCurrentIndex(1);
     graph->cbXaxisTypeClick();
@@ -186,36 +186,36 @@ TEST_F(GraphView, TheTimeAxisTrimsEveryTraceToOneSpan) {
     EXPECT_DOUBLE_EQ(slow.front().x(), 0.0);
     // The slower trace takes longer to 50 yards: the span ends there, and the faster trace
     // ends with a point interpolated at that time.
-    EXPECT_DOUBLE_EQ(graph->TMax, ResultTOF[2][50]);
-    EXPECT_DOUBLE_EQ(slow.back().x(), ResultTOF[2][50]);
-    EXPECT_DOUBLE_EQ(fast.back().x(), ResultTOF[2][50]);
+    EXPECT_DOUBLE_EQ(graph->TMax, SharedState.ResultTOF[2][50]);
+    EXPECT_DOUBLE_EQ(slow.back().x(), SharedState.ResultTOF[2][50]);
+    EXPECT_DOUBLE_EQ(fast.back().x(), SharedState.ResultTOF[2][50]);
     // The faster trace got further by then: its velocity there is below its velocity at 50.
-    EXPECT_LT(fast.back().y(), ResultVelocity[1][50]);
-    EXPECT_GT(fast.back().y(), ResultVelocity[1][RangeRowCount()]);
+    EXPECT_LT(fast.back().y(), SharedState.ResultVelocity[1][50]);
+    EXPECT_GT(fast.back().y(), SharedState.ResultVelocity[1][RangeRowCount()]);
     // Milliseconds change only the X values.
-    GraphPlusSettings.TOFInSeconds = false;
+    ViewSettings.GraphPlusSettings.TOFInSeconds = false;
     graph->BuildSeries();
-    EXPECT_DOUBLE_EQ(PointsOf(2).back().x(), ResultTOF[2][50] * 1000);
+    EXPECT_DOUBLE_EQ(PointsOf(2).back().x(), SharedState.ResultTOF[2][50] * 1000);
     EXPECT_DOUBLE_EQ(PointsOf(2).back().y(), slow.back().y());
 }
 
 TEST_F(GraphView, TheSliderKeepsTheStartAcrossAScaleChange) {
     StartWithTraces({1});
-    RangeScale = 5; // 1000
+    SharedState.RangeScale = 5; // 1000
     OpenGraph();
-    GraphPlusSettings.SliderPage = 100;
-    GraphPlusSettings.SliderPos = 500;
+    ViewSettings.GraphPlusSettings.SliderPage = 100;
+    ViewSettings.GraphPlusSettings.SliderPos = 500;
     graph->SetRangeWindow();
     graph->BuildSeries();
     EXPECT_DOUBLE_EQ(PointsOf(1).front().x(), 450);
-    RangeScale = 7; // 2000
+    SharedState.RangeScale = 7; // 2000
     form->RecalcTraces();
     EXPECT_EQ(graph->AdvSmoothScrollBar1->Position(), 474);
     EXPECT_NEAR(PointsOf(1).front().x(), 450, 1.0);
     // A page below the scale's smallest is raised; one above its maximum is cut.
     graph->AdvSmoothScrollBar1->SetPageSize(10);
-    EXPECT_EQ(GraphPlusSettings.SliderPage, 50);
-    GraphPlusSettings.SliderPage = 9000;
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.SliderPage, 50);
+    ViewSettings.GraphPlusSettings.SliderPage = 9000;
     graph->SetRangeWindow();
     EXPECT_EQ(graph->AdvSmoothScrollBar1->PageSize(), 2000);
 }
@@ -225,14 +225,14 @@ TEST_F(GraphView, SwitchingToTimeWithZeroAdjSelectsRangeAndClosesTheGrid) {
     OpenGraph();
     SelectKind(rqZeroAdj);
     graph->SetCursorAtValue(20);
-    ASSERT_TRUE(GraphPlusSettings.CursorOn);
+    ASSERT_TRUE(ViewSettings.GraphPlusSettings.CursorOn);
     graph->cbXaxisType->setCurrentIndex(1);
     graph->cbXaxisTypeClick();
     EXPECT_EQ(graph->TabSet1->count(), 8);
     EXPECT_EQ(graph->TabSet1->currentIndex(), rqTOF);
     EXPECT_EQ(graph->TabSet1->tabText(rqTOF), "Range");
     EXPECT_EQ(graph->Chart1->Title(), "Range");
-    EXPECT_FALSE(GraphPlusSettings.CursorOn);
+    EXPECT_FALSE(ViewSettings.GraphPlusSettings.CursorOn);
     EXPECT_EQ(graph->StringGrid1->Cell(0, 0), "");
 }
 
@@ -245,12 +245,12 @@ TEST_F(GraphView, OptionMarksAreNormalisedWhenTheMenuOpens) {
     } cases[] = {{4, 3, &TfrmGraphPlus::MachMedium}, {7, 5, &TfrmGraphPlus::MachLarge},
                  {0, 2, &TfrmGraphPlus::MachSmall},  {5, 5, &TfrmGraphPlus::MachLarge}};
     for (const auto& c : cases) {
-        GraphPlusSettings.MachBarSize = c.size;
-        GraphPlusSettings.CursorWidth = c.size;
+        ViewSettings.GraphPlusSettings.MachBarSize = c.size;
+        ViewSettings.GraphPlusSettings.CursorWidth = c.size;
         graph->RestoreOptionMarks();
-        EXPECT_EQ(GraphPlusSettings.MachBarSize, c.normal);
+        EXPECT_EQ(ViewSettings.GraphPlusSettings.MachBarSize, c.normal);
         EXPECT_TRUE((graph->*c.item)->isChecked());
-        EXPECT_EQ(GraphPlusSettings.CursorWidth, std::clamp(c.size, 1, 3));
+        EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorWidth, std::clamp(c.size, 1, 3));
     }
     // The zero line is offered for drop, path, wind drift and zero adjustment only.
     SelectKind(rqVelocity);
@@ -261,16 +261,16 @@ TEST_F(GraphView, OptionMarksAreNormalisedWhenTheMenuOpens) {
     SelectKind(rqPath);
     graph->RestoreOptionMarks();
     graph->ShowZeroLine1->trigger();
-    EXPECT_FALSE(GraphPlusSettings.ZeroLine);
+    EXPECT_FALSE(ViewSettings.GraphPlusSettings.ZeroLine);
     EXPECT_TRUE(graph->Series[0].Series->Points().isEmpty());
 }
 
 TEST_F(GraphView, MachBarsSitWhereTheVelocityCrossesTheMachSpeed) {
     StartWithTraces({1, 2});
-    TraceInputs[2][tf::WindClock] = "6:00"; // a 10 mph tail wind
-    RangeScale = 10;                        // 4000 yards: the bullet goes subsonic
+    SharedState.TraceInputs[2][tf::WindClock] = "6:00"; // a 10 mph tail wind
+    SharedState.RangeScale = 10;                        // 4000 yards: the bullet goes subsonic
     OpenGraph();
-    GraphPlusSettings.SliderPage = 4000;
+    ViewSettings.GraphPlusSettings.SliderPage = 4000;
     graph->SetRangeWindow();
     SelectKind(rqVelocity);
     graph->cbMachNumberList->setCurrentIndex(6); // Mach 1.0
@@ -288,35 +288,36 @@ TEST_F(GraphView, MachBarsSitWhereTheVelocityCrossesTheMachSpeed) {
         EXPECT_NEAR(bar[1].y() - bar[0].y(), 2 * 0.03 * span, 1e-6);
         // At the range where the engine's velocity rows pass the speed of sound.
         int row = 1;
-        while (ResultVelocity[t][static_cast<std::size_t>(row)] > graph->SoundSpeed[t]) ++row;
-        const double above = ResultVelocity[t][static_cast<std::size_t>(row - 1)],
-                     below = ResultVelocity[t][static_cast<std::size_t>(row)];
+        while (SharedState.ResultVelocity[t][static_cast<std::size_t>(row)] > graph->SoundSpeed[t])
+            ++row;
+        const double above = SharedState.ResultVelocity[t][static_cast<std::size_t>(row - 1)],
+                     below = SharedState.ResultVelocity[t][static_cast<std::size_t>(row)];
         const double crossing = (row - 1 + (above - graph->SoundSpeed[t]) / (above - below)) * RangeStepUnits();
         EXPECT_NEAR(bar[0].x(), crossing, RangeStepUnits());
     }
     // A crossing off the shown stretch draws no bar.
-    GraphPlusSettings.SliderPage = 250;
-    GraphPlusSettings.SliderPos = 0;
+    ViewSettings.GraphPlusSettings.SliderPage = 250;
+    ViewSettings.GraphPlusSettings.SliderPos = 0;
     graph->SetRangeWindow();
     graph->BuildSeries();
     EXPECT_TRUE(graph->MachBarSeries[1].Series->Points().isEmpty());
     // Nor does a bullet still above the speed at the table's last row (500 yards).
-    RangeScale = 4;
+    SharedState.RangeScale = 4;
     form->RecalcTraces();
-    ASSERT_GT(ResultVelocity[1][RangeRowCount()], graph->SoundSpeed[1]);
-    GraphPlusSettings.SliderPage = 500;
+    ASSERT_GT(SharedState.ResultVelocity[1][RangeRowCount()], graph->SoundSpeed[1]);
+    ViewSettings.GraphPlusSettings.SliderPage = 500;
     graph->SetRangeWindow();
     graph->BuildSeries();
     EXPECT_TRUE(graph->MachBarSeries[1].Series->Points().isEmpty());
     graph->cbMachNumberList->setCurrentIndex(0);
-    EXPECT_FALSE(GraphPlusSettings.MachBars);
+    EXPECT_FALSE(ViewSettings.GraphPlusSettings.MachBars);
 }
 
 TEST_F(GraphView, MachBarsInMetricUnitsUseMetresPerSecond) {
     StartWithTraces({1}, true);
-    RangeScale = 10;
+    SharedState.RangeScale = 10;
     OpenGraph();
-    GraphPlusSettings.SliderPage = 4000;
+    ViewSettings.GraphPlusSettings.SliderPage = 4000;
     graph->SetRangeWindow();
     SelectKind(rqVelocity);
     graph->cbMachNumberList->setCurrentIndex(6);
@@ -349,7 +350,7 @@ TEST_F(GraphView, ClosingTheLastTraceWindowClosesTheGraph) {
     TraceForms[1]->CloseTrace();
     QApplication::processEvents();
     EXPECT_EQ(form->View(TViewId::GraphPlus), nullptr);
-    EXPECT_FALSE(GraphPlusOpen);
+    EXPECT_FALSE(ViewState.GraphPlusOpen);
 }
 
 } // namespace

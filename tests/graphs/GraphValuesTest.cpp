@@ -42,11 +42,16 @@ TEST(LastValidRow, StopsBeforeTheFirstFailureMark) {
         TTraceResultArray* column;
         double mark;
     };
-    const Case marks[] = {{&ResultTOF, -0.9}, {&ResultPath, 999999.0}, {&ResultDrift, 999999.0},
-                          {&ResultEnergy, -1.0}, {&ResultMomentum, -1.0}};
+    const Case marks[] = {{&SharedState.ResultTOF, -0.9},
+                          {&SharedState.ResultPath, 999999.0},
+                          {&SharedState.ResultDrift, 999999.0},
+                          {&SharedState.ResultEnergy, -1.0},
+                          {&SharedState.ResultMomentum, -1.0}};
     TResultData data;
     for (const Case& c : marks) {
-        for (auto* a : {&ResultTOF, &ResultPath, &ResultDrift, &ResultEnergy, &ResultMomentum}) (*a)[2].fill(1.0);
+        for (auto* a : {&SharedState.ResultTOF, &SharedState.ResultPath, &SharedState.ResultDrift,
+                        &SharedState.ResultEnergy, &SharedState.ResultMomentum})
+            (*a)[2].fill(1.0);
         TakeResultRows(data);
         EXPECT_EQ(LastValidRow(data, 2, 100), 100);
         (*c.column)[2][37] = c.mark;

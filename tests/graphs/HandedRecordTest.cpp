@@ -36,21 +36,21 @@ protected:
     // plotted points.
     QList<QPointF> Plot(const std::string& view, int quantity, const TResultData& record) {
         if (view == "Graph Traces") {
-            GraphPlusSettings.Kind = quantity;
+            ViewSettings.GraphPlusSettings.Kind = quantity;
             TfrmGraphPlus graph(host);
             graph.FormActivate();
             graph.RefreshView(record);
             return graph.Series[1].Series ? graph.Series[1].Series->Points() : QList<QPointF>{};
         }
         if (view == "Explore") {
-            TravisorDisplayTab = quantity == rqPath ? 4 : 7; // "Path", "Velocity"
-            TravisorPlotTrace[1] = true;
+            ViewSettings.TravisorDisplayTab = quantity == rqPath ? 4 : 7; // "Path", "Velocity"
+            ViewSettings.TravisorPlotTrace[1] = true;
             TTravisorForm explore(host);
             explore.InitView();
             explore.RefreshView(record);
             return explore.TravisorSeries[1] ? explore.TravisorSeries[1]->Points() : QList<QPointF>{};
         }
-        BoresightSettings.Ranges[1].GraphRange = 200; // the graph spans 200 yards
+        ViewSettings.BoresightSettings.Ranges[1].GraphRange = 200; // the graph spans 200 yards
         TfrmBoresight boresight(host);
         boresight.FormActivate();
         boresight.RefreshView(record);
@@ -79,17 +79,17 @@ TEST_F(ChartHandedRecordTest, OnlyAnOpenViewRecalculatesStaleResultsWhenActivate
     {
         TfrmGraphPlus graph(host);
         graph.FormActivate();
-        ActivateStale("Graph Traces", graph, GraphPlusOpen);
+        ActivateStale("Graph Traces", graph, ViewState.GraphPlusOpen);
     }
     {
         TTravisorForm explore(host);
         explore.InitView();
-        ActivateStale("Explore", explore, TravisorOpen);
+        ActivateStale("Explore", explore, ViewState.TravisorOpen);
     }
     {
         TfrmBoresight boresight(host);
         boresight.FormActivate();
-        ActivateStale("Boresight", boresight, BoresightOpen);
+        ActivateStale("Boresight", boresight, ViewState.BoresightOpen);
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(ChartHandedRecordTest, EachChartViewPlotsTheRecordItIsHanded) {
             ++checked;
         }
         EXPECT_GT(checked, 10) << what;
-        EXPECT_FALSE(MOAPath) << what;
+        EXPECT_FALSE(ViewState.MOAPath) << what;
     }
 }
 

@@ -91,7 +91,7 @@ TEST_F(MdiChildren, AViewOpenedOverAMaximizedOneIsMaximizedAndWhole) {
     window->showNormal();
     QApplication::processEvents();
     const TPlacement b = BoundsOf(window);
-    const TPlacement& p = GraphPlusSettings.Bounds;
+    const TPlacement& p = ViewSettings.GraphPlusSettings.Bounds;
     EXPECT_EQ(std::tie(b.Left, b.Top, b.Width, b.Height), std::tie(p.Left, p.Top, p.Width, p.Height));
 }
 

@@ -43,8 +43,8 @@ protected:
     void SetUp() override {
         ExploreTest::SetUp();
         StartWithTraces({1, 2});
-        TravisorTrace = 1;
-        TravisorZeroLock = false;
+        ViewSettings.TravisorTrace = 1;
+        ViewSettings.TravisorZeroLock = false;
         OpenExplore();
         TimerAt(ticks.tick + 1000);
     }
@@ -66,14 +66,21 @@ TEST_F(ExploreControls, WindageTargetSizeAndStrikeItemsShowTheirCaptionsValues) 
         const char* text;
     };
     const Case cases[] = {
-        {"SetwindagetoL5Click", &TravisorWindageAdj, -100, &TTravisorForm::EditWindageAdj, "-5.00 MOA"},
-        {"SetwindagetoL50Click", &TravisorWindageAdj, -450, &TTravisorForm::EditWindageAdj, "-50 MOA"},
-        {"SetwindagetoR20Click", &TravisorWindageAdj, 300, &TTravisorForm::EditWindageAdj, "20.0 MOA"},
-        {"SetwindagetoZeroClick", &TravisorWindageAdj, 0, &TTravisorForm::EditWindageAdj, "0.00 MOA"},
-        {"Setstrikeradiusto750MOA1Click", &TravisorStrikeRadius, 160, &TTravisorForm::EditAreaSize, "75.0 MOA"},
-        {"Setstrikeradiusto025MOA1Click", &TravisorStrikeRadius, 5, &TTravisorForm::EditAreaSize, "0.25 MOA"},
-        {"SetTargetSizeTo1000Click", &TravisorTargetSize, 17, &TTravisorForm::EditMagTarget, "1000 in"},
-        {"SetTargetSizeTo5Click", &TravisorTargetSize, 0, &TTravisorForm::EditMagTarget, "5 in"},
+        {"SetwindagetoL5Click", &ViewSettings.TravisorWindageAdj, -100, &TTravisorForm::EditWindageAdj,
+         "-5.00 MOA"},
+        {"SetwindagetoL50Click", &ViewSettings.TravisorWindageAdj, -450, &TTravisorForm::EditWindageAdj,
+         "-50 MOA"},
+        {"SetwindagetoR20Click", &ViewSettings.TravisorWindageAdj, 300, &TTravisorForm::EditWindageAdj,
+         "20.0 MOA"},
+        {"SetwindagetoZeroClick", &ViewSettings.TravisorWindageAdj, 0, &TTravisorForm::EditWindageAdj,
+         "0.00 MOA"},
+        {"Setstrikeradiusto750MOA1Click", &ViewSettings.TravisorStrikeRadius, 160,
+         &TTravisorForm::EditAreaSize, "75.0 MOA"},
+        {"Setstrikeradiusto025MOA1Click", &ViewSettings.TravisorStrikeRadius, 5, &TTravisorForm::EditAreaSize,
+         "0.25 MOA"},
+        {"SetTargetSizeTo1000Click", &ViewSettings.TravisorTargetSize, 17, &TTravisorForm::EditMagTarget,
+         "1000 in"},
+        {"SetTargetSizeTo5Click", &ViewSettings.TravisorTargetSize, 0, &TTravisorForm::EditMagTarget, "5 in"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -101,30 +108,30 @@ TEST_F(ExploreControls, WindageTargetSizeAndStrikeItemsShowTheirCaptionsValues) 
 }
 
 TEST_F(ExploreControls, AnUnknownDelayBecomesTheDefaultWhenTheMenuOpens) {
-    TravisorUpdateDelay = 300;
+    ViewSettings.TravisorUpdateDelay = 300;
     explore->PopupMenuOptionsPopup();
-    EXPECT_EQ(TravisorUpdateDelay, 250);
+    EXPECT_EQ(ViewSettings.TravisorUpdateDelay, 250);
     EXPECT_TRUE(Action("Delayof025seconds1")->isChecked());
     Action("Delayof1second1")->trigger();
-    EXPECT_EQ(TravisorUpdateDelay, 1000);
+    EXPECT_EQ(ViewSettings.TravisorUpdateDelay, 1000);
     explore->PopupMenuOptionsPopup();
     EXPECT_TRUE(Action("Delayof1second1")->isChecked());
     EXPECT_FALSE(Action("Delayof025seconds1")->isChecked());
 }
 
 TEST_F(ExploreControls, ChoosingATraceColourLeavesTheGraphColours) {
-    TravisorUseGraphColors = true;
+    ViewSettings.TravisorUseGraphColors = true;
     answerDialog = [](QDialog& d) {
         if (auto* dialog = qobject_cast<QColorDialog*>(&d)) dialog->setCurrentColor(QColor(10, 20, 30));
         return static_cast<int>(QDialog::Accepted);
     };
     Action("Trace2color1")->trigger();
-    EXPECT_FALSE(TravisorUseGraphColors);
+    EXPECT_FALSE(ViewSettings.TravisorUseGraphColors);
     EXPECT_EQ(explore->TravisorTraceColors[2], QColor(10, 20, 30));
     explore->PopupMenuOptionsPopup();
     EXPECT_FALSE(Action("UseGraphDispayscolors1")->isChecked());
     Action("UseGraphDispayscolors1")->trigger();
-    EXPECT_TRUE(TravisorUseGraphColors);
+    EXPECT_TRUE(ViewSettings.TravisorUseGraphColors);
 }
 
 TEST_F(ExploreControls, RangeItemsCopyOneBarIntoTheOther) {
@@ -133,15 +140,17 @@ TEST_F(ExploreControls, RangeItemsCopyOneBarIntoTheOther) {
     EXPECT_TRUE(explore->SetZeroedrangetoTargetsrange1->isVisible());
     explore->TrackBarTargetRange->setValue(150);
     explore->sbnLockZeroRange->click(); // locked: every tab trace
-    ASSERT_TRUE(TravisorZeroLock);
+    ASSERT_TRUE(ViewSettings.TravisorZeroLock);
     explore->SetZeroedrangetoTargetsrange1->trigger();
-    for (int t : {1, 2}) EXPECT_EQ(TraceInputs[t][tf::ZeroRange].str(), "150") << t;
+    for (int t : {1, 2})
+        EXPECT_EQ(SharedState.TraceInputs[t][tf::ZeroRange].str(), "150") << t;
     EXPECT_EQ(explore->TravisorLastChange, 0u);
     TimerAt(ticks.tick);
-    for (int t : {1, 2}) EXPECT_NEAR(ResultPath[t][150], 0.0, 0.05) << t;
+    for (int t : {1, 2})
+        EXPECT_NEAR(SharedState.ResultPath[t][150], 0.0, 0.05) << t;
     explore->TrackBarZeroedRange->setValue(90);
     Action("SetTargetsrangetoZeroedrange1")->trigger();
-    EXPECT_EQ(TravisorTargetRange, 90);
+    EXPECT_EQ(ViewSettings.TravisorTargetRange, 90);
     explore->TabSetDisplay->setCurrentIndex(ttDrop);
     emit explore->PopupMenuSetZeroToTarge->aboutToShow();
     EXPECT_FALSE(explore->SetZeroedrangetoTargetsrange1->isVisible());
@@ -171,13 +180,13 @@ TEST_F(ExploreControls, WindBarsCaptionsAndClockTexts) {
         EXPECT_EQ(explore->GradientLabelTailHeadWind->text().toStdString(), c.headCaption);
         EXPECT_EQ(explore->TravisorWindSide[1], c.side);
         EXPECT_EQ(explore->lblWindSpeed->text().toStdString(), "Speed: " + std::string(c.speed) + " mph");
-        EXPECT_EQ(TraceInputs[1][tf::WindSpeed].str(), c.speed);
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::WindSpeed].str(), c.speed);
     }
     // Both bars at the centre: no wind, from 12 o'clock.
     EXPECT_EQ(EditOf(1, tf::WindClock), "12:00");
     EXPECT_EQ(RingsOf(explore->WindPicture), 7); // 5 to 35 mph
     explore->CheckBoxWindScale->click();
-    EXPECT_FALSE(TravisorWindScale);
+    EXPECT_FALSE(ViewSettings.TravisorWindScale);
     EXPECT_EQ(RingsOf(explore->WindPicture), 0);
     explore->CheckBoxWindScale->click();
     // The 60 mph head wind shrank the factor: dragging the cross bar right is pulled back.
@@ -185,13 +194,13 @@ TEST_F(ExploreControls, WindBarsCaptionsAndClockTexts) {
     EXPECT_DOUBLE_EQ(explore->TravisorWindFactor, 40.0 / 60);
     explore->TrackBarCrossWind->setValue(160);
     EXPECT_EQ(explore->TrackBarCrossWind->value(), 107);
-    EXPECT_EQ(TraceInputs[1][tf::WindSpeed].str(), "63");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::WindSpeed].str(), "63");
     // A 100 mph head wind: the cross bar moved last is at the centre, the head bar gives way.
     LoadWind("100", "12:00");
     explore->TrackBarCrossWind->setValue(81);
     explore->TrackBarCrossWind->setValue(80);
     EXPECT_EQ(explore->TrackBarTailHeadWind->value(), 30);
-    EXPECT_EQ(TraceInputs[1][tf::WindSpeed].str(), "62");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::WindSpeed].str(), "62");
 }
 
 TEST_F(ExploreControls, MetricWindsAreWholeMetersPerSecond) {
@@ -200,7 +209,7 @@ TEST_F(ExploreControls, MetricWindsAreWholeMetersPerSecond) {
     OpenExplore();
     LoadWind("4", "03:00"); // 8.9 mph
     EXPECT_EQ(explore->TrackBarCrossWind->value(), 98);
-    EXPECT_EQ(TraceInputs[1][tf::WindSpeed].str(), "4");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::WindSpeed].str(), "4");
     EXPECT_EQ(explore->lblWindSpeed->text(), "Speed: 4 m/s");
     EXPECT_EQ(RingsOf(explore->WindPicture), 3); // 5, 10 and 15 m/s
 }

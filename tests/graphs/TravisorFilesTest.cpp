@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         ExploreTest::SetUp();
         StartWithTraces({1, 2});
-        SpinDriftOn[2] = CoriolisOn[2] = true;
+        SharedState.SpinDriftOn[2] = SharedState.CoriolisOn[2] = true;
         OpenExplore();
         TimerAt(ticks.tick + 1000);
     }
@@ -132,7 +132,7 @@ std::vector<TWordBox> PageWords(const std::string& pdf) {
 // strike areas on, stays between the margins, as pdftotext places its words.
 TEST_F(ExploreFiles, TheSettingsLineStaysInsideTheMargins) {
     explore->TabSetDisplay->setCurrentIndex(ttTarget);
-    TravisorPlotPaths = TravisorStrikeAreas = true;
+    ViewSettings.TravisorPlotPaths = ViewSettings.TravisorStrikeAreas = true;
     explore->DrawDisplay();
     PrintAllowSetup = true;
     PrintMargins = {50, 50, 70, 70};

@@ -19,26 +19,27 @@ protected:
     void SetUp() override {
         ExploreTest::SetUp();
         StartWithTraces({1, 2});
-        TravisorTrace = 1;
+        ViewSettings.TravisorTrace = 1;
         OpenExplore();
         TimerAt(ticks.tick + 1000);
-        TravisorPlotTrace = {false, true, true, false};
-        TravisorTargetRange = 100;
-        TravisorTargetSize = 1; // 10 inches
-        TravisorTargetSizeSaved = -1;
-        TravisorWindageAdj = 0;
-        TravisorStrikeRadius = 10;
-        TravisorPlotPaths = true;
-        TravisorStrikeAreas = false;
+        ViewSettings.TravisorPlotTrace = {false, true, true, false};
+        ViewSettings.TravisorTargetRange = 100;
+        ViewSettings.TravisorTargetSize = 1; // 10 inches
+        ViewSettings.TravisorTargetSizeSaved = -1;
+        ViewSettings.TravisorWindageAdj = 0;
+        ViewSettings.TravisorStrikeRadius = 10;
+        ViewSettings.TravisorPlotPaths = true;
+        ViewSettings.TravisorStrikeAreas = false;
         Fill(1, [](int i) { return -i / 20.0; }, [](int i) { return i / 50.0; });
         Fill(2, [](int i) { return 2 - i / 25.0; }, [](int i) { return -i / 100.0; });
-        explore->TravisorLastScaleMax = RangeScaleMax[static_cast<std::size_t>(RangeScale)];
+        explore->TravisorLastScaleMax =
+            SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)];
     }
     // Path and drift rows of a trace (inches), every other result left as computed.
     static void Fill(int t, double (*path)(int), double (*drift)(int)) {
         for (int i = 0; i < ResultStepCount; ++i) {
-            ResultPath[t][i] = path(i);
-            ResultDrift[t][i] = drift(i);
+            SharedState.ResultPath[t][i] = path(i);
+            SharedState.ResultDrift[t][i] = drift(i);
         }
         BuildResultData();
     }
@@ -84,13 +85,13 @@ TEST_F(ExploreTarget, GoldenPicturesOfTheRingsPathsMarksAndLegend) {
     EXPECT_EQ(dots.pixelColor(353, 233), QColor(Qt::black));
     EXPECT_EQ(dots.pixelColor(2, 2), QColor(Qt::white));
     ExpectGolden(dots, "ExploreTarget715x475.png");
-    TravisorStrikeAreas = true;
+    ViewSettings.TravisorStrikeAreas = true;
     ExpectGolden(Draw(), "ExploreTargetAreas715x475.png");
 }
 
 TEST_F(ExploreTarget, StrikeMarksFollowTheRangeTheWindageAndTheScale) {
-    TravisorPlotPaths = false;
-    TravisorPlotTrace = {false, true, false, false};
+    ViewSettings.TravisorPlotPaths = false;
+    ViewSettings.TravisorPlotTrace = {false, true, false, false};
     struct Case {
         const char* what;
         int scale, range, windage, size;
@@ -107,12 +108,13 @@ TEST_F(ExploreTarget, StrikeMarksFollowTheRangeTheWindageAndTheScale) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RangeScale = c.scale;
+        SharedState.RangeScale = c.scale;
         if (c.scale == 9) Fill(1, [](int i) { return i <= 25 ? 0.0 : -50.0; }, [](int) { return 0.0; });
-        explore->TravisorLastScaleMax = RangeScaleMax[static_cast<std::size_t>(RangeScale)];
-        TravisorTargetRange = c.range;
-        TravisorTargetSize = c.size;
-        TravisorWindageAdj = c.windage;
+        explore->TravisorLastScaleMax =
+            SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)];
+        ViewSettings.TravisorTargetRange = c.range;
+        ViewSettings.TravisorTargetSize = c.size;
+        ViewSettings.TravisorWindageAdj = c.windage;
         const QPointF mark = MarkOf(Draw(), 1);
         EXPECT_NEAR(mark.x(), c.mark.x(), 1.0);
         EXPECT_NEAR(mark.y(), c.mark.y(), 1.0);
@@ -120,9 +122,9 @@ TEST_F(ExploreTarget, StrikeMarksFollowTheRangeTheWindageAndTheScale) {
 }
 
 TEST_F(ExploreTarget, StrikeAreasAreCirclesOfTheStrikeRadius) {
-    TravisorPlotPaths = false;
-    TravisorPlotTrace = {false, true, false, false};
-    TravisorStrikeAreas = true;
+    ViewSettings.TravisorPlotPaths = false;
+    ViewSettings.TravisorPlotTrace = {false, true, false, false};
+    ViewSettings.TravisorStrikeAreas = true;
     // Position 10 is 0.5 MOA: at 100 yards 0.52 in, 12 pixels at 22.8 px per inch.
     const QImage image = Draw();
     const QRgb colour = explore->TravisorTraceColors[1].rgb();
@@ -132,7 +134,7 @@ TEST_F(ExploreTarget, StrikeAreasAreCirclesOfTheStrikeRadius) {
     EXPECT_NEAR(left, 403 - 12, 1);
     EXPECT_NEAR(right, 403 + 12, 1);
     // A radius far below a pixel still draws a circle of 2.
-    TravisorTargetSize = 24; // 25000 in: under 0.01 px per inch
+    ViewSettings.TravisorTargetSize = 24; // 25000 in: under 0.01 px per inch
     int count = 0;
     MarkOf(Draw(), 1, &count);
     EXPECT_GT(count, 4);
@@ -140,21 +142,21 @@ TEST_F(ExploreTarget, StrikeAreasAreCirclesOfTheStrikeRadius) {
 
 TEST_F(ExploreTarget, TheSizeFollowsTheScaleOnceTheSavedSizeIsUsed) {
     Fill(1, [](int i) { return -i / 2.0; }, [](int) { return 2.0; }); // 50.04 in off at 100 yards
-    TravisorTargetSizeSaved = 12;
-    RangeScale = 5;
+    ViewSettings.TravisorTargetSizeSaved = 12;
+    SharedState.RangeScale = 5;
     BuildResultData(); // as the recalculation for the new scale builds it
     Draw();
-    EXPECT_EQ(TravisorTargetSize, 12); // the size the window was closed with, once
-    EXPECT_EQ(TravisorTargetSizeSaved, -1);
-    RangeScale = 4;
+    EXPECT_EQ(ViewSettings.TravisorTargetSize, 12); // the size the window was closed with, once
+    EXPECT_EQ(ViewSettings.TravisorTargetSizeSaved, -1);
+    SharedState.RangeScale = 4;
     BuildResultData();
     Draw();
-    EXPECT_EQ(TravisorTargetSize, 7); // the first size above 50.04: 75 in
+    EXPECT_EQ(ViewSettings.TravisorTargetSize, 7); // the first size above 50.04: 75 in
     EXPECT_EQ(explore->EditMagTarget->text(), "75 in");
-    RangeScale = 4;
-    TravisorTargetSize = 3;
+    SharedState.RangeScale = 4;
+    ViewSettings.TravisorTargetSize = 3;
     Draw();
-    EXPECT_EQ(TravisorTargetSize, 3); // no scale change: the chosen size stays
+    EXPECT_EQ(ViewSettings.TravisorTargetSize, 3); // no scale change: the chosen size stays
 }
 
 } // namespace

@@ -33,7 +33,7 @@ using ExploreView = ExploreTest;
 
 // Writes a text into a trace's window and slot, as typing it would.
 static void Type(int t, int field, const std::string& text) {
-    TraceInputs[t][field] = text;
+    SharedState.TraceInputs[t][field] = text;
     TraceForms[static_cast<std::size_t>(t)]->ShowFieldText(field + 1, text);
 }
 
@@ -41,9 +41,9 @@ namespace {
 
 TEST_F(ExploreView, OpensOnTheChosenTraceAndWritesItsInputsBackNormalised) {
     StartWithTraces({1, 2});
-    TravisorTrace = 2;
+    ViewSettings.TravisorTrace = 2;
     ASSERT_NE(OpenExplore(), nullptr);
-    EXPECT_TRUE(TravisorOpen);
+    EXPECT_TRUE(ViewState.TravisorOpen);
     EXPECT_EQ(explore->windowTitle(), "Explore Traces");
     EXPECT_EQ(explore->TabSetSelectTrace->count(), 2);
     EXPECT_EQ(explore->ExploredTrace, 2);
@@ -81,8 +81,8 @@ TEST_F(ExploreView, EveryDisplayTabShowsWholeAtTheDefaultSize) {
 
 TEST_F(ExploreView, InactiveTracesGetNoTabAndANoticeAfterTheRebuild) {
     StartWithTraces({1, 2});
-    TraceFindModes[1] = fmMuzzleVel;
-    TravisorTrace = 1;
+    SharedState.TraceFindModes[1] = fmMuzzleVel;
+    ViewSettings.TravisorTrace = 1;
     OpenExplore();
     EXPECT_EQ(explore->TabSetSelectTrace->count(), 1);
     EXPECT_EQ(explore->TabSetSelectTrace->tabText(0), "Trace 2");
@@ -95,7 +95,7 @@ TEST_F(ExploreView, InactiveTracesGetNoTabAndANoticeAfterTheRebuild) {
                            "One or more traces tabs are inactive. For traces to be active in the Travisor display their "
                            "\"Find\" parameter must be set to either \"Sight Adj (MOA)\" or \"Zeroed Range\"."});
     // No usable trace at all: no tabs, the display tabs off.
-    TraceFindModes[2] = fmPointBlank;
+    SharedState.TraceFindModes[2] = fmPointBlank;
     explore->RefreshView(CurrentResultData());
     EXPECT_EQ(explore->TabSetSelectTrace->count(), 0);
     EXPECT_FALSE(explore->TabSetDisplay->isEnabled());
@@ -103,7 +103,7 @@ TEST_F(ExploreView, InactiveTracesGetNoTabAndANoticeAfterTheRebuild) {
 
 TEST_F(ExploreView, EachBarWritesTheSlotAndTheWindowTogether) {
     StartWithTraces({1});
-    TravisorZeroLock = false;
+    ViewSettings.TravisorZeroLock = false;
     OpenExplore();
     struct Case {
         const char* what;
@@ -126,13 +126,13 @@ TEST_F(ExploreView, EachBarWritesTheSlotAndTheWindowTogether) {
         Type(1, c.field, c.typed);
         explore->SelectTrace(1);
         EXPECT_EQ((explore->*c.bar)->value(), c.expectedLoad);
-        EXPECT_EQ(TraceInputs[1][c.field].str(), c.typed);
+        EXPECT_EQ(SharedState.TraceInputs[1][c.field].str(), c.typed);
         (explore->*c.bar)->setValue(c.moveTo);
-        EXPECT_EQ(TraceInputs[1][c.field].str(), c.written);
+        EXPECT_EQ(SharedState.TraceInputs[1][c.field].str(), c.written);
         EXPECT_EQ(EditOf(1, c.field), c.written);
     }
     // The zero range beyond the scale's 500 stretched the bar, and the target bar follows.
-    RangeScale = 3; // 250
+    SharedState.RangeScale = 3; // 250
     BuildResultData(); // as the recalculation for the new scale builds and hands it
     explore->RefreshView(CurrentResultData());
     Type(1, tf::ZeroRange, "300");
@@ -145,16 +145,16 @@ TEST_F(ExploreView, EachBarWritesTheSlotAndTheWindowTogether) {
 
 TEST_F(ExploreView, BandCoefficientsFollowTheCoefficientBar) {
     StartWithTraces({1});
-    TraceInputs[1][tf::BandBC2] = "0.300";
-    TraceInputs[1][tf::BandBC3] = "0.280";
+    SharedState.TraceInputs[1][tf::BandBC2] = "0.300";
+    SharedState.TraceInputs[1][tf::BandBC3] = "0.280";
     Type(1, tf::BC, "0.300");
     OpenExplore();
     explore->TrackBarBC->setValue(175 - 8); // 0.300 + 8 steps of 0.004 = 0.332
     explore->TrackBarBC->setValue(175 - 7); // 0.328
-    EXPECT_EQ(TraceInputs[1][tf::BC].str(), "0.328");
-    EXPECT_EQ(TraceInputs[1][tf::BandBC2].str(), "0.328");
-    EXPECT_EQ(TraceInputs[1][tf::BandBC3].str(), "0.306");
-    EXPECT_EQ(TraceInputs[1][tf::BandBC4].str(), ""); // a band at 0 stays untouched
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BC].str(), "0.328");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BandBC2].str(), "0.328");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BandBC3].str(), "0.306");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BandBC4].str(), ""); // a band at 0 stays untouched
 }
 
 TEST_F(ExploreView, MetricBarsWriteMetricTexts) {
@@ -162,34 +162,34 @@ TEST_F(ExploreView, MetricBarsWriteMetricTexts) {
     OpenExplore();
     EXPECT_EQ(explore->TrackBarTemp->maximum(), 160);
     EXPECT_EQ(explore->TrackBarTemp->value(), 100);
-    EXPECT_EQ(TraceInputs[1][tf::Temperature].str(), "15.0");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Temperature].str(), "15.0");
     EXPECT_EQ(explore->GradientLabelVelocity->text(), "Velocity:  807 m/s");
     EXPECT_EQ(explore->TrackBarVelx100->maximum(), 16); // 30..1707 m/s
     Type(1, tf::Altitude, "1000");
     explore->SelectTrace(1);
     EXPECT_EQ(explore->TrackBarAltitude->value(), 184);
-    EXPECT_EQ(TraceInputs[1][tf::Altitude].str(), "1006");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Altitude].str(), "1006");
     explore->TrackBarTemp->setValue(101);
     EXPECT_EQ(EditOf(1, tf::Temperature), "14.5");
 }
 
 TEST_F(ExploreView, FieldsTheBarsCannotHoldKeepTheirTextUntilMoved) {
     StartWithTraces({1});
-    TravisorZeroLock = false;
+    ViewSettings.TravisorZeroLock = false;
     Type(1, tf::Altitude, "14000");
     Type(1, tf::Temperature, "170");
     Type(1, tf::ZeroRange, "5");
     OpenExplore();
-    EXPECT_EQ(TraceInputs[1][tf::Altitude].str(), "14000");
-    EXPECT_EQ(TraceInputs[1][tf::Temperature].str(), "170");
-    EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), "5");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Altitude].str(), "14000");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Temperature].str(), "170");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "5");
     EXPECT_EQ(explore->GradientLabelAltitude->text(), "Altitude:  14000 feet");
     EXPECT_EQ(explore->lblZeroedRange->text(), "Zeroed  Range for Trace 1:  5 yards");
     explore->TrackBarAltitude->setValue(1);
     EXPECT_EQ(EditOf(1, tf::Altitude), "12450");
     explore->TrackBarZeroedRange->setValue(11);
-    EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), "11");
-    EXPECT_EQ(TraceInputs[1][tf::Temperature].str(), "170");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "11");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Temperature].str(), "170");
 }
 
 // ---- Delayed recalculation -----------------------------------------------------------------------
@@ -199,7 +199,7 @@ TEST_F(ExploreView, ADragRecalculatesOnceWhenItRests) {
     OpenExplore();
     TimerAt(ticks.tick + 1000); // the opening's own pass
     ASSERT_FALSE(explore->TimerCalcDelay->isActive());
-    const double before = ResultVelocity[1][0];
+    const double before = SharedState.ResultVelocity[1][0];
     // Two seconds of dragging, a move every 40 ms, the timer polling between moves.
     std::uint32_t t = ticks.tick;
     for (int k = 0; k < 50; ++k, t += 40) {
@@ -209,14 +209,15 @@ TEST_F(ExploreView, ADragRecalculatesOnceWhenItRests) {
         ASSERT_TRUE(explore->TimerCalcDelay->isActive()) << k;
     }
     const std::uint32_t stop = t - 40;
-    EXPECT_DOUBLE_EQ(ResultVelocity[1][0], before);
+    EXPECT_DOUBLE_EQ(SharedState.ResultVelocity[1][0], before);
     TimerAt(stop + 249);
     EXPECT_TRUE(explore->TimerCalcDelay->isActive());
-    EXPECT_DOUBLE_EQ(ResultVelocity[1][0], before);
+    EXPECT_DOUBLE_EQ(SharedState.ResultVelocity[1][0], before);
     TimerAt(stop + 250);
     EXPECT_FALSE(explore->TimerCalcDelay->isActive());
-    EXPECT_NEAR(ResultVelocity[1][0], TextToFloat(TraceInputs[1][tf::MuzzleVel].str(), 0), 1.0);
-    EXPECT_NE(ResultVelocity[1][0], before);
+    EXPECT_NEAR(SharedState.ResultVelocity[1][0],
+                TextToFloat(SharedState.TraceInputs[1][tf::MuzzleVel].str(), 0), 1.0);
+    EXPECT_NE(SharedState.ResultVelocity[1][0], before);
 }
 
 TEST_F(ExploreView, ATickCounterThatWrapsStillEndsTheRest) {
@@ -237,40 +238,41 @@ TEST_F(ExploreView, ATickCounterThatWrapsStillEndsTheRest) {
 
 TEST_F(ExploreView, ATabSwitchInTheRestFinishesTheOldTraceFirst) {
     StartWithTraces({1, 2});
-    TravisorTrace = 1;
+    ViewSettings.TravisorTrace = 1;
     OpenExplore();
     TimerAt(ticks.tick + 1000);
-    const double trace2 = ResultVelocity[2][0];
+    const double trace2 = SharedState.ResultVelocity[2][0];
     explore->TrackBarVelx100->setValue(explore->TrackBarVelx100->value() - 2); // +200 f/s on trace 1
     ticks.tick += 10;
     explore->TabSetSelectTrace->setCurrentIndex(1);
     EXPECT_EQ(explore->ExploredTrace, 2);
-    EXPECT_NEAR(ResultVelocity[1][0], 2850, 1.0);
-    EXPECT_DOUBLE_EQ(ResultVelocity[2][0], trace2);
+    EXPECT_NEAR(SharedState.ResultVelocity[1][0], 2850, 1.0);
+    EXPECT_DOUBLE_EQ(SharedState.ResultVelocity[2][0], trace2);
 }
 
 TEST_F(ExploreView, LockedZerosRecomputeEveryTabTraceAndKeepTheirFindModes) {
     StartWithTraces({1, 2});
-    TravisorZeroLock = true;
+    ViewSettings.TravisorZeroLock = true;
     OpenExplore();
     TimerAt(ticks.tick + 1000);
-    TraceFindModes[2] = fmZeroedRange;
+    SharedState.TraceFindModes[2] = fmZeroedRange;
     explore->TrackBarZeroedRange->setValue(200);
-    EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), "200");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "200");
     EXPECT_EQ(EditOf(2, tf::ZeroRange), "200");
     EXPECT_EQ(explore->lblZeroedRange->text(), "Zeroed Range all Traces:  200 yards");
     TimerAt(ticks.tick + 250);
     // Both traces now cross the line of sight at 200 yards (rows are 1 yard apart).
-    for (int t : {1, 2}) EXPECT_NEAR(ResultPath[t][200], 0.0, 0.05) << t;
-    EXPECT_EQ(TraceFindModes[2], fmZeroedRange);
+    for (int t : {1, 2})
+        EXPECT_NEAR(SharedState.ResultPath[t][200], 0.0, 0.05) << t;
+    EXPECT_EQ(SharedState.TraceFindModes[2], fmZeroedRange);
     EXPECT_FALSE(explore->TravisorZeroChanged);
     // Another bar afterwards: the explored trace alone.
-    const double trace2 = ResultVelocity[2][0];
-    TraceInputs[2][tf::MuzzleVel] = "2000";
+    const double trace2 = SharedState.ResultVelocity[2][0];
+    SharedState.TraceInputs[2][tf::MuzzleVel] = "2000";
     explore->TrackBarVelx1->setValue(48);
     TimerAt(ticks.tick + 250);
-    EXPECT_DOUBLE_EQ(ResultVelocity[2][0], trace2);
-    EXPECT_NEAR(ResultVelocity[1][0], 2651, 1.0);
+    EXPECT_DOUBLE_EQ(SharedState.ResultVelocity[2][0], trace2);
+    EXPECT_NEAR(SharedState.ResultVelocity[1][0], 2651, 1.0);
 }
 
 // ---- Charts -------------------------------------------------------------------------------------------
@@ -286,10 +288,10 @@ TEST_F(ExploreView, ChartsSampleFiftyOnePointsAndDrawTheLineOfSight) {
     EXPECT_EQ(explore->Chart1->AxisTitle(TChartAxis::Bottom), "Range in Yards");
     ASSERT_EQ(points(1).size(), 51);
     EXPECT_DOUBLE_EQ(points(1)[50].x(), 500); // scale 4: Q = 10
-    EXPECT_DOUBLE_EQ(points(1)[7].y(), ResultVelocity[1][70]);
+    EXPECT_DOUBLE_EQ(points(1)[7].y(), SharedState.ResultVelocity[1][70]);
     EXPECT_FALSE(explore->cbMOA->isVisible());
 
-    MOAPath = false;
+    ViewState.MOAPath = false;
     explore->TabSetDisplay->setCurrentIndex(ttPath);
     EXPECT_EQ(explore->Chart1->Title(), "Bullet's Path");
     ASSERT_NE(explore->TravisorSeries[0], nullptr);
@@ -303,19 +305,19 @@ TEST_F(ExploreView, ChartsSampleFiftyOnePointsAndDrawTheLineOfSight) {
     EXPECT_EQ(zero[2], QPointF(500, 0));
 
     // Angles near the muzzle: Path leaves out the points before Mmin, Drop starts at (0, 0).
-    RangeScale = 1;
+    SharedState.RangeScale = 1;
     form->RecalcTraces();
     explore->cbMOA->click();
-    EXPECT_TRUE(MOAPath);
+    EXPECT_TRUE(ViewState.MOAPath);
     EXPECT_EQ(explore->Chart1->AxisTitle(TChartAxis::Left), "MOA");
     ASSERT_EQ(points(1).size(), 46);
     EXPECT_DOUBLE_EQ(points(1)[0].x(), 5);
-    const double angle = ResultPath[1][10] / (5 * 3 * 0.003490658504);
+    const double angle = SharedState.ResultPath[1][10] / (5 * 3 * 0.003490658504);
     EXPECT_NEAR(points(1)[0].y(), angle, 1e-9);
-    MOADrop = true;
+    ViewState.MOADrop = true;
     explore->TabSetDisplay->setCurrentIndex(ttDrop);
     EXPECT_EQ(points(1)[0], QPointF(0, 0));
-    EXPECT_NEAR(points(1)[1].y(), -ResultDrop[1][2] / (3 * 0.003490658504), 1e-9);
+    EXPECT_NEAR(points(1)[1].y(), -SharedState.ResultDrop[1][2] / (3 * 0.003490658504), 1e-9);
     EXPECT_TRUE(explore->cbMOA->isChecked());
     // Unchecking every plot box leaves an empty chart.
     explore->cbTrace[1]->click();
@@ -325,7 +327,7 @@ TEST_F(ExploreView, ChartsSampleFiftyOnePointsAndDrawTheLineOfSight) {
 
 TEST_F(ExploreView, ClosingTheExploredTraceMovesToTheNextTabAndTheLastClosesTheView) {
     StartWithTraces({1, 3});
-    TravisorTrace = 1;
+    ViewSettings.TravisorTrace = 1;
     OpenExplore();
     TraceForms[1]->CloseTrace();
     QApplication::processEvents();
@@ -334,7 +336,7 @@ TEST_F(ExploreView, ClosingTheExploredTraceMovesToTheNextTabAndTheLastClosesTheV
     EXPECT_EQ(explore->TabSetSelectTrace->count(), 1);
     TraceForms[3]->CloseTrace();
     QApplication::processEvents();
-    EXPECT_FALSE(TravisorOpen);
+    EXPECT_FALSE(ViewState.TravisorOpen);
     EXPECT_EQ(form->View(TViewId::Explore), nullptr);
 }
 
@@ -353,9 +355,9 @@ TEST_F(ExploreLockedZeros, TheNoticeComesOnceAsTheWindowOpens) {
         SCOPED_TRACE(c.yes);
         StartWithTraces({1, 2});
         ShowHints = true;
-        LockedZerosNotice = true;
-        TravisorZeroLock = true;
-        TravisorTrace = 1;
+        SharedState.LockedZerosNotice = true;
+        ViewSettings.TravisorZeroLock = true;
+        ViewSettings.TravisorTrace = 1;
         Type(2, tf::ZeroRange, "200");
         int asked = 0;
         QString question;
@@ -372,18 +374,18 @@ TEST_F(ExploreLockedZeros, TheNoticeComesOnceAsTheWindowOpens) {
         OpenExplore();
         EXPECT_EQ(asked, 1);
         EXPECT_TRUE(question.contains("Do you want all Traces to have the same zeroed range?")) << question.toStdString();
-        EXPECT_EQ(TravisorZeroLock, c.yes);
+        EXPECT_EQ(ViewSettings.TravisorZeroLock, c.yes);
         EXPECT_EQ(explore->sbnLockZeroRange->isChecked(), c.yes);
-        EXPECT_EQ(LockedZerosNotice, !c.dontShowAgain);
+        EXPECT_EQ(SharedState.LockedZerosNotice, !c.dontShowAgain);
         for (auto [t, zero] : {std::pair{1, c.zero1}, std::pair{2, c.zero2}}) {
-            EXPECT_EQ(TraceInputs[t][tf::ZeroRange].str(), zero) << t;
+            EXPECT_EQ(SharedState.TraceInputs[t][tf::ZeroRange].str(), zero) << t;
             EXPECT_EQ(EditOf(t, tf::ZeroRange), zero) << t;
         }
         // Later moves never ask again in this window, even with the lock back on.
-        if (!TravisorZeroLock) explore->sbnLockZeroRange->click();
+        if (!ViewSettings.TravisorZeroLock) explore->sbnLockZeroRange->click();
         explore->TrackBarZeroedRange->setValue(150);
         EXPECT_EQ(asked, 1);
-        EXPECT_EQ(TraceInputs[2][tf::ZeroRange].str(), "150");
+        EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroRange].str(), "150");
         form.reset();
     }
 }

@@ -24,11 +24,11 @@ class DragData : public ::testing::Test {
     DragFolders folders;
     TDragTraceData d;
     void Build(const std::string& table, int t = 1) {
-        TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName] = table;
+        SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName] = table;
         BuildDragTable(d, t);
     }
     static void SetField(int field, const std::string& text, int t = 1) {
-        TraceInputs[static_cast<std::size_t>(t)][field] = text;
+        SharedState.TraceInputs[static_cast<std::size_t>(t)][field] = text;
     }
     void ExpectRefused(const std::string& what) {
         EXPECT_TRUE(d.TableFailed) << what;
@@ -101,13 +101,13 @@ TEST_F(DragData, TheViewsTableEqualsTheEnginesWorkingTable) {
     folders.writeDrg("DD",
                      DrgText("CFM, \"DD\" t, 0.01, 0.008, 0.03, x", "0.3, 0.5\r\n0.5, 1.0\r\n0.25, 2.5\r\n"));
     LoadAllDragTables();
-    CurrentTrace = 1;
+    SharedState.CurrentTrace = 1;
     for (const char* name : {"S25", "S10", "DD"}) {
         d = TDragTraceData{};
         Build(name);
         ASSERT_TRUE(d.TableOK) << name;
         LoadDragTable();
-        ASSERT_EQ(ErrorCode, 0) << name;
+        ASSERT_EQ(SharedState.ErrorCode, 0) << name;
         EXPECT_EQ(d.TableCount, DragValueCount) << name;
         EXPECT_EQ(d.TableStep, DragVelStep) << name;
         EXPECT_EQ(d.TableFirstIndex, DragFirstIndex) << name;
@@ -204,14 +204,14 @@ TEST_F(DragData, AFileIsReadAgainOnlyWhenItsPathChanges) {
 // The atmosphere fields of trace 1 as text, and the same as the engine's parsed inputs.
 void SetAtmosphere(double altitude, double temperature, double pressure, double humidity) {
     auto text = [](double x) { return std::to_string(x).substr(0, 12); };
-    TraceInputs[1][tf::Altitude] = text(altitude);
-    TraceInputs[1][tf::Temperature] = text(temperature);
-    TraceInputs[1][tf::Pressure] = text(pressure);
-    TraceInputs[1][tf::Humidity] = text(humidity);
-    TraceAltitude[1] = altitude;
-    TraceTemperature[1] = temperature;
-    TracePressure[1] = pressure;
-    TraceHumidity[1] = humidity;
+    SharedState.TraceInputs[1][tf::Altitude] = text(altitude);
+    SharedState.TraceInputs[1][tf::Temperature] = text(temperature);
+    SharedState.TraceInputs[1][tf::Pressure] = text(pressure);
+    SharedState.TraceInputs[1][tf::Humidity] = text(humidity);
+    TraceNumberState.TraceAltitude[1] = altitude;
+    TraceNumberState.TraceTemperature[1] = temperature;
+    TraceNumberState.TracePressure[1] = pressure;
+    TraceNumberState.TraceHumidity[1] = humidity;
 }
 
 TEST_F(DragData, AtmosphereAgreesWithTheEngines) {
@@ -222,9 +222,9 @@ TEST_F(DragData, AtmosphereAgreesWithTheEngines) {
         {false, 0, 59, 29.53, 78},    {false, 5000, 40, 25.1, 50},  {false, 12000, 10, 19.5, 0},
         {false, 300, 165, 30.1, 100}, {true, 1500, 15, 750.06, 78}, {true, 0, -20, 720, 30},
     };
-    CurrentTrace = 1;
+    SharedState.CurrentTrace = 1;
     for (const Case& c : cases) {
-        MetricUnits = c.metric;
+        SharedState.MetricUnits = c.metric;
         SetAtmosphere(c.altitude, c.temperature, c.pressure, c.humidity);
         CalcAtmosphere(d, 1);
         ::CalcAtmosphere();
@@ -235,7 +235,7 @@ TEST_F(DragData, AtmosphereAgreesWithTheEngines) {
         // Kept in English units: f/s, whatever the unit system.
         EXPECT_NEAR(d.SoundSpeed, 1120.27 / SoundSpeedRatio, 5e-3) << c.altitude;
     }
-    MetricUnits = false;
+    SharedState.MetricUnits = false;
 }
 
 TEST_F(DragData, NoHumidityCorrectionAbove166Degrees) {
@@ -266,47 +266,47 @@ TEST_F(DragData, WindClockCases) {
         {true, "4.4704", "6:00", 14.6667f, "4 m/s tailwind"}, // 10 mph
     };
     for (const Case& c : cases) {
-        MetricUnits = c.metric;
-        LblVelocity = c.metric ? "m/s" : "f/s";
+        SharedState.MetricUnits = c.metric;
+        SharedState.LblVelocity = c.metric ? "m/s" : "f/s";
         SetField(tf::WindSpeed, c.speed);
         SetField(tf::WindClock, c.clock);
         CalcWind(d, 1);
         EXPECT_NEAR(d.WindComponent, c.component, 1e-3) << c.clock;
         EXPECT_EQ(InfoTexts(d).Wind, c.shown) << c.clock;
     }
-    MetricUnits = false;
+    SharedState.MetricUnits = false;
 }
 
 TEST_F(DragData, InformationTextsOfTheAtmosphere) {
-    LblVelocity = "f/s";
+    SharedState.LblVelocity = "f/s";
     SetAtmosphere(0, 59, 29.53, 78);
     CalcAtmosphere(d, 1);
     EXPECT_EQ(InfoTexts(d).MachVelocity, "1120.3 f/s");
     EXPECT_EQ(InfoTexts(d).AirDensity, "100.0 %");
-    MetricUnits = true;
-    LblVelocity = "m/s";
+    SharedState.MetricUnits = true;
+    SharedState.LblVelocity = "m/s";
     EXPECT_EQ(InfoTexts(d).MachVelocity, "341.5 m/s");
-    MetricUnits = false;
+    SharedState.MetricUnits = false;
 }
 
 TEST_F(DragData, SlopeDensityFactor) {
     // A trace slowing by 1 f/s per foot from 3000 f/s over 2000 one-foot steps.
-    RangeStepFt = 1;
-    RangeStepCount = 2000;
+    EngineState.RangeStepFt = 1;
+    EngineState.RangeStepCount = 2000;
     for (int k = 0; k <= 2000; ++k)
-        ResultVelocity[1][static_cast<std::size_t>(k)] = 3000 - k;
+        SharedState.ResultVelocity[1][static_cast<std::size_t>(k)] = 3000 - k;
     TResultData run; // the record of that run
     TakeResultRows(run);
-    TraceMuzzleVel[1] = 3000;
-    TraceAltitude[1] = 1000;
+    TraceNumberState.TraceMuzzleVel[1] = 3000;
+    TraceNumberState.TraceAltitude[1] = 1000;
     d.TableOK = true;
     SetAltitudeDensity(d, 1);
     EXPECT_DOUBLE_EQ(d.AltitudeDensity, StdDensityAt(1000));
     // A level range (under a degree) never changes the air.
-    TraceSlope[1] = 0.9;
+    TraceNumberState.TraceSlope[1] = 0.9;
     for (double v : {2900.0, 1500.0, 1100.5})
         EXPECT_EQ(SlopeDensityFactor(d, 1, v, run), 1.0) << v;
-    TraceSlope[1] = 30;
+    TraceNumberState.TraceSlope[1] = 30;
     // 2500 f/s is reached 500 ft out, 250 ft higher.
     EXPECT_NEAR(SlopeDensityFactor(d, 1, 2500, run), StdDensityAt(1250) / StdDensityAt(1000), 1e-9);
     EXPECT_NEAR(SlopeDensityFactor(d, 1, 2499.5, run), StdDensityAt(1000 + 500.5 / 2) / StdDensityAt(1000), 1e-9);
@@ -315,11 +315,11 @@ TEST_F(DragData, SlopeDensityFactor) {
     EXPECT_EQ(SlopeDensityFactor(d, 1, 3000, run), 1.0);
     EXPECT_EQ(SlopeDensityFactor(d, 1, 500, run), 1.0);
     // Metric: the altitude is taken in feet.
-    MetricUnits = true;
-    TraceAltitude[1] = 1000;
+    SharedState.MetricUnits = true;
+    TraceNumberState.TraceAltitude[1] = 1000;
     SetAltitudeDensity(d, 1);
     EXPECT_NEAR(d.AltitudeDensity, StdDensityAt(3280.84), 1e-6);
-    MetricUnits = false;
+    SharedState.MetricUnits = false;
     // A table that cannot be used has a density of 1.
     d.TableOK = false;
     SetAltitudeDensity(d, 1);
@@ -331,11 +331,11 @@ TEST_F(DragData, SlopeDensityFactor) {
 void StillStandardAirTable(DragFolders& folders, TDragTraceData& d) {
     folders.writeDct("S10", DctText("S10,x", 100, 3000, 10, LinearRatioValue));
     LoadAllDragTables();
-    TraceInputs[1][tf::DragTableName] = "S10";
+    SharedState.TraceInputs[1][tf::DragTableName] = "S10";
     BuildDragTable(d, 1);
     SetAtmosphere(0, 59, 29.53, 78);
     for (const auto& [field, text] : {std::pair{tf::BC, "0.5"}, {tf::WindSpeed, "0"}, {tf::RangeSlope, "0"}})
-        TraceInputs[1][field] = text;
+        SharedState.TraceInputs[1][field] = text;
 }
 
 TEST_F(DragData, CurveOfATableInStillStandardAir) {

@@ -94,20 +94,20 @@ TEST(LibraryFileCheck, RecordsTheReadersCannotUseNameTheirFile) {
 
 TEST(LibraryFileCheck, TheFileCheckOfTheProgramFolderNamesTheDamagedFile) {
     TempFolder dir;
-    ProgramFolder = dir.folder();
+    SharedState.ProgramFolder = dir.folder();
     for (const char* name : LibraryFileNames)
         std::filesystem::copy_file(std::string(QM_PROGRAM_DIR) + "/" + name, dir.file(name));
     CheckAmmoBulletFiles();
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(DamagedLibraryFileName, "");
     dir.write(ABCnFileName, "");
     CheckAmmoBulletFiles();
-    EXPECT_EQ(ErrorCode, 2);
+    EXPECT_EQ(SharedState.ErrorCode, 2);
     EXPECT_EQ(DamagedLibraryFileName, ABCnFileName);
     std::filesystem::remove(dir.file(ABBulFileName));
     CheckAmmoBulletFiles();
-    EXPECT_EQ(ErrorCode, 1) << "a missing file is reported as missing";
-    ErrorCode = 0;
+    EXPECT_EQ(SharedState.ErrorCode, 1) << "a missing file is reported as missing";
+    SharedState.ErrorCode = 0;
 }
 
 } // namespace

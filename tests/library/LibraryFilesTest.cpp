@@ -36,8 +36,8 @@ std::string Zeros(int bytes) {
 class LibraryFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ProgramFolder = dir.folder();
-        ErrorCode = 0;
+        SharedState.ProgramFolder = dir.folder();
+        SharedState.ErrorCode = 0;
     }
     void TearDown() override {
         CloseAmmoFile();
@@ -107,19 +107,19 @@ TEST_F(LibraryFilesTest, LoadFileCountsWholeRecordsAndRefusesThePartialOne) {
         Records<TAmmoRecord, AmmoRecordSize>({Load(1, 2000), Load(2, 2100), Load(2, 2200)}, EncodeAmmoRecord);
     dir.write(ABAmoFileName, bytes + std::string(10, '\x7f'));
     OpenAmmoFile();
-    ASSERT_EQ(ErrorCode, 0);
+    ASSERT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(AmmoCount, 3);
     ReadAmmoRecord(3);
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(CurrentLoad.Velocity, 2200);
     for (int n : {4, 0, -1}) {
         ReadAmmoRecord(n);
-        EXPECT_EQ(ErrorCode, 1) << n;
+        EXPECT_EQ(SharedState.ErrorCode, 1) << n;
         EXPECT_EQ(CurrentLoad.Velocity, 2200) << "the previous record stays";
     }
     CloseAmmoFile();
     ReadAmmoRecord(1);
-    EXPECT_EQ(ErrorCode, 1) << "a closed file reads nothing";
+    EXPECT_EQ(SharedState.ErrorCode, 1) << "a closed file reads nothing";
 }
 
 TEST_F(LibraryFilesTest, FlagBitsAreSplitFromTheCodes) {
@@ -138,31 +138,31 @@ TEST_F(LibraryFilesTest, FlagBitsAreSplitFromTheCodes) {
 
 TEST_F(LibraryFilesTest, MissingFilesFailTheOpen) {
     OpenAmmoFile();
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_EQ(AmmoCount, 0);
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     OpenBulletFile();
-    EXPECT_EQ(ErrorCode, 1);
-    ErrorCode = 0;
+    EXPECT_EQ(SharedState.ErrorCode, 1);
+    SharedState.ErrorCode = 0;
     OpenCaseDimFile();
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
 }
 
 TEST_F(LibraryFilesTest, EveryLibraryFileMustExistUnderItsExactName) {
     for (const char* name : LibraryFileNames)
         dir.write(name, "x");
     CheckAmmoBulletFiles();
-    EXPECT_EQ(ErrorCode, 2) << "all there, none a library file";
+    EXPECT_EQ(SharedState.ErrorCode, 2) << "all there, none a library file";
     for (const char* missing : LibraryFileNames) {
         std::filesystem::remove(dir.file(missing));
         CheckAmmoBulletFiles();
-        EXPECT_EQ(ErrorCode, 1) << missing;
+        EXPECT_EQ(SharedState.ErrorCode, 1) << missing;
         dir.write(missing, "x");
     }
     std::filesystem::remove(dir.file("AB_CN.qkw"));
     dir.write("AB_CN.Qkw", "x");
     CheckAmmoBulletFiles();
-    EXPECT_EQ(ErrorCode, 1) << "the calibre file's extension is lower case";
+    EXPECT_EQ(SharedState.ErrorCode, 1) << "the calibre file's extension is lower case";
 }
 
 TEST_F(LibraryFilesTest, CaseRecordIsReadInInchesAndTheReadClosesTheFile) {
@@ -173,13 +173,13 @@ TEST_F(LibraryFilesTest, CaseRecordIsReadInInchesAndTheReadClosesTheFile) {
               Records<TCaseDimRecord, CaseDimRecordSize>({none, straight}, EncodeCaseDimRecord));
     OpenCaseDimFile();
     ReadCaseDimRecord(2);
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_FLOAT_EQ(CaseDims.CaseLength, 1.29f);
     EXPECT_FLOAT_EQ(CaseDims.RimDia, 0.506f);
     EXPECT_FLOAT_EQ(CaseDims.BulletDia, 0.451f);
     EXPECT_EQ(CaseDims.HasDimensions, 1);
     ReadCaseDimRecord(1);
-    EXPECT_EQ(ErrorCode, 1) << "the file was closed by the read before";
+    EXPECT_EQ(SharedState.ErrorCode, 1) << "the file was closed by the read before";
     EXPECT_FLOAT_EQ(CaseDims.BulletDia, 0.451f);
     OpenCaseDimFile();
     ReadCaseDimRecord(1);
@@ -197,11 +197,11 @@ TEST_F(LibraryFilesTest, StyleAndCalibreNames) {
     dir.write(ABUbnFileName, std::string(reinterpret_cast<char*>(raw), sizeof raw));
     OpenBulletStyleFile();
     ReadBulletStyleName(1);
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(CurrentStyle.Name.size(), 30u);
     EXPECT_EQ(CurrentStyle.Mark, 'T');
     ReadBulletStyleName(1);
-    EXPECT_EQ(ErrorCode, 1) << "each style read closes its file";
+    EXPECT_EQ(SharedState.ErrorCode, 1) << "each style read closes its file";
 
     dir.write(ABCnFileName, Records<TCalibreNameRecord, CalibreNameRecordSize>(
                                 {{1, 2, ".308 Win."}, {1, 0, "7.62x51mm NATO"}}, EncodeCalibreNameRecord) +
@@ -212,7 +212,7 @@ TEST_F(LibraryFilesTest, StyleAndCalibreNames) {
     EXPECT_EQ(CurrentCalibre.Name.str(), "7.62x51mm NATO");
     EXPECT_EQ(CurrentCalibre.NextRecord, 0);
     ReadCalibreName(3);
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
 }
 
 TEST_F(LibraryFilesTest, BulletBandsAndProfiles) {
@@ -230,7 +230,7 @@ TEST_F(LibraryFilesTest, BulletBandsAndProfiles) {
     OpenBulletFile();
     ReadBulletRecord(1);
     LoadProfileAndMultiBc(); // no band file at all: a bullet without bands never opens it
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     for (const TMultiBcBand& band : MultiBcBands) {
         EXPECT_EQ(band.Velocity, 0.0f);
         EXPECT_EQ(band.Bc, 0.001f);
@@ -242,14 +242,14 @@ TEST_F(LibraryFilesTest, BulletBandsAndProfiles) {
                                  EncodeMultiBcRecord));
     ReadBulletRecord(2);
     LoadProfileAndMultiBc();
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(MultiBcBands[0].Velocity, 2800.0f);
     EXPECT_FLOAT_EQ(MultiBcBands[2].Bc, 0.430f);
     EXPECT_EQ(BulletProfile[0], 129);
 
     ReadBulletRecord(3);
     LoadProfileAndMultiBc();
-    EXPECT_EQ(ErrorCode, 1) << "a band record beyond the file";
+    EXPECT_EQ(SharedState.ErrorCode, 1) << "a band record beyond the file";
     EXPECT_EQ(MultiBcBands[1].Velocity, 2200.0f) << "the bands keep their values";
 
     // In ammo mode the load's profile is taken, whatever bullet was read last.
@@ -294,7 +294,7 @@ TEST_F(LibraryFilesTest, InitDatabaseStopsWithTheCodeOfTheMissingEntry) {
     for (const Case& c : cases) {
         dir.write(ABInitFileName, InitLines(c.lines));
         LoadInitDatabase();
-        EXPECT_EQ(ErrorCode, c.code) << c.lines << " lines";
+        EXPECT_EQ(SharedState.ErrorCode, c.code) << c.lines << " lines";
     }
     BulletShapeNames.fill("old");
     dir.write(ABInitFileName, InitLines(111));
@@ -307,14 +307,14 @@ TEST_F(LibraryFilesTest, InitDatabaseStopsWithTheCodeOfTheMissingEntry) {
 
     std::filesystem::remove(dir.file(ABInitFileName));
     LoadInitDatabase();
-    EXPECT_EQ(ErrorCode, 8);
+    EXPECT_EQ(SharedState.ErrorCode, 8);
 }
 
 TEST_F(LibraryFilesTest, InitDatabaseCutsLongLinesAndTakesEveryLineEnd) {
     std::string text = std::string(40, 'M') + "\n" + "ABCDEF\r" + InitLines(110, "\n");
     dir.write(ABInitFileName, text.substr(0, text.size() - 1)); // no line end after the last line
     LoadInitDatabase();
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(AmmoMakerNames[0].str(), std::string(30, 'M'));
     EXPECT_EQ(AmmoMakerCodes[0].str(), "ABC") << "the line after a long one is still the code";
     EXPECT_EQ(AmmoMakerNames[1].str(), "N0");

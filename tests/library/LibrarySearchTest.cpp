@@ -13,7 +13,7 @@ namespace {
 class LibrarySearchTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ProgramFolder = dir.folder();
+        SharedState.ProgramFolder = dir.folder();
         AmmoSearchFields.fill("*");
         BulletSearchFields.fill("*");
         PickedCalibreDia = 0;

@@ -23,7 +23,7 @@ TCaseDimRecord CaseWithBullet(int thousandths) {
 class PickListsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ProgramFolder = dir.folder();
+        SharedState.ProgramFolder = dir.folder();
         // Calibre 1 a .308, 2 a .224, 3 a damaged record without a diameter.
         dir.write(ABCdatFileName,
                   Records<TCaseDimRecord, CaseDimRecordSize>(
@@ -69,7 +69,7 @@ TEST_F(PickListsTest, AMissingCaseFileGivesNoRangeAndTheLastRecordIsNotReused) {
     ASSERT_TRUE(CalibreDiaRange(1, false).Found);
     std::filesystem::remove(dir.file(ABCdatFileName));
     EXPECT_FALSE(CalibreDiaRange(1, false).Found);
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
 }
 
 TEST_F(PickListsTest, TypedDiametersOutsideThePickedRangeResetTheCalibre) {

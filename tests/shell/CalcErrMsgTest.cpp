@@ -26,7 +26,7 @@ protected:
         m.SetScripted(true);
         m.shownTexts.clear();
         m.scriptedSuppressChoices.clear();
-        CalcMsgSuppressed = {};
+        RecalcState.CalcMsgSuppressed = {};
     }
 };
 
@@ -62,8 +62,8 @@ TEST_F(CalcMessages, SilencedCodeStaysSilentForTheSession) {
     ShowCalcError(nullptr, "For Trace 3:\r\n\r\nsecond", 10);
     ShowCalcError(nullptr, "For Trace 2:\r\n\r\nother", 11);
     EXPECT_EQ(m.shownTexts, (std::vector<std::string>{"For Trace 1:\r\n\r\nfirst", "For Trace 2:\r\n\r\nother"}));
-    EXPECT_TRUE(CalcMsgSuppressed[9]);
-    EXPECT_FALSE(CalcMsgSuppressed[10]);
+    EXPECT_TRUE(RecalcState.CalcMsgSuppressed[9]);
+    EXPECT_FALSE(RecalcState.CalcMsgSuppressed[10]);
 }
 
 TEST_F(CalcMessages, DialogChoiceOnlyByOk) {

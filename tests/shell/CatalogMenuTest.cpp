@@ -17,7 +17,7 @@ protected:
     void WriteRecords(int count) {
         std::ofstream out(TraceFilePath.str(), std::ios::binary | std::ios::trunc);
         for (int i = 1; i <= count; ++i) {
-            TraceInputs[1][tf::TraceName] = "Record " + std::to_string(i);
+            SharedState.TraceInputs[1][tf::TraceName] = "Record " + std::to_string(i);
             PackTraceRecord(1);
             out.write(reinterpret_cast<const char*>(TraceRecordBuf.data()), TraceRecordSize);
         }

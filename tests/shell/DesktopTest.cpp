@@ -44,9 +44,9 @@ TEST_F(ShellTest, DisplayDefaultsPlacesTheTraceWindowsSideBySide) {
     }
     ExpectBounds(BoundsOf(form->View(TViewId::GraphPlus)->Window()), 15, 30, 600, 500);
     // Closed views take their defaults when they next open.
-    ExpectBounds(ReportPlacement, 20, 60, 470, 293);
-    ExpectBounds(AbDataPlacement, 5, 1, 612, 390);
-    ExpectBounds(BoresightSettings.Bounds, 15, 35, 500, 450);
+    ExpectBounds(ViewState.ReportPlacement, 20, 60, 470, 293);
+    ExpectBounds(ViewSettings.AbDataPlacement, 5, 1, 612, 390);
+    ExpectBounds(ViewSettings.BoresightSettings.Bounds, 15, 35, 500, 450);
 }
 
 TEST_F(ShellTest, ClosingRecordsTheDesktop) {
@@ -61,7 +61,7 @@ TEST_F(ShellTest, ClosingRecordsTheDesktop) {
     form->ChartZeroAdj1Click();
     SetBounds(form->View(TViewId::Report)->Window(), {770, 40, 400, 300});
     SetBounds(form->View(TViewId::Examine)->Window(), {765, 45, 50, 300});
-    ChartPlacement = {11, 22, 333, 222};
+    ViewSettings.ChartPlacement = {11, 22, 333, 222};
     form->View(TViewId::ChartZeroAdj)->Window()->showMinimized();
     SetBounds(TraceForms[3]->Window(), {300, 5, 214, 414});
 
@@ -70,12 +70,12 @@ TEST_F(ShellTest, ClosingRecordsTheDesktop) {
     ExpectBounds(MainPlacement, 10, 20, 800, 560);
     EXPECT_TRUE(ViewWasOpen[4]);
     EXPECT_EQ(ViewWinStates[4], 1);
-    EXPECT_EQ(ReportPlacement.Left, 20);  // beyond 800 - 40
-    EXPECT_EQ(ExaminePlacement.Left, 765); // within 800 - 30
-    EXPECT_EQ(ExaminePlacement.Width, 580); // below 60
+    EXPECT_EQ(ViewState.ReportPlacement.Left, 20);       // beyond 800 - 40
+    EXPECT_EQ(ViewSettings.ExaminePlacement.Left, 765);  // within 800 - 30
+    EXPECT_EQ(ViewSettings.ExaminePlacement.Width, 580); // below 60
     EXPECT_TRUE(ViewWasOpen[1]);
     EXPECT_EQ(ViewWinStates[1], 0);
-    ExpectBounds(ChartPlacement, 11, 22, 333, 222); // a minimized view keeps its placement
+    ExpectBounds(ViewSettings.ChartPlacement, 11, 22, 333, 222); // a minimized view keeps its placement
     EXPECT_FALSE(ViewWasOpen[0]);
     EXPECT_TRUE(TraceWasOpen[1]);
     EXPECT_FALSE(TraceWasOpen[2]);
@@ -100,8 +100,8 @@ TEST_F(ShellTest, TheToolsViewsAreClosedWhenTheDesktopIsRecorded) {
     form->GraphTraces3Click();
     viewLog.clear();
     form->FormClose();
-    EXPECT_TRUE(DragToolSettings.OpenAtRestore);
-    EXPECT_TRUE(GraphPlusSettings.OpenAtRestore);
+    EXPECT_TRUE(ViewSettings.DragToolSettings.OpenAtRestore);
+    EXPECT_TRUE(ViewSettings.GraphPlusSettings.OpenAtRestore);
     EXPECT_FALSE(Item("Dragfunctiontool1")->isChecked());
     EXPECT_EQ(viewLog, (std::vector<std::string>{"View7 SaveSettings", "View4 SaveSettings"}));
 }
@@ -126,11 +126,11 @@ TEST_F(ShellTest, ASecondStartRestoresTheRecordedDesktop) {
     Start();
     RegisterRecordingViews();
     form->RestoreDesktop();
-    EXPECT_TRUE(TraceActive[1] && TraceActive[2]);
-    EXPECT_FALSE(TraceActive[3]);
+    EXPECT_TRUE(SharedState.TraceActive[1] && SharedState.TraceActive[2]);
+    EXPECT_FALSE(SharedState.TraceActive[3]);
     ExpectBounds(BoundsOf(TraceForms[2]->Window()), 250, 30, 220, 400);
     EXPECT_NE(form->View(TViewId::Report), nullptr);
-    ExpectBounds(ReportPlacement, 40, 70, 480, 300); // where the view places itself
+    ExpectBounds(ViewState.ReportPlacement, 40, 70, 480, 300); // where the view places itself
 }
 
 TEST_F(ShellTest, RestoreDesktopOpensNothingWhenTheOptionIsOff) {
@@ -139,7 +139,7 @@ TEST_F(ShellTest, RestoreDesktopOpensNothingWhenTheOptionIsOff) {
     AutoRestoreDesktop = false;
     TraceWasOpen[1] = true;
     form->RestoreDesktop();
-    EXPECT_FALSE(TraceActive[1]);
+    EXPECT_FALSE(SharedState.TraceActive[1]);
     AutoRestoreDesktop = true;
 }
 
@@ -169,7 +169,7 @@ TEST_F(ShellTest, RestoreGivesViewsAndTraceWindowsTheirRecordedStates) {
 TEST_F(ShellTest, TheCalculatorOpensOnce) {
     Start();
     form->Calculator1Click();
-    EXPECT_TRUE(CalculatorOpen);
+    EXPECT_TRUE(SharedState.CalculatorOpen);
     QMdiSubWindow* first = form->MdiArea()->subWindowList().value(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->widget()->windowTitle(), QStringLiteral("Calculator"));
@@ -178,7 +178,7 @@ TEST_F(ShellTest, TheCalculatorOpensOnce) {
     EXPECT_EQ(form->MdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(WindowStateCode(first), 1);
     first->close();
-    EXPECT_FALSE(CalculatorOpen);
+    EXPECT_FALSE(SharedState.CalculatorOpen);
 }
 
 } // namespace
@@ -203,7 +203,7 @@ TEST_F(ShellTest, WithoutAutoRestoreTheSecondStartOpensNothing) {
     form->RestoreDesktop();
     EXPECT_FALSE(AutoRestoreDesktop);
     EXPECT_TRUE(TraceWasOpen[1]);
-    EXPECT_FALSE(TraceActive[1]);
+    EXPECT_FALSE(SharedState.TraceActive[1]);
 }
 
 } // namespace

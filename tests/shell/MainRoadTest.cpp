@@ -45,19 +45,19 @@ TEST_F(MainRoadTest, TraceWindowFieldAndFullRecalculation) {
     StartWithTraces({});
     Activate();
     Item("Trace11")->trigger();
-    ASSERT_TRUE(TraceActive[1]);
+    ASSERT_TRUE(SharedState.TraceActive[1]);
     ASSERT_NE(Window(1), nullptr);
     EXPECT_EQ(Window(1)->Window()->windowTitle(), QStringLiteral("Trace 1"));
 
     Type(1, 4, "99999");
     ASSERT_EQ(Messages().shownTexts.size(), 1u);
     EXPECT_EQ(Messages().shownTexts[0].rfind("<<< Range Error >>>", 0), 0u);
-    EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "2650");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "2650");
     Type(1, 4, "2900");
-    EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "2900");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "2900");
 
     Item("Recalculate1")->trigger();
-    const float solved = TextToFloat(TraceInputs[1][tf::SightAdj].str(), 0);
+    const float solved = TextToFloat(SharedState.TraceInputs[1][tf::SightAdj].str(), 0);
     EXPECT_GT(solved, 0.5f);
     EXPECT_EQ(Window(1)->Edit(5)->text().toStdString(), FormatAdaptive(solved));
     EXPECT_EQ(Messages().shownTexts.size(), 1u);
@@ -71,10 +71,10 @@ TEST_F(MainRoadTest, LeavingATraceWindowCommitsItsFieldAndComingBackBeginsItAgai
     Window(1)->Edit(6)->setFocus(Qt::MouseFocusReason);
     Window(1)->Edit(6)->setText(QStringLiteral("300"));
     area->setActiveSubWindow(Window(2)->Window());
-    EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), "300");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "300");
     EXPECT_FALSE(Window(1)->Editing);
 
-    TraceInputs[1][tf::ZeroRange] = "250";
+    SharedState.TraceInputs[1][tf::ZeroRange] = "250";
     area->setActiveSubWindow(Window(1)->Window());
     EXPECT_TRUE(Window(1)->Editing);
     EXPECT_EQ(Window(1)->EditedField, 6);
@@ -87,10 +87,10 @@ TEST_F(MainRoadTest, NoMessageWhileTheExplorationViewIsActive) {
     form->ExploreTraces1Click();
     form->MdiArea()->setActiveSubWindow(form->View(TViewId::Explore)->Window());
     Messages().shownTexts.clear();
-    TraceInputs[1][tf::DragTableName] = "NOSUCH";
+    SharedState.TraceInputs[1][tf::DragTableName] = "NOSUCH";
     Item("Recalculate1")->trigger();
     EXPECT_EQ(CountShown("For Trace 1:\r\n\r\n" + CalcErrorText(3)), 0); // the drag table's own box only
-    EXPECT_EQ(ResultsStale, 1);
+    EXPECT_EQ(SharedState.ResultsStale, 1);
 }
 
 TEST_F(MainRoadTest, ChosenTraceFileBecomesTheCurrentOne) {

@@ -59,10 +59,10 @@ TEST_F(ShellTest, OptionsMenuFollowsTheSettings) {
     RegisterRecordingViews();
     form->Trace11Click();
     form->ReportTraces1Click();
-    ShowClassicViews = false;
+    ViewSettings.ShowClassicViews = false;
     ShowHints = false;
     AutoRestoreDesktop = false;
-    SightAdjUnit = SightUnitMRad;
+    SharedState.SightAdjUnit = SightUnitMRad;
     ColorScheme = 3;
     form->UpdateOptionsMenu();
     EXPECT_FALSE(Item("GraphTraces1")->isVisible());
@@ -80,20 +80,20 @@ TEST_F(ShellTest, OptionsMenuFollowsTheSettings) {
 
 TEST_F(ShellTest, TheMetricSystemMeasuresRangesInMeters) {
     Start();
-    MetricUnits = true;
-    RangeInMeters = false;
+    SharedState.MetricUnits = true;
+    SharedState.RangeInMeters = false;
     form->UpdateOptionsMenu();
-    EXPECT_TRUE(RangeInMeters);
+    EXPECT_TRUE(SharedState.RangeInMeters);
     EXPECT_TRUE(Item("Metricsystem1")->isChecked());
     EXPECT_FALSE(Item("Englishsystem1")->isChecked());
     EXPECT_FALSE(Item("ScaleMeters")->isEnabled());
-    RangeScale = 7;
+    SharedState.RangeScale = 7;
     form->UpdateScaleMenu();
     EXPECT_EQ(Item("ScaleFlag")->text(), QStringLiteral("&Scale: 2000 Meters"));
     EXPECT_TRUE(Item("Scale2000")->isChecked());
     EXPECT_TRUE(Item("ScaleMeters")->isChecked());
     EXPECT_TRUE(RangeInMetersAtNextStart);
-    MetricUnits = false;
+    SharedState.MetricUnits = false;
 }
 
 TEST_F(ShellTest, WindowItemsBringTheirWindowBackInTheNormalState) {

@@ -31,7 +31,7 @@ protected:
     }
     QColor answerPicked;
     void SetMetric(bool metric) {
-        MetricUnits = metric;
+        SharedState.MetricUnits = metric;
         SetUnitLabels();
     }
 };

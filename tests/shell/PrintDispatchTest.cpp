@@ -46,7 +46,7 @@ protected:
         TraceSaveMode = smWrite;
         for (const char* name : names) {
             FillTypicalTrace(1);
-            TraceInputs[1][tf::TraceName] = name;
+            SharedState.TraceInputs[1][tf::TraceName] = name;
             SaveTrace(1);
         }
         CheckTraceFile();
@@ -89,11 +89,11 @@ TEST_F(PrintDispatchTest, DestinationAndSetupFollowThePrintingOptions) {
         EXPECT_EQ(render.DocInfo.Creator, "Quillmark");
         EXPECT_EQ(render.DocInfo.Author, "");
     }
-    MetricUnits = true;
+    SharedState.MetricUnits = true;
     TReportSystem system;
     form->SetupReportSystem(system, form->RvRenderPDFMain, "x");
     EXPECT_EQ(system.RulerType, TRulerType::rtBothCm);
-    MetricUnits = false;
+    SharedState.MetricUnits = false;
     form->SetupReportSystem(system, form->RvRenderPDFMain, "x");
     EXPECT_EQ(system.RulerType, TRulerType::rtBothIn);
 }
@@ -150,10 +150,10 @@ TEST_F(PrintDispatchTest, CoefficientBandMark) {
         {"0", "0", "0", "1200", "^ "}, {"2100", "0", "0", "0", "^ "}, {"abc", "0.6", "", "", "^ "},
     };
     for (const Case& c : cases) {
-        TraceInputs[2][tf::BandVel1] = c.v1;
-        TraceInputs[2][tf::BandVel2] = c.v2;
-        TraceInputs[2][tf::BandVel3] = c.v3;
-        TraceInputs[2][tf::BandVel4] = c.v4;
+        SharedState.TraceInputs[2][tf::BandVel1] = c.v1;
+        SharedState.TraceInputs[2][tf::BandVel2] = c.v2;
+        SharedState.TraceInputs[2][tf::BandVel3] = c.v3;
+        SharedState.TraceInputs[2][tf::BandVel4] = c.v4;
         EXPECT_EQ(MultiBCMark(2), c.mark) << c.v1 << "," << c.v2 << "," << c.v3 << "," << c.v4;
     }
 }
@@ -246,7 +246,7 @@ TEST_F(PrintDispatchTest, RotatedFontKeepsTheFontAndCarriesTheAngle) {
 
 TEST_F(PrintDispatchTest, MarkedRecordsPrintOnePerPage) {
     WriteDatabase({"Alpha Load", "Bravo Load"});
-    TraceInputs[0][tf::TraceName] = "Stale Slot";
+    SharedState.TraceInputs[0][tf::TraceName] = "Stale Slot";
     MarkedTraceRecords = {"1", "9", "x", "2", "0"};
     form->PrintTraceFilePages();
     EXPECT_FALSE(TraceFilePrinting);

@@ -55,7 +55,7 @@ TEST_F(ProjectFilesTest, SavedClearedAndLoadedDesktopComesBack) {
     SetBounds(TraceForms[1]->Window(), trace1);
     SetBounds(TraceForms[2]->Window(), trace2);
     SetBounds(form->View(TViewId::Report)->Window(), report);
-    TraceInputs[2][tf::TraceName] = "Project trace";
+    SharedState.TraceInputs[2][tf::TraceName] = "Project trace";
 
     OpenSubmenu();
     EXPECT_FALSE(Item("Save1")->isEnabled());
@@ -63,37 +63,37 @@ TEST_F(ProjectFilesTest, SavedClearedAndLoadedDesktopComesBack) {
     Item("Saveas1")->trigger();
     EXPECT_EQ(dialogFolders.back() + "/", folder.file("Projects") + "/"); // proposed in "Projects/"
     ASSERT_TRUE(std::filesystem::exists(Project()));
-    EXPECT_EQ(ProjectFileName, "Desk.pjqk");
+    EXPECT_EQ(SharedState.ProjectFileName, "Desk.pjqk");
     EXPECT_NE(form->windowTitle().toStdString().find("Desk.pjqk"), std::string::npos);
     OpenSubmenu();
     EXPECT_TRUE(Item("Save1")->isEnabled());
     Item("Clear1")->trigger();
-    EXPECT_TRUE(ProjectFileName.empty());
+    EXPECT_TRUE(SharedState.ProjectFileName.empty());
     EXPECT_EQ(form->windowTitle().toStdString().find("Desk.pjqk"), std::string::npos);
 
     // Change the desktop, then load the project back.
     TraceForms[2]->CloseTrace();
     form->ReportTraces1Click();
     SetBounds(TraceForms[1]->Window(), {100, 100, 200, 300});
-    TraceInputs[2][tf::TraceName] = "Changed";
+    SharedState.TraceInputs[2][tf::TraceName] = "Changed";
     // A coefficient choice kept for the run ends with it: the project asks again.
-    AskBcOption = false;
-    SessionBcChoice = bcG7;
+    ViewState.AskBcOption = false;
+    ViewState.SessionBcChoice = bcG7;
     ChooseFile(Project());
     Item("Load1")->trigger();
-    EXPECT_TRUE(AskBcOption);
-    EXPECT_EQ(SessionBcChoice, bcG1);
-    EXPECT_EQ(ProjectFileName, "Desk.pjqk");
+    EXPECT_TRUE(ViewState.AskBcOption);
+    EXPECT_EQ(ViewState.SessionBcChoice, bcG1);
+    EXPECT_EQ(SharedState.ProjectFileName, "Desk.pjqk");
     EXPECT_TRUE(AutoRestoreDesktop);
     EXPECT_TRUE(Item("Autorestoredesktop1")->isChecked());
-    ASSERT_TRUE(TraceActive[1] && TraceActive[2]);
-    EXPECT_FALSE(TraceActive[3]);
+    ASSERT_TRUE(SharedState.TraceActive[1] && SharedState.TraceActive[2]);
+    EXPECT_FALSE(SharedState.TraceActive[3]);
     ExpectBounds(BoundsOf(TraceForms[1]->Window()), trace1);
     ExpectBounds(BoundsOf(TraceForms[2]->Window()), trace2);
     ASSERT_TRUE(form->ViewIsOpen(TViewId::Report));
-    ExpectBounds(ReportPlacement, report); // the view places itself from its record
+    ExpectBounds(ViewState.ReportPlacement, report); // the view places itself from its record
     EXPECT_EQ(WindowStateCode(form->View(TViewId::Report)->Window()), 1);
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Project trace");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Project trace");
 }
 
 TEST_F(ProjectFilesTest, ProjectOlderThanTheOldestLoadableIsRefused) {
@@ -110,13 +110,13 @@ TEST_F(ProjectFilesTest, ProjectOlderThanTheOldestLoadableIsRefused) {
     Item("Load1")->trigger();
     EXPECT_EQ(CountShown("Could not load project file.  File may be corrupt or wrong version.\r\nFile Version: 6.6.5"),
               1);
-    EXPECT_TRUE(ProjectFileName.empty());
-    EXPECT_TRUE(TraceActive[1]); // nothing was closed
+    EXPECT_TRUE(SharedState.ProjectFileName.empty());
+    EXPECT_TRUE(SharedState.TraceActive[1]); // nothing was closed
     // A missing file is forgotten without a word.
     Messages().shownTexts.clear();
     ChooseFile(folder.file("Gone.pjqk"));
     Item("Load1")->trigger();
-    EXPECT_TRUE(ProjectFileName.empty());
+    EXPECT_TRUE(SharedState.ProjectFileName.empty());
     EXPECT_TRUE(Messages().shownTexts.empty());
 }
 
@@ -134,9 +134,9 @@ TEST_F(ProjectFilesTest, PlacementsAreCorrectedAgainstAMainWindow800Wide) {
     viewLog.clear();
     std::string message;
     ASSERT_TRUE(form->SaveProject(folder.file("Wide.pjqk"), message));
-    EXPECT_EQ(ReportPlacement.Left, 20);    // beyond 800 - 40
-    EXPECT_EQ(ExaminePlacement.Left, 765);  // within 800 - 30
-    EXPECT_EQ(ExaminePlacement.Height, 200); // below 60
+    EXPECT_EQ(ViewState.ReportPlacement.Left, 20);        // beyond 800 - 40
+    EXPECT_EQ(ViewSettings.ExaminePlacement.Left, 765);   // within 800 - 30
+    EXPECT_EQ(ViewSettings.ExaminePlacement.Height, 200); // below 60
     EXPECT_TRUE(ViewWasOpen[4] && ViewWasOpen[2]);
     EXPECT_EQ(MainWindowState, 1);
     // The views that keep their own settings store them, and nothing closes.
@@ -151,13 +151,13 @@ TEST_F(ProjectFilesTest, FailedSaveAsKeepsTheCurrentProject) {
     Start();
     std::string message;
     ASSERT_TRUE(form->SaveProject(folder.file("Kept.pjqk"), message));
-    ProjectFolder = folder.folder();
-    ProjectFileName = "Kept.pjqk";
+    SharedState.ProjectFolder = folder.folder();
+    SharedState.ProjectFileName = "Kept.pjqk";
     ChooseFile(folder.file("missing-folder/New.pjqk"));
     Item("Saveas1")->trigger();
     EXPECT_EQ(CountShown("Encountered an error saving project file."), 1);
-    EXPECT_EQ(ProjectFolder, folder.folder());
-    EXPECT_EQ(ProjectFileName, "Kept.pjqk");
+    EXPECT_EQ(SharedState.ProjectFolder, folder.folder());
+    EXPECT_EQ(SharedState.ProjectFileName, "Kept.pjqk");
     EXPECT_NE(form->windowTitle().toStdString().find("Kept.pjqk"), std::string::npos);
 }
 

@@ -34,7 +34,7 @@ TEST_F(RecalcTest, NoTraceOpenAbortsWithItsMessage) {
     Item("Recalculate1")->trigger();
     EXPECT_EQ(Messages().shownTexts, std::vector<std::string>{"None of the traces are active; calculation aborted."});
     EXPECT_TRUE(Refreshes().empty());
-    EXPECT_FALSE(RecalcRunning);
+    EXPECT_FALSE(SharedState.RecalcRunning);
 }
 
 TEST_F(RecalcTest, FullRecalculationRefreshesEveryOpenViewInOrder) {
@@ -43,7 +43,7 @@ TEST_F(RecalcTest, FullRecalculationRefreshesEveryOpenViewInOrder) {
     Item("Recalculate1")->trigger();
     EXPECT_TRUE(Messages().shownTexts.empty());
     EXPECT_EQ(Refreshes(), AllRefreshes);
-    EXPECT_EQ(ResultsStale, 0);
+    EXPECT_EQ(SharedState.ResultsStale, 0);
     EXPECT_TRUE(form->LastCalcOk);
     // Nothing changed since: "&Calc as needed" computes nothing and redraws nothing.
     Item("Updatedisplays1")->trigger();
@@ -61,7 +61,7 @@ TEST_F(RecalcTest, EveryViewIsHandedTheRunsRecordAndARunWithNothingNewKeepsItsGe
         const auto* view = dynamic_cast<TRefreshRecordingView*>(form->View(id));
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->handed.Generation, ResultData.Generation) << static_cast<int>(id);
-        EXPECT_EQ(view->handed.SightAdj[1], TraceSightAdj[1]) << static_cast<int>(id);
+        EXPECT_EQ(view->handed.SightAdj[1], TraceNumberState.TraceSightAdj[1]) << static_cast<int>(id);
     }
     // Nothing new: no view redraws, now or at its next activation.
     const unsigned drawn = ResultData.Generation;
@@ -75,15 +75,15 @@ TEST_F(RecalcTest, SetTraceFieldWritesTheRecordThenShowsWhatItHolds) {
     auto* window = qobject_cast<TTraceForm*>(TraceForms[1].data());
     ASSERT_NE(window, nullptr);
     SetTraceField(1, tf::ZeroRange, "150");
-    EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), "150");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "150");
     EXPECT_EQ(window->Edit(fn::ZeroRange)->text(), "150");
     // A field holds 20 characters: the window shows the record's text, not the longer one.
     SetTraceField(1, tf::TraceName, "A name of twenty-five ch");
-    EXPECT_EQ(TraceInputs[1][tf::TraceName].str(), "A name of twenty-fiv");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::TraceName].str(), "A name of twenty-fiv");
     EXPECT_EQ(window->Edit(fn::TraceName)->text(), "A name of twenty-fiv");
     // A trace whose window is closed takes the text into its record alone.
     SetTraceField(2, tf::ZeroRange, "75");
-    EXPECT_EQ(TraceInputs[2][tf::ZeroRange].str(), "75");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroRange].str(), "75");
 }
 
 TEST_F(RecalcTest, SolvedSightAdjustmentAppearsInItsField) {
@@ -92,44 +92,46 @@ TEST_F(RecalcTest, SolvedSightAdjustmentAppearsInItsField) {
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->Edit(5)->text(), QStringLiteral("0.000"));
     Item("Recalculate1")->trigger();
-    const std::string solved = TraceInputs[1][tf::SightAdj].str();
+    const std::string solved = SharedState.TraceInputs[1][tf::SightAdj].str();
     EXPECT_GT(TextToFloat(solved, 0), 0.5f); // a 100-yard zero with a 1.5 in sight height
-    EXPECT_EQ(window->Edit(5)->text().toStdString(), FormatAdaptive(TextToFloat(solved, 0) * SightUnitFactor));
+    EXPECT_EQ(window->Edit(5)->text().toStdString(),
+              FormatAdaptive(TextToFloat(solved, 0) * SharedState.SightUnitFactor));
 }
 
 TEST_F(RecalcTest, FailingTraceIsNamedInItsMessageAndStaysMarked) {
     StartWithTraces({1, 3});
     OpenAllViews();
-    TraceInputs[3][tf::DragTableName] = "NOSUCH";
+    SharedState.TraceInputs[3][tf::DragTableName] = "NOSUCH";
     Item("Recalculate1")->trigger();
     const std::string expected = "For Trace 3:\r\n\r\n" + CalcErrorText(3);
     EXPECT_EQ(CountShown(expected), 1);
-    EXPECT_EQ(ResultsStale, 1);
-    EXPECT_EQ(TraceNeedsRecalc[3], 1);
+    EXPECT_EQ(SharedState.ResultsStale, 1);
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[3], 1);
     EXPECT_FALSE(form->LastCalcOk);
     EXPECT_EQ(Refreshes(), AllRefreshes); // the views show what the engine left
 }
 
 TEST_F(RecalcTest, SilencedCodeStaysSilentForTheSession) {
     StartWithTraces({3});
-    TraceInputs[3][tf::DragTableName] = "NOSUCH";
+    SharedState.TraceInputs[3][tf::DragTableName] = "NOSUCH";
     Messages().scriptedSuppressChoices = {true};
     Item("Recalculate1")->trigger();
     Item("Recalculate1")->trigger();
     EXPECT_EQ(CountShown("For Trace 3:\r\n\r\n" + CalcErrorText(3)), 1);
-    EXPECT_TRUE(CalcMsgSuppressed[2]);
+    EXPECT_TRUE(RecalcState.CalcMsgSuppressed[2]);
 }
 
 TEST_F(RecalcTest, MovedSightAdjustmentIsANoticeNotAFailure) {
     StartWithTraces({1});
-    TraceFindModes[1] = fmMuzzleVel;
-    TraceInputs[1][tf::SightAdj] = "7.777";
-    TraceInputs[1][tf::ZeroRange] = "200";
+    SharedState.TraceFindModes[1] = fmMuzzleVel;
+    SharedState.TraceInputs[1][tf::SightAdj] = "7.777";
+    SharedState.TraceInputs[1][tf::ZeroRange] = "200";
     Item("Recalculate1")->trigger();
-    ASSERT_NE(TraceInputs[1][tf::SightAdj].str(), "7.777"); // the velocity's sight adjustment differs slightly
+    ASSERT_NE(SharedState.TraceInputs[1][tf::SightAdj].str(),
+              "7.777"); // the velocity's sight adjustment differs slightly
     EXPECT_EQ(Messages().shownTexts, std::vector<std::string>{"For Trace 1:\r\n\r\n" + CalcErrorText(12)});
-    EXPECT_EQ(ResultsStale, 0);
-    EXPECT_EQ(TraceNeedsRecalc[1], 0);
+    EXPECT_EQ(SharedState.ResultsStale, 0);
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[1], 0);
     EXPECT_TRUE(form->LastCalcOk);
 }
 
@@ -138,16 +140,16 @@ TEST_F(RecalcTest, SingleTraceRunRefreshesNoViewAndLeavesTheTraceMarked) {
     OpenAllViews();
     Item("Recalculate1")->trigger();
     Refreshes();
-    RecalcSingleTrace = true;
-    RecalcTrace = 2;
+    SharedState.RecalcSingleTrace = true;
+    RecalcState.RecalcTrace = 2;
     form->RecalcTraces();
     EXPECT_TRUE(Refreshes().empty());
-    EXPECT_EQ(TraceNeedsRecalc[2], 1);
-    EXPECT_EQ(ResultsStale, 1);
-    EXPECT_FALSE(RecalcSingleTrace);
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[2], 1);
+    EXPECT_EQ(SharedState.ResultsStale, 1);
+    EXPECT_FALSE(SharedState.RecalcSingleTrace);
     // The exploration view's own run refreshes every view but itself.
-    RecalcSingleTrace = RecalcForTravisor = true;
-    RecalcTrace = 1;
+    SharedState.RecalcSingleTrace = RecalcState.RecalcForTravisor = true;
+    RecalcState.RecalcTrace = 1;
     form->RecalcTraces();
     std::vector<std::string> others = AllRefreshes;
     others.erase(others.begin() + 1);
@@ -158,23 +160,23 @@ TEST_F(RecalcTest, ClosedMarkedTraceMakesTheViewsDropIt) {
     StartWithTraces({1, 2});
     OpenAllViews();
     Item("Recalculate1")->trigger();
-    TraceNeedsRecalc[2] = 1;
+    SharedState.TraceNeedsRecalc[2] = 1;
     TraceForms[2]->CloseTrace();
-    ASSERT_FALSE(TraceActive[2]);
+    ASSERT_FALSE(SharedState.TraceActive[2]);
     Refreshes();
     Item("Updatedisplays1")->trigger();
     EXPECT_EQ(Refreshes(), AllRefreshes);
-    EXPECT_EQ(TraceNeedsRecalc[2], 0);
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[2], 0);
 }
 
 TEST_F(RecalcTest, PopupCommandsStartNoRunWhileOneIsRunning) {
     StartWithTraces({1});
     OpenAllViews();
-    RecalcRunning = true;
+    SharedState.RecalcRunning = true;
     Item("Recalculate1")->trigger();
     Item("Updatedisplays1")->trigger();
     EXPECT_TRUE(Refreshes().empty());
-    RecalcRunning = false;
+    SharedState.RecalcRunning = false;
 }
 
 TEST_F(RecalcTest, AFieldBeingEditedIsCommittedFirst) {
@@ -183,7 +185,7 @@ TEST_F(RecalcTest, AFieldBeingEditedIsCommittedFirst) {
     window->Edit(4)->setFocus(Qt::MouseFocusReason);
     window->Edit(4)->setText(QStringLiteral("2900"));
     Item("Recalculate1")->trigger();
-    EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "2900");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "2900");
 }
 
 } // namespace

@@ -47,14 +47,14 @@ TEST_F(RecalcTest, AResetAfterAWholeSessionEqualsAFreshStart) {
     EXPECT_TRUE(ResultData == TResultData{});
     EXPECT_EQ(FieldCheckFailed, 0);
     // The values a reset used to leave as the session had them.
-    EXPECT_EQ(DialogTrace, 1);
-    EXPECT_EQ(CalcPressInput, 29.53f);
-    EXPECT_EQ(CalcWetBulbInput, 55.0f);
-    EXPECT_EQ(StdAtmosphereTexts.Pressure.str(), "");
-    EXPECT_EQ(LblRange.str(), "");
-    EXPECT_EQ(TraceFieldWidth[fn::ZeroRange], 0);
-    EXPECT_EQ(TraceMuzzleVel[1], 0.0);
-    EXPECT_EQ(SightUnitSymbol.str(), "MOA");
+    EXPECT_EQ(SharedState.DialogTrace, 1);
+    EXPECT_EQ(SharedState.CalcPressInput, 29.53f);
+    EXPECT_EQ(SharedState.CalcWetBulbInput, 55.0f);
+    EXPECT_EQ(SharedState.StdAtmosphereTexts.Pressure.str(), "");
+    EXPECT_EQ(SharedState.LblRange.str(), "");
+    EXPECT_EQ(SharedState.TraceFieldWidth[fn::ZeroRange], 0);
+    EXPECT_EQ(TraceNumberState.TraceMuzzleVel[1], 0.0);
+    EXPECT_EQ(SharedState.SightUnitSymbol.str(), "MOA");
 }
 
 } // namespace

@@ -20,14 +20,14 @@ QString ScaleCaption(const TMainForm& form) { return form.Item("ScaleFlag")->tex
 TEST_F(RecalcTest, ScaleChoiceWithoutViewsMarksResultsStale) {
     StartWithTraces({1});
     Item("Recalculate1")->trigger();
-    ASSERT_EQ(ResultsStale, 0);
+    ASSERT_EQ(SharedState.ResultsStale, 0);
     Item("Scale1000")->trigger();
-    EXPECT_EQ(RangeScale, 5);
+    EXPECT_EQ(SharedState.RangeScale, 5);
     EXPECT_EQ(ScaleCaption(*form), QStringLiteral("&Scale: 1000 Yards"));
     EXPECT_TRUE(Item("Scale1000")->isChecked());
     EXPECT_FALSE(Item("Scale500")->isChecked());
     EXPECT_TRUE(Item("ScaleYards")->isChecked());
-    EXPECT_EQ(ResultsStale, 1); // a view opened later recalculates for the new scale
+    EXPECT_EQ(SharedState.ResultsStale, 1); // a view opened later recalculates for the new scale
     EXPECT_TRUE(Refreshes().empty());
 }
 
@@ -38,35 +38,35 @@ TEST_F(RecalcTest, ScaleChoiceWithAViewOpenRecalculates) {
     Refreshes();
     Item("Scale2000")->trigger();
     EXPECT_EQ(Refreshes(), std::vector<std::string>{"View6 RefreshView"});
-    EXPECT_EQ(ResultsStale, 0);
+    EXPECT_EQ(SharedState.ResultsStale, 0);
 }
 
 TEST_F(RecalcTest, RangeUnitConvertsEveryZeroRange) {
     StartWithTraces({1});
-    TraceInputs[1][tf::ZeroRange] = "10";
-    TraceInputs[2][tf::ZeroRange] = "300";
+    SharedState.TraceInputs[1][tf::ZeroRange] = "10";
+    SharedState.TraceInputs[2][tf::ZeroRange] = "300";
     auto* window = qobject_cast<TTraceForm*>(TraceForms[1].data());
     Item("ScaleMeters")->trigger();
-    EXPECT_TRUE(RangeInMeters);
-    EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), "10"); // 9.144 raised to 10
-    EXPECT_EQ(TraceInputs[2][tf::ZeroRange].str(), "274");
+    EXPECT_TRUE(SharedState.RangeInMeters);
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "10"); // 9.144 raised to 10
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroRange].str(), "274");
     EXPECT_EQ(window->Edit(6)->text(), QStringLiteral("10"));
     EXPECT_EQ(window->FieldUnitLabel(6)->text(), QStringLiteral("meters"));
     EXPECT_TRUE(ScaleCaption(*form).endsWith(QStringLiteral(" Meters")));
     EXPECT_TRUE(RangeInMetersAtNextStart);
 
-    TraceInputs[1][tf::ZeroRange] = "2400";
-    TraceInputs[3][tf::ZeroRange] = "";
+    SharedState.TraceInputs[1][tf::ZeroRange] = "2400";
+    SharedState.TraceInputs[3][tf::ZeroRange] = "";
     Item("ScaleYards")->trigger();
-    EXPECT_FALSE(RangeInMeters);
-    EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), "2500"); // 2624.7 lowered to 2500
+    EXPECT_FALSE(SharedState.RangeInMeters);
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "2500"); // 2624.7 lowered to 2500
     // Yards have no lower bound: an empty range becomes 0, though a typed 0 is refused.
-    EXPECT_EQ(TraceInputs[3][tf::ZeroRange].str(), "0");
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::ZeroRange].str(), "0");
     EXPECT_TRUE(Messages().shownTexts.empty());
     EXPECT_EQ(window->FieldUnitLabel(6)->text(), QStringLiteral("yards"));
     // Yards again changes nothing.
     Item("ScaleYards")->trigger();
-    EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), "2500");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "2500");
 }
 
 TEST_F(RecalcTest, UnitSystemChangeAsksAndEndsTheProgram) {
@@ -99,15 +99,15 @@ TEST_F(RecalcTest, OptionTogglesFlipAndCheck) {
     EXPECT_EQ(Item("Autorestoredesktop1")->isChecked(), !restore);
     EXPECT_EQ(Item("Helpfulhints1")->isChecked(), !hints);
 
-    ShowClassicViews = false;
+    ViewSettings.ShowClassicViews = false;
     Item("ShowClassicViews1")->trigger();
-    EXPECT_TRUE(ShowClassicViews);
+    EXPECT_TRUE(ViewSettings.ShowClassicViews);
     EXPECT_TRUE(Item("GraphTraces1")->isVisible());
     form->OpenTraceWindow(1);
     form->GraphTraces1Click();
     Messages().shownTexts.clear();
     Item("ShowClassicViews1")->trigger();
-    EXPECT_TRUE(ShowClassicViews);
+    EXPECT_TRUE(ViewSettings.ShowClassicViews);
     EXPECT_EQ(Messages().shownTexts,
               std::vector<std::string>{"The Graph Trace (classic) display is open and must first be closed."});
 }
@@ -135,16 +135,16 @@ TEST_F(RecalcTest, SightUnitRelabelsTheOpenWindowsAndViews) {
     form->ReportTraces1Click();
     viewLog.clear();
     Item("MRad1")->trigger();
-    EXPECT_EQ(SightAdjUnit, SightUnitMRad);
+    EXPECT_EQ(SharedState.SightAdjUnit, SightUnitMRad);
     EXPECT_TRUE(Item("MRad1")->isChecked());
     EXPECT_FALSE(Item("MOA1")->isChecked());
     auto* window = qobject_cast<TTraceForm*>(TraceForms[1].data());
     EXPECT_EQ(window->FieldUnitLabel(5)->text(), QStringLiteral("MRad"));
     EXPECT_EQ(viewLog, std::vector<std::string>{"View6 SightUnitChanged"});
     form->ReportTraces1Click(); // closed again
-    ResultsStale = 0;
+    SharedState.ResultsStale = 0;
     Item("MOA1")->trigger();
-    EXPECT_EQ(ResultsStale, 1);
+    EXPECT_EQ(SharedState.ResultsStale, 1);
 }
 
 TEST_F(RecalcTest, CustomSightUnitFromTheMenu) {
@@ -154,9 +154,9 @@ TEST_F(RecalcTest, CustomSightUnitFromTheMenu) {
     CustSightUnitLast = 0;
     form->UpdateOptionsMenu();
     ASSERT_TRUE(Item("CustClick1")->isVisible());
-    TraceInputs[1][tf::SightAdj] = "2.500";
+    SharedState.TraceInputs[1][tf::SightAdj] = "2.500";
     Item("CustClick1")->trigger();
-    EXPECT_EQ(SightAdjUnit, SightUnitCustom);
+    EXPECT_EQ(SharedState.SightAdjUnit, SightUnitCustom);
     EXPECT_EQ(CustSightSymbol, "QMOA");
     EXPECT_TRUE(Item("CustClick1")->isChecked());
     EXPECT_FALSE(Item("MOA1")->isChecked());

@@ -13,15 +13,24 @@
 
 bool* OpenFlagOf(TViewId id) {
     switch (id) {
-    case TViewId::AmmoData: return &AmmoDataOpen;
-    case TViewId::ChartZeroAdj: return &ChartOpen;
-    case TViewId::Examine: return &ExamineOpen;
-    case TViewId::Explore: return &TravisorOpen;
-    case TViewId::GraphPlus: return &GraphPlusOpen;
-    case TViewId::ClassicGraph: return &GraphOpen;
-    case TViewId::Report: return &ReportOpen;
-    case TViewId::DragTool: return &DragToolOpen;
-    case TViewId::Boresight: return &BoresightOpen;
+    case TViewId::AmmoData:
+        return &ViewState.AmmoDataOpen;
+    case TViewId::ChartZeroAdj:
+        return &ViewState.ChartOpen;
+    case TViewId::Examine:
+        return &ViewState.ExamineOpen;
+    case TViewId::Explore:
+        return &ViewState.TravisorOpen;
+    case TViewId::GraphPlus:
+        return &ViewState.GraphPlusOpen;
+    case TViewId::ClassicGraph:
+        return &ViewState.GraphOpen;
+    case TViewId::Report:
+        return &ViewState.ReportOpen;
+    case TViewId::DragTool:
+        return &ViewState.DragToolOpen;
+    case TViewId::Boresight:
+        return &ViewState.BoresightOpen;
     }
     return nullptr;
 }

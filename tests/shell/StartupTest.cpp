@@ -19,11 +19,11 @@ TEST_F(ShellTest, StartUpWritesTheProgramValuesAndShowsTheSplash) {
     EXPECT_EQ(RegReadString(HKEY_CURRENT_USER, key, "Version Value"), "60803");
     EXPECT_EQ(RegReadString(HKEY_CURRENT_USER, key, "Build"), "02");
     EXPECT_EQ(dialogs, std::vector<std::string>{"AboutBoxForm"});
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quillmark"));
     // The reset that start-up begins with does not take back the forced first computation.
-    EXPECT_TRUE(ForceFirstCalc);
+    EXPECT_TRUE(EngineState.ForceFirstCalc);
 }
 
 TEST_F(ShellTest, WithoutARestartFileTheDefaultsApply) {
@@ -44,7 +44,7 @@ TEST_F(ShellTest, ProgramEntrySetsTheTitleAndRestoresNothingOnAFirstRun) {
     }, folder.folder()));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Quillmark V6"));
     EXPECT_EQ(registered.size(), 1u);
-    EXPECT_FALSE(TraceActive[1] || TraceActive[2] || TraceActive[3]);
+    EXPECT_FALSE(SharedState.TraceActive[1] || SharedState.TraceActive[2] || SharedState.TraceActive[3]);
 }
 
 TEST_F(ShellTest, EndBusyBuildsTheCaptionFromTheProjectName) {
@@ -66,11 +66,11 @@ TEST_F(ShellTest, EndBusyBuildsTheCaptionFromTheProjectName) {
         {std::string(150, 'r'), "Project File:  " + std::string(141, 'r') + "..."},
     };
     for (const Case& c : cases) {
-        ProjectFileName = c.project;
+        SharedState.ProjectFileName = c.project;
         form->EndBusy(0);
         EXPECT_EQ(ToAnsi(form->windowTitle()), c.caption) << c.project.size();
     }
-    ProjectFileName.clear();
+    SharedState.ProjectFileName.clear();
 }
 
 TEST_F(ShellTest, BusyPeriodShowsItsCaptionAndEnds) {

@@ -22,15 +22,15 @@ protected:
         ShellTest::SetUp();
         Start();
         FillTypicalTrace(1);
-        TraceInputs[1][tf::GunWgt] = "8.5";
-        TraceInputs[1][tf::PowderWgt] = "44.5";
-        TraceInputs[1][tf::LotNumber] = "L-2231";
-        TraceNotes[1] = "Sighted in at the club range.";
-        SpinDriftOn[1] = true;
-        CoriolisOn[1] = false;
-        TraceCloseZero[1] = 27.25;
-        TraceMPBR[1] = 281.4;
-        TraceFindModes[1] = fmPointBlank;
+        SharedState.TraceInputs[1][tf::GunWgt] = "8.5";
+        SharedState.TraceInputs[1][tf::PowderWgt] = "44.5";
+        SharedState.TraceInputs[1][tf::LotNumber] = "L-2231";
+        SharedState.TraceNotes[1] = "Sighted in at the club range.";
+        SharedState.SpinDriftOn[1] = true;
+        SharedState.CoriolisOn[1] = false;
+        EngineState.TraceCloseZero[1] = 27.25;
+        EngineState.TraceMPBR[1] = 281.4;
+        SharedState.TraceFindModes[1] = fmPointBlank;
         TraceFilePrinting = false;
         ReportOutput = true;
     }
@@ -113,9 +113,9 @@ TEST_F(TracePageTest, OptionalRowsFollowTheJobAndTheTrace) {
     for (const Case& c : cases) {
         TraceFilePrinting = c.traceFile;
         ReportOutput = c.report;
-        TraceFindModes[1] = c.mode;
-        TraceCloseZero[1] = c.closeZero;
-        TraceInputs[1][tf::GunWgt] = c.gunWeight;
+        SharedState.TraceFindModes[1] = c.mode;
+        EngineState.TraceCloseZero[1] = c.closeZero;
+        SharedState.TraceInputs[1][tf::GunWgt] = c.gunWeight;
         const auto log = Layout();
         SCOPED_TRACE(std::to_string(&c - cases));
         EXPECT_EQ(Printed(log, "Free Recoil:"), c.recoil);
@@ -148,7 +148,7 @@ TEST_F(TracePageTest, NotePadIsCutToItsLinesAndTheWidth) {
     // Thirty short lines: the first 21 are printed, an empty line prints empty.
     std::string note;
     for (int i = 1; i <= 30; ++i) note += (i == 3 ? std::string() : "line " + std::to_string(i)) + "\r\n";
-    TraceNotes[1] = note.substr(0, 255);
+    SharedState.TraceNotes[1] = note.substr(0, 255);
     auto printed = noteLines();
     ASSERT_EQ(printed.size(), 21u);
     EXPECT_EQ(printed[0], "line 1");
@@ -163,7 +163,7 @@ TEST_F(TracePageTest, NotePadIsCutToItsLinesAndTheWidth) {
         {"one\rtwo", {"one", "two"}},
     };
     for (const auto& [stored, lines] : ends) {
-        TraceNotes[1] = stored;
+        SharedState.TraceNotes[1] = stored;
         EXPECT_EQ(noteLines(), lines) << stored;
     }
 
@@ -171,7 +171,7 @@ TEST_F(TracePageTest, NotePadIsCutToItsLinesAndTheWidth) {
     const std::string word = "abcdefghij";
     std::string longLine;
     while (longLine.size() < 250) longLine += word;
-    TraceNotes[1] = longLine;
+    SharedState.TraceNotes[1] = longLine;
     printed = noteLines();
     ASSERT_GE(printed.size(), 2u);
     std::string joined;

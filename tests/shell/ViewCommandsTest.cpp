@@ -38,7 +38,7 @@ TEST_F(ShellTest, AViewItemOpensAndClosesItsViewWithItsWindowTwin) {
     ASSERT_NE(form->View(TViewId::ChartZeroAdj), nullptr);
     EXPECT_TRUE(Item("ChartZeroAdj1")->isChecked());
     EXPECT_TRUE(Item("ChartZeroAdj2")->isEnabled());
-    EXPECT_TRUE(ChartOpen);
+    EXPECT_TRUE(ViewState.ChartOpen);
     EXPECT_EQ(viewLog, std::vector<std::string>{"View1 InitView"});
     EXPECT_TRUE(form->AnyViewOpen());
 
@@ -46,7 +46,7 @@ TEST_F(ShellTest, AViewItemOpensAndClosesItsViewWithItsWindowTwin) {
     EXPECT_EQ(form->View(TViewId::ChartZeroAdj), nullptr);
     EXPECT_FALSE(Item("ChartZeroAdj1")->isChecked());
     EXPECT_FALSE(Item("ChartZeroAdj2")->isEnabled());
-    EXPECT_FALSE(ChartOpen);
+    EXPECT_FALSE(ViewState.ChartOpen);
     EXPECT_FALSE(form->AnyViewOpen());
 }
 
@@ -105,10 +105,9 @@ protected:
 
 TEST_F(ShellTest, AViewClosingWhileShownStaysUnchecked) {
     Start();
-    form->RegisterView(TViewId::GraphPlus,
-                       [this](TViewHost& host) {
-                           return new TClosingWhenShown(TViewId::GraphPlus, host, &GraphPlusOpen, viewLog);
-                       });
+    form->RegisterView(TViewId::GraphPlus, [this](TViewHost& host) {
+        return new TClosingWhenShown(TViewId::GraphPlus, host, &ViewState.GraphPlusOpen, viewLog);
+    });
     form->Trace11Click();
     form->GraphTraces3Click();
     EXPECT_FALSE(Item("GraphTraces3")->isChecked());
@@ -121,7 +120,9 @@ TEST_F(ShellTest, TheLibraryViewNeedsItsFilesButNoTrace) {
     RegisterRecordingViews();
     form->RegisterView(
         TViewId::AmmoData,
-        [this](TViewHost& host) { return new TRecordingView(TViewId::AmmoData, host, &AmmoDataOpen, viewLog); },
+        [this](TViewHost& host) {
+            return new TRecordingView(TViewId::AmmoData, host, &ViewState.AmmoDataOpen, viewLog);
+        },
         [](TViewHost&) { return TViewPrecheckResult::MissingFiles; });
     form->AmmoBulletData1Click();
     EXPECT_EQ(Messages().shownTexts.back(), "Missing one or more Database files.");
@@ -131,7 +132,9 @@ TEST_F(ShellTest, TheLibraryViewNeedsItsFilesButNoTrace) {
     Messages().shownTexts.clear();
     form->RegisterView(
         TViewId::AmmoData,
-        [this](TViewHost& host) { return new TRecordingView(TViewId::AmmoData, host, &AmmoDataOpen, viewLog); },
+        [this](TViewHost& host) {
+            return new TRecordingView(TViewId::AmmoData, host, &ViewState.AmmoDataOpen, viewLog);
+        },
         [](TViewHost&) { return TViewPrecheckResult::Declined; });
     form->AmmoBulletData1Click();
     EXPECT_TRUE(Messages().shownTexts.empty());
@@ -140,7 +143,9 @@ TEST_F(ShellTest, TheLibraryViewNeedsItsFilesButNoTrace) {
 
     form->RegisterView(
         TViewId::AmmoData,
-        [this](TViewHost& host) { return new TRecordingView(TViewId::AmmoData, host, &AmmoDataOpen, viewLog); },
+        [this](TViewHost& host) {
+            return new TRecordingView(TViewId::AmmoData, host, &ViewState.AmmoDataOpen, viewLog);
+        },
         [](TViewHost&) { return TViewPrecheckResult::Open; });
     form->AmmoBulletData1Click();
     EXPECT_NE(form->View(TViewId::AmmoData), nullptr);
@@ -151,13 +156,13 @@ TEST_F(ShellTest, TheLibraryViewNeedsItsFilesButNoTrace) {
 TEST_F(ShellTest, TraceItemsOpenAndCloseTheirWindows) {
     Start();
     form->Trace21Click();
-    ASSERT_TRUE(TraceActive[2]);
+    ASSERT_TRUE(SharedState.TraceActive[2]);
     ASSERT_NE(TraceForms[2], nullptr);
     EXPECT_EQ(TraceForms[2]->windowTitle(), QStringLiteral("Trace 2"));
     EXPECT_EQ(TraceForms[2]->property("Tag").toInt(), 2);
     EXPECT_TRUE(Item("Trace21")->isChecked());
     EXPECT_TRUE(Item("Trace22")->isEnabled());
-    EXPECT_EQ(TraceNeedsRecalc[2], 1);
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[2], 1);
     const TPlacement b = BoundsOf(TraceForms[2]->Window());
     EXPECT_EQ(b.Left, 218);
     EXPECT_EQ(b.Top, 1);
@@ -165,7 +170,7 @@ TEST_F(ShellTest, TraceItemsOpenAndCloseTheirWindows) {
     EXPECT_EQ(b.Height, 414);
 
     Item("Trace21")->trigger();
-    EXPECT_FALSE(TraceActive[2]);
+    EXPECT_FALSE(SharedState.TraceActive[2]);
     EXPECT_EQ(TraceForms[2], nullptr);
     EXPECT_FALSE(Item("Trace21")->isChecked());
     EXPECT_FALSE(Item("Trace22")->isEnabled());
@@ -180,7 +185,7 @@ TEST_F(ShellTest, AllTracesBringsAnOpenWindowBackToItsPlace) {
     EXPECT_EQ(TraceForms[1]->Window(), first);
     EXPECT_EQ(WindowStateCode(first), 1);
     EXPECT_EQ(BoundsOf(first).Left, 2);
-    EXPECT_TRUE(TraceActive[2] && TraceActive[3]);
+    EXPECT_TRUE(SharedState.TraceActive[2] && SharedState.TraceActive[3]);
     EXPECT_EQ(form->MdiArea()->subWindowList().size(), 3);
 }
 
@@ -190,14 +195,14 @@ TEST_F(ShellTest, AClosedTraceWindowIsReportedToTheOpenViewsInOrder) {
     form->AllTraces1Click();
     for (TViewId id : TraceViews) form->ViewCommand(id);
     // The views that build at first activation set their flags themselves.
-    GraphPlusOpen = DragToolOpen = BoresightOpen = true;
+    ViewState.GraphPlusOpen = ViewState.DragToolOpen = ViewState.BoresightOpen = true;
     viewLog.clear();
     TraceForms[1]->CloseTrace();
     EXPECT_EQ(viewLog, (std::vector<std::string>{"View3 DropTraceTab 1", "View1 TracesChanged", "View2 TracesChanged",
                                                  "View6 TracesChanged", "View5 TracesChanged", "View3 TracesChanged",
                                                  "View7 TracesChanged", "View8 TracesChanged",
                                                  "View4 TracesChanged"}));
-    EXPECT_FALSE(TraceActive[1]);
+    EXPECT_FALSE(SharedState.TraceActive[1]);
 }
 
 TEST_F(ShellTest, TheSightUnitTheColoursAndClosingEverythingReachTheViewsInTheirOrders) {
@@ -205,7 +210,7 @@ TEST_F(ShellTest, TheSightUnitTheColoursAndClosingEverythingReachTheViewsInTheir
     RegisterRecordingViews();
     form->AllTraces1Click();
     for (int i = 0; i < ViewCount; ++i) form->ViewCommand(static_cast<TViewId>(i));
-    GraphPlusOpen = DragToolOpen = BoresightOpen = true;
+    ViewState.GraphPlusOpen = ViewState.DragToolOpen = ViewState.BoresightOpen = true;
     struct Case {
         const char* command;
         std::function<void()> run;
@@ -230,7 +235,7 @@ TEST_F(ShellTest, AViewBeingRebuiltIsNotToldOfAClosedTrace) {
     RegisterRecordingViews();
     form->AllTraces1Click();
     form->ReportTraces1Click();
-    ReportOpen = false; // rebuilding
+    ViewState.ReportOpen = false; // rebuilding
     viewLog.clear();
     form->Trace31Click();
     EXPECT_TRUE(viewLog.empty());

@@ -11,7 +11,7 @@
 
 DragFolders::DragFolders() {
     ResetProgramState();
-    ProgramFolder = dir.folder();
+    SharedState.ProgramFolder = dir.folder();
     std::filesystem::create_directory(dir.file("CustomDragFunctions"));
     for (auto& slot : CustomDragFolders) slot = {};
     CustomDragFolders[0] = {dir.folder(), true};

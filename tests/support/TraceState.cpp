@@ -11,15 +11,15 @@
 
 void SetUpTraceState(const TUnits& units) {
     ResetProgramState();
-    MetricUnits = units.metric;
-    RangeInMeters = units.metric;
-    DecimalSep = units.decimalSep;
+    SharedState.MetricUnits = units.metric;
+    SharedState.RangeInMeters = units.metric;
+    SharedState.DecimalSep = units.decimalSep;
     FillRangeScaleTables();
     SetFieldFormatsAndLimits();
-    SightAdjUnit = SightUnitMOA;
+    SharedState.SightAdjUnit = SightUnitMOA;
     SelectSightUnit();
     SetUnitLabels();
-    ProgramFolder = QM_PROGRAM_DIR "/";
+    SharedState.ProgramFolder = QM_PROGRAM_DIR "/";
     CustomDragActive = false;
     LoadAllDragTables();
     ApplyDragTableLimits("G1");

@@ -6,11 +6,11 @@
 #include <cstddef>
 
 void FillTypicalTrace(int slot) {
-    const bool m = MetricUnits;
-    TTraceInputRec& r = TraceInputs[static_cast<std::size_t>(slot)];
+    const bool m = SharedState.MetricUnits;
+    TTraceInputRec& r = SharedState.TraceInputs[static_cast<std::size_t>(slot)];
     r = {};
     r[tf::TraceName] = "308 Win 168";
-    r[tf::FindText] = "Sight Adj (" + SightUnitSymbol.str() + ")";
+    r[tf::FindText] = "Sight Adj (" + SharedState.SightUnitSymbol.str() + ")";
     r[tf::BC] = FormatTraceField(0.462, 3);
     r[tf::MuzzleVel] = FormatTraceField(m ? 807 : 2650, 4);
     r[tf::SightAdj] = FormatTraceField(0, 5);
@@ -29,8 +29,8 @@ void FillTypicalTrace(int slot) {
     r[tf::ZeroOffset] = "Zeroed ";
     r[tf::DragTableName] = "G1";
     for (int j = 1; j <= 5; ++j)
-        SpinDriftInputs[static_cast<std::size_t>(slot)][static_cast<std::size_t>(j)] =
-            FormatSpinField(SpinFieldDefault[static_cast<std::size_t>(j)], j);
-    TraceFindModes[static_cast<std::size_t>(slot)] = fmSightAdj;
-    TwistRight[static_cast<std::size_t>(slot)] = true;
+        SharedState.SpinDriftInputs[static_cast<std::size_t>(slot)][static_cast<std::size_t>(j)] =
+            FormatSpinField(SharedState.SpinFieldDefault[static_cast<std::size_t>(j)], j);
+    SharedState.TraceFindModes[static_cast<std::size_t>(slot)] = fmSightAdj;
+    SharedState.TwistRight[static_cast<std::size_t>(slot)] = true;
 }

@@ -45,9 +45,9 @@ TEST_F(CatalogRowsTest, RecordOfTheOtherUnitSystemIsConverted) {
     for (const auto& c : cases) {
         SetUnits(c.recordMetric, c.recordMetric);
         FillTrace(1, "Converted");
-        TraceInputs[1][tf::MuzzleVel] = c.mv;
-        TraceInputs[1][tf::BulletWgt] = c.wgt;
-        TraceInputs[1][tf::Caliber] = " .308 Win ";
+        SharedState.TraceInputs[1][tf::MuzzleVel] = c.mv;
+        SharedState.TraceInputs[1][tf::BulletWgt] = c.wgt;
+        SharedState.TraceInputs[1][tf::Caliber] = " .308 Win ";
         PackTraceRecord(1);
         SetUnits(!c.recordMetric, !c.recordMetric, ',');
         const TCatalogRow row = CatalogRowFromRecord(7);

@@ -37,10 +37,11 @@ protected:
     // One generation of every file, each naming the generation g throughout.
     void WriteGeneration(int g) {
         const std::string gen = "gen " + std::to_string(g);
-        for (int s = 1; s <= 3; ++s) TraceLegends[static_cast<std::size_t>(s)] = gen;
+        for (int s = 1; s <= 3; ++s)
+            SharedState.TraceLegends[static_cast<std::size_t>(s)] = gen;
         WriteRestartFile("");
         WriteRestartFile(Project());
-        TraceInputs[1][tf::TraceName] = "R" + std::to_string(g % 7);
+        SharedState.TraceInputs[1][tf::TraceName] = "R" + std::to_string(g % 7);
         SaveTrace(1);
         if (g % 3 == 0) {
             MarkedTraceRecords = {"1"};
@@ -150,7 +151,7 @@ TEST_F(CrashConsistencyTest, EveryFileIsWholeAfterAKillAtAnyMoment) {
         EXPECT_TRUE(Temporaries().empty());
         EXPECT_EQ(TraceFilePath.str(), DatabasePath());
         CheckTraceFile();
-        EXPECT_EQ(ErrorCode, 0);
+        EXPECT_EQ(SharedState.ErrorCode, 0);
     }
     std::printf("%d kills, %d files checked, 0 damaged, %d temporary files left by killed writes and removed\n",
                 rounds, filesChecked, temporariesSeen);

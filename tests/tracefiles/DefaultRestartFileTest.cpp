@@ -18,8 +18,8 @@ protected:
     std::string RestartPath() const { return dir.file("Restart.Qkw"); }
     // A first start of the program with whatever restart file the folder holds.
     void FirstStart() {
-        RangeScale = 9;
-        TraceInputs[2][tf::TraceName] = "Something";
+        SharedState.RangeScale = 9;
+        SharedState.TraceInputs[2][tf::TraceName] = "Something";
         host.clear();
         ReadRestartFile("");
     }
@@ -32,9 +32,9 @@ TEST_F(DefaultRestartFileTest, AFirstStartReadsTheDefaultsWithoutABox) {
 
     FirstStart();
     EXPECT_TRUE(host.messages.empty()) << host.lastText();
-    EXPECT_EQ(RangeScale, 4);
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Default Trace 2");
-    EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "1000");
+    EXPECT_EQ(SharedState.RangeScale, 4);
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Default Trace 2");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "1000");
     // The trace database is made where the program runs, whichever folder the build was in.
     EXPECT_EQ(TraceFilePath.str(), DatabasePath());
 }
@@ -42,16 +42,16 @@ TEST_F(DefaultRestartFileTest, AFirstStartReadsTheDefaultsWithoutABox) {
 TEST_F(DefaultRestartFileTest, TheUsersRestartFileIsNeverReplaced) {
     ASSERT_TRUE(WriteDefaultRestartFile());
     FirstStart();
-    TraceInputs[1][tf::TraceName] = "My .308 load";
-    RangeScale = 7;
+    SharedState.TraceInputs[1][tf::TraceName] = "My .308 load";
+    SharedState.RangeScale = 7;
     WriteRestartFile("");
     const auto users = ReadBytes("Restart.Qkw");
 
     ASSERT_TRUE(WriteDefaultRestartFile()); // a rebuild
     EXPECT_EQ(ReadBytes("Restart.Qkw"), users);
     FirstStart();
-    EXPECT_EQ(TraceInputs[1][tf::TraceName].str(), "My .308 load");
-    EXPECT_EQ(RangeScale, 7);
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::TraceName].str(), "My .308 load");
+    EXPECT_EQ(SharedState.RangeScale, 7);
 }
 
 TEST_F(DefaultRestartFileTest, AFileRemovedOrUnreadableAfterTheBuildStillGivesTheBox) {
@@ -79,7 +79,7 @@ TEST_F(DefaultRestartFileTest, TheBuiltProgramFolderHoldsTheDefaults) {
     std::filesystem::copy_file(built, RestartPath());
     FirstStart();
     EXPECT_TRUE(host.messages.empty()) << host.lastText();
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Default Trace 2");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Default Trace 2");
 }
 
 } // namespace

@@ -20,18 +20,18 @@ TEST_F(DefaultTraceTest, SaveCreatesTheFileAndLoadReadsItBack) {
     ASSERT_TRUE(SaveDefaultTrace(1));
     EXPECT_EQ(std::filesystem::file_size(DefaultPath()), 1024u);
     ASSERT_TRUE(LoadDefaultTrace(2));
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "My default");
-    EXPECT_EQ(TraceInputs[2][tf::MuzzleVel].str(), "2850");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "My default");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::MuzzleVel].str(), "2850");
     EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(DefaultTraceTest, StubOrMissingFileIsNoDefaultTrace) {
-    TraceInputs[2][tf::TraceName] = "Untouched";
+    SharedState.TraceInputs[2][tf::TraceName] = "Untouched";
     EXPECT_FALSE(LoadDefaultTrace(2));
     CreateStubFile(DefaultPath());
     EXPECT_EQ(ReadBytes("DefaultTrace.qkw"), (std::vector<std::uint8_t>{0x05, 0x0A}));
     EXPECT_FALSE(LoadDefaultTrace(2));
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Untouched");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Untouched");
 }
 
 TEST_F(DefaultTraceTest, ReadOnlyOrLongerFileIsSaved) {
@@ -83,7 +83,7 @@ TEST_F(DefaultTraceTest, HeldFileIsRetriedThenTheUserIsAsked) {
         EXPECT_EQ(asking.messages.size(), 2u);
     }
     ASSERT_TRUE(LoadDefaultTrace(2));
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Changed");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Changed");
 }
 
 TEST_F(DefaultTraceTest, BulletLengthFactorsAreReadWhole) {

@@ -96,7 +96,7 @@ TEST_P(OldTraceConvertTest, ConvertsEveryFieldOfTheTable) {
         LoadOldRecord("Table.QL4", c.record);
         ConvertOldTraceRecord();
         const bool number = c.field != tf::Caliber && c.field != tf::TraceName; // the texts with a point
-        EXPECT_EQ(TraceInputs[0][c.field].str(), number ? N(c.text) : c.text)
+        EXPECT_EQ(SharedState.TraceInputs[0][c.field].str(), number ? N(c.text) : c.text)
             << "record " << c.record << " field " << c.field;
     }
     // A metric record in a metric program: the four unit-dependent scales, a negative slope byte.
@@ -107,13 +107,13 @@ TEST_P(OldTraceConvertTest, ConvertsEveryFieldOfTheTable) {
     LoadOldRecord("Table.QL4", 2);
     ConvertOldTraceRecord();
     for (const auto& [field, text] : metric)
-        EXPECT_EQ(TraceInputs[0][field].str(), N(text)) << "metric field " << field;
+        EXPECT_EQ(SharedState.TraceInputs[0][field].str(), N(text)) << "metric field " << field;
     SetUnits(false, false, GetParam());
 
     // Version 4's standard pressure becomes this version's, where the text reads 29.92.
     LoadOldRecord("Table.QL4", 1);
     ConvertOldTraceRecord();
-    EXPECT_EQ(TraceInputs[0][tf::Pressure].str(), GetParam() == '.' ? "29.53" : "29,92");
+    EXPECT_EQ(SharedState.TraceInputs[0][tf::Pressure].str(), GetParam() == '.' ? "29.53" : "29,92");
 }
 INSTANTIATE_TEST_SUITE_P(Separators, OldTraceConvertTest, ::testing::Values('.', ','));
 
@@ -146,8 +146,9 @@ TEST_F(OldTraceImportTest, UnitsFindModeNotesAndCarriedTable) {
         LoadOldRecord("Table.QL4", c.record);
         ConvertOldTraceRecord();
         EXPECT_EQ(ScratchUnitsMetric, c.metric) << c.record;
-        EXPECT_EQ(TraceFindModes[0], c.mode) << c.record; // record 5's mode "7" is none of the four
-        EXPECT_EQ(TraceNotes[0].str(), c.notes) << c.record;
+        EXPECT_EQ(SharedState.TraceFindModes[0], c.mode)
+            << c.record; // record 5's mode "7" is none of the four
+        EXPECT_EQ(SharedState.TraceNotes[0].str(), c.notes) << c.record;
         for (const auto& [k, v] : c.carried)
             EXPECT_FLOAT_EQ(TraceLegacyValues[0][k], v) << c.record << " value " << k;
     }
@@ -157,7 +158,7 @@ TEST_F(OldTraceImportTest, ImportsFromTheLastRecordToTheFirst) {
     const std::string path = Copy("Three.QL4");
     ASSERT_EQ(std::filesystem::file_size(path), 1200u);
     EXPECT_EQ(ImportOldTraceFile(path), TOldImportResult::Imported);
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(SavedTraceNames(), (std::vector<std::string>{"Three", "Two", "One"}));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.lastText(),
@@ -167,10 +168,10 @@ TEST_F(OldTraceImportTest, ImportsFromTheLastRecordToTheFirst) {
     EXPECT_EQ(host.busyDepth, 0);
     // Each saved with its own values, the category from the file name, the name as legend.
     LoadTrace(1, 3);
-    EXPECT_EQ(TraceInputs[1][tf::TraceName].str(), "One");
-    EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "2700");
-    EXPECT_EQ(TraceInputs[1][tf::Category].str(), "three.ql4");
-    EXPECT_EQ(TraceLegends[1].str(), "One");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::TraceName].str(), "One");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "2700");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Category].str(), "three.ql4");
+    EXPECT_EQ(SharedState.TraceLegends[1].str(), "One");
 
     // The same file again: every record an update.
     host.clear();
@@ -190,13 +191,13 @@ TEST_F(OldTraceImportTest, RecordBelowAbsoluteZeroGetsTheTemperatureMessageWhenL
     EXPECT_EQ(ImportOldTraceFile(path), TOldImportResult::Imported);
     host.clear();
     LoadTrace(1, 3);
-    EXPECT_EQ(TraceInputs[1][tf::TraceName].str(), "One");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::TraceName].str(), "One");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.lastText().find("\r\n\r\nTemperature:\r\n<<< Range Error >>>\r\n\r\nMaximum: 150\r\n Minimum: 0"),
               std::string::npos)
         << host.lastText();
-    EXPECT_EQ(TraceInputs[1][tf::Temperature].str(), "59");
-    EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "2700");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Temperature].str(), "59");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "2700");
 }
 
 TEST_F(OldTraceImportTest, SkipsDeletedRecordsAndKeepsMetricOnes) {
@@ -209,7 +210,7 @@ TEST_F(OldTraceImportTest, SkipsDeletedRecordsAndKeepsMetricOnes) {
     EXPECT_EQ(db[3 * TraceRecordSize + trec::MetricFlag], 0);
     EXPECT_EQ(db[2 * TraceRecordSize + trec::MetricFlag], 1);
     LoadTrace(1, 4);
-    EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "869"); // 2850 ft/s
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "869"); // 2850 ft/s
 }
 
 TEST_F(OldTraceImportTest, RefusesFilesThatAreNoVersion4Files) {
@@ -224,7 +225,7 @@ TEST_F(OldTraceImportTest, RefusesFilesThatAreNoVersion4Files) {
         WriteDatabase({});
         host.clear();
         EXPECT_EQ(ImportOldTraceFile(Copy(c.file)), TOldImportResult::InvalidFile) << c.file;
-        EXPECT_EQ(ErrorCode, 1) << c.file;
+        EXPECT_EQ(SharedState.ErrorCode, 1) << c.file;
         EXPECT_TRUE(host.messages.empty()) << c.file; // the import dialog says it
         EXPECT_EQ(host.busyDepth, 0);
         EXPECT_EQ(SavedTraceNames(), c.saved) << c.file;
@@ -232,7 +233,7 @@ TEST_F(OldTraceImportTest, RefusesFilesThatAreNoVersion4Files) {
     // A file that is not there: nothing happens.
     host.clear();
     EXPECT_EQ(ImportOldTraceFile(dir.file("none.QL4")), TOldImportResult::FileMissing);
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -247,7 +248,7 @@ TEST_F(OldTraceImportTest, FailedSaveIsReportedAsSuch) {
     const std::string path = Copy("Three.QL4");
     std::filesystem::remove(DatabasePath()); // no database to save into
     EXPECT_EQ(ImportOldTraceFile(path), TOldImportResult::SaveFailed);
-    EXPECT_GT(ErrorCode, 0);
+    EXPECT_GT(SharedState.ErrorCode, 0);
     EXPECT_EQ(host.lastText(), "Could not save Trace.  Disk\r\nmay be write protected or full.\r\n"
                                "Or the file may be set to read only.");
     EXPECT_EQ(host.busyDepth, 0);

@@ -41,19 +41,19 @@ protected:
 
 TEST_F(RestartFileTest, MissingRestartFileGivesDefaults) {
     std::filesystem::remove(DatabasePath());
-    RangeScale = 9;
-    TraceInputs[2][tf::TraceName] = "Something";
+    SharedState.RangeScale = 9;
+    SharedState.TraceInputs[2][tf::TraceName] = "Something";
     RestartVersion = ""; // as at program start: no file has been read yet
     ReadRestartFile("");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.lastText(), DefaultsMessage);
     EXPECT_EQ(host.messages[0].type, TMsgDlgType::mtError);
-    EXPECT_EQ(RangeScale, 4);
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Default Trace 2");
-    EXPECT_EQ(TraceInputs[2][tf::SightAdj].str(), "6.300");
-    EXPECT_EQ(TraceInputs[2][tf::Pressure].str(), "29.53");
-    EXPECT_EQ(TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
-    EXPECT_EQ(SpinDriftInputs[2][1].str(), "10.00");
+    EXPECT_EQ(SharedState.RangeScale, 4);
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Default Trace 2");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::SightAdj].str(), "6.300");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::Pressure].str(), "29.53");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
+    EXPECT_EQ(SharedState.SpinDriftInputs[2][1].str(), "10.00");
     EXPECT_EQ(TraceFilePath.str(), DatabasePath());
     ASSERT_TRUE(std::filesystem::exists(DatabasePath()));
     EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 0u);
@@ -61,42 +61,44 @@ TEST_F(RestartFileTest, MissingRestartFileGivesDefaults) {
     // No version was read, so the settings older files lacked get what older files get:
     // the drag analyzer opens at 500 x 500 (the defaults' 293 lies below its minimum
     // height), not at the defaults' bounds.
-    EXPECT_EQ(DragToolSettings.Bounds.Left, 10);
-    EXPECT_EQ(DragToolSettings.Bounds.Top, 10);
-    EXPECT_EQ(DragToolSettings.Bounds.Width, 500);
-    EXPECT_EQ(DragToolSettings.Bounds.Height, 500);
-    EXPECT_EQ(DragToolSettings.WindowState, 1);
-    EXPECT_EQ(DragToolSettings.Title.str(), "Drag vs. Velocity");
+    EXPECT_EQ(ViewSettings.DragToolSettings.Bounds.Left, 10);
+    EXPECT_EQ(ViewSettings.DragToolSettings.Bounds.Top, 10);
+    EXPECT_EQ(ViewSettings.DragToolSettings.Bounds.Width, 500);
+    EXPECT_EQ(ViewSettings.DragToolSettings.Bounds.Height, 500);
+    EXPECT_EQ(ViewSettings.DragToolSettings.WindowState, 1);
+    EXPECT_EQ(ViewSettings.DragToolSettings.Title.str(), "Drag vs. Velocity");
 }
 
 TEST_F(RestartFileTest, DefaultTextsFollowTheDecimalSeparator) {
-    DecimalSep = ',';
+    SharedState.DecimalSep = ',';
     SetDefaultSettings();
-    EXPECT_EQ(TraceInputs[1][tf::BC].str(), "0,123");
-    EXPECT_EQ(TraceInputs[1][tf::GunWgt].str(), "0,00");
-    EXPECT_EQ(SpinDriftInputs[1][3].str(), "0,308");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BC].str(), "0,123");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::GunWgt].str(), "0,00");
+    EXPECT_EQ(SharedState.SpinDriftInputs[1][3].str(), "0,308");
 }
 
 class RestartTraceRoundTrip : public RestartFileTest, public ::testing::WithParamInterface<TUnitCase> {};
 
 TEST_P(RestartTraceRoundTrip, TracesOneToThreeSurvive) {
     SetUnits(GetParam().metric, GetParam().metric, GetParam().sep);
-    MetricAtNextStart = MetricUnits;
+    MetricAtNextStart = SharedState.MetricUnits;
     for (int t = 1; t <= 3; ++t) FillTrace(t, "Trace number " + std::to_string(t));
-    const auto expected = TraceInputs;
-    const auto spin = SpinDriftInputs;
-    const auto notes = TraceNotes;
+    const auto expected = SharedState.TraceInputs;
+    const auto spin = SharedState.SpinDriftInputs;
+    const auto notes = SharedState.TraceNotes;
     WriteRestartFile("");
-    ASSERT_EQ(ErrorCode, 0);
+    ASSERT_EQ(SharedState.ErrorCode, 0);
     SetDefaultSettings();
     ReadRestartFile("");
     EXPECT_EQ(host.messages.size(), 1u); // only the one of SetDefaultSettings above
     for (std::size_t t = 1; t <= 3; ++t) {
-        for (int f : StoredFields()) EXPECT_EQ(TraceInputs[t][f].str(), expected[t][f].str()) << t << " field " << f;
-        for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(SpinDriftInputs[t][i].str(), spin[t][i].str());
-        EXPECT_EQ(TraceNotes[t].str(), notes[t].str());
-        EXPECT_EQ(TraceFindModes[t], fmMuzzleVel);
-        EXPECT_FALSE(TwistRight[t]);
+        for (int f : StoredFields())
+            EXPECT_EQ(SharedState.TraceInputs[t][f].str(), expected[t][f].str()) << t << " field " << f;
+        for (std::size_t i = 1; i <= 5; ++i)
+            EXPECT_EQ(SharedState.SpinDriftInputs[t][i].str(), spin[t][i].str());
+        EXPECT_EQ(SharedState.TraceNotes[t].str(), notes[t].str());
+        EXPECT_EQ(SharedState.TraceFindModes[t], fmMuzzleVel);
+        EXPECT_FALSE(SharedState.TwistRight[t]);
     }
 }
 
@@ -132,125 +134,126 @@ TEST_F(RestartFileTest, MigrationsByVersion) {
         // What the file holds: none of it a default.
         PrintMargins = {10, 20, 30, 40};
         PrintPortrait = false;
-        SightAdjUnit = SightUnitMRad;
-        ReportMaxIncrements = 60;
+        SharedState.SightAdjUnit = SightUnitMRad;
+        ViewState.ReportMaxIncrements = 60;
         CustomPrintHeading = BrenikEditionHeading;
-        DragToolSettings.Bounds = {1, 2, 3, 4};
-        DragToolSettings.Title = "Stored title";
-        ChartTrace = 3;
-        BoresightSettings.Bounds = {5, 6, 7, 8};
-        GraphPlusSettings.Bounds = {9, 10, 11, 12};
-        GraphPlusSettings.OpenAtRestore = true;
-        GraphPlusSettings.Kind = 4;
+        ViewSettings.DragToolSettings.Bounds = {1, 2, 3, 4};
+        ViewSettings.DragToolSettings.Title = "Stored title";
+        ViewState.ChartTrace = 3;
+        ViewSettings.BoresightSettings.Bounds = {5, 6, 7, 8};
+        ViewSettings.GraphPlusSettings.Bounds = {9, 10, 11, 12};
+        ViewSettings.GraphPlusSettings.OpenAtRestore = true;
+        ViewSettings.GraphPlusSettings.Kind = 4;
         const std::string file = c.project ? dir.file("Project.pjqk") : RestartPath();
         WriteRestartFile(c.project ? file : "");
         SetVersion(c.project ? "Project.pjqk" : "Restart.Qkw", c.version, c.build);
         // What memory holds before the read.
         SetDefaultSettings();
-        GraphPlusSettings.Bounds = {13, 14, 15, 16};
-        GraphPlusSettings.Kind = 6;
-        GraphPlusSettings.OpenAtRestore = true;
+        ViewSettings.GraphPlusSettings.Bounds = {13, 14, 15, 16};
+        ViewSettings.GraphPlusSettings.Kind = 6;
+        ViewSettings.GraphPlusSettings.OpenAtRestore = true;
         host.clear();
-        AccurateCalc = false;
+        EngineState.AccurateCalc = false;
 
         ReadRestartFile(c.project ? file : "");
         EXPECT_TRUE(host.messages.empty()) << host.lastText();
         EXPECT_EQ(RestartVersion.str(), c.version);
         EXPECT_EQ(PrintMargins[0], c.printReset ? 70 : 10);
         EXPECT_EQ(PrintPortrait, c.printReset);
-        EXPECT_EQ(SightAdjUnit, c.printReset ? SightUnitMOA : SightUnitMRad);
-        EXPECT_EQ(SightUnitSymbol.str(), c.printReset ? "MOA" : "MRad");
-        EXPECT_EQ(ReportMaxIncrements, c.printReset ? 30 : 60);
+        EXPECT_EQ(SharedState.SightAdjUnit, c.printReset ? SightUnitMOA : SightUnitMRad);
+        EXPECT_EQ(SharedState.SightUnitSymbol.str(), c.printReset ? "MOA" : "MRad");
+        EXPECT_EQ(ViewState.ReportMaxIncrements, c.printReset ? 30 : 60);
         EXPECT_EQ(CustomPrintHeading.str(), c.printReset ? "Quillmark" : BrenikEditionHeading);
-        EXPECT_EQ(DragToolSettings.Bounds.Left, c.dragToolRead ? 1 : 10);
-        EXPECT_EQ(DragToolSettings.Bounds.Width, c.dragToolRead ? 3 : 500);
-        EXPECT_EQ(DragToolSettings.WindowState, c.dragToolRead ? 0 : 1);
-        EXPECT_EQ(DragToolSettings.Title.str(), c.dragToolRead ? "Stored title" : "Drag vs. Velocity");
-        EXPECT_EQ(ChartTrace, c.viewTraceRead ? 3 : 1);
-        EXPECT_EQ(BoresightSettings.Bounds.Left, c.viewTraceRead ? 5 : 10);
+        EXPECT_EQ(ViewSettings.DragToolSettings.Bounds.Left, c.dragToolRead ? 1 : 10);
+        EXPECT_EQ(ViewSettings.DragToolSettings.Bounds.Width, c.dragToolRead ? 3 : 500);
+        EXPECT_EQ(ViewSettings.DragToolSettings.WindowState, c.dragToolRead ? 0 : 1);
+        EXPECT_EQ(ViewSettings.DragToolSettings.Title.str(),
+                  c.dragToolRead ? "Stored title" : "Drag vs. Velocity");
+        EXPECT_EQ(ViewState.ChartTrace, c.viewTraceRead ? 3 : 1);
+        EXPECT_EQ(ViewSettings.BoresightSettings.Bounds.Left, c.viewTraceRead ? 5 : 10);
         const int graphLeft[] = {9, 10, 13};
         const int graphKind[] = {4, 1, 6};
-        EXPECT_EQ(GraphPlusSettings.Bounds.Left, graphLeft[c.graphPlus]);
-        EXPECT_EQ(GraphPlusSettings.Kind, graphKind[c.graphPlus]);
-        EXPECT_EQ(GraphPlusSettings.OpenAtRestore, c.graphPlus == MigrationCase::Read);
+        EXPECT_EQ(ViewSettings.GraphPlusSettings.Bounds.Left, graphLeft[c.graphPlus]);
+        EXPECT_EQ(ViewSettings.GraphPlusSettings.Kind, graphKind[c.graphPlus]);
+        EXPECT_EQ(ViewSettings.GraphPlusSettings.OpenAtRestore, c.graphPlus == MigrationCase::Read);
         EXPECT_EQ(ProgramVersionText.str(), "6.8.3");
         EXPECT_EQ(RestartBuild, 2);
-        EXPECT_TRUE(PrintInColor);
-        EXPECT_TRUE(AccurateCalc);
+        EXPECT_TRUE(ViewState.PrintInColor);
+        EXPECT_TRUE(EngineState.AccurateCalc);
     }
 }
 
 TEST_F(RestartFileTest, ExplorationSettingsAreCheckedAfterEveryRead) {
-    TravisorUpdateDelay = 300;
-    TravisorWindageAdj = 900;
-    TravisorPlacement = {0, -5, 600, 500};
+    ViewSettings.TravisorUpdateDelay = 300;
+    ViewSettings.TravisorWindageAdj = 900;
+    ViewSettings.TravisorPlacement = {0, -5, 600, 500};
     ViewWinStates[6] = 3;
-    TravisorDisplayTab = 9;
-    TravisorStrikeRadius = 206;
-    TravisorTargetSize = 25;
-    TravisorTargetRange = 9;
+    ViewSettings.TravisorDisplayTab = 9;
+    ViewSettings.TravisorStrikeRadius = 206;
+    ViewSettings.TravisorTargetSize = 25;
+    ViewSettings.TravisorTargetRange = 9;
     WriteRestartFile("");
     ReadRestartFile("");
-    EXPECT_EQ(TravisorUpdateDelay, 250);
-    EXPECT_EQ(TravisorWindageAdj, 0);
-    EXPECT_EQ(TravisorPlacement.Left, 20);
-    EXPECT_EQ(TravisorPlacement.Top, 30);
-    EXPECT_EQ(TravisorPlacement.Width, 600);
+    EXPECT_EQ(ViewSettings.TravisorUpdateDelay, 250);
+    EXPECT_EQ(ViewSettings.TravisorWindageAdj, 0);
+    EXPECT_EQ(ViewSettings.TravisorPlacement.Left, 20);
+    EXPECT_EQ(ViewSettings.TravisorPlacement.Top, 30);
+    EXPECT_EQ(ViewSettings.TravisorPlacement.Width, 600);
     EXPECT_EQ(ViewWinStates[6], 1);
-    EXPECT_EQ(TravisorDisplayTab, 0);
-    EXPECT_EQ(TravisorStrikeRadius, 10);
-    EXPECT_EQ(TravisorTargetSizeSaved, 0);
-    EXPECT_EQ(TravisorTargetRange, 50);
+    EXPECT_EQ(ViewSettings.TravisorDisplayTab, 0);
+    EXPECT_EQ(ViewSettings.TravisorStrikeRadius, 10);
+    EXPECT_EQ(ViewSettings.TravisorTargetSizeSaved, 0);
+    EXPECT_EQ(ViewSettings.TravisorTargetRange, 50);
 
     // Without the mark the exploration settings were never initialised.
-    TravisorPlacement = {40, 50, 600, 500};
-    TravisorUseGraphColors = false;
+    ViewSettings.TravisorPlacement = {40, 50, 600, 500};
+    ViewSettings.TravisorUseGraphColors = false;
     WriteRestartFile("");
     auto bytes = ReadBytes("Restart.Qkw");
     bytes[RestartSettingsOffset + 456] = 0;
     WriteBytes("Restart.Qkw", bytes);
     ReadRestartFile("");
-    EXPECT_EQ(TravisorPlacement.Left, 5);
-    EXPECT_TRUE(TravisorUseGraphColors);
-    EXPECT_EQ(std::string(TravisorSettingsMark.data(), 4), "ZZXz");
+    EXPECT_EQ(ViewSettings.TravisorPlacement.Left, 5);
+    EXPECT_TRUE(ViewSettings.TravisorUseGraphColors);
+    EXPECT_EQ(std::string(ViewSettings.TravisorSettingsMark.data(), 4), "ZZXz");
 }
 
 TEST_F(RestartFileTest, RestoredTracesAreRepaired) {
     FillTrace(1, "Slow");
-    TraceInputs[1][tf::MuzzleVel] = "50";
-    TraceInputs[1][tf::Humidity] = "abc";
-    TraceInputs[1][tf::ZeroOffset] = "0.05 in";
-    TraceInputs[1][tf::BandBC2] = "";
-    TraceInputs[1][tf::SightAdj] = "1000.0"; // MOA, valid in every sight unit
-    TraceInputs[1][tf::GunWgt] = "150.0";
-    SightAdjUnit = SightUnitMRad;
+    SharedState.TraceInputs[1][tf::MuzzleVel] = "50";
+    SharedState.TraceInputs[1][tf::Humidity] = "abc";
+    SharedState.TraceInputs[1][tf::ZeroOffset] = "0.05 in";
+    SharedState.TraceInputs[1][tf::BandBC2] = "";
+    SharedState.TraceInputs[1][tf::SightAdj] = "1000.0"; // MOA, valid in every sight unit
+    SharedState.TraceInputs[1][tf::GunWgt] = "150.0";
+    SharedState.SightAdjUnit = SightUnitMRad;
     WriteRestartFile("");
     ReadRestartFile("");
-    EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "1000");
-    EXPECT_EQ(TraceInputs[1][tf::Humidity].str(), "78");
-    EXPECT_EQ(TraceInputs[1][tf::ZeroOffset].str(), "Zeroed");
-    EXPECT_EQ(TraceInputs[1][tf::BandBC2].str(), "0.500");
-    EXPECT_EQ(TraceInputs[1][tf::SightAdj].str(), "1000.0");
-    EXPECT_EQ(TraceInputs[1][tf::GunWgt].str(), "0.00");
-    EXPECT_EQ(TraceInputs[1][tf::Pressure].str(), "29.92");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "1000");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Humidity].str(), "78");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroOffset].str(), "Zeroed");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BandBC2].str(), "0.500");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::SightAdj].str(), "1000.0");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::GunWgt].str(), "0.00");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Pressure].str(), "29.92");
 
     SetUnits(true, true);
     // Metric limits are those in feet a second: 100 ft/s is 30.48 m/s.
     const std::pair<const char*, const char*> velocities[] = {
         {"1829.0", "1829.0"}, {"1830", "305"}, {"30", "305"}, {"30.5", "30.5"}, {"50.0", "50.0"}};
     for (const auto& [stored, restored] : velocities) {
-        TraceInputs[1][tf::MuzzleVel] = stored;
+        SharedState.TraceInputs[1][tf::MuzzleVel] = stored;
         ValidateTraceInputs(1);
-        EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), restored) << stored;
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), restored) << stored;
     }
     for (const auto& [stored, restored] : {std::pair{"7", "0"}, std::pair{"2", "2"}, std::pair{"Sight Adj", "Sight Adj"}}) {
-        TraceInputs[1][tf::FindText] = stored;
+        SharedState.TraceInputs[1][tf::FindText] = stored;
         ValidateTraceInputs(1);
-        EXPECT_EQ(TraceInputs[1][tf::FindText].str(), restored);
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::FindText].str(), restored);
     }
-    SpinDriftInputs[1][5] = "95.0";
+    SharedState.SpinDriftInputs[1][5] = "95.0";
     ValidateTraceInputs(1);
-    EXPECT_EQ(SpinDriftInputs[1][5].str(), "40.0");
+    EXPECT_EQ(SharedState.SpinDriftInputs[1][5].str(), "40.0");
 }
 
 TEST_F(RestartFileTest, ShortReadOfAnOlderFileFillsTheRestWithZeros) {
@@ -263,9 +266,9 @@ TEST_F(RestartFileTest, ShortReadOfAnOlderFileFillsTheRestWithZeros) {
     StoreRestartSettings(); // a previous record in the buffer
     ReadRestartFile("");
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(TraceInputs[3][tf::TraceName].str(), "Trace 3");
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::TraceName].str(), "Trace 3");
     EXPECT_FALSE(AutoRestoreDesktop);  // offset 476, beyond what was read
-    EXPECT_EQ(TravisorPlacement.Left, 5); // the exploration mark was not read
+    EXPECT_EQ(ViewSettings.TravisorPlacement.Left, 5); // the exploration mark was not read
 }
 
 // A damaged restart file: one box naming it, the damaged bytes kept beside, every trace
@@ -297,7 +300,7 @@ TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
         SCOPED_TRACE(c.name);
         SetDefaultSettings();
         for (int t = 1; t <= 3; ++t) FillTrace(t, "Kept " + std::to_string(t));
-        RangeScale = 9;
+        SharedState.RangeScale = 9;
         WriteRestartFile("");
         if (*c.version) SetVersion("Restart.Qkw", c.version, 2);
         auto bytes = ReadBytes("Restart.Qkw");
@@ -320,10 +323,10 @@ TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
             << host.lastText();
         EXPECT_EQ(ReadBytes("Restart.Qkw.damaged"), bytes);
         for (int t = 1; t <= 3; ++t)
-            EXPECT_EQ(TraceInputs[t][tf::TraceName].str(),
+            EXPECT_EQ(SharedState.TraceInputs[t][tf::TraceName].str(),
                       (c.traceKept[std::size_t(t)] ? "Kept " : "Default Trace ") + std::to_string(t));
-        EXPECT_EQ(RangeScale, c.settingsKept ? 9 : 4);
-        EXPECT_FALSE(MetricUnits);
+        EXPECT_EQ(SharedState.RangeScale, c.settingsKept ? 9 : 4);
+        EXPECT_FALSE(SharedState.MetricUnits);
         EXPECT_EQ(TraceFilePath.str(), DatabasePath());
     }
 }
@@ -340,17 +343,17 @@ TEST_F(RestartFileTest, TraceLostFromAMetricFileGetsTheDefaultsInMetricUnits) {
     ReadRestartFile("");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.lastText().find("With their defaults: Trace 2."), std::string::npos) << host.lastText();
-    EXPECT_TRUE(MetricUnits);
-    EXPECT_EQ(TraceInputs[1][tf::TraceName].str(), "Kept 1");
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Default Trace 2");
-    EXPECT_EQ(TraceInputs[2][tf::Temperature].str(), N("15.0"));
-    EXPECT_EQ(TraceInputs[2][tf::MuzzleVel].str(), "305");
+    EXPECT_TRUE(SharedState.MetricUnits);
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::TraceName].str(), "Kept 1");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Default Trace 2");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::Temperature].str(), N("15.0"));
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::MuzzleVel].str(), "305");
 }
 
 TEST_F(RestartFileTest, StoredFieldsOutsideTheirLimitsAreNamedInTheOneBox) {
     for (int t = 1; t <= 3; ++t) FillTrace(t, "Kept " + std::to_string(t));
-    TraceInputs[2][tf::WindClock] = "13:00";
-    TraceInputs[3][tf::BandVel1] = "1E38";
+    SharedState.TraceInputs[2][tf::WindClock] = "13:00";
+    SharedState.TraceInputs[3][tf::BandVel1] = "1E38";
     WriteRestartFile("");
     host.clear();
     ReadRestartFile("");
@@ -360,9 +363,9 @@ TEST_F(RestartFileTest, StoredFieldsOutsideTheirLimitsAreNamedInTheOneBox) {
         << text;
     EXPECT_NE(text.find("Trace 3, fields set to their defaults:\r\nV1:\r\n<<< Range Error >>>"), std::string::npos);
     EXPECT_EQ(text.find("With their defaults"), std::string::npos);
-    EXPECT_EQ(TraceInputs[2][tf::WindClock].str(), "3:00");
-    EXPECT_EQ(TraceInputs[3][tf::BandVel1].str(), "0");
-    EXPECT_EQ(TraceInputs[3][tf::BandBC2].str(), N("0.450"));
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::WindClock].str(), "3:00");
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::BandVel1].str(), "0");
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::BandBC2].str(), N("0.450"));
 }
 
 TEST_F(RestartFileTest, HeldRestartFileGivesDefaultsOnce) {
@@ -373,22 +376,22 @@ TEST_F(RestartFileTest, HeldRestartFileGivesDefaultsOnce) {
     EXPECT_EQ(host.lastText(), DefaultsMessage);
     EXPECT_EQ(RestartVersion.str(), "6.0.0");
     WriteRestartFile("");
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
 }
 
 TEST_F(RestartFileTest, FailedWriteKeepsThePreviousFile) {
     WriteRestartFile("");
     const auto before = ReadBytes("Restart.Qkw");
-    TraceInputs[1][tf::TraceName] = "Changed";
+    SharedState.TraceInputs[1][tf::TraceName] = "Changed";
     {
         FileSizeLimit limit(2000);
         WriteRestartFile("");
     }
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_EQ(ReadBytes("Restart.Qkw"), before);
     const std::string project = dir.file("Missing folder/Project.pjqk");
     WriteRestartFile(project);
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
 }
 
 TEST_F(RestartFileTest, ReadingKeepsPermissionsAndWritingMakesTheFileWritable) {
@@ -397,7 +400,7 @@ TEST_F(RestartFileTest, ReadingKeepsPermissionsAndWritingMakesTheFileWritable) {
     ReadRestartFile("");
     EXPECT_EQ(Mode(RestartPath()), 0444u);
     WriteRestartFile("");
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(Mode(RestartPath()), 0644u);
 
     // A database rewritten by a delete keeps its permissions.

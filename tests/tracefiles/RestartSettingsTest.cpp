@@ -27,72 +27,76 @@ protected:
 void SetDistinctSettings() {
     int next = 11;
     const auto n = [&next] { return next++; };
-    MetricAtNextStart = MetricUnits = true;
-    RangeInMetersAtNextStart = RangeInMeters = true;
-    RangeScale = 7;
+    MetricAtNextStart = SharedState.MetricUnits = true;
+    RangeInMetersAtNextStart = SharedState.RangeInMeters = true;
+    SharedState.RangeScale = 7;
     RestartCarried = {n(), {n(), n(), n(), n()}, 70000, "carried text", 200};
     TraceFilePath = "/somewhere/else/Traces.dat";
-    for (TColor* c : {&ActiveEditColor, &FrameWindowColor, &ChartWindowColor, &ExamineWindowColor, &GraphWindowColor,
-                      &AmmoDataWindowColor, &ReportWindowColor, &TraceWindowColor, &EditBoxColor, &TravisorWindowColor})
+    for (TColor* c : {&ActiveEditColor, &FrameWindowColor, &ChartWindowColor, &ExamineWindowColor,
+                      &GraphWindowColor, &AmmoDataWindowColor, &ReportWindowColor, &TraceWindowColor,
+                      &EditBoxColor, &ViewSettings.TravisorWindowColor})
         *c = 0x00102030u + static_cast<TColor>(n());
     ShowHints = false;
-    MOACDFC = MOADrop = MOAPath = MOAWindDrift = true;
+    ViewState.MOACDFC = ViewState.MOADrop = ViewState.MOAPath = ViewState.MOAWindDrift = true;
     MainWindowState = 2;
-    for (TPlacement* p : {&MainPlacement, &AbDataPlacement, &ChartPlacement, &ExaminePlacement, &ReportPlacement,
-                          &GraphPlacement, &TravisorPlacement, &TraceWinPlacement[1], &TraceWinPlacement[2],
-                          &TraceWinPlacement[3], &DragToolSettings.Bounds, &BoresightSettings.Bounds,
-                          &GraphPlusSettings.Bounds})
+    for (TPlacement* p :
+         {&MainPlacement, &ViewSettings.AbDataPlacement, &ViewSettings.ChartPlacement,
+          &ViewSettings.ExaminePlacement, &ViewState.ReportPlacement, &ViewSettings.GraphPlacement,
+          &ViewSettings.TravisorPlacement, &TraceWinPlacement[1], &TraceWinPlacement[2],
+          &TraceWinPlacement[3], &ViewSettings.DragToolSettings.Bounds,
+          &ViewSettings.BoresightSettings.Bounds, &ViewSettings.GraphPlusSettings.Bounds})
         *p = {n(), n(), 300 + n(), 200 + n()};
     ProgramVersionText = VersionDigits();
     PrintBandingIndex = 3;
     PrintMargins = {50, 60, 80, 90};
     PrintPortrait = false;
-    SightAdjUnit = SightUnitIPHY;
-    ReportMaxIncrements = 100000;
+    SharedState.SightAdjUnit = SightUnitIPHY;
+    ViewState.ReportMaxIncrements = 100000;
     PrintAllowSetup = false;
-    PrintInColor = true;
+    ViewState.PrintInColor = true;
     PrintPreview = false;
-    ExamineQuantity = 3;
-    ExamineIncrement = 4;
-    ChartIncrement = 5;
-    ReportIncrement = 6;
-    ReportHeadingOrder = {1, 2, 3, 4, 5, 6, 7, 8, 0};
-    GraphType = 2;
-    GraphRange = 3;
-    GraphMagnify = 4;
-    GraphTitleColor = 20;
-    GraphTraceColors = {0, 21, 22, 23};
-    GraphGridColor = 24;
-    GraphAxisLineColor = 25;
-    GraphAxisLabelColor = 26;
-    GraphLegendColor = 27;
-    GraphTraceOn = {false, false, true, false};
-    GraphGrid = GraphCrosshair = GraphSymbols = false;
-    GraphTitle = "Bullet Drop";
+    ViewState.ExamineQuantity = 3;
+    ViewState.ExamineIncrement = 4;
+    ViewState.ChartIncrement = 5;
+    ViewState.ReportIncrement = 6;
+    ViewState.ReportHeadingOrder = {1, 2, 3, 4, 5, 6, 7, 8, 0};
+    ViewState.GraphType = 2;
+    ViewState.GraphRange = 3;
+    ViewState.GraphMagnify = 4;
+    ViewState.GraphTitleColor = 20;
+    ViewState.GraphTraceColors = {0, 21, 22, 23};
+    ViewState.GraphGridColor = 24;
+    ViewState.GraphAxisLineColor = 25;
+    ViewState.GraphAxisLabelColor = 26;
+    ViewState.GraphLegendColor = 27;
+    ViewState.GraphTraceOn = {false, false, true, false};
+    ViewState.GraphGrid = ViewState.GraphCrosshair = ViewState.GraphSymbols = false;
+    ViewState.GraphTitle = "Bullet Drop";
     ColorScheme = 0;
-    GraphPrintSize = 4;
-    GraphPrintLeft = 1.25f;
-    GraphPrintTop = 0.75f;
+    ViewState.GraphPrintSize = 4;
+    ViewState.GraphPrintLeft = 1.25f;
+    ViewState.GraphPrintTop = 0.75f;
     ViewWinStates = {0, 2, 0, 2, 0, 2, 2};
     ViewWasOpen = {true, false, true, false, true, false, true};
-    TravisorUpdateDelay = 750;
-    TravisorColors = {0, 1, 2, 3, 4};
-    TravisorPlotTrace = {false, false, true, false};
-    TravisorUseGraphColors = TravisorWindScale = TravisorPlotPaths = TravisorStrikeAreas = TravisorZeroLock = false;
-    TravisorDisplayTab = 5;
-    TravisorStrikeRadius = 100;
-    TravisorTargetSize = TravisorTargetSizeSaved = 12;
-    TravisorWindageAdj = -400;
-    TravisorTargetRange = 3000;
-    TravisorSettingsMark = {'Z', 'Z', 'X', 'z'};
+    ViewSettings.TravisorUpdateDelay = 750;
+    ViewSettings.TravisorColors = {0, 1, 2, 3, 4};
+    ViewSettings.TravisorPlotTrace = {false, false, true, false};
+    ViewSettings.TravisorUseGraphColors = ViewSettings.TravisorWindScale = ViewSettings.TravisorPlotPaths =
+        ViewSettings.TravisorStrikeAreas = ViewSettings.TravisorZeroLock = false;
+    ViewSettings.TravisorDisplayTab = 5;
+    ViewSettings.TravisorStrikeRadius = 100;
+    ViewSettings.TravisorTargetSize = ViewSettings.TravisorTargetSizeSaved = 12;
+    ViewSettings.TravisorWindageAdj = -400;
+    ViewSettings.TravisorTargetRange = 3000;
+    ViewSettings.TravisorSettingsMark = {'Z', 'Z', 'X', 'z'};
     AutoRestoreDesktop = false;
     TraceNotMinimized = {0, 0, 1, 0};
     TraceWasOpen = {false, true, false, true};
-    MagMultBcChecked = MagnifyBulletChecked = UseCustomHeading = true;
+    ViewState.MagMultBcChecked = ViewState.MagnifyBulletChecked = UseCustomHeading = true;
     CustomPrintHeading = "My own heading";
     RestartBuild = ProgramBuild;
 
-    auto& d = DragToolSettings;
+    auto& d = ViewSettings.DragToolSettings;
     d.WindowState = 2;
     d.OpenAtRestore = true;
     d.SpareColor1 = 0;
@@ -112,11 +116,11 @@ void SetDistinctSettings() {
     d.InvertVelocity = d.UseTraceName = d.UseGraphColors = false;
     d.TraceColors = {0, 7, 8, 9};
 
-    ChartTrace = 2;
-    TravisorTrace = 3;
-    ReportTrace = 2;
-    ExamineLeftCol = ExamineSavedLeftCol = 9;
-    auto& b = BoresightSettings;
+    ViewState.ChartTrace = 2;
+    ViewSettings.TravisorTrace = 3;
+    ViewState.ReportTrace = 2;
+    ViewState.ExamineLeftCol = ViewState.ExamineSavedLeftCol = 9;
+    auto& b = ViewSettings.BoresightSettings;
     b.WindowState = 2;
     b.OpenAtRestore = true;
     b.Trace = 3;
@@ -124,7 +128,7 @@ void SetDistinctSettings() {
     b.SpareColor2 = 8421504;
     b.Ranges = {TBoresightRange{}, TBoresightRange{1234, 200}, TBoresightRange{5678, 300}, TBoresightRange{9012, 400}};
 
-    auto& g = GraphPlusSettings;
+    auto& g = ViewSettings.GraphPlusSettings;
     g.WindowState = 0;
     g.OpenAtRestore = true;
     g.XAxis = 1;
@@ -132,7 +136,7 @@ void SetDistinctSettings() {
     g.Kind = 7;
     g.SliderPos = 12;
     g.SliderPage = 34;
-    ShowClassicViews = false;
+    ViewSettings.ShowClassicViews = false;
     g.MachBars = true;
     g.Grid = false;
     g.CursorColor = 1;
@@ -218,16 +222,16 @@ TEST_F(RestartSettingsTest, EverySettingSurvivesWriteAndRead) {
     WriteRestartFile("");
     SetDefaultSettings();
     ReadRestartFile("");
-    EXPECT_TRUE(MetricUnits);
-    EXPECT_EQ(TravisorTargetSizeSaved, 12);
-    EXPECT_EQ(ExamineSavedLeftCol, 9);
-    EXPECT_EQ(GraphPlusSettings.CursorPos, 437.125);
-    EXPECT_EQ(GraphPlusSettings.ScaleAtSave, 0);
+    EXPECT_TRUE(SharedState.MetricUnits);
+    EXPECT_EQ(ViewSettings.TravisorTargetSizeSaved, 12);
+    EXPECT_EQ(ViewState.ExamineSavedLeftCol, 9);
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorPos, 437.125);
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.ScaleAtSave, 0);
     EXPECT_EQ(TraceFilePath.str(), dir.folder() + "TraceDB.Dat"); // the stored one does not exist
     // What the record is written from after reading.
-    RangeInMetersAtNextStart = RangeInMeters;
-    TravisorTargetSize = TravisorTargetSizeSaved;
-    ExamineLeftCol = ExamineSavedLeftCol;
+    RangeInMetersAtNextStart = SharedState.RangeInMeters;
+    ViewSettings.TravisorTargetSize = ViewSettings.TravisorTargetSizeSaved;
+    ViewState.ExamineLeftCol = ViewState.ExamineSavedLeftCol;
     TraceFilePath = "/somewhere/else/Traces.dat";
     StoreRestartSettings();
     for (int i = 0; i < RestartSettingsSize; ++i)
@@ -266,11 +270,11 @@ TEST_F(RestartSettingsTest, UnitChoiceTakesEffectAtTheNextStart) {
     MetricAtNextStart = true;
     WriteRestartFile("");
     EXPECT_EQ(Settings()[0], 1);
-    EXPECT_FALSE(MetricUnits);
+    EXPECT_FALSE(SharedState.MetricUnits);
     ReadRestartFile("");
-    EXPECT_TRUE(MetricUnits);
-    EXPECT_TRUE(RangeInMeters);
-    EXPECT_EQ(TraceFieldDecimals[11], 1); // the metric pressure format
+    EXPECT_TRUE(SharedState.MetricUnits);
+    EXPECT_TRUE(SharedState.RangeInMeters);
+    EXPECT_EQ(SharedState.TraceFieldDecimals[11], 1); // the metric pressure format
 }
 
 TEST_F(RestartSettingsTest, SettingsUsedAsIndexesAreRangeChecked) {
@@ -284,35 +288,35 @@ TEST_F(RestartSettingsTest, SettingsUsedAsIndexesAreRangeChecked) {
     s[251] = 6;
     WriteBytes("Restart.Qkw", file);
     ReadRestartFile("");
-    EXPECT_EQ(RangeScale, 4);
-    EXPECT_EQ(ExamineQuantity, 6);
-    EXPECT_EQ(GraphType, 6);
-    EXPECT_EQ(GraphTitleColor, 11);
+    EXPECT_EQ(SharedState.RangeScale, 4);
+    EXPECT_EQ(ViewState.ExamineQuantity, 6);
+    EXPECT_EQ(ViewState.GraphType, 6);
+    EXPECT_EQ(ViewState.GraphTitleColor, 11);
     EXPECT_EQ(ColorScheme, 2);
-    EXPECT_EQ(GraphPrintSize, 2);
-    EXPECT_EQ(ReportHeadingOrder, (std::array<int, 9>{7, 4, 2, 8, 3, 6, 1, 5, 9}));
-    EXPECT_EQ(ChartTrace, 1);
-    EXPECT_EQ(ReportTrace, 1);
-    EXPECT_EQ(BoresightSettings.Trace, 0);
-    EXPECT_EQ(GraphPlusSettings.Kind, 1);
-    EXPECT_EQ(GraphPlusSettings.CursorWidth, 2);
-    EXPECT_EQ(GraphPlusSettings.MachBarSize, 3);
-    EXPECT_EQ(GraphPlusSettings.MachIndex, 0);
-    EXPECT_EQ(GraphPlusSettings.CursorColor, 5);
-    EXPECT_EQ(GraphPlusSettings.XAxis, 0);
+    EXPECT_EQ(ViewState.GraphPrintSize, 2);
+    EXPECT_EQ(ViewState.ReportHeadingOrder, (std::array<int, 9>{7, 4, 2, 8, 3, 6, 1, 5, 9}));
+    EXPECT_EQ(ViewState.ChartTrace, 1);
+    EXPECT_EQ(ViewState.ReportTrace, 1);
+    EXPECT_EQ(ViewSettings.BoresightSettings.Trace, 0);
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.Kind, 1);
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorWidth, 2);
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.MachBarSize, 3);
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.MachIndex, 0);
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorColor, 5);
+    EXPECT_EQ(ViewSettings.GraphPlusSettings.XAxis, 0);
     EXPECT_EQ(PrintBandingIndex, 0);
 
     // The range scales start at 1.
     rec::PutInt16(s, 2, 0);
     WriteBytes("Restart.Qkw", file);
-    RangeScale = 7;
+    SharedState.RangeScale = 7;
     ReadRestartFile("");
-    EXPECT_EQ(RangeScale, 4);
+    EXPECT_EQ(SharedState.RangeScale, 4);
 }
 
 TEST_F(RestartSettingsTest, ConstantColoursAreWrittenWhateverTheSettingsHold) {
-    DragToolSettings.SpareColor1 = BoresightSettings.SpareColor1 = 123;
-    DragToolSettings.SpareColor2 = BoresightSettings.SpareColor2 = 456;
+    ViewSettings.DragToolSettings.SpareColor1 = ViewSettings.BoresightSettings.SpareColor1 = 123;
+    ViewSettings.DragToolSettings.SpareColor2 = ViewSettings.BoresightSettings.SpareColor2 = 456;
     StoreRestartSettings();
     EXPECT_EQ(rec::GetUInt32(RestartSettingsBuf.data(), 563), 0u);
     EXPECT_EQ(rec::GetUInt32(RestartSettingsBuf.data(), 567), 8421504u);

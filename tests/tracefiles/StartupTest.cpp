@@ -19,12 +19,12 @@ namespace {
 TEST(InitProgram, SetsFoldersOnceWithTrailingSeparator) {
     TempFolder dir;
     InitProgram(dir.folder());
-    EXPECT_EQ(ProgramFolder, dir.folder());
-    EXPECT_EQ(HelpFolder, dir.folder() + "HelpFiles/");
-    EXPECT_EQ(ProductCaption, "Quillmark");
-    EXPECT_EQ(RangeScaleMax[5], 1000);
-    EXPECT_EQ(TraceNeedsRecalc[3], 1);
-    EXPECT_EQ(ResultsStale, 1);
+    EXPECT_EQ(SharedState.ProgramFolder, dir.folder());
+    EXPECT_EQ(SharedState.HelpFolder, dir.folder() + "HelpFiles/");
+    EXPECT_EQ(SharedState.ProductCaption, "Quillmark");
+    EXPECT_EQ(SharedState.RangeScaleMax[5], 1000);
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[3], 1);
+    EXPECT_EQ(SharedState.ResultsStale, 1);
 }
 
 
@@ -54,7 +54,8 @@ TEST_F(StartupDragTables, MissingSettingsFilesAreReportedWithoutStoppingStartUp)
                                      "Custom drag tables won't be available,");
     EXPECT_EQ(host.messages[1].text,
               "The restart file is missing, locked, or corrupt.\r\nThe program will start with default settings");
-    for (std::size_t t = 1; t <= 3; ++t) EXPECT_EQ(TraceInputs[t][tf::DragTableName].str(), "G1");
+    for (std::size_t t = 1; t <= 3; ++t)
+        EXPECT_EQ(SharedState.TraceInputs[t][tf::DragTableName].str(), "G1");
     EXPECT_EQ(DragTableCount(), 2);
     EXPECT_FALSE(CustomDragActive);
 }
@@ -65,15 +66,15 @@ TEST_F(StartupDragTables, OnlyATraceWithAMissingTableIsChanged) {
     std::filesystem::create_directory(dir.file("CustomDragFunctions/Broken.drg")); // unreadable
     InitProgram(dir.folder());
     host.clear();
-    TraceInputs[1][tf::DragTableName] = "G7";
-    TraceInputs[2][tf::DragTableName] = "Gone";
-    TraceInputs[3][tf::DragTableName] = " g1 ";
+    SharedState.TraceInputs[1][tf::DragTableName] = "G7";
+    SharedState.TraceInputs[2][tf::DragTableName] = "Gone";
+    SharedState.TraceInputs[3][tf::DragTableName] = " g1 ";
     InitUnitsAndDragTables();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.lastText(), Replaced(2, "Gone", "G1"));
-    EXPECT_EQ(TraceInputs[1][tf::DragTableName].str(), "G7");
-    EXPECT_EQ(TraceInputs[2][tf::DragTableName].str(), "G1");
-    EXPECT_EQ(TraceInputs[3][tf::DragTableName].str(), " g1 ");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::DragTableName].str(), "G7");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::DragTableName].str(), "G1");
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::DragTableName].str(), " g1 ");
     ASSERT_EQ(DragTableCount(), 3);
     EXPECT_EQ(DragTables[2].ErrorText, "Error trying to read this file.\r\nFile may be in use by another program.");
 }
@@ -96,7 +97,8 @@ TEST_F(StartupDragTables, ADamagedTableFileIsNamedOnceAndReplacedByTheFirstThatL
         dir.write("G1.dct", c.bytes);
         InitProgram(dir.folder());
         host.clear();
-        for (int t = 1; t <= 3; ++t) TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName] = t == 2 ? "Gone" : "G1";
+        for (int t = 1; t <= 3; ++t)
+            SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName] = t == 2 ? "Gone" : "G1";
         InitUnitsAndDragTables();
         ASSERT_EQ(host.messages.size(), 2u) << c.what;
         EXPECT_EQ(host.messages[0].text, Replaced(2, "Gone", "G7")) << c.what;
@@ -104,10 +106,11 @@ TEST_F(StartupDragTables, ADamagedTableFileIsNamedOnceAndReplacedByTheFirstThatL
                                              "\r\n\r\nTraces 1 and 3 will use the G7 drag table instead.")
             << c.what;
         for (int t = 1; t <= 3; ++t) {
-            EXPECT_EQ(TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str(), "G7") << c.what;
-            CurrentTrace = t;
+            EXPECT_EQ(SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str(), "G7")
+                << c.what;
+            SharedState.CurrentTrace = t;
             LoadDragTable();
-            EXPECT_EQ(ErrorCode, 0) << c.what;
+            EXPECT_EQ(SharedState.ErrorCode, 0) << c.what;
         }
         EXPECT_EQ(host.messages.size(), 2u) << c.what;
     }
@@ -122,7 +125,7 @@ TEST_F(StartupDragTables, WithoutAnyTableEveryTraceIsReported) {
     for (int t = 1; t <= 3; ++t) {
         EXPECT_EQ(host.messages[static_cast<std::size_t>(t)].text, Replaced(t, "G1", ""));
         EXPECT_EQ(host.messages[static_cast<std::size_t>(t)].type, TMsgDlgType::mtError);
-        EXPECT_EQ(TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str(), "");
+        EXPECT_EQ(SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str(), "");
     }
     EXPECT_EQ(DragTableCount(), 0);
 }
@@ -134,16 +137,16 @@ TEST_F(StartupDragTables, RestartFileAndCatalogAreRead) {
     EXPECT_EQ(host.lastText(),
               "The restart file is missing, locked, or corrupt.\r\nThe program will start with default settings");
     EXPECT_TRUE(std::filesystem::exists(dir.file("TraceDB.Dat")));
-    TraceInputs[2][tf::TraceName] = "Kept";
+    SharedState.TraceInputs[2][tf::TraceName] = "Kept";
     SaveTrace(2);
-    RangeScale = 6;
+    SharedState.RangeScale = 6;
     WriteRestartFile("");
     host.clear();
 
     InitProgram(dir.folder());
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Kept");
-    EXPECT_EQ(RangeScale, 6);
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Kept");
+    EXPECT_EQ(SharedState.RangeScale, 6);
     EXPECT_EQ(TracesSaved, 0);
     EXPECT_EQ(TraceFileRecordCount, 1);
     EXPECT_EQ(TraceRecordNames, (std::vector<std::string>{"Kept"}));

@@ -22,11 +22,11 @@ TEST_F(TraceDatabaseTest, EmptyFileIsAValidDatabase) {
     WriteBytes("TraceDB.Dat", {});
     CheckTraceFile();
     EXPECT_EQ(TraceFileRecordCount, 0);
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_TRUE(host.messages.empty());
     FillTrace(1, "First");
     SaveTrace(1);
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(ReadBytes("TraceDB.Dat").size(), 1024u);
     EXPECT_EQ(TraceFileRecordCount, 1);
     EXPECT_TRUE(TraceWasNew);
@@ -35,12 +35,12 @@ TEST_F(TraceDatabaseTest, EmptyFileIsAValidDatabase) {
 
 TEST_F(TraceDatabaseTest, MissingDatabase) {
     CheckTraceFile();
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(host.lastText(), "Missing the trace file\r\n    " + DatabasePath() + "\r\nDoes not exist.");
     EXPECT_EQ(host.messages.back().type, TMsgDlgType::mtError);
     FillTrace(1, "Nowhere");
     SaveTrace(1);
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_FALSE(std::filesystem::exists(DatabasePath()));
 }
 
@@ -60,7 +60,7 @@ TEST_F(TraceDatabaseTest, DamagedOrHeldFilesGiveTheFormatMessage) {
         WriteBytes("TraceDB.Dat", bytes);
         host.clear();
         EXPECT_EQ(CountTraceRecordsIn(DatabasePath()), 0) << bytes.size();
-        EXPECT_EQ(ErrorCode, 1);
+        EXPECT_EQ(SharedState.ErrorCode, 1);
         EXPECT_EQ(host.lastText(), FormatMessage(DatabasePath()));
     }
     WriteBytes("TraceDB.Dat", good);
@@ -68,7 +68,7 @@ TEST_F(TraceDatabaseTest, DamagedOrHeldFilesGiveTheFormatMessage) {
     host.clear();
     CheckTraceFile();
     EXPECT_EQ(TraceFileRecordCount, 0);
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_EQ(host.lastText(), FormatMessage(DatabasePath()));
 }
 
@@ -80,14 +80,14 @@ TEST_F(TraceDatabaseTest, RemovedRecordsAtTheEndAreNotCounted) {
     WriteBytes("TraceDB.Dat", bytes);
     CheckTraceFile();
     EXPECT_EQ(TraceFileRecordCount, 3);
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
 }
 
 TEST_F(TraceDatabaseTest, SaveByNameOverwritesWithoutRegardToCase) {
     WriteDatabase({"Alpha", "Beta"});
     OpenTraceCatalog();
     FillTrace(1, "  BETA  ");
-    TraceInputs[1][tf::Category] = "";
+    SharedState.TraceInputs[1][tf::Category] = "";
     SaveTrace(1);
     EXPECT_FALSE(TraceWasNew);
     EXPECT_EQ(ReadBytes("TraceDB.Dat").size(), 2048u);
@@ -109,36 +109,36 @@ TEST_F(TraceDatabaseTest, SaveModesThatLeaveTheFileUnchanged) {
     WriteDatabase({"Alpha"});
     const auto before = ReadBytes("TraceDB.Dat");
     FillTrace(1, "alpha");
-    TraceInputs[1][tf::MuzzleVel] = "1234";
+    SharedState.TraceInputs[1][tf::MuzzleVel] = "1234";
     TraceSaveMode = smNewOnly;
     SaveTrace(1);
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
 
     TraceSaveMode = smAsk;
     host.answers = {mrNo};
     SaveTrace(1);
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(host.lastText(), "Trace already exists; overwrite it?");
     EXPECT_EQ(host.messages.back().buttons, unsigned(mbYes | mbNo));
     EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
 
     // A new name under smAsk becomes the trace's legend and forces its computation.
     FillTrace(2, "Gamma");
-    TraceNeedsRecalc[2] = 0;
+    SharedState.TraceNeedsRecalc[2] = 0;
     SaveTrace(2);
     EXPECT_TRUE(TraceWasNew);
-    EXPECT_EQ(TraceLegends[2].str(), "Gamma");
-    EXPECT_EQ(TraceNeedsRecalc[2], 1);
+    EXPECT_EQ(SharedState.TraceLegends[2].str(), "Gamma");
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[2], 1);
     EXPECT_EQ(ReadBytes("TraceDB.Dat").size(), 2048u);
 }
 
 TEST_F(TraceDatabaseTest, LoadReadsTheRecordIntoTheSlot) {
     WriteDatabase({"Alpha", "Beta"});
     LoadTrace(3, 2);
-    EXPECT_EQ(TraceInputs[3][tf::TraceName].str(), "Beta");
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::TraceName].str(), "Beta");
     LoadTrace(3, 3); // beyond the count: nothing happens
-    EXPECT_EQ(TraceInputs[3][tf::TraceName].str(), "Beta");
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::TraceName].str(), "Beta");
 }
 
 // A stored value that no typed entry passes: on load the field gets its default and the
@@ -169,9 +169,9 @@ TEST_F(TraceDatabaseTest, LoadedFieldOutsideItsLimitsGetsItsRangeMessageAndDefau
         SetUnits(c.metric, c.metric);
         FillTrace(1, "Hostile");
         if (c.field >= 0)
-            TraceInputs[1][c.field] = c.stored;
+            SharedState.TraceInputs[1][c.field] = c.stored;
         else
-            SpinDriftInputs[1][std::size_t(-c.field)] = c.stored;
+            SharedState.SpinDriftInputs[1][std::size_t(-c.field)] = c.stored;
         PackTraceRecord(1);
         WriteBytes("TraceDB.Dat", std::vector<std::uint8_t>(TraceRecordBuf.begin(), TraceRecordBuf.end()));
         FillTrace(2, "Before");
@@ -183,11 +183,12 @@ TEST_F(TraceDatabaseTest, LoadedFieldOutsideItsLimitsGetsItsRangeMessageAndDefau
         const std::string heading = "The trace \"Hostile\" holds values outside their fields' limits; they were set "
                                     "to their defaults.\r\n\r\n" + std::string(c.caption) + "\r\n<<< Range Error >>>";
         EXPECT_EQ(host.lastText().rfind(heading, 0), 0u) << host.lastText();
-        const std::string restored = c.field >= 0 ? TraceInputs[2][c.field].str()
-                                                  : SpinDriftInputs[2][std::size_t(-c.field)].str();
+        const std::string restored = c.field >= 0
+                                         ? SharedState.TraceInputs[2][c.field].str()
+                                         : SharedState.SpinDriftInputs[2][std::size_t(-c.field)].str();
         EXPECT_EQ(restored, N(c.restored));
-        EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Hostile");
-        EXPECT_EQ(TraceInputs[2][tf::BC].str(), N("0.475"));
+        EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Hostile");
+        EXPECT_EQ(SharedState.TraceInputs[2][tf::BC].str(), N("0.475"));
     }
     // A whole trace loads without a word.
     WriteDatabase({"Whole"});
@@ -233,7 +234,7 @@ TEST_F(TraceDatabaseTest, FailedDeleteKeepsThePreviousFile) {
         FileSizeLimit limit(2048);
         DeleteMarkedTraces();
     }
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_EQ(host.lastText(), "Exception in File_io SetFileLen()");
     EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
     EXPECT_EQ(TraceFileRecordCount, 5);
@@ -269,7 +270,7 @@ TEST_F(TraceDatabaseTest, ImportOfAnEmptyFileOrOfItself) {
 TEST_F(TraceDatabaseTest, ImportedTraceKeepsItsZeroRangeInMeters) {
     SetUnits(false, true);
     FillTrace(1, "Meters");
-    TraceInputs[1][tf::ZeroRange] = "200";
+    SharedState.TraceInputs[1][tf::ZeroRange] = "200";
     TraceFilePath = dir.file("source.dat");
     WriteBytes("source.dat", {});
     SaveTrace(1);
@@ -277,13 +278,13 @@ TEST_F(TraceDatabaseTest, ImportedTraceKeepsItsZeroRangeInMeters) {
     WriteBytes("TraceDB.Dat", {});
     ASSERT_TRUE(ImportTraceFile(dir.file("source.dat")));
     LoadTrace(2, 1);
-    EXPECT_EQ(TraceInputs[2][tf::ZeroRange].str(), "200");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroRange].str(), "200");
 }
 
 TEST_F(TraceDatabaseTest, CategoryRenameStoresTwelveCharacters) {
     WriteDatabase({"A", "B"});
     FillTrace(1, "C");
-    TraceInputs[1][tf::Category] = "Target";
+    SharedState.TraceInputs[1][tf::Category] = "Target";
     SaveTrace(1);
     RenameTraceCategory("hunting", "Long range varmint");
     OpenTraceCatalog();
@@ -324,7 +325,7 @@ TEST_F(TraceDatabaseTest, EnsureTraceFileCreatesTheDefaultDatabase) {
     EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 0u);
 
     TraceFilePath = dir.file("gone.dat");
-    ProgramFolder = dir.folder() + std::string(120, 'x') + "/";
+    SharedState.ProgramFolder = dir.folder() + std::string(120, 'x') + "/";
     EXPECT_FALSE(EnsureTraceFile());
     EXPECT_EQ(TraceFilePath.str(), dir.file("gone.dat"));
     EXPECT_EQ(host.lastText(), "Unable to find or create a trace catalog file.\r\nUnder \"Tools\" menu, use \"Set trace "

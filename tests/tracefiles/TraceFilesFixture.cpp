@@ -12,22 +12,22 @@
 
 void TraceFilesTest::SetUp() {
     ResetProgramState();
-    ProgramFolder = dir.folder();
+    SharedState.ProgramFolder = dir.folder();
     TraceFilePath = DatabasePath();
     SetUnits(false, false);
 }
 
 void TraceFilesTest::SetUnits(bool metric, bool rangeInMeters, char sep) {
-    MetricUnits = metric;
-    RangeInMeters = rangeInMeters;
-    DecimalSep = sep;
+    SharedState.MetricUnits = metric;
+    SharedState.RangeInMeters = rangeInMeters;
+    SharedState.DecimalSep = sep;
     SetFieldFormatsAndLimits();
     SelectSightUnit();
 }
 
 std::string TraceFilesTest::N(std::string text) {
     for (char& c : text)
-        if (c == '.') c = DecimalSep;
+        if (c == '.') c = SharedState.DecimalSep;
     return text;
 }
 
@@ -40,8 +40,8 @@ std::vector<int> TraceFilesTest::StoredFields() {
 
 void TraceFilesTest::FillTrace(int slot, const std::string& name) {
     const auto s = static_cast<std::size_t>(slot);
-    TTraceInputRec& t = TraceInputs[s];
-    const bool m = MetricUnits;
+    TTraceInputRec& t = SharedState.TraceInputs[s];
+    const bool m = SharedState.MetricUnits;
     const auto set = [&](int field, const char* english, const char* metric) { t[field] = N(m ? metric : english); };
     t[tf::TraceName] = name;
     set(tf::BC, "0.475", "0.475");
@@ -90,13 +90,13 @@ void TraceFilesTest::FillTrace(int slot, const std::string& name) {
     set(tf::GunWgt, "8.50", "3.86");
     set(tf::TrimLen, "2.484", "6.31");
 
-    TraceFindModes[s] = fmMuzzleVel;
-    TraceLegends[s] = "Legend of " + name;
-    TraceNotes[s] = "A note, with punctuation. 1.5 stays as written.";
-    SpinDriftOn[s] = true;
-    CoriolisOn[s] = true;
-    TwistRight[s] = false;
-    auto& spin = SpinDriftInputs[s];
+    SharedState.TraceFindModes[s] = fmMuzzleVel;
+    SharedState.TraceLegends[s] = "Legend of " + name;
+    SharedState.TraceNotes[s] = "A note, with punctuation. 1.5 stays as written.";
+    SharedState.SpinDriftOn[s] = true;
+    SharedState.CoriolisOn[s] = true;
+    SharedState.TwistRight[s] = false;
+    auto& spin = SharedState.SpinDriftInputs[s];
     spin[1] = N(m ? "30.5" : "12.00");
     spin[2] = N(m ? "31.75" : "1.250");
     spin[3] = N(m ? "7.82" : "0.308");

@@ -42,8 +42,8 @@ TEST_F(TraceRecordTest, BlankRecordFillsEveryTextWithBlanks) {
 TEST_F(TraceRecordTest, PackedRecordLayout) {
     SetUnits(false, true, ',');
     FillTrace(1, "Golden");
-    TraceInputs[1][tf::MuzzleVel] = "2850,5"; // longer than its capacity of 5
-    TraceInputs[1][tf::Category] = "A category too long";
+    SharedState.TraceInputs[1][tf::MuzzleVel] = "2850,5"; // longer than its capacity of 5
+    SharedState.TraceInputs[1][tf::Category] = "A category too long";
     TraceLegacyValues[1][1] = 0.25f;
     TraceLegacyValues[1][2] = 0.75f;
     TraceLegacyValues[1][3] = -0.25f;
@@ -118,26 +118,26 @@ TEST_F(TraceRecordTest, EveryFieldAtItsOffsetWithItsLength) {
         std::copy(text.begin(), text.end(), image.begin() + offset + 1);
     };
     for (const auto& t : texts) {
-        TraceInputs[1][t.field] = longText(t.field, 20);
+        SharedState.TraceInputs[1][t.field] = longText(t.field, 20);
         put(t.offset, longText(t.field, static_cast<std::size_t>(t.capacity)));
     }
     for (const auto& t : spinTexts) {
-        SpinDriftInputs[1][static_cast<std::size_t>(t.index)] = longText(100 + t.index, 7);
+        SharedState.SpinDriftInputs[1][static_cast<std::size_t>(t.index)] = longText(100 + t.index, 7);
         put(t.offset, longText(100 + t.index, 7));
     }
-    TraceLegends[1] = longText(190, 50);
+    SharedState.TraceLegends[1] = longText(190, 50);
     put(190, longText(190, 50));
-    TraceNotes[1] = longText(521, 255);
+    SharedState.TraceNotes[1] = longText(521, 255);
     put(521, longText(521, 255));
     put(35, "QKW1");
     put(779, "V65OK");
-    TraceFindModes[1] = fmPointBlank;
+    SharedState.TraceFindModes[1] = fmPointBlank;
     image[40] = 3;
     image[777] = 1; // metric texts, ranges in yards
-    SpinDriftOn[1] = true;
+    SharedState.SpinDriftOn[1] = true;
     image[785] = 1;
-    TwistRight[1] = false;
-    CoriolisOn[1] = true;
+    SharedState.TwistRight[1] = false;
+    SharedState.CoriolisOn[1] = true;
     image[803] = 1;
     for (int i = 1; i <= 41; ++i) {
         TraceLegacyValues[1][static_cast<std::size_t>(i)] = static_cast<float>(i);
@@ -160,14 +160,16 @@ TEST_P(TraceRecordRoundTrip, EveryStoredFieldSurvives) {
     FillTrace(1, "Round Trip");
     PackTraceRecord(1);
     UnpackTraceRecord(2);
-    for (int f : StoredFields()) EXPECT_EQ(TraceInputs[2][f].str(), TraceInputs[1][f].str()) << "field " << f;
-    EXPECT_EQ(TraceFindModes[2], TraceFindModes[1]);
-    EXPECT_EQ(TraceLegends[2].str(), TraceLegends[1].str());
-    EXPECT_EQ(TraceNotes[2].str(), TraceNotes[1].str());
-    EXPECT_EQ(SpinDriftOn[2], true);
-    EXPECT_EQ(CoriolisOn[2], true);
-    EXPECT_EQ(TwistRight[2], false);
-    for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(SpinDriftInputs[2][i].str(), SpinDriftInputs[1][i].str()) << i;
+    for (int f : StoredFields())
+        EXPECT_EQ(SharedState.TraceInputs[2][f].str(), SharedState.TraceInputs[1][f].str()) << "field " << f;
+    EXPECT_EQ(SharedState.TraceFindModes[2], SharedState.TraceFindModes[1]);
+    EXPECT_EQ(SharedState.TraceLegends[2].str(), SharedState.TraceLegends[1].str());
+    EXPECT_EQ(SharedState.TraceNotes[2].str(), SharedState.TraceNotes[1].str());
+    EXPECT_EQ(SharedState.SpinDriftOn[2], true);
+    EXPECT_EQ(SharedState.CoriolisOn[2], true);
+    EXPECT_EQ(SharedState.TwistRight[2], false);
+    for (std::size_t i = 1; i <= 5; ++i)
+        EXPECT_EQ(SharedState.SpinDriftInputs[2][i].str(), SharedState.SpinDriftInputs[1][i].str()) << i;
     EXPECT_EQ(TraceLegacyValues[2], TraceLegacyValues[1]);
 }
 
@@ -181,9 +183,12 @@ TEST_F(TraceRecordTest, RecordWrittenWithOtherSeparatorIsRepaired) {
         SetUnits(false, false, read);
         UnpackTraceRecord(2);
         FillTrace(3, "Separator");
-        for (int f : StoredFields()) EXPECT_EQ(TraceInputs[2][f].str(), TraceInputs[3][f].str()) << "field " << f;
-        for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(SpinDriftInputs[2][i].str(), SpinDriftInputs[3][i].str());
-        EXPECT_EQ(TextDecimalSep, written);
+        for (int f : StoredFields())
+            EXPECT_EQ(SharedState.TraceInputs[2][f].str(), SharedState.TraceInputs[3][f].str())
+                << "field " << f;
+        for (std::size_t i = 1; i <= 5; ++i)
+            EXPECT_EQ(SharedState.SpinDriftInputs[2][i].str(), SharedState.SpinDriftInputs[3][i].str());
+        EXPECT_EQ(SharedState.TextDecimalSep, written);
     }
 }
 
@@ -195,7 +200,7 @@ TEST_F(TraceRecordTest, SeparatorByteEReadsAsPoint) {
     std::memcpy(TraceRecordBuf.data() + 41, "\x05" "0.475", 6);
     UnpackTraceRecord(2);
     EXPECT_EQ(TraceRecordBuf[trec::Separator], '.');
-    EXPECT_EQ(TraceInputs[2][tf::BC].str(), "0,475");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::BC].str(), "0,475");
 }
 
 // One trace in English units and its texts in metric units, each as the other unit
@@ -229,28 +234,32 @@ const ConvertedField MetricToEnglish[] = {
 TEST_F(TraceRecordTest, EnglishRecordReadByMetricProgram) {
     SetUnits(false, false);
     FillTrace(1, "English");
-    for (const auto& c : EnglishToMetric) TraceInputs[1][c.field] = c.english;
+    for (const auto& c : EnglishToMetric)
+        SharedState.TraceInputs[1][c.field] = c.english;
     PackTraceRecord(1);
     SetUnits(true, true);
     UnpackTraceRecord(2);
-    for (const auto& c : EnglishToMetric) EXPECT_EQ(TraceInputs[2][c.field].str(), c.metric) << "field " << c.field;
-    EXPECT_EQ(SpinDriftInputs[2][1].str(), "30.5");
-    EXPECT_EQ(SpinDriftInputs[2][2].str(), "31.75");
-    EXPECT_EQ(SpinDriftInputs[2][3].str(), "7.82");
-    EXPECT_EQ(SpinDriftInputs[2][4].str(), "90.0");
+    for (const auto& c : EnglishToMetric)
+        EXPECT_EQ(SharedState.TraceInputs[2][c.field].str(), c.metric) << "field " << c.field;
+    EXPECT_EQ(SharedState.SpinDriftInputs[2][1].str(), "30.5");
+    EXPECT_EQ(SharedState.SpinDriftInputs[2][2].str(), "31.75");
+    EXPECT_EQ(SharedState.SpinDriftInputs[2][3].str(), "7.82");
+    EXPECT_EQ(SharedState.SpinDriftInputs[2][4].str(), "90.0");
 }
 
 TEST_F(TraceRecordTest, MetricRecordReadByEnglishProgram) {
     SetUnits(true, true);
     FillTrace(1, "Metric");
-    for (const auto& c : MetricToEnglish) TraceInputs[1][c.field] = c.metric;
+    for (const auto& c : MetricToEnglish)
+        SharedState.TraceInputs[1][c.field] = c.metric;
     PackTraceRecord(1);
     SetUnits(false, false);
     UnpackTraceRecord(2);
-    for (const auto& c : MetricToEnglish) EXPECT_EQ(TraceInputs[2][c.field].str(), c.english) << "field " << c.field;
-    EXPECT_EQ(SpinDriftInputs[2][1].str(), "12.01");
-    EXPECT_EQ(SpinDriftInputs[2][2].str(), "1.250");
-    EXPECT_EQ(SpinDriftInputs[2][3].str(), "0.308");
+    for (const auto& c : MetricToEnglish)
+        EXPECT_EQ(SharedState.TraceInputs[2][c.field].str(), c.english) << "field " << c.field;
+    EXPECT_EQ(SharedState.SpinDriftInputs[2][1].str(), "12.01");
+    EXPECT_EQ(SharedState.SpinDriftInputs[2][2].str(), "1.250");
+    EXPECT_EQ(SharedState.SpinDriftInputs[2][3].str(), "0.308");
 }
 
 struct ZeroRangeCase {
@@ -271,11 +280,11 @@ TEST_F(TraceRecordTest, ZeroRangeFollowsTheRangeUnits) {
     for (const auto& c : cases) {
         SetUnits(c.recordMetric, c.recordMeters);
         FillTrace(1, "Zero");
-        TraceInputs[1][tf::ZeroRange] = c.stored;
+        SharedState.TraceInputs[1][tf::ZeroRange] = c.stored;
         PackTraceRecord(1);
         SetUnits(c.programMetric, c.programMeters);
         UnpackTraceRecord(2);
-        EXPECT_EQ(TraceInputs[2][tf::ZeroRange].str(), c.read)
+        EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroRange].str(), c.read)
             << c.recordMetric << c.recordMeters << c.programMetric << c.programMeters << " " << c.stored;
     }
 }
@@ -301,20 +310,20 @@ TEST_F(TraceRecordTest, ScratchSlotIsLabelledWithTheUnitsOfItsTexts) {
 TEST_F(TraceRecordTest, ZeroOffsetAndEmptyTextsAreRebuilt) {
     SetUnits(false, false);
     FillTrace(1, "Offset");
-    TraceInputs[1][tf::ZeroOffset] = "0.03 in";
-    TraceInputs[1][tf::GunWgt] = "";
-    TraceInputs[1][tf::TrimLen] = "";
+    SharedState.TraceInputs[1][tf::ZeroOffset] = "0.03 in";
+    SharedState.TraceInputs[1][tf::GunWgt] = "";
+    SharedState.TraceInputs[1][tf::TrimLen] = "";
     PackTraceRecord(1);
     SetUnits(true, true, ',');
     UnpackTraceRecord(2);
-    EXPECT_EQ(TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
-    EXPECT_EQ(TraceInputs[2][tf::GunWgt].str(), "0,00");
-    EXPECT_EQ(TraceInputs[2][tf::TrimLen].str(), "0,000");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::GunWgt].str(), "0,00");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TrimLen].str(), "0,000");
     SetUnits(false, false);
-    TraceInputs[1][tf::ZeroOffset] = "Zeroed";
+    SharedState.TraceInputs[1][tf::ZeroOffset] = "Zeroed";
     PackTraceRecord(1);
     UnpackTraceRecord(2);
-    EXPECT_EQ(TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
 }
 
 TEST_F(TraceRecordTest, SpinBlockDefaults) {
@@ -324,19 +333,20 @@ TEST_F(TraceRecordTest, SpinBlockDefaults) {
         PackTraceRecord(1);
         std::memset(TraceRecordBuf.data() + trec::SpinMarker + 1, ' ', 5); // written before the block existed
         UnpackTraceRecord(2);
-        EXPECT_FALSE(SpinDriftOn[2]);
-        EXPECT_FALSE(CoriolisOn[2]);
-        EXPECT_TRUE(TwistRight[2]);
+        EXPECT_FALSE(SharedState.SpinDriftOn[2]);
+        EXPECT_FALSE(SharedState.CoriolisOn[2]);
+        EXPECT_TRUE(SharedState.TwistRight[2]);
         const char* english[] = {"", "10.00", "1.000", "0.308", "0.0", "40.0"};
         const char* metricTexts[] = {"", "25.4", "25.40", "7.82", "0.0", "40.0"};
         for (std::size_t i = 1; i <= 5; ++i)
-            EXPECT_EQ(SpinDriftInputs[2][i].str(), metric ? metricTexts[i] : english[i]) << metric << i;
+            EXPECT_EQ(SharedState.SpinDriftInputs[2][i].str(), metric ? metricTexts[i] : english[i])
+                << metric << i;
 
         // A stored twist outside the current limits becomes the unit system's default.
-        SpinDriftInputs[1][1] = metric ? "300.0" : "150.00";
+        SharedState.SpinDriftInputs[1][1] = metric ? "300.0" : "150.00";
         PackTraceRecord(1);
         UnpackTraceRecord(2);
-        EXPECT_EQ(SpinDriftInputs[2][1].str(), metric ? "25.4" : "10.00");
+        EXPECT_EQ(SharedState.SpinDriftInputs[2][1].str(), metric ? "25.4" : "10.00");
     }
 }
 
@@ -347,9 +357,9 @@ TEST_F(TraceRecordTest, LengthBytesBeyondCapacityAreLimited) {
     TraceRecordBuf[trec::Notes] = 255;
     TraceRecordBuf[trec::FindMode] = 9;
     UnpackTraceRecord(2);
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].size(), 20u);
-    EXPECT_EQ(TraceNotes[2].size(), 255u);
-    EXPECT_EQ(TraceFindModes[2], fmSightAdj);
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].size(), 20u);
+    EXPECT_EQ(SharedState.TraceNotes[2].size(), 255u);
+    EXPECT_EQ(SharedState.TraceFindModes[2], fmSightAdj);
 }
 
 } // namespace

@@ -36,11 +36,11 @@ TEST_F(UnwritablePlacesTest, AReadOnlyDatabaseIsReadAndRefusesEveryChange) {
 
     CheckTraceFile();
     EXPECT_EQ(TraceFileRecordCount, 2);
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     OpenTraceCatalog();
     EXPECT_EQ(TraceRecordNames, (std::vector<std::string>{"Alpha", "Beta"}));
     LoadTrace(2, 2);
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Beta");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Beta");
     EXPECT_TRUE(TraceNameExists("alpha"));
     EXPECT_TRUE(host.messages.empty());
 
@@ -55,7 +55,7 @@ TEST_F(UnwritablePlacesTest, AReadOnlyDatabaseIsReadAndRefusesEveryChange) {
         SCOPED_TRACE(what);
         host.clear();
         change();
-        EXPECT_EQ(ErrorCode, 1);
+        EXPECT_EQ(SharedState.ErrorCode, 1);
         EXPECT_EQ(host.lastText(), ReadOnlyMessage());
         EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
         EXPECT_EQ(Mode(DatabasePath()), 0444u);
@@ -68,7 +68,7 @@ TEST_F(UnwritablePlacesTest, ADatabaseHeldByAnotherProgramIsLeftAlone) {
     HeldFile held(DatabasePath());
     FillTrace(1, "Gamma");
     SaveTrace(1);
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
     MarkedTraceRecords = {"000001"};
     DeleteMarkedTraces();
     EXPECT_EQ(host.lastText(), "The trace file " + DatabasePath() + "\r\nis of incorrect formate or length.");
@@ -78,11 +78,11 @@ TEST_F(UnwritablePlacesTest, ADatabaseHeldByAnotherProgramIsLeftAlone) {
 TEST_F(UnwritablePlacesTest, AFolderInPlaceOfTheDatabase) {
     fs::create_directory(DatabasePath());
     CheckTraceFile();
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_EQ(host.lastText(), "The trace file " + DatabasePath() + "\r\nis a folder, not a file.");
     FillTrace(1, "Alpha");
     SaveTrace(1);
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_TRUE(fs::is_directory(DatabasePath()));
 
     // The default database cannot be created where a folder has its name.
@@ -96,7 +96,7 @@ TEST_F(UnwritablePlacesTest, AFolderInPlaceOfTheDatabase) {
 TEST_F(UnwritablePlacesTest, FailedRestartWritesSayWhereAndWhyAndChangeNothing) {
     fs::create_directory(dir.file("Restart.Qkw"));
     WriteRestartFile("");
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_EQ(host.lastText(), "Unable to write the file " + dir.file("Restart.Qkw") + "\r\nIs a directory");
     fs::remove(dir.file("Restart.Qkw"));
 
@@ -104,11 +104,11 @@ TEST_F(UnwritablePlacesTest, FailedRestartWritesSayWhereAndWhyAndChangeNothing) 
     WriteRestartFile("");
     const auto before = ReadBytes("Restart.Qkw");
     ::chmod(dir.file("Restart.Qkw").c_str(), 0444);
-    TraceInputs[1][tf::TraceName] = "Changed";
+    SharedState.TraceInputs[1][tf::TraceName] = "Changed";
     fs::create_directory(dir.file("Restart.Qkw") + std::string(ReplaceTempSuffix));
     host.clear();
     WriteRestartFile("");
-    EXPECT_EQ(ErrorCode, 1);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(ReadBytes("Restart.Qkw"), before);
     EXPECT_EQ(Mode(dir.file("Restart.Qkw")), 0444u);
@@ -134,7 +134,7 @@ TEST_F(UnwritablePlacesTest, ADatabaseLinkedFromOutsideIsWrittenThroughTheLink) 
     SaveTrace(1);
     MarkedTraceRecords = {"000002"};
     DeleteMarkedTraces();
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::file_size(outside.file("real.dat")), 3u * 1024);
     BuildRecordLists();
@@ -164,7 +164,7 @@ TEST_F(UnwritablePlacesTest, AHugeSparseDatabaseIsHandledAsAStream) {
     // Deleting the first record moves the last one into its place; the file stays sparse.
     MarkedTraceRecords = {"1"};
     DeleteMarkedTraces();
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(TraceFileRecordCount, records - 1);
     EXPECT_EQ(fs::file_size(DatabasePath()), static_cast<std::uintmax_t>(records - 1) * 1024);
     struct stat st;

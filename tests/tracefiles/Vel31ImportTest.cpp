@@ -140,12 +140,12 @@ TEST(Vel31Texts, LocalizeNumber) {
         {'.', "1,234,5", "1.234,5", ','},
     };
     for (const auto& c : cases) {
-        DecimalSep = c.sep;
-        TextDecimalSep = 'x';
+        SharedState.DecimalSep = c.sep;
+        SharedState.TextDecimalSep = 'x';
         EXPECT_EQ(LocalizeNumber(c.text), c.result) << c.text;
-        EXPECT_EQ(TextDecimalSep, c.textSep ? c.textSep : 'x') << c.text;
+        EXPECT_EQ(SharedState.TextDecimalSep, c.textSep ? c.textSep : 'x') << c.text;
     }
-    DecimalSep = '.';
+    SharedState.DecimalSep = '.';
 }
 
 TEST(Vel31Texts, ProposeTraceName) {
@@ -182,8 +182,8 @@ TEST_F(Vel31ImportTest, SavesOneOrThreeCompleteTraces) {
     for (const auto& t : traces) {
         EXPECT_EQ(TrimBlanks(Stored(t.recno, trec::Name, 20)), t.name);
         LoadTrace(1, t.recno);
-        EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), t.velocity) << t.name;
-        EXPECT_EQ(TraceInputs[1][tf::BC].str(), t.bc) << t.name;
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), t.velocity) << t.name;
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::BC].str(), t.bc) << t.name;
     }
     // The fixed defaults and the setup values of an English export.
     LoadTrace(1, 1);
@@ -206,10 +206,10 @@ TEST_F(Vel31ImportTest, SavesOneOrThreeCompleteTraces) {
         {tf::Caliber, ""},
     };
     for (const auto& [field, text] : fields)
-        EXPECT_EQ(TraceInputs[1][field].str(), text) << field;
-    EXPECT_EQ(TraceNotes[1].str(), "Ten shots, cold bore first");
-    EXPECT_EQ(TraceLegends[1].str(), "Load 7");
-    EXPECT_EQ(SpinDriftInputs[1][1].str(), "11.00");
+        EXPECT_EQ(SharedState.TraceInputs[1][field].str(), text) << field;
+    EXPECT_EQ(SharedState.TraceNotes[1].str(), "Ten shots, cold bore first");
+    EXPECT_EQ(SharedState.TraceLegends[1].str(), "Load 7");
+    EXPECT_EQ(SharedState.SpinDriftInputs[1][1].str(), "11.00");
 }
 
 TEST_F(Vel31ImportTest, MetricExportIntoAnEnglishProgram) {
@@ -219,10 +219,10 @@ TEST_F(Vel31ImportTest, MetricExportIntoAnEnglishProgram) {
     const auto db = ReadBytes("TraceDB.Dat");
     EXPECT_EQ(db[trec::MetricFlag], 0); // saved from the program's own units
     LoadTrace(1, 1);
-    EXPECT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "2851");  // 869 m/s
-    EXPECT_EQ(TraceInputs[1][tf::BulletWgt].str(), "100.0"); // 6.479 g
-    EXPECT_EQ(TraceInputs[1][tf::VitalZone].str(), "6.0");   // 15.24 cm
-    EXPECT_EQ(TraceInputs[1][tf::Temperature].str(), "68");  // 20 C
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "2851");  // 869 m/s
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BulletWgt].str(), "100.0"); // 6.479 g
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::VitalZone].str(), "6.0");   // 15.24 cm
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Temperature].str(), "68");  // 20 C
 }
 
 // A Data Export that LibreOffice saved after reading its sheets as text (written by
@@ -249,8 +249,8 @@ TEST_F(Vel31ImportTest, LibreOfficeWorkbookReadsAsItShows) {
         {tf::Humidity, "40"},    {tf::WindSpeed, "5"}, {tf::WindClock, "09:00"},
     };
     for (const auto& [field, text] : fields)
-        EXPECT_EQ(TraceInputs[1][field].str(), text) << field;
-    EXPECT_NEAR(TraceHeadWind(TraceInputs[1], false), 0, 0.01);
+        EXPECT_EQ(SharedState.TraceInputs[1][field].str(), text) << field;
+    EXPECT_NEAR(TraceHeadWind(SharedState.TraceInputs[1], false), 0, 0.01);
 }
 
 // A number that its cell's format would take past the largest double ("0%" of 1E+308) or
@@ -303,7 +303,7 @@ TEST_F(Vel31ImportTest, WindClockOfEveryTimeForm) {
         ASSERT_EQ(ImportError, 0) << c.file;
         EXPECT_EQ(Stored(saved, 106, 5), c.clock) << c.file;
         LoadTrace(1, saved);
-        EXPECT_EQ(TraceInputs[1][tf::WindClock].str(), c.clock) << c.file;
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::WindClock].str(), c.clock) << c.file;
     }
     EXPECT_EQ(import.ImportErrorText(6),
               "Missing required Setup data.  Field name: Wind Direction:\r\nClock date.xls may be damaged.");
@@ -345,7 +345,7 @@ TEST_F(Vel31ImportTest, ExistingNameAsksAndNoKeepsIt) {
     EXPECT_EQ(TracesSaved, 2); // the average and the low trace
     EXPECT_EQ(ImportError, 0);
     LoadTrace(1, 1);
-    EXPECT_NE(TraceInputs[1][tf::Source].str(), "Brenik Veltar 31"); // kept as it was
+    EXPECT_NE(SharedState.TraceInputs[1][tf::Source].str(), "Brenik Veltar 31"); // kept as it was
 
     // A database that cannot be written: code 15, nothing after the failed trace.
     std::filesystem::remove(DatabasePath());

@@ -42,7 +42,7 @@ class ChartExamineOutputTest : public ReportViewTest {
     }
     void TearDown() override {
         TReportSystem::SetDestinationChooser({});
-        MOAPath = false;
+        ViewState.MOAPath = false;
         PrintAllowSetup = PrintPortrait = true;
         ReportViewTest::TearDown();
     }
@@ -97,7 +97,7 @@ class ChartExamineOutputTest : public ReportViewTest {
 
 TEST_F(ChartExamineOutputTest, ChartTextFileSpellsZeroRangeDownItsEdge) {
     Start(2, {1});
-    ChartIncrement = 4; // 25, 50, 75, 100
+    ViewState.ChartIncrement = 4; // 25, 50, 75, 100
     ASSERT_NE(OpenChart(), nullptr);
     const std::string path = folder.file("Chart.001");
     SaveFileSource = sfChart;
@@ -126,10 +126,10 @@ TEST_F(ChartExamineOutputTest, ChartTextFileSpellsZeroRangeDownItsEdge) {
             << i << ": " << title[static_cast<long>(3 + i)];
 
     // Ten ranges: one more grid line, with a blank label.
-    RangeScale = 5;
-    TraceNeedsRecalc[1] = 1;
+    SharedState.RangeScale = 5;
+    SharedState.TraceNeedsRecalc[1] = 1;
     form->RecalcTraces();
-    ChartIncrement = 6; // 100 yards
+    ViewState.ChartIncrement = 6; // 100 yards
     qobject_cast<TChartForm*>(form->View(TViewId::ChartZeroAdj))->FillGrid();
     SaveThroughMenu("Savetotextfile1", folder.file("Chart.002"));
     ASSERT_TRUE(ReadFileText(folder.file("Chart.002"), bytes));
@@ -144,7 +144,7 @@ TEST_F(ChartExamineOutputTest, ChartTextFileSpellsZeroRangeDownItsEdge) {
 
 TEST_F(ChartExamineOutputTest, ChartWorkbookReadBackByXlrd) {
     Start(2, {1});
-    ChartIncrement = 4;
+    ViewState.ChartIncrement = 4;
     TChartForm* chart = OpenChart();
     ASSERT_NE(chart, nullptr);
     // The engine's zero adjustment at 50 yards beyond the unit's limit from every other
@@ -186,7 +186,7 @@ TEST_F(ChartExamineOutputTest, ChartWorkbookReadBackByXlrd) {
 // own bearing) left of the cell's edge, clear of the column's line.
 TEST_F(ChartExamineOutputTest, ChartNumbersKeepTheirMarginFromTheCellLine) {
     Start(2, {1});
-    ChartIncrement = 4;
+    ViewState.ChartIncrement = 4;
     TChartForm* chart = OpenChart();
     ASSERT_NE(chart, nullptr);
     pdfName = "margin.pdf";
@@ -225,7 +225,7 @@ TEST_F(ChartExamineOutputTest, ChartNumbersKeepTheirMarginFromTheCellLine) {
 
 TEST_F(ChartExamineOutputTest, ChartPrintsPortraitWithItsNotice) {
     Start(2, {1});
-    ChartIncrement = 4;
+    ViewState.ChartIncrement = 4;
     TChartForm* chart = OpenChart();
     ASSERT_NE(chart, nullptr);
     PrintAllowSetup = false;
@@ -265,9 +265,9 @@ TEST_F(ChartExamineOutputTest, ChartPrintsPortraitWithItsNotice) {
 
 TEST_F(ChartExamineOutputTest, ExamineTextFileAndWorkbookOfTracesOneAndThree) {
     Start(4, {1, 3});
-    ExamineIncrement = 6; // 100 yards
-    ExamineQuantity = rqPath;
-    MOAPath = true;
+    ViewState.ExamineIncrement = 6; // 100 yards
+    ViewState.ExamineQuantity = rqPath;
+    ViewState.MOAPath = true;
     TExamineForm* examine = OpenExamine();
     ASSERT_NE(examine, nullptr);
     for (int i = 1; i <= 4; ++i)
@@ -302,11 +302,11 @@ TEST_F(ChartExamineOutputTest, ExamineTextFileAndWorkbookOfTracesOneAndThree) {
 TEST_F(ChartExamineOutputTest, ExaminePrintoutCarriesTheGridInBands) {
     pdfName = "examine.pdf";
     Start(4, {1, 2});
-    ExamineIncrement = 3; // 10 yards: 51 range columns, more than a band holds
-    ExamineQuantity = rqVelocity;
+    ViewState.ExamineIncrement = 3; // 10 yards: 51 range columns, more than a band holds
+    ViewState.ExamineQuantity = rqVelocity;
     TExamineForm* examine = OpenExamine();
     ASSERT_NE(examine, nullptr);
-    SpinDriftOn[1] = true;
+    SharedState.SpinDriftOn[1] = true;
     examine->PrintSpeedBtn->click();
     const std::string pdf = folder.file("examine.pdf");
     const std::string info = PdfInfo(pdf);

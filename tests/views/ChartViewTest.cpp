@@ -24,14 +24,14 @@ namespace {
 class ChartViewTest : public ReportViewTest {
   protected:
     void TearDown() override {
-        SightAdjUnit = SightUnitMOA;
+        SharedState.SightAdjUnit = SightUnitMOA;
         SelectSightUnit();
         ReportViewTest::TearDown();
     }
     // Starts on a range scale with the given traces open and the chart's interval set.
     void StartOnScale(int scale, std::initializer_list<int> open, int increment) {
         StartWithTracesOnScale(scale, open);
-        ChartIncrement = increment;
+        ViewState.ChartIncrement = increment;
     }
     TChartForm* OpenChart() {
         form->Item("ChartZeroAdj1")->trigger();
@@ -60,10 +60,10 @@ TEST_F(ChartViewTest, TableSizeAndWindowByScaleIntervalAndStart) {
     StartOnScale(5, {1}, 4);
     ASSERT_NE(OpenChart(), nullptr);
     for (const Case& c : cases) {
-        RangeScale = c.scale;
-        TraceNeedsRecalc[1] = 1;
+        SharedState.RangeScale = c.scale;
+        SharedState.TraceNeedsRecalc[1] = 1;
         form->RecalcTraces();
-        ChartIncrement = c.increment;
+        ViewState.ChartIncrement = c.increment;
         chart->ChartStart = c.start;
         chart->FillGrid();
         const std::string what = "scale " + std::to_string(c.scale) + " start " + std::to_string(c.start);
@@ -86,18 +86,20 @@ TEST_F(ChartViewTest, CellsAreZeroAdjustmentDifferencesInTheSightUnit) {
     EXPECT_EQ(chart->Window()->windowTitle(), "Chart Zero Adj. For Trace 1:  308 Win 168");
     EXPECT_EQ(chart->lblZeroAdjHeading->text(), "Zero Adjustment (MOA)");
     // Row: the current zero (50 yards, engine step 50); column: the new zero (100 yards).
-    const double moa = ResultZeroAdj[1][100] - static_cast<float>(ResultZeroAdj[1][50]);
+    const double moa =
+        SharedState.ResultZeroAdj[1][100] - static_cast<float>(SharedState.ResultZeroAdj[1][50]);
     EXPECT_EQ(Cell(4, 2).toStdString(), FormatInRange(static_cast<float>(moa), 7, 1, -1800, 1800));
     EXPECT_EQ(Cell(2, 4).toStdString(), FormatInRange(static_cast<float>(-moa), 7, 1, -1800, 1800));
     EXPECT_NE(Cell(4, 2), "0.0");
 
-    SightAdjUnit = SightUnitMRad;
+    SharedState.SightAdjUnit = SightUnitMRad;
     SelectSightUnit();
     chart->SightUnitChanged();
     EXPECT_EQ(chart->lblZeroAdjHeading->text(), "Zero Adjustment (MRad)");
-    EXPECT_EQ(Cell(4, 2).toStdString(), FormatInRange(static_cast<float>(moa * SightUnitFactor), 7, 1,
-                                                      -SightUnitLimit, SightUnitLimit));
-    EXPECT_NE(SightUnitFactor, 1.0);
+    EXPECT_EQ(Cell(4, 2).toStdString(),
+              FormatInRange(static_cast<float>(moa * SharedState.SightUnitFactor), 7, 1,
+                            -SharedState.SightUnitLimit, SharedState.SightUnitLimit));
+    EXPECT_NE(SharedState.SightUnitFactor, 1.0);
 }
 
 TEST_F(ChartViewTest, ControlsDialogScrollBarApplyAndCancel) {
@@ -152,7 +154,7 @@ TEST_F(ChartViewTest, ControlsDialogScrollBarApplyAndCancel) {
     EXPECT_FALSE(seen.labelShown);
     EXPECT_EQ(std::pair(seen.start, seen.end), std::pair(QString("250"), QString("1000")));
     EXPECT_EQ(cancelled, QDialog::Rejected);
-    EXPECT_EQ(ChartIncrement, 4); // unchanged
+    EXPECT_EQ(ViewState.ChartIncrement, 4); // unchanged
     EXPECT_EQ(Cell(1, 0), "775");
 }
 
@@ -161,7 +163,7 @@ TEST_F(ChartViewTest, FollowsTheTraceWindowsAndClosesWithTheLast) {
     ASSERT_NE(OpenChart(), nullptr);
     chart->TabSet1->setCurrentIndex(1);
     EXPECT_EQ(chart->ShownTrace, 2);
-    EXPECT_EQ(ChartTrace, 2);
+    EXPECT_EQ(ViewState.ChartTrace, 2);
     EXPECT_EQ(chart->Window()->windowTitle(), "Chart Zero Adj. For Trace 2:  308 Win 168");
     TraceForms[2]->CloseTrace();
     QApplication::processEvents();
@@ -171,7 +173,7 @@ TEST_F(ChartViewTest, FollowsTheTraceWindowsAndClosesWithTheLast) {
     TraceForms[1]->CloseTrace();
     QApplication::processEvents();
     EXPECT_EQ(form->View(TViewId::ChartZeroAdj), nullptr);
-    EXPECT_FALSE(ChartOpen);
+    EXPECT_FALSE(ViewState.ChartOpen);
     EXPECT_FALSE(form->Item("ChartZeroAdj1")->isChecked());
 }
 

@@ -9,8 +9,8 @@ namespace {
 class ColorTable : public ::testing::Test {
 protected:
     void TearDown() override {
-        DrawForPrinter = false;
-        PrintInColor = true;
+        ViewState.DrawForPrinter = false;
+        ViewState.PrintInColor = true;
     }
 };
 
@@ -61,8 +61,8 @@ TEST_F(ColorTable, ColourToNameTakesTheFirstMatch) {
 }
 
 TEST_F(ColorTable, PrinterInColourTurnsWhiteBlack) {
-    DrawForPrinter = true;
-    PrintInColor = true;
+    ViewState.DrawForPrinter = true;
+    ViewState.PrintInColor = true;
     EXPECT_EQ(ColorIndexToColor(15), 0u);
     EXPECT_EQ(ColorIndexToColor(12), 0x0000FFu);
     EXPECT_EQ(ColorIndexToColor(33), clBtnFace);
@@ -70,14 +70,14 @@ TEST_F(ColorTable, PrinterInColourTurnsWhiteBlack) {
 }
 
 TEST_F(ColorTable, MonochromePrinterTurnsEveryColourBlack) {
-    DrawForPrinter = true;
-    PrintInColor = false;
+    ViewState.DrawForPrinter = true;
+    ViewState.PrintInColor = false;
     for (int code = 0; code < ColorCount; ++code) EXPECT_EQ(ColorIndexToColor(code), 0u) << code;
     EXPECT_EQ(ColorToColorName(0), "Black");
     EXPECT_EQ(ColorToColorName(0x0000FF), "");
     EXPECT_EQ(ColorToColorName(ColorIndexToColor(34)), "Black");
     // Not printing: the table's values again.
-    DrawForPrinter = false;
+    ViewState.DrawForPrinter = false;
     EXPECT_EQ(ColorIndexToColor(12), 0x0000FFu);
 }
 

@@ -29,14 +29,14 @@ class DrawCommands : public QtTest {
   protected:
     void SetUp() override {
         canvas.SetLog(&log);
-        PictureCanvas = &canvas;
-        PictureScaleX = PictureScaleY = 1;
-        DrawOffsetX = DrawOffsetY = 0;
+        DrawKit.PictureCanvas = &canvas;
+        DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
+        DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
     }
     void TearDown() override {
-        PictureCanvas = nullptr;
-        PictureScaleX = PictureScaleY = 1;
-        DrawOffsetX = DrawOffsetY = DrawPosX = DrawPosY = 0;
+        DrawKit.PictureCanvas = nullptr;
+        DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
+        DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = DrawKit.DrawPosX = DrawKit.DrawPosY = 0;
     }
     std::vector<std::string> log;
     TCanvas canvas;
@@ -82,25 +82,26 @@ TEST_F(DrawCommands, CommandStrings) {
     };
     for (const Case& c : cases) {
         log.clear();
-        DrawPosX = c.startX;
-        DrawPosY = c.startY;
+        DrawKit.DrawPosX = c.startX;
+        DrawKit.DrawPosY = c.startY;
         PictureDraw(c.text);
         EXPECT_EQ(Segments(log), c.segments) << '"' << c.text << '"';
-        EXPECT_EQ(std::pair(DrawPosX, DrawPosY), std::pair(c.endX, c.endY)) << '"' << c.text << '"';
+        EXPECT_EQ(std::pair(DrawKit.DrawPosX, DrawKit.DrawPosY), std::pair(c.endX, c.endY))
+            << '"' << c.text << '"';
     }
 }
 
 TEST_F(DrawCommands, ScaleOffsetAndPenOfThePictureCanvas) {
-    PictureScaleX = PictureScaleY = 2.25f;
-    DrawOffsetX = 2;
+    DrawKit.PictureScaleX = DrawKit.PictureScaleY = 2.25f;
+    DrawKit.DrawOffsetX = 2;
     canvas.SetPenColor(0x0000FF);
-    DrawPosX = 2;
-    DrawPosY = 0;
+    DrawKit.DrawPosX = 2;
+    DrawKit.DrawPosY = 0;
     PictureDraw("d4");
     const std::vector<std::string> expected = {"MoveTo 9,9", "LineTo 9,0 pen=#FF0000/3/copy/solid",
                                                "LineTo 9,9 pen=#FF0000/3/copy/solid"};
     EXPECT_EQ(log, expected);
-    EXPECT_EQ(std::pair(DrawPosX, DrawPosY), std::pair(2, 4)); // logical, not device
+    EXPECT_EQ(std::pair(DrawKit.DrawPosX, DrawKit.DrawPosY), std::pair(2, 4)); // logical, not device
 }
 
 } // namespace

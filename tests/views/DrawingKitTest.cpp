@@ -16,19 +16,19 @@ class DrawingKit : public QtTest {
   protected:
     void SetUp() override {
         canvas.SetLog(&log);
-        GraphCanvas = PictureCanvas = &canvas;
-        GraphScaleX = GraphScaleY = PictureScaleX = PictureScaleY = 1;
-        DrawOffsetX = DrawOffsetY = DrawPosX = DrawPosY = 0;
-        GraphFont = QFont("Arial", 10);
-        canvas.SetFont(GraphFont);
+        DrawKit.GraphCanvas = DrawKit.PictureCanvas = &canvas;
+        DrawKit.GraphScaleX = DrawKit.GraphScaleY = DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
+        DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = DrawKit.DrawPosX = DrawKit.DrawPosY = 0;
+        DrawKit.GraphFont = QFont("Arial", 10);
+        canvas.SetFont(DrawKit.GraphFont);
         ResetGraphPen();
     }
     void TearDown() override {
-        GraphCanvas = PictureCanvas = nullptr;
-        DrawForPrinter = false;
-        PrintInColor = true;
-        GraphScaleX = GraphScaleY = PictureScaleX = PictureScaleY = 1;
-        DrawOffsetX = DrawOffsetY = DrawPosX = DrawPosY = 0;
+        DrawKit.GraphCanvas = DrawKit.PictureCanvas = nullptr;
+        ViewState.DrawForPrinter = false;
+        ViewState.PrintInColor = true;
+        DrawKit.GraphScaleX = DrawKit.GraphScaleY = DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
+        DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = DrawKit.DrawPosX = DrawKit.DrawPosY = 0;
     }
     // The x of the last text drawn.
     int LastTextX() const {
@@ -56,7 +56,7 @@ TEST_F(DrawingKit, PrimitivesAsTheCanvasReceivesThem) {
         {"line with offset, scale 2.25: pen 3",
          2.25f,
          [] {
-             DrawOffsetX = 2;
+             DrawKit.DrawOffsetX = 2;
              GraphLine(10, 20, 30, 40, 12, "");
          },
          {"MoveTo 27,45", "LineTo 72,90 pen=#FF0000/3/copy/solid"}},
@@ -113,7 +113,7 @@ TEST_F(DrawingKit, PrimitivesAsTheCanvasReceivesThem) {
         {"crosshair for the printer: black, copied, twice the pen",
          2,
          [] {
-             DrawForPrinter = true;
+             ViewState.DrawForPrinter = true;
              DrawCrosshair(10, 10);
          },
          {"MoveTo 12,20", "LineTo -2,20 pen=#000000/4/copy/solid", "MoveTo 28,20",
@@ -122,7 +122,7 @@ TEST_F(DrawingKit, PrimitivesAsTheCanvasReceivesThem) {
         {"white turns black for the printer",
          1,
          [] {
-             DrawForPrinter = true;
+             ViewState.DrawForPrinter = true;
              GraphLine(0, 0, 10, 0, 15, "");
              GraphLine(0, 0, 10, 10, 15, "bf");
          },
@@ -140,7 +140,7 @@ TEST_F(DrawingKit, PrimitivesAsTheCanvasReceivesThem) {
     for (const Case& c : cases) {
         SetUp();
         log.clear();
-        GraphScaleX = GraphScaleY = PictureScaleX = PictureScaleY = c.scale;
+        DrawKit.GraphScaleX = DrawKit.GraphScaleY = DrawKit.PictureScaleX = DrawKit.PictureScaleY = c.scale;
         c.draw();
         EXPECT_EQ(log, c.expected) << c.what;
         TearDown();
@@ -148,7 +148,7 @@ TEST_F(DrawingKit, PrimitivesAsTheCanvasReceivesThem) {
 }
 
 TEST_F(DrawingKit, OctagonAtPrinterScaleHasAThickBorderAndSolidCentre) {
-    GraphScaleX = GraphScaleY = 2.25f;
+    DrawKit.GraphScaleX = DrawKit.GraphScaleY = 2.25f;
     canvas.SetPenWidth(3);
     DrawTraceSymbol(50, 50, 2);
     const std::string b = " brush=clear";
@@ -178,24 +178,25 @@ TEST_F(DrawingKit, OctagonAtPrinterScaleHasAThickBorderAndSolidCentre) {
 
 TEST_F(DrawingKit, LinesMoveTheCurrentPositionEvenWhenNothingIsDrawn) {
     GraphLine(1, 2, 30, 40, 0, "x");
-    EXPECT_EQ(std::pair(DrawPosX, DrawPosY), std::pair(30, 40));
+    EXPECT_EQ(std::pair(DrawKit.DrawPosX, DrawKit.DrawPosY), std::pair(30, 40));
     PictureLine(1, 2, 7, 8, 0, "b");
-    EXPECT_EQ(std::pair(DrawPosX, DrawPosY), std::pair(7, 8));
-    GraphCanvas = PictureCanvas = nullptr; // no canvas: the state still follows, nothing breaks
+    EXPECT_EQ(std::pair(DrawKit.DrawPosX, DrawKit.DrawPosY), std::pair(7, 8));
+    DrawKit.GraphCanvas = DrawKit.PictureCanvas =
+        nullptr; // no canvas: the state still follows, nothing breaks
     GraphLine(0, 0, 3, 4, 0, "");
     PictureDraw("r5");
-    EXPECT_EQ(std::pair(DrawPosX, DrawPosY), std::pair(8, 4));
+    EXPECT_EQ(std::pair(DrawKit.DrawPosX, DrawKit.DrawPosY), std::pair(8, 4));
     EXPECT_EQ(GraphText(0, 0, 0, 0, "x"), 0);
 }
 
 TEST_F(DrawingKit, TextPlacementByAlignment) {
     const std::string text = "Range (yards)";
-    QFont bold = GraphFont;
+    QFont bold = DrawKit.GraphFont;
     bold.setBold(true);
     canvas.SetFont(bold);
     const int w = canvas.TextWidth(text);
     ASSERT_GT(w, 20);
-    GraphTextColor = 12;
+    DrawKit.GraphTextColor = 12;
     // Right-aligned at x = 100: ends at pixel 100 and returns 100.
     EXPECT_EQ(GraphText(100, 10, TextAlignRight, TextStyleBold, text), 100);
     EXPECT_EQ(LastTextX(), 100 - w);
@@ -212,8 +213,8 @@ TEST_F(DrawingKit, TextPlacementByAlignment) {
 
 TEST_F(DrawingKit, PictureTextKeepsTheCanvasFontAndColoursByStyle) {
     canvas.SetFont(QFont("Times New Roman", 14));
-    PictureTextColor = 9;
-    PictureStyledTextColor = 4;
+    DrawKit.PictureTextColor = 9;
+    DrawKit.PictureStyledTextColor = 4;
     PictureText(5, 5, TextAlignLeft, TextStylePlain, "Lapua");
     EXPECT_NE(log.back().find("font=Times New Roman/14 colour=#0000FF"), std::string::npos) << log.back();
     PictureText(5, 5, TextAlignLeft, TextStyleBoldItalic, "Lapua");
@@ -221,8 +222,8 @@ TEST_F(DrawingKit, PictureTextKeepsTheCanvasFontAndColoursByStyle) {
 }
 
 TEST_F(DrawingKit, VerticalTextReadsUpwardCentredOnY) {
-    GraphTextColor = 1;
-    canvas.SetFont(GraphFont);
+    DrawKit.GraphTextColor = 1;
+    canvas.SetFont(DrawKit.GraphFont);
     const int w = canvas.TextWidth("Drop");
     GraphVertText(10, 100, 7, "Drop"); // style 7 is not one of the turned styles: plain
     const std::string e = log.back();
@@ -232,7 +233,7 @@ TEST_F(DrawingKit, VerticalTextReadsUpwardCentredOnY) {
 }
 
 TEST_F(DrawingKit, FitTextShortensFromTheEnd) {
-    canvas.SetFont(GraphFont);
+    canvas.SetFont(DrawKit.GraphFont);
     const std::string text = "Federal Premium 168 gr";
     const int w = canvas.TextWidth(text);
     EXPECT_EQ(GraphFitText(text, w), text);
@@ -246,7 +247,7 @@ TEST_F(DrawingKit, FitTextShortensFromTheEnd) {
     EXPECT_LE(canvas.TextWidth(kept), w / 2 - canvas.TextWidth("..."));
     EXPECT_GT(canvas.TextWidth(text.substr(0, kept.size() + 1)), w / 2 - canvas.TextWidth("..."));
     // The picture twin scales the width with its own scale.
-    PictureScaleX = 2;
+    DrawKit.PictureScaleX = 2;
     EXPECT_EQ(PictureFitText(text, (w + 1) / 2), text);
 }
 
@@ -261,7 +262,7 @@ class DrawingKitPixels : public DrawingKit {
                 image.setPixel(x, y, qRgb(x * 4, y * 4, (x + y) * 2));
         painter.begin(&image);
         screen = TCanvas(&painter);
-        GraphCanvas = PictureCanvas = &screen;
+        DrawKit.GraphCanvas = DrawKit.PictureCanvas = &screen;
         ResetGraphPen();
     }
     void TearDown() override {
@@ -318,7 +319,7 @@ TEST_F(DrawingKitPixels, LinesAndRectanglesReachingFarOutsideDrawWhatShows) {
     screen.SetPenColor(0);
     PictureMoveTo(10, 20);
     PictureDraw("r999999999");
-    EXPECT_EQ(DrawPosX, 1000000009);
+    EXPECT_EQ(DrawKit.DrawPosX, 1000000009);
     GraphLine(-2000000000, 5, 2000000000, 5, 0, ""); // both ends far out, either side
     GraphLine(2000000000, 8, 2000000000, 9, 0, "");  // all of it outside: nothing
     GraphLine(40, 10, 40, -2000000000, 0, "");       // drawn from the inside outward

@@ -14,7 +14,7 @@ namespace {
 class ExamineTable : public ::testing::Test {
   protected:
     void SetUp() override { FillRangeScaleTables(); }
-    void TearDown() override { MOAPath = MOAWindDrift = false; }
+    void TearDown() override { ViewState.MOAPath = ViewState.MOAWindDrift = false; }
     // One value at column 1 (engine step 100 on the 500-yard scale, increment 100 yards).
     // A record whose every quantity of trace 1 holds `value` at step 100.
     static TResultData RecordAt100(double value) {
@@ -23,8 +23,8 @@ class ExamineTable : public ::testing::Test {
             row[100] = value;
         TResultData data;
         data.Rows[1] = std::move(rows);
-        data.Angle[rqPath] = MOAPath;
-        data.Angle[rqWindDrift] = MOAWindDrift;
+        data.Angle[rqPath] = ViewState.MOAPath;
+        data.Angle[rqWindDrift] = ViewState.MOAWindDrift;
         data.SightUnitLimit = 1800;
         return data;
     }
@@ -52,7 +52,7 @@ TEST_F(ExamineTable, DecimalsAndBounds) {
 }
 
 TEST_F(ExamineTable, AnglesOfDeflections) {
-    MOAPath = MOAWindDrift = true;
+    ViewState.MOAPath = ViewState.MOAWindDrift = true;
     // 100 yards: one MOA is 300 ft x 0.003490658504 in/ft = 1.0472 in.
     EXPECT_EQ(Text(rqPath, 1.0471975512), "1.00");
     EXPECT_EQ(Text(rqWindDrift, -2.0943951024), "-2.00");
@@ -63,7 +63,7 @@ TEST_F(ExamineTable, AnglesOfDeflections) {
 // The Report and Examine share one cell rule; they part only where the Report names it.
 TEST_F(ExamineTable, TheReportPartsOnlyAtAMarkedTimeOfFlightAndAPathLengthPastItsMark) {
     for (const bool angles : {false, true}) {
-        MOAPath = MOAWindDrift = angles;
+        ViewState.MOAPath = ViewState.MOAWindDrift = angles;
         for (const double v : {-1000000.0, -1.0, -0.5, 0.0, 3.25, 99.5, 2650.4, 999990.0, 999998.0, 999999.0})
             for (int q = 0; q < ResultQuantityCount; ++q) {
                 const TResultData data = RecordAt100(v);
@@ -73,7 +73,7 @@ TEST_F(ExamineTable, TheReportPartsOnlyAtAMarkedTimeOfFlightAndAPathLengthPastIt
                 }
             }
     }
-    MOAPath = MOAWindDrift = false;
+    ViewState.MOAPath = ViewState.MOAWindDrift = false;
     // A drop in a row whose time of flight is the engine's mark: none in the Report.
     auto rows = std::make_shared<TSlotResults>();
     (*rows)[rqDrop][100] = 3.25;

@@ -32,15 +32,15 @@ namespace {
 class ExamineViewTest : public ReportViewTest {
   protected:
     void TearDown() override {
-        MOACDFC = MOADrop = MOAPath = MOAWindDrift = false;
-        SightAdjUnit = SightUnitMOA;
+        ViewState.MOACDFC = ViewState.MOADrop = ViewState.MOAPath = ViewState.MOAWindDrift = false;
+        SharedState.SightAdjUnit = SightUnitMOA;
         SelectSightUnit();
         ReportViewTest::TearDown();
     }
     void StartOnScale(int scale, std::initializer_list<int> open, int increment, int quantity) {
         StartWithTracesOnScale(scale, open);
-        ExamineIncrement = increment;
-        ExamineQuantity = quantity;
+        ViewState.ExamineIncrement = increment;
+        ViewState.ExamineQuantity = quantity;
     }
     TExamineForm* OpenExamine() {
         form->Item("ExamineTraces1")->trigger();
@@ -49,9 +49,9 @@ class ExamineViewTest : public ReportViewTest {
     }
     // Changes the range scale as the Scale menu does and recalculates.
     void Rescale(int scale) {
-        RangeScale = scale;
+        SharedState.RangeScale = scale;
         for (int t = 1; t <= 3; ++t)
-            TraceNeedsRecalc[static_cast<std::size_t>(t)] = 1;
+            SharedState.TraceNeedsRecalc[static_cast<std::size_t>(t)] = 1;
         form->RecalcTraces();
     }
     QString Cell(int c, int r) const { return examine->StringGrid1->Cell(c, r); }
@@ -74,7 +74,7 @@ TEST_F(ExamineViewTest, ColumnsOnTheSmallestAndLargestScales) {
     EXPECT_EQ(examine->Window()->windowTitle(), "Examine Velocity:  f/s");
     for (const Case& c : cases) {
         Rescale(c.scale);
-        ExamineIncrement = c.increment;
+        ViewState.ExamineIncrement = c.increment;
         examine->BuildIncrementList();
         examine->FillGrid();
         ASSERT_EQ(Columns(), c.rangeColumns + 1) << c.scale;
@@ -82,7 +82,8 @@ TEST_F(ExamineViewTest, ColumnsOnTheSmallestAndLargestScales) {
         EXPECT_EQ(Cell(1, 0), "0 Y");
         EXPECT_EQ(Cell(c.rangeColumns, 0), c.lastHead) << c.scale;
         for (int col : {1, 2, c.rangeColumns}) {
-            const double v = ResultVelocity[1][static_cast<std::size_t>((col - 1) * c.stepsPerColumn)];
+            const double v =
+                SharedState.ResultVelocity[1][static_cast<std::size_t>((col - 1) * c.stepsPerColumn)];
             EXPECT_EQ(Cell(col, 1).toStdString(), FormatInRange(static_cast<float>(v), 7, 0, 0, 999999))
                 << c.scale << " column " << col;
         }
@@ -111,7 +112,7 @@ TEST_F(ExamineViewTest, IncrementListFollowsScaleAndRangeUnit) {
     // The same scale in meters rebuilds the list and the heads.
     form->ScaleMetersClick();
     QApplication::processEvents();
-    if (ResultsStale) form->RecalcTraces();
+    if (SharedState.ResultsStale) form->RecalcTraces();
     examine->FillGrid();
     EXPECT_TRUE(examine->ExamineListMetric);
     EXPECT_EQ(examine->ComboBox1->itemText(0), "1 Meters");
@@ -121,7 +122,7 @@ TEST_F(ExamineViewTest, IncrementListFollowsScaleAndRangeUnit) {
 
 TEST_F(ExamineViewTest, AnglesAtRangeZeroAndTheZeroControls) {
     StartOnScale(4, {1}, 6, rqDrop);
-    MOADrop = MOAPath = true;
+    ViewState.MOADrop = ViewState.MOAPath = true;
     ASSERT_NE(OpenExamine(), nullptr);
     struct Case {
         int quantity;
@@ -133,7 +134,7 @@ TEST_F(ExamineViewTest, AnglesAtRangeZeroAndTheZeroControls) {
     };
     for (const Case& c : cases) {
         examine->TabSet1->setCurrentIndex(c.quantity);
-        EXPECT_EQ(ExamineQuantity, c.quantity);
+        EXPECT_EQ(ViewState.ExamineQuantity, c.quantity);
         if (c.atZero) {
             EXPECT_EQ(Cell(1, 1), c.atZero) << c.quantity;
         }
@@ -142,12 +143,12 @@ TEST_F(ExamineViewTest, AnglesAtRangeZeroAndTheZeroControls) {
     }
     // Angular path at 100 yards: inches over the range's MOA in inches.
     examine->TabSet1->setCurrentIndex(rqPath);
-    const double inches = ResultPath[1][100];
+    const double inches = SharedState.ResultPath[1][100];
     const double moa = inches / (100 * 3 * MOAInchesPerFoot);
     EXPECT_EQ(Cell(2, 1).toStdString(), FormatInRange(static_cast<float>(moa), 7, 2, -999999, 999999));
     EXPECT_EQ(examine->cbMOA->text(), "MOA");
     examine->cbMOA->click(); // lengths again
-    EXPECT_FALSE(MOAPath);
+    EXPECT_FALSE(ViewState.MOAPath);
     EXPECT_EQ(Cell(2, 1).toStdString(), FormatInRange(static_cast<float>(inches), 7, 2, -999999, 999999));
 }
 
@@ -161,7 +162,7 @@ TEST_F(ExamineViewTest, IncrementChangeKeepsTheLeftEdge) {
     examine->ComboBox1->setCurrentIndex(3); // 25 yards
     emit examine->ComboBox1->activated(3);
     EXPECT_EQ(Cell(examine->StringGrid1->LeftCol(), 0), "500 Y");
-    EXPECT_EQ(ExamineIncrement, 4);
+    EXPECT_EQ(ViewState.ExamineIncrement, 4);
 }
 
 TEST_F(ExamineViewTest, ClosedTracesShowDashesAndTheLastClosesTheView) {
@@ -176,12 +177,12 @@ TEST_F(ExamineViewTest, ClosedTracesShowDashesAndTheLastClosesTheView) {
     TraceForms[1]->CloseTrace();
     QApplication::processEvents();
     EXPECT_EQ(form->View(TViewId::Examine), nullptr);
-    EXPECT_FALSE(ExamineOpen);
+    EXPECT_FALSE(ViewState.ExamineOpen);
 }
 
 TEST_F(ExamineViewTest, TheNineTabsFitTheDefaultWindow) {
     StartOnScale(4, {1}, 4, rqVelocity);
-    ExaminePlacement = {30, 180, 580, 205};
+    ViewSettings.ExaminePlacement = {30, 180, 580, 205};
     ASSERT_NE(OpenExamine(), nullptr);
     QApplication::processEvents();
     ASSERT_EQ(examine->Window()->width(), 580);
@@ -210,23 +211,24 @@ TEST_F(ExamineViewTest, ZeroStepsMoveByOneIncrement) {
     ASSERT_NE(OpenExamine(), nullptr);
     auto* window = qobject_cast<TTraceForm*>(TraceForms[1].data());
     for (const Case& c : cases) {
-        TraceInputs[1][tf::ZeroRange] = c.zero;
+        SharedState.TraceInputs[1][tf::ZeroRange] = c.zero;
         window->Edit(fn::ZeroRange)->setText(c.zero);
         Rescale(c.scale);
-        ExamineIncrement = c.increment;
+        ViewState.ExamineIncrement = c.increment;
         examine->BuildIncrementList();
         examine->FillGrid();
         const unsigned generation = ResultData.Generation;
-        TraceNeedsRecalc[1] = 0;
+        SharedState.TraceNeedsRecalc[1] = 0;
         const std::string what = std::string(c.zero) + (c.up ? " +" : " -");
         (c.up ? examine->SpeedButton2 : examine->SpeedButton1)->click();
-        EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), c.expected) << what;
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), c.expected) << what;
         EXPECT_EQ(window->Edit(fn::ZeroRange)->text().toStdString(), c.expected) << what;
         EXPECT_GT(ResultData.Generation, generation) << what; // the other views draw again
         const bool moved = std::string(c.zero) != c.expected;
-        EXPECT_EQ(TraceNeedsRecalc[1], moved ? 2 : 0) << what;
+        EXPECT_EQ(SharedState.TraceNeedsRecalc[1], moved ? 2 : 0) << what;
         if (!moved) continue;
-        EXPECT_EQ(TraceInputs[1][tf::SightAdj].str(), FormatAdaptive(static_cast<float>(TraceSightAdj[1])))
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::SightAdj].str(),
+                  FormatAdaptive(static_cast<float>(TraceNumberState.TraceSightAdj[1])))
             << what;
         // The patched row: no change of sight at the new zero.
         const int column = std::stoi(c.expected) / examine->Cols.step + 1;
@@ -236,50 +238,51 @@ TEST_F(ExamineViewTest, ZeroStepsMoveByOneIncrement) {
 
 TEST_F(ExamineViewTest, ZeroStepWritesMoaToTheInputsAndTheUnitToTheWindow) {
     StartOnScale(4, {1}, 4, rqPath);
-    SightAdjUnit = SightUnitMRad;
+    SharedState.SightAdjUnit = SightUnitMRad;
     SelectSightUnit();
     ASSERT_NE(OpenExamine(), nullptr);
     examine->SpeedButton2->click();
-    const float moa = static_cast<float>(TraceSightAdj[1]);
-    EXPECT_EQ(TraceInputs[1][tf::SightAdj].str(), FormatAdaptive(moa));
+    const float moa = static_cast<float>(TraceNumberState.TraceSightAdj[1]);
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::SightAdj].str(), FormatAdaptive(moa));
     auto* window = qobject_cast<TTraceForm*>(TraceForms[1].data());
-    EXPECT_EQ(window->Edit(fn::SightAdj)->text().toStdString(),
-              FormatAdaptive(static_cast<float>(TraceSightAdj[1] * SightUnitFactor)));
-    EXPECT_NE(SightUnitFactor, 1.0);
+    EXPECT_EQ(
+        window->Edit(fn::SightAdj)->text().toStdString(),
+        FormatAdaptive(static_cast<float>(TraceNumberState.TraceSightAdj[1] * SharedState.SightUnitFactor)));
+    EXPECT_NE(SharedState.SightUnitFactor, 1.0);
 }
 
 TEST_F(ExamineViewTest, FailedSolveLeavesTheTraceAsItWas) {
     StartOnScale(4, {1}, 4, rqPath);
     ASSERT_NE(OpenExamine(), nullptr);
-    const std::string zero = TraceInputs[1][tf::ZeroRange].str(),
-                      sightAdj = TraceInputs[1][tf::SightAdj].str();
-    const double solved = TraceSightAdj[1];
-    const TTraceResultRow path = ResultPath[1];
+    const std::string zero = SharedState.TraceInputs[1][tf::ZeroRange].str(),
+                      sightAdj = SharedState.TraceInputs[1][tf::SightAdj].str();
+    const double solved = TraceNumberState.TraceSightAdj[1];
+    const TTraceResultRow path = SharedState.ResultPath[1];
     std::vector<QString> row;
     for (int c = 1; c < Columns(); ++c)
         row.push_back(Cell(c, 1));
     // No sight adjustment within 1800 MOA zeroes a drop this large.
     for (std::size_t s = 1; s < ResultStepCount; ++s)
-        ResultDrop[1][s] = 1e7;
-    TraceNeedsRecalc[1] = 0;
+        SharedState.ResultDrop[1][s] = 1e7;
+    SharedState.TraceNeedsRecalc[1] = 0;
     examine->SpeedButton2->click();
-    EXPECT_EQ(ErrorCode, 307); // the solve was tried and failed
-    EXPECT_EQ(TraceInputs[1][tf::ZeroRange].str(), zero);
-    EXPECT_EQ(TraceInputs[1][tf::SightAdj].str(), sightAdj);
-    EXPECT_EQ(TraceSightAdj[1], solved);
-    EXPECT_EQ(ResultPath[1], path);
-    EXPECT_EQ(TraceNeedsRecalc[1], 0);
+    EXPECT_EQ(SharedState.ErrorCode, 307); // the solve was tried and failed
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), zero);
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::SightAdj].str(), sightAdj);
+    EXPECT_EQ(TraceNumberState.TraceSightAdj[1], solved);
+    EXPECT_EQ(SharedState.ResultPath[1], path);
+    EXPECT_EQ(SharedState.TraceNeedsRecalc[1], 0);
     for (int c = 1; c < Columns(); ++c)
         EXPECT_EQ(Cell(c, 1), row[static_cast<std::size_t>(c - 1)]) << c;
 }
 
 TEST_F(ExamineViewTest, ComparatorTextsAndPlacement) {
     StartOnScale(4, {1, 2}, 4, rqVelocity);
-    TraceInputs[2][tf::MuzzleVel] = "2800";
+    SharedState.TraceInputs[2][tf::MuzzleVel] = "2800";
     ASSERT_NE(OpenExamine(), nullptr);
     auto* second = qobject_cast<TTraceForm*>(TraceForms[2].data());
     second->Edit(fn::MuzzleVel)->setText("2800");
-    TraceNeedsRecalc[2] = 1;
+    SharedState.TraceNeedsRecalc[2] = 1;
     form->RecalcTraces();
     struct Seen {
         QString a, b, title, value, caption;
@@ -307,8 +310,8 @@ TEST_F(ExamineViewTest, ComparatorTextsAndPlacement) {
     double most = -1;
     int at = 0;
     for (int s = 0; s <= 500; ++s)
-        if (std::fabs(ResultVelocity[1][s] - ResultVelocity[2][s]) > most) {
-            most = std::fabs(ResultVelocity[1][s] - ResultVelocity[2][s]);
+        if (std::fabs(SharedState.ResultVelocity[1][s] - SharedState.ResultVelocity[2][s]) > most) {
+            most = std::fabs(SharedState.ResultVelocity[1][s] - SharedState.ResultVelocity[2][s]);
             at = s;
         }
     EXPECT_EQ(seen.value.toStdString(),

@@ -53,7 +53,7 @@ TEST_F(GraphAxisTest, SpansStepsAndLabelsFollowTheCurveAndTheMagnification) {
         {"step above 1000", gtEnergy, 1, 25000, 9000, 30000, 3000, 0, 0, "0", "30000"},
     };
     for (const Case& c : cases) {
-        GraphType = c.type;
+        ViewState.GraphType = c.type;
         points.MagnifyLevel = c.magnify;
         Curve(c.from, c.to);
         TGraphAxis a;
@@ -68,7 +68,7 @@ TEST_F(GraphAxisTest, SpansStepsAndLabelsFollowTheCurveAndTheMagnification) {
 }
 
 TEST_F(GraphAxisTest, BaselineZeroLineAndReadout) {
-    GraphType = gtPath;
+    ViewState.GraphType = gtPath;
     points.MagnifyLevel = 1;
     Curve(2.5f, -30);
     TGraphAxis a;
@@ -82,14 +82,14 @@ TEST_F(GraphAxisTest, BaselineZeroLineAndReadout) {
     EXPECT_EQ(a.LabelDecimals, 1);
     EXPECT_EQ(a.CrossYDecimals, 2);
 
-    GraphType = gtDrop;
+    ViewState.GraphType = gtDrop;
     Curve(0, -95.3f);
     BuildYAxis(a, points);
     EXPECT_EQ(a.BaselineY, 90);
     EXPECT_TRUE(a.DashedZeroLine);
     EXPECT_NEAR(a.ValueAt(340), -100, 1e-3);
 
-    GraphType = gtVelocity;
+    ViewState.GraphType = gtVelocity;
     Curve(2400, 1300);
     BuildYAxis(a, points);
     EXPECT_EQ(a.BaselineY, 340);
@@ -125,13 +125,13 @@ TEST_F(GraphAxisTest, RangeLabels) {
 }
 
 TEST_F(GraphAxisTest, EmptyOrWildCurvesStillGiveAnAxis) {
-    GraphType = gtWindDrift;
+    ViewState.GraphType = gtWindDrift;
     points.MagnifyLevel = 5;
     points.LastPoint = {0, -1, 0, 0}; // ended before the shown part
     TGraphAxis a;
     BuildYAxis(a, points);
     EXPECT_GT(a.AxisSpan, 0);
-    GraphType = gtVelocity;
+    ViewState.GraphType = gtVelocity;
     points.LastPoint = {0, 100, 0, 0};
     Curve(3e30f, 0);
     BuildYAxis(a, points);

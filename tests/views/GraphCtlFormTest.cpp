@@ -55,10 +55,10 @@ TEST_F(GraphCtlFormTest, ApplyStoresEveryControlAndCancelNone) {
         changeEveryControl(d);
         d.CancelBtn->click();
     });
-    EXPECT_EQ(GraphType, gtVelocity);
-    EXPECT_EQ(GraphTitle.str(), "Bullet Velocity");
-    EXPECT_EQ(GraphTraceColors[3], 9);
-    EXPECT_TRUE(GraphSymbols);
+    EXPECT_EQ(ViewState.GraphType, gtVelocity);
+    EXPECT_EQ(ViewState.GraphTitle.str(), "Bullet Velocity");
+    EXPECT_EQ(ViewState.GraphTraceColors[3], 9);
+    EXPECT_TRUE(ViewState.GraphSymbols);
     EXPECT_EQ(graph->CrosshairX, 586);
 
     graph->CrosshairX = 200;
@@ -67,29 +67,29 @@ TEST_F(GraphCtlFormTest, ApplyStoresEveryControlAndCancelNone) {
         d.ApplyBtn->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(GraphType, gtPath);
-    EXPECT_EQ(GraphRange, 2);
-    EXPECT_EQ(GraphMagnify, 4);
-    EXPECT_EQ(GraphTitle.str(), "My path");
-    EXPECT_EQ(GraphTraceColors[3], 14);
-    EXPECT_FALSE(GraphSymbols);
-    EXPECT_FALSE(GraphGrid);
-    EXPECT_EQ(GraphLegendColor, 4);
+    EXPECT_EQ(ViewState.GraphType, gtPath);
+    EXPECT_EQ(ViewState.GraphRange, 2);
+    EXPECT_EQ(ViewState.GraphMagnify, 4);
+    EXPECT_EQ(ViewState.GraphTitle.str(), "My path");
+    EXPECT_EQ(ViewState.GraphTraceColors[3], 14);
+    EXPECT_FALSE(ViewState.GraphSymbols);
+    EXPECT_FALSE(ViewState.GraphGrid);
+    EXPECT_EQ(ViewState.GraphLegendColor, 4);
     EXPECT_EQ(graph->CrosshairX, 586);
     EXPECT_EQ(graph->Points.RangePart, 3); // the redraw rebuilt the points for the middle half
 }
 
 TEST_F(GraphCtlFormTest, AColourTheListDoesNotOfferIsKept) {
     ASSERT_TRUE(OpenGraph({1}));
-    GraphGridColor = 30;
-    GraphTraceColors[1] = 20;
+    ViewState.GraphGridColor = 30;
+    ViewState.GraphTraceColors[1] = 20;
     Play([](TGraphCtlForm& d) {
         EXPECT_EQ(d.ComboBox9->currentIndex(), -1);
         EXPECT_EQ(d.TraceColorBox[1]->currentIndex(), -1);
         d.ApplyBtn->click();
     });
-    EXPECT_EQ(GraphGridColor, 30);
-    EXPECT_EQ(GraphTraceColors[1], 20);
+    EXPECT_EQ(ViewState.GraphGridColor, 30);
+    EXPECT_EQ(ViewState.GraphTraceColors[1], 20);
 }
 
 TEST_F(GraphCtlFormTest, TraceRowsProposedTitlesAndTraceNames) {
@@ -112,14 +112,14 @@ TEST_F(GraphCtlFormTest, TraceRowsProposedTitlesAndTraceNames) {
         d.SpeedButton[2]->click(); // does nothing while unticked
         EXPECT_EQ(d.LegendEdit[2]->text(), "kept");
         d.SpeedButton[1]->click();
-        EXPECT_EQ(d.LegendEdit[1]->text().toStdString(), TraceInputs[1][tf::TraceName].str());
+        EXPECT_EQ(d.LegendEdit[1]->text().toStdString(), SharedState.TraceInputs[1][tf::TraceName].str());
         d.CancelBtn->click();
     });
 }
 
 TEST_F(GraphCtlFormTest, OnlyAChangedLegendIsOfferedToTheTraceDatabase) {
     ASSERT_TRUE(OpenGraph({1}));
-    TraceLegends[1] = "old";
+    SharedState.TraceLegends[1] = "old";
     TracesSaved = 0;
     Play([](TGraphCtlForm& d) { d.ApplyBtn->click(); });
     EXPECT_EQ(TracesSaved, 0);
@@ -127,7 +127,7 @@ TEST_F(GraphCtlFormTest, OnlyAChangedLegendIsOfferedToTheTraceDatabase) {
         d.LegendEdit[1]->setText("new legend");
         d.ApplyBtn->click();
     });
-    EXPECT_EQ(TraceLegends[1].str(), "new legend");
+    EXPECT_EQ(SharedState.TraceLegends[1].str(), "new legend");
     EXPECT_EQ(TraceSaveMode, smNewOnly);
     const int saved = TracesSaved;
     EXPECT_EQ(saved, TraceWasNew ? 1 : 0);
@@ -136,7 +136,7 @@ TEST_F(GraphCtlFormTest, OnlyAChangedLegendIsOfferedToTheTraceDatabase) {
         d.LegendEdit[1]->setText("newer legend");
         d.ApplyBtn->click();
     });
-    EXPECT_EQ(TraceLegends[1].str(), "newer legend");
+    EXPECT_EQ(SharedState.TraceLegends[1].str(), "newer legend");
     EXPECT_EQ(TracesSaved, saved);
 }
 

@@ -21,33 +21,37 @@ class GraphPointsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetToStartState();
-        TraceActive = {false, true, false, false};
-        RangeStepFt = 3;
-        RangeStepCount = 1000;
+        SharedState.TraceActive = {false, true, false, false};
+        EngineState.RangeStepFt = 3;
+        EngineState.RangeStepCount = 1000;
         // Scratch rows of a plain descent: step o holds 1000 + o in every column but velocity
         // (3000 - o) and path (-o / 10).
         SetScratchCompute([this](int) {
             ++computations;
-            stepFtSeen = RangeStepFt;
-            stepCountSeen = RangeStepCount;
+            stepFtSeen = EngineState.RangeStepFt;
+            stepCountSeen = EngineState.RangeStepCount;
             for (std::size_t o = 0; o < ResultStepCount; ++o) {
                 const double r = static_cast<double>(o);
-                for (TTraceResultArray* a : {&ResultCDFC, &ResultDrop, &ResultEnergy, &ResultMomentum, &ResultTOF,
-                                              &ResultDrift})
+                for (TTraceResultArray* a :
+                     {&SharedState.ResultCDFC, &SharedState.ResultDrop, &SharedState.ResultEnergy,
+                      &SharedState.ResultMomentum, &SharedState.ResultTOF, &SharedState.ResultDrift})
                     (*a)[4][o] = 1000 + r;
-                ResultVelocity[4][o] = velocityEnd >= 0 && o > static_cast<std::size_t>(velocityEnd) ? -1 : 3000 - r;
-                ResultPath[4][o] = -r / 10;
-                if (failed) ResultCDFC[4][o] = ResultEnergy[4][o] = ResultMomentum[4][o] = -1;
-                if (failed) ResultPath[4][o] = ResultDrift[4][o] = 999999;
+                SharedState.ResultVelocity[4][o] =
+                    velocityEnd >= 0 && o > static_cast<std::size_t>(velocityEnd) ? -1 : 3000 - r;
+                SharedState.ResultPath[4][o] = -r / 10;
+                if (failed)
+                    SharedState.ResultCDFC[4][o] = SharedState.ResultEnergy[4][o] =
+                        SharedState.ResultMomentum[4][o] = -1;
+                if (failed) SharedState.ResultPath[4][o] = SharedState.ResultDrift[4][o] = 999999;
             }
         });
     }
     void TearDown() override { SetScratchCompute({}); }
 
     void Build(int type, int scale, int range) {
-        GraphType = type;
-        RangeScale = scale;
-        GraphRange = range;
+        ViewState.GraphType = type;
+        SharedState.RangeScale = scale;
+        ViewState.GraphRange = range;
         points.MarkStale();
         PreparePoints(points, CurrentResultData());
     }
@@ -83,8 +87,8 @@ TEST_F(GraphPointsTest, RangePartsReadTheirScratchSteps) {
         EXPECT_FLOAT_EQ(P(100), 3000.0f - c.lastStep);
         EXPECT_EQ(points.LastPoint[1], 100);
         EXPECT_EQ(points.FirstPoint, 0);
-        EXPECT_DOUBLE_EQ(RangeStepFt, 3); // put back
-        EXPECT_EQ(RangeStepCount, 1000);
+        EXPECT_DOUBLE_EQ(EngineState.RangeStepFt, 3); // put back
+        EXPECT_EQ(EngineState.RangeStepCount, 1000);
     }
 }
 
@@ -92,14 +96,17 @@ TEST_F(GraphPointsTest, PointUnderEachRangeLabelCarriesThatRange) {
     // Scratch step o lies o / 200 of the scale out; its velocity is made that range, so the
     // point under a label must read the label's number.
     SetScratchCompute([](int) {
-        const double perStep = RangeScaleMax[static_cast<std::size_t>(RangeScale)] / 200.0;
-        for (std::size_t o = 0; o < ResultStepCount; ++o) ResultVelocity[4][o] = static_cast<double>(o) * perStep;
+        const double perStep =
+            SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)] / 200.0;
+        for (std::size_t o = 0; o < ResultStepCount; ++o)
+            SharedState.ResultVelocity[4][o] = static_cast<double>(o) * perStep;
     });
     for (int scale = 1; scale <= 12; ++scale) {
         for (int range = 0; range <= 3; ++range) {
             Build(gtVelocity, scale, range);
             TGraphAxis axis;
-            BuildXLabels(axis, RangeScaleMax[static_cast<std::size_t>(scale)], points.RangePart, scale);
+            BuildXLabels(axis, SharedState.RangeScaleMax[static_cast<std::size_t>(scale)], points.RangePart,
+                         scale);
             for (int k = 0; k <= 10; ++k) {
                 const std::string& label = axis.XLabels[static_cast<std::size_t>(k)];
                 EXPECT_FLOAT_EQ(P(10 * k), TextToFloat(label, -1)) << "scale " << scale << ", part " << points.RangePart
@@ -110,7 +117,7 @@ TEST_F(GraphPointsTest, PointUnderEachRangeLabelCarriesThatRange) {
 }
 
 TEST_F(GraphPointsTest, AnglesSkipTheMuzzle) {
-    MOACDFC = MOADrop = MOAPath = true;
+    ViewState.MOACDFC = ViewState.MOADrop = ViewState.MOAPath = true;
     // Scale 1000, full range: 15 feet a step, so the skip of Trunc(7.5 / 15) is raised to 1.
     Build(gtCDFC, 5, 0);
     EXPECT_EQ(points.FirstPoint, 1);
@@ -128,7 +135,7 @@ TEST_F(GraphPointsTest, AnglesSkipTheMuzzle) {
     EXPECT_LT(P(1), 0); // drop is drawn downward
     Build(gtZeroAdj, 2, 0); // always angular: −path
     EXPECT_GT(P(50), 0);
-    MOAPath = false;
+    ViewState.MOAPath = false;
     Build(gtPath, 2, 0);
     EXPECT_EQ(points.FirstPoint, 0);
     EXPECT_FLOAT_EQ(P(50), -10.0f); // inches, step 100
@@ -145,16 +152,16 @@ TEST_F(GraphPointsTest, AnglesInBothUnitSystemsAndSightUnits) {
     for (const Case c : {Case{false, SightUnitMOA, 10.0, 150.0},
                          Case{true, SightUnitMOA, 10.0 / 2.54, 50 * 3.2808399},
                          Case{true, SightUnitMRad, 10.0 / 2.54, 50 * 3.2808399}}) {
-        MetricUnits = RangeInMeters = c.metric;
-        SightAdjUnit = c.unit;
+        SharedState.MetricUnits = SharedState.RangeInMeters = c.metric;
+        SharedState.SightAdjUnit = c.unit;
         SelectSightUnit();
-        MOAPath = true;
+        ViewState.MOAPath = true;
         Build(gtPath, 2, 0);
         const double moa = -c.inches / (c.feet * MOAInchesPerFoot);
         const double expected = c.unit == SightUnitMRad ? moa * 0.290888208647524 : moa;
         EXPECT_NEAR(P(50), expected, 1e-4 * std::fabs(expected)) << c.metric << " " << int(c.unit);
     }
-    SightAdjUnit = SightUnitMOA;
+    SharedState.SightAdjUnit = SightUnitMOA;
     SelectSightUnit();
 }
 
@@ -179,23 +186,23 @@ TEST_F(GraphPointsTest, RebuildsOnlyWhenWhatThePointsDependOnChanged) {
     EXPECT_EQ(computations, 1);
     PreparePoints(points, CurrentResultData()); // nothing changed
     EXPECT_EQ(computations, 1);
-    MOADrop = true; // the box of another type
+    ViewState.MOADrop = true; // the box of another type
     PreparePoints(points, CurrentResultData());
     EXPECT_EQ(computations, 2);
-    GraphRange = 3;
+    ViewState.GraphRange = 3;
     PreparePoints(points, CurrentResultData());
     EXPECT_EQ(computations, 3);
     EXPECT_EQ(points.RangePart, 4);
-    GraphMagnify = 3; // the magnification reads the same points
+    ViewState.GraphMagnify = 3; // the magnification reads the same points
     PreparePoints(points, CurrentResultData());
     EXPECT_EQ(computations, 3);
     EXPECT_EQ(points.MagnifyLevel, 4);
 }
 
 TEST_F(GraphPointsTest, PlottedTracesAreTheOpenOnesSwitchedOn) {
-    TraceActive = {false, true, true, true};
-    GraphTraceOn = {false, true, false, true};
-    GraphTraceColors = {0, 12, 2, 9};
+    SharedState.TraceActive = {false, true, true, true};
+    ViewState.GraphTraceOn = {false, true, false, true};
+    ViewState.GraphTraceColors = {0, 12, 2, 9};
     Build(gtVelocity, 4, 0);
     EXPECT_EQ(points.PlottedCount, 2);
     EXPECT_EQ(points.PlottedTrace, (std::array<int, 4>{0, 1, 0, 1}));
@@ -204,14 +211,14 @@ TEST_F(GraphPointsTest, PlottedTracesAreTheOpenOnesSwitchedOn) {
 
 TEST_F(GraphPointsTest, StepSettingsComeBackAfterAnException) {
     SetScratchCompute([](int) {
-        RangeStepFt = 99;
-        RangeStepCount = 7;
+        EngineState.RangeStepFt = 99;
+        EngineState.RangeStepCount = 7;
         throw std::runtime_error("engine");
     });
-    GraphType = gtVelocity;
+    ViewState.GraphType = gtVelocity;
     EXPECT_THROW(BuildPoints(points, CurrentResultData()), std::runtime_error);
-    EXPECT_DOUBLE_EQ(RangeStepFt, 3);
-    EXPECT_EQ(RangeStepCount, 1000);
+    EXPECT_DOUBLE_EQ(EngineState.RangeStepFt, 3);
+    EXPECT_EQ(EngineState.RangeStepCount, 1000);
 }
 
 } // namespace

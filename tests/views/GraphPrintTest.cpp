@@ -83,7 +83,7 @@ protected:
     static int PlayPrintDialog(QDialog& dialog, const std::function<void(TGraphPntForm&)>& play) {
         auto* d = qobject_cast<TGraphPntForm*>(&dialog);
         if (!d) return static_cast<int>(QDialog::Rejected);
-        EXPECT_TRUE(DrawForPrinter);
+        EXPECT_TRUE(ViewState.DrawForPrinter);
         EXPECT_EQ(d->OKBtn->text(), "Continue");
         EXPECT_TRUE(d->lblMessage->text().contains("full resolution"));
         EXPECT_FALSE(d->ScrollBar2->isEnabled());
@@ -96,7 +96,7 @@ protected:
     void Print(const std::function<void(TGraphPntForm&)>& play) {
         answerDialog = ChoosePdfFile(pdf, offered, [&](QDialog& dialog) { return PlayPrintDialog(dialog, play); });
         graph->PrintBtnClick();
-        EXPECT_FALSE(DrawForPrinter);
+        EXPECT_FALSE(ViewState.DrawForPrinter);
     }
     std::string pdf;
     TOfferedOutputs offered;
@@ -105,8 +105,8 @@ protected:
 TEST_F(GraphPrintTest, PrintsTheGraphAtTheSizeAndMarginsChosen) {
     ASSERT_TRUE(OpenGraph({1, 2, 3}));
     SetPictureSize(614, 390);
-    const float screenScale = GraphScaleX;
-    GraphPrintSize = 2;
+    const float screenScale = DrawKit.GraphScaleX;
+    ViewState.GraphPrintSize = 2;
     Print([](TGraphPntForm& d) {
         EXPECT_EQ(d.OKBtn->text(), "Print");
         EXPECT_TRUE(d.PrintStarted);
@@ -125,10 +125,10 @@ TEST_F(GraphPrintTest, PrintsTheGraphAtTheSizeAndMarginsChosen) {
         EXPECT_LE(d.Shape1->y() + d.Shape1->height(), d.Shape2->y() + d.Shape2->height());
         d.OKBtn->click();
     });
-    EXPECT_EQ(GraphPrintSize, 1);
-    EXPECT_FLOAT_EQ(GraphPrintLeft, 15);
-    EXPECT_FLOAT_EQ(GraphScaleX, screenScale); // the screen's scale is back
-    EXPECT_EQ(DrawOffsetX, 0);
+    EXPECT_EQ(ViewState.GraphPrintSize, 1);
+    EXPECT_FLOAT_EQ(ViewState.GraphPrintLeft, 15);
+    EXPECT_FLOAT_EQ(DrawKit.GraphScaleX, screenScale); // the screen's scale is back
+    EXPECT_EQ(DrawKit.DrawOffsetX, 0);
     EXPECT_TRUE(offered.shown && offered.preview && offered.file);
     const std::string text = PdfText(pdf);
     if (const char* keep = std::getenv("QM_KEEP_PDF")) QFile::copy(QString::fromStdString(pdf), keep); // to look at
@@ -188,22 +188,22 @@ TEST_F(GraphPrintTest, TheFirstStepSaysWhereThePageGoes) {
 
 TEST_F(GraphPrintTest, MetricMarginsAreTenthsOfACentimetre) {
     ASSERT_TRUE(OpenGraph({1}));
-    MetricUnits = true;
-    GraphPrintLeft = 2;
-    GraphPrintTop = 2;
+    SharedState.MetricUnits = true;
+    ViewState.GraphPrintLeft = 2;
+    ViewState.GraphPrintTop = 2;
     Print([](TGraphPntForm& d) {
         EXPECT_EQ(d.Label4->text(), "(0.1 cm)");
         EXPECT_EQ(d.SpinEdit1->value(), 5);
         d.SpinEdit1->setValue(10);
         d.OKBtn->click();
     });
-    EXPECT_NEAR(GraphPrintLeft, 10 / 2.54, 1e-5);
-    EXPECT_NEAR(GraphPrintTop, 5 / 2.54, 1e-5);
+    EXPECT_NEAR(ViewState.GraphPrintLeft, 10 / 2.54, 1e-5);
+    EXPECT_NEAR(ViewState.GraphPrintTop, 5 / 2.54, 1e-5);
 }
 
 TEST_F(GraphPrintTest, CancelBeforeOrAfterContinue) {
     ASSERT_TRUE(OpenGraph({1}));
-    GraphPrintSize = 3;
+    ViewState.GraphPrintSize = 3;
     answerDialog = [](QDialog& dialog) {
         auto* d = qobject_cast<TGraphPntForm*>(&dialog);
         if (d) d->CancelBtn->click();
@@ -218,8 +218,8 @@ TEST_F(GraphPrintTest, CancelBeforeOrAfterContinue) {
     });
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_FALSE(offered.shown);  // no job was run
-    EXPECT_EQ(GraphPrintSize, 3); // stored only by "Print"
-    EXPECT_FALSE(DrawForPrinter);
+    EXPECT_EQ(ViewState.GraphPrintSize, 3); // stored only by "Print"
+    EXPECT_FALSE(ViewState.DrawForPrinter);
 }
 
 // The job goes where every print job goes, on a machine without a printer: the PDF file

@@ -49,10 +49,10 @@ TEST_F(GraphViewTest, PictureScaleMarginAndTextSize) {
         SetPictureSize(c.w, c.h);
         graph->DrawGraph();
         ASSERT_EQ(graph->Image1->Picture.size(), QSize(c.w, c.h));
-        EXPECT_FLOAT_EQ(GraphScaleX, c.scale) << c.w;
-        EXPECT_FLOAT_EQ(GraphScaleY, c.scale) << c.w;
-        EXPECT_EQ(GraphFont.pointSize() > 11, c.largerText) << c.w;
-        EXPECT_LE(GraphFont.pointSize(), 22);
+        EXPECT_FLOAT_EQ(DrawKit.GraphScaleX, c.scale) << c.w;
+        EXPECT_FLOAT_EQ(DrawKit.GraphScaleY, c.scale) << c.w;
+        EXPECT_EQ(DrawKit.GraphFont.pointSize() > 11, c.largerText) << c.w;
+        EXPECT_LE(DrawKit.GraphFont.pointSize(), 22);
         // The strip right of the logical page is hatched silver on white; the page's inside
         // is the graph window colour.
         const QImage& p = graph->Image1->Picture;
@@ -67,23 +67,23 @@ TEST_F(GraphViewTest, PictureScaleMarginAndTextSize) {
 TEST_F(GraphViewTest, WholeGraphsAsDrawLogs) {
     ASSERT_TRUE(OpenGraph({1, 2, 3}));
     SetPictureSize(614, 390);
-    GraphType = gtVelocity;
-    GraphMagnify = 0;
+    ViewState.GraphType = gtVelocity;
+    ViewState.GraphMagnify = 0;
     graph->Points.MarkStale();
     ExpectGoldenLines(DrawLog(), "GraphVelocityThreeTraces.txt");
 
-    GraphType = gtPath;
-    MOAPath = true;
-    GraphGrid = false;
-    GraphMagnify = 1;
+    ViewState.GraphType = gtPath;
+    ViewState.MOAPath = true;
+    ViewState.GraphGrid = false;
+    ViewState.GraphMagnify = 1;
     graph->Points.MarkStale();
     ExpectGoldenLines(DrawLog(), "GraphPathMOA.txt");
 
-    GraphType = gtDrop;
-    MOAPath = false;
-    GraphMagnify = 3;
-    GraphSymbols = false;
-    GraphCrosshair = false;
+    ViewState.GraphType = gtDrop;
+    ViewState.MOAPath = false;
+    ViewState.GraphMagnify = 3;
+    ViewState.GraphSymbols = false;
+    ViewState.GraphCrosshair = false;
     graph->Points.MarkStale();
     ExpectGoldenLines(DrawLog(), "GraphDropMagnified.txt");
 }
@@ -91,7 +91,7 @@ TEST_F(GraphViewTest, WholeGraphsAsDrawLogs) {
 TEST_F(GraphViewTest, GoldenPicture) {
     ASSERT_TRUE(OpenGraph({1, 2, 3}));
     SetPictureSize(614, 390);
-    GraphType = gtVelocity;
+    ViewState.GraphType = gtVelocity;
     graph->Points.MarkStale();
     graph->DrawGraph();
     const QImage& picture = graph->Image1->Picture;
@@ -144,20 +144,22 @@ TEST_F(GraphViewTest, CrosshairMovesByClickAndKeys) {
     graph->ShowCrosshair();
     graph->SetDrawLog(nullptr);
     EXPECT_EQ(TextsStartingWith(log, "8").size() + TextsStartingWith(log, "1").size() > 0, true);
-    EXPECT_NEAR(graph->Axis.RangeAt(90), RangeScaleMax[static_cast<std::size_t>(RangeScale)] * 4 / 500.0, 1e-3);
+    EXPECT_NEAR(graph->Axis.RangeAt(90),
+                SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)] * 4 / 500.0,
+                1e-3);
 }
 
 TEST_F(GraphViewTest, LegendsStartLeftWithTheCrosshairAndAreCentredWithout) {
     ASSERT_TRUE(OpenGraph({1, 2}));
-    TraceLegends[1] = std::string(70, 'L');
+    SharedState.TraceLegends[1] = std::string(70, 'L');
     SetPictureSize(614, 390);
-    GraphCrosshair = true;
+    ViewState.GraphCrosshair = true;
     auto legends = TextsStartingWith(DrawLog(), "Trace ");
     ASSERT_EQ(legends.size(), 2u);
     EXPECT_EQ(TextX(legends[0]), 4);
     EXPECT_EQ(TextX(legends[1]), 4);
     EXPECT_NE(legends[0].find("...\""), std::string::npos) << legends[0]; // cut to 400 units
-    GraphCrosshair = false;
+    ViewState.GraphCrosshair = false;
     const auto log = DrawLog();
     legends = TextsStartingWith(log, "Trace ");
     ASSERT_EQ(legends.size(), 2u);
@@ -169,12 +171,12 @@ TEST_F(GraphViewTest, LegendsStartLeftWithTheCrosshairAndAreCentredWithout) {
 TEST_F(GraphViewTest, NothingToGraphAndTooSmallPictures) {
     ASSERT_TRUE(OpenGraph({2}));
     SetPictureSize(614, 390);
-    GraphTraceOn[2] = false;
+    ViewState.GraphTraceOn[2] = false;
     Shown();
     graph->DrawGraph();
     EXPECT_EQ(Shown(), std::vector<std::string>{"All traces are off, so there is nothing to graph."});
     EXPECT_FALSE(graph->PrintBtn->isEnabled());
-    GraphTraceOn[2] = true;
+    ViewState.GraphTraceOn[2] = true;
     graph->DrawGraph();
     EXPECT_TRUE(graph->PrintBtn->isEnabled());
     // A collapsed picture is not drawn at all (no scale 0 for the pens).
@@ -188,14 +190,14 @@ TEST_F(GraphViewTest, TabsAngleBoxAndStaleness) {
     ASSERT_TRUE(OpenGraph({1}));
     SetPictureSize(614, 390);
     graph->GraphTabSet->setCurrentIndex(gtDrop);
-    EXPECT_EQ(GraphType, gtDrop);
-    EXPECT_EQ(GraphTitle.str(), "Bullet Drop");
-    MOADrop = true;
+    EXPECT_EQ(ViewState.GraphType, gtDrop);
+    EXPECT_EQ(ViewState.GraphTitle.str(), "Bullet Drop");
+    ViewState.MOADrop = true;
     graph->DrawGraph();
-    EXPECT_EQ(graph->VerticalAxisTitle, SightUnitSymbol.str());
+    EXPECT_EQ(graph->VerticalAxisTitle, SharedState.SightUnitSymbol.str());
     EXPECT_TRUE(graph->cbMOA->isVisible());
     graph->cbMOA->click(); // unticked: inches again
-    EXPECT_FALSE(MOADrop);
+    EXPECT_FALSE(ViewState.MOADrop);
     EXPECT_EQ(graph->VerticalAxisTitle, "Inches");
     EXPECT_EQ(graph->CrossYCaption, "Inches:");
     graph->GraphTabSet->setCurrentIndex(gtVelocity);
@@ -252,7 +254,7 @@ TEST_F(GraphViewTest, AtTheDefaultSizeEveryTabAndButtonShowsWholeAndThePageFills
 
     // The page fills the picture: its black border runs down the window's last column and
     // along the picture's last row, with no hatched margin beside it.
-    EXPECT_FLOAT_EQ(GraphScaleX, 1.0f);
+    EXPECT_FLOAT_EQ(DrawKit.GraphScaleX, 1.0f);
     const QImage shot = graph->grab().toImage();
     const QRect picture = placed(graph->Image1);
     ASSERT_EQ(picture.right(), window.right());
@@ -294,11 +296,11 @@ TEST_F(GraphViewTest, ClosingTheLastTraceWindowClosesTheView) {
     ASSERT_TRUE(OpenGraph({1, 2}));
     TraceForms[2]->CloseTrace();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(GraphOpen);
+    ASSERT_TRUE(ViewState.GraphOpen);
     EXPECT_EQ(graph->Points.PlottedCount, 1);
     TraceForms[1]->CloseTrace();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(GraphOpen);
+    EXPECT_FALSE(ViewState.GraphOpen);
     EXPECT_EQ(form->View(TViewId::ClassicGraph), nullptr);
 }
 

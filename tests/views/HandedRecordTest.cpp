@@ -72,7 +72,7 @@ protected:
             g.cell = [chart] { return CellAt(*chart->StringGrid1, "100", "200"); };
             g.activate = [chart] { chart->FormActivate(); };
         } else {
-            ExamineQuantity = rqPath;
+            ViewState.ExamineQuantity = rqPath;
             auto* examine = new TExamineForm(host);
             g.view.reset(examine);
             examine->InitView();
@@ -106,7 +106,7 @@ TEST_F(HandedRecordTest, EachGridViewShowsTheRecordItIsHanded) {
         EXPECT_EQ(g.cell().toStdString(), c.asLength) << c.view;
         g.view->RefreshView(prepared.WithAngle(rqPath));
         EXPECT_EQ(g.cell().toStdString(), c.asAngle) << c.view;
-        EXPECT_FALSE(MOAPath) << c.view;
+        EXPECT_FALSE(ViewState.MOAPath) << c.view;
     }
     // The Report's units row is the handed record's.
     TGridView report = Open("Report");
@@ -194,8 +194,8 @@ TEST_F(HandedRecordTest, WorkbooksHoldTheRecordsNumbersAtTheShownDecimals) {
 TEST_F(HandedRecordTest, TheClassicGraphPlotsTheScratchRowsOfTheHandedRecord) {
     // No engine run: the graph's own computation leaves the prepared rows in the scratch slot.
     SetScratchCompute([this](int) { prepared.LeaveRowsInEngineSlot(4); });
-    GraphType = gtVelocity;
-    GraphTraceOn = {false, true, true, true};
+    ViewState.GraphType = gtVelocity;
+    ViewState.GraphTraceOn = {false, true, true, true};
     TGraphForm graph(host);
     graph.RefreshView(prepared.record);
     // The full range in 200 steps, every second one a point: point 10 is step 20.
@@ -203,11 +203,11 @@ TEST_F(HandedRecordTest, TheClassicGraphPlotsTheScratchRowsOfTheHandedRecord) {
     EXPECT_EQ(graph.Points.PlottedCount, 1);
     // Path as an angle in the handed record. The graph's own step is 500 yards in 200
     // steps: step 20 is at 50 yards, where the prepared 0.20944 inches are 0.4 MOA.
-    GraphType = gtPath;
+    ViewState.GraphType = gtPath;
     graph.Points.MarkStale();
     graph.RefreshView(prepared.WithAngle(rqPath));
     EXPECT_NEAR(graph.Points.Curve[1][10], 0.4, 1e-3);
-    EXPECT_FALSE(MOAPath);
+    EXPECT_FALSE(ViewState.MOAPath);
 }
 
 TEST_F(HandedRecordTest, TheClassicGraphDrawsTheNextRunsPointsNotTheLastOnes) {
@@ -215,10 +215,11 @@ TEST_F(HandedRecordTest, TheClassicGraphDrawsTheNextRunsPointsNotTheLastOnes) {
     // engine would give once the trace changed.
     double muzzle = 3000;
     SetScratchCompute([&muzzle](int) {
-        for (std::size_t s = 0; s < ResultStepCount; ++s) ResultVelocity[4][s] = muzzle - static_cast<double>(s);
+        for (std::size_t s = 0; s < ResultStepCount; ++s)
+            SharedState.ResultVelocity[4][s] = muzzle - static_cast<double>(s);
     });
-    GraphType = gtVelocity;
-    GraphTraceOn = {false, true, true, true};
+    ViewState.GraphType = gtVelocity;
+    ViewState.GraphTraceOn = {false, true, true, true};
     TGraphForm graph(host);
     graph.RefreshView(prepared.record);
     EXPECT_FLOAT_EQ(graph.Points.Curve[1][10], 3000 - 20);

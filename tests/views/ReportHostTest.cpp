@@ -41,7 +41,7 @@ TEST_F(ReportHostTest, BuildsAndRecalculatesThroughItsHost) {
     // Stale results are recalculated by the host; the grid is built inside one busy period.
     EXPECT_EQ(host.log, (std::vector<std::string>{"RecalcTraces", "BeginBusy", "EndBusy"}));
     EXPECT_EQ(report.ShownTrace, 2);
-    EXPECT_TRUE(ReportOpen);
+    EXPECT_TRUE(ViewState.ReportOpen);
     EXPECT_EQ(report.StringGrid1->Cell(0, 0), QString("Range"));
 
     host.log.clear();

@@ -30,7 +30,7 @@ protected:
         PrintMargins = {50, 50, 50, 50};
         StartWithTraces({1});
         Type(1, 1, "7mm Rem. Mag 162/3");
-        ReportHeadingOrder = {0, 3, 2, 0, 0, 0, 1, 0, 0}; // Velocity, Energy, Drop
+        ViewState.ReportHeadingOrder = {0, 3, 2, 0, 0, 0, 1, 0, 0}; // Velocity, Energy, Drop
         ASSERT_TRUE(OpenReport());
         report->UpdateTabs();
         form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
@@ -56,8 +56,8 @@ protected:
 };
 
 TEST_F(ReportOutputTest, PrintedReportPagesCarryHeadingTraceBlockAndEveryRow) {
-    ReportMaxIncrements = 2500; // the whole scale: more rows than one page holds
-    ReportIncrement = 2;
+    ViewState.ReportMaxIncrements = 2500; // the whole scale: more rows than one page holds
+    ViewState.ReportIncrement = 2;
     report->FillGrid();
     const int rows = report->StringGrid1->RowCount();
     ASSERT_GT(rows, 80);
@@ -103,7 +103,7 @@ TEST_F(ReportOutputTest, PrintedReportPagesCarryHeadingTraceBlockAndEveryRow) {
 }
 
 TEST_F(ReportOutputTest, TextFileByteForByte) {
-    ReportIncrement = 3; // 10 yards: a window of 30 intervals on the 500-yard scale
+    ViewState.ReportIncrement = 3; // 10 yards: a window of 30 intervals on the 500-yard scale
     report->FillGrid();
     ASSERT_EQ(report->StringGrid1->RowCount(), 33);
     const std::string path = folder.file("Report.001");

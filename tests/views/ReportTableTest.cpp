@@ -22,7 +22,7 @@ protected:
 TEST_F(ReportTable, DefaultColumnsAndUnitRow) {
     const TResultData data = CurrentResultData();
     std::vector<std::string> headings, units;
-    for (int q : ReportColumnOrder(ReportHeadingOrder)) {
+    for (int q : ReportColumnOrder(ViewState.ReportHeadingOrder)) {
         headings.push_back(ReportHeadingNames[static_cast<std::size_t>(q)].str());
         units.push_back(data.UnitLabels[static_cast<std::size_t>(q)].str());
     }
@@ -33,18 +33,18 @@ TEST_F(ReportTable, DefaultColumnsAndUnitRow) {
 }
 
 TEST_F(ReportTable, TheUnitsRowFollowsTheUnitSystemAndTheAngleFlags) {
-    SightAdjUnit = SightUnitMRad;
+    SharedState.SightAdjUnit = SightUnitMRad;
     SelectSightUnit();
-    MOAPath = MOAWindDrift = true;
+    ViewState.MOAPath = ViewState.MOAWindDrift = true;
     const TResultData english = CurrentResultData();
     EXPECT_EQ(english.UnitLabels[rqPath].str(), "MRad");
     EXPECT_EQ(english.UnitLabels[rqWindDrift].str(), "MRad");
     EXPECT_EQ(english.UnitLabels[rqDrop].str(), "inches");
     EXPECT_EQ(english.UnitLabels[rqCDFC].str(), "inches");
     EXPECT_EQ(english.UnitLabels[rqZeroAdj].str(), "MRad");
-    MetricUnits = true;
+    SharedState.MetricUnits = true;
     SetUnitLabels();
-    MOAPath = false;
+    ViewState.MOAPath = false;
     const TResultData metric = CurrentResultData();
     const std::vector<std::string> units(metric.UnitLabels.begin(), metric.UnitLabels.end());
     EXPECT_EQ(units, (std::vector<std::string>{"cm", "cm", "joules", "kg-m/s", "cm", "sec", "m/s", "MRad",
@@ -93,31 +93,31 @@ TEST_F(ReportTable, RowWindows) {
 TEST_F(ReportTable, CellTexts) {
     // 1 MOA at 100 yards is 1.0471975512 inches.
     const double oneMoaAt100 = 100 * 3 * MOAInchesPerFoot;
-    Put(ResultTOF, 10, 12.5);
-    Put(ResultTOF, 11, 0.123456);
-    Put(ResultEnergy, 10, 99.5);
-    Put(ResultEnergy, 11, 150.25);
-    Put(ResultEnergy, 12, -1.0);
-    Put(ResultVelocity, 10, 2800.4);
-    Put(ResultVelocity, 11, 1000000.0);
-    Put(ResultMomentum, 10, 25.04);
-    Put(ResultDrop, 0, 0.0);
-    Put(ResultDrop, 100, 5.255);
-    Put(ResultDrop, 101, -0.5); // above the bore line: a vertical jump near the muzzle
-    Put(ResultTOF, 102, -1.0);  // a row the engine could not compute: its marks
-    Put(ResultDrop, 102, -1.0);
-    Put(ResultPath, 0, -1.5);
-    Put(ResultPath, 100, -2 * oneMoaAt100);
-    Put(ResultPath, 101, 999999.0);
-    Put(ResultDrift, 0, 0.0);
-    Put(ResultDrift, 100, 3 * oneMoaAt100);
-    Put(ResultDrift, 101, 999999.0);
-    Put(ResultCDFC, 0, 1.5);
-    Put(ResultCDFC, 100, oneMoaAt100);
-    Put(ResultCDFC, 101, -1.0);
-    Put(ResultZeroAdj, 0, 0.0);
-    Put(ResultZeroAdj, 100, 3.5);
-    Put(ResultZeroAdj, 101, 1900.0);
+    Put(SharedState.ResultTOF, 10, 12.5);
+    Put(SharedState.ResultTOF, 11, 0.123456);
+    Put(SharedState.ResultEnergy, 10, 99.5);
+    Put(SharedState.ResultEnergy, 11, 150.25);
+    Put(SharedState.ResultEnergy, 12, -1.0);
+    Put(SharedState.ResultVelocity, 10, 2800.4);
+    Put(SharedState.ResultVelocity, 11, 1000000.0);
+    Put(SharedState.ResultMomentum, 10, 25.04);
+    Put(SharedState.ResultDrop, 0, 0.0);
+    Put(SharedState.ResultDrop, 100, 5.255);
+    Put(SharedState.ResultDrop, 101, -0.5); // above the bore line: a vertical jump near the muzzle
+    Put(SharedState.ResultTOF, 102, -1.0);  // a row the engine could not compute: its marks
+    Put(SharedState.ResultDrop, 102, -1.0);
+    Put(SharedState.ResultPath, 0, -1.5);
+    Put(SharedState.ResultPath, 100, -2 * oneMoaAt100);
+    Put(SharedState.ResultPath, 101, 999999.0);
+    Put(SharedState.ResultDrift, 0, 0.0);
+    Put(SharedState.ResultDrift, 100, 3 * oneMoaAt100);
+    Put(SharedState.ResultDrift, 101, 999999.0);
+    Put(SharedState.ResultCDFC, 0, 1.5);
+    Put(SharedState.ResultCDFC, 100, oneMoaAt100);
+    Put(SharedState.ResultCDFC, 101, -1.0);
+    Put(SharedState.ResultZeroAdj, 0, 0.0);
+    Put(SharedState.ResultZeroAdj, 100, 3.5);
+    Put(SharedState.ResultZeroAdj, 101, 1900.0);
 
     TResultData lengths; // the record of these rows
     TakeResultRows(lengths);
@@ -178,7 +178,7 @@ TEST_F(ReportTable, AnglesInOtherUnitsAndMetricRanges) {
     metric.Angle[rqPath] = true;
     metric.StepFeet = FeetPerMeter;
     metric.LengthToInches = InchPerCm;
-    Put(ResultPath, 100, 10.0);
+    Put(SharedState.ResultPath, 100, 10.0);
     TakeResultRows(metric);
     EXPECT_EQ(ReportCellText(metric, 1, rqPath, 7, 100), "3.44");
     metric.SightUnitFactor = 0.290888; // MRad per MOA
@@ -186,7 +186,7 @@ TEST_F(ReportTable, AnglesInOtherUnitsAndMetricRanges) {
     // The zero change is relative to the trace's sight adjustment, in the selected unit.
     metric.SightAdj[1] = 1.25;
     metric.SightUnitLimit = 1800 * 0.290888;
-    Put(ResultZeroAdj, 100, 3.5);
+    Put(SharedState.ResultZeroAdj, 100, 3.5);
     TakeResultRows(metric);
     EXPECT_EQ(ReportCellText(metric, 1, rqZeroAdj, 7, 100), "0.65");
 }

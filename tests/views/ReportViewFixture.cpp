@@ -38,11 +38,12 @@ void ReportViewTest::StartWithTraces(std::initializer_list<int> open) {
 }
 
 void ReportViewTest::StartWithTracesOnScale(int scale, std::initializer_list<int> open) {
-    RangeScale = scale; // the start-up reads the restart file: set again after it
+    SharedState.RangeScale = scale; // the start-up reads the restart file: set again after it
     StartWithTraces(open);
-    RangeScale = scale;
-    for (int t : open) TraceNeedsRecalc[static_cast<std::size_t>(t)] = 1;
-    ResultsStale = 1;
+    SharedState.RangeScale = scale;
+    for (int t : open)
+        SharedState.TraceNeedsRecalc[static_cast<std::size_t>(t)] = 1;
+    SharedState.ResultsStale = 1;
 }
 
 TReportForm* ReportViewTest::OpenReport() {

@@ -32,16 +32,16 @@ TEST_F(ReportViewTest, MainRoadVelocityAt100YardsIsTheEnginesRow) {
     StartWithTraces({});
     Activate();
     form->Item("Trace11")->trigger();
-    ASSERT_TRUE(TraceActive[1]);
+    ASSERT_TRUE(SharedState.TraceActive[1]);
     Type(1, 4, "2900");
-    ASSERT_EQ(TraceInputs[1][tf::MuzzleVel].str(), "2900");
+    ASSERT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "2900");
     ASSERT_NE(OpenReport(), nullptr);
     EXPECT_TRUE(form->Item("ReportTraces1")->isChecked());
-    EXPECT_TRUE(ReportOpen);
-    EXPECT_EQ(ResultsStale, 0);
+    EXPECT_TRUE(ViewState.ReportOpen);
+    EXPECT_EQ(SharedState.ResultsStale, 0);
     EXPECT_EQ(report->Window()->windowTitle(), QString("Report For Trace 1:  308 Win 168"));
     // The 500-yard scale in one-yard steps: the engine's row 100 is 100 yards.
-    const double engine = ResultVelocity[1][100];
+    const double engine = SharedState.ResultVelocity[1][100];
     EXPECT_GT(engine, 2600);
     EXPECT_LT(engine, 2900);
     bool isNumber = false;
@@ -75,20 +75,20 @@ TEST_F(ReportViewTest, HeadingRowsAndTheDefaultTable) {
 }
 
 TEST_F(ReportViewTest, WholeScaleOrAWindowOfIntervals) {
-    RangeScale = 5; // read back by the start-up from the restart file: set after it
+    SharedState.RangeScale = 5; // read back by the start-up from the restart file: set after it
     StartWithTraces({1});
-    RangeScale = 5;
-    TraceNeedsRecalc[1] = 1;
-    ResultsStale = 1;
-    ReportIncrement = 4; // 25 yards
-    ReportMaxIncrements = 2500;
+    SharedState.RangeScale = 5;
+    SharedState.TraceNeedsRecalc[1] = 1;
+    SharedState.ResultsStale = 1;
+    ViewState.ReportIncrement = 4; // 25 yards
+    ViewState.ReportMaxIncrements = 2500;
     ASSERT_NE(OpenReport(), nullptr);
     report->ReportStart = 3;
     report->FillGrid();
     EXPECT_EQ(report->StringGrid1->RowCount(), 2 + 41);
     EXPECT_EQ(report->StringGrid1->Cell(0, 2 + 40), "1000");
     EXPECT_EQ(report->ReportStart, 0);
-    ReportMaxIncrements = 30;
+    ViewState.ReportMaxIncrements = 30;
     report->ReportStart = 2;
     report->FillGrid();
     EXPECT_EQ(report->StringGrid1->RowCount(), 2 + 31);
@@ -96,31 +96,31 @@ TEST_F(ReportViewTest, WholeScaleOrAWindowOfIntervals) {
     EXPECT_EQ(report->StringGrid1->Cell(0, 2 + 30), "800");
     // The value of a row is the engine's step at that range.
     bool isNumber = false;
-    EXPECT_NEAR(CellAt("Velocity", 800).toDouble(&isNumber), ResultVelocity[1][800], 0.5);
+    EXPECT_NEAR(CellAt("Velocity", 800).toDouble(&isNumber), SharedState.ResultVelocity[1][800], 0.5);
 }
 
 TEST_F(ReportViewTest, TabsFollowTheTraceWindows) {
     StartWithTraces({1, 2, 3});
-    TraceInputs[2][tf::TraceName] = "Second load";
-    TraceInputs[2][tf::MuzzleVel] = "3000";
-    TraceNeedsRecalc[2] = 1;
-    ResultsStale = 1;
+    SharedState.TraceInputs[2][tf::TraceName] = "Second load";
+    SharedState.TraceInputs[2][tf::MuzzleVel] = "3000";
+    SharedState.TraceNeedsRecalc[2] = 1;
+    SharedState.ResultsStale = 1;
     ASSERT_NE(OpenReport(), nullptr);
     EXPECT_EQ(Tabs(report), (std::vector<QString>{"Trace 1", "Trace 2", "Trace 3"}));
     EXPECT_EQ(report->ShownTrace, 1);
 
     report->TabSet1->setCurrentIndex(1);
     EXPECT_EQ(report->ShownTrace, 2);
-    EXPECT_EQ(ReportTrace, 2);
+    EXPECT_EQ(ViewState.ReportTrace, 2);
     EXPECT_EQ(report->Window()->windowTitle(), QString("Report For Trace 2:  Second load"));
     EXPECT_EQ(CellAt("Velocity", 0), "3000");
 
     form->Item("Trace21")->trigger(); // closes trace window 2
-    ASSERT_FALSE(TraceActive[2]);
+    ASSERT_FALSE(SharedState.TraceActive[2]);
     EXPECT_EQ(Tabs(report), (std::vector<QString>{"Trace 1", "Trace 3"}));
     EXPECT_EQ(report->ShownTrace, 1);
     EXPECT_EQ(report->Window()->windowTitle(), QString("Report For Trace 1:  308 Win 168"));
-    EXPECT_TRUE(ReportOpen);
+    EXPECT_TRUE(ViewState.ReportOpen);
 
     form->Item("Trace11")->trigger();
     EXPECT_EQ(Tabs(report), (std::vector<QString>{"Trace 3"}));
@@ -129,7 +129,7 @@ TEST_F(ReportViewTest, TabsFollowTheTraceWindows) {
     EXPECT_EQ(form->View(TViewId::Report), nullptr);
     EXPECT_FALSE(form->Item("ReportTraces1")->isChecked());
     EXPECT_FALSE(form->Item("ReportTraces2")->isEnabled());
-    EXPECT_FALSE(ReportOpen);
+    EXPECT_FALSE(ViewState.ReportOpen);
 }
 
 TEST_F(ReportViewTest, RecalculationAfterAnEditRefreshesTheGrid) {
@@ -138,16 +138,16 @@ TEST_F(ReportViewTest, RecalculationAfterAnEditRefreshesTheGrid) {
     ASSERT_NE(OpenReport(), nullptr);
     const double before = CellAt("Velocity", 100).toDouble();
     Type(1, 4, "3000");
-    EXPECT_EQ(ResultsStale, 1);
+    EXPECT_EQ(SharedState.ResultsStale, 1);
     QMdiArea* area = form->MdiArea();
     area->setActiveSubWindow(TraceForms[1]->Window());
     area->setActiveSubWindow(report->Window()); // activation recalculates the stale results
-    EXPECT_EQ(ResultsStale, 0);
-    EXPECT_FALSE(RecalcRunning);
+    EXPECT_EQ(SharedState.ResultsStale, 0);
+    EXPECT_FALSE(SharedState.RecalcRunning);
     EXPECT_EQ(CellAt("Velocity", 0), "3000");
     const double after = CellAt("Velocity", 100).toDouble();
     EXPECT_GT(after, before);
-    EXPECT_NEAR(after, ResultVelocity[1][100], 0.5);
+    EXPECT_NEAR(after, SharedState.ResultVelocity[1][100], 0.5);
 }
 
 TEST_F(ReportViewTest, ActivationRebuildsWhatOtherViewsChanged) {
@@ -157,20 +157,20 @@ TEST_F(ReportViewTest, ActivationRebuildsWhatOtherViewsChanged) {
     QMdiArea* area = form->MdiArea();
     // Another view switched the path to angles. (Going through a trace window would begin
     // an edit there, and the activation would recalculate instead.)
-    MOAPath = true;
+    ViewState.MOAPath = true;
     area->setActiveSubWindow(nullptr);
     area->setActiveSubWindow(report->Window());
     EXPECT_EQ(report->StringGrid1->Cell(ColumnOf("Path"), 1), "MOA");
     EXPECT_EQ(CellAt("Path", 0), "----");
     // Another view changed the traces without a recalculation.
-    ResultVelocity[1][100] = 1234.0;
+    SharedState.ResultVelocity[1][100] = 1234.0;
     TakeResultRows(ResultData); // what a zero step gives the record
     ++ResultData.Generation;
     area->setActiveSubWindow(nullptr);
     area->setActiveSubWindow(report->Window());
     EXPECT_EQ(CellAt("Velocity", 100), "1234");
     // Drawn once: the next activation keeps the grid.
-    ResultVelocity[1][100] = 1235.0;
+    SharedState.ResultVelocity[1][100] = 1235.0;
     area->setActiveSubWindow(nullptr);
     area->setActiveSubWindow(report->Window());
     EXPECT_EQ(CellAt("Velocity", 100), "1234");
@@ -194,7 +194,7 @@ TEST_F(ReportViewTest, ControlsDialogAppliesOrCancels) {
     report->ControlsBtn->click();
     EXPECT_EQ(caption, QString("Report Control"));
     EXPECT_EQ(size, QSize(460, 342));
-    EXPECT_EQ(DialogTrace, 2);
+    EXPECT_EQ(SharedState.DialogTrace, 2);
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(ColumnOf("Velocity"), 1);
 
@@ -212,10 +212,10 @@ TEST_F(ReportViewTest, ControlsDialogAppliesOrCancels) {
 }
 
 TEST_F(ReportViewTest, PlacementAndShownTraceAreKept) {
-    ReportPlacement = {30, 40, 500, 300};
+    ViewState.ReportPlacement = {30, 40, 500, 300};
     StartWithTraces({1, 2});
-    ReportPlacement = {30, 40, 500, 300};
-    ReportTrace = 2;
+    ViewState.ReportPlacement = {30, 40, 500, 300};
+    ViewState.ReportTrace = 2;
     ASSERT_NE(OpenReport(), nullptr);
     EXPECT_EQ(report->ShownTrace, 2);
     const TPlacement shown = BoundsOf(report->Window());
@@ -224,14 +224,14 @@ TEST_F(ReportViewTest, PlacementAndShownTraceAreKept) {
     EXPECT_EQ(shown.Width, 500);
     EXPECT_EQ(shown.Height, 300);
     report->Window()->resize(520, 320);
-    EXPECT_EQ(ReportPlacement.Width, 520);
+    EXPECT_EQ(ViewState.ReportPlacement.Width, 520);
     report->TabSet1->setCurrentIndex(0);
     form->Item("ReportTraces1")->trigger(); // closes it
     EXPECT_EQ(form->View(TViewId::Report), nullptr);
-    EXPECT_EQ(ReportTrace, 1);
-    EXPECT_EQ(ReportPlacement.Height, 320);
+    EXPECT_EQ(ViewState.ReportTrace, 1);
+    EXPECT_EQ(ViewState.ReportPlacement.Height, 320);
 
-    ReportTrace = 3; // no window: the first open trace
+    ViewState.ReportTrace = 3; // no window: the first open trace
     ASSERT_NE(OpenReport(), nullptr);
     EXPECT_EQ(report->ShownTrace, 1);
 }

@@ -20,8 +20,8 @@ class RptCtlForm : public QtTest {
 protected:
     void SetUp() override {
         ResetToStartState();
-        RangeScale = 5; // 1000 yards: 1, 5, 10, 25, 50, 100, 250
-        ReportIncrement = 3;
+        SharedState.RangeScale = 5; // 1000 yards: 1, 5, 10, 25, 50, 100, 250
+        ViewState.ReportIncrement = 3;
     }
     TRptCtlForm& Open() {
         form = std::make_unique<TRptCtlForm>();
@@ -69,11 +69,11 @@ TEST_F(RptCtlForm, MaximumWithoutAnEntryBecomes30) {
         int kept;
     } cases[] = {{45, "30", 30}, {125, "125", 125}, {501, "30", 30}, {502, "ALL", 502}, {2500, "ALL", 2500}};
     for (const auto& c : cases) {
-        ReportMaxIncrements = c.stored;
+        ViewState.ReportMaxIncrements = c.stored;
         EXPECT_EQ(Open().ComboBox2->currentText(), c.shown) << c.stored;
-        EXPECT_EQ(ReportMaxIncrements, c.kept) << c.stored;
+        EXPECT_EQ(ViewState.ReportMaxIncrements, c.kept) << c.stored;
     }
-    RangeInMeters = true;
+    SharedState.RangeInMeters = true;
     EXPECT_EQ(Open().ComboBox1->itemText(3), "25 Meters");
 }
 
@@ -103,20 +103,20 @@ TEST_F(RptCtlForm, StartOutsideTheWindowsBecomesZero) {
 
 TEST_F(RptCtlForm, SpanFollowsTheStoredMaximum) {
     // 50 intervals of 10 yards: the windows start at 0..500, never past the scale's end.
-    ReportMaxIncrements = 50;
+    ViewState.ReportMaxIncrements = 50;
     auto& f = Open();
     EXPECT_EQ(f.ScrollBar1->maximum(), 50);
     f.ScrollBar1->setValue(50);
     EXPECT_EQ(f.Panel3->text(), "1000");
-    ReportMaxIncrements = 2500;
+    ViewState.ReportMaxIncrements = 2500;
     auto& all = Open();
     EXPECT_FALSE(all.ScrollBar1->isEnabled());
     EXPECT_EQ(all.Panel3->text(), "1000");
 }
 
 TEST_F(RptCtlForm, FewIntervalsNeedNoSpanControl) {
-    RangeScale = 2; // 100 yards
-    ReportIncrement = 2; // 5 yards: 20 intervals
+    SharedState.RangeScale = 2;    // 100 yards
+    ViewState.ReportIncrement = 2; // 5 yards: 20 intervals
     auto& f = Open();
     EXPECT_FALSE(f.ScrollBar1->isEnabled());
     EXPECT_TRUE(f.Label6->isHidden());
@@ -128,7 +128,7 @@ TEST_F(RptCtlForm, ListChanges) {
     auto& f = Open();
     f.ScrollBar1->setValue(30);
     ChooseMax("ALL");
-    EXPECT_EQ(ReportMaxIncrements, 2500);
+    EXPECT_EQ(ViewState.ReportMaxIncrements, 2500);
     EXPECT_FALSE(f.ScrollBar1->isEnabled());
     EXPECT_TRUE(f.Label6->isHidden());
     EXPECT_EQ(f.Panel2->text(), "0");
@@ -168,7 +168,7 @@ TEST_F(RptCtlForm, DraggingAColumnReordersTheHeadings) {
     EXPECT_EQ(f.WorkOrder()[rqEnergy], 3);
     EXPECT_EQ(f.WorkOrder()[rqDrop], 4);
     f.ApplyBtn->click();
-    EXPECT_EQ(ReportHeadingOrder[rqPath], 1);
+    EXPECT_EQ(ViewState.ReportHeadingOrder[rqPath], 1);
     EXPECT_EQ(f.result(), QDialog::Accepted);
 }
 
@@ -180,7 +180,7 @@ TEST_F(RptCtlForm, NoHeadingIsRefused) {
     EXPECT_EQ(host.messages[0].text, "Must have at least one\r\nheading selected.");
     EXPECT_EQ(host.messages[0].type, TMsgDlgType::mtInformation);
     EXPECT_NE(f.result(), QDialog::Accepted);
-    EXPECT_EQ(ReportHeadingOrder[rqVelocity], 1);
+    EXPECT_EQ(ViewState.ReportHeadingOrder[rqVelocity], 1);
 }
 
 TEST_F(RptCtlForm, ApplyStoresOrderIncrementAndStart) {
@@ -190,10 +190,10 @@ TEST_F(RptCtlForm, ApplyStoresOrderIncrementAndStart) {
     f.ScrollBar1->setValue(4);
     f.ApplyBtn->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
-    EXPECT_EQ(ReportIncrement, 4);
+    EXPECT_EQ(ViewState.ReportIncrement, 4);
     EXPECT_EQ(start, 4);
-    EXPECT_EQ(ReportHeadingOrder[rqTOF], 0);
-    EXPECT_EQ(ReportHeadingOrder[rqCDFC], 6);
+    EXPECT_EQ(ViewState.ReportHeadingOrder[rqTOF], 0);
+    EXPECT_EQ(ViewState.ReportHeadingOrder[rqCDFC], 6);
 }
 
 TEST_F(RptCtlForm, CancelKeepsEverySettingButTheAngleFlagsAndMaximum) {
@@ -208,18 +208,18 @@ TEST_F(RptCtlForm, CancelKeepsEverySettingButTheAngleFlagsAndMaximum) {
     EXPECT_EQ(Row(1)[f.WorkOrder()[rqPath] - 1], "MOA");
     f.CancelBtn->click();
     EXPECT_EQ(f.result(), QDialog::Rejected);
-    EXPECT_EQ(ReportHeadingOrder, (std::array<int, 9>{7, 4, 2, 8, 3, 6, 1, 5, 9}));
-    EXPECT_EQ(ReportIncrement, 3);
+    EXPECT_EQ(ViewState.ReportHeadingOrder, (std::array<int, 9>{7, 4, 2, 8, 3, 6, 1, 5, 9}));
+    EXPECT_EQ(ViewState.ReportIncrement, 3);
     EXPECT_EQ(start, 5);
     // The angle display is shared by all views and in effect at once; so is the maximum.
-    EXPECT_TRUE(MOAPath);
+    EXPECT_TRUE(ViewState.MOAPath);
     EXPECT_EQ(CurrentResultData().UnitLabels[rqPath].str(), "MOA");
-    EXPECT_EQ(ReportMaxIncrements, 20);
+    EXPECT_EQ(ViewState.ReportMaxIncrements, 20);
 }
 
 TEST_F(RptCtlForm, DefaultRestoresTheColumnsAndLengths) {
-    ReportHeadingOrder = {0, 1, 0, 0, 2, 0, 0, 0, 0};
-    MOACDFC = MOADrop = MOAWindDrift = true;
+    ViewState.ReportHeadingOrder = {0, 1, 0, 0, 2, 0, 0, 0, 0};
+    ViewState.MOACDFC = ViewState.MOADrop = ViewState.MOAWindDrift = true;
     auto& f = Open();
     EXPECT_TRUE(f.cbMOADrop->isChecked());
     EXPECT_FALSE(f.HeadingBoxes[rqVelocity]->isChecked());
@@ -228,7 +228,7 @@ TEST_F(RptCtlForm, DefaultRestoresTheColumnsAndLengths) {
     EXPECT_EQ(f.WorkOrder(), (std::array<int, 9>{7, 4, 2, 8, 3, 6, 1, 5, 9}));
     for (auto* box : f.HeadingBoxes) EXPECT_TRUE(box->isChecked());
     EXPECT_FALSE(f.cbMOADrop->isChecked());
-    EXPECT_FALSE(MOACDFC || MOADrop || MOAPath || MOAWindDrift);
+    EXPECT_FALSE(ViewState.MOACDFC || ViewState.MOADrop || ViewState.MOAPath || ViewState.MOAWindDrift);
     EXPECT_EQ(Row(1), (std::vector<QString>{"f/s", "ft-lb", "inches", "inches", "inches", "sec", "inches", "lb-f/s",
                                             "MOA"}));
 }

@@ -91,7 +91,8 @@ void TfrmImportData::bbnOKClick() {
         accept();
         return;
     }
-    QFileDialog OpenDialog1(this, QStringLiteral("Select Trace Database File"), FromAnsi(ProgramFolder));
+    QFileDialog OpenDialog1(this, QStringLiteral("Select Trace Database File"),
+                            FromAnsi(SharedState.ProgramFolder));
     OpenDialog1.setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1.setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog1.setNameFilters({QStringLiteral("Data Files (*.dat)"), QStringLiteral("All Files (*.*)")});

@@ -119,7 +119,7 @@ void TfrmImportVel31::FormActivate() {
     RadioGroupTraceOptions->setEnabled(false);
     btnImportData->setEnabled(false);
     ExportFolder = RegReadString(HKEY_CURRENT_USER, "software\\BrenikVeltar31", "DataExportFolder");
-    if (ExportFolder.size() < 5) ExportFolder = ProgramFolder;
+    if (ExportFolder.size() < 5) ExportFolder = SharedState.ProgramFolder;
     btnSelectDataFile->setFocus();
 }
 

@@ -81,7 +81,7 @@ TFrmTraceCatalog::TFrmTraceCatalog(QWidget* owner) : QDialog(owner), Mode(TraceC
         move(screen->geometry().center() - rect().center());
     // Whatever ends the dialog other than a carried-out choice leaves nothing to print.
     TraceCatalogCancelled = true;
-    if (Mode == cmLoad) TraceSlot = DialogTrace;
+    if (Mode == cmLoad) TraceSlot = SharedState.DialogTrace;
     for (int i = 0; i < FixedColumns; ++i) ColumnCaption[static_cast<std::size_t>(i + 1)] = FixedCaptions[i];
     BuildLayout();
     BuildMenus();

@@ -89,15 +89,15 @@ TEST(LibraryFiles, ShippedFilesHoldTheirSourcesRecordByRecord) {
     const TLibrarySource source = ReadLibrarySource(Sources);
     ASSERT_GE(source.Loads.size(), 2u);
     ASSERT_GE(source.Bullets.size(), 2u);
-    ProgramFolder = QM_PROGRAM_DIR "/";
-    ErrorCode = 0;
+    SharedState.ProgramFolder = QM_PROGRAM_DIR "/";
+    SharedState.ErrorCode = 0;
     OpenAmmoFile();
-    ASSERT_EQ(ErrorCode, 0);
+    ASSERT_EQ(SharedState.ErrorCode, 0);
     ASSERT_EQ(AmmoCount, static_cast<int>(source.Loads.size()));
     for (int n = 1; n <= AmmoCount; ++n) {
         const TAmmoRecord& want = source.Loads[n - 1];
         ReadAmmoRecord(n);
-        ASSERT_EQ(ErrorCode, 0);
+        ASSERT_EQ(SharedState.ErrorCode, 0);
         EXPECT_TRUE(CurrentLoad.CalibreNo == want.CalibreNo && CurrentLoad.Symbol == want.Symbol &&
                     CurrentLoad.Velocity == want.Velocity && CurrentLoad.Weight == want.Weight &&
                     CurrentLoad.BcG1 == want.BcG1 && CurrentLoad.Barrel == want.Barrel &&
@@ -113,9 +113,9 @@ TEST(LibraryFiles, ShippedFilesHoldTheirSourcesRecordByRecord) {
     for (int n = 1; n <= BulletCount; ++n) {
         const TBulletRecord& want = source.Bullets[n - 1];
         ReadBulletRecord(n);
-        ASSERT_EQ(ErrorCode, 0);
+        ASSERT_EQ(SharedState.ErrorCode, 0);
         LoadProfileAndMultiBc();
-        EXPECT_EQ(ErrorCode, 0) << "bullet " << n;
+        EXPECT_EQ(SharedState.ErrorCode, 0) << "bullet " << n;
         EXPECT_TRUE(CurrentBullet.Diameter == want.Diameter && CurrentBullet.Symbol == want.Symbol &&
                     CurrentBullet.Weight == want.Weight && CurrentBullet.BcG1 == want.BcG1 &&
                     CurrentBullet.BcG7 == want.BcG7 && CurrentBullet.Length == want.Length &&
@@ -129,7 +129,7 @@ TEST(LibraryFiles, ShippedFilesHoldTheirSourcesRecordByRecord) {
     CloseBulletFile();
     AbLibraryMode = 1;
     LoadInitDatabase();
-    EXPECT_EQ(ErrorCode, 0);
+    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(AmmoMakerCodes[0].str(), "FED");
     EXPECT_EQ(BulletMakerNames[0].str(), "Sierra Bullets");
 }

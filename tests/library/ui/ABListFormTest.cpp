@@ -28,7 +28,7 @@ class ABListFormTest : public PictureTest {
   protected:
     ABListFormTest() {
         WriteLibrary();
-        PickListPlacement = {235, 80, 360};
+        ViewState.PickListPlacement = {235, 80, 360};
         AbLibraryMode = 1;
     }
     ~ABListFormTest() override { SetModalHandler({}); }
@@ -190,18 +190,18 @@ TEST_F(ABListFormTest, TheListOpensWhereTheLastOneWasLeftKeptOnTheMainWindow) {
         {562, 340, {682, 420}, 562, 340},   // as far right and down as the limits let it
     };
     for (const Case& c : cases) {
-        PickListPlacement = {c.left, c.top, 360};
+        ViewState.PickListPlacement = {c.left, c.top, 360};
         QPoint at;
         Run(PickTip, "*", [&at](TABListForm& list) { at = list.pos(); });
         EXPECT_EQ(at, c.at) << c.left << "," << c.top;
-        EXPECT_EQ(PickListPlacement[0], c.storedLeft);
-        EXPECT_EQ(PickListPlacement[1], c.storedTop);
+        EXPECT_EQ(ViewState.PickListPlacement[0], c.storedLeft);
+        EXPECT_EQ(ViewState.PickListPlacement[1], c.storedTop);
     }
     // A list the user moved opens there the next time.
-    PickListPlacement = {235, 80, 360};
+    ViewState.PickListPlacement = {235, 80, 360};
     Run(PickShape, "*", [](TABListForm& list) { list.move(list.pos() + QPoint(15, -25)); });
-    EXPECT_EQ(PickListPlacement[0], 250);
-    EXPECT_EQ(PickListPlacement[1], 55);
+    EXPECT_EQ(ViewState.PickListPlacement[0], 250);
+    EXPECT_EQ(ViewState.PickListPlacement[1], 55);
 }
 
 TEST_F(ABListFormTest, OnlyTheCalibreListReopensWithTheHeightTheUserGaveIt) {
@@ -212,9 +212,9 @@ TEST_F(ABListFormTest, OnlyTheCalibreListReopensWithTheHeightTheUserGaveIt) {
         };
     };
     Run(PickCalibre, "*", resizeTo(500));
-    EXPECT_EQ(PickListPlacement[2], 500);
+    EXPECT_EQ(ViewState.PickListPlacement[2], 500);
     Run(PickTip, "*", resizeTo(700));
-    EXPECT_EQ(PickListPlacement[2], 500);
+    EXPECT_EQ(ViewState.PickListPlacement[2], 500);
     struct Case {
         int kind, height;
     } cases[] = {{PickCalibre, 500}, {PickTip, 245}, {PickMaker, 360}, {PickBody, 310}, {PickShape, 245}};
@@ -225,7 +225,7 @@ TEST_F(ABListFormTest, OnlyTheCalibreListReopensWithTheHeightTheUserGaveIt) {
     }
     // The window keeps to its size limits however it is dragged.
     Run(PickCalibre, "*", resizeTo(5000));
-    EXPECT_EQ(PickListPlacement[2], 966);
+    EXPECT_EQ(ViewState.PickListPlacement[2], 966);
 }
 
 TEST_F(ABListFormTest, TheWindowAsDesigned) {

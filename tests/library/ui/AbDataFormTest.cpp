@@ -62,8 +62,8 @@ class AbData : public PictureTest {
         form->resize(1000, 700);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        AbFirstOpen = true;
-        DisclaimerPending = false; // the disclaimer's own tests answer it
+        ViewState.AbFirstOpen = true;
+        ViewState.DisclaimerPending = false; // the disclaimer's own tests answer it
         Shown();
     }
     TAB_DataForm* Open() {
@@ -159,7 +159,7 @@ const QColor Red(255, 0, 0), Black(0, 0, 0);
 TEST_F(AbData, FirstOpeningShowsTheCoinAndItsTextsALaterOneAnEmptyFramedPicture) {
     Start();
     ASSERT_TRUE(Open());
-    EXPECT_TRUE(AmmoDataOpen);
+    EXPECT_TRUE(ViewState.AmmoDataOpen);
     EXPECT_EQ(view->windowTitle(), "Ammo/Bullet Data");
     EXPECT_EQ(view->MagMultBox->text(), "Mag/Mult BC");
     const TEnabling setUp = Enabling();
@@ -188,7 +188,7 @@ TEST_F(AbData, FirstOpeningShowsTheCoinAndItsTextsALaterOneAnEmptyFramedPicture)
     EXPECT_EQ(view->QuantityLabels[2]->text(), "M.E.  ft-lb");
     if (const char* shot = std::getenv("QM_ABDATA_SHOT")) view->grab().save(shot);
     Close();
-    EXPECT_FALSE(AmmoDataOpen);
+    EXPECT_FALSE(ViewState.AmmoDataOpen);
     EXPECT_FALSE(form->Item("AmmoBulletData1")->isChecked());
 
     ASSERT_TRUE(Open());
@@ -244,8 +244,8 @@ TEST_F(AbData, EnablingThroughModeSearchAndResults) {
     // Eight matches: a grid without a scroll bar, 194 wide and 21 x 8 + 30 high.
     EXPECT_EQ(view->SearchGrid->size(), QSize(194, 198));
     EXPECT_EQ(GridRecords(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(SelectedAmmoRecord, 1);
-    EXPECT_EQ(ShownSymbol.str(), "R308W1");
+    EXPECT_EQ(AbDataState.SelectedAmmoRecord, 1);
+    EXPECT_EQ(CasePictureState.ShownSymbol.str(), "R308W1");
     view->BulletDataBtn->click();
     view->SearchDisplayBtn->click();
     EXPECT_EQ(view->SearchGrid->horizontalHeaderItem(1)->text(), "B.C.");
@@ -327,7 +327,8 @@ TEST_F(AbData, ASearchThatFindsNothingLeavesNoEarlierRecordShown) {
         EXPECT_EQ(NotBackground(TextBlock), 0) << c.what;
         EXPECT_EQ(NotBackground(MiddleArea), 0) << c.what;
         EXPECT_EQ(NotBackground(RightArea), 0) << c.what;
-        EXPECT_EQ(c.mode == 1 ? SelectedAmmoRecord : SelectedBulletRecord, 0) << c.what;
+        EXPECT_EQ(c.mode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord, 0)
+            << c.what;
         // A redraw of the picture brings nothing back.
         view->ApplyColors();
         EXPECT_EQ(NotBackground(TextBlock) + NotBackground(MiddleArea) + NotBackground(RightArea), 0) << c.what;
@@ -375,13 +376,13 @@ TEST_F(AbData, CalibreBisectionOrderInTheGridAndGridClicks) {
     view->AmmoDataBtn->click();
     view->SearchDisplayBtn->click();
     EXPECT_EQ(GridRecords(), (std::vector<int>{42, 41, 40, 43, 44}));
-    EXPECT_EQ(SelectedAmmoRecord, 42);
-    EXPECT_EQ(ShownSymbol.str(), "L42");
-    EXPECT_EQ(ShownCalibreName.str(), "45 ACP");
+    EXPECT_EQ(AbDataState.SelectedAmmoRecord, 42);
+    EXPECT_EQ(CasePictureState.ShownSymbol.str(), "L42");
+    EXPECT_EQ(CasePictureState.ShownCalibreName.str(), "45 ACP");
     view->SearchGrid->selectRow(2);
-    EXPECT_EQ(SelectedAmmoRecord, 40);
-    EXPECT_EQ(ShownSymbol.str(), "L40");
-    EXPECT_EQ(ShownMuzzleVel.str(), "1040");
+    EXPECT_EQ(AbDataState.SelectedAmmoRecord, 40);
+    EXPECT_EQ(CasePictureState.ShownSymbol.str(), "L40");
+    EXPECT_EQ(CasePictureState.ShownMuzzleVel.str(), "1040");
     // Every load: more than ten rows fill the grid's full size.
     AmmoSearchFields[1] = "*";
     view->AmmoDataBtn->click();
@@ -478,10 +479,10 @@ TEST_F(AbData, ReopeningKeepsTheModeAndTheFields) {
     view->Window()->move(40, 30);
     const QSize client = view->size();
     Close();
-    EXPECT_EQ(AbDataPlacement.Left, 40);
-    EXPECT_EQ(AbDataPlacement.Top, 30);
-    EXPECT_EQ(AbDataPlacement.Width, client.width());
-    EXPECT_EQ(AbDataPlacement.Height, client.height());
+    EXPECT_EQ(ViewSettings.AbDataPlacement.Left, 40);
+    EXPECT_EQ(ViewSettings.AbDataPlacement.Top, 30);
+    EXPECT_EQ(ViewSettings.AbDataPlacement.Width, client.width());
+    EXPECT_EQ(ViewSettings.AbDataPlacement.Height, client.height());
     ASSERT_TRUE(Open());
     EXPECT_EQ(view->Window()->pos(), QPoint(40, 30));
     EXPECT_EQ(AbLibraryMode, 2);
@@ -499,13 +500,13 @@ TEST_F(AbData, ReopeningKeepsTheModeAndTheFields) {
 
 TEST_F(AbData, MagnifyBulletFromTheRestartRecordTicksTheAmmoBox) {
     Start();
-    MagnifyBulletChecked = true;
-    MagMultBcChecked = false;
+    ViewState.MagnifyBulletChecked = true;
+    ViewState.MagMultBcChecked = false;
     WriteRestartFile(std::string());
     form.reset();
-    MagnifyBulletChecked = false;
+    ViewState.MagnifyBulletChecked = false;
     Start();
-    EXPECT_TRUE(MagnifyBulletChecked);
+    EXPECT_TRUE(ViewState.MagnifyBulletChecked);
     ASSERT_TRUE(Open());
     EXPECT_FALSE(view->MagMultBox->isChecked());
     view->AmmoDataBtn->click();
@@ -513,37 +514,37 @@ TEST_F(AbData, MagnifyBulletFromTheRestartRecordTicksTheAmmoBox) {
     view->BulletDataBtn->click();
     EXPECT_FALSE(view->MagMultBox->isChecked());
     // Setting the box for the mode is no click of the user's.
-    EXPECT_TRUE(MagnifyBulletChecked);
+    EXPECT_TRUE(ViewState.MagnifyBulletChecked);
     view->AmmoDataBtn->click();
     view->SearchDisplayBtn->click();
-    EXPECT_EQ(MagnifiedLoadRecord, 1);
+    EXPECT_EQ(CasePictureState.MagnifiedLoadRecord, 1);
     view->MagMultBox->click();
-    EXPECT_FALSE(MagnifyBulletChecked);
-    EXPECT_EQ(MagnifiedLoadRecord, 0);
+    EXPECT_FALSE(ViewState.MagnifyBulletChecked);
+    EXPECT_EQ(CasePictureState.MagnifiedLoadRecord, 0);
     Close();
     WriteRestartFile(std::string());
-    MagnifyBulletChecked = true;
+    ViewState.MagnifyBulletChecked = true;
     ReadRestartFile(std::string());
-    EXPECT_FALSE(MagnifyBulletChecked);
+    EXPECT_FALSE(ViewState.MagnifyBulletChecked);
 }
 
 TEST_F(AbData, UntickingMultipleBcErasesTheTableOnly) {
     TBulletRecord banded = FixtureBullet(3080, SpitzerBoatTail());
     banded.MultiBcRecord = 1;
     WriteLibrary({banded});
-    MagMultBcChecked = false;
+    ViewState.MagMultBcChecked = false;
     Start();
     ASSERT_TRUE(Open());
     view->BulletDataBtn->click();
     view->SearchDisplayBtn->click();
     const QImage without = view->Image1->Picture.copy();
     view->MagMultBox->click();
-    EXPECT_TRUE(MagMultBcChecked);
-    EXPECT_TRUE(BcTableDrawn);
+    EXPECT_TRUE(ViewState.MagMultBcChecked);
+    EXPECT_TRUE(CasePictureState.BcTableDrawn);
     EXPECT_NE(view->Image1->Picture, without);
     view->MagMultBox->click();
-    EXPECT_FALSE(MagMultBcChecked);
-    EXPECT_FALSE(BcTableDrawn);
+    EXPECT_FALSE(ViewState.MagMultBcChecked);
+    EXPECT_FALSE(CasePictureState.BcTableDrawn);
     EXPECT_EQ(view->Image1->Picture, without);
 }
 
@@ -612,9 +613,9 @@ TEST_F(AbData, ADisplayThatFailedLeavesTheSearchAndTheGridUsable) {
     }
     EXPECT_THROW(view->SearchGridClick(), std::runtime_error);
     LibraryPictureHost = view;
-    EXPECT_FALSE(AbGridClickBusy);
+    EXPECT_FALSE(AbDataState.AbGridClickBusy);
     view->SearchGrid->selectRow(2);
-    EXPECT_EQ(SelectedBulletRecord, 3);
+    EXPECT_EQ(AbDataState.SelectedBulletRecord, 3);
 }
 
 TEST_F(AbData, MissingOrDamagedFilesKeepTheViewClosed) {
@@ -631,7 +632,7 @@ TEST_F(AbData, MissingOrDamagedFilesKeepTheViewClosed) {
     EXPECT_EQ(Shown(), std::vector<std::string>{
                            "The library file AB_Init.Qkw is damaged; the Ammo/Bullet Data view cannot open."});
     EXPECT_FALSE(form->Item("AmmoBulletData1")->isChecked());
-    EXPECT_FALSE(AmmoDataOpen);
+    EXPECT_FALSE(ViewState.AmmoDataOpen);
 }
 
 TEST_F(AbData, ShippedLibraryListsEveryLoadAndBullet) {
@@ -640,7 +641,7 @@ TEST_F(AbData, ShippedLibraryListsEveryLoadAndBullet) {
                                    std::filesystem::copy_options::overwrite_existing);
     Start();
     ASSERT_TRUE(Open());
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     OpenAmmoFile();
     const int loads = AmmoCount;
     CloseAmmoFile();
@@ -651,8 +652,8 @@ TEST_F(AbData, ShippedLibraryListsEveryLoadAndBullet) {
     view->SearchDisplayBtn->click();
     EXPECT_EQ(view->SearchGrid->rowCount(), loads);
     view->SearchGrid->selectRow(loads - 1);
-    EXPECT_EQ(SelectedAmmoRecord, loads);
-    EXPECT_FALSE(ShownSymbol.str().empty());
+    EXPECT_EQ(AbDataState.SelectedAmmoRecord, loads);
+    EXPECT_FALSE(CasePictureState.ShownSymbol.str().empty());
     EXPECT_TRUE(Shown().empty());
     view->BulletDataBtn->click();
     view->SearchDisplayBtn->click();
@@ -668,8 +669,8 @@ TEST_F(AbData, TheTransferButtonsHandTheShownLoadToTheirTrace) {
     view->AmmoDataBtn->click();
     view->SearchDisplayBtn->click();
     view->SpeedButtons[2]->click();
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "M1  2820mv 150wgt");
-    EXPECT_EQ(TraceInputs[2][tf::DragTableName].str(), "G1");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "M1  2820mv 150wgt");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::DragTableName].str(), "G1");
     EXPECT_TRUE(Shown().empty());
     view->SpeedButtons[3]->click();
     EXPECT_EQ(Shown(), std::vector<std::string>{"Trace 3 is not active."});
@@ -691,10 +692,10 @@ TEST_F(AbData, ThePrintButtonPrintsTheShownRecordAndLeavesTheScreen) {
     view->SpeedButtons[4]->click();
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
     EXPECT_EQ(view->Image1->Picture, screen);
-    EXPECT_EQ(PictureCanvas, view->Image1->Canvas.get());
+    EXPECT_EQ(DrawKit.PictureCanvas, view->Image1->Canvas.get());
     // The screen picture goes on drawing after the page.
     view->SearchGrid->selectRow(2);
-    EXPECT_EQ(ShownSymbol.str(), "45A");
+    EXPECT_EQ(CasePictureState.ShownSymbol.str(), "45A");
     EXPECT_NE(view->Image1->Picture, screen);
 }
 
@@ -720,7 +721,7 @@ TEST_F(AbData, APickedCalibreSetsTheDiameterRangeInTheUnitAndTypedDiametersOutsi
                  {true, "7.85", "7.79", 1, "7.85", false},     {true, "7.85", "7.79", 2, "7.79", false},
                  {true, "7.85", "7.79", 2, "7.84", true}};
     for (const auto& c : cases) {
-        MetricUnits = c.metric;
+        SharedState.MetricUnits = c.metric;
         view->BulletDataBtn->click();
         QTest::mouseClick(view->FieldEdits[1], Qt::LeftButton);
         EXPECT_EQ(view->FieldEdits[6]->text(), c.max);
@@ -730,7 +731,7 @@ TEST_F(AbData, APickedCalibreSetsTheDiameterRangeInTheUnitAndTypedDiametersOutsi
         EXPECT_EQ(view->FieldEdits[1]->text(), c.reset ? "*" : "308 Winchester") << c.typed << " in " << c.k;
         EXPECT_EQ(BulletSearchFields[1].str(), c.reset ? "*" : "308 Winchester");
     }
-    MetricUnits = false;
+    SharedState.MetricUnits = false;
 }
 
 TEST_F(AbData, APickListOpensOverTheViewWhereTheLastOneWasLeft) {
@@ -738,7 +739,7 @@ TEST_F(AbData, APickListOpensOverTheViewWhereTheLastOneWasLeft) {
     form->move(60, 40);
     ASSERT_TRUE(Open());
     view->Window()->move(30, 20);
-    PickListPlacement = {235, 80, 360};
+    ViewState.PickListPlacement = {235, 80, 360};
     QPoint at;
     int height = 0;
     SetModalHandler([&](QDialog& d) {
@@ -757,7 +758,7 @@ TEST_F(AbData, APickListOpensOverTheViewWhereTheLastOneWasLeft) {
     const QPoint viewAt = view->Window()->pos();
     EXPECT_EQ(at, QPoint(60 + viewAt.x() + 235, 40 + viewAt.y() + 80));
     EXPECT_EQ(height, 360);
-    EXPECT_EQ(PickListPlacement, (std::array<int, 3>{235, 92, 400}));
+    EXPECT_EQ(ViewState.PickListPlacement, (std::array<int, 3>{235, 92, 400}));
     QTest::mouseClick(view->FieldEdits[1], Qt::LeftButton);
     EXPECT_EQ(at, QPoint(60 + viewAt.x() + 235, 40 + viewAt.y() + 92));
     EXPECT_EQ(height, 400);

@@ -63,8 +63,8 @@ TEST_F(BulletPictureTest, GoldenOutlinesOfEachNoseAndSpecialOutline) {
 
 TEST_F(BulletPictureTest, CoinEdgeOfTheFirstOpening) {
     AbLibraryMode = 1;
-    InchPerUnitY = 0.007f;
-    CaseCentreX = 351;
+    CasePictureState.InchPerUnitY = 0.007f;
+    CasePictureState.CaseCentreX = 351;
     DrawCoinEdge();
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], "Rectangle 300,324 402,330 pen=#FF0000/1/copy/solid brush=clear");
@@ -92,7 +92,7 @@ TEST_F(BulletPictureTest, CoinEdgeOfTheFirstOpening) {
     AbLibraryMode = 2;
     for (const auto& r : rows) {
         log.clear();
-        InchPerUnitY = r.inchPerUnit;
+        CasePictureState.InchPerUnitY = r.inchPerUnit;
         DrawCoinEdge();
         EXPECT_NE(log[0].find("," + std::to_string(r.top) + " "), std::string::npos) << log[0];
         EXPECT_NE(log[0].find(",329 "), std::string::npos) << log[0];
@@ -104,12 +104,12 @@ TEST_F(BulletPictureTest, GoldenBulletWithItsCoefficientTable) {
     b.MultiBcRecord = 1;
     b.ShapeAndFlag = 0x82;
     WriteLibrary({b});
-    MagMultBcChecked = true;
+    ViewState.MagMultBcChecked = true;
     ShowBullet();
     ExpectGoldenLog("BulletWithTable.log");
     for (const char* t : {"BC", "F/S", "Max", "0.462", "2800", "0.450", "1800", "0.420", "Zero", "0.462 ^"})
         EXPECT_TRUE(HasText(t)) << t;
-    EXPECT_TRUE(BcTableDrawn);
+    EXPECT_TRUE(CasePictureState.BcTableDrawn);
 }
 
 TEST_F(BulletPictureTest, TableRowsFollowTheBands) {
@@ -125,8 +125,8 @@ TEST_F(BulletPictureTest, TableRowsFollowTheBands) {
     };
     WriteLibrary();
     AbLibraryMode = 2;
-    MagMultBcChecked = true;
-    DrawnBulletRecord = 1;
+    ViewState.MagMultBcChecked = true;
+    ViewState.DrawnBulletRecord = 1;
     CurrentBullet.BcG1 = 462;
     const float bcs[4] = {0.45f, 0.42f, 0.40f, 0.38f};
     for (const auto& c : cases) {
@@ -145,12 +145,12 @@ TEST_F(BulletPictureTest, TableRowsFollowTheBands) {
     DrawBcTable(true);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"BC", "M/S", "Max", "0.462", "610", "0.450", "Zero"}));
     // Unticked: the table is erased and nothing else is touched.
-    MagMultBcChecked = false;
+    ViewState.MagMultBcChecked = false;
     log.clear();
     DrawBcTable(false);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].rfind("Rectangle ", 0), 0u);
-    EXPECT_FALSE(BcTableDrawn);
+    EXPECT_FALSE(CasePictureState.BcTableDrawn);
     log.clear();
     DrawBcTable(false); // erased already: nothing
     EXPECT_TRUE(log.empty());
@@ -172,8 +172,8 @@ TEST_F(BulletPictureTest, CoefficientOfferedBesideG1) {
         b.CustomBc = static_cast<std::int16_t>(c.customBc);
         b.BcG7 = static_cast<std::int16_t>(c.g7);
         WriteLibrary({b});
-        DrawnBulletRecord = 0;
-        LibLabelsDrawn = LibValuesDrawn = false;
+        ViewState.DrawnBulletRecord = 0;
+        CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = false;
         ShowBullet();
         if (c.label) {
             EXPECT_TRUE(HasText(c.label)) << c.customName;
@@ -182,8 +182,8 @@ TEST_F(BulletPictureTest, CoefficientOfferedBesideG1) {
             EXPECT_FALSE(HasText("G7 B.C.:"));
             EXPECT_FALSE(HasText("RA4 B.C.:"));
         }
-        EXPECT_EQ(ShownG7Bc.str(), c.shownG7);
-        EXPECT_EQ(ShownCustomBc.str(), c.shownCustom);
+        EXPECT_EQ(CasePictureState.ShownG7Bc.str(), c.shownG7);
+        EXPECT_EQ(CasePictureState.ShownCustomBc.str(), c.shownCustom);
     }
 }
 
@@ -201,8 +201,8 @@ TEST_F(BulletPictureTest, SmallAndMissingDiameters) {
     };
     for (const auto& c : cases) {
         WriteLibrary({FixtureBullet(c.diameter, SpitzerBoatTail())});
-        DrawnBulletRecord = 0;
-        LibLabelsDrawn = LibValuesDrawn = false;
+        ViewState.DrawnBulletRecord = 0;
+        CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = false;
         ShowBullet();
         EXPECT_NEAR(BulletGeometry.W, c.width, 1e-3) << c.diameter;
         EXPECT_EQ(LogHas("Rectangle") && std::any_of(log.begin(), log.end(),
@@ -212,7 +212,7 @@ TEST_F(BulletPictureTest, SmallAndMissingDiameters) {
                   c.coin)
             << c.diameter;
         if (c.coin) {
-            EXPECT_LT(0.7 / InchPerUnitY, 380.0) << c.diameter;
+            EXPECT_LT(0.7 / CasePictureState.InchPerUnitY, 380.0) << c.diameter;
         }
         EXPECT_TRUE(HasText(c.sd)) << c.diameter;
     }
@@ -229,14 +229,15 @@ TEST_F(BulletPictureTest, GoldenPicturesOfALoadAndABullet) {
         std::function<void()> draw;
     } cases[] = {{"LoadPicture.png", [] { DrawAmmoRecord(LoadBelted, 4, "*", false); }}, {"BulletPicture.png", [] {
                                                                                        AbLibraryMode = 2;
-                                                                                       MagMultBcChecked =
+                                                                                       ViewState
+                                                                                           .MagMultBcChecked =
                                                                                            true;
                                                                                        DrawBulletRecord(1, 9, false);
                                                                                    }}};
     for (const auto& c : cases) {
         UsePainter();
-        DrawnLoadRecord = DrawnCaseCalibre = DrawnBulletRecord = 0;
-        LibLabelsDrawn = LibValuesDrawn = false;
+        ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = ViewState.DrawnBulletRecord = 0;
+        CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = false;
         FillPictureBackground(0, 0, 612, 390);
         c.draw();
         painter->end();

@@ -39,8 +39,8 @@ TEST_F(CasePictureTest, GoldenLogsOfEachCaseShape) {
                  {LoadBelted, "CaseBelted.log"},
                  {LoadTiny, "CaseTiny.log"}};
     for (const auto& c : cases) {
-        DrawnCaseCalibre = DrawnLoadRecord = 0;
-        LibLabelsDrawn = LibValuesDrawn = false;
+        ViewState.DrawnCaseCalibre = ViewState.DrawnLoadRecord = 0;
+        CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = false;
         Show(c.load);
         ExpectGoldenLog(c.golden);
     }
@@ -61,23 +61,23 @@ TEST_F(CasePictureTest, DimensionsEachCaseShapeGets) {
         {LoadTiny, "AEI", 299, false},
     };
     for (const auto& c : cases) {
-        DrawnCaseCalibre = 0;
+        ViewState.DrawnCaseCalibre = 0;
         Show(c.load);
         std::string letters;
         for (int i = 1; i <= 9; ++i)
-            if (DimLetterShown[i]) letters += static_cast<char>('A' + i - 1);
+            if (CaseDrawingState.DimLetterShown[i]) letters += static_cast<char>('A' + i - 1);
         EXPECT_EQ(letters, c.letters) << c.load;
-        EXPECT_EQ(CaseBaseY, c.base) << c.load;
-        EXPECT_EQ(NoRoomForD, c.noRoomForD) << c.load;
+        EXPECT_EQ(CaseDrawingState.CaseBaseY, c.base) << c.load;
+        EXPECT_EQ(CaseDrawingState.NoRoomForD, c.noRoomForD) << c.load;
         // The legend lists exactly the letters drawn, and the coin sits on the case's axis.
         for (char l = 'A'; l <= 'I'; ++l)
             EXPECT_EQ(HasText(std::string(1, l)), std::string(c.letters).find(l) != std::string::npos)
                 << c.load << " " << l;
-        int d = static_cast<int>(std::nearbyint(0.7 / InchPerUnitY));
+        int d = static_cast<int>(std::nearbyint(0.7 / CasePictureState.InchPerUnitY));
         d += d % 2 == 0 ? 1 : 0;
         const int r = d / 2 + 1;
-        EXPECT_TRUE(LogHas("Rectangle " + std::to_string(CaseCentreX - r) + ",324 " +
-                           std::to_string(CaseCentreX + r) + ",330"))
+        EXPECT_TRUE(LogHas("Rectangle " + std::to_string(CasePictureState.CaseCentreX - r) + ",324 " +
+                           std::to_string(CasePictureState.CaseCentreX + r) + ",330"))
             << c.load;
     }
 }
@@ -111,9 +111,9 @@ TEST_F(CasePictureTest, CalibreNameAmongItsSynonyms) {
     ReadAmmoRecord(LoadBottleneck);
     CloseAmmoFile();
     for (const auto& c : cases) {
-        ShownCalibreName = "";
+        CasePictureState.ShownCalibreName = "";
         FindCalibreName(c.search);
-        EXPECT_EQ(ShownCalibreName.str(), c.shown) << c.search;
+        EXPECT_EQ(CasePictureState.ShownCalibreName.str(), c.shown) << c.search;
     }
 }
 
@@ -123,18 +123,18 @@ TEST_F(CasePictureTest, LoadValuesInBothUnitSystems) {
         const char *velocity, *energy, *weight, *barrel;
     } cases[] = {{false, "2820", "2649", "150", "24.00"}, {true, "860", "3592", "9.72", "60.96"}};
     for (const auto& c : cases) {
-        DrawnCaseCalibre = DrawnLoadRecord = 0;
+        ViewState.DrawnCaseCalibre = ViewState.DrawnLoadRecord = 0;
         Show(LoadBottleneck, "*", c.metric);
-        EXPECT_EQ(ShownMuzzleVel.str(), c.velocity);
+        EXPECT_EQ(CasePictureState.ShownMuzzleVel.str(), c.velocity);
         EXPECT_TRUE(HasText(c.energy)) << c.energy;
-        EXPECT_EQ(ShownWeight.str(), c.weight);
-        EXPECT_EQ(ShownBarrel.str(), c.barrel);
-        EXPECT_EQ(ShownG1Bc.str(), "0.314");
-        EXPECT_EQ(ShownSymbol.str(), "R308W1");
-        EXPECT_EQ(ShownMakerCode.str(), "M1");
-        EXPECT_EQ(ShownShapeName.str(), "Shape 2");
-        EXPECT_TRUE(ShownLengthEstimated);
-        EXPECT_EQ(ShownBulletDia.str(), c.metric ? "7.823" : "0.308");
+        EXPECT_EQ(CasePictureState.ShownWeight.str(), c.weight);
+        EXPECT_EQ(CasePictureState.ShownBarrel.str(), c.barrel);
+        EXPECT_EQ(CasePictureState.ShownG1Bc.str(), "0.314");
+        EXPECT_EQ(CasePictureState.ShownSymbol.str(), "R308W1");
+        EXPECT_EQ(CasePictureState.ShownMakerCode.str(), "M1");
+        EXPECT_EQ(CasePictureState.ShownShapeName.str(), "Shape 2");
+        EXPECT_TRUE(CasePictureState.ShownLengthEstimated);
+        EXPECT_EQ(CasePictureState.ShownBulletDia.str(), c.metric ? "7.823" : "0.308");
     }
 }
 
@@ -142,8 +142,8 @@ TEST_F(CasePictureTest, CalibreWithoutDimensions) {
     Show(LoadNoDims);
     for (const char* t : {"22 Hornet", "No case dimensions", "for this caliber", "Est.", "Len= n/a"})
         EXPECT_TRUE(HasText(t)) << t;
-    EXPECT_EQ(NeckWidthUnits, 35);
-    EXPECT_EQ(ShownBulletLength.str(), "0.000"); // a round ball has no length estimate
+    EXPECT_EQ(CasePictureState.NeckWidthUnits, 35);
+    EXPECT_EQ(CasePictureState.ShownBulletLength.str(), "0.000"); // a round ball has no length estimate
     EXPECT_FALSE(LogHas("Rectangle 300,324"));   // no coin
 }
 
@@ -156,7 +156,7 @@ TEST_F(CasePictureTest, UnopenableLoadFileShowsTheMessageAndDrawsNothing) {
     Show(LoadBottleneck);
     EXPECT_EQ(m.shownTexts, std::vector<std::string>{"Error while opening load data"});
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(DrawnCaseCalibre, 0);
+    EXPECT_EQ(ViewState.DrawnCaseCalibre, 0);
     Show(0); // nothing selected: nothing at all
     EXPECT_EQ(m.shownTexts.size(), 1u);
 }

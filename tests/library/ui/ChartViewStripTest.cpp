@@ -42,12 +42,13 @@ struct TStripCase {
 
 const TStripCase Cases[] = {
     {"GraphTraces", TViewId::GraphPlus, "GraphTraces3", GraphPlusViewFactory,
-     [] { GraphPlusSettings.Grid = false; }, "GraphGrid1", false, "btnHelpGraphPlus", "qlkhelp149.htm"},
-    {"Explore", TViewId::Explore, "ExploreTraces1", TravisorViewFactory, [] { TravisorUpdateDelay = 1000; },
-     "Delayof1second1", true, nullptr, nullptr},
+     [] { ViewSettings.GraphPlusSettings.Grid = false; }, "GraphGrid1", false, "btnHelpGraphPlus",
+     "qlkhelp149.htm"},
+    {"Explore", TViewId::Explore, "ExploreTraces1", TravisorViewFactory,
+     [] { ViewSettings.TravisorUpdateDelay = 1000; }, "Delayof1second1", true, nullptr, nullptr},
     {"DragAnalyzer", TViewId::DragTool, "Dragfunctiontool1", DragAnalyzerViewFactory,
-     [] { DragToolSettings.UseGraphColors = false; }, "UseGraphDisplaysColors1", false, "btnHelpDragAnalyzer",
-     "qlkhelp145.htm"},
+     [] { ViewSettings.DragToolSettings.UseGraphColors = false; }, "UseGraphDisplaysColors1", false,
+     "btnHelpDragAnalyzer", "qlkhelp145.htm"},
 };
 
 // gtest names a case by its view.

@@ -32,7 +32,7 @@ class CustDlg : public ::testing::Test {
         SetHost(&m);
         m.SetScripted(true);
         m.shownTexts.clear();
-        ProgramFolder = folder.folder();
+        SharedState.ProgramFolder = folder.folder();
         std::filesystem::create_directory(folder.file("mine"));
         CustomDragActive = true;
         CustomDragFolders[1] = {folder.folder() + "CustomDragFunctions/", true};

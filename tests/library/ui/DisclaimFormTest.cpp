@@ -84,7 +84,7 @@ class DisclaimerTest : public LibraryWindowTest {
 };
 
 TEST_F(DisclaimerTest, ShownAtTheFirstOpeningUntilAccepted) {
-    ASSERT_TRUE(DisclaimerPending); // from the start of the run
+    ASSERT_TRUE(ViewState.DisclaimerPending); // from the start of the run
     form->setGeometry(100, 100, 900, 700);
 
     // Cancel: the view stays closed, nothing more is said, the disclaimer stays pending.
@@ -94,7 +94,7 @@ TEST_F(DisclaimerTest, ShownAtTheFirstOpeningUntilAccepted) {
     EXPECT_EQ(View(), nullptr);
     EXPECT_FALSE(form->ViewItem(TViewId::AmmoData)->isChecked());
     EXPECT_TRUE(Shown().empty());
-    EXPECT_TRUE(DisclaimerPending);
+    EXPECT_TRUE(ViewState.DisclaimerPending);
     EXPECT_GE(placedAt.x(), 20);
     EXPECT_GE(placedAt.y(), 30);
 
@@ -104,7 +104,7 @@ TEST_F(DisclaimerTest, ShownAtTheFirstOpeningUntilAccepted) {
     EXPECT_EQ(shown, 2);
     ASSERT_NE(View(), nullptr);
     EXPECT_TRUE(form->ViewItem(TViewId::AmmoData)->isChecked());
-    EXPECT_FALSE(DisclaimerPending);
+    EXPECT_FALSE(ViewState.DisclaimerPending);
 
     // Closed and opened again in the same run: no disclaimer.
     form->AmmoBulletData1Click();
@@ -124,7 +124,7 @@ TEST_F(DisclaimerTest, AMissingFileIsReportedWithoutTheDisclaimer) {
         EXPECT_EQ(Shown(), std::vector<std::string>{"Missing one or more Database files."}) << missing;
         EXPECT_EQ(shown, 0) << missing;
         EXPECT_EQ(View(), nullptr) << missing;
-        EXPECT_TRUE(DisclaimerPending);
+        EXPECT_TRUE(ViewState.DisclaimerPending);
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(DragToolFiles, ThePrintedPageCarriesHeadingChartAndTraceColumns) {
     PrintPortrait = false;
     UseCustomHeading = true;
     CustomPrintHeading = "Drag Day";
-    SpinDriftOn[3] = CoriolisOn[3] = true;
+    SharedState.SpinDriftOn[3] = SharedState.CoriolisOn[3] = true;
     form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
     const std::string pdf = folder.file("drag.pdf");
     PrintToPdfFile(pdf);
@@ -146,7 +146,7 @@ TEST_F(DragToolFiles, AcceptedFoldersAreStoredAndAVanishedTableReplaced) {
     CustomDragFolders[2] = {folder.folder() + "mine/", true};
     LoadAllDragTables();
     ASSERT_GE(FindDragTable("Lap"), 0);
-    TraceInputs[2][tf::DragTableName] = "Lap";
+    SharedState.TraceInputs[2][tf::DragTableName] = "Lap";
     form->OpenTraceWindow(2);
     // The user switches the folder off and accepts.
     answerDialog = [](QDialog& d) {
@@ -160,7 +160,7 @@ TEST_F(DragToolFiles, AcceptedFoldersAreStoredAndAVanishedTableReplaced) {
     EXPECT_FALSE(CustomDragFolders[2].Active);
     EXPECT_LT(FindDragTable("Lap"), 0);
     const std::string first = DragTables[0].TableName;
-    EXPECT_EQ(TraceInputs[2][tf::DragTableName].str(), first);
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::DragTableName].str(), first);
     const std::vector<std::string> shown = Shown();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(),

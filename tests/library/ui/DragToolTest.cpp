@@ -68,7 +68,7 @@ class DragTool : public ::testing::Test {
         LoadAllDragTables();
         for (int t = 1; t <= 3; ++t) {
             FillTypicalTrace(t);
-            TraceInputs[t][tf::DragTableName] = "T5850";
+            SharedState.TraceInputs[t][tf::DragTableName] = "T5850";
         }
         for (int t : open)
             form->OpenTraceWindow(t);
@@ -124,18 +124,18 @@ TEST_F(DragTool, WithoutATraceWindowThereIsNoView) {
     form->AddMdiChild(view);
     view->FormActivate();
     EXPECT_TRUE(view->Closed());
-    EXPECT_FALSE(DragToolOpen);
+    EXPECT_FALSE(ViewState.DragToolOpen);
 }
 
 TEST_F(DragTool, DefaultSettingsShowTheWindowFrom500To4500InvertedAndTheControls) {
     Start({1});
     ASSERT_TRUE(Open());
     EXPECT_EQ(tool->windowTitle(), "Drag Analyzer");
-    EXPECT_TRUE(DragToolOpen);
+    EXPECT_TRUE(ViewState.DragToolOpen);
     EXPECT_EQ(tool->TabSetVelRange->tabText(1), "Chart Controls");
     EXPECT_EQ(tool->cbChartLegend->text(), "Chart Legned");
     EXPECT_EQ(tool->cbTraceActive[1]->text().toStdString(),
-              "Trace 1:  " + TraceInputs[1][tf::TraceName].str());
+              "Trace 1:  " + SharedState.TraceInputs[1][tf::TraceName].str());
     EXPECT_EQ(tool->cbTraceActive[2]->text(), "Trace 2:");
     EXPECT_FALSE(tool->cbTraceActive[2]->isEnabled());
     // The span is the table's, the window the saved 500..4500 f/s.
@@ -154,8 +154,9 @@ TEST_F(DragTool, DefaultSettingsShowTheWindowFrom500To4500InvertedAndTheControls
     // Inverted: 4500 f/s at the left end of the bottom axis.
     EXPECT_LT(tool->Chart1->ValueToPixel(TChartAxis::Bottom, points.last().x()),
               tool->Chart1->ValueToPixel(TChartAxis::Bottom, points.first().x()));
-    EXPECT_EQ(LegendTitles(),
-              std::vector<QString>{QString::fromStdString(TraceInputs[1][tf::TraceName].str()) + "  "});
+    EXPECT_EQ(
+        LegendTitles(),
+        std::vector<QString>{QString::fromStdString(SharedState.TraceInputs[1][tf::TraceName].str()) + "  "});
 }
 
 TEST_F(DragTool, TrackBarRules) {
@@ -214,8 +215,8 @@ TEST_F(DragTool, TheTimerCoalescesChanges) {
     EXPECT_FALSE(tool->TimerPlot->isActive());
     EXPECT_EQ(tool->Chart1->AxisTitle(TChartAxis::Bottom), "Ground Velocity F/S");
     EXPECT_NEAR(Curve(1).first().x(), 500, 1e-9);
-    EXPECT_FALSE(DragToolSettings.ShowGrid);
-    EXPECT_FALSE(DragToolSettings.VelocityAsMach);
+    EXPECT_FALSE(ViewSettings.DragToolSettings.ShowGrid);
+    EXPECT_FALSE(ViewSettings.DragToolSettings.VelocityAsMach);
 }
 
 TEST_F(DragTool, MachBarsAtTheWindowsEndsAndMetricAxis) {
@@ -242,21 +243,21 @@ TEST_F(DragTool, MachBarsAtTheWindowsEndsAndMetricAxis) {
     // Metric: the axis in m/s, the bars and the window still in f/s. The tool draws in the
     // unit system of the record it is handed.
     tool->SetMaxVelocity(4500);
-    MetricUnits = true;
+    SharedState.MetricUnits = true;
     tool->RefreshView(CurrentResultData());
     Plot();
     EXPECT_EQ(tool->Chart1->AxisTitle(TChartAxis::Bottom), "Ground Velocity M/S");
     EXPECT_NEAR(Curve(1).first().x(), 500 * 0.3048, 1e-9);
     ASSERT_EQ(tool->Series[1].MachBar->Count(), 2);
     EXPECT_NEAR(tool->Series[1].MachBar->Points()[0].x(), (d.SoundSpeed + d.WindComponent) * 0.3048, 1e-3);
-    MetricUnits = false;
+    SharedState.MetricUnits = false;
 }
 
 TEST_F(DragTool, AFailedTableInTheBoxAndTheLegend) {
     Start({1, 2});
     folder.write("Bad.dct", "a\r\nb\r\nBad,x\r\n100,0.1\r\n150,0.2\r\n210,0.3\r\n");
     LoadAllDragTables();
-    TraceInputs[2][tf::DragTableName] = "Bad";
+    SharedState.TraceInputs[2][tf::DragTableName] = "Bad";
     ASSERT_TRUE(Open());
     EXPECT_EQ(tool->cbTraceActive[2]->text(), "Drag Table Failed to Load: Bad");
     EXPECT_FALSE(tool->cbTraceActive[2]->isEnabled());
@@ -281,7 +282,7 @@ TEST_F(DragTool, ClosingTraceTwoAndTheLastTrace) {
     EXPECT_FALSE(tool->cbTraceActive[2]->isEnabled());
     EXPECT_EQ(LegendTitles().size(), 1u);
     EXPECT_TRUE(tool->ShowTrace[2]);               // drawn again once its window is back
-    EXPECT_FALSE(DragToolSettings.TraceActive[2]); // but saved unchecked meanwhile
+    EXPECT_FALSE(ViewSettings.DragToolSettings.TraceActive[2]); // but saved unchecked meanwhile
     form->OpenTraceWindow(2);
     tool->FormActivate();
     Plot();
@@ -289,7 +290,7 @@ TEST_F(DragTool, ClosingTraceTwoAndTheLastTrace) {
     CloseTrace(1);
     CloseTrace(2);
     EXPECT_EQ(form->View(TViewId::DragTool), nullptr);
-    EXPECT_FALSE(DragToolOpen);
+    EXPECT_FALSE(ViewState.DragToolOpen);
 }
 
 TEST_F(DragTool, LegendBoxAndTraceNames) {
@@ -317,10 +318,11 @@ TEST_F(DragTool, LegendBoxAndTraceNames) {
 TEST_F(DragTool, EveryChartControlShowsWholeAtTheDefaultWidth) {
     Start({});
     for (int t = 1; t <= 3; ++t) {
-        TraceInputs[t][tf::TraceName] = "Default Trace " + std::to_string(t); // the program's own names
+        SharedState.TraceInputs[t][tf::TraceName] =
+            "Default Trace " + std::to_string(t); // the program's own names
         form->OpenTraceWindow(t);
     }
-    DragToolSettings.Bounds = {20, 60, 470, 293}; // the default of the settings record
+    ViewSettings.DragToolSettings.Bounds = {20, 60, 470, 293}; // the default of the settings record
     ASSERT_TRUE(Open());
     ASSERT_TRUE(tool->Window());
     ASSERT_EQ(tool->Window()->width(), 470);
@@ -333,7 +335,7 @@ TEST_F(DragTool, EveryChartControlShowsWholeAtTheDefaultWidth) {
 }
 
 TEST_F(DragTool, TraceColours) {
-    GraphTraceColors = {0, 12, 2, 9};
+    ViewState.GraphTraceColors = {0, 12, 2, 9};
     Start({1, 2});
     ASSERT_TRUE(Open());
     const QColor graphRed = tool->TraceColor[1];
@@ -344,7 +346,7 @@ TEST_F(DragTool, TraceColours) {
     };
     const QColor second = tool->TraceColor[2];
     tool->TraceColorItems[1]->trigger();
-    EXPECT_FALSE(DragToolSettings.UseGraphColors);
+    EXPECT_FALSE(ViewSettings.DragToolSettings.UseGraphColors);
     EXPECT_EQ(tool->TraceColor[1], QColor(10, 20, 30));
     EXPECT_EQ(tool->TraceColor[2], second);
     EXPECT_EQ(tool->Series[1].Curve->Color(), QColor(10, 20, 30));
@@ -353,7 +355,7 @@ TEST_F(DragTool, TraceColours) {
     tool->TraceColorItems[2]->trigger();
     EXPECT_EQ(tool->TraceColor[2], second);
     tool->UseGraphDisplaysColors1->trigger();
-    EXPECT_TRUE(DragToolSettings.UseGraphColors);
+    EXPECT_TRUE(ViewSettings.DragToolSettings.UseGraphColors);
     EXPECT_EQ(tool->TraceColor[1], graphRed);
 }
 
@@ -369,9 +371,9 @@ TEST_F(DragTool, SettingsSurviveARestart) {
     Plot();
     tool->CloseView();
     QApplication::processEvents();
-    EXPECT_EQ(DragToolSettings.Title.str(), "My drags");
+    EXPECT_EQ(ViewSettings.DragToolSettings.Title.str(), "My drags");
     WriteRestartFile(std::string());
-    DragToolSettings = TDragToolSettings{};
+    ViewSettings.DragToolSettings = TDragToolSettings{};
     ReadRestartFile(std::string());
     form.reset();
     Start({1});

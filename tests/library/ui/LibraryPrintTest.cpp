@@ -115,7 +115,7 @@ class LibraryPrintTest : public LibraryWindowTest {
   protected:
     void SetUp() override {
         LibraryWindowTest::SetUp();
-        DisclaimerPending = false;
+        ViewState.DisclaimerPending = false;
         PrintMargins = {50, 50, 50, 50};
         PrintAllowSetup = false;
         PrintPortrait = true;
@@ -360,16 +360,16 @@ TEST_F(LibraryPrintTest, TheScreenPictureAndTheDrawingKitAreGivenBack) {
     const QImage before = view->Image1->Picture.copy();
     PrintToPdf(folder.file("screen.pdf"));
     EXPECT_EQ(view->Image1->Picture, before);
-    EXPECT_EQ(PictureCanvas, view->Image1->Canvas.get());
-    EXPECT_EQ(PictureScaleX, 1);
-    EXPECT_EQ(PictureScaleY, 1);
-    EXPECT_EQ(DrawOffsetX, 0);
-    EXPECT_EQ(DrawOffsetY, 0);
-    EXPECT_FALSE(DrawForPrinter);
-    EXPECT_EQ(PictureBackColor, AmmoDataWindowColor);
+    EXPECT_EQ(DrawKit.PictureCanvas, view->Image1->Canvas.get());
+    EXPECT_EQ(DrawKit.PictureScaleX, 1);
+    EXPECT_EQ(DrawKit.PictureScaleY, 1);
+    EXPECT_EQ(DrawKit.DrawOffsetX, 0);
+    EXPECT_EQ(DrawKit.DrawOffsetY, 0);
+    EXPECT_FALSE(ViewState.DrawForPrinter);
+    EXPECT_EQ(CasePictureState.PictureBackColor, AmmoDataWindowColor);
     EXPECT_EQ(view->Image1->Canvas->Font().pixelSize(), 12);
     // The caches describe the printed bitmap, which holds the same record.
-    EXPECT_EQ(DrawnLoadRecord, LoadBelted);
+    EXPECT_EQ(ViewState.DrawnLoadRecord, LoadBelted);
     // A redisplay on the screen draws the same picture as before the print.
     view->ShowRecord();
     EXPECT_EQ(view->Image1->Picture, before);
@@ -387,10 +387,10 @@ TEST_F(LibraryPrintTest, AFailedDrawingStillGivesTheScreenBack) {
     TBaseReport report(nullptr, 8.5, 11);
     EXPECT_THROW(PrintLibraryPage(report, view->PrintSource()), std::runtime_error);
     LibraryPictureHost = view;
-    EXPECT_EQ(PictureCanvas, view->Image1->Canvas.get());
-    EXPECT_EQ(PictureScaleX, 1);
-    EXPECT_EQ(DrawOffsetX, 0);
-    EXPECT_FALSE(DrawForPrinter);
+    EXPECT_EQ(DrawKit.PictureCanvas, view->Image1->Canvas.get());
+    EXPECT_EQ(DrawKit.PictureScaleX, 1);
+    EXPECT_EQ(DrawKit.DrawOffsetX, 0);
+    EXPECT_FALSE(ViewState.DrawForPrinter);
     EXPECT_EQ(view->Image1->Canvas->Font().pixelSize(), 12);
 }
 

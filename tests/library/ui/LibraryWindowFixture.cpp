@@ -22,7 +22,7 @@ void LibraryWindowTest::SetUp() {
 
 void LibraryWindowTest::TearDown() {
     form.reset();
-    PictureCanvas = nullptr;
+    DrawKit.PictureCanvas = nullptr;
     SetModalHandler({});
     TReportSystem::SetDestinationChooser({});
 }
@@ -39,7 +39,9 @@ TAB_DataForm* LibraryWindowTest::OpenShowing(int mode, int record) {
     view->SearchDisplayBtn->click();
     for (int row = 0; row < view->SearchGrid->rowCount(); ++row)
         if (view->SearchGrid->item(row, 3)->text().toInt() == record) view->SearchGrid->selectRow(row);
-    return (mode == 1 ? SelectedAmmoRecord : SelectedBulletRecord) == record ? view : nullptr;
+    return (mode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord) == record
+               ? view
+               : nullptr;
 }
 
 std::vector<std::string> LibraryWindowTest::Shown() {

@@ -128,28 +128,29 @@ TBulletRecord FixtureBullet(int diameter, const TProfileBytes& profile) {
 PictureTest::PictureTest() {
     EnsureTestApplication<TQuillmarkApplication>("library_ui_tests");
     ResetProgramState();
-    ProgramFolder = folder.folder();
+    SharedState.ProgramFolder = folder.folder();
     canvas = std::make_unique<TCanvas>();
     canvas->SetLog(&log);
     canvas->SetFont(PictureFont());
-    PictureCanvas = canvas.get();
-    PictureScaleX = PictureScaleY = 1;
-    DrawOffsetX = DrawOffsetY = DrawPosX = DrawPosY = 0;
-    DrawForPrinter = false;
-    PictureBackColor = 0xC0C0C0;
-    PictureTextColor = PictureStyledTextColor = 0;
-    LibLabelsDrawn = LibValuesDrawn = BcTableDrawn = false;
-    DrawnLoadRecord = DrawnCaseCalibre = DrawnBulletRecord = MagnifiedLoadRecord = 0;
-    CachedAmmoStyleRecord = CachedBulletStyleRecord = 0;
-    MagnifyBulletChecked = MagMultBcChecked = false;
-    MetricUnits = false;
-    LblVelocity = "f/s";
-    LblCmOrIn = "in";
-    LblMmOrIn = "in";
-    LblEnergy = "ft-lb";
-    LblBulletWgt = "grains";
+    DrawKit.PictureCanvas = canvas.get();
+    DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
+    DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = DrawKit.DrawPosX = DrawKit.DrawPosY = 0;
+    ViewState.DrawForPrinter = false;
+    CasePictureState.PictureBackColor = 0xC0C0C0;
+    DrawKit.PictureTextColor = DrawKit.PictureStyledTextColor = 0;
+    CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = CasePictureState.BcTableDrawn = false;
+    ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = ViewState.DrawnBulletRecord =
+        CasePictureState.MagnifiedLoadRecord = 0;
+    CasePictureState.CachedAmmoStyleRecord = CasePictureState.CachedBulletStyleRecord = 0;
+    ViewState.MagnifyBulletChecked = ViewState.MagMultBcChecked = false;
+    SharedState.MetricUnits = false;
+    SharedState.LblVelocity = "f/s";
+    SharedState.LblCmOrIn = "in";
+    SharedState.LblMmOrIn = "in";
+    SharedState.LblEnergy = "ft-lb";
+    SharedState.LblBulletWgt = "grains";
     AbLibraryMode = 1;
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     // Round figures for the length estimate: a jacketed lead core, a short tip, a nose of
     // one and a half calibres, no coefficient correction.
     for (double& d : BulletLengthFactors.BodyDensity)
@@ -164,7 +165,7 @@ PictureTest::PictureTest() {
 }
 
 PictureTest::~PictureTest() {
-    PictureCanvas = nullptr;
+    DrawKit.PictureCanvas = nullptr;
     LibraryPictureHost = nullptr;
     CloseAmmoFile();
     CloseBulletFile();
@@ -227,9 +228,9 @@ void PictureTest::WriteLibrary(const std::vector<TBulletRecord>& bullets) {
             init << (i < 5 ? std::string(kind) + " " + std::to_string(i) : "") << "\r\n";
     folder.write(ABInitFileName, init.str());
     folder.write(ABMsgFileName, "Fixture library.\r\n");
-    ErrorCode = 0;
+    SharedState.ErrorCode = 0;
     LoadInitDatabase();
-    ASSERT_EQ(ErrorCode, 0);
+    ASSERT_EQ(SharedState.ErrorCode, 0);
 }
 
 void PictureTest::UsePainter() {
@@ -238,7 +239,7 @@ void PictureTest::UsePainter() {
     canvas = std::make_unique<TCanvas>(painter.get());
     canvas->SetLog(&log);
     canvas->SetFont(PictureFont());
-    PictureCanvas = canvas.get();
+    DrawKit.PictureCanvas = canvas.get();
 }
 
 std::string PictureTest::LogText() const {

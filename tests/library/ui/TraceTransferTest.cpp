@@ -131,7 +131,7 @@ class TraceTransferTest : public PictureTest {
     }
     TTraceForm* Window(int t) const { return qobject_cast<TTraceForm*>(TraceForms[t].data()); }
     std::string EditText(int t, int n) const { return ToAnsi(Window(t)->Edit(n)->text()); }
-    std::string Field(int t, int field) const { return TraceInputs[t][field].str(); }
+    std::string Field(int t, int field) const { return SharedState.TraceInputs[t][field].str(); }
     std::string BcMark(int t) const { return ToAnsi(Window(t)->FieldUnitLabel(fn::BC)->text()); }
     std::string DragTableButton(int t) const { return ToAnsi(Window(t)->SpeedButton3->text()); }
     std::vector<std::string> Boxes() {
@@ -140,9 +140,9 @@ class TraceTransferTest : public PictureTest {
     }
     // Trace t carries bands and another table, so that a reset of them shows.
     void GiveBands(int t) {
-        TraceInputs[t][tf::BandVel1] = "2500";
-        TraceInputs[t][tf::BandBC2] = "0.400";
-        TraceInputs[t][tf::DragTableName] = "G7";
+        SharedState.TraceInputs[t][tf::BandVel1] = "2500";
+        SharedState.TraceInputs[t][tf::BandBC2] = "0.400";
+        SharedState.TraceInputs[t][tf::DragTableName] = "G7";
         Window(t)->ShowBCAndDragTable();
         ASSERT_EQ(BcMark(t), "^");
     }
@@ -169,11 +169,11 @@ TEST_F(TraceTransferTest, LoadIntoOpenTrace2InEnglishUnits) {
     // A bullet with a G7 coefficient shown before the load leaves its texts behind; a load
     // never asks for them.
     ShowBullet(BulletG7);
-    ASSERT_EQ(ShownG7Bc.str(), "0.243");
+    ASSERT_EQ(CasePictureState.ShownG7Bc.str(), "0.243");
     ShowLoad();
     GiveBands(2);
-    const TTraceInputRec trace1 = TraceInputs[1];
-    ResultsStale = 0;
+    const TTraceInputRec trace1 = SharedState.TraceInputs[1];
+    SharedState.ResultsStale = 0;
     TransferToTrace(2, CurrentResultData());
 
     EXPECT_TRUE(shown.empty());
@@ -193,22 +193,23 @@ TEST_F(TraceTransferTest, LoadIntoOpenTrace2InEnglishUnits) {
     EXPECT_EQ(BcMark(2), " ");
     for (int n : {fn::TraceName, fn::MuzzleVel, fn::BulletWgt, fn::Category})
         EXPECT_EQ(EditText(2, n), Field(2, n - 1)) << "edit " << n;
-    EXPECT_EQ(TraceLegends[2].str(), name);
-    EXPECT_EQ(TraceNotes[2].str(), "Power-Point");
-    EXPECT_EQ(SpinDriftInputs[2][2].str(), ShownBulletLength.str());
-    EXPECT_EQ(SpinDriftInputs[2][3].str(), "0.308");
-    EXPECT_EQ(EditText(2, fn::BulletLength), ShownBulletLength.str());
+    EXPECT_EQ(SharedState.TraceLegends[2].str(), name);
+    EXPECT_EQ(SharedState.TraceNotes[2].str(), "Power-Point");
+    EXPECT_EQ(SharedState.SpinDriftInputs[2][2].str(), CasePictureState.ShownBulletLength.str());
+    EXPECT_EQ(SharedState.SpinDriftInputs[2][3].str(), "0.308");
+    EXPECT_EQ(EditText(2, fn::BulletLength), CasePictureState.ShownBulletLength.str());
     EXPECT_EQ(EditText(2, fn::BulletDiameter), "0.308");
     // The bands, the drag table and the load data have no edit in the window: the
     // spin-drift edits keep their own texts.
     for (int n : {fn::BarrelTwist, fn::ShootingDir, fn::Latitude})
-        EXPECT_EQ(EditText(2, n), SpinDriftInputs[2][n - fn::LastRecordField].str()) << "edit " << n;
-    EXPECT_EQ(ResultsStale, 1);
-    EXPECT_TRUE(TraceInputs[1] == trace1);
+        EXPECT_EQ(EditText(2, n), SharedState.SpinDriftInputs[2][n - fn::LastRecordField].str())
+            << "edit " << n;
+    EXPECT_EQ(SharedState.ResultsStale, 1);
+    EXPECT_TRUE(SharedState.TraceInputs[1] == trace1);
     // The next recalculation computes the trace with what the transfer wrote.
     form->Updatedisplays1Click();
-    EXPECT_EQ(ResultsStale, 0);
-    EXPECT_NEAR(ResultVelocity[2][0], 2820, 0.5);
+    EXPECT_EQ(SharedState.ResultsStale, 0);
+    EXPECT_NEAR(SharedState.ResultVelocity[2][0], 2820, 0.5);
 }
 
 TEST_F(TraceTransferTest, BulletWithAnAlternativeAsksAndWritesTheChoice) {
@@ -229,7 +230,7 @@ TEST_F(TraceTransferTest, BulletWithAnAlternativeAsksAndWritesTheChoice) {
         SCOPED_TRACE(c.what);
         ShowBullet(c.bullet);
         GiveBands(1);
-        const TTraceInputRec before = TraceInputs[1];
+        const TTraceInputRec before = SharedState.TraceInputs[1];
         shown.clear();
         answers = {c.answer};
         TransferToTrace(1, CurrentResultData());
@@ -247,8 +248,8 @@ TEST_F(TraceTransferTest, BulletWithAnAlternativeAsksAndWritesTheChoice) {
         EXPECT_EQ(Field(1, tf::BulletWgt), "168");
         EXPECT_EQ(Field(1, tf::BulletMfg), "M2");
         EXPECT_EQ(Field(1, tf::MuzzleVel), before[tf::MuzzleVel].str());
-        EXPECT_EQ(TraceNotes[1].str(), "MatchKing");
-        EXPECT_TRUE(AskBcOption);
+        EXPECT_EQ(SharedState.TraceNotes[1].str(), "MatchKing");
+        EXPECT_TRUE(ViewState.AskBcOption);
     }
     // A one-letter custom name is no usable function: no question, G1.
     shown.clear();
@@ -263,8 +264,8 @@ TEST_F(TraceTransferTest, ChoiceKeptForTheRunAppliesToLaterBulletsWithoutAsking)
     answers = {{false, true}};
     TransferToTrace(1, CurrentResultData());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_FALSE(AskBcOption);
-    EXPECT_EQ(SessionBcChoice, bcG7);
+    EXPECT_FALSE(ViewState.AskBcOption);
+    EXPECT_EQ(ViewState.SessionBcChoice, bcG7);
     ExpectCoefficient(1, "G7", "0.243");
 
     // The remembered alternative is whichever one the bullet has.
@@ -288,7 +289,7 @@ TEST_F(TraceTransferTest, ChoiceKeptForTheRunAppliesToLaterBulletsWithoutAsking)
 }
 
 TEST_F(TraceTransferTest, G1WithBandsInMetricUnits) {
-    MetricUnits = true;
+    SharedState.MetricUnits = true;
     SetUnitLabels();
     ShowBullet(BulletBands);
     TransferToTrace(2, CurrentResultData());
@@ -298,17 +299,17 @@ TEST_F(TraceTransferTest, G1WithBandsInMetricUnits) {
     ExpectCoefficient(2, "G1", "0.462");
     EXPECT_EQ(BcMark(2), "^");
     // 0.308 in is 7.82 mm; 168 grains are 10.89 g.
-    EXPECT_EQ(SpinDriftInputs[2][3].str(), "7.82");
+    EXPECT_EQ(SharedState.SpinDriftInputs[2][3].str(), "7.82");
     EXPECT_EQ(EditText(2, fn::BulletDiameter), "7.82");
     EXPECT_EQ(Field(2, tf::BulletWgt), "10.89");
 }
 
 TEST_F(TraceTransferTest, ClosedTraceOrCancelledChoiceChangesNothing) {
     ShowBullet(BulletG7);
-    const auto traces = TraceInputs;
-    const auto spin = SpinDriftInputs;
-    const auto notes = TraceNotes;
-    ResultsStale = 0;
+    const auto traces = SharedState.TraceInputs;
+    const auto spin = SharedState.SpinDriftInputs;
+    const auto notes = SharedState.TraceNotes;
+    SharedState.ResultsStale = 0;
 
     TransferToTrace(3, CurrentResultData());
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Trace 3 is not active."});
@@ -318,13 +319,13 @@ TEST_F(TraceTransferTest, ClosedTraceOrCancelledChoiceChangesNothing) {
     TransferToTrace(2, CurrentResultData());
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Transfer of data to Trace 2 canceled"});
-    EXPECT_TRUE(AskBcOption); // cancelling keeps asking, whatever the box said
-    EXPECT_EQ(SessionBcChoice, bcG1);
+    EXPECT_TRUE(ViewState.AskBcOption); // cancelling keeps asking, whatever the box said
+    EXPECT_EQ(ViewState.SessionBcChoice, bcG1);
 
-    EXPECT_TRUE(TraceInputs == traces);
-    EXPECT_TRUE(SpinDriftInputs == spin);
-    EXPECT_TRUE(TraceNotes == notes);
-    EXPECT_EQ(ResultsStale, 0);
+    EXPECT_TRUE(SharedState.TraceInputs == traces);
+    EXPECT_TRUE(SharedState.SpinDriftInputs == spin);
+    EXPECT_TRUE(SharedState.TraceNotes == notes);
+    EXPECT_EQ(SharedState.ResultsStale, 0);
     EXPECT_EQ(EditText(2, fn::BC), Field(2, tf::BC));
 }
 

@@ -53,11 +53,11 @@ class ImportDialogsTest : public ::testing::Test {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString(folder.folder() + "registry"));
         ResetProgramState();
-        MetricUnits = RangeInMeters = false;
-        DecimalSep = '.';
+        SharedState.MetricUnits = SharedState.RangeInMeters = false;
+        SharedState.DecimalSep = '.';
         SetFieldFormatsAndLimits();
         SelectSightUnit();
-        ProgramFolder = folder.folder();
+        SharedState.ProgramFolder = folder.folder();
         TraceFilePath = folder.file("TraceDB.Dat");
         folder.write("TraceDB.Dat", "");
         TracesSaved = 0;
@@ -79,8 +79,8 @@ class ImportDialogsTest : public ::testing::Test {
 
     void AddRecord(const std::string& name, const std::string& category) {
         FillTypicalTrace(1);
-        TraceInputs[1][tf::TraceName] = name;
-        TraceInputs[1][tf::Category] = category;
+        SharedState.TraceInputs[1][tf::TraceName] = name;
+        SharedState.TraceInputs[1][tf::Category] = category;
         PackTraceRecord(1);
         std::ofstream out(TraceFilePath.str(), std::ios::binary | std::ios::app);
         out.write(reinterpret_cast<const char*>(TraceRecordBuf.data()), TraceRecordSize);

@@ -37,7 +37,7 @@ protected:
                            QString::fromStdString(folder.folder() + "registry"));
         ResetProgramState();
         SetUnits(false);
-        ProgramFolder = folder.folder();
+        SharedState.ProgramFolder = folder.folder();
         TraceFilePath = folder.file("TraceDB.Dat");
         folder.write("TraceDB.Dat", "");
         MarkedTraceRecords.clear();
@@ -53,8 +53,8 @@ protected:
     }
 
     static void SetUnits(bool metric) {
-        MetricUnits = RangeInMeters = metric;
-        DecimalSep = '.';
+        SharedState.MetricUnits = SharedState.RangeInMeters = metric;
+        SharedState.DecimalSep = '.';
         SetFieldFormatsAndLimits();
         SelectSightUnit();
     }
@@ -63,12 +63,12 @@ protected:
     void AddRecord(const std::string& name, const std::string& category = "Hunting", const std::string& mv = "2650",
                    const std::string& bc = "0.462") {
         FillTypicalTrace(1);
-        TraceInputs[1][tf::TraceName] = name;
-        TraceInputs[1][tf::Category] = category;
-        TraceInputs[1][tf::MuzzleVel] = mv;
-        TraceInputs[1][tf::BC] = bc;
-        TraceInputs[1][tf::Caliber] = name + " cal";
-        TraceInputs[1][tf::Powder] = "Powder of " + name;
+        SharedState.TraceInputs[1][tf::TraceName] = name;
+        SharedState.TraceInputs[1][tf::Category] = category;
+        SharedState.TraceInputs[1][tf::MuzzleVel] = mv;
+        SharedState.TraceInputs[1][tf::BC] = bc;
+        SharedState.TraceInputs[1][tf::Caliber] = name + " cal";
+        SharedState.TraceInputs[1][tf::Powder] = "Powder of " + name;
         PackTraceRecord(1);
         std::ofstream out(TraceFilePath.str(), std::ios::binary | std::ios::app);
         out.write(reinterpret_cast<const char*>(TraceRecordBuf.data()), TraceRecordSize);
@@ -166,7 +166,7 @@ TEST_F(TraceCatalogTest, MetricProgramListsAnEnglishRecordInMetricUnits) {
 
 TEST_F(TraceCatalogTest, LoadFillsTheTraceSlot) {
     AddFourRecords();
-    DialogTrace = 2;
+    SharedState.DialogTrace = 2;
     Open(cmLoad, [](TFrmTraceCatalog& c) {
         EXPECT_EQ(c.SelectedRecordNo(), 2); // the top visible record (sorted by name) is selected
         c.ListView1->clearSelection();
@@ -177,8 +177,8 @@ TEST_F(TraceCatalogTest, LoadFillsTheTraceSlot) {
         c.bbnOKClick();
         EXPECT_EQ(c.result(), static_cast<int>(QDialog::Accepted));
     });
-    EXPECT_EQ(TraceInputs[2][tf::TraceName].str(), "Delta");
-    EXPECT_EQ(TraceInputs[2][tf::MuzzleVel].str(), "3100");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Delta");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::MuzzleVel].str(), "3100");
     EXPECT_FALSE(TraceCatalogCancelled);
     EXPECT_EQ(Reg("SelectedRecord"), "3");
 }
