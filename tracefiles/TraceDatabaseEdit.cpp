@@ -66,7 +66,8 @@ bool IsZero(const std::uint8_t* p, std::size_t size) { return p[0] == 0 && std::
 // Writes the records of the plan from the old file into the new one, a block at a
 // time; records of nothing but zeros are skipped over, so that a sparse file stays sparse.
 int WriteRemaining(const TFileHandle& old, const TRemovalPlan& plan, int fd) {
-    constexpr int blockRecords = 256;
+    // 256 records at a time, or fewer when the database is smaller.
+    const int blockRecords = std::clamp(plan.count, 1, 256);
     std::vector<std::uint8_t> block(static_cast<std::size_t>(blockRecords) * TraceRecordSize);
     for (int first = 1; first <= plan.count; first += blockRecords) {
         const int n = std::min(blockRecords, plan.count - first + 1);

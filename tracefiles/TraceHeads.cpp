@@ -44,10 +44,13 @@ bool SameTraceName(const std::string& stored, const std::string& name) {
 int ScanHeads(const TFileHandle& file, int count, const std::function<bool(int n)>& visit) {
     const bool busy = count > BusyScanRecords;
     if (busy) Host().BeginBusy("Reading the trace file...");
-    std::vector<std::uint8_t> block(static_cast<std::size_t>(ScanBlockRecords) * TraceRecordSize);
+    // A block no larger than the scan needs: most databases hold a few records, and a scan
+    // runs at every catalog refresh, save and import.
+    const int blockRecords = std::clamp(count, 1, ScanBlockRecords);
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(blockRecords) * TraceRecordSize);
     int visited = 0;
     for (int first = 1; first <= count;) {
-        const int want = std::min(ScanBlockRecords, count - first + 1);
+        const int want = std::min(blockRecords, count - first + 1);
         const long got = file.ReadSparse(static_cast<long>(first - 1) * TraceRecordSize, block.data(),
                                    static_cast<long>(want) * TraceRecordSize);
         if (got < 0) break;
