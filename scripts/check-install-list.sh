@@ -36,6 +36,7 @@ runtime_pieces=(
   "command wmctrl"
   "command xprop"
   "command xwininfo"
+  "command import"
 )
 
 closure=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2
   python3 python3-xlrd python3-xlwt poppler-utils
-  xvfb xauth openbox xdotool wmctrl x11-utils
+  xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
   clang libclang-rt-14-dev
 )
 if [ "${1:-}" = --list ]; then
