@@ -83,7 +83,7 @@ std::string BisectBC(double target) {
     bands[4] = 0.0f;
     double best = 999999.9, bestBC = bands[9], high = 9.999, low = 0.0, previous = -1.0;
     int passes = 0;
-    SharedState.ResultTOF[0][TOFSteps] = 0.0;
+    SharedState.ResultTOF.Edit(0)[TOFSteps] = 0.0;
     while (std::fabs(TimeAtRange() - target) > 0.00001) {
         const double d = std::fabs(TimeAtRange() - target);
         if (d < best) best = d, bestBC = bands[9];

@@ -8,7 +8,7 @@
 void CalcEnergy() {
     const int t = SharedState.CurrentTrace;
     const auto& vel = SharedState.ResultVelocity[t];
-    auto& energy = SharedState.ResultEnergy[t];
+    auto& energy = SharedState.ResultEnergy.Edit(t);
     const double weight = TraceNumberState.TraceBulletWgt[t];
     for (int k = 0; k <= EngineState.RangeStepCount; ++k) {
         if (SharedState.MetricUnits) {
@@ -23,8 +23,9 @@ void CalcEnergy() {
 void CalcMomentum() {
     const int t = SharedState.CurrentTrace;
     const double perUnit = TraceNumberState.TraceBulletWgt[t] / (SharedState.MetricUnits ? 1000.0 : 7000.0);
-    for (int k = 0; k <= EngineState.RangeStepCount; ++k)
-        SharedState.ResultMomentum[t][k] = perUnit * SharedState.ResultVelocity[t][k];
+    const auto& vel = SharedState.ResultVelocity[t];
+    auto& momentum = SharedState.ResultMomentum.Edit(t);
+    for (int k = 0; k <= EngineState.RangeStepCount; ++k) momentum[k] = perUnit * vel[k];
 }
 
 void CalcZeroAdj() {
@@ -32,21 +33,22 @@ void CalcZeroAdj() {
     const double c = HeightPerFtPerMOA();
     // The muzzle has no zero adjustment; 0 there, as in a fresh run, and never the
     // failure value an earlier failed computation of the slot left.
-    SharedState.ResultZeroAdj[t][0] = 0.0;
+    const auto& drop = SharedState.ResultDrop[t];
+    auto& zeroAdj = SharedState.ResultZeroAdj.Edit(t);
+    zeroAdj[0] = 0.0;
     for (int k = 1; k <= EngineState.RangeStepCount; ++k)
-        SharedState.ResultZeroAdj[t][k] =
-            (TraceNumberState.TraceSightHeight[t] + SharedState.ResultDrop[t][k]) /
-            (c * EngineState.RangeStepFt * k);
+        zeroAdj[k] = (TraceNumberState.TraceSightHeight[t] + drop[k]) / (c * EngineState.RangeStepFt * k);
 }
 
 void CalcCDFC() {
     const int t = SharedState.CurrentTrace;
     const bool withWind = EngineState.TraceCrosswind[t] > 0.0;
+    const auto& paths = SharedState.ResultPath[t];
+    const auto& drift = SharedState.ResultDrift[t];
+    auto& cdfc = SharedState.ResultCDFC.Edit(t);
     for (int k = 0; k <= EngineState.RangeStepCount; ++k) {
-        const double path = SharedState.ResultPath[t][k];
-        SharedState.ResultCDFC[t][k] =
-            withWind ? std::sqrt(path * path + SharedState.ResultDrift[t][k] * SharedState.ResultDrift[t][k])
-                     : std::fabs(path);
+        const double path = paths[k];
+        cdfc[k] = withWind ? std::sqrt(path * path + drift[k] * drift[k]) : std::fabs(path);
     }
 }
 

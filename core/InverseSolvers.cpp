@@ -91,7 +91,7 @@ void CalcBCFromVelocities() {
     TraceNumberState.TraceMuzzleVel[0] = BCSolveArgs[1];
     const double target = BCSolveArgs[3];
     const double tolerance = VelocityTolerance();
-    auto& velocity = SharedState.ResultVelocity[0];
+    auto& velocity = SharedState.ResultVelocity.Edit(0);
     SetTrialCoefficient(estimate);
     BuildMultiBCSegments();
     IntegrateFast();
@@ -149,7 +149,7 @@ double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight,
     CalcWindComponents();
     EngineState.RangeStepFt = distanceFt / TOFSteps;
     EngineState.RangeStepCount = TOFSteps + 1;
-    auto& tof = SharedState.ResultTOF[0];
+    auto& tof = SharedState.ResultTOF.Edit(0);
     tof[TOFSteps] = 0.0;
 
     double low = 0.0009, high = 9.999, previous = -1.0;
@@ -212,7 +212,8 @@ void CalcMVFromVelocity() {
     const double tolerance = VelocityTolerance();
     const double highest =
         FpsToVelocityUnit(EngineState.TraceHeadwind[slot] + DragMaxVel / SoundSpeedRatio - 1.0);
-    const auto& velocity = SharedState.ResultVelocity[0];
+    // The slot's own row before the runs write it, so that the reference sees every run.
+    const auto& velocity = SharedState.ResultVelocity.Edit(0);
     TraceNumberState.TraceMuzzleVel[0] = highest;
     EngineState.RangeStepCount = 1;
     BuildMultiBCSegments();
@@ -257,7 +258,7 @@ void FindMuzzleVelocity() {
     EngineState.RangeStepCount = 1;
     CopyTrialInputs(slot);
     SharedState.CurrentTrace = 0;
-    const auto& drop = SharedState.ResultDrop[0];
+    const auto& drop = SharedState.ResultDrop.Edit(0); // the slot's own row: the runs write it
     auto fly = [&](double muzzle) {
         TraceNumberState.TraceMuzzleVel[0] = muzzle;
         RKSightAngle = sightAdj;

@@ -5,7 +5,6 @@
 #include "RangeSteps.h"
 #include "ViewState.h"
 
-#include <cstring>
 
 TResultData ResultData;
 
@@ -17,9 +16,10 @@ int ScaleMaxOf(int scale) {
 
 } // namespace
 
-TSlotResultRows NoResultRows() {
-    static const auto zeros = std::make_shared<const TSlotResults>();
-    TSlotResultRows rows;
+TPerSlot<TSlotResultRows> NoResultRows() {
+    TSlotResultRows zeros;
+    zeros.fill(ZeroResultRow());
+    TPerSlot<TSlotResultRows> rows;
     rows.fill(zeros);
     return rows;
 }
@@ -56,16 +56,8 @@ void SetResultDisplay(TResultData& data) {
 
 void TakeResultRows(TResultData& data) {
     const auto columns = QuantityColumns();
-    for (std::size_t slot = 0; slot < data.Rows.size(); ++slot) {
-        const TSlotResults& kept = *data.Rows[slot];
-        bool same = true;
-        for (std::size_t q = 0; q < columns.size() && same; ++q)
-            same = std::memcmp(kept[q].data(), (*columns[q])[slot].data(), sizeof(TTraceResultRow)) == 0;
-        if (same) continue;
-        auto rows = std::make_shared_for_overwrite<TSlotResults>();
-        for (std::size_t q = 0; q < columns.size(); ++q) (*rows)[q] = (*columns[q])[slot];
-        data.Rows[slot] = std::move(rows);
-    }
+    for (std::size_t slot = 0; slot < data.Rows.size(); ++slot)
+        for (std::size_t q = 0; q < columns.size(); ++q) data.Rows[slot][q] = columns[q]->Share(slot);
 }
 
 namespace {

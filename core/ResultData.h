@@ -6,9 +6,9 @@
 // (BuildResultData) and hands it to the views it has redraw; a view that redraws between
 // runs (the angle flags or the sight-adjust unit changed, a trace closed) is handed it by
 // its host with the display settings and traces of the moment (CurrentResultData). The
-// record owns its rows (shared, unchanged, with the records built before it while a
-// slot's results stay the same), so a record a view keeps is what the view drew, whatever
-// the engine computes later. Its generation tells a view whether the results changed
+// record shares the engine's rows as they stand; the engine writes a row a record shares
+// into a copy of its own, so a record a view keeps is what the view drew, whatever the
+// engine computes later, and a row no run changed exists once. Its generation tells a view whether the results changed
 // since it drew them.
 #include "EngineState.h"
 #include "ResultQuantities.h"
@@ -20,15 +20,14 @@
 #include <string>
 
 // Every quantity's row of one trace slot, by quantity code, values in display units.
-using TSlotResults = std::array<TTraceResultRow, ResultQuantityCount>;
-using TSlotResultRows = TPerSlot<std::shared_ptr<const TSlotResults>>;
+using TSlotResultRows = std::array<TSharedResultRow, ResultQuantityCount>;
 // Rows of zeros for every slot: the rows of a record no run has filled.
-TSlotResultRows NoResultRows();
+TPerSlot<TSlotResultRows> NoResultRows();
 
 struct TResultData {
     // ---- From the recalculation ----
     // The rows of each slot.
-    TSlotResultRows Rows = NoResultRows();
+    TPerSlot<TSlotResultRows> Rows = NoResultRows();
     int Scale = 0;         // the range scale the results were computed for; 0 before the first run
     int ScaleMax = 0;      // the scale's greatest range in range units
     int RowCount = 0;      // engine range steps of the scale
@@ -78,7 +77,7 @@ struct TResultData {
     double Value(int quantity, int slot, int step) const { return Row(quantity, slot)[static_cast<std::size_t>(step)]; }
     // The row of a quantity of a slot, by engine step.
     const TTraceResultRow& Row(int quantity, int slot) const {
-        return (*Rows[static_cast<std::size_t>(slot)])[static_cast<std::size_t>(quantity)];
+        return *Rows[static_cast<std::size_t>(slot)][static_cast<std::size_t>(quantity)];
     }
 };
 
@@ -89,8 +88,7 @@ extern TResultData ResultData;
 // redraw raises the generation; one that changed nothing they show (newResults false)
 // keeps it, so that no view draws again at its next activation.
 void BuildResultData(bool newResults = true);
-// Takes the engine's rows into the record: a slot whose rows are as the record holds them
-// keeps sharing them, a slot whose rows changed gets a copy of its own.
+// Takes the engine's rows into the record, shared as they stand.
 void TakeResultRows(TResultData& data);
 // The record with the display settings and the traces in force now.
 TResultData CurrentResultData();

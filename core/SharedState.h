@@ -5,6 +5,7 @@
 // Arrays that the program indexes from 1 are sized one larger and keep index 0 unused,
 // so that every index reads as it does everywhere else in the program.
 #include "ShortString.h"
+#include "TraceResultArray.h"
 
 #include <array>
 #include <cstdint>
@@ -50,9 +51,6 @@ static_assert(sizeof(TTraceInputRec) == 1092, "a trace input record is 52 fields
 // The fm prefix keeps the modes apart from the engine routines FindSightAdj and FindZeroedRange.
 enum TFindMode : int { fmSightAdj = 0, fmZeroedRange = 1, fmMuzzleVel = 2, fmPointBlank = 3 };
 
-inline constexpr int ResultStepCount = 2503;
-using TTraceResultRow = std::array<double, ResultStepCount>;
-using TTraceResultArray = std::array<TTraceResultRow, 5>;
 
 using UnitLabel = ShortString<11>;
 
@@ -99,6 +97,7 @@ struct TSharedState {
     std::array<ShortString<50>, 4> TraceLegends{};
 
     // ---- Results --------------------------------------------------------------------
+    // By slot, in display units; written through Edit, so that a results record keeps its rows.
     TTraceResultArray ResultVelocity{};
     TTraceResultArray ResultTOF{};
     TTraceResultArray ResultDrop{};

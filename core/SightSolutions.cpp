@@ -131,9 +131,11 @@ template <typename Integrate> void SearchScales(Integrate integrate) {
 void CalcPathFromSightAdj() {
     const int t = SharedState.CurrentTrace;
     const double u = TraceNumberState.TraceSightAdj[t] * HeightPerFtPerMOA() * EngineState.RangeStepFt;
+    const auto& drop = SharedState.ResultDrop[t];
+    auto& path = SharedState.ResultPath.Edit(t);
     for (int k = 0; k <= EngineState.RangeStepCount; ++k) {
-        const double p = k * u - TraceNumberState.TraceSightHeight[t] - SharedState.ResultDrop[t][k];
-        SharedState.ResultPath[t][k] = std::fabs(p) < 0.0001 ? 0.0 : p;
+        const double p = k * u - TraceNumberState.TraceSightHeight[t] - drop[k];
+        path[k] = std::fabs(p) < 0.0001 ? 0.0 : p;
     }
 }
 
@@ -143,7 +145,6 @@ void FindSightAdj() {
     const double c = HeightPerFtPerMOA();
     const double sightHeight = TraceNumberState.TraceSightHeight[t];
     const double zeroOffset = TraceNumberState.TraceZeroOffset[t];
-    const auto& drop = SharedState.ResultDrop[t];
     if (!(zeroFt > 0.0)) { // no zero range: no sight adjustment zeroes there
         SharedState.ErrorCode = ecSightAdjTooLarge;
         return;
@@ -152,6 +153,7 @@ void FindSightAdj() {
     int b = 0;
     double a;
     if (onRows) {
+        const auto& drop = SharedState.ResultDrop[t];
         b = TruncToInt(zeroFt / EngineState.RangeStepFt);
         const double r = zeroFt - b * EngineState.RangeStepFt;
         const double dropAtZero = drop[b] + r * (drop[b + 1] - drop[b]) / EngineState.RangeStepFt;
@@ -168,9 +170,12 @@ void FindSightAdj() {
         SharedState.ErrorCode = ecSightAdjTooLarge;
         return;
     }
-    auto& path = SharedState.ResultPath[t];
+    // The rows as the solve left them: beyond the rows it runs in slot 0, which may be this one.
+    const auto& vel = SharedState.ResultVelocity[t];
+    const auto& drop = SharedState.ResultDrop[t];
+    auto& path = SharedState.ResultPath.Edit(t);
     for (int k = 0; k <= EngineState.RangeStepCount; ++k)
-        path[k] = SharedState.ResultVelocity[t][k] > 0.0
+        path[k] = vel[k] > 0.0
                       ? k * c * EngineState.RangeStepFt * a - sightHeight - drop[k]
                       : 0.0;
     if (onRows)
@@ -192,7 +197,7 @@ void FindZeroedRange() {
         TraceNumberState.TraceSightHeight[0] = lineDisplay;
         if (t != 0)
             std::copy_n(SharedState.ResultDrop[t].begin(), EngineState.RangeStepCount + 1,
-                        SharedState.ResultDrop[0].begin());
+                        SharedState.ResultDrop.Edit(0).begin());
         SharedState.CurrentTrace = 0;
         CalcPathFromSightAdj();
         const auto& path = SharedState.ResultPath[0];

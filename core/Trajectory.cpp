@@ -109,16 +109,17 @@ double DropLimit() {
 inline bool LeftTable(double v, double w, double minVel) { return !(v >= minVel && w >= minVel); }
 
 void WriteMuzzleRow(int slot) {
-    SharedState.ResultVelocity[slot][0] = TraceNumberState.TraceMuzzleVel[slot];
-    SharedState.ResultTOF[slot][0] = 0.0;
-    SharedState.ResultDrop[slot][0] = 0.0;
+    SharedState.ResultVelocity.Edit(slot)[0] = TraceNumberState.TraceMuzzleVel[slot];
+    SharedState.ResultTOF.Edit(slot)[0] = 0.0;
+    SharedState.ResultDrop.Edit(slot)[0] = 0.0;
 }
 
 // Velocity, time and drop of steps from..to are -1.0: the trajectory did not get there.
 void FailRows(int slot, int from, int to) {
-    for (int k = std::max(from, 0); k <= std::min(to, LastRowIndex); ++k)
-        SharedState.ResultVelocity[slot][k] = SharedState.ResultTOF[slot][k] =
-            SharedState.ResultDrop[slot][k] = -1.0;
+    auto& vel = SharedState.ResultVelocity.Edit(slot);
+    auto& tof = SharedState.ResultTOF.Edit(slot);
+    auto& drop = SharedState.ResultDrop.Edit(slot);
+    for (int k = std::max(from, 0); k <= std::min(to, LastRowIndex); ++k) vel[k] = tof[k] = drop[k] = -1.0;
 }
 
 // A trajectory needs a muzzle velocity, a range step and segments it can fly with;
@@ -130,8 +131,8 @@ bool CanIntegrate(double v0) {
 void ApplyCoriolisToDrop(int slot) {
     if (!EngineState.SnapCoriolisOn[slot]) return;
     CalcCoriolisFactor();
-    for (int k = 0; k <= EngineState.RangeStepCount; ++k)
-        SharedState.ResultDrop[slot][k] *= EngineState.CoriolisDropFactor;
+    auto& drop = SharedState.ResultDrop.Edit(slot);
+    for (int k = 0; k <= EngineState.RangeStepCount; ++k) drop[k] *= EngineState.CoriolisDropFactor;
 }
 
 // Element 0 of the rows; false, with the rows failed from step 1, when the trajectory
@@ -258,9 +259,9 @@ void IntegrateFast() {
     const int t = SharedState.CurrentTrace;
     const double v0 = MuzzleVelocityFps(t);
     if (!StartTrajectory(t, v0)) return;
-    auto& vel = SharedState.ResultVelocity[t];
-    auto& tof = SharedState.ResultTOF[t];
-    auto& drop = SharedState.ResultDrop[t];
+    auto& vel = SharedState.ResultVelocity.Edit(t);
+    auto& tof = SharedState.ResultTOF.Edit(t);
+    auto& drop = SharedState.ResultDrop.Edit(t);
     const bool metric = SharedState.MetricUnits;
     const double limit = DropLimit();
     const double cap = std::min(EngineState.RangeStepFt, 15.0);
@@ -320,9 +321,9 @@ void IntegrateRKGill() {
     const int t = SharedState.CurrentTrace;
     const double v0 = MuzzleVelocityFps(t);
     if (!StartTrajectory(t, v0)) return;
-    auto& vel = SharedState.ResultVelocity[t];
-    auto& tof = SharedState.ResultTOF[t];
-    auto& drop = SharedState.ResultDrop[t];
+    auto& vel = SharedState.ResultVelocity.Edit(t);
+    auto& tof = SharedState.ResultTOF.Edit(t);
+    auto& drop = SharedState.ResultDrop.Edit(t);
     const bool metric = SharedState.MetricUnits;
     const double limit = DropLimit();
     const double altitudeFt =

@@ -29,8 +29,8 @@ double SteppedZero(float old, bool up, int columns, int step) {
 bool SolveForZero(std::size_t t, double zero) {
     const double oldZero = TraceNumberState.TraceZeroRange[t];
     const double oldSightAdj = TraceNumberState.TraceSightAdj[t];
-    const TTraceResultRow path = SharedState.ResultPath[t];
-    const TTraceResultRow cdfc = SharedState.ResultCDFC[t];
+    const TSharedResultRow path = SharedState.ResultPath.Share(t);
+    const TSharedResultRow cdfc = SharedState.ResultCDFC.Share(t);
     TraceNumberState.TraceZeroRange[t] = zero;
     SharedState.ErrorCode = 0;
     FindSightAdj();
@@ -40,8 +40,8 @@ bool SolveForZero(std::size_t t, double zero) {
     }
     TraceNumberState.TraceZeroRange[t] = oldZero;
     TraceNumberState.TraceSightAdj[t] = oldSightAdj;
-    SharedState.ResultPath[t] = path;
-    SharedState.ResultCDFC[t] = cdfc;
+    SharedState.ResultPath.Restore(t, path);
+    SharedState.ResultCDFC.Restore(t, cdfc);
     return false;
 }
 

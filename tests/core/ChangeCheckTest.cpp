@@ -18,8 +18,8 @@ protected:
         SetTypicalTrace(1, mode);
         ComputeFull(1);
         ASSERT_EQ(SharedState.CalcErrorCode, 0);
-        SharedState.ResultPath[1][50] = SharedState.ResultDrift[1][50] = SharedState.ResultEnergy[1][50] =
-            SharedState.ResultVelocity[1][50] = 12345.0;
+        SharedState.ResultPath.Edit(1)[50] = SharedState.ResultDrift.Edit(1)[50] = SharedState.ResultEnergy.Edit(1)[50] =
+            SharedState.ResultVelocity.Edit(1)[50] = 12345.0;
     }
     bool PathRecomputed() const { return SharedState.ResultPath[1][50] != 12345.0; }
     bool EnergyRecomputed() const { return SharedState.ResultEnergy[1][50] != 12345.0; }
@@ -67,7 +67,7 @@ TEST_F(ChangeCheck, EditsGiveTheirKind) {
         if (c.before) c.before();
         ComputeFull(1);
         ASSERT_EQ(SharedState.CalcErrorCode, 0) << c.what;
-        SharedState.ResultPath[1][50] = SharedState.ResultEnergy[1][50] = 12345.0;
+        SharedState.ResultPath.Edit(1)[50] = SharedState.ResultEnergy.Edit(1)[50] = 12345.0;
         c.edit();
         Compute(1);
         EXPECT_EQ(EngineState.TraceChangeKind, c.kind) << c.what;

@@ -124,7 +124,7 @@ TEST_F(DriftAndStability, DriftFollowsTheWindSpinAndEarth) {
 TEST_F(DriftAndStability, ZeroAdjustmentStartsAtTheFirstStep) {
     SetTypicalTrace(1, fmSightAdj);
     // What an earlier failed computation of the slot left at the muzzle is not kept.
-    SharedState.ResultZeroAdj[1][0] = 1900.0;
+    SharedState.ResultZeroAdj.Edit(1)[0] = 1900.0;
     ComputeFull(1);
     ASSERT_EQ(SharedState.CalcErrorCode, 0);
     EXPECT_EQ(SharedState.ResultZeroAdj[1][0], 0.0);

@@ -221,7 +221,7 @@ TEST_F(FindModes, FailuresComeWithTheirCodes) {
         c.setUp();
         for (auto* rows : {&SharedState.ResultPath, &SharedState.ResultDrift, &SharedState.ResultZeroAdj,
                            &SharedState.ResultCDFC, &SharedState.ResultEnergy, &SharedState.ResultMomentum})
-            (*rows)[1][2502] = 12345.0;
+            rows->Edit(1)[2502] = 12345.0;
         ComputeFull(1);
         EXPECT_EQ(SharedState.CalcErrorCode, c.code) << c.what;
         EXPECT_EQ(EngineState.TraceChangeKind, c.failureRows ? 10 : 1) << c.what;
@@ -275,7 +275,7 @@ TEST_F(FindModes, UnusableFieldValuesFailWithTheirCodes) {
         SetField(1, c.field, c.text);
         for (auto* rows : {&SharedState.ResultPath, &SharedState.ResultDrift, &SharedState.ResultZeroAdj,
                            &SharedState.ResultCDFC, &SharedState.ResultEnergy, &SharedState.ResultMomentum})
-            (*rows)[1][2502] = 12345.0;
+            rows->Edit(1)[2502] = 12345.0;
         ComputeFull(1);
         EXPECT_EQ(SharedState.CalcErrorCode, c.code) << c.what;
         ExpectFailureRows(c.what);

@@ -86,7 +86,7 @@ TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesInAWind) {
 
 TEST_F(InverseSolvers, CoefficientFailuresByCode) {
     ComputeTypical();
-    SharedState.ResultVelocity[0][1] = 12345.0;
+    SharedState.ResultVelocity.Edit(0)[1] = 12345.0;
     EXPECT_EQ(SolveBC(2650, 100, 2649), -3.0); // 1 f/s apart: no trial run at all
     EXPECT_EQ(SharedState.ResultVelocity[0][1], 12345.0);
     EXPECT_EQ(SolveBC(9000, 100, 8900), -2.0); // above the drag table

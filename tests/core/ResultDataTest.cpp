@@ -5,6 +5,7 @@
 #include "core/FieldLimits.h"
 #include "core/ProgramState.h"
 #include "core/ResultData.h"
+#include "core/ResultQuantities.h"
 #include "core/SharedState.h"
 #include "core/TraceNumbers.h"
 #include "core/ViewState.h"
@@ -52,8 +53,8 @@ TEST_F(ResultDataTest, StepOfTheScaleAndRangeUnitInFeet) {
 }
 
 TEST_F(ResultDataTest, ReadsTheResultArraysAndTheSlotsSightAdjustment) {
-    SharedState.ResultVelocity[2][40] = 2345.5;
-    SharedState.ResultZeroAdj[1][3] = 0.75;
+    SharedState.ResultVelocity.Edit(2)[40] = 2345.5;
+    SharedState.ResultZeroAdj.Edit(1)[3] = 0.75;
     TraceNumberState.TraceSightAdj[2] = 1.5;
     BuildResultData();
     EXPECT_EQ(ResultData.Value(rqVelocity, 2, 40), 2345.5);
@@ -62,6 +63,24 @@ TEST_F(ResultDataTest, ReadsTheResultArraysAndTheSlotsSightAdjustment) {
     // A later engine run of another kind does not move the record's sight adjustment.
     TraceNumberState.TraceSightAdj[2] = 9;
     EXPECT_EQ(CurrentResultData().SightAdj[2], 1.5);
+}
+
+TEST_F(ResultDataTest, TheRecordSharesTheEnginesRowsAndKeepsThemWhenTheEngineWritesAgain) {
+    SharedState.ResultVelocity.Edit(1)[10] = 2000;
+    BuildResultData();
+    // No second copy of the rows: the record reads the engine's own.
+    for (int q = 0; q < ResultQuantityCount; ++q)
+        for (std::size_t slot = 0; slot < TTraceResultArray::SlotCount; ++slot)
+            EXPECT_EQ(&ResultData.Row(q, static_cast<int>(slot)), &(*QuantityInfo(q).Column)[slot]) << q << " " << slot;
+    const TResultData kept = ResultData;
+    SharedState.ResultVelocity.Edit(1)[10] = 2100;
+    EXPECT_EQ(kept.Value(rqVelocity, 1, 10), 2000);
+    EXPECT_EQ(SharedState.ResultVelocity[1][10], 2100);
+    // A row the engine did not write again is still the one row both read.
+    EXPECT_EQ(&kept.Row(rqDrop, 1), &SharedState.ResultDrop[1]);
+    BuildResultData();
+    EXPECT_EQ(ResultData.Value(rqVelocity, 1, 10), 2100);
+    EXPECT_EQ(kept.Value(rqVelocity, 1, 10), 2000);
 }
 
 TEST_F(ResultDataTest, DisplaySettingsFollowChangesBetweenRuns) {
@@ -162,8 +181,8 @@ TEST_F(ResultDataTest, ShownValueOfEveryQuantityInEveryUnit) {
                 SharedState.RangeScale = 4;
                 ViewState.MOACDFC = ViewState.MOADrop = ViewState.MOAPath = ViewState.MOAWindDrift = asAngle;
                 for (int q = 0; q < ResultQuantityCount; ++q) {
-                    (*QuantityInfo(q).Column)[2][100] = q == rqZeroAdj ? zeroAdjMOA : system.deflection;
-                    (*QuantityInfo(q).Column)[2][0] = q == rqZeroAdj ? zeroAdjMOA : 0.0;
+                    QuantityInfo(q).Column->Edit(2)[100] = q == rqZeroAdj ? zeroAdjMOA : system.deflection;
+                    QuantityInfo(q).Column->Edit(2)[0] = q == rqZeroAdj ? zeroAdjMOA : 0.0;
                 }
                 TraceNumberState.TraceSightAdj[2] = sightAdjMOA;
                 BuildResultData();

@@ -24,10 +24,10 @@ protected:
         TraceNumberState.TraceZeroOffset[1] = 0;
         TraceNumberState.TraceSightAdj[1] = sightAdj;
         for (int k = 0; k <= steps; ++k)
-            SharedState.ResultDrop[1][k] = a * k * k;
+            SharedState.ResultDrop.Edit(1)[k] = a * k * k;
         // Whatever lies past the rows must never be read.
-        SharedState.ResultDrop[1][steps + 1] = SharedState.ResultDrop[0][steps + 1] = -1e6;
-        SharedState.ResultDrop[1][ResultStepCount - 1] = 0;
+        SharedState.ResultDrop.Edit(1)[steps + 1] = SharedState.ResultDrop.Edit(0)[steps + 1] = -1e6;
+        SharedState.ResultDrop.Edit(1)[ResultStepCount - 1] = 0;
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(SightSolutions, FarCrossingOnTheLastStepIsThatStep) {
     const double a = (100 * u - 1.5 - 0.00005) / (100.0 * 100.0);
     PrepareRows(100, a, 10);
     // A stale value past the rows that would put the crossing 500 yards away if it were read.
-    SharedState.ResultDrop[0][101] = SharedState.ResultDrop[1][100] + u + 1e-7;
+    SharedState.ResultDrop.Edit(0)[101] = SharedState.ResultDrop[1][100] + u + 1e-7;
     FindZeroedRange();
     EXPECT_NEAR(FarZeroRange, 100.0, 1e-9);
     // The near crossing is where the parabola first meets the line: k u - 1.5 - a k^2 = 0.
@@ -83,7 +83,7 @@ TEST_F(SightSolutions, ZeroOnTheLastRowIsSolvedWithoutReadingPastIt) {
     ASSERT_EQ(last * EngineState.RangeStepFt, 300.0);
     EngineState.RangeStepCount = last;
     for (int k = last + 1; k < ResultStepCount; ++k)
-        SharedState.ResultDrop[1][k] = SharedState.ResultVelocity[1][k] = std::nan("");
+        SharedState.ResultDrop.Edit(1)[k] = SharedState.ResultVelocity.Edit(1)[k] = std::nan("");
     SharedState.CurrentTrace = 1;
     SharedState.ErrorCode = 0;
     FindSightAdj();

@@ -198,7 +198,7 @@ TEST_F(BoresightView, PathRunsOverNegativeDropsAndTheAxisIsSymmetric) {
     // those are values, not failures, and the path runs through them.
     FillSyntheticRows(1, RangeRowCount());
     for (int s : {10, 20, 40})
-        SharedState.ResultDrop[1][s] = -0.1;
+        SharedState.ResultDrop.Edit(1)[s] = -0.1;
     TraceNumberState.TraceSightHeight[1] = 1.5;
     TraceNumberState.TraceSightAdj[1] = 0;
     BuildResultData();
@@ -226,7 +226,7 @@ TEST_F(BoresightView, PathRunsOverNegativeDropsAndTheAxisIsSymmetric) {
     EXPECT_EQ(SeriesPoints(view, 1).size(), 20);
     // Without any path above -(sight height + 1) the smallest value is pushed there.
     for (int s = 0; s <= RangeRowCount(); ++s)
-        SharedState.ResultPath[1][s] = 0.2;
+        SharedState.ResultPath.Edit(1)[s] = 0.2;
     BuildResultData();
     view->DrawSolution();
     EXPECT_DOUBLE_EQ(view->Chart1->AxisMin(TChartAxis::Left), -2.5);

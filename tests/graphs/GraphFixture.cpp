@@ -83,15 +83,15 @@ void GraphTest::FillSyntheticRows(int t, int rows, int failedFrom) {
     for (int i = 0; i <= rows; ++i) {
         const double r = i * RangeStepUnits();
         const bool failed = failedFrom >= 0 && i >= failedFrom;
-        SharedState.ResultTOF[t][i] = failed ? -1.0 : 0.001 * r;
-        SharedState.ResultVelocity[t][i] = failed ? 0 : 3000 - r;
-        SharedState.ResultPath[t][i] = failed ? 999999.0 : -r / 10;
-        SharedState.ResultDrift[t][i] = failed ? 999999.0 : r / 100;
-        SharedState.ResultDrop[t][i] = failed ? 0 : r / 10;
-        SharedState.ResultEnergy[t][i] = failed ? -1.0 : 3000 - r;
-        SharedState.ResultMomentum[t][i] = failed ? -1.0 : 50 - r / 100;
-        SharedState.ResultCDFC[t][i] = failed ? -1.0 : r / 10;
-        SharedState.ResultZeroAdj[t][i] = failed ? 1900.0 : r / 100;
+        SharedState.ResultTOF.Edit(t)[i] = failed ? -1.0 : 0.001 * r;
+        SharedState.ResultVelocity.Edit(t)[i] = failed ? 0 : 3000 - r;
+        SharedState.ResultPath.Edit(t)[i] = failed ? 999999.0 : -r / 10;
+        SharedState.ResultDrift.Edit(t)[i] = failed ? 999999.0 : r / 100;
+        SharedState.ResultDrop.Edit(t)[i] = failed ? 0 : r / 10;
+        SharedState.ResultEnergy.Edit(t)[i] = failed ? -1.0 : 3000 - r;
+        SharedState.ResultMomentum.Edit(t)[i] = failed ? -1.0 : 50 - r / 100;
+        SharedState.ResultCDFC.Edit(t)[i] = failed ? -1.0 : r / 10;
+        SharedState.ResultZeroAdj.Edit(t)[i] = failed ? 1900.0 : r / 100;
     }
     BuildResultData();
 }

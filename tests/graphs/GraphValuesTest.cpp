@@ -51,13 +51,13 @@ TEST(LastValidRow, StopsBeforeTheFirstFailureMark) {
     for (const Case& c : marks) {
         for (auto* a : {&SharedState.ResultTOF, &SharedState.ResultPath, &SharedState.ResultDrift,
                         &SharedState.ResultEnergy, &SharedState.ResultMomentum})
-            (*a)[2].fill(1.0);
+            a->Edit(2).fill(1.0);
         TakeResultRows(data);
         EXPECT_EQ(LastValidRow(data, 2, 100), 100);
-        (*c.column)[2][37] = c.mark;
+        c.column->Edit(2)[37] = c.mark;
         TakeResultRows(data);
         EXPECT_EQ(LastValidRow(data, 2, 100), 36);
-        (*c.column)[2][0] = c.mark;
+        c.column->Edit(2)[0] = c.mark;
         TakeResultRows(data);
         EXPECT_EQ(LastValidRow(data, 2, 100), -1);
     }

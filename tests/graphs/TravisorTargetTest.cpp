@@ -38,8 +38,8 @@ protected:
     // Path and drift rows of a trace (inches), every other result left as computed.
     static void Fill(int t, double (*path)(int), double (*drift)(int)) {
         for (int i = 0; i < ResultStepCount; ++i) {
-            SharedState.ResultPath[t][i] = path(i);
-            SharedState.ResultDrift[t][i] = drift(i);
+            SharedState.ResultPath.Edit(t)[i] = path(i);
+            SharedState.ResultDrift.Edit(t)[i] = drift(i);
         }
         BuildResultData();
     }

@@ -294,7 +294,7 @@ TEST_F(DragData, SlopeDensityFactor) {
     EngineState.RangeStepFt = 1;
     EngineState.RangeStepCount = 2000;
     for (int k = 0; k <= 2000; ++k)
-        SharedState.ResultVelocity[1][static_cast<std::size_t>(k)] = 3000 - k;
+        SharedState.ResultVelocity.Edit(1)[static_cast<std::size_t>(k)] = 3000 - k;
     TResultData run; // the record of that run
     TakeResultRows(run);
     TraceNumberState.TraceMuzzleVel[1] = 3000;

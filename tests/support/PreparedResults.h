@@ -15,13 +15,13 @@ public:
     // now), English units, every deflection shown as a length, the sight-adjust unit MOA,
     // trace 1 open in Sight Adj mode.
     TPreparedResults() {
-        for (std::size_t t = 0; t < record.Rows.size(); ++t) {
-            auto rows = std::make_shared<TSlotResults>();
-            for (int q = 0; q < ResultQuantityCount; ++q)
+        for (std::size_t t = 0; t < record.Rows.size(); ++t)
+            for (int q = 0; q < ResultQuantityCount; ++q) {
+                auto row = std::make_shared<TTraceResultRow>();
                 for (std::size_t s = 0; s < ResultStepCount; ++s)
-                    (*rows)[static_cast<std::size_t>(q)][s] = Rule(q, static_cast<int>(t), static_cast<int>(s));
-            record.Rows[t] = std::move(rows);
-        }
+                    (*row)[s] = Rule(q, static_cast<int>(t), static_cast<int>(s));
+                record.Rows[t][static_cast<std::size_t>(q)] = std::move(row);
+            }
         record.Scale = 4;
         record.ScaleMax = 500;
         record.ChosenScaleMax = 500;
@@ -55,7 +55,7 @@ public:
     // computation of the scratch slot).
     void LeaveRowsInEngineSlot(int slot) const {
         for (int q = 0; q < ResultQuantityCount; ++q)
-            (*QuantityInfo(q).Column)[static_cast<std::size_t>(slot)] = record.Row(q, slot);
+            QuantityInfo(q).Column->Edit(static_cast<std::size_t>(slot)) = record.Row(q, slot);
     }
 
     TResultData record;

@@ -149,7 +149,7 @@ TEST_F(ChartExamineOutputTest, ChartWorkbookReadBackByXlrd) {
     ASSERT_NE(chart, nullptr);
     // The engine's zero adjustment at 50 yards beyond the unit's limit from every other
     // range: the change from a zero at 25 yards to one at 50 shows "----".
-    SharedState.ResultZeroAdj[1][50] = 5000;
+    SharedState.ResultZeroAdj.Edit(1)[50] = 5000;
     BuildResultData(); // the record of those rows, as a recalculation builds it
     chart->FillGrid();
     ASSERT_EQ(chart->StringGrid1->Cell(2, 1), "----");

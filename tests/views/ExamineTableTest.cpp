@@ -18,11 +18,12 @@ class ExamineTable : public ::testing::Test {
     // One value at column 1 (engine step 100 on the 500-yard scale, increment 100 yards).
     // A record whose every quantity of trace 1 holds `value` at step 100.
     static TResultData RecordAt100(double value) {
-        auto rows = std::make_shared<TSlotResults>();
-        for (auto& row : *rows)
-            row[100] = value;
         TResultData data;
-        data.Rows[1] = std::move(rows);
+        for (auto& row : data.Rows[1]) {
+            auto values = std::make_shared<TTraceResultRow>();
+            (*values)[100] = value;
+            row = std::move(values);
+        }
         data.Angle[rqPath] = ViewState.MOAPath;
         data.Angle[rqWindDrift] = ViewState.MOAWindDrift;
         data.SightUnitLimit = 1800;
@@ -75,12 +76,12 @@ TEST_F(ExamineTable, TheReportPartsOnlyAtAMarkedTimeOfFlightAndAPathLengthPastIt
     }
     ViewState.MOAPath = ViewState.MOAWindDrift = false;
     // A drop in a row whose time of flight is the engine's mark: none in the Report.
-    auto rows = std::make_shared<TSlotResults>();
-    (*rows)[rqDrop][100] = 3.25;
-    (*rows)[rqTOF][100] = -1.0;
-    (*rows)[rqPath][100] = 999995.0;
     TResultData marked;
-    marked.Rows[1] = std::move(rows);
+    for (const auto& [q, value] : {std::pair{rqDrop, 3.25}, {rqTOF, -1.0}, {rqPath, 999995.0}}) {
+        auto row = std::make_shared<TTraceResultRow>();
+        (*row)[100] = value;
+        marked.Rows[1][q] = std::move(row);
+    }
     EXPECT_EQ(ReportCellText(marked, 1, rqDrop, 7, 100), "----");
     EXPECT_EQ(Text(marked, rqDrop), "-3.25");
     // A path length past the mark: "----" in the Report, its digits in Examine.

@@ -263,7 +263,7 @@ TEST_F(ExamineViewTest, FailedSolveLeavesTheTraceAsItWas) {
         row.push_back(Cell(c, 1));
     // No sight adjustment within 1800 MOA zeroes a drop this large.
     for (std::size_t s = 1; s < ResultStepCount; ++s)
-        SharedState.ResultDrop[1][s] = 1e7;
+        SharedState.ResultDrop.Edit(1)[s] = 1e7;
     SharedState.TraceNeedsRecalc[1] = 0;
     examine->SpeedButton2->click();
     EXPECT_EQ(SharedState.ErrorCode, 307); // the solve was tried and failed

@@ -35,14 +35,14 @@ protected:
                 for (TTraceResultArray* a :
                      {&SharedState.ResultCDFC, &SharedState.ResultDrop, &SharedState.ResultEnergy,
                       &SharedState.ResultMomentum, &SharedState.ResultTOF, &SharedState.ResultDrift})
-                    (*a)[4][o] = 1000 + r;
-                SharedState.ResultVelocity[4][o] =
+                    a->Edit(4)[o] = 1000 + r;
+                SharedState.ResultVelocity.Edit(4)[o] =
                     velocityEnd >= 0 && o > static_cast<std::size_t>(velocityEnd) ? -1 : 3000 - r;
-                SharedState.ResultPath[4][o] = -r / 10;
+                SharedState.ResultPath.Edit(4)[o] = -r / 10;
                 if (failed)
-                    SharedState.ResultCDFC[4][o] = SharedState.ResultEnergy[4][o] =
-                        SharedState.ResultMomentum[4][o] = -1;
-                if (failed) SharedState.ResultPath[4][o] = SharedState.ResultDrift[4][o] = 999999;
+                    SharedState.ResultCDFC.Edit(4)[o] = SharedState.ResultEnergy.Edit(4)[o] =
+                        SharedState.ResultMomentum.Edit(4)[o] = -1;
+                if (failed) SharedState.ResultPath.Edit(4)[o] = SharedState.ResultDrift.Edit(4)[o] = 999999;
             }
         });
     }
@@ -99,7 +99,7 @@ TEST_F(GraphPointsTest, PointUnderEachRangeLabelCarriesThatRange) {
         const double perStep =
             SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)] / 200.0;
         for (std::size_t o = 0; o < ResultStepCount; ++o)
-            SharedState.ResultVelocity[4][o] = static_cast<double>(o) * perStep;
+            SharedState.ResultVelocity.Edit(4)[o] = static_cast<double>(o) * perStep;
     });
     for (int scale = 1; scale <= 12; ++scale) {
         for (int range = 0; range <= 3; ++range) {

@@ -35,14 +35,14 @@ void GraphViewTest::FillScratchRows(int trace) {
     const double t = trace;
     for (std::size_t o = 0; o < ResultStepCount; ++o) {
         const double x = static_cast<double>(o) / 200.0; // 0 at the muzzle, 1 at the scale's end
-        SharedState.ResultVelocity[4][o] = 2400 - 1100 * x - 60 * (t - 1) * x;
-        SharedState.ResultEnergy[4][o] = 2600 * (1 - 0.6 * x) - 40 * t;
-        SharedState.ResultMomentum[4][o] = 70 * (1 - 0.5 * x);
-        SharedState.ResultTOF[4][o] = 0.5 * x * (1 + 0.3 * x) + 0.01 * t * x;
-        SharedState.ResultDrop[4][o] = 95.3 * x * x * (0.9 + 0.05 * t) + 1.5 * x;
-        SharedState.ResultPath[4][o] = -1.5 + 12 * x - 31 * x * x * (0.9 + 0.05 * t);
-        SharedState.ResultDrift[4][o] = -12 * x * x * (0.8 + 0.1 * t);
-        SharedState.ResultCDFC[4][o] =
+        SharedState.ResultVelocity.Edit(4)[o] = 2400 - 1100 * x - 60 * (t - 1) * x;
+        SharedState.ResultEnergy.Edit(4)[o] = 2600 * (1 - 0.6 * x) - 40 * t;
+        SharedState.ResultMomentum.Edit(4)[o] = 70 * (1 - 0.5 * x);
+        SharedState.ResultTOF.Edit(4)[o] = 0.5 * x * (1 + 0.3 * x) + 0.01 * t * x;
+        SharedState.ResultDrop.Edit(4)[o] = 95.3 * x * x * (0.9 + 0.05 * t) + 1.5 * x;
+        SharedState.ResultPath.Edit(4)[o] = -1.5 + 12 * x - 31 * x * x * (0.9 + 0.05 * t);
+        SharedState.ResultDrift.Edit(4)[o] = -12 * x * x * (0.8 + 0.1 * t);
+        SharedState.ResultCDFC.Edit(4)[o] =
             std::hypot(SharedState.ResultPath[4][o], SharedState.ResultDrift[4][o]);
     }
 }

@@ -216,7 +216,7 @@ TEST_F(HandedRecordTest, TheClassicGraphDrawsTheNextRunsPointsNotTheLastOnes) {
     double muzzle = 3000;
     SetScratchCompute([&muzzle](int) {
         for (std::size_t s = 0; s < ResultStepCount; ++s)
-            SharedState.ResultVelocity[4][s] = muzzle - static_cast<double>(s);
+            SharedState.ResultVelocity.Edit(4)[s] = muzzle - static_cast<double>(s);
     });
     ViewState.GraphType = gtVelocity;
     ViewState.GraphTraceOn = {false, true, true, true};

@@ -16,7 +16,7 @@ protected:
         ResetToStartState();
     }
     // One value of trace 1 at a step of the quantity's result array.
-    static void Put(TTraceResultArray& a, int step, double v) { a[1][static_cast<std::size_t>(step)] = v; }
+    static void Put(TTraceResultArray& a, int step, double v) { a.Edit(1)[static_cast<std::size_t>(step)] = v; }
 };
 
 TEST_F(ReportTable, DefaultColumnsAndUnitRow) {

@@ -163,14 +163,14 @@ TEST_F(ReportViewTest, ActivationRebuildsWhatOtherViewsChanged) {
     EXPECT_EQ(report->StringGrid1->Cell(ColumnOf("Path"), 1), "MOA");
     EXPECT_EQ(CellAt("Path", 0), "----");
     // Another view changed the traces without a recalculation.
-    SharedState.ResultVelocity[1][100] = 1234.0;
+    SharedState.ResultVelocity.Edit(1)[100] = 1234.0;
     TakeResultRows(ResultData); // what a zero step gives the record
     ++ResultData.Generation;
     area->setActiveSubWindow(nullptr);
     area->setActiveSubWindow(report->Window());
     EXPECT_EQ(CellAt("Velocity", 100), "1234");
     // Drawn once: the next activation keeps the grid.
-    SharedState.ResultVelocity[1][100] = 1235.0;
+    SharedState.ResultVelocity.Edit(1)[100] = 1235.0;
     area->setActiveSubWindow(nullptr);
     area->setActiveSubWindow(report->Window());
     EXPECT_EQ(CellAt("Velocity", 100), "1234");
