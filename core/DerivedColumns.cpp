@@ -8,7 +8,7 @@
 void CalcEnergy() {
     const int t = SharedState.CurrentTrace;
     const auto& vel = SharedState.ResultVelocity[t];
-    auto& energy = SharedState.ResultEnergy.Edit(t);
+    auto& energy = SharedState.ResultEnergy.Overwrite(t, EngineState.RangeStepCount + 1);
     const double weight = TraceNumberState.TraceBulletWgt[t];
     for (int k = 0; k <= EngineState.RangeStepCount; ++k) {
         if (SharedState.MetricUnits) {
@@ -24,7 +24,7 @@ void CalcMomentum() {
     const int t = SharedState.CurrentTrace;
     const double perUnit = TraceNumberState.TraceBulletWgt[t] / (SharedState.MetricUnits ? 1000.0 : 7000.0);
     const auto& vel = SharedState.ResultVelocity[t];
-    auto& momentum = SharedState.ResultMomentum.Edit(t);
+    auto& momentum = SharedState.ResultMomentum.Overwrite(t, EngineState.RangeStepCount + 1);
     for (int k = 0; k <= EngineState.RangeStepCount; ++k) momentum[k] = perUnit * vel[k];
 }
 
@@ -34,7 +34,7 @@ void CalcZeroAdj() {
     // The muzzle has no zero adjustment; 0 there, as in a fresh run, and never the
     // failure value an earlier failed computation of the slot left.
     const auto& drop = SharedState.ResultDrop[t];
-    auto& zeroAdj = SharedState.ResultZeroAdj.Edit(t);
+    auto& zeroAdj = SharedState.ResultZeroAdj.Overwrite(t, EngineState.RangeStepCount + 1);
     zeroAdj[0] = 0.0;
     for (int k = 1; k <= EngineState.RangeStepCount; ++k)
         zeroAdj[k] = (TraceNumberState.TraceSightHeight[t] + drop[k]) / (c * EngineState.RangeStepFt * k);
@@ -45,7 +45,7 @@ void CalcCDFC() {
     const bool withWind = EngineState.TraceCrosswind[t] > 0.0;
     const auto& paths = SharedState.ResultPath[t];
     const auto& drift = SharedState.ResultDrift[t];
-    auto& cdfc = SharedState.ResultCDFC.Edit(t);
+    auto& cdfc = SharedState.ResultCDFC.Overwrite(t, EngineState.RangeStepCount + 1);
     for (int k = 0; k <= EngineState.RangeStepCount; ++k) {
         const double path = paths[k];
         cdfc[k] = withWind ? std::sqrt(path * path + drift[k] * drift[k]) : std::fabs(path);

@@ -118,7 +118,7 @@ void CalcDrift() {
     const int t = SharedState.CurrentTrace;
     const bool metric = SharedState.MetricUnits;
     const auto& tof = SharedState.ResultTOF[t];
-    auto& drift = SharedState.ResultDrift.Edit(t);
+    auto& drift = SharedState.ResultDrift.Overwrite(t, EngineState.RangeStepCount + 1);
     const double step = metric ? EngineState.RangeStepFt * MeterPerFoot : EngineState.RangeStepFt;
     const double v0 = SharedState.ResultVelocity[t][0];
     const double windRate =

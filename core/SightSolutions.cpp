@@ -132,7 +132,7 @@ void CalcPathFromSightAdj() {
     const int t = SharedState.CurrentTrace;
     const double u = TraceNumberState.TraceSightAdj[t] * HeightPerFtPerMOA() * EngineState.RangeStepFt;
     const auto& drop = SharedState.ResultDrop[t];
-    auto& path = SharedState.ResultPath.Edit(t);
+    auto& path = SharedState.ResultPath.Overwrite(t, EngineState.RangeStepCount + 1);
     for (int k = 0; k <= EngineState.RangeStepCount; ++k) {
         const double p = k * u - TraceNumberState.TraceSightHeight[t] - drop[k];
         path[k] = std::fabs(p) < 0.0001 ? 0.0 : p;
@@ -173,7 +173,7 @@ void FindSightAdj() {
     // The rows as the solve left them: beyond the rows it runs in slot 0, which may be this one.
     const auto& vel = SharedState.ResultVelocity[t];
     const auto& drop = SharedState.ResultDrop[t];
-    auto& path = SharedState.ResultPath.Edit(t);
+    auto& path = SharedState.ResultPath.Overwrite(t, EngineState.RangeStepCount + 1);
     for (int k = 0; k <= EngineState.RangeStepCount; ++k)
         path[k] = vel[k] > 0.0
                       ? k * c * EngineState.RangeStepFt * a - sightHeight - drop[k]
@@ -197,7 +197,7 @@ void FindZeroedRange() {
         TraceNumberState.TraceSightHeight[0] = lineDisplay;
         if (t != 0)
             std::copy_n(SharedState.ResultDrop[t].begin(), EngineState.RangeStepCount + 1,
-                        SharedState.ResultDrop.Edit(0).begin());
+                        SharedState.ResultDrop.Overwrite(0, EngineState.RangeStepCount + 1).begin());
         SharedState.CurrentTrace = 0;
         CalcPathFromSightAdj();
         const auto& path = SharedState.ResultPath[0];

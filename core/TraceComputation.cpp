@@ -262,7 +262,7 @@ void ComputePointBlankMode() {
 
 void WriteFailureRows(int t) {
     auto fill = [t](TTraceResultArray& rows, double value) {
-        std::fill_n(rows.Edit(static_cast<std::size_t>(t)).begin(), FailedRowCount, value);
+        std::fill_n(rows.Overwrite(static_cast<std::size_t>(t), FailedRowCount).begin(), FailedRowCount, value);
     };
     fill(SharedState.ResultPath, FailedPathValue);
     fill(SharedState.ResultDrift, FailedPathValue);
@@ -305,8 +305,8 @@ void ComputeTrace() {
     if (EngineState.TraceChangeKind >= tcSettings && EngineState.TraceChangeKind < tcWeightOnly)
         for (TTraceResultArray* rows :
              {&SharedState.ResultVelocity, &SharedState.ResultTOF, &SharedState.ResultDrop})
-            std::fill_n(rows->Edit(static_cast<std::size_t>(SharedState.CurrentTrace)).begin(), FailedRowCount,
-                        FailedValue);
+            std::fill_n(rows->Overwrite(static_cast<std::size_t>(SharedState.CurrentTrace), FailedRowCount).begin(),
+                        FailedRowCount, FailedValue);
     switch (EngineState.SnapFindMode[SharedState.CurrentTrace]) {
     case fmSightAdj: ComputeSightAdjMode(); break;
     case fmZeroedRange: ComputeZeroedRangeMode(); break;

@@ -1,5 +1,7 @@
 #include "TraceResultArray.h"
 
+#include <algorithm>
+
 namespace {
 
 // Created writable, but never written: this holder shares it with every slot that uses it.
@@ -17,6 +19,17 @@ TTraceResultArray::TTraceResultArray() { rows_.fill(Zeros()); }
 TTraceResultRow& TTraceResultArray::Edit(std::size_t slot) {
     std::shared_ptr<TTraceResultRow>& row = rows_[slot];
     if (row.use_count() > 1) row = std::make_shared<TTraceResultRow>(*row);
+    return *row;
+}
+
+TTraceResultRow& TTraceResultArray::Overwrite(std::size_t slot, int count) {
+    std::shared_ptr<TTraceResultRow>& row = rows_[slot];
+    if (row.use_count() > 1) {
+        auto fresh = std::make_shared_for_overwrite<TTraceResultRow>();
+        const auto kept = std::clamp(count, 0, ResultStepCount);
+        std::copy(row->begin() + kept, row->end(), fresh->begin() + kept);
+        row = std::move(fresh);
+    }
     return *row;
 }
 

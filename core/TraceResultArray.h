@@ -24,6 +24,9 @@ public:
     const TTraceResultRow& operator[](std::size_t slot) const { return *rows_[slot]; }
     // The row of a slot, to write: a copy of its own first while anything else shares it.
     TTraceResultRow& Edit(std::size_t slot);
+    // The row of a slot whose first `count` values the caller writes anew, every one of
+    // them: while it is shared, a row of its own that copies only the values after those.
+    TTraceResultRow& Overwrite(std::size_t slot, int count);
     // The row as it stands, shared: a record's row, or a snapshot to put back.
     TSharedResultRow Share(std::size_t slot) const { return rows_[slot]; }
     // Puts back a row shared before; the next write copies it again while it is shared.
