@@ -56,7 +56,7 @@ void SetResultDisplay(TResultData& data) {
 
 void TakeResultRows(TResultData& data) {
     const auto columns = QuantityColumns();
-    for (std::size_t slot = 0; slot < data.Rows.size(); ++slot)
+    for (std::size_t slot = 1; slot <= 3; ++slot)
         for (std::size_t q = 0; q < columns.size(); ++q) data.Rows[slot][q] = columns[q]->Share(slot);
 }
 

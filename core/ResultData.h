@@ -26,7 +26,9 @@ TPerSlot<TSlotResultRows> NoResultRows();
 
 struct TResultData {
     // ---- From the recalculation ----
-    // The rows of each slot.
+    // The rows of each slot: the traces' 1..3. The scratch slots 0 and 4 are the engine's
+    // alone (its solves, the classic graph's own run), and stay zeros here, so that the
+    // engine's many runs in them never copy a row a record holds.
     TPerSlot<TSlotResultRows> Rows = NoResultRows();
     int Scale = 0;         // the range scale the results were computed for; 0 before the first run
     int ScaleMax = 0;      // the scale's greatest range in range units
@@ -88,7 +90,7 @@ extern TResultData ResultData;
 // redraw raises the generation; one that changed nothing they show (newResults false)
 // keeps it, so that no view draws again at its next activation.
 void BuildResultData(bool newResults = true);
-// Takes the engine's rows into the record, shared as they stand.
+// Takes the engine's rows of traces 1..3 into the record, shared as they stand.
 void TakeResultRows(TResultData& data);
 // The record with the display settings and the traces in force now.
 TResultData CurrentResultData();

@@ -70,8 +70,18 @@ TEST_F(ResultDataTest, TheRecordSharesTheEnginesRowsAndKeepsThemWhenTheEngineWri
     BuildResultData();
     // No second copy of the rows: the record reads the engine's own.
     for (int q = 0; q < ResultQuantityCount; ++q)
-        for (std::size_t slot = 0; slot < TTraceResultArray::SlotCount; ++slot)
+        for (std::size_t slot = 1; slot <= 3; ++slot)
             EXPECT_EQ(&ResultData.Row(q, static_cast<int>(slot)), &(*QuantityInfo(q).Column)[slot]) << q << " " << slot;
+    // Nor does it hold the scratch slots, which the engine's solves and the classic graph
+    // write many times a run.
+    SharedState.ResultDrop.Edit(0)[5] = 1;
+    SharedState.ResultDrop.Edit(4)[5] = 1;
+    BuildResultData();
+    for (int slot : {0, 4}) {
+        const TTraceResultRow* row = &SharedState.ResultDrop[static_cast<std::size_t>(slot)];
+        EXPECT_EQ(&SharedState.ResultDrop.Edit(static_cast<std::size_t>(slot)), row) << "written in place";
+        EXPECT_EQ(ResultData.Value(rqDrop, slot, 5), 0);
+    }
     const TResultData kept = ResultData;
     SharedState.ResultVelocity.Edit(1)[10] = 2100;
     EXPECT_EQ(kept.Value(rqVelocity, 1, 10), 2000);
