@@ -27,14 +27,15 @@ int StrToIntDef(const std::string& text, int defaultValue);
 std::string FormatFixed(double x, int precision, int decimals);
 std::string FormatAdaptive(float x);
 std::string FormatInRange(double x, int width, int decimals, float minValue, float maxValue);
-// A number as a table cell shows it: the text of FormatInRange, the decimals that text is
-// written with (fewer than asked where the width needs it) and the value of its digits,
-// so that a workbook cell holds what the table shows. No value where the text is "----".
+// A number as a table cell shows it: the text of FormatInRange and the decimals that text
+// is written with (fewer than asked where the width needs it).
 struct TShownNumber {
     std::string Text = "----";
     int Decimals = 0;
-    bool HasValue = false;
-    double Value = 0;
+    // The value of the digits, so that a workbook cell holds what the table shows: the
+    // number rounded exactly as the text is. None where the text is "----" or "NAN". Read
+    // from the text when asked: a table shows thousands of cells and exports few.
+    bool NumberValue(double& value) const;
 };
 TShownNumber ShownInRange(double x, int width, int decimals, float minValue, float maxValue);
 // A whole number of a table (a range), shown as it is.

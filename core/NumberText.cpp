@@ -274,14 +274,14 @@ TShownNumber ShownInRange(double x, int width, int decimals, float minValue, flo
     std::string s = FormatFixed(x, 15, decimals);
     while (static_cast<int>(s.size()) > width && decimals > 0) s = FormatFixed(x, 15, --decimals);
     if (static_cast<int>(s.size()) > width) return shown;
-    // The digits' own value: the number rounded exactly as its text is ("NAN" has none).
-    shown.HasValue = ConvertNumber(s, SharedState.DecimalSep, shown.Value);
     shown.Text = std::move(s);
     shown.Decimals = decimals;
     return shown;
 }
 
-TShownNumber ShownWhole(int value) { return {std::to_string(value), 0, true, static_cast<double>(value)}; }
+bool TShownNumber::NumberValue(double& value) const { return ConvertNumber(Text, SharedState.DecimalSep, value); }
+
+TShownNumber ShownWhole(int value) { return {std::to_string(value), 0}; }
 
 float RoundToDecimals(int decimals, float x) { return TextToFloat(FormatFixed(x, 7, decimals), x); }
 

@@ -56,15 +56,7 @@ std::string ReportUnitText(int quantity, bool metricUnits, bool asAngle) {
     return shortened ? shortened : QuantityUnit(quantity, metricUnits, asAngle);
 }
 
-bool IsFailureMark(int quantity, double value) {
-    const TQuantityInfo& q = QuantityInfo(quantity);
-    switch (q.FailureSide) {
-    case fsAbove: return value > q.Mark;
-    case fsAtOrAbove: return value >= q.Mark;
-    case fsAtOrBelow: return value <= q.Mark;
-    default: return false;
-    }
-}
+bool IsFailureMark(int quantity, double value) { return IsFailureMark(QuantityInfo(quantity), value); }
 
 double LengthToInchesOf(bool metricUnits) { return metricUnits ? static_cast<double>(InchPerCm) : 1.0; }
 

@@ -36,6 +36,15 @@ const TQuantityInfo& QuantityInfo(int quantity);
 
 // The value is the engine's mark of a step it could not compute, not a result.
 bool IsFailureMark(int quantity, double value);
+// The same for a quantity's entry; inline, as a table asks it of every cell.
+inline bool IsFailureMark(const TQuantityInfo& q, double value) {
+    switch (q.FailureSide) {
+    case fsAbove: return value > q.Mark;
+    case fsAtOrAbove: return value >= q.Mark;
+    case fsAtOrBelow: return value <= q.Mark;
+    default: return false;
+    }
+}
 
 // The result column of every quantity, in code order.
 std::array<const TTraceResultArray*, ResultQuantityCount> QuantityColumns();

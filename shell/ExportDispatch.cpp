@@ -19,12 +19,18 @@
 
 namespace {
 
+// A stored text read as a number, and the decimals it is written with (-1: the general form).
+struct TStoredNumber {
+    double Value = 0;
+    int Decimals = -1;
+};
+
 // A stored text read as a number with the locale's separator, shown with the decimals it
 // is written with, as the printed trace page shows it; 0 in the general form when it is
 // no number.
-TShownNumber NumberOf(const std::string& text) {
+TStoredNumber NumberOf(const std::string& text) {
     const std::string t = TrimText(text);
-    TShownNumber number{t, -1, true, 0};
+    TStoredNumber number;
     double value = TrimTextToFloat(t, std::nan(""));
     if (std::isnan(value)) return number;
     number.Value = value;
@@ -90,7 +96,7 @@ void TMainForm::WriteTraceSheetHeader(TXlsWorkbook& book, int sheetIndex, int sl
         a.SetText(label);
         a.Format.Bold = true;
         TXlsCell& b = sheet.Cell(row, 1);
-        if constexpr (std::is_same_v<decltype(value), TShownNumber>) b.SetNumber(value.Value, value.Decimals);
+        if constexpr (std::is_same_v<decltype(value), TStoredNumber>) b.SetNumber(value.Value, value.Decimals);
         else b.SetText(value);
         b.Format.HAlign = align;
         if (!unit.empty()) {

@@ -22,13 +22,14 @@ TShownNumber QuantityCell(const TResultData& d, int quantity, int trace, int ste
     const double shown = d.Shown(quantity, trace, step);
     if (quantity == rqZeroAdj)
         return step == 0 ? NoValue : InRange(width, q.Decimals, shown, -d.SightUnitLimit, d.SightUnitLimit);
-    if (quantity == rqDrop && rules.DropNeedsTimeOfFlight && IsFailureMark(rqTOF, d.Value(rqTOF, trace, step)))
+    if (quantity == rqDrop && rules.DropNeedsTimeOfFlight &&
+        IsFailureMark(QuantityInfo(rqTOF), d.Value(rqTOF, trace, step)))
         return NoValue;
     if (quantity == rqPath && !d.ShownAsAngle(quantity) && rules.PathLengthBoundedByMark)
         return InRange(width, q.Decimals, v, q.Min, q.Mark);
     // A failed step's mark is no value, whatever angle it would give; the path's mark is
     // that only as an angle.
-    if (IsFailureMark(quantity, v) && (quantity != rqPath || d.ShownAsAngle(quantity))) return NoValue;
+    if (IsFailureMark(q, v) && (quantity != rqPath || d.ShownAsAngle(quantity))) return NoValue;
     // Range 0 sees no angle: drop and drift are 0 there, the other deflections have none.
     if (d.ShownAsAngle(quantity) && step == 0 && quantity != rqDrop && quantity != rqWindDrift) return NoValue;
     const int decimals = quantity == rqEnergy && v < 100 ? 1 : q.Decimals;

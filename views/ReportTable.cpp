@@ -1,6 +1,5 @@
 #include "ReportTable.h"
 
-#include "QuantityCell.h"
 #include "core/Constants.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
@@ -66,7 +65,3 @@ std::string ReportCellText(const TResultData& data, int trace, int quantity, int
     return ReportCell(data, trace, quantity, width, step).Text;
 }
 
-TShownNumber ReportCell(const TResultData& data, int trace, int quantity, int width, int step) {
-    return QuantityCell(data, quantity, trace, step, width,
-                        {.DropNeedsTimeOfFlight = true, .PathLengthBoundedByMark = true});
-}

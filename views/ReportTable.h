@@ -2,6 +2,7 @@
 // The range table of the report: which rows a table shows for the chosen interval and
 // span, which quantities are its columns and in which order, and the text of each cell
 // taken from the result arrays. No widgets: the view and its printed page share it.
+#include "QuantityCell.h"
 #include "core/GenRtn.h"
 #include "core/ResultData.h"
 #include "core/ShortString.h"
@@ -46,5 +47,9 @@ TReportRows ReportRowWindow(int scale, int lastColumn, int increment, int maxInc
 // The text of quantity `quantity` of trace `trace` at engine step `step` of the results,
 // at most `width` characters; "----" where the value is out of range or undefined.
 std::string ReportCellText(const TResultData& data, int trace, int quantity, int width, int step);
-// The same cell with the decimals its text shows and the value of its digits.
-TShownNumber ReportCell(const TResultData& data, int trace, int quantity, int width, int step);
+// The same cell with the decimals its text shows and the value of its digits; inline, as the
+// Report asks it of every cell.
+inline TShownNumber ReportCell(const TResultData& data, int trace, int quantity, int width, int step) {
+    return QuantityCell(data, quantity, trace, step, width,
+                        {.DropNeedsTimeOfFlight = true, .PathLengthBoundedByMark = true});
+}

@@ -30,8 +30,8 @@ std::string AskTextExportName(QWidget* owner, const char* title, const char* vie
 }
 
 void SetShownNumber(TXlsCell& cell, const TShownNumber& shown) {
-    if (shown.HasValue)
-        cell.SetNumber(shown.Value, shown.Decimals);
+    if (double value; shown.NumberValue(value))
+        cell.SetNumber(value, shown.Decimals);
     else
         cell.SetText(shown.Text);
 }
