@@ -269,13 +269,11 @@ std::string FormatInRange(double x, int width, int decimals, float minValue, flo
 }
 
 TShownNumber ShownInRange(double x, int width, int decimals, float minValue, float maxValue) {
-    TShownNumber shown;
-    if (x < minValue || x > maxValue) return shown;
-    std::string s = FormatFixed(x, 15, decimals);
-    while (static_cast<int>(s.size()) > width && decimals > 0) s = FormatFixed(x, 15, --decimals);
-    if (static_cast<int>(s.size()) > width) return shown;
-    shown.Text = std::move(s);
-    shown.Decimals = decimals;
+    if (x < minValue || x > maxValue) return {};
+    TShownNumber shown{FormatFixed(x, 15, decimals), decimals};
+    while (static_cast<int>(shown.Text.size()) > width && shown.Decimals > 0)
+        shown.Text = FormatFixed(x, 15, --shown.Decimals);
+    if (static_cast<int>(shown.Text.size()) > width) return {};
     return shown;
 }
 

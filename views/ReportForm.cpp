@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int CellWidth = 7; // characters of a cell text
 constexpr THelpContext HelpContextReport = 77_help;
 
 } // namespace
@@ -83,13 +82,6 @@ std::string TReportForm::HeadingText(int c, int row) const {
     if (c == 0) return row == 0 ? "Range" : ReportRangeLabel;
     const auto q = static_cast<std::size_t>(ReportColumnQuantity[static_cast<std::size_t>(c)]);
     return row == 0 ? ReportHeadingNames[q].str() : Results().UnitLabels[q].str();
-}
-
-TShownNumber TReportForm::DataCell(int c, int row) const {
-    const int interval = row + Rows.start;
-    if (c == 0) return ShownWhole(interval * Rows.rowStep);
-    return ReportCell(Results(), ShownTrace, ReportColumnQuantity[static_cast<std::size_t>(c)], CellWidth,
-                      interval * Rows.stepsPerRow);
 }
 
 std::string TReportForm::CellText(int trace, int quantity, int width, int step) const {

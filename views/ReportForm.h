@@ -60,7 +60,16 @@ class TReportForm : public TTraceTabForm {
     // A cell of the table as built from the record the view drew, the grid's column c:
     // the text of heading row 0 or 1, and the range or result of data row `row` (from 0).
     std::string HeadingText(int c, int row) const;
-    TShownNumber DataCell(int c, int row) const;
+    // Inline, as the grid and the workbook ask it of every cell.
+    TShownNumber DataCell(int c, int row) const {
+        const int interval = row + Rows.start;
+        if (c == 0) return ShownWhole(interval * Rows.rowStep);
+        return ReportCell(Results(), ShownTrace, ReportColumnQuantity[static_cast<std::size_t>(c)], CellWidth,
+                          interval * Rows.stepsPerRow);
+    }
+
+  private:
+    static constexpr int CellWidth = 7; // characters of a cell text
 };
 
 // Creates the view; app/ registers it with the main window's View menu.
