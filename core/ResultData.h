@@ -8,8 +8,8 @@
 // its host with the display settings and traces of the moment (CurrentResultData). The
 // record shares the engine's rows as they stand; the engine writes a row a record shares
 // into a copy of its own, so a record a view keeps is what the view drew, whatever the
-// engine computes later, and a row no run changed exists once. Its generation tells a view whether the results changed
-// since it drew them.
+// engine computes later, and a row no run changed exists once. Its generation tells a
+// view whether the results changed since it drew them.
 #include "EngineState.h"
 #include "ResultQuantities.h"
 #include "SharedState.h"

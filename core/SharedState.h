@@ -97,7 +97,8 @@ struct TSharedState {
     std::array<ShortString<50>, 4> TraceLegends{};
 
     // ---- Results --------------------------------------------------------------------
-    // By slot, in display units; written through Edit, so that a results record keeps its rows.
+    // By slot, in display units; written through Edit or Overwrite, so that a results
+    // record keeps its rows.
     TTraceResultArray ResultVelocity{};
     TTraceResultArray ResultTOF{};
     TTraceResultArray ResultDrop{};
