@@ -5,6 +5,8 @@
 #include "SettingsIni.h"
 #include "SharedState.h"
 
+#include <span>
+
 std::string FormatTraceField(double value, int n) {
     return FormatFixed(value, SharedState.TraceFieldWidth[static_cast<std::size_t>(n)],
                        SharedState.TraceFieldDecimals[static_cast<std::size_t>(n)]);
@@ -39,17 +41,19 @@ void ApplySpin(const FieldFormat& f) {
     SharedState.SpinFieldDefault[f.index] = f.defaultValue;
 }
 
-// Fields whose format is the same in both unit systems. The muzzle-velocity and
-// sight-adjustment limits are set by the drag table and the sight unit.
+// Fields whose format is the same in both unit systems. The sight-adjustment limits are
+// set by the sight unit.
 const FieldFormat CommonFormats[] = {
-    {3, 4, 3, 0.001f, 9.999f, 0.5f},  {6, 4, 0, 10, 6000, 0},         {12, 4, 0, 0, 100, 78},
+    {3, 4, 3, 0.001f, 9.999f, 0.5f},  {5, 4, 3, 0, 0, 0},             {6, 4, 0, 10, 6000, 0},         {12, 4, 0, 0, 100, 78},
     {15, 4, 0, -60, 60, 0},           {19, 4, 0, 0, 6000, 0},         {21, 4, 0, 0, 6000, 0},
     {23, 4, 0, 0, 6000, 0},           {25, 4, 0, 0, 6000, 0},         {20, 4, 3, 0.001f, 9.999f, 0.5f},
     {22, 4, 3, 0.001f, 9.999f, 0.5f}, {24, 4, 3, 0.001f, 9.999f, 0.5f}, {26, 4, 3, 0.001f, 9.999f, 0.5f},
     {27, 4, 3, 0.001f, 9.999f, 0.5f},
 };
 
+// The muzzle-velocity limits are set by the drag table.
 const FieldFormat EnglishFormats[] = {
+    {4, 4, 0, 0, 0, 1000},
     {7, 4, 1, 1, 39, 6},           {8, 4, 1, 1, 1999, 100},      {9, 5, 0, 0, 25000, 0},
     {10, 4, 0, 0, 150, 59},        {11, 4, 2, 10, 36, 29.53f},   {13, 4, 0, 0, 63, 0},
     {16, 5, 2, -10, 10, 1.5f},     {18, 4, 1, -39, 39, 0},       {36, 4, 1, 0, 39.3f, 0},
@@ -58,11 +62,14 @@ const FieldFormat EnglishFormats[] = {
     {51, 4, 2, 0, 99.99f, 0},      {52, 5, 3, 0, 9.999f, 0},
 };
 
-// Metric defaults that are products are computed in single precision.
+// Metric defaults that are products are computed in single precision. The wind speed
+// has a decimal: a whole metre per second is more than two miles per hour, too coarse
+// for the drift and for a value converted from miles per hour.
 const FieldFormat MetricFormats[] = {
+    {4, 4, 0, 0, 0, 1000.0f * MeterPerFoot},
     {7, 4, 1, 2.5f, 99, 6.0f * 2.54f},   {8, 4, 2, 0.06f, 129.6f, static_cast<float>(100 * GramPerGrain)},
     {9, 5, 0, 0, 7620, 0},               {10, 4, 1, -15, 65, 15},      {11, 4, 1, 254, 914, 750.1f},
-    {13, 4, 0, 0, 28, 0},                {16, 5, 2, -25.4f, 25.4f, 1.5f * 2.54f},
+    {13, 4, 1, 0, 28, 0},                {16, 5, 2, -25.4f, 25.4f, 1.5f * 2.54f},
     {18, 4, 1, -99, 99, 0},              {36, 4, 1, 0, 99.9f, 0},      {41, 5, 2, 0, 64.7f, 0},
     {45, 5, 2, 0, 25, 0},                {46, 5, 1, 0, 990.6f, 0},     {47, 6, 0, 0, 68900, 0},
     {48, 4, 1, 0, 999.9f, 0},            {49, 4, 1, 0, 999.9f, 0},     {51, 4, 2, 0, 45.35f, 0},
@@ -97,14 +104,31 @@ const BuiltInSightUnit BuiltInSightUnits[] = {
 };
 const BuiltInSightUnit MOAUnit = {SightUnitMOA, "MOA", 1.0, 1.0, -99.99f, 1800, 1800};
 
+// The format of index n in a table, or nullptr.
+const FieldFormat* Find(std::span<const FieldFormat> table, int n) {
+    for (const auto& f : table)
+        if (f.index == n) return &f;
+    return nullptr;
+}
+
+std::string FormatWith(double value, const FieldFormat* f) {
+    return f ? FormatFixed(value, f->width, f->decimals) : FormatFixed(value, 4, 0);
+}
+
 } // namespace
+
+std::string FormatTraceFieldIn(double value, int n, bool metric) {
+    const FieldFormat* f = Find(metric ? std::span<const FieldFormat>(MetricFormats) : EnglishFormats, n);
+    return FormatWith(value, f ? f : Find(CommonFormats, n));
+}
+
+std::string FormatSpinFieldIn(double value, int j, bool metric) {
+    return FormatWith(value, Find(metric ? std::span<const FieldFormat>(MetricSpinFormats) : EnglishSpinFormats, j));
+}
 
 void SetFieldFormatsAndLimits() {
     for (int i = 1; i <= 52; ++i) Apply({i, 4, 0, 0, 0, 0});
     for (const auto& f : CommonFormats) Apply(f);
-    // Their ranges come later, from the drag table and the sight unit.
-    Apply({4, 4, 0, 0, 0, SharedState.MetricUnits ? 1000.0f * MeterPerFoot : 1000.0f});
-    Apply({5, 4, 3, 0, 0, 0});
     if (SharedState.MetricUnits) {
         for (const auto& f : MetricFormats) Apply(f);
         for (const auto& f : MetricSpinFormats) ApplySpin(f);

@@ -7,6 +7,10 @@
 std::string FormatTraceField(double value, int n);
 // The value as the spin-drift or Coriolis text j (1..5) shows it.
 std::string FormatSpinField(double value, int j);
+// The same in the given unit system, whichever is in force: the texts of a record written
+// in the other system are checked against it.
+std::string FormatTraceFieldIn(double value, int n, bool metric);
+std::string FormatSpinFieldIn(double value, int j, bool metric);
 
 // Fills the field format and limit arrays for the unit system MetricUnits.
 void SetFieldFormatsAndLimits();
