@@ -147,7 +147,8 @@ std::string NumberWord(const std::string& text) {
 
 // The value as text t shows it in the given unit system.
 std::string Shown(const TRecordText& t, double v, bool metric) {
-    return t.spin ? FormatSpinFieldIn(v, t.field, metric) : FormatTraceFieldIn(v, t.field + 1, metric);
+    const TFieldFormat f = t.spin ? SpinFieldFormatIn(t.field, metric) : TraceFieldFormatIn(t.field + 1, metric);
+    return FormatFixed(v, f.Width, f.Decimals);
 }
 
 // One unit of the last decimal of a number written with the current separator.
