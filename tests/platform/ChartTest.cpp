@@ -7,9 +7,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -88,6 +92,32 @@ TEST_F(ChartLayer, PixelsAndValuesHoldRightAfterARebuild) {
     EXPECT_DOUBLE_EQ(chart.PixelToValue(TChartAxis::Left, topNow), chart.AxisMax(TChartAxis::Left));
     for (double v : {1000.0, 1012.5, 1077.0, 1100.0})
         EXPECT_NEAR(chart.PixelToValue(TChartAxis::Bottom, chart.ValueToPixel(TChartAxis::Bottom, v)), v, 1e-9);
+}
+
+// The labels the chart control draws on its axes.
+std::vector<std::string> AxisLabels(const TChart& chart) {
+    std::vector<std::string> labels;
+    for (const QGraphicsView* view : chart.findChildren<QGraphicsView*>())
+        for (const QGraphicsItem* item : view->scene()->items())
+            if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+                if (text->isVisible()) labels.push_back(text->toPlainText().toStdString());
+    return labels;
+}
+
+// A drop from 0 down to -1.15 on steps of 0.2, whose ticks the chart control adds up to
+// a rounding error off zero: the top tick reads "0.0", as its value, never "-0.0".
+TEST_F(ChartLayer, ATickAtZeroIsLabelledWithoutASign) {
+    TChartSeries* s = chart.AddSeries();
+    for (int i = 0; i <= 23; ++i) s->Add(i, -0.05 * i);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    chart.Refresh();
+    QApplication::processEvents();
+    ASSERT_NEAR(chart.AxisStep(TChartAxis::Left), 0.2, 1e-12);
+    const std::vector<std::string> labels = AxisLabels(chart);
+    for (const char* tick : {"0.0", "-0.2", "-1.2"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), tick), labels.end()) << tick;
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "-0.0"), labels.end());
 }
 
 TEST_F(ChartLayer, ManualLimitsAndInvertedAxes) {
