@@ -500,12 +500,13 @@ void TChart::FitAxes() {
         // The chart control adds the step up from the first tick, so that a tick at zero
         // can come out a rounding error below it and be labelled "-0.0". The ticks go a
         // billionth of a step above their values, so that the error is always upwards, and
-        // the top end as much higher, so that its tick stays: far below a pixel.
+        // the top end twice as much higher, so that the top tick stays whatever its own
+        // error: both far below a pixel.
         const double lift = a.Scale.Step * 1e-9;
         // The step first: the old step over the new range could mean millions of ticks.
         a.Axis->setTickInterval(a.Scale.Step);
         a.Axis->setTickAnchor(a.Scale.FirstTick + lift);
-        a.Axis->setRange(a.Scale.Min, a.Scale.Max + lift);
+        a.Axis->setRange(a.Scale.Min, a.Scale.Max + 2 * lift);
         a.Axis->setLabelFormat(QString("%.%1f").arg(a.Scale.Decimals));
     }
 }

@@ -104,20 +104,30 @@ std::vector<std::string> AxisLabels(const TChart& chart) {
     return labels;
 }
 
-// A drop from 0 down to -1.15 on steps of 0.2, whose ticks the chart control adds up to
-// a rounding error off zero: the top tick reads "0.0", as its value, never "-0.0".
+// Drops from 0 down, whose ticks the chart control adds up from the lowest: the top tick
+// reads "0.0" or "0", as its value, never "-0.0" (steps of 0.2 add up to a rounding
+// error below zero), and is not left out (steps of 2 add up to zero exactly).
 TEST_F(ChartLayer, ATickAtZeroIsLabelledWithoutASign) {
-    TChartSeries* s = chart.AddSeries();
-    for (int i = 0; i <= 23; ++i) s->Add(i, -0.05 * i);
+    const struct Case {
+        double lowest, step;
+        std::vector<std::string> ticks;
+    } cases[] = {{-1.15, 0.2, {"0.0", "-0.2", "-1.2"}}, {-13.5, 2, {"0", "-2", "-14"}}};
     chart.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
-    chart.Refresh();
-    QApplication::processEvents();
-    ASSERT_NEAR(chart.AxisStep(TChartAxis::Left), 0.2, 1e-12);
-    const std::vector<std::string> labels = AxisLabels(chart);
-    for (const char* tick : {"0.0", "-0.2", "-1.2"})
-        EXPECT_NE(std::find(labels.begin(), labels.end(), tick), labels.end()) << tick;
-    EXPECT_EQ(std::find(labels.begin(), labels.end(), "-0.0"), labels.end());
+    TChartSeries* s = chart.AddSeries();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lowest);
+        s->Clear();
+        for (int i = 0; i <= 20; ++i) s->Add(i, c.lowest * i / 20);
+        chart.Refresh();
+        QApplication::processEvents();
+        ASSERT_NEAR(chart.AxisStep(TChartAxis::Left), c.step, 1e-12);
+        const std::vector<std::string> labels = AxisLabels(chart);
+        for (const std::string& tick : c.ticks)
+            EXPECT_NE(std::find(labels.begin(), labels.end(), tick), labels.end()) << tick;
+        for (const char* signedZero : {"-0", "-0.0"})
+            EXPECT_EQ(std::find(labels.begin(), labels.end(), signedZero), labels.end()) << signedZero;
+    }
 }
 
 TEST_F(ChartLayer, ManualLimitsAndInvertedAxes) {
