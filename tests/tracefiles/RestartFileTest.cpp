@@ -10,7 +10,9 @@
 
 #include <array>
 #include <filesystem>
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -328,6 +330,70 @@ TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
         EXPECT_EQ(SharedState.RangeScale, c.settingsKept ? 9 : 4);
         EXPECT_FALSE(SharedState.MetricUnits);
         EXPECT_EQ(TraceFilePath.str(), DatabasePath());
+    }
+}
+
+// A restart file grown far past its format (64 GiB, sparse, so that it costs no disk),
+// with a damaged and with an intact settings record: the start reads what the format
+// holds, a damaged file is kept beside as it is, and the exit writes the settings back
+// in the format's own size.
+TEST_F(RestartFileTest, ARestartFileLargerThanMemoryIsReadAndWrittenInItsOwnSize) {
+    constexpr off_t Huge = off_t{64} << 30;
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "damaged" : "intact");
+        SetDefaultSettings();
+        for (int t = 1; t <= 3; ++t) FillTrace(t, "Kept " + std::to_string(t));
+        SharedState.RangeScale = 9;
+        WriteRestartFile("");
+        auto bytes = ReadBytes("Restart.Qkw");
+        if (damaged)
+            for (int i = RestartSettingsOffset; i < RestartFileSize; ++i) bytes[std::size_t(i)] = 0xA5;
+        WriteBytes("Restart.Qkw", bytes);
+        ASSERT_EQ(::truncate(RestartPath().c_str(), Huge), 0);
+        std::filesystem::remove(RestartPath() + ".damaged");
+        SetDefaultSettings();
+        host.clear();
+
+        ReadRestartFile("");
+        for (int t = 1; t <= 3; ++t) EXPECT_EQ(SharedState.TraceInputs[t][tf::TraceName].str(), "Kept " + std::to_string(t));
+        if (damaged) {
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.lastText().rfind("The restart file " + RestartPath() + " is damaged.\r\nIt is kept as " +
+                                                RestartPath() + ".damaged.\r\n",
+                                            0),
+                      0u)
+                << host.lastText();
+            // The copy is the whole file, its hole still a hole.
+            const std::string kept = RestartPath() + ".damaged";
+            EXPECT_EQ(std::filesystem::file_size(kept), std::uintmax_t(Huge));
+            struct stat st;
+            ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+            EXPECT_LT(st.st_blocks * 512, off_t{1} << 20);
+            std::vector<std::uint8_t> head(RestartFileSize);
+            std::FILE* f = std::fopen(kept.c_str(), "rb");
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(std::fread(head.data(), 1, head.size(), f), head.size());
+            std::fclose(f);
+            EXPECT_EQ(head, bytes);
+            std::filesystem::remove(kept);
+        } else {
+            EXPECT_TRUE(host.messages.empty()) << host.lastText();
+            EXPECT_EQ(SharedState.RangeScale, 9);
+        }
+
+        // The exit: the settings of the session are saved, in 4096 bytes.
+        SharedState.RangeScale = 7;
+        host.clear();
+        WriteRestartFile("");
+        EXPECT_EQ(SharedState.ErrorCode, 0);
+        EXPECT_TRUE(host.messages.empty()) << host.lastText();
+        EXPECT_EQ(std::filesystem::file_size(RestartPath()), std::uintmax_t(RestartFileSize));
+        SetDefaultSettings();
+        host.clear();
+        ReadRestartFile("");
+        EXPECT_TRUE(host.messages.empty()) << host.lastText();
+        EXPECT_EQ(SharedState.RangeScale, 7);
+        EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Kept 2");
     }
 }
 
