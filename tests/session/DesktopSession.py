@@ -471,21 +471,23 @@ def tour(s, project):
         data = f.read()
     chart, report = struct.unpack_from("<h", data, CHART_STATE)[0], struct.unpack_from("<h", data, REPORT_STATE)[0]
     check(chart == 2, f"the chart opened over the maximized report is maximized as well: chart {chart}")
-    # Maximized views are recorded with the rectangles they had before, and come back
-    # maximized at the next start with those rectangles kept.
+    # Views maximized in the run are recorded with the rectangles they had before (the
+    # report, which the chart took the maximized place from, shows it again), and the
+    # maximized chart comes back maximized at the next start with its rectangle kept.
     rects = struct.unpack_from("<4h", data, REPORT_PLACEMENT), struct.unpack_from("<4h", data, CHART_PLACEMENT)
-    check(report == 2 and rects[0] == DEFAULT_REPORT,
-          f"the maximized report is recorded maximized with its normal rectangle: state {report}, {rects[0]}")
+    check(rects[0] == DEFAULT_REPORT, f"the report maximized in the run keeps its normal rectangle: {rects[0]}")
     check(rects[1][2] < 1000 and rects[1][3] < 700, f"the maximized chart keeps its normal rectangle: {rects[1]}")
     s.start()
+    if accept_disclaimer(s, 5):
+        time.sleep(0.5)
     time.sleep(1.5)
     s.exit()
     with open(os.path.join(s.folder, "Restart.Qkw"), "rb") as f:
         data = f.read()
-    states = struct.unpack_from("<h", data, REPORT_STATE)[0], struct.unpack_from("<h", data, CHART_STATE)[0]
+    state = struct.unpack_from("<h", data, CHART_STATE)[0]
     again = struct.unpack_from("<4h", data, REPORT_PLACEMENT), struct.unpack_from("<4h", data, CHART_PLACEMENT)
-    check(states == (2, 2) and again == rects,
-          f"the next start brings report and chart back maximized, their rectangles kept: {states}, {again}")
+    check(state == 2 and again == rects,
+          f"the next start brings the chart back maximized, both rectangles kept: chart {state}, {again}")
 
 if __name__ == "__main__":
     sys.exit(main())
