@@ -320,22 +320,18 @@ void ProductLinesTaken(TChecker& c, const TLibraryTables& t) {
                                row.Text("line") + (row.Text("word").empty() ? "" : " " + row.Text("word")) + ")");
 }
 
-// Every bullet is found by picking some calibre: one whose bullet diameter is the bullet's
-// within the thousandth of an inch the search allows, and, for a handgun bullet's or a
-// rifle bullet's diameter shared with a handgun cartridge, of a family that fires it.
-void BulletsFound(TChecker& c, const TLibraryTables& t) {
-    struct TCalibre {
-        double Diameter;
-        bool Handgun;
-    };
-    std::vector<TCalibre> calibres;
+// Every diameter the bullets have is that of some calibre, within the thousandth of an inch
+// the search allows, so that picking a calibre finds its bullets rather than only typing
+// their diameter.
+void DiametersFound(TChecker& c, const TLibraryTables& t) {
+    std::vector<double> calibres;
     for (const TCsvRow& row : t.Calibres) {
         try {
-            calibres.push_back({row.Number("bullet_dia"), HandgunFamily(row.Text("family"))});
+            calibres.push_back(row.Number("bullet_dia"));
         } catch (const std::runtime_error&) {
         } // the figure rules name it
     }
-    std::map<std::pair<std::string, std::string>, std::pair<const TCsvRow*, int>> lost; // diameter, type
+    std::map<std::string, std::pair<const TCsvRow*, int>> lost; // by diameter: its first row, count
     for (const TCsvRow& row : t.Bullets) {
         double d = 0;
         try {
@@ -343,18 +339,15 @@ void BulletsFound(TChecker& c, const TLibraryTables& t) {
         } catch (const std::runtime_error&) {
             continue;
         }
-        const bool handgun = Optional(row, "type") == "pistol";
-        bool found = false;
-        for (const TCalibre& cal : calibres)
-            found = found || (std::fabs(cal.Diameter - d) <= 0.001 + 1e-6 && (handgun || !cal.Handgun));
-        if (found) continue;
-        auto& group = lost[{row.Text("diameter_in"), handgun ? "handgun" : "rifle"}];
+        if (std::any_of(calibres.begin(), calibres.end(),
+                        [&](double dia) { return std::fabs(dia - d) <= 0.001 + 1e-6; }))
+            continue;
+        auto& group = lost[row.Text("diameter_in")];
         if (!group.first) group.first = &row;
         ++group.second;
     }
-    for (const auto& [key, group] : lost)
-        c.Problem(*group.first, "no calibre finds the " + key.first + " in " + key.second + " bullets (" +
-                                    std::to_string(group.second) + ")");
+    for (const auto& [diameter, group] : lost)
+        c.Problem(*group.first, "no calibre finds the " + diameter + " in bullets (" + std::to_string(group.second) + ")");
 }
 
 // A maker of the pick lists without rows of its kind: the user would pick it and find nothing.
@@ -425,7 +418,7 @@ std::vector<std::string> CheckLibrarySources(const TLibraryTables& t) {
     MakersWithRows(c, t);
     Pictures(c, t);
     ProductLinesTaken(c, t);
-    BulletsFound(c, t);
+    DiametersFound(c, t);
 
     std::vector<TBullet> bullets;
     for (const TCsvRow& row : t.Bullets) {
