@@ -281,18 +281,19 @@ void Pictures(TChecker& c, const TLibraryTables& t) {
         return;
     }
     auto check = [&](const TCsvRow& row, const std::string& what, std::string id) {
-        if (id.empty()) id = OutlineForCodes(t.CodeOutlines, row.Text("tip"), row.Text("body"), row.Text("shape"));
+        const std::string tip = Optional(row, "tip"), body = Optional(row, "body"), shape = Optional(row, "shape");
+        if (tip.empty() && shape.empty()) return; // a table written before the codes came
+        if (id.empty()) id = OutlineForCodes(t.CodeOutlines, tip, body, shape);
         const auto it = outlines.find(id);
         if (it == outlines.end()) return; // the build names an outline it cannot find
-        const std::string wrong = PictureDisagreement(it->second, row.Text("tip"), row.Text("shape"));
+        const std::string wrong = PictureDisagreement(it->second, tip, shape);
         if (!wrong.empty()) c.Problem(row, what + "drawn as " + id + ": " + wrong);
     };
     for (const TCsvRow& row : t.CodeOutlines)
         check(row, "", row.Text("outline"));
-    for (const TCsvRow& row : t.Loads)
-        check(row, row.Text("maker") + " " + row.Text("symbol") + " ", row.Text("outline"));
-    for (const TCsvRow& row : t.Bullets)
-        check(row, row.Text("maker") + " " + row.Text("symbol") + " ", row.Text("outline"));
+    for (const std::vector<TCsvRow>* rows : {&t.Loads, &t.Bullets})
+        for (const TCsvRow& row : *rows)
+            check(row, row.Text("maker") + " " + row.Text("symbol") + " ", Optional(row, "outline"));
 }
 
 // A bullet's coefficient within what its shape can have.
@@ -300,7 +301,7 @@ void FormFactor(TChecker& c, const TCsvRow& row, double diameter, double weight,
     if (diameter <= 0 || bc <= 0) return;
     const double density = weight / 7000 / (diameter * diameter), form = density / bc;
     for (const TFormRange& r : FormRanges)
-        if (row.Text("shape") == r.Shape && (form < r.Low || form > r.High)) {
+        if (Optional(row, "shape") == r.Shape && (form < r.Low || form > r.High)) {
             char text[160];
             std::snprintf(text, sizeof text, "form factor %.2f (sectional density %.3f / G1 %.3f) outside %.2f..%.2f of a ",
                           form, density, bc, r.Low, r.High);
