@@ -11,6 +11,7 @@
 #include "core/FieldLimits.h"
 #include "core/ViewState.h"
 #include "platform/Messages.h"
+#include "tracefiles/TraceRecord.h"
 
 #include <QMenu>
 #include <limits>
@@ -20,14 +21,16 @@ namespace {
 // Converts every trace's zero range to the other range unit, within the bounds that
 // unit allows, and shows it in the open windows. The converted value takes the field's
 // text as a commit gives it; it is stored even below the field's minimum, since the
-// conversion to yards has no lower bound.
+// conversion to yards has no lower bound. It starts from the exact value behind the
+// text and keeps its own, so that switching back gives the range the user saw.
 void ConvertZeroRanges(float factor, float lowest, float highest) {
     for (int t = 1; t <= 3; ++t) {
-        float v = TextToFloat(SharedState.TraceInputs[t][tf::ZeroRange].str(), 0) * factor;
+        float v = static_cast<float>(ExactTraceValue(t, tf::ZeroRange)) * factor;
         if (v < lowest) v = lowest;
         if (v > highest) v = highest;
         const TFieldCommit commit = CommitTraceField(t, fn::ZeroRange, FormatTraceField(v, fn::ZeroRange));
         StoreTraceField(t, fn::ZeroRange, commit.Shown);
+        KeepExactTraceValue(t, tf::ZeroRange, v);
         if (!SharedState.TraceActive[t] || !TraceForms[t]) continue;
         TraceForms[t]->RelabelRangeUnit();
         TraceForms[t]->ShowFieldText(fn::ZeroRange, SharedState.TraceInputs[t][tf::ZeroRange].str());

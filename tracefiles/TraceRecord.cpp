@@ -168,6 +168,12 @@ double ExactValue(const TRecordText& t, const std::string& text, bool metric) {
     return Shown(t, exact, metric) == number ? exact : shown;
 }
 
+// The entry of a unit-bearing trace text.
+const TRecordText& UnitText(int field) {
+    return *std::find_if(std::begin(RecordTexts), std::end(RecordTexts),
+                         [field](const TRecordText& t) { return t.field == field && t.exact >= 0; });
+}
+
 // Stores what text t (as packed) leaves off its exact value; nothing when the text no
 // longer shows that value: it was typed, or changed since the value was converted.
 void PutExactValue(const TRecordText& t, double exact, bool metric) {
@@ -331,6 +337,17 @@ void PackTraceRecord(int slot) {
     for (const std::span<const TRecordText> table : {std::span<const TRecordText>(RecordTexts), std::span<const TRecordText>(SpinTexts)})
         for (const auto& t : table)
             if (t.exact >= 0) PutExactValue(t, TraceExactValues[s][static_cast<std::size_t>(t.exact)], metric);
+}
+
+double ExactTraceValue(int slot, int field) {
+    const TRecordText& t = UnitText(field);
+    const std::string number = NumberWord(SharedState.TraceInputs[static_cast<std::size_t>(slot)][field].str());
+    const double exact = TraceExactValues[static_cast<std::size_t>(slot)][static_cast<std::size_t>(t.exact)];
+    return Shown(t, exact, SharedState.MetricUnits) == number ? exact : TextToFloat(number, 0);
+}
+
+void KeepExactTraceValue(int slot, int field, double value) {
+    TraceExactValues[static_cast<std::size_t>(slot)][static_cast<std::size_t>(UnitText(field).exact)] = value;
 }
 
 void UnpackTraceRecord(int slot) {

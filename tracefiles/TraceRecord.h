@@ -50,6 +50,12 @@ inline constexpr int ExactValueCount = 26;
 // thousandths of its last decimal (int16 each at trec::ExactValues; 0 for a text that
 // is the whole value, and in every record of earlier versions).
 extern std::array<std::array<double, ExactValueCount>, 5> TraceExactValues;
+// The value behind the unit-bearing text of trace field `field` (a tf index) of slot
+// 0..4 in the units in force: its exact value while the text still shows it, else the
+// text's number. A conversion in memory starts from it and keeps its result with
+// KeepExactTraceValue, so that converting back gives the text the user saw.
+double ExactTraceValue(int slot, int field);
+void KeepExactTraceValue(int slot, int field, double value);
 // The unit system (true metric) of the texts an import has put into slot 0.
 extern bool ScratchUnitsMetric;
 
