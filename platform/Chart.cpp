@@ -507,12 +507,17 @@ void TChart::FitAxes() {
 
 void TChart::Refresh() {
     BuildLegend();
+    // Qt Charts builds a series' geometry anew at every change of its points and at each
+    // axis's range change. The ranges are set first, while a series whose points change
+    // holds none, so that each changed series is built once, with its new points.
+    for (const auto& s : series_)
+        if (s->pointsChanged_ && s->line_->count() > 0) s->line_->clear();
+    FitAxes();
     for (const auto& s : series_) {
         if (!s->pointsChanged_) continue;
         s->line_->replace(s->points_);
         s->pointsChanged_ = false;
     }
-    FitAxes();
     // The chart lays itself out only when the view is painted next; until then the plot
     // area and the axes' pixels are those of the previous layout (or empty).
     layout()->activate();

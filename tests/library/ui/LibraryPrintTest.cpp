@@ -15,6 +15,7 @@
 #include "library/ui/AbDataForm.h"
 #include "library/ui/CasePictureState.h"
 #include "library/ui/DisclaimForm.h"
+#include "library/ui/SearchGrid.h"
 #include "platform/report/ReportSystem.h"
 #include "support/ToolOutput.h"
 #include "views/Graphic.h"
@@ -23,7 +24,6 @@
 #include <QMdiSubWindow>
 #include <QPageSize>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
