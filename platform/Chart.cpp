@@ -559,8 +559,8 @@ void TChart::Refresh() {
     layout()->activate();
     const QSize size = view_->size();
     chart_->resize(size);
-    view_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
-    chart_->layout()->invalidate();
+    const QRectF scene(QPointF(0, 0), QSizeF(size));
+    if (view_->sceneRect() != scene) view_->setSceneRect(scene);
     chart_->layout()->activate();
     view_->viewport()->update();
     changed_ = false;
