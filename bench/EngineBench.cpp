@@ -145,9 +145,10 @@ void Trajectory(benchmark::State& state, void (*setTrace)(int, TFindMode)) {
         IntegrateRKGill();
         benchmark::DoNotOptimize(SharedState.ResultDrop[1][EngineState.RangeStepCount]);
     }
-    // The bullet reached the end of the scale below the line of sight.
+    // The bullet reached the end of the scale: it has a time of flight and has dropped there.
+    const double tof = SharedState.ResultTOF[1][EngineState.RangeStepCount];
     const double drop = SharedState.ResultDrop[1][EngineState.RangeStepCount];
-    if (!(steps > 0) || !std::isfinite(drop) || drop >= 0)
+    if (!(steps > 0) || !(tof > 0) || !std::isfinite(drop) || !(drop > 0))
         state.SkipWithError("the integration left no trajectory to the end of the scale");
     state.counters["time_steps"] = steps;
     state.counters["per_step"] =

@@ -78,9 +78,14 @@ void BM_GraphPlusSliderMoveToRedrawnChart(benchmark::State& state) {
         position = (position + 97) % 6000;
         slider->SetPosition(position);
         bench.graph->Chart1->PlotWidget()->repaint();
-        // The range scale runs in 5-yard steps: the trace starts within one of the position.
+        // The shown window starts where the slider's position puts it on the scale, and the
+        // trace within one of its steps from there.
         const TChartSeries* series = bench.graph->Series[1].Series;
-        if (!series || series->Count() == 0 || std::fabs(series->Points().front().x() - slider->Position()) > 5) {
+        const double start =
+            static_cast<double>(slider->Position()) * (slider->Max() - slider->PageSize()) / slider->Max();
+        const bool drawn = series && series->Count() > 1;
+        const double step = drawn ? series->Points()[1].x() - series->Points()[0].x() : 0;
+        if (!drawn || std::fabs(series->Points().front().x() - start) > step) {
             state.SkipWithError("the chart does not start at the slider's position");
             break;
         }
