@@ -13,6 +13,14 @@ std::string RangeErrorText(const std::string& maxText, const std::string& minTex
     return "<<< Range Error >>>" + crlf + crlf + "Maximum: " + maxText + crlf + " Minimum: " + minText;
 }
 
+std::string FieldRangeMessage(int n, float minValue, float maxValue) {
+    return RangeErrorText(FormatTraceField(maxValue, n), FormatTraceField(minValue, n));
+}
+
+std::string SpinRangeMessage(int j, float minValue, float maxValue) {
+    return RangeErrorText(FormatSpinField(maxValue, j), FormatSpinField(minValue, j));
+}
+
 std::string ClockErrorText(bool missingColon) {
     const std::string crlf(CrLf);
     const std::string heading = missingColon ? "<<< Missing Colon \":\" >>>" : "<<< Range Error >>>";
@@ -33,7 +41,7 @@ TFieldCommit CommitSpinField(int n, const std::string& typed) {
     c.Max = SharedState.SpinFieldMax[static_cast<std::size_t>(j)];
     if (v < c.Min || v > c.Max) {
         c.Refused = true;
-        c.Message = RangeErrorText(FormatSpinField(c.Max, j), FormatSpinField(c.Min, j));
+        c.Message = SpinRangeMessage(j, c.Min, c.Max);
         return c;
     }
     c.WriteBack = true;
@@ -104,9 +112,8 @@ TFieldCommit CommitTraceField(int t, int n, const std::string& typed) {
             c.Refused = true;
             c.WriteBack = false;
             c.Shown = s;
-            c.Message = n == fn::WindClock
-                            ? ClockErrorText(clockMissingColon)
-                            : RangeErrorText(FormatTraceField(c.Max, n), FormatTraceField(c.Min, n));
+            c.Message =
+                n == fn::WindClock ? ClockErrorText(clockMissingColon) : FieldRangeMessage(n, c.Min, c.Max);
             return c;
         }
     }

@@ -99,6 +99,20 @@ const BuiltInSightUnit MOAUnit = {SightUnitMOA, "MOA", 1.0, 1.0, -99.99f, 1800, 
 
 } // namespace
 
+TFieldFormat TraceFieldFormatIn(int n, bool metric) {
+    const auto find = [n](const auto& formats, TFieldFormat& out) {
+        for (const FieldFormat& f : formats)
+            if (f.index == n) {
+                out = {f.width, f.decimals, f.minValue, f.maxValue};
+                return true;
+            }
+        return false;
+    };
+    TFieldFormat out;
+    if (!(metric ? find(MetricFormats, out) : find(EnglishFormats, out))) find(CommonFormats, out);
+    return out;
+}
+
 void SetFieldFormatsAndLimits() {
     for (int i = 1; i <= 52; ++i) Apply({i, 4, 0, 0, 0, 0});
     for (const auto& f : CommonFormats) Apply(f);

@@ -163,6 +163,14 @@ TEST_F(TraceDatabaseTest, LoadedFieldOutsideItsLimitsGetsItsRangeMessageAndDefau
         {false, tf::SightAdj, "9E9", "Sight Adj:", "0.000"},
         {false, tf::GunWgt, "1E9", "Gun Weight:", "0.00"},
         {false, -5, "95.0", "Latitude:", "40.0"},
+        // Texts the engine would read as 0 (or as their first word) are no numbers: the
+        // limits are named though 0 may lie within them.
+        {false, tf::Humidity, "45%", "Humidity:", "78"},
+        {false, tf::WindSpeed, "1.00E", "Wind Speed:", "0"},
+        {false, tf::Temperature, "68 F", "Temperature:", "59"},
+        {false, tf::BandBC2, "0.45x", "BC2:", "0.500"},
+        {false, tf::GroupSize, "1.2 in", "Group Size:", "0.0"},
+        {true, -4, "N", "Shooting Dir:", "0.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.caption) + " " + c.stored);
