@@ -281,6 +281,7 @@ TEST_F(ExamineViewTest, FailedSolveLeavesTheTraceAsItWas) {
 // and no longer at the old one.
 TEST_F(ExamineViewTest, AfterAZeroStepTheViewsDrawThePathOfTheNewZero) {
     StartOnScale(5, {1}, 6, rqPath); // 1000 yards in 100-yard columns, zeroed at 100
+    ViewState.ReportIncrement = 6;   // and the Report in 100-yard rows
     ASSERT_NE(OpenExamine(), nullptr);
     ASSERT_NE(OpenReport(), nullptr);
     ASSERT_EQ(Cell(2, 1), "0.00");
