@@ -6,9 +6,15 @@
 int LastRangeColumn(int rangeScale);
 // Number of range steps of the current RangeScale.
 int RangeRowCount();
-// Length of one engine range step in range units: half a unit on scale 1, one unit on
-// scales 2..8, five units beyond.
+// The engine's step rule: one range step is half a range unit on scale 1, one unit on
+// scales 2..8, five units beyond. Its length in range units:
 double RangeStepUnitsOf(int rangeScale);
+// The whole engine steps in `units / parts` range units, counted as the views count their
+// rows (each division rounds down): how many steps a table row or a chart point spans.
+int EngineStepsIn(int rangeScale, int units, int parts);
+// The range units `steps` engine steps span, on the scales whose step is a whole unit or
+// half of one taken in twos.
+int RangeUnitsOfSteps(int rangeScale, int steps);
 // The same for the current RangeScale.
 double RangeStepUnits();
 // RangeStepFt and RangeStepCount for the current RangeScale and range unit.

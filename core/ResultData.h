@@ -11,6 +11,7 @@
 // engine computes later, and a row no run changed exists once. Its generation tells a
 // view whether the results changed since it drew them.
 #include "EngineState.h"
+#include "RangeSteps.h"
 #include "ResultQuantities.h"
 #include "SharedState.h"
 
@@ -61,6 +62,9 @@ struct TResultData {
 
     bool operator==(const TResultData&) const = default;
 
+    // The range units a number of engine steps spans on the record's scale (the step rule
+    // of `core/RangeSteps`).
+    int UnitsOfSteps(int steps) const { return RangeUnitsOfSteps(Scale, steps); }
     // The quantity is a deflection shown as an angle.
     bool ShownAsAngle(int quantity) const {
         return quantity >= 0 && quantity < ResultQuantityCount && Angle[static_cast<std::size_t>(quantity)];

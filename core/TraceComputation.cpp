@@ -8,6 +8,7 @@
 #include "Host.h"
 #include "InverseSolvers.h"
 #include "RangeSteps.h"
+#include "ResultQuantities.h"
 #include "SightSolutions.h"
 #include "TextCompare.h"
 #include "Trajectory.h"
@@ -261,15 +262,12 @@ void ComputePointBlankMode() {
 }
 
 void WriteFailureRows(int t) {
-    auto fill = [t](TTraceResultArray& rows, double value) {
-        std::fill_n(rows.Overwrite(static_cast<std::size_t>(t), FailedRowCount).begin(), FailedRowCount, value);
-    };
-    fill(SharedState.ResultPath, FailedPathValue);
-    fill(SharedState.ResultDrift, FailedPathValue);
-    fill(SharedState.ResultZeroAdj, FailedZeroAdjValue);
-    fill(SharedState.ResultCDFC, FailedValue);
-    fill(SharedState.ResultEnergy, FailedValue);
-    fill(SharedState.ResultMomentum, FailedValue);
+    for (int q = 0; q < ResultQuantityCount; ++q) {
+        const TQuantityInfo& info = QuantityInfo(q);
+        if (!info.FailedRows) continue;
+        std::fill_n(info.Column->Overwrite(static_cast<std::size_t>(t), FailedRowCount).begin(), FailedRowCount,
+                    *info.FailedRows);
+    }
 }
 
 // The busy period of one computation, ended on every way out.

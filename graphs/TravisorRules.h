@@ -83,7 +83,7 @@ struct TChartSampling {
     int Mmin = 1; // the first point an angle is drawn for
 };
 TChartSampling ChartSampling(int rangeScale, int scaleMax);
-// Result steps between the target's strike-path points.
+// Result steps between the target's strike-path points: those between the charts' points.
 int TargetPathStep(int rangeScale, int scaleMax);
 
 // ---- Target up-downs ----

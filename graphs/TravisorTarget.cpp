@@ -23,8 +23,8 @@ namespace {
 
 const QColor LegendGrey(0x80, 0x80, 0x80);
 
-// A deflection the engine could not compute.
-bool Failed(double v) { return !(std::fabs(v) < 999998.9); }
+// A row the engine could not compute.
+bool Failed(double drift, double path) { return IsFailureMark(rqWindDrift, drift) || IsFailureMark(rqPath, path); }
 
 double UnitPerMOA(const TResultData& data) {
     if (data.Metric) return 0.0290888208;
@@ -144,7 +144,7 @@ void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
                 const int i = std::min(m * k, ResultStepCount - 1);
                 const double drift = data.Value(rqWindDrift, t, i), path = data.Value(rqPath, t, i);
                 // The path ends where the engine stopped computing.
-                if (Failed(drift) || Failed(path)) break;
+                if (Failed(drift, path)) break;
                 const int shift = RoundEven(m * data.ScaleMax / 50.0 * TravisorUnitPerMOA * TravisorWindageMOA * TravisorPxPerUnit);
                 points.append({cx + RoundEven(TravisorPxPerUnit * drift) + shift, cy - RoundEven(path * TravisorPxPerUnit)});
             }
@@ -193,7 +193,7 @@ void TTravisorForm::DrawStrike(int radiusPosition, int t, double x) {
         drift += (at(rqWindDrift, f + 1) - drift) * fraction;
         path += (at(rqPath, f + 1) - path) * fraction;
     }
-    if (Failed(drift) || Failed(path)) return; // not computed that far
+    if (Failed(drift, path)) return; // not computed that far
     const int X = TravisorCentreX + RoundEven(TravisorPxPerUnit * drift) +
                   RoundEven(TravisorPxPerUnit * x * TravisorUnitPerMOA * TravisorWindageMOA);
     const int Y = TravisorCentreY - RoundEven(path * TravisorPxPerUnit);
@@ -256,7 +256,7 @@ void TTravisorForm::AutoTargetSize() {
     for (int t : TravisorTabTrace) {
         if (t < 1 || t > 3 || !ViewSettings.TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;
         const double drift = data.Value(rqWindDrift, t, i), path = data.Value(rqPath, t, i);
-        if (Failed(drift) || Failed(path)) continue;
+        if (Failed(drift, path)) continue;
         const double w = RoundEven(x * TravisorUnitPerMOA * TravisorWindageMOA);
         largest = std::max(largest, std::sqrt((w + drift) * (w + drift) + path * path));
     }

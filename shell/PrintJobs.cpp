@@ -93,11 +93,7 @@ void TMainForm::ReportSystemMainNewPage(TBaseReport& report) {
     SkipNonRecordEntries();
     if (!EntriesRemain()) return;
     report.ResetLineCount();
-    report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
-    PrintPageHeading(report);
-    report.SetFontColor(0);
-    report.SetFont(PrintFontName, 18);
-    report.PrintCenter("Trace Data", PrintArea.CenterX);
+    PrintPageTitle(report, "Trace Data");
     report.Println(" ");
     report.AdjustLine();
     report.ClearTabs();

@@ -47,11 +47,7 @@ void TReportForm::PrintPage(TBaseReport& report) {
         report.SetYPos(0.1);
     } else {
         report.Home();
-        report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
-        PrintPageHeading(report);
-        report.SetFontColor(0);
-        report.SetFont(PrintFontName, 18);
-        report.PrintCenter("Trace Report", PrintArea.CenterX);
+        PrintPageTitle(report, "Trace Report");
         report.NewLine();
         report.ClearTabs();
         report.SetFont(PrintFontName, 11);

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/GenRtn.h"
+#include "core/RangeSteps.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 
@@ -29,13 +30,7 @@ TRangeIntervals RangeIntervals(int scale, int lastColumn, int increment) {
     if (r.rowStep <= 0) return r; // a scale without increments has no intervals
     r.count = scaleMax / r.rowStep;
     if (r.count <= 0) return r;
-    // The engine steps half a range unit on scale 1, one unit up to scale 8, five beyond.
-    if (scale == 1)
-        r.stepsPerRow = 2 * scaleMax / r.count;
-    else if (scale <= 8)
-        r.stepsPerRow = scaleMax / r.count;
-    else
-        r.stepsPerRow = scaleMax / r.count / 5;
+    r.stepsPerRow = EngineStepsIn(scale, scaleMax, r.count);
     return r;
 }
 

@@ -13,6 +13,14 @@ void PrintPageHeading(TBaseReport& report) {
     report.Println(" ");
 }
 
+void PrintPageTitle(TBaseReport& report, const std::string& title) {
+    report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
+    PrintPageHeading(report);
+    report.SetFontColor(0);
+    report.SetFont(PrintFontName, 18);
+    report.PrintCenter(title, PrintArea.CenterX);
+}
+
 bool ToggleBandShade(TBaseReport& report, bool& toggle) {
     int shade = 20; // gray, green and any other colour
     switch (PrintBandingColor) {
