@@ -31,8 +31,11 @@ enum class TViewId : int {
     Report,       // "&Report  Traces", TReportForm
     DragTool,     // "D&rag analyzer...", TfrmDragTool
     Boresight,    // "&Laser boresight target...", TfrmBoresight
+    Count         // no view: the number of them, so that a new id raises it
 };
-inline constexpr int ViewCount = 9;
+// Every per-view list (the table of views, the main window's slots) is sized by this count
+// or checked against it, so that a new id makes the compiler name each place to fill.
+inline constexpr int ViewCount = static_cast<int>(TViewId::Count);
 
 // The services of the window that hosts the views; the main window implements it, tests
 // may stand in for it.
