@@ -4,6 +4,14 @@
 
 #include "EngineUnits.h"
 
+int RangeScaleMaxOf(int rangeScale) {
+    return rangeScale >= 0 && rangeScale <= 12 ? SharedState.RangeScaleMax[static_cast<std::size_t>(rangeScale)] : 0;
+}
+
+int RangeIntervalOf(int rangeScale, int column) {
+    return SharedState.RangeStepTable[static_cast<std::size_t>(rangeScale)][static_cast<std::size_t>(column)];
+}
+
 int LastRangeColumn(int rangeScale) {
     if (rangeScale < 1 || rangeScale > 12) return 0;
     for (int column = 8; column >= 1; --column)

@@ -2,6 +2,10 @@
 // The range step of the current scale and the helpers over the range-scale tables that
 // the views use.
 
+// The scale tables, the same for the whole run: a scale's greatest range in range units
+// (0 for a scale outside 0..12) and its table interval in a column 1..8 (0 = unused).
+int RangeScaleMaxOf(int rangeScale);
+int RangeIntervalOf(int rangeScale, int column);
 // The last column 1..8 of the scale's row of RangeStepTable that is above 0; 0 when none is.
 int LastRangeColumn(int rangeScale);
 // Number of range steps of the current RangeScale.

@@ -506,8 +506,9 @@ void TfrmGraphPlus::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmGraphPlus::ShowSightUnitCaption() {
-    if (cbSightAdjUnits->text() == FromAnsi(SharedState.SightUnitSymbol.str())) return;
-    cbSightAdjUnits->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
+    const QString symbol = FromAnsi(ViewHost().ResultRecord().SightUnitSymbol.str());
+    if (cbSightAdjUnits->text() == symbol) return;
+    cbSightAdjUnits->setText(symbol);
     // The box is fitted to its new caption at once: a unit of four letters ("CPHM") is
     // longer than one of three.
     PlaceChartButtons();

@@ -214,7 +214,7 @@ std::string TfrmGraphPlus::YAxisTitleText() const {
     const int kind = ViewSettings.GraphPlusSettings.Kind;
     const bool* flag = AngleFlagOf(kind);
     return GraphKindAxisTitle(kind, ViewSettings.GraphPlusSettings.XAxis == 0, Units.Data.Metric,
-                              Units.Data.MetricRange, flag && *flag, SharedState.SightUnitSymbol.str());
+                              Units.Data.MetricRange, flag && *flag, Units.Data.SightUnitSymbol.str());
 }
 
 // ---- Mach bars -------------------------------------------------------------------------------

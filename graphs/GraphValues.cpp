@@ -1,3 +1,4 @@
+// The chart graph's numbers from the record, Qt-free so that they are tested without a chart.
 #include "GraphValues.h"
 
 #include "core/Constants.h"

@@ -92,7 +92,7 @@ void TTravisorForm::DrawDisplay(const TResultData& handed) {
     if (TravisorCreating || Closed()) return;
     const TResultData& data = Keep(handed);
     try {
-        cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
+        cbMOA->setText(FromAnsi(data.SightUnitSymbol.str()));
         NotebookGraphArea->setCurrentIndex(0);
         const QString tab = DisplayTab();
         if (const TKindInfo* k = KindOfTab(tab)) {
@@ -120,7 +120,7 @@ void TTravisorForm::DrawDisplay(const TResultData& handed) {
             ShowTargetTexts();
             lblTargetRange->setText(
                 FromAnsi("Target Range:  " + std::to_string(ViewSettings.TravisorTargetRange) + " " +
-                         SharedState.LblRange.str()));
+                         data.RangeUnit()));
             if (TravisorHiRes) {
                 DrawTarget(data, TravisorHiResW, TravisorHiResH);
             } else {
@@ -165,7 +165,7 @@ void TTravisorForm::BuildChart(const TResultData& data, int kind) {
 
     const TKindTitles titles = TitlesOf(kind);
     Chart1->SetTitle(titles.Chart);
-    Chart1->SetAxisTitle(TChartAxis::Left, angular ? FromAnsi(SharedState.SightUnitSymbol.str())
+    Chart1->SetAxisTitle(TChartAxis::Left, angular ? FromAnsi(data.SightUnitSymbol.str())
                                                    : (data.Metric ? titles.Metric : titles.English));
     if (kind == ckPath) {
         TravisorSeries[0] = Chart1->AddSeries();

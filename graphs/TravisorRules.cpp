@@ -225,10 +225,10 @@ std::string WindageText(int position, double factor, double inv) {
     return FormatFixed(w, 15, decimals);
 }
 
-std::string GroupedNumber(double value) {
+std::string GroupedNumber(double value, char decimalSep) {
     const long long n = std::llround(value);
     std::string digits = std::to_string(n < 0 ? -n : n);
-    const char sep = SharedState.DecimalSep == ',' ? '.' : ',';
+    const char sep = decimalSep == ',' ? '.' : ',';
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), 1, sep);
     return n < 0 ? "-" + digits : digits;
 }

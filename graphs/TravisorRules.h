@@ -97,5 +97,6 @@ double WindageScale(int position, double sightUnitInvFactor);
 std::string StrikeRadiusText(int position, double sightUnitFactor, double sightUnitInvFactor);
 std::string WindageText(int position, double sightUnitFactor, double sightUnitInvFactor);
 
-// A whole number with thousands separators ("1,000").
-std::string GroupedNumber(double value);
+// A whole number with thousands separators ("1,000"; "1.000" where the decimal separator is
+// a comma).
+std::string GroupedNumber(double value, char decimalSep);

@@ -36,18 +36,17 @@ double UnitPerMOA(const TResultData& data) {
 // ---- Up-downs ----------------------------------------------------------------------------------------
 
 void TTravisorForm::ShowTargetTexts() {
-    const std::string unit = " " + SharedState.SightUnitSymbol.str();
+    const TResultData& data = Results();
+    const std::string unit = " " + data.SightUnitSymbol.str();
     EditAreaSize->setText(
-        FromAnsi(StrikeRadiusText(ViewSettings.TravisorStrikeRadius, SharedState.SightUnitFactor,
-                                  SharedState.SightUnitInvFactor) +
+        FromAnsi(StrikeRadiusText(ViewSettings.TravisorStrikeRadius, data.SightUnitFactor, data.SightUnitInvFactor) +
                  unit));
     EditMagTarget->setText(FromAnsi(
         std::to_string(
             TargetSizeTable[static_cast<std::size_t>(std::clamp(ViewSettings.TravisorTargetSize, 0, 24))]) +
-        " " + SharedState.LblCmOrIn.str()));
-    EditWindageAdj->setText(FromAnsi(WindageText(ViewSettings.TravisorWindageAdj, SharedState.SightUnitFactor,
-                                                 SharedState.SightUnitInvFactor) +
-                                     unit));
+        " " + data.Labels.CmOrIn.str()));
+    EditWindageAdj->setText(
+        FromAnsi(WindageText(ViewSettings.TravisorWindageAdj, data.SightUnitFactor, data.SightUnitInvFactor) + unit));
 }
 
 void TTravisorForm::UpDownAreaSizeClick() {
@@ -98,7 +97,7 @@ void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
     painter.setPen(LegendGrey);
     const int half = font.pixelSize() / 2;
     for (int r : TravisorRingRadius) {
-        const QString label = FromAnsi(GroupedNumber(r / TravisorPxPerUnit));
+        const QString label = FromAnsi(GroupedNumber(r / TravisorPxPerUnit, Results().DecimalSep));
         const int lw = metrics.horizontalAdvance(label) / 2;
         text(cx - lw, cy - r - half, label);
         text(cx + r - lw, cy - half, label);
@@ -109,7 +108,7 @@ void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
     const int s = RoundEven(u * 15);
     text(5, 5, "Ring dimensions");
     text(5, 5 + s, "are the radius");
-    text(5, 5 + 2 * s, FromAnsi("in " + SharedState.LblCmOrInches.str()));
+    text(5, 5 + 2 * s, FromAnsi("in " + Results().Labels.CmOrInches.str()));
     // The cross-wind legend, bottom up.
     int y = RoundEven(u * 5);
     for (int k = 2; k >= 0; --k) {
@@ -120,7 +119,7 @@ void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
         painter.setPen(colour);
         const QString line = FromAnsi(
             CrossWindText(Results().Input(t, tf::WindSpeed).str(), Results().Input(t, tf::WindClock).str()) +
-            " " + SharedState.LblWindSpeed.str());
+            " " + Results().Labels.WindSpeed.str());
         text(5, h - y, line);
         DrawLegendArrow(painter, 5 + metrics.horizontalAdvance(line + " "), h - y + metrics.height() / 2, colour,
                         TravisorWindSide[static_cast<std::size_t>(t)]);
@@ -137,7 +136,7 @@ void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
     const int k = TargetPathStep(data.Scale, data.ScaleMax);
     for (int t : TravisorTabTrace) {
         if (t < 1 || t > 3 || !ViewSettings.TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;
-        TravisorWindageMOA = WindageScale(ViewSettings.TravisorWindageAdj, SharedState.SightUnitInvFactor);
+        TravisorWindageMOA = WindageScale(ViewSettings.TravisorWindageAdj, data.SightUnitInvFactor);
         if (ViewSettings.TravisorPlotPaths) {
             QPolygon points;
             for (int m = 0; m <= 50; ++m) {
@@ -206,7 +205,7 @@ void TTravisorForm::DrawStrike(int radiusPosition, int t, double x) {
         painter.drawEllipse(Corners(X - d, Y - d, X + d, Y + d));
         return;
     }
-    const int C = std::max(2, RoundEven(StrikeRadiusScale(radiusPosition, SharedState.SightUnitInvFactor) *
+    const int C = std::max(2, RoundEven(StrikeRadiusScale(radiusPosition, data.SightUnitInvFactor) *
                                         x * TravisorUnitPerMOA * TravisorPxPerUnit));
     painter.setPen(QPen(colour, 2 * TravisorPenWidth));
     painter.setBrush(Qt::NoBrush);
@@ -231,7 +230,7 @@ void TTravisorForm::DrawLegendArrow(QPainter& painter, int x, int y, const QColo
 }
 
 void TTravisorForm::AutoTargetSize() {
-    TravisorWindageMOA = WindageScale(ViewSettings.TravisorWindageAdj, SharedState.SightUnitInvFactor);
+    TravisorWindageMOA = WindageScale(ViewSettings.TravisorWindageAdj, Results().SightUnitInvFactor);
     const int scaleMax = Results().ScaleMax;
     if (const int t = SelectedTabTrace(); t != 0) {
         // The same value again: no change handler runs.

@@ -45,7 +45,7 @@ void TChartForm::PrintPage(TBaseReport& report) {
     const double h = report.YPos() - PrintArea.Top;
     report.SetFontColor(0);
     report.SetFont(PrintFontName, 18);
-    report.PrintCenter(ZeroAdjHeading("Chart Zero Adjustment (", 33), PrintArea.CenterX);
+    report.PrintCenter(ZeroAdjHeading(Results(), "Chart Zero Adjustment (", 33), PrintArea.CenterX);
     report.SetYPos(PrintArea.Top + 2.1 * h);
     report.ClearTabs();
     report.SetFont(PrintFontName, 11);

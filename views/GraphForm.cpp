@@ -188,7 +188,7 @@ void TGraphForm::InitView() {
     CrosshairMarkX = CrosshairMarkY = 0;
     ResetCrosshair();
     Points.MarkStale();
-    cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
+    cbMOA->setText(FromAnsi(ViewHost().ResultRecord().SightUnitSymbol.str()));
     Host().ProcessMessages();
     GraphRefreshed = false;
     if (ViewHost().StaleResults()) ViewHost().RecalcTraces();
@@ -238,8 +238,9 @@ void TGraphForm::TracesChanged() {
 }
 
 void TGraphForm::SightUnitChanged() {
-    cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
-    BuildPoints(Points, Keep(ViewHost().ResultRecord()));
+    const TResultData& data = Keep(ViewHost().ResultRecord());
+    cbMOA->setText(FromAnsi(data.SightUnitSymbol.str()));
+    BuildPoints(Points, data);
     ResetAndDraw();
 }
 

@@ -1,3 +1,4 @@
+// The Report's rows and columns, apart from the window so that they are tested alone.
 #include "ReportTable.h"
 
 #include "core/Constants.h"
@@ -23,10 +24,9 @@ std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& o
 
 TRangeIntervals RangeIntervals(int scale, int lastColumn, int increment) {
     TRangeIntervals r;
-    const int scaleMax = SharedState.RangeScaleMax[static_cast<std::size_t>(scale)];
+    const int scaleMax = RangeScaleMaxOf(scale);
     r.increment = (increment < 1 || increment > lastColumn) ? lastColumn : increment;
-    r.rowStep =
-        SharedState.RangeStepTable[static_cast<std::size_t>(scale)][static_cast<std::size_t>(r.increment)];
+    r.rowStep = RangeIntervalOf(scale, r.increment);
     if (r.rowStep <= 0) return r; // a scale without increments has no intervals
     r.count = scaleMax / r.rowStep;
     if (r.count <= 0) return r;
@@ -36,7 +36,7 @@ TRangeIntervals RangeIntervals(int scale, int lastColumn, int increment) {
 
 TReportRows ReportRowWindow(int scale, int lastColumn, int increment, int maxIncrements, int start) {
     TReportRows rows;
-    const int scaleMax = SharedState.RangeScaleMax[static_cast<std::size_t>(scale)];
+    const int scaleMax = RangeScaleMaxOf(scale);
     const TRangeIntervals intervals = RangeIntervals(scale, lastColumn, increment);
     rows.increment = intervals.increment;
     rows.rowStep = intervals.rowStep;
