@@ -1,3 +1,5 @@
+// What the table views' text exports share, in Qt-free code so that the files are tested byte
+// for byte without a window.
 #include "ExportText.h"
 #include "PrintState.h"
 

@@ -1,3 +1,4 @@
+// The solvers that find an input from a measurement by flying the trace again in scratch slot 0.
 #include "InverseSolvers.h"
 
 #include "Atmosphere.h"

@@ -1,3 +1,4 @@
+// The print job's shared state and the texts every printed page shares.
 #include "PrintState.h"
 
 #include "Constants.h"

@@ -13,5 +13,3 @@ struct TRecalcState {
 };
 
 extern TRecalcState RecalcState;
-
-// The program-wide names of the members, as the rest of the program uses them.

@@ -1,3 +1,4 @@
+// The engine's entry: parses a trace, solves its Find mode and fills its result rows.
 #include "TraceComputation.h"
 
 #include "DerivedColumns.h"

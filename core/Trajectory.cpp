@@ -1,3 +1,4 @@
+// The two integrators and the drag segments they fly with.
 #include "Trajectory.h"
 
 #include "AngleAnchor.h"

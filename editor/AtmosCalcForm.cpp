@@ -1,3 +1,4 @@
+// The frame of the two atmosphere calculators, so that each only adds its arithmetic.
 #include "AtmosCalcForm.h"
 
 #include "EditLengthLimit.h"

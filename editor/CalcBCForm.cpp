@@ -1,3 +1,4 @@
+// The ballistic-coefficient calculator's dialog around its Qt-free solve.
 #include "CalcBCForm.h"
 
 #include "EditLengthLimit.h"

@@ -1,3 +1,4 @@
+// The muzzle-velocity calculator's dialog around its Qt-free solve.
 #include "CalcMVForm.h"
 
 #include "core/Constants.h"

@@ -1,3 +1,5 @@
+// The numeric edits of the calculators and trace dialogs: entering, leaving and checking a value
+// the same way in every dialog.
 #include "DialogEdits.h"
 
 #include "core/FieldCommit.h"

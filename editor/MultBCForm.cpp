@@ -1,3 +1,4 @@
+// The multiple-coefficient dialog, working on a copy of the trace's bands until OK.
 #include "MultBCForm.h"
 
 #include "EditLengthLimit.h"

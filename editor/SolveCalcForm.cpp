@@ -1,3 +1,4 @@
+// The frame of the coefficient and muzzle-velocity calculators, so that each only adds its solve.
 #include "SolveCalcForm.h"
 
 #include "EditLengthLimit.h"

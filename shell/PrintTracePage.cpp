@@ -1,3 +1,4 @@
+// The printed parameter block of one trace, which every printed view asks the shell for.
 #include "PrintTracePage.h"
 #include "core/ExportText.h"
 

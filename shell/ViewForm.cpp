@@ -1,3 +1,4 @@
+// The base of every view: what the main window and a view ask of each other.
 #include "ViewForm.h"
 
 #include "MainForm.h"

@@ -1,3 +1,4 @@
+// The restart settings record as one table of fields, for storing and loading alike.
 #include "RestartSettings.h"
 
 #include "RecordBytes.h"

@@ -1,3 +1,4 @@
+// What every printed page does alike, written once for all printed views.
 #include "ReportPage.h"
 
 #include "core/DesktopSettings.h"
