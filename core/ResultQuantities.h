@@ -5,6 +5,7 @@
 // of a deflection into an angle in the sight-adjust unit. The views keep only their
 // captions and layout, looked up by the quantity code; a new quantity is added here.
 #include "SharedState.h"
+#include "ViewState.h"
 
 #include <array>
 #include <optional>
@@ -26,7 +27,7 @@ enum TFailureSide : int { fsNone = 0, fsAbove, fsAtOrAbove, fsBelow, fsAtOrBelow
 
 struct TQuantityInfo {
     TTraceResultArray* Column; // the engine's result array, rows by slot, display units
-    bool* AngleFlag;           // a deflection: shown as an angle while the flag is set
+    bool TViewState::*AngleFlag; // a deflection: shown as an angle while this flag is set
     int Decimals;              // in the range tables and the data grid
     const char* EnglishUnit;   // the unit written out ("inches", "ft-lb"); nullptr: the
     const char* MetricUnit;    // sight-adjust unit (the zero adjustment)
@@ -61,7 +62,10 @@ std::array<const TTraceResultArray*, ResultQuantityCount> QuantityColumns();
 
 // The program-wide angle flag of a deflection (C.D.F.C., drop, path, wind drift);
 // nullptr for the other quantities.
-bool* AngleFlagOf(int quantity);
+const bool* AngleFlagOf(int quantity);
+// The one command that has a deflection shown as an angle or as a length, whichever view
+// asks; nothing for a quantity that is no deflection.
+void SetShownAsAngle(int quantity, bool on);
 bool IsDeflection(int quantity);
 
 // The unit a quantity is shown in: the sight-adjust unit for a deflection shown as an

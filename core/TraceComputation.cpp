@@ -216,13 +216,13 @@ void ComputeZeroedRangeMode() {
 void ComputeMuzzleVelMode() {
     if (!FullComputation()) return;
     const int t = SharedState.CurrentTrace;
-    FindMuzzleVelocity();
-    if (!(FoundMuzzleVel > 0.0)) {
+    const double found = FindMuzzleVelocity();
+    if (!(found > 0.0)) {
         EngineState.TraceChangeKind = tcFailed;
         SharedState.CalcErrorCode = IsDragTableFailure(SharedState.ErrorCode) ? ceDragTable : ceNoMuzzleVel;
         return;
     }
-    TraceNumberState.TraceMuzzleVel[t] = WriteSolvedField(tf::MuzzleVel, FoundMuzzleVel);
+    TraceNumberState.TraceMuzzleVel[t] = WriteSolvedField(tf::MuzzleVel, found);
     SolveTrajectory();
     if (TrajectoryFailed()) return;
     CalcDrift();

@@ -362,7 +362,7 @@ void TfrmGraphPlus::UpdateControls() {
 void TfrmGraphPlus::StoreOptions() {
     ViewSettings.GraphPlusSettings.Kind = std::max(0, TabSet1->currentIndex());
     ViewSettings.GraphPlusSettings.XAxis = std::max(0, cbXaxisType->currentIndex());
-    if (bool* flag = AngleFlagOf(ViewSettings.GraphPlusSettings.Kind)) *flag = cbSightAdjUnits->isChecked();
+    SetShownAsAngle(ViewSettings.GraphPlusSettings.Kind, cbSightAdjUnits->isChecked());
     ViewSettings.GraphPlusSettings.SliderPos = AdvSmoothScrollBar1->Position();
     ViewSettings.GraphPlusSettings.SliderPage = AdvSmoothScrollBar1->PageSize();
     for (int t = 1; t <= 3; ++t)

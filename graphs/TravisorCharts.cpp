@@ -34,7 +34,7 @@ struct TKindInfo {
     int Kind;
     int Quantity;
     TKindTitles Titles; // the left axis in both unit systems, and the chart
-    bool* Angle() const { return AngleFlagOf(Quantity); }
+    const bool* Angle() const { return AngleFlagOf(Quantity); }
     bool Offered() const { return Tab && QuantityInfo(Quantity).InExplore; }
 };
 const TKindInfo Kinds[] = {
@@ -138,7 +138,7 @@ void TTravisorForm::DrawDisplay(const TResultData& handed) {
 void TTravisorForm::cbMOAClick() {
     const TKindInfo* k = KindOfTab(DisplayTab());
     if (!k || !k->Angle()) return;
-    *k->Angle() = cbMOA->isChecked();
+    SetShownAsAngle(k->Quantity, cbMOA->isChecked());
     BuildChart(Keep(ViewHost().ResultRecord()), k->Kind);
 }
 

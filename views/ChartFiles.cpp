@@ -47,7 +47,7 @@ void TChartForm::FileChartCtrl() {
     if (path.empty()) return;
     const std::string sep(ExportFieldSep), crlf(CrLf);
     std::string file;
-    WriteTraceParamsText(ShownTrace, file);
+    WriteTraceParamsText(ShownTrace, file, {});
     file += CrLf;
     file += ZeroAdjHeading(Results(), sep + sep + sep + "Zero Adjustment (", 30) + crlf;
     file += CrLf;

@@ -32,8 +32,6 @@ void TChartForm::PrintChart() {
     if (!PrintAllowSetup && !PrintPortrait)
         Host().MessageDlg("This report always prints using Portrait Orientation", TMsgDlgType::mtInformation,
                           mbOK);
-    TraceFilePrinting = false;
-    ReportOutput = false;
     ViewHost().RunPortraitPrintJob(pjChart, "Print Zero Chart");
 }
 
@@ -49,7 +47,7 @@ void TChartForm::PrintPage(TBaseReport& report) {
     report.SetYPos(PrintArea.Top + 2.1 * h);
     report.ClearTabs();
     report.SetFont(PrintFontName, 11);
-    ViewHost().PrintTracePage(report, ShownTrace, PrintArea);
+    ViewHost().PrintTracePage(report, ShownTrace, PrintArea, {});
     PrintGrid(report);
 }
 

@@ -266,7 +266,7 @@ void TExamineForm::SyncMOABox() {
 }
 
 void TExamineForm::cbMOAClick() {
-    if (bool* flag = AngleFlagOf(ViewState.ExamineQuantity)) *flag = cbMOA->isChecked();
+    SetShownAsAngle(ViewState.ExamineQuantity, cbMOA->isChecked());
     FillGrid();
 }
 

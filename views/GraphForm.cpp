@@ -313,22 +313,7 @@ void TGraphForm::GraphTabSetClick() {
 }
 
 void TGraphForm::cbMOAClick() {
-    const bool on = cbMOA->isChecked();
-    switch (ViewState.GraphType) {
-    case gtCDFC:
-        ViewState.MOACDFC = on;
-        break;
-    case gtDrop:
-        ViewState.MOADrop = on;
-        break;
-    case gtPath:
-        ViewState.MOAPath = on;
-        break;
-    case gtWindDrift:
-        ViewState.MOAWindDrift = on;
-        break;
-    default: break;
-    }
+    SetShownAsAngle(ViewState.GraphType, cbMOA->isChecked());
     DrawGraph();
 }
 

@@ -29,17 +29,7 @@ void SetTableTabs(TBaseReport& report, int columns, double left, double width, u
 
 } // namespace
 
-void TReportForm::PrintReport() {
-    TraceFilePrinting = false;
-    ReportOutput = true;
-    try {
-        ViewHost().RunPrintJob(pjReport, "Print Report");
-    } catch (...) {
-        ReportOutput = false;
-        throw;
-    }
-    ReportOutput = false;
-}
+void TReportForm::PrintReport() { ViewHost().RunPrintJob(pjReport, "Print Report"); }
 
 void TReportForm::PrintPage(TBaseReport& report) {
     ++PrintCounter;
@@ -51,7 +41,7 @@ void TReportForm::PrintPage(TBaseReport& report) {
         report.NewLine();
         report.ClearTabs();
         report.SetFont(PrintFontName, 11);
-        ViewHost().PrintTracePage(report, ShownTrace, PrintArea);
+        ViewHost().PrintTracePage(report, ShownTrace, PrintArea, {.CloseZero = true});
         ReportPrintRow = 2;
     }
     bool full = false;

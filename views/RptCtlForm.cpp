@@ -262,7 +262,7 @@ void TRptCtlForm::AddHeading(int quantity) {
 }
 
 void TRptCtlForm::SetAngleFlag(int quantity, bool on) {
-    if (bool* flag = AngleFlagOf(quantity)) *flag = on;
+    SetShownAsAngle(quantity, on);
     SetUnitLabel(quantity);
 }
 
