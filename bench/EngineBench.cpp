@@ -69,8 +69,7 @@ void ComputeTraceInMode(benchmark::State& state) {
     SharedState.CurrentTrace = 1;
     for (auto _ : state) {
         SharedState.TraceNeedsRecalc[1] = 1;
-        SharedState.CurrentTrace = 1;
-        CalcCurrentTrace();
+        CalcCurrentTrace(1);
     }
     state.counters["code"] = SharedState.CalcErrorCode;
     state.counters["steps"] = EngineState.RangeStepCount;
@@ -90,8 +89,7 @@ void ThreeTracesInARow(benchmark::State& state) {
     for (auto _ : state)
         for (int t = 1; t <= 3; ++t) {
             SharedState.TraceNeedsRecalc[t] = 1;
-            SharedState.CurrentTrace = t;
-            CalcCurrentTrace();
+            CalcCurrentTrace(t);
         }
 }
 BENCHMARK(ThreeTracesInARow)->Unit(benchmark::kMicrosecond);
@@ -103,8 +101,7 @@ void StillAirSightAdj(benchmark::State& state) {
     SetStillAirTrace(1, fmSightAdj);
     for (auto _ : state) {
         SharedState.TraceNeedsRecalc[1] = 1;
-        SharedState.CurrentTrace = 1;
-        CalcCurrentTrace();
+        CalcCurrentTrace(1);
     }
     state.counters["code"] = SharedState.CalcErrorCode;
 }
@@ -116,8 +113,7 @@ void Trajectory(benchmark::State& state, void (*setTrace)(int, TFindMode)) {
     SetUpProgram();
     SharedState.RangeScale = Scale1000;
     setTrace(1, fmZeroedRange);
-    SharedState.CurrentTrace = 1;
-    CalcCurrentTrace();
+    CalcCurrentTrace(1);
     const double h = std::min(EngineState.RangeStepFt / (3.0 * TraceNumberState.TraceMuzzleVel[1]), 0.005);
     const double steps = SharedState.ResultTOF[1][EngineState.RangeStepCount] / h;
     for (auto _ : state) {
@@ -134,8 +130,7 @@ BENCHMARK_CAPTURE(Trajectory, StillAir, SetStillAirTrace)->Unit(benchmark::kMicr
 void DerivativeEvaluation(benchmark::State& state) {
     SetUpProgram();
     SetTypicalTrace(1, fmZeroedRange);
-    SharedState.CurrentTrace = 1;
-    CalcCurrentTrace();
+    CalcCurrentTrace(1);
     RKState.y = {2650, 0.001, 0, 0};
     for (auto _ : state) {
         RKGillDerivatives();

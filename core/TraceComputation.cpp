@@ -282,7 +282,8 @@ public:
 
 } // namespace
 
-void CalcCurrentTrace() {
+void CalcCurrentTrace(int trace) {
+    SharedState.CurrentTrace = trace;
     ComputeTrace();
     if (!EngineState.ForceFirstCalc) return;
     EngineState.ForceFirstCalc = false;
@@ -364,5 +365,5 @@ void CalcGraphScratchTrace(int trace) {
         TPreloaded() { SharedState.InputsPreloaded = true; }
         ~TPreloaded() { SharedState.InputsPreloaded = false; }
     } preloaded;
-    CalcCurrentTrace();
+    CalcCurrentTrace(ScratchGraphSlot);
 }
