@@ -143,8 +143,9 @@ protected:
             // The views know a failed row only by the quantity table's marks.
             for (int q = 0; q < ResultQuantityCount; ++q) {
                 const TQuantityInfo& info = QuantityInfo(q);
-                if (info.FailedRows && info.FailureSide != fsNone)
+                if (info.FailedRows && info.FailureSide != fsNone) {
                     EXPECT_TRUE(IsFailureMark(q, (*info.Column)[1][0])) << "quantity " << q << ": " << Describe();
+                }
             }
         } else {
             // Rows computed: a zeroed-range trace that never crosses its line of sight says so.
