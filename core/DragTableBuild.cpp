@@ -2,8 +2,6 @@
 #include "DragTableBuild.h"
 
 #include "Constants.h"
-#include "DragFileText.h"
-#include "GenRtn.h"
 #include "WorkingDragTable.h"
 
 #include <algorithm>
@@ -73,22 +71,6 @@ bool ExtendAndResampleDct(TDragTableSpan& table) {
     table.FirstIndex = table.MinVel / 10 - 1;
     At(table, k + 1) = At(table, k);
     return true;
-}
-
-int ReadDrgPoints(const std::vector<std::string>& lines, bool cdFirst, bool stopAtEmptyLine) {
-    int p = 0;
-    std::vector<std::string> parts;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (stopAtEmptyLine && lines[i].empty()) break;
-        if (SplitDrgDataLine(lines[i], parts) != 2) continue;
-        if (p == MaxCustomDragPoints) return -1;
-        const double first = TrimTextToFloat(FixDecimalSeparator(parts[0]), 0);
-        const double second = TrimTextToFloat(FixDecimalSeparator(parts[1]), 0);
-        CustomDragCd[static_cast<std::size_t>(p)] = cdFirst ? first : second;
-        CustomDragMach[static_cast<std::size_t>(p)] = cdFirst ? second : first;
-        ++p;
-    }
-    return p;
 }
 
 bool ConvertDrgFunction(const DragTableMetaData& entry, int lastPoint, TDragTableSpan& table) {

@@ -6,9 +6,6 @@
 // of its own size.
 #include "DragTables.h"
 
-#include <string>
-#include <vector>
-
 // A table being built in an array of the caller's: entry i (1..Count) is the value at
 // (FirstIndex + i) * Step f/s, entry 0 is 0; LastIndex is the array's last entry.
 struct TDragTableSpan {
@@ -27,12 +24,6 @@ bool DctTableFits(int valueCount, int minVel, int step, int lastIndex);
 // value / velocity ratio on in a straight line, and resamples them to 10 f/s when the
 // step is wider. False, with the table left as it is, when the result would not fit.
 bool ExtendAndResampleDct(TDragTableSpan& table);
-// Reads the points of a ".drg" file's lines (line 0 is its header) into CustomDragMach
-// and CustomDragCd: a line of exactly two numbers is a point, Cd first when cdFirst.
-// The engine stops at the first empty line, the drag analyzer skips it like any other
-// line that is no point. The number of points, or -1 when there are more than the
-// arrays hold.
-int ReadDrgPoints(const std::vector<std::string>& lines, bool cdFirst, bool stopAtEmptyLine);
 // Converts the custom function held in CustomDragMach/CustomDragCd[0..lastPoint] for the
 // entry's projectile into values at 10 f/s from 100 f/s up to the entry's maximum
 // velocity + 1850 f/s. Fills as many values as the array holds; false when it could not

@@ -4,6 +4,7 @@
 
 #include "Constants.h"
 #include "DragFileText.h"
+#include "DrgPoints.h"
 #include "GenRtn.h"
 #include "Host.h"
 #include "SettingsIni.h"
@@ -52,11 +53,6 @@ std::string WholeNumberText(double x) {
 
 const std::string CorrectDragTables = "See instructions on how to correct drag tables.";
 
-// A drag coefficient at or above this is no projectile's: a damaged or mistyped file.
-constexpr double MaxDragCoefficient = 10;
-// No drag function reaches past this Mach number: the program's velocities end below
-// Mach 6, and a file that goes on to 1e30 is damaged or mistyped, not a wider curve.
-constexpr double MaxDragMach = 10;
 
 // The extent of its data a ".dct" file's second line may state, in the form our own
 // tables are written with ("...: 551 lines from 100 to 5600 f/s"); false when it states none.
@@ -160,56 +156,32 @@ bool LoadDctFile(DragTableMetaData& e, const std::string& name) {
 // the lines were not checked.
 double CheckDrgData(DragTableMetaData& e, const std::vector<std::string>& lines) {
     if (e.Status != 0) return -1;
-    double highest = -1, previous = -1;
-    int lineNumber = 1, points = 0;
-    const bool machFirst = e.FormatCode == "CMF";
-    std::vector<std::string> parts;
-    // A number of the current line outside its range: the file is refused at that line.
-    const auto outOfRange = [&](const char* what, const char* rule, const std::string& number) {
-        e.ErrorText = std::string(what) + " out of range at line " + std::to_string(lineNumber) + std::string(CrLf) +
-                      rule + " Have " + number.substr(0, 20) + std::string(CrLf) + CorrectDragTables;
-        e.Status = 1;
+    const TDrgPoints points = ReadDrgPoints(lines, e.FormatCode == "CFM");
+    const std::string line = std::to_string(points.FaultLine);
+    // A number of the line outside its range: the file is refused at that line.
+    const auto outOfRange = [&](const char* what, const char* rule) {
+        return std::string(what) + " out of range at line " + line + std::string(CrLf) + rule + " Have " +
+               points.FaultText.substr(0, 20) + std::string(CrLf) + CorrectDragTables;
     };
-    for (std::size_t i = 1; i < lines.size() && !lines[i].empty(); ++i) {
-        ++lineNumber;
-        const int count = SplitDrgDataLine(lines[i], parts);
-        if (count == 2) {
-            // A Mach that is no number (or none a double holds, 1e400) is no Mach at all:
-            // taken as 0 it would put the point at the start of the curve.
-            const std::string& machText = parts[machFirst ? 0 : 1];
-            const double mach = ParseFloatWithSep(machText, '.', '.', std::numeric_limits<double>::quiet_NaN());
-            if (!(mach >= 0 && mach <= MaxDragMach)) {
-                outOfRange("Mach number", "Mach must be from 0 to 10.", machText);
-                break;
-            }
-            if (mach < previous) {
-                e.ErrorText = "Velocity data out of order at line " + std::to_string(lineNumber) + std::string(CrLf) +
-                              CorrectDragTables;
-                e.Status = 1;
-                break;
-            }
-            if (++points > MaxCustomDragPoints) {
-                e.ErrorText = "More than " + std::to_string(MaxCustomDragPoints) + " data points." + std::string(CrLf) +
-                              "Unable to use this file.";
-                e.Status = 1;
-                break;
-            }
-            const std::string& cdText = parts[machFirst ? 1 : 0];
-            const double cd = PointNumber(cdText);
-            if (!(cd > 0 && cd < MaxDragCoefficient)) {
-                outOfRange("Drag coefficient", "Cd must be above 0 and below 10.", cdText);
-                break;
-            }
-            highest = std::max(highest, mach);
-            previous = mach;
-        } else if (!IsBlankLine(lines[i])) {
-            e.ErrorText = "Missing or extra column at line " + std::to_string(lineNumber) + std::string(CrLf) +
-                          CorrectDragTables;
-            e.Status = 1;
-            break;
-        }
+    switch (points.Fault) {
+    case TDrgFault::None: return points.HighestMach;
+    case TDrgFault::MachOutOfRange: e.ErrorText = outOfRange("Mach number", "Mach must be from 0 to 10."); break;
+    case TDrgFault::OutOfOrder:
+        e.ErrorText = "Velocity data out of order at line " + line + std::string(CrLf) + CorrectDragTables;
+        break;
+    case TDrgFault::TooManyPoints:
+        e.ErrorText = "More than " + std::to_string(MaxCustomDragPoints) + " data points." + std::string(CrLf) +
+                      "Unable to use this file.";
+        break;
+    case TDrgFault::CdOutOfRange:
+        e.ErrorText = outOfRange("Drag coefficient", "Cd must be above 0 and below 10.");
+        break;
+    case TDrgFault::MissingColumn:
+        e.ErrorText = "Missing or extra column at line " + line + std::string(CrLf) + CorrectDragTables;
+        break;
     }
-    return highest;
+    e.Status = 1;
+    return points.HighestMach;
 }
 
 // Registers the header of a ".drg" function; returns the highest Mach of its data.

@@ -15,7 +15,7 @@ TFieldCommit CommitNumberField(int k, const std::string& typed) {
     if (v < c.Min || v > c.Max) {
         c.Refused = true;
         c.WriteBack = false;
-        c.Message = RangeErrorText(FormatTraceField(c.Max, k), FormatTraceField(c.Min, k));
+        c.Message = FieldRangeMessage(k, c.Min, c.Max);
         return c;
     }
     c.Stored = c.Shown.substr(0, 20);

@@ -15,11 +15,19 @@ std::string RangeErrorText(const std::string& maxText, const std::string& minTex
     return "<<< Range Error >>>" + crlf + crlf + "Maximum: " + maxText + crlf + " Minimum: " + minText;
 }
 
+std::string FieldRangeMessage(int n, float minValue, float maxValue) {
+    return RangeErrorText(FormatTraceField(maxValue, n), FormatTraceField(minValue, n));
+}
+
+std::string SpinRangeMessage(int j, float minValue, float maxValue) {
+    return RangeErrorText(FormatSpinField(maxValue, j), FormatSpinField(minValue, j));
+}
+
 std::string ClockErrorText(bool missingColon) {
     const std::string crlf(CrLf);
     const std::string heading = missingColon ? "<<< Missing Colon \":\" >>>" : "<<< Range Error >>>";
-    return heading + crlf + crlf + "Maximum: Hour 12, Minute 59" + crlf + " Minimum: Hour 1, Minute 0" + crlf +
-           crlf + " Example: 12:30  or  03:00";
+    return heading + crlf + crlf + "Maximum: Hour 12, Minute 59" + crlf + " Minimum: Hour 1, Minute 0" +
+           crlf + crlf + " Example: 12:30  or  03:00";
 }
 
 namespace {
@@ -35,7 +43,7 @@ TFieldCommit CommitSpinField(int n, const std::string& typed) {
     c.Max = SharedState.SpinFieldMax[static_cast<std::size_t>(j)];
     if (v < c.Min || v > c.Max) {
         c.Refused = true;
-        c.Message = RangeErrorText(FormatSpinField(c.Max, j), FormatSpinField(c.Min, j));
+        c.Message = SpinRangeMessage(j, c.Min, c.Max);
         return c;
     }
     c.WriteBack = true;
@@ -69,7 +77,8 @@ TFieldCommit CommitTraceField(int t, int n, const std::string& typed) {
         s = TrimBlanks(typed);
         c.WriteBack = true;
         break;
-    case fn::FindText: break; // read-only: the text is stored as it stands
+    case fn::FindText:
+        break; // read-only: the text is stored as it stands
     case fn::SightAdj:
         s = FormatAdaptive(v);
         v = TextToFloat(s, 0);
@@ -92,7 +101,9 @@ TFieldCommit CommitTraceField(int t, int n, const std::string& typed) {
                                                       : s + " " + SharedState.LblCmOrIn.str();
         c.WriteBack = check = true;
         break;
-    default: c.WriteBack = check = true; break;
+    default:
+        c.WriteBack = check = true;
+        break;
     }
 
     if (check) {
@@ -106,9 +117,8 @@ TFieldCommit CommitTraceField(int t, int n, const std::string& typed) {
             c.Refused = true;
             c.WriteBack = false;
             c.Shown = s;
-            c.Message = n == fn::WindClock
-                            ? ClockErrorText(clockMissingColon)
-                            : RangeErrorText(FormatTraceField(c.Max, n), FormatTraceField(c.Min, n));
+            c.Message =
+                n == fn::WindClock ? ClockErrorText(clockMissingColon) : FieldRangeMessage(n, c.Min, c.Max);
             return c;
         }
     }

@@ -32,5 +32,10 @@ void StoreTraceField(int t, int n, const std::string& stored);
 
 // The warning of a refused value: the field's maximum and minimum, already formatted.
 std::string RangeErrorText(const std::string& maxText, const std::string& minText);
+// The warning of a value outside minValue .. maxValue for the field of format index n
+// (record field + 1), the limits formatted as the field shows them.
+std::string FieldRangeMessage(int n, float minValue, float maxValue);
+// The same for spin-drift or Coriolis text j (1..5).
+std::string SpinRangeMessage(int j, float minValue, float maxValue);
 // The warning of a refused wind-clock text; missingColon selects its heading.
 std::string ClockErrorText(bool missingColon);

@@ -8,6 +8,15 @@ std::string FormatTraceField(double value, int n);
 // The value as the spin-drift or Coriolis text j (1..5) shows it.
 std::string FormatSpinField(double value, int j);
 
+// The format and limits of field index n (record field + 1) in the English or the metric
+// system, whichever is in force: for a value that arrives in units of its own. The
+// muzzle velocity and the sight adjustment take their limits elsewhere (0 .. 0 here).
+struct TFieldFormat {
+    int Width = 4, Decimals = 0;
+    float Min = 0, Max = 0;
+};
+TFieldFormat TraceFieldFormatIn(int n, bool metric);
+
 // Fills the field format and limit arrays for the unit system MetricUnits.
 void SetFieldFormatsAndLimits();
 // Makes SightAdjUnit current: symbol, factors, Sight Adj limits, SightUnitLimit and the

@@ -11,6 +11,9 @@
 #include "Host.h"
 #include "SharedState.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // The trace window's numeric fields (index n) with their captions; the zero offset has
@@ -43,14 +46,17 @@ const TCheckedField WindowFields[] = {
 };
 // The coefficient bands of the multiple-coefficient dialog, by field index.
 const TCheckedField BandFields[] = {
-    {tf::BandVel1 + 1, "V1:"}, {tf::BandBC2 + 1, "BC2:"}, {tf::BandVel2 + 1, "V2:"}, {tf::BandBC3 + 1, "BC3:"},
-    {tf::BandVel3 + 1, "V3:"}, {tf::BandBC4 + 1, "BC4:"}, {tf::BandVel4 + 1, "V4:"}, {tf::BandBC5 + 1, "BC5:"},
+    {tf::BandVel1 + 1, "V1:"}, {tf::BandBC2 + 1, "BC2:"}, {tf::BandVel2 + 1, "V2:"},
+    {tf::BandBC3 + 1, "BC3:"}, {tf::BandVel3 + 1, "V3:"}, {tf::BandBC4 + 1, "BC4:"},
+    {tf::BandVel4 + 1, "V4:"}, {tf::BandBC5 + 1, "BC5:"},
 };
 // The numeric load-data fields of the extended-data dialog, by field index.
 const TCheckedField ExtDataFields[] = {
-    {tf::BarrelLen + 1, "Barrel Len:"}, {tf::PowderWgt + 1, "Powder Wgt:"}, {tf::LoadOAL + 1, "Load OAL:"},
-    {tf::VelocitySD + 1, "Velocity SD:"}, {tf::PeakPress + 1, "Peak Press:"}, {tf::GroupSize + 1, "Group Size:"},
-    {tf::GroupRSD + 1, "Group RSD:"},   {tf::GunWgt + 1, "Gun Weight:"},   {tf::TrimLen + 1, "Trim Len:"},
+    {tf::BarrelLen + 1, "Barrel Len:"}, {tf::PowderWgt + 1, "Powder Wgt:"},
+    {tf::LoadOAL + 1, "Load OAL:"},     {tf::VelocitySD + 1, "Velocity SD:"},
+    {tf::PeakPress + 1, "Peak Press:"}, {tf::GroupSize + 1, "Group Size:"},
+    {tf::GroupRSD + 1, "Group RSD:"},   {tf::GunWgt + 1, "Gun Weight:"},
+    {tf::TrimLen + 1, "Trim Len:"},
 };
 
 // The text a typed entry of window field n would start from: the sight adjustment is
@@ -75,6 +81,36 @@ std::string WindowDefault(int n) {
     return FormatTraceField(SharedState.TraceFieldDefault[static_cast<std::size_t>(n)], n);
 }
 
+// The text as stored: the record's field, or the spin-drift text.
+std::string StoredText(int t, int n) {
+    const auto s = static_cast<std::size_t>(t);
+    if (n >= fn::FirstSpinField)
+        return SharedState.SpinDriftInputs[s][static_cast<std::size_t>(n - fn::FirstSpinField + 1)].str();
+    return SharedState.TraceInputs[s][n - 1].str();
+}
+
+// A stored text the engine reads as a number must be one, whole: the engine reads "45%"
+// or "1.00E" as 0 and "68 F" as 68, so a commit that reads such a text as a number in
+// its limits must not pass it. The zero offset carries its unit ("1.5 in", "Zeroed")
+// and the wind clock is a time: their commits judge them.
+bool IsNumberText(const std::string& text) {
+    return !std::isnan(TrimTextToFloat(text, std::numeric_limits<double>::quiet_NaN()));
+}
+
+// The limits warning of field n (index of the window's fields) for a stored text that is
+// no number, from the limits its commit checked against.
+std::string NoNumberMessage(int n, const TFieldCommit& c) {
+    return n >= fn::FirstSpinField ? SpinRangeMessage(n - fn::FirstSpinField + 1, c.Min, c.Max)
+                                   : FieldRangeMessage(n, c.Min, c.Max);
+}
+
+// A band whose upper velocity is 0 is never used, so it holds no coefficient: an empty
+// band holds the lowest coefficient, and a file written before the library's transfer
+// kept empty bands so holds "0.000" there. bcIndex is the coefficient's field index.
+bool BandUnused(const TTraceInputRec& rec, int bcIndex) {
+    return TextToFloat(rec[bcIndex - 2].str(), 0) < 1;
+}
+
 bool DragTableRegistered(int t) {
     return FindDragTable(SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str()) >= 0;
 }
@@ -88,32 +124,43 @@ std::vector<TFieldFault> RepairTraceFields(int t) {
     for (const auto& f : WindowFields) {
         if (f.index == fn::MuzzleVel && !DragTableRegistered(t)) continue;
         const TFieldCommit c = CommitTraceField(t, f.index, TypedText(t, f.index));
-        if (!c.Refused) continue;
-        faults.push_back({f.caption, c.Message});
+        const std::string stored = StoredText(t, f.index);
+        const bool noNumber = f.index != fn::ZeroOffset && f.index != fn::WindClock &&
+                              !TrimBlanks(stored).empty() && !IsNumberText(stored);
+        if (!c.Refused && !noNumber) continue;
+        faults.push_back({f.caption, c.Refused ? c.Message : NoNumberMessage(f.index, c)});
         StoreTraceField(t, f.index, WindowDefault(f.index));
     }
     SharedState.ErrorCode = savedError;
     // A band or load-data field left empty holds no value: the default trace leaves its
     // bands so, and its load data are optional.
-    const auto checkNumbers = [&](const auto& fields, auto commit) {
+    const auto checkNumbers = [&](const auto& fields, auto commit, bool bands) {
         for (const auto& f : fields) {
-            if (TrimBlanks(rec[f.index - 1].str()).empty()) continue;
-            const TFieldCommit c = commit(f.index, rec[f.index - 1].str());
-            if (!c.Refused) continue;
-            faults.push_back({f.caption, c.Message});
-            rec[f.index - 1] =
-                FormatTraceField(SharedState.TraceFieldDefault[static_cast<std::size_t>(f.index)], f.index);
+            TraceText& text = rec[f.index - 1];
+            if (TrimBlanks(text.str()).empty()) continue;
+            const TFieldCommit c = commit(f.index, text.str());
+            const bool noNumber = !IsNumberText(text.str());
+            if (!c.Refused && !noNumber) continue;
+            // An unused band's coefficient is no damage: it gets the empty band's value.
+            const bool unusedBand = bands && f.index % 2 == 0 && BandUnused(rec, f.index);
+            if (!unusedBand)
+                faults.push_back(
+                    {f.caption, c.Refused ? c.Message : FieldRangeMessage(f.index, c.Min, c.Max)});
+            const auto i = static_cast<std::size_t>(f.index);
+            text = FormatTraceField(
+                unusedBand ? SharedState.TraceFieldMin[i] : SharedState.TraceFieldDefault[i], f.index);
         }
     };
-    checkNumbers(BandFields, CommitNumberField);
-    checkNumbers(ExtDataFields, CommitExtDataField);
+    checkNumbers(BandFields, CommitNumberField, true);
+    checkNumbers(ExtDataFields, CommitExtDataField, false);
     return faults;
 }
 
 std::string FieldFaultText(const std::vector<TFieldFault>& faults) {
     const std::string crlf(CrLf);
     std::string text;
-    for (const auto& f : faults) text += (text.empty() ? "" : crlf + crlf) + f.Caption + crlf + f.Message;
+    for (const auto& f : faults)
+        text += (text.empty() ? "" : crlf + crlf) + f.Caption + crlf + f.Message;
     return text;
 }
 

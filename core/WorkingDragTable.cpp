@@ -6,6 +6,7 @@
 #include "DragFileText.h"
 #include "DragTableBuild.h"
 #include "DragTables.h"
+#include "DrgPoints.h"
 #include "GenRtn.h"
 #include "Host.h"
 #include "SettingsIni.h"
@@ -114,9 +115,10 @@ void LoadDrgFunction(const DragTableMetaData& entry, const std::string& name) {
     const bool cdFirst = entry.FormatCode == "CFM";
     const double weight = entry.WeightKg;
 
-    const int p = ReadDrgPoints(lines, cdFirst, true);
-    if (p < 0) return FailDragTable(); // the file grew since it was registered
-    const int last = p - 1;
+    // Points the registry's check would refuse: the file changed since it was registered.
+    const TDrgPoints points = ReadDrgPoints(lines, cdFirst);
+    if (points.Fault != TDrgFault::None) return FailDragTable();
+    const int last = points.Count - 1;
     // Without points or weight there is no drag to convert.
     if (last < 0 || weight <= 0) return FailDragTable();
 

@@ -75,8 +75,7 @@ TCalcBCForm::TCalcBCForm(QWidget* owner)
 
 void TCalcBCForm::LoadFields() {
     TraceNo = SharedState.DialogTrace;
-    Label6->clear();
-    Label6->setPalette(QPalette());
+    ClearResult();
     SetEditText(Edit(1), FormatFixed(SharedState.CalcBCInputs.Velocity1, 4, 0));
     SetEditText(Edit(3), FormatFixed(SharedState.CalcBCInputs.Distance, 5, 1));
     settingUp_ = true;

@@ -29,8 +29,7 @@ TCalcMVForm::TCalcMVForm(QWidget* owner)
 
 void TCalcMVForm::LoadFields() {
     TraceNo = SharedState.DialogTrace;
-    Label6->clear();
-    Label6->setPalette(QPalette());
+    ClearResult();
     SetEditText(Edit(1), FormatFixed(SharedState.CalcMVInputs.MeasuredVelocity, 4, 0));
     SetEditText(Edit(2), FormatFixed(SharedState.CalcMVInputs.Distance, 5, 1));
     for (int i = 1; i <= 2; ++i)

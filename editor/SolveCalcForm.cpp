@@ -109,6 +109,12 @@ void TSolveCalcForm::ShowResult(double x) {
                            12);
 }
 
+void TSolveCalcForm::ClearResult() {
+    Label6->clear();
+    Label6->setPalette(QPalette());
+    resultText_.clear();
+}
+
 bool TSolveCalcForm::CommitPending() {
     if (EditedIndex >= 0 && Edit(EditedIndex)->hasFocus()) CommitEdit(EditedIndex);
     return FieldCheckFailed == 0;
@@ -130,13 +136,18 @@ bool TSolveCalcForm::RunCompute(double& result) {
 void TSolveCalcForm::BtnCalculateClick() {
     if (solving_ || !CommitPending()) return;
     double x = 0;
-    if (RunCompute(x) && ValidResult(x)) ShowResult(x);
+    if (!RunCompute(x)) return;
+    if (ValidResult(x))
+        ShowResult(x);
+    else
+        ClearResult();
 }
 
 void TSolveCalcForm::BtnApplyClick() {
     if (solving_ || !CommitPending()) return;
     double x = 0;
-    if (!RunCompute(x) || !ValidResult(x)) return;
+    if (!RunCompute(x)) return;
+    if (!ValidResult(x)) return ClearResult();
     ShowResult(x);
     ApplyResult(resultText_);
     accept();

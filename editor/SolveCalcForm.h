@@ -25,6 +25,9 @@ class TSolveCalcForm : public QDialog {
     void EnterEdit(int i);
     void CommitEdit(int i);
     void ShowResult(double x);
+    // No result on the button face colour: at set-up, and after a solve that found none,
+    // so that no earlier answer stands beside inputs that have none.
+    void ClearResult();
     void BtnCalculateClick();
     void BtnApplyClick();
     void BtnCancelClick();

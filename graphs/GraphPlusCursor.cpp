@@ -5,8 +5,8 @@
 #include "GraphPlusTexts.h"
 
 #include "core/Constants.h"
+#include "core/GenRtn.h"
 #include "core/RangeSteps.h"
-#include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "platform/Chart.h"
 #include "platform/Messages.h"
@@ -16,7 +16,6 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -24,14 +23,9 @@ namespace {
 constexpr int GridOpenHeight = 130;
 constexpr int GridClosedHeight = 20;
 
-// Fixed notation with the locale's decimal separator.
-QString Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    QString s = QString::fromLatin1(text);
-    if (SharedState.DecimalSep != '.') s.replace('.', QChar::fromLatin1(SharedState.DecimalSep));
-    return s;
-}
+// Fixed notation with the locale's decimal separator, as every number of the program is
+// shown: a value that rounds to zero shows no sign ("0.00", not "-0.00").
+QString Fixed(double value, int decimals) { return QString::fromLatin1(FormatFixed(value, 15, decimals).c_str()); }
 
 struct TGridColumn {
     int WidthEnglish, WidthMetric;

@@ -6,6 +6,7 @@
 #include "core/DragFileText.h"
 #include "core/DragTableBuild.h"
 #include "core/DragTables.h"
+#include "core/DrgPoints.h"
 #include "core/EngineState.h"
 #include "core/GenRtn.h"
 #include "core/IntConversion.h"
@@ -98,15 +99,15 @@ void ReadDct(TDragTraceData& d, const std::vector<std::string>& lines, const std
 
 void ReadDrg(TDragTraceData& d, const DragTableMetaData& entry, const std::vector<std::string>& lines,
              const std::string& path) {
-    const int points = ReadDrgPoints(lines, entry.FormatCode == "CFM", false);
-    // More points than the function arrays hold, no points, or no projectile to
-    // convert the coefficients for.
-    if (points < 1 || entry.WeightKg <= 0) return EmptyTable(d);
+    // The points the engine computes with; none, points the registry's check would
+    // refuse (the file changed since), or no projectile to convert them for: no table.
+    const TDrgPoints points = ReadDrgPoints(lines, entry.FormatCode == "CFM");
+    if (points.Fault != TDrgFault::None || points.Count < 1 || entry.WeightKg <= 0) return EmptyTable(d);
     std::vector<float> scratch(DragToolTableSize, 0.0f);
     TDragTableSpan span;
     span.Values = scratch.data();
     span.LastIndex = LastTableIndex;
-    if (!ConvertDrgFunction(entry, points - 1, span)) return EmptyTable(d);
+    if (!ConvertDrgFunction(entry, points.Count - 1, span)) return EmptyTable(d);
     TakeTable(d, span, scratch, path);
 }
 

@@ -498,10 +498,16 @@ void TChart::FitAxes() {
         if (a.Manual) a.Scale = NiceAxisScale(a.ManualMin, a.ManualMax, ticks[i], false);
         else if (any) a.Scale = NiceAxisScale(lo[i], hi[i], ticks[i], a.RoundEnds);
         else a.Scale = NiceAxisScale(0.0, 1.0, ticks[i], true);
+        // The chart control adds the step up from the first tick, so that a tick at zero
+        // can come out a rounding error below it and be labelled "-0.0". The ticks go a
+        // billionth of a step above their values, so that the error is always upwards, and
+        // the top end twice as much higher, so that the top tick stays whatever its own
+        // error: both far below a pixel.
+        const double lift = a.Scale.Step * 1e-9;
         // The step first: the old step over the new range could mean millions of ticks.
         a.Axis->setTickInterval(a.Scale.Step);
-        a.Axis->setTickAnchor(a.Scale.FirstTick);
-        a.Axis->setRange(a.Scale.Min, a.Scale.Max);
+        a.Axis->setTickAnchor(a.Scale.FirstTick + lift);
+        a.Axis->setRange(a.Scale.Min, a.Scale.Max + 2 * lift);
         a.Axis->setLabelFormat(QString("%.%1f").arg(a.Scale.Decimals));
     }
 }

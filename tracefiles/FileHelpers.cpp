@@ -131,6 +131,35 @@ bool ReadWholeFile(const TFileHandle& file, std::vector<std::uint8_t>& content) 
     return file.Read(0, content.data(), size) == size;
 }
 
+int CopyFileContent(const TFileHandle& from, int to) {
+    const long size = from.Size();
+    if (size < 0) return errno;
+    std::vector<char> block(1 << 20);
+    for (long offset = 0; offset < size;) {
+        // The next stretch of data and where it ends; without hole support the whole file
+        // is one stretch.
+        off_t data = ::lseek(from.Fd(), offset, SEEK_DATA);
+        if (data < 0 && errno == ENXIO) break; // only a hole is left
+        if (data < 0) data = offset;
+        off_t hole = ::lseek(from.Fd(), data, SEEK_HOLE);
+        if (hole < 0 || hole > size) hole = size;
+        for (long at = data; at < hole;) {
+            const long n = from.Read(at, block.data(), std::min(static_cast<long>(block.size()), hole - at));
+            if (n < 0) return errno ? errno : EIO;
+            if (n == 0) return EIO; // the file got shorter while it was copied
+            for (long done = 0; done < n;) {
+                const ssize_t w = ::pwrite(to, block.data() + done, static_cast<std::size_t>(n - done), at + done);
+                if (w <= 0) return w < 0 ? errno : EIO;
+                done += w;
+            }
+            at += n;
+        }
+        offset = hole;
+    }
+    // The size, with the hole at the end that no write reached.
+    return ::ftruncate(to, size) == 0 ? 0 : errno;
+}
+
 void CreateStubFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return;

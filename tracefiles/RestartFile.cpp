@@ -155,10 +155,10 @@ void ReportDamage(const std::string& file, bool projectFile) {
     const std::string crlf(CrLf);
     std::string text = (projectFile ? "The project file " : "The restart file ") + file + " is damaged." + crlf;
     if (!projectFile) {
-        std::vector<std::uint8_t> bytes;
+        // Copied in blocks: a damaged file may be of any size, larger than memory.
         const TFileHandle held = OpenFile(file, SharedState.OpenModeRead);
         const std::string kept = file + ".damaged";
-        if (held.IsOpen() && ReadWholeFile(held, bytes) && ReplaceFile(kept, bytes.data(), bytes.size()) == 0)
+        if (held.IsOpen() && ReplaceFileWith(kept, [&held](int fd) { return CopyFileContent(held, fd); }) == 0)
             text += "It is kept as " + kept + "." + crlf;
     }
     text += "What could be read is kept.";
@@ -240,20 +240,18 @@ void SettleReadSettings(bool projectFile) {
 void WriteRestartFile(const std::string& path) {
     const std::string file = RestartPath(path);
     SharedState.ErrorCode = 0;
-    std::vector<std::uint8_t> content;
     TFileHandle held;
     int error = 0;
     if (FileExists(file)) {
         // Held while it is replaced; a read-only file becomes writable once the new
         // content is in place, and stays as it was when the write fails.
         held = OpenFile(file, OpenModeReplace);
-        if (!held.IsOpen())
-            error = errno;
-        else if (!ReadWholeFile(held, content))
-            error = EIO;
+        if (!held.IsOpen()) error = errno;
     }
     if (error == 0) {
-        content.resize(std::max<std::size_t>(content.size(), RestartFileSize));
+        // The records fill the whole format: nothing of the old file is kept, and a file
+        // grown past it (a damaged or foreign one, of any size) is brought back to it.
+        std::vector<std::uint8_t> content(RestartFileSize, 0);
         for (int slot = 1; slot <= 3; ++slot) {
             PackTraceRecord(slot);
             std::copy(TraceRecordBuf.begin(), TraceRecordBuf.end(), content.begin() + (slot - 1) * TraceRecordSize);

@@ -5,6 +5,7 @@
 // import dialog shows the form; everything it decides is here.
 #include <array>
 #include <string>
+#include <vector>
 
 // One label of a sheet and the value read for it.
 struct DataFileAnyTab {
@@ -55,6 +56,9 @@ class TVel31Import {
     std::string DataFileName; // the chosen file's name with its extension, without folder
     std::array<DataFileAnyTab, SetupLabelCount> SetupTabs;
     std::array<DataFileAnyTab, SummaryLabelCount> SummaryTabs;
+    // The temperature, pressure, humidity and wind speed (by setup index 5..8) as the
+    // record holds them: numbers in their fields' formats, taken by CheckExportData.
+    std::array<std::string, SetupLabelCount> SetupNumbers;
 
     // Reads both sheets of the workbook into the tables; false with ImportError 1..5.
     bool ReadWorkbook(const std::string& path);
@@ -81,9 +85,16 @@ class TVel31Import {
 // point in a text without the machine's separator becomes it, and the text's separator
 // is remembered in TextDecimalSep.
 std::string LocalizeNumber(const std::string& text);
-// A velocity of the export as the import checks and stores it: its number, rounded to a
-// whole unit (0 when the text is no number).
+// A velocity of the export as the import checks it: its number, rounded to a whole unit
+// (0 when the text is no number).
 double ImportedVelocity(const std::string& text);
+// A number of the export as the record's field of index n (record field + 1) holds it in
+// the export's units: the text's number, alone or followed by one of `units` (the
+// field's own unit, as a cell's format or a writer may add it: "45%", "68 F"), written in
+// the field's format. Empty when the text is no such number, or when the number lies
+// outside the field's limits or does not fit its `capacity` characters.
+std::string ImportedNumber(const std::string& text, int n, bool metric, int capacity,
+                           const std::vector<std::string>& units = {});
 // The wind direction of the export as the program's clock text ("09:30"), from any time
 // a cell can show: 12 or 24 hours, with or without seconds, with or without AM/PM, one or
 // two digits of hours ("9:30:00 AM", "21:30", "09:30:15 pm"). Empty when the text is no

@@ -8,6 +8,7 @@
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -22,11 +23,6 @@ enum TSetupValue : int {
     suNote
 };
 
-// The first n characters, trimmed.
-std::string Cut(const std::string& text, int n) {
-    return TrimBlanks(LeftText(text, n));
-}
-
 void Put(int offset, int capacity, const std::string& text) {
     rec::PutText(TraceRecordBuf.data(), offset, capacity, text);
 }
@@ -38,6 +34,17 @@ void PutNumber(int offset, int capacity, const char* number) {
 // The same, by the export's unit system.
 void PutByUnits(int offset, int capacity, const char* metric, const char* english) {
     PutNumber(offset, capacity, ImportMetric == 1 ? metric : english);
+}
+
+// The muzzle velocity as the record holds it. Where the program shows it in the
+// export's units, in the field's format; where the record will be converted, with the
+// decimal the field's five characters hold, so that the conversion starts from the full
+// value (823.4 m/s is 2701 f/s, the 823 m/s of the field's format 2700).
+std::string VelocityText(double velocity) {
+    if ((ImportMetric == 1) == SharedState.MetricUnits)
+        return FormatTraceField(std::nearbyint(velocity), tf::MuzzleVel + 1);
+    const std::string withDecimal = FormatFixed(velocity, 5, 1);
+    return withDecimal.size() <= 5 ? withDecimal : FormatFixed(velocity, 5, 0);
 }
 
 } // namespace
@@ -60,16 +67,16 @@ void TVel31Import::BuildImportRecord() {
         PutNumber(41, 5, "0.001");
     else
         Put(41, 5, FormatTraceField(bc, tf::BC + 1));
-    Put(47, 5, FormatTraceField(ImportedVelocity(ImportVelocity), tf::MuzzleVel + 1));
+    Put(47, 5, VelocityText(TextToFloat(ImportVelocity, 0)));
     PutNumber(53, 6, "5.0");
     PutNumber(60, 5, "100.0");
     PutByUnits(66, 5, "15.24", "6.0");
     PutByUnits(72, 5, "6.479", "100");
     PutNumber(78, 5, "0.0");
-    Put(84, 5, Cut(LocalizeNumber(setup(suTemperature)), 5));
-    Put(90, 5, Cut(LocalizeNumber(setup(suPressure)), 5));
-    Put(96, 3, Cut(LocalizeNumber(setup(suHumidity)), 3));
-    Put(100, 5, Cut(LocalizeNumber(setup(suWindSpeed)), 5));
+    Put(84, 5, SetupNumbers[suTemperature]);
+    Put(90, 5, SetupNumbers[suPressure]);
+    Put(96, 3, SetupNumbers[suHumidity]);
+    Put(100, 5, SetupNumbers[suWindSpeed]);
     Put(106, 5, ImportedClock(setup(suWindDirection)));
     PutNumber(112, 5, "0.0");
     PutByUnits(118, 5, "3.81", "1.5");
@@ -85,10 +92,10 @@ void TVel31Import::BuildImportRecord() {
     PutByUnits(304, 6, "60.96", "24.0");
     PutNumber(395, 6, "0.0");
     PutNumber(465, 6, "0.0");
-    Put(472, 6, Cut(ImportValues[ivVelSD], 6));
+    Put(472, 6, ImportValues[ivVelSD]);
     PutNumber(479, 6, "0.0");
-    Put(486, 6, Cut(ImportValues[ivGroupSize], 6));
-    Put(493, 6, Cut(ImportValues[ivRadialSD], 6));
+    Put(486, 6, ImportValues[ivGroupSize]);
+    Put(493, 6, ImportValues[ivRadialSD]);
     Put(500, 20, "Brenik Veltar 31");
     Put(trec::Notes, 255, setup(suNote));
     b[trec::MetricFlag] = b[trec::RangeFlag] = ImportMetric == 1 ? 1 : 0;

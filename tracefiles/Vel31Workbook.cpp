@@ -3,6 +3,7 @@
 
 #include "FileHelpers.h"
 #include "core/DragTables.h"
+#include "core/FieldLimits.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "core/TextCompare.h"
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 const std::array<const char*, SetupLabelCount> SetupLabels = {"Test Setup",
                                                               "Test:",
@@ -51,6 +53,7 @@ namespace {
 enum TSetupIndex : int {
     suTest = 1,
     suTemperature = 5,
+    suWindSpeed = 8,
     suWindDirection = 9,
     suDragFunction = 10,
     suTargetType = 13,
@@ -115,6 +118,24 @@ void ResetImportState() {
     ImportWanted.fill(false);
     ImportValues.fill(std::string());
     ImportRangeFlags.fill(false);
+}
+
+// A setup number (setup index 5..8) as its record field holds it, with the units a cell
+// may show beside it: those the program shows for the field, and the export's own.
+std::string SetupNumber(int i, const std::string& text, bool metric) {
+    struct TSetupNumber {
+        int field, capacity;
+        std::vector<std::string> english, metric; // longest first: a degree sign is not left behind
+    };
+    const std::string degree = "\xB0"; // Windows-1252, as the cells read
+    const TSetupNumber numbers[] = {
+        {tf::Temperature, 5, {degree + "F", "F"}, {degree + "C", "C"}},
+        {tf::Pressure, 5, {"inHg", "in"}, {"mmHg", "mm"}},
+        {tf::Humidity, 3, {"%"}, {"%"}},
+        {tf::WindSpeed, 5, {"mph"}, {"m/s", "mps"}},
+    };
+    const TSetupNumber& f = numbers[i - suTemperature];
+    return ImportedNumber(text, f.field + 1, metric, f.capacity, metric ? f.metric : f.english);
 }
 
 void SetError(int code) {
@@ -195,12 +216,21 @@ bool TVel31Import::ReadWorkbook(const std::string& path) {
 
 bool TVel31Import::CheckExportData() {
     ResetImportState();
+    SetupNumbers.fill(std::string());
+    // The numbers are read in the units the export says it has; an export that says
+    // neither or both fails on its units below.
+    const bool metric = SetupTabs[suMps].Found && !SetupTabs[suMph].Found;
     for (int i = 1; i < SetupLabelCount; ++i) {
         const DataFileAnyTab& tab = SetupTabs[static_cast<std::size_t>(i)];
+        bool usable = tab.Found && tab.HasValue && !TrimBlanks(tab.Value).empty();
         // A wind direction that is no time of day is as good as none: the engine would
-        // read it as a head wind.
-        const bool usable = tab.Found && tab.HasValue && !TrimBlanks(tab.Value).empty() &&
-                            (i != suWindDirection || !ImportedClock(tab.Value).empty());
+        // read it as a head wind. A number the record cannot hold as one ("45%" as a
+        // text, "1.00E+30" cut to five characters) would reach the engine as 0.
+        if (usable && i == suWindDirection) usable = !ImportedClock(tab.Value).empty();
+        if (usable && i >= suTemperature && i <= suWindSpeed) {
+            SetupNumbers[static_cast<std::size_t>(i)] = SetupNumber(i, tab.Value, metric);
+            usable = !SetupNumbers[static_cast<std::size_t>(i)].empty();
+        }
         if (!SetupRequired[static_cast<std::size_t>(i)] || usable) continue;
         SetError(6);
         ImportMissingField = i;
@@ -255,6 +285,18 @@ bool TVel31Import::CheckExportData() {
             }
             continue;
         }
+        if (v >= ivGroupSize) {
+            // The group and the velocity spread are numbers of load-data fields.
+            const auto field = v == ivGroupSize  ? tf::GroupSize
+                               : v == ivRadialSD ? tf::GroupRSD
+                                                 : tf::VelocitySD;
+            ImportValues[v] = ImportedNumber(tab.Value, field + 1, metric, 6);
+            if (ImportValues[v].empty()) {
+                ImportError = 7;
+                return false;
+            }
+            continue;
+        }
         ImportValues[v] = LocalizeNumber(tab.Value);
         bool out = false;
         if (v <= ivVelLow) {
@@ -287,6 +329,25 @@ void TVel31Import::ReadExportFile(const std::string& path, bool threeTraces) {
         ImportError = 14;
 }
 
+std::string ImportedNumber(const std::string& text, int n, bool metric, int capacity,
+                           const std::vector<std::string>& units) {
+    std::string t = TrimBlanks(text);
+    for (const std::string& unit : units)
+        if (t.size() > unit.size() && SameTextNoCase(t.substr(t.size() - unit.size()), unit)) {
+            t = TrimBlanks(t.substr(0, t.size() - unit.size()));
+            break;
+        }
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    const double value = TrimTextToFloat(LocalizeNumber(t), none);
+    if (std::isnan(value)) return {};
+    const TFieldFormat f = TraceFieldFormatIn(n, metric);
+    const std::string s = FormatFixed(value, f.Width, f.Decimals);
+    const double shown = TrimTextToFloat(s, none);
+    if (std::isnan(shown) || shown < f.Min || shown > f.Max || static_cast<int>(s.size()) > capacity)
+        return {};
+    return s;
+}
+
 double ImportedVelocity(const std::string& text) {
     return std::nearbyint(TextToFloat(text, 0));
 }
@@ -308,7 +369,8 @@ std::string ImportedClock(const std::string& text) {
         ++at;
         if (!number(second)) return {};
         if (at < s.size() && s[at] == '.') // fractions of a second
-            for (++at; at < s.size() && std::isdigit(static_cast<unsigned char>(s[at]));) ++at;
+            for (++at; at < s.size() && std::isdigit(static_cast<unsigned char>(s[at]));)
+                ++at;
     }
     const std::string mark = UpperText(TrimBlanks(s.substr(at)));
     const bool twelveHours = mark == "AM" || mark == "PM" || mark == "A" || mark == "P";

@@ -128,17 +128,19 @@ void DrawLoadBulletLength(bool regular, bool metric) {
     CasePictureState.ShownLengthEstimated = true;
 }
 
-// "Bullet Length" over the length and its unit: the heading clear of the picture's right
-// edge (where the printed page draws its frame), the unit a blank after the length, in
-// whatever font the device gives them.
+// "Bullet Length" over the length and its unit: both lines clear of the picture's right
+// edge (where the printed page draws its frame; a metric length with "mm (est)" is the
+// widest), the unit a blank after the length, in whatever font the device gives them.
 void LengthTexts(int valueX, int unitX, const std::string& length, const std::string& unit) {
     constexpr int PictureRight = 612, EdgeGap = 4;
     const std::string heading = "Bullet Length";
     Text(std::min(515, PictureRight - EdgeGap - PictureTextWidth(TextStyleBold, heading)), 255, TextAlignLeft,
          TextStyleBold, heading);
-    Text(valueX, 272, TextAlignLeft, TextStylePlain, length);
-    Text(std::max(unitX, valueX + PictureTextWidth(TextStylePlain, length + " ")), 272, TextAlignLeft, TextStyleBold,
-         unit);
+    int unitAt = std::max(unitX, valueX + PictureTextWidth(TextStylePlain, length + " "));
+    const int overrun = std::max(0, unitAt + PictureTextWidth(TextStyleBold, unit) - (PictureRight - EdgeGap));
+    unitAt -= overrun;
+    Text(valueX - overrun, 272, TextAlignLeft, TextStylePlain, length);
+    Text(unitAt, 272, TextAlignLeft, TextStyleBold, unit);
 }
 
 // The bullet's own length beside its drawing, from the record or estimated.

@@ -5,6 +5,7 @@
 #include "CasePictureState.h"
 
 #include "core/Constants.h"
+#include "core/FieldCommit.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
@@ -76,6 +77,9 @@ void WriteCoefficient(int n, TTraceWindow* window, TBcChoice choice, bool bullet
         if (bullet && CurrentBullet.MultiBcRecord > 0) {
             for (int i = 0; i < 4; ++i) {
                 const TMultiBcBand& band = MultiBcBands[static_cast<std::size_t>(i)];
+                // A band the bullet does not use (velocity 0, coefficient 0) keeps the
+                // empty band's texts: a coefficient of 0 is none a trace can hold.
+                if (band.Velocity <= 0) continue;
                 const double velocity = metric ? band.Velocity * MeterPerFootDbl : band.Velocity;
                 SetTraceField(n, tf::BandVel1 + 2 * i, FixedText(velocity, 0));
                 SetTraceField(n, tf::BandBC2 + 2 * i, FixedText(band.Bc, 3));
@@ -94,6 +98,14 @@ void WriteCoefficient(int n, TTraceWindow* window, TBcChoice choice, bool bullet
         break;
     }
     if (window) window->ShowBCAndDragTable();
+}
+
+// A spin-drift text of the record shown: a length or diameter the library has no figure
+// for reads 0, which no trace can hold, and leaves the trace's own text.
+void WriteSpinText(int n, TTraceWindow* window, int field, const std::string& text) {
+    if (TextToFloat(text, 0) <= 0) return;
+    StoreTraceField(n, field, text);
+    if (window) window->ShowFieldText(field, text);
 }
 
 } // namespace
@@ -137,11 +149,6 @@ void TransferToTrace(int n, const TResultData& now) {
     SetTraceField(n, tf::BulletStyle, CasePictureState.ShownShapeName.str());
     SharedState.TraceNotes[static_cast<std::size_t>(n)] = CurrentStyle.Name.str();
 
-    auto& spin = SharedState.SpinDriftInputs[static_cast<std::size_t>(n)];
-    spin[2] = CasePictureState.ShownBulletLength.str();
-    spin[3] = CasePictureState.ShownBulletDia.str();
-    if (window) {
-        window->ShowFieldText(fn::BulletLength, CasePictureState.ShownBulletLength.str());
-        window->ShowFieldText(fn::BulletDiameter, CasePictureState.ShownBulletDia.str());
-    }
+    WriteSpinText(n, window, fn::BulletLength, CasePictureState.ShownBulletLength.str());
+    WriteSpinText(n, window, fn::BulletDiameter, CasePictureState.ShownBulletDia.str());
 }

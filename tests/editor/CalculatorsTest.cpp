@@ -319,6 +319,49 @@ TEST_F(Calculators, MuzzleVelocityFoundBackAndItsFailures) {
     }
 }
 
+// A solve that finds no answer takes the earlier answer off the dialog: no "B.C. = " or
+// "M.V. = " stands beside inputs that have none.
+TEST_F(Calculators, AFailedSolveLeavesNoEarlierResultShown) {
+    struct Case {
+        const char* item;
+        const char* caption;
+        std::vector<std::pair<const char*, std::string>> failing; // edits retyped, in order
+    };
+    Start();
+    Open(1);
+    SharedState.TraceInputs[1][tf::BC] = "0.150"; // no muzzle velocity brings it to 3500 f/s at 1000 yards
+    double v100 = 0, v300 = 0, t = 0;
+    Compute(100, v100, t);
+    Compute(300, v300, t);
+    const Case cases[] = {
+        {"CalcBallisticCoef1", "B.C. = ", {{"Edit2", "2700"}}},
+        {"CalcMuzzleVelocity1", "M.V. = ", {{"Edit1", "3500"}, {"Edit2", "1000"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        std::string shown, afterFailure;
+        Run(c.item, [&](QDialog& d) {
+            const bool bc = std::string(c.item) == "CalcBallisticCoef1";
+            if (bc) Click(d, "RadioButtonVelVel");
+            Click(d, "RBtnYards");
+            TypeInto(d, "Edit1", FormatFixed(v100, 4, 0), "Edit2");
+            if (bc) TypeInto(d, "Edit2", FormatFixed(v300, 4, 0), "Edit3");
+            TypeInto(d, bc ? "Edit3" : "Edit2", bc ? "200" : "100", "BtnCalculate");
+            Click(d, "BtnCalculate");
+            shown = TextOf(d, "Label6");
+            for (std::size_t i = 0; i < c.failing.size(); ++i)
+                TypeInto(d, c.failing[i].first, c.failing[i].second,
+                         i + 1 < c.failing.size() ? c.failing[i + 1].first : "BtnCalculate");
+            Click(d, "BtnCalculate");
+            afterFailure = TextOf(d, "Label6");
+            Click(d, "BtnCancel");
+        });
+        EXPECT_EQ(shown.rfind(c.caption, 0), 0u) << shown;
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(afterFailure, "");
+    }
+}
+
 TEST_F(Calculators, CancelDuringASolveStoresAndShowsNothing) {
     for (const char* item : {"CalcBallisticCoef1", "CalcMuzzleVelocity1"}) {
         Start();

@@ -147,6 +147,25 @@ TEST_F(GraphCursor, AnglesAtTheMuzzleHaveNoValue) {
     EXPECT_EQ(graph->StringGrid1->Cell(5, 0), "Path MOA");
 }
 
+// At the muzzle in metric units the drop and path are a rounding error off zero: the
+// grid (and the printout, which prints its cells) shows them as every number of the
+// program is shown, "0.00", never "-0.00".
+TEST_F(GraphCursor, ValuesThatRoundToZeroShowNoSign) {
+    StartWithTraces({1, 2, 3}, true);
+    OpenGraph();
+    graph->SetCursorAtValue(0);
+    ASSERT_TRUE(ViewSettings.GraphPlusSettings.CursorOn);
+    int zeros = 0;
+    for (int t = 1; t <= 3; ++t)
+        for (int c = 1; c < graph->StringGrid1->ColCount(); ++c) {
+            const QString cell = graph->StringGrid1->Cell(c, t);
+            EXPECT_FALSE(cell.startsWith("-") && cell.toDouble() == 0) << "trace " << t << " column " << c << ": "
+                                                                        << cell.toStdString();
+            if (!cell.isEmpty() && cell.toDouble() == 0) ++zeros;
+        }
+    EXPECT_GT(zeros, 0) << "no value at the muzzle reads zero";
+}
+
 TEST_F(GraphCursor, FinePositionStopsFourPixelsFromTheEnds) {
     StartWithTraces({1});
     OpenGraph();

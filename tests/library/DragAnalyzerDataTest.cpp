@@ -130,8 +130,7 @@ TEST_F(DragData, DrgColumnsAndSeparators) {
         {"machFirst", "CMF", "0.2,0.5\r\n", 0.2, 0.5},
         {"blanks", "CFM", "0.2  0.5\r\n", 0.5, 0.2},
         {"tab", "CFM", "0.2\t0.5\r\n", 0.5, 0.2},
-        // Past the empty line where the registry's check ends, lines of one and three
-        // fields are no points: the one point stays the only one.
+        // The points end at the empty line: what follows it is not read.
         {"skipped", "CFM", "0.2, 0.5\r\n\r\n0.9\r\n0.1, 0.2, 0.3\r\n", 0.5, 0.2},
     };
     for (const Case& c : cases) {
@@ -161,6 +160,63 @@ TEST_F(DragData, ADrgFileOfMoreThan501PointsIsRefused) {
     LoadAllDragTables();
     Build("Big");
     ExpectRefused("502 points");
+}
+
+// One file, one curve: the registry's check, the engine's working table and the view's
+// table read the same points, so that a point after the empty line where the points end
+// is read by none of them, and a point none can use (a Cd of 1e40, also one written into
+// the file after the registry checked it) makes all three refuse the file, with no box
+// from the engine or the view: the registry's check names it.
+TEST_F(DragData, OneDrgFileGivesOneCurveEverywhere) {
+    const std::string points = "0.3, 0.5\r\n0.5, 1.0\r\n0.25, 2.5\r\n";
+    const struct Case {
+        const char* what;
+        std::string data;           // as the registry checks it
+        std::string rewritten;      // written after the check, when not empty
+        bool usable;
+    } cases[] = {
+        {"absurd Cd after the empty line", points + "\r\n1e40, 3.0\r\n", "", true},
+        {"absurd Cd after a blank line", points + "   \r\n1e40, 3.0\r\n", "", false},
+        {"absurd Cd written after the check", points, "1e40, 0.1\r\n" + points, false},
+    };
+    SharedState.CurrentTrace = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string header = "CFM, \"DD\" t, 0.01, 0.008, 0.03, x";
+        folders.writeDrg("DD", DrgText(header, c.data));
+        LoadAllDragTables();
+        const int entry = FindDragTable("DD");
+        ASSERT_GE(entry, 0);
+        const DragTableMetaData& e = DragTables[static_cast<std::size_t>(entry)];
+        if (!c.rewritten.empty()) folders.writeDrg("DD", DrgText(header, c.rewritten));
+        SharedState.TraceInputs[1][tf::DragTableName] = "DD";
+        folders.host.messages.clear();
+        LoadDragTable();
+        d = TDragTraceData{};
+        Build("DD");
+        EXPECT_TRUE(folders.host.messages.empty()) << folders.host.lastText();
+        if (!c.usable) {
+            EXPECT_EQ(SharedState.ErrorCode, 1);
+            EXPECT_EQ(DragValueCount, 0);
+            ExpectRefused("refused");
+            if (c.rewritten.empty()) {
+                EXPECT_EQ(e.ErrorText, "Drag coefficient out of range at line 6\r\nCd must be above 0 and below 10. "
+                                       "Have 1e40\r\nSee instructions on how to correct drag tables.");
+            }
+            continue;
+        }
+        // The three points' curve, from their highest Mach.
+        EXPECT_EQ(e.Status, 0);
+        EXPECT_EQ(e.MaxVelocity, static_cast<int>(std::lround(1116.45 * 3.5)));
+        ASSERT_EQ(SharedState.ErrorCode, 0);
+        ASSERT_TRUE(d.TableOK);
+        ASSERT_EQ(d.TableCount, DragValueCount);
+        for (int i = 0; i <= DragValueCount + 1; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            ASSERT_TRUE(std::isfinite(d.Retardation[k])) << i;
+            ASSERT_EQ(d.Retardation[k], DragValues[k]) << i;
+        }
+    }
 }
 
 // The registry refused these files (a coefficient of 7.27e35, a table starting at 5 f/s);

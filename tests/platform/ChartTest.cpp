@@ -7,9 +7,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -88,6 +92,42 @@ TEST_F(ChartLayer, PixelsAndValuesHoldRightAfterARebuild) {
     EXPECT_DOUBLE_EQ(chart.PixelToValue(TChartAxis::Left, topNow), chart.AxisMax(TChartAxis::Left));
     for (double v : {1000.0, 1012.5, 1077.0, 1100.0})
         EXPECT_NEAR(chart.PixelToValue(TChartAxis::Bottom, chart.ValueToPixel(TChartAxis::Bottom, v)), v, 1e-9);
+}
+
+// The labels the chart control draws on its axes.
+std::vector<std::string> AxisLabels(const TChart& chart) {
+    std::vector<std::string> labels;
+    for (const QGraphicsView* view : chart.findChildren<QGraphicsView*>())
+        for (const QGraphicsItem* item : view->scene()->items())
+            if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+                if (text->isVisible()) labels.push_back(text->toPlainText().toStdString());
+    return labels;
+}
+
+// Drops from 0 down, whose ticks the chart control adds up from the lowest: the top tick
+// reads "0.0" or "0", as its value, never "-0.0" (steps of 0.2 add up to a rounding
+// error below zero), and is not left out (steps of 2 add up to zero exactly).
+TEST_F(ChartLayer, ATickAtZeroIsLabelledWithoutASign) {
+    const struct Case {
+        double lowest, step;
+        std::vector<std::string> ticks;
+    } cases[] = {{-1.15, 0.2, {"0.0", "-0.2", "-1.2"}}, {-13.5, 2, {"0", "-2", "-14"}}};
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    TChartSeries* s = chart.AddSeries();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lowest);
+        s->Clear();
+        for (int i = 0; i <= 20; ++i) s->Add(i, c.lowest * i / 20);
+        chart.Refresh();
+        QApplication::processEvents();
+        ASSERT_NEAR(chart.AxisStep(TChartAxis::Left), c.step, 1e-12);
+        const std::vector<std::string> labels = AxisLabels(chart);
+        for (const std::string& tick : c.ticks)
+            EXPECT_NE(std::find(labels.begin(), labels.end(), tick), labels.end()) << tick;
+        for (const char* signedZero : {"-0", "-0.0"})
+            EXPECT_EQ(std::find(labels.begin(), labels.end(), signedZero), labels.end()) << signedZero;
+    }
 }
 
 TEST_F(ChartLayer, ManualLimitsAndInvertedAxes) {

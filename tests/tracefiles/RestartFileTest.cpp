@@ -10,7 +10,9 @@
 
 #include <array>
 #include <filesystem>
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,7 +20,7 @@ const char* const DefaultsMessage =
     "The restart file is missing, locked, or corrupt.\r\nThe program will start with default settings";
 
 class RestartFileTest : public TraceFilesTest {
-protected:
+  protected:
     void SetUp() override {
         TraceFilesTest::SetUp();
         SetDefaultSettings();
@@ -82,7 +84,8 @@ class RestartTraceRoundTrip : public RestartFileTest, public ::testing::WithPara
 TEST_P(RestartTraceRoundTrip, TracesOneToThreeSurvive) {
     SetUnits(GetParam().metric, GetParam().metric, GetParam().sep);
     MetricAtNextStart = SharedState.MetricUnits;
-    for (int t = 1; t <= 3; ++t) FillTrace(t, "Trace number " + std::to_string(t));
+    for (int t = 1; t <= 3; ++t)
+        FillTrace(t, "Trace number " + std::to_string(t));
     const auto expected = SharedState.TraceInputs;
     const auto spin = SharedState.SpinDriftInputs;
     const auto notes = SharedState.TraceNotes;
@@ -246,7 +249,8 @@ TEST_F(RestartFileTest, RestoredTracesAreRepaired) {
         ValidateTraceInputs(1);
         EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), restored) << stored;
     }
-    for (const auto& [stored, restored] : {std::pair{"7", "0"}, std::pair{"2", "2"}, std::pair{"Sight Adj", "Sight Adj"}}) {
+    for (const auto& [stored, restored] :
+         {std::pair{"7", "0"}, std::pair{"2", "2"}, std::pair{"Sight Adj", "Sight Adj"}}) {
         SharedState.TraceInputs[1][tf::FindText] = stored;
         ValidateTraceInputs(1);
         EXPECT_EQ(SharedState.TraceInputs[1][tf::FindText].str(), restored);
@@ -257,7 +261,8 @@ TEST_F(RestartFileTest, RestoredTracesAreRepaired) {
 }
 
 TEST_F(RestartFileTest, ShortReadOfAnOlderFileFillsTheRestWithZeros) {
-    for (int t = 1; t <= 3; ++t) FillTrace(t, "Trace " + std::to_string(t));
+    for (int t = 1; t <= 3; ++t)
+        FillTrace(t, "Trace " + std::to_string(t));
     WriteRestartFile("");
     SetVersion("Restart.Qkw", "6.2.9", 2);
     auto bytes = ReadBytes("Restart.Qkw");
@@ -267,7 +272,7 @@ TEST_F(RestartFileTest, ShortReadOfAnOlderFileFillsTheRestWithZeros) {
     ReadRestartFile("");
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(SharedState.TraceInputs[3][tf::TraceName].str(), "Trace 3");
-    EXPECT_FALSE(AutoRestoreDesktop);  // offset 476, beyond what was read
+    EXPECT_FALSE(AutoRestoreDesktop);                  // offset 476, beyond what was read
     EXPECT_EQ(ViewSettings.TravisorPlacement.Left, 5); // the exploration mark was not read
 }
 
@@ -276,8 +281,8 @@ TEST_F(RestartFileTest, ShortReadOfAnOlderFileFillsTheRestWithZeros) {
 // version, length or values no program wrote) given the defaults.
 struct DamageCase {
     const char* name;
-    std::size_t size;   // the file cut to this size (0: emptied)
-    int garbleFrom;     // random bytes from here to garbleTo
+    std::size_t size; // the file cut to this size (0: emptied)
+    int garbleFrom;   // random bytes from here to garbleTo
     int garbleTo;
     std::array<bool, 4> traceKept; // [1..3]
     bool settingsKept;
@@ -299,7 +304,8 @@ TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetDefaultSettings();
-        for (int t = 1; t <= 3; ++t) FillTrace(t, "Kept " + std::to_string(t));
+        for (int t = 1; t <= 3; ++t)
+            FillTrace(t, "Kept " + std::to_string(t));
         SharedState.RangeScale = 9;
         WriteRestartFile("");
         if (*c.version) SetVersion("Restart.Qkw", c.version, 2);
@@ -316,8 +322,9 @@ TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
         ReadRestartFile("");
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].type, TMsgDlgType::mtError);
-        EXPECT_EQ(host.lastText().rfind("The restart file " + RestartPath() + " is damaged.\r\nIt is kept as " +
-                                            RestartPath() + ".damaged.\r\n",
+        EXPECT_EQ(host.lastText().rfind("The restart file " + RestartPath() +
+                                            " is damaged.\r\nIt is kept as " + RestartPath() +
+                                            ".damaged.\r\n",
                                         0),
                   0u)
             << host.lastText();
@@ -331,10 +338,75 @@ TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
     }
 }
 
+// A restart file grown far past its format (64 GiB, sparse, so that it costs no disk),
+// with a damaged and with an intact settings record: the start reads what the format
+// holds, a damaged file is kept beside as it is, and the exit writes the settings back
+// in the format's own size.
+TEST_F(RestartFileTest, ARestartFileLargerThanMemoryIsReadAndWrittenInItsOwnSize) {
+    constexpr off_t Huge = off_t{64} << 30;
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "damaged" : "intact");
+        SetDefaultSettings();
+        for (int t = 1; t <= 3; ++t) FillTrace(t, "Kept " + std::to_string(t));
+        SharedState.RangeScale = 9;
+        WriteRestartFile("");
+        auto bytes = ReadBytes("Restart.Qkw");
+        if (damaged)
+            for (int i = RestartSettingsOffset; i < RestartFileSize; ++i) bytes[std::size_t(i)] = 0xA5;
+        WriteBytes("Restart.Qkw", bytes);
+        ASSERT_EQ(::truncate(RestartPath().c_str(), Huge), 0);
+        std::filesystem::remove(RestartPath() + ".damaged");
+        SetDefaultSettings();
+        host.clear();
+
+        ReadRestartFile("");
+        for (int t = 1; t <= 3; ++t) EXPECT_EQ(SharedState.TraceInputs[t][tf::TraceName].str(), "Kept " + std::to_string(t));
+        if (damaged) {
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.lastText().rfind("The restart file " + RestartPath() + " is damaged.\r\nIt is kept as " +
+                                                RestartPath() + ".damaged.\r\n",
+                                            0),
+                      0u)
+                << host.lastText();
+            // The copy is the whole file, its hole still a hole.
+            const std::string kept = RestartPath() + ".damaged";
+            EXPECT_EQ(std::filesystem::file_size(kept), std::uintmax_t(Huge));
+            struct stat st;
+            ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+            EXPECT_LT(st.st_blocks * 512, off_t{1} << 20);
+            std::vector<std::uint8_t> head(RestartFileSize);
+            std::FILE* f = std::fopen(kept.c_str(), "rb");
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(std::fread(head.data(), 1, head.size(), f), head.size());
+            std::fclose(f);
+            EXPECT_EQ(head, bytes);
+            std::filesystem::remove(kept);
+        } else {
+            EXPECT_TRUE(host.messages.empty()) << host.lastText();
+            EXPECT_EQ(SharedState.RangeScale, 9);
+        }
+
+        // The exit: the settings of the session are saved, in 4096 bytes.
+        SharedState.RangeScale = 7;
+        host.clear();
+        WriteRestartFile("");
+        EXPECT_EQ(SharedState.ErrorCode, 0);
+        EXPECT_TRUE(host.messages.empty()) << host.lastText();
+        EXPECT_EQ(std::filesystem::file_size(RestartPath()), std::uintmax_t(RestartFileSize));
+        SetDefaultSettings();
+        host.clear();
+        ReadRestartFile("");
+        EXPECT_TRUE(host.messages.empty()) << host.lastText();
+        EXPECT_EQ(SharedState.RangeScale, 7);
+        EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Kept 2");
+    }
+}
+
 TEST_F(RestartFileTest, TraceLostFromAMetricFileGetsTheDefaultsInMetricUnits) {
     SetUnits(true, true);
     MetricAtNextStart = true;
-    for (int t = 1; t <= 3; ++t) FillTrace(t, "Kept " + std::to_string(t));
+    for (int t = 1; t <= 3; ++t)
+        FillTrace(t, "Kept " + std::to_string(t));
     WriteRestartFile("");
     auto bytes = ReadBytes("Restart.Qkw");
     bytes[TraceRecordSize + trec::Marker + 1] = 'X';
@@ -351,7 +423,8 @@ TEST_F(RestartFileTest, TraceLostFromAMetricFileGetsTheDefaultsInMetricUnits) {
 }
 
 TEST_F(RestartFileTest, StoredFieldsOutsideTheirLimitsAreNamedInTheOneBox) {
-    for (int t = 1; t <= 3; ++t) FillTrace(t, "Kept " + std::to_string(t));
+    for (int t = 1; t <= 3; ++t)
+        FillTrace(t, "Kept " + std::to_string(t));
     SharedState.TraceInputs[2][tf::WindClock] = "13:00";
     SharedState.TraceInputs[3][tf::BandVel1] = "1E38";
     WriteRestartFile("");
@@ -359,13 +432,55 @@ TEST_F(RestartFileTest, StoredFieldsOutsideTheirLimitsAreNamedInTheOneBox) {
     ReadRestartFile("");
     ASSERT_EQ(host.messages.size(), 1u);
     const std::string& text = host.lastText();
-    EXPECT_NE(text.find("Trace 2, fields set to their defaults:\r\nWind Dir:\r\n<<< Range Error >>>"), std::string::npos)
+    EXPECT_NE(text.find("Trace 2, fields set to their defaults:\r\nWind Dir:\r\n<<< Range Error >>>"),
+              std::string::npos)
         << text;
-    EXPECT_NE(text.find("Trace 3, fields set to their defaults:\r\nV1:\r\n<<< Range Error >>>"), std::string::npos);
+    EXPECT_NE(text.find("Trace 3, fields set to their defaults:\r\nV1:\r\n<<< Range Error >>>"),
+              std::string::npos);
     EXPECT_EQ(text.find("With their defaults"), std::string::npos);
     EXPECT_EQ(SharedState.TraceInputs[2][tf::WindClock].str(), "3:00");
     EXPECT_EQ(SharedState.TraceInputs[3][tf::BandVel1].str(), "0");
     EXPECT_EQ(SharedState.TraceInputs[3][tf::BandBC2].str(), N("0.450"));
+}
+
+// A release wrote "0.000" into the bands a library bullet does not use (velocity 0): the
+// restart file and a project file of it read without a box and without a ".damaged" copy,
+// the bands empty; a used band's 0.000 is still damage.
+TEST_F(RestartFileTest, UnusedBandsOfAnEarlierReleaseAreEmpty) {
+    for (const std::string& path : {std::string(), dir.file("Range.pjqk")}) {
+        SCOPED_TRACE(path.empty() ? "restart file" : "project file");
+        for (int t = 1; t <= 3; ++t) {
+            FillTrace(t, "Banded " + std::to_string(t));
+            for (int field : {tf::BandVel3, tf::BandVel4})
+                SharedState.TraceInputs[t][field] = "0";
+            for (int field : {tf::BandBC4, tf::BandBC5})
+                SharedState.TraceInputs[t][field] = N("0.000");
+        }
+        SharedState.TraceInputs[3][tf::BandVel3] = "1000"; // BC4 is used below it
+        WriteRestartFile(path);
+        host.clear();
+        ReadRestartFile(path);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_NE(
+            host.lastText().find("Trace 3, fields set to their defaults:\r\nBC4:\r\n<<< Range Error >>>"),
+            std::string::npos)
+            << host.lastText();
+        EXPECT_EQ(host.lastText().find("BC5:"), std::string::npos) << host.lastText();
+        for (int t = 1; t <= 2; ++t) {
+            EXPECT_EQ(SharedState.TraceInputs[t][tf::BandBC4].str(), N("0.001")) << t;
+            EXPECT_EQ(SharedState.TraceInputs[t][tf::BandBC5].str(), N("0.001")) << t;
+            EXPECT_EQ(SharedState.TraceInputs[t][tf::BandBC3].str(), N("0.425")) << t;
+        }
+        const std::string kept = (path.empty() ? RestartPath() : path) + ".damaged";
+        std::filesystem::remove(kept);
+        // Without the used band's fault the file reads without a box.
+        SharedState.TraceInputs[3][tf::BandVel3] = "0";
+        WriteRestartFile(path);
+        host.clear();
+        ReadRestartFile(path);
+        EXPECT_TRUE(host.messages.empty()) << host.lastText();
+        EXPECT_FALSE(std::filesystem::exists(kept));
+    }
 }
 
 TEST_F(RestartFileTest, HeldRestartFileGivesDefaultsOnce) {

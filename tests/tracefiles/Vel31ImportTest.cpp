@@ -106,8 +106,9 @@ TEST_F(Vel31ImportTest, ValuesTakenFromBothSheets) {
     EXPECT_EQ(ImportTargetType, 1);
     EXPECT_EQ(ImportVelMin, 100);
     EXPECT_EQ(ImportVelMax, 5000);
+    // The group values in their fields' format (one decimal), as the load data show them.
     const std::array<std::string, 9> values = {"2850",  "2871", "2829", "0.452", "0.46",
-                                               "0.441", "1.25", "0.31", "12.5"};
+                                               "0.441", "1.3",  "0.3",  "12.5"};
     EXPECT_EQ(ImportValues, values);
     EXPECT_EQ(import.SetupTabs[5].Value, "68");
     EXPECT_EQ(import.SetupTabs[9].Value, "3:00");
@@ -193,15 +194,15 @@ TEST_F(Vel31ImportTest, SavesOneOrThreeCompleteTraces) {
         {tf::VitalZone, "6.0"},
         {tf::BulletWgt, "100"},
         {tf::Temperature, "68"},
-        {tf::Pressure, "29.5"},
+        {tf::Pressure, "29.50"},
         {tf::Humidity, "40"},
         {tf::WindSpeed, "5"},
         {tf::WindClock, "03:00"},
         {tf::DragTableName, "G1"},
         {tf::Source, "Brenik Veltar 31"},
         {tf::VelocitySD, "12.5"},
-        {tf::GroupSize, "1.25"},
-        {tf::GroupRSD, "0.31"},
+        {tf::GroupSize, "1.3"},
+        {tf::GroupRSD, "0.3"},
         {tf::BarrelLen, "24.0"},
         {tf::Caliber, ""},
     };
@@ -237,15 +238,16 @@ TEST_F(Vel31ImportTest, LibreOfficeWorkbookReadsAsItShows) {
     EXPECT_EQ(import.SetupTabs[9].Value, "09:00:00 AM");
     EXPECT_EQ(import.SetupTabs[4].Value, "2026-06-14");
     EXPECT_EQ(import.SetupTabs[12].Value, "15");
+    // The group values in their fields' format (one decimal), as the load data show them.
     const std::array<std::string, 9> values = {"2850",  "2871", "2829", "0.452", "0.46",
-                                               "0.441", "1.25", "0.31", "12.5"};
+                                               "0.441", "1.3",  "0.3",  "12.5"};
     EXPECT_EQ(ImportValues, values);
 
     import.SaveImportTraces("Load 7", "Range");
     ASSERT_EQ(TracesSaved, 3);
     LoadTrace(1, 1);
     const std::pair<int, const char*> fields[] = {
-        {tf::MuzzleVel, "2850"}, {tf::BC, "0.452"},   {tf::Temperature, "68"}, {tf::Pressure, "29.5"},
+        {tf::MuzzleVel, "2850"}, {tf::BC, "0.452"},    {tf::Temperature, "68"},  {tf::Pressure, "29.50"},
         {tf::Humidity, "40"},    {tf::WindSpeed, "5"}, {tf::WindClock, "09:00"},
     };
     for (const auto& [field, text] : fields)
@@ -274,15 +276,15 @@ TEST_F(Vel31ImportTest, WindClockOfEveryTimeForm) {
         const char* file;
         const char* clock; // stored; empty: refused
     } cases[] = {
-        {"Clock h-mm-ss AM-PM.xls", "09:30"},   // "9:30:00 AM"
-        {"Clock h-mm AM-PM.xls", "09:00"},      // "9:00 PM"
-        {"Clock hh-mm-ss am-pm.xls", "03:00"},  // "03:00:00 pm"
-        {"Clock h-mm a-p.xls", "12:30"},        // "12:30 p"
-        {"Clock midnight AM-PM.xls", "12:00"},  // "12:00:00 AM"
-        {"Clock h-mm.xls", "07:30"},            // "7:30"
-        {"Clock 24 hours.xls", "10:30"},        // "22:30"
-        {"Clock hh-mm-ss.xls", "01:00"},        // "01:00:00"
-        {"Clock midnight.xls", "12:00"},        // "0:00:00"
+        {"Clock h-mm-ss AM-PM.xls", "09:30"},    // "9:30:00 AM"
+        {"Clock h-mm AM-PM.xls", "09:00"},       // "9:00 PM"
+        {"Clock hh-mm-ss am-pm.xls", "03:00"},   // "03:00:00 pm"
+        {"Clock h-mm a-p.xls", "12:30"},         // "12:30 p"
+        {"Clock midnight AM-PM.xls", "12:00"},   // "12:00:00 AM"
+        {"Clock h-mm.xls", "07:30"},             // "7:30"
+        {"Clock 24 hours.xls", "10:30"},         // "22:30"
+        {"Clock hh-mm-ss.xls", "01:00"},         // "01:00:00"
+        {"Clock midnight.xls", "12:00"},         // "0:00:00"
         {"Clock seconds fraction.xls", "03:00"}, // "3:00:00.00"
         {"Clock text.xls", "04:00"},
         {"Clock text pm.xls", "04:15"},
@@ -353,6 +355,74 @@ TEST_F(Vel31ImportTest, ExistingNameAsksAndNoKeepsIt) {
     import.SaveImportTraces("Load 8", "");
     EXPECT_EQ(ImportError, 15);
     EXPECT_EQ(TracesSaved, 0);
+}
+
+// Workbooks that LibreOffice saved with number formats of the user's own in the setup
+// cells, or with units typed into text cells (fixtures/MakeLibreOfficeFormats.py): each
+// number is stored in its field's format, or the record is refused with the message that
+// names the field. No text reaches the trace that the engine would read as 0.
+TEST_F(Vel31ImportTest, FormattedAndUnitCellsAreNumbersOrRefused) {
+    const struct {
+        const char* file;
+        int missing; // setup index named by the refusal, 0 for none
+        const char *temperature = "", *pressure = "", *humidity = "", *wind = "";
+    } cases[] = {
+        {"Formats accepted.xls", 0, "68", "29.50", "45", "5"},    // "68 F", "45%", "5.00E+00"
+        {"Formats unit texts.xls", 0, "68", "29.92", "45", "10"}, // "68 \xB0F", "29.92 inHg", "45 %", "10 mph"
+        {"Formats exponent wind.xls", 8},                         // "1.00E+30"
+        {"Formats currency pressure.xls", 6},                     // "$29.92"
+        {"Formats percent temperature.xls", 5},                   // "68%"
+        {"Formats unit text humidity.xls", 7},                    // "45 RH"
+    };
+    int saved = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        import.DataFileName = c.file;
+        import.ReadExportFile(std::string(QM_FIXTURES) + "/" + c.file, false);
+        if (c.missing) {
+            ASSERT_EQ(ImportError, 6);
+            EXPECT_EQ(import.ImportErrorText(6),
+                      "Missing required Setup data.  Field name: " +
+                          std::string(SetupLabels[static_cast<std::size_t>(c.missing)]) + "\r\n" + c.file +
+                          " may be damaged.");
+            continue;
+        }
+        ASSERT_EQ(ImportError, 0);
+        TracesSaved = 0;
+        import.SaveImportTraces("Formats " + std::to_string(++saved), "");
+        ASSERT_EQ(TracesSaved, 1);
+        host.clear();
+        LoadTrace(1, saved);
+        EXPECT_TRUE(host.messages.empty()) << host.lastText();
+        const TTraceInputRec& t = SharedState.TraceInputs[1];
+        EXPECT_EQ(t[tf::Temperature].str(), c.temperature);
+        EXPECT_EQ(t[tf::Pressure].str(), c.pressure);
+        EXPECT_EQ(t[tf::Humidity].str(), c.humidity);
+        EXPECT_EQ(t[tf::WindSpeed].str(), c.wind);
+        EXPECT_NEAR(TraceHeadWind(t, false), 0, 0.01); // a 3 o'clock wind
+    }
+    EXPECT_EQ(saved, 2);
+}
+
+// A metric export's velocity is converted from its full value: 823.4 m/s is 2701 f/s (its
+// whole 823 m/s would be 2700). A metric program stores it as the field shows it.
+TEST_F(Vel31ImportTest, MetricVelocityConvertedFromItsFullValue) {
+    for (const bool metricProgram : {false, true}) {
+        SCOPED_TRACE(metricProgram ? "metric program" : "English program");
+        SetUnits(metricProgram, metricProgram);
+        WriteDatabase({});
+        ASSERT_EQ(ReadExport("Metric tenths.xls", true), 0);
+        TracesSaved = 0;
+        import.SaveImportTraces("Tenths", "");
+        ASSERT_EQ(TracesSaved, 3);
+        const std::array<const char*, 3> english = {"2701", "2724", "2676"}, metric = {"823", "830", "816"};
+        for (int recno = 1; recno <= 3; ++recno) {
+            LoadTrace(1, recno);
+            EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(),
+                      (metricProgram ? metric : english)[static_cast<std::size_t>(recno - 1)])
+                << recno;
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "LibraryWindowFixture.h"
 
 #include "core/DesktopSettings.h"
+#include "core/FieldLimits.h"
 #include "core/PrintState.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
@@ -267,12 +268,16 @@ TEST_F(LibraryPrintTest, TheLengthTextsKeepTheirBlanksAndTheFrameClear) {
         int window; // outer width of the view's window
         int length; // x 1000 inches; 0: estimated
         int words;  // the length, the unit and "(est)"
-    } cases[] = {{"estimated", 600, 0, 3}, {"estimated", 650, 0, 3}, {"recorded", 600, 1250, 2},
-                 {"recorded", 650, 1250, 2}};
+        bool metric; // "16.82 mm (est)" is the widest
+    } cases[] = {{"estimated", 600, 0, 3, false}, {"estimated", 650, 0, 3, false}, {"recorded", 600, 1250, 2, false},
+                 {"recorded", 650, 1250, 2, false}, {"estimated metric", 600, 0, 3, true},
+                 {"estimated metric", 650, 0, 3, true}, {"recorded metric", 600, 1250, 2, true}};
     form->resize(1400, 1000);
     form->show();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.window));
+        SharedState.MetricUnits = c.metric;
+        SetUnitLabels();
         TBulletRecord bullet = FixtureBullet(3080, SpitzerBoatTail());
         bullet.Length = static_cast<std::int16_t>(c.length);
         WriteLibrary({bullet});
@@ -350,7 +355,7 @@ TEST_F(LibraryPrintTest, TheLengthTextsKeepTheirBlanksAndTheFrameClear) {
         } else {
             EXPECT_GE(line[0], 2.5) << "no blank between the length and its unit";
         }
-        EXPECT_LT(lineEnd, border);
+        EXPECT_GE((border - lineEnd - 1) / unit, 2.5) << "the length's line touches the frame";
     }
 }
 

@@ -172,7 +172,8 @@ PictureTest::~PictureTest() {
     CloseCalibreFile();
 }
 
-void PictureTest::WriteLibrary(const std::vector<TBulletRecord>& bullets) {
+void PictureTest::WriteLibrary(const std::vector<TBulletRecord>& bullets,
+                               const std::vector<TMultiBcRecord>& bands) {
     folder.write(ABCdatFileName,
                  EncodeRecords<TCaseDimRecord, CaseDimRecordSize>(
                      {Case({2015, 1720, 1560, 200, 110, 80, 54, 473, 470, 0, 454, 343, 40, 308}),
@@ -216,7 +217,9 @@ void PictureTest::WriteLibrary(const std::vector<TBulletRecord>& bullets) {
     TMultiBcRecord m;
     m.Velocity = {2800, 1800, 0, 0};
     m.Bc = {450, 420, 0, 0};
-    folder.write(ABMbcFileName, EncodeRecords<TMultiBcRecord, MultiBcRecordSize>({m}, EncodeMultiBcRecord));
+    folder.write(ABMbcFileName,
+                 EncodeRecords<TMultiBcRecord, MultiBcRecordSize>(
+                     bands.empty() ? std::vector<TMultiBcRecord>{m} : bands, EncodeMultiBcRecord));
     std::ostringstream init;
     for (int block = 0; block < 2; ++block)
         for (int i = 0; i < 16; ++i)

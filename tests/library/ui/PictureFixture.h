@@ -50,8 +50,10 @@ class PictureTest : public ::testing::Test {
   public:
     PictureTest();
     ~PictureTest() override;
-    // Writes the library; `bullets` replaces the default bullet file.
-    void WriteLibrary(const std::vector<TBulletRecord>& bullets = {});
+    // Writes the library; `bullets` replaces the default bullet file and `bands` the
+    // velocity-band file (record 1: 2800 f/s 0.450, 1800 f/s 0.420).
+    void WriteLibrary(const std::vector<TBulletRecord>& bullets = {},
+                      const std::vector<TMultiBcRecord>& bands = {});
     // The canvas draws on an image of the view's picture size as well as logging.
     void UsePainter();
     std::string LogText() const;

@@ -21,6 +21,8 @@
 #include "shell/MainForm.h"
 #include "support/ScriptedSession.h"
 #include "support/TypicalTrace.h"
+#include "tracefiles/RestartFile.h"
+#include "tracefiles/TraceDatabase.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -31,6 +33,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -295,7 +298,7 @@ TEST_F(TraceTransferTest, G1WithBandsInMetricUnits) {
     TransferToTrace(2, CurrentResultData());
     EXPECT_TRUE(shown.empty());
     // 2800 and 1800 f/s in m/s without decimals, the coefficients with three.
-    ExpectBands(2, {"853", "0.450", "549", "0.420", "0", "0.000", "0", "0.000"});
+    ExpectBands(2, {"853", "0.450", "549", "0.420", "0", "0.001", "0", "0.001"});
     ExpectCoefficient(2, "G1", "0.462");
     EXPECT_EQ(BcMark(2), "^");
     // 0.308 in is 7.82 mm; 168 grains are 10.89 g.
@@ -372,6 +375,172 @@ TEST_F(TraceTransferTest, ATransferThatFailedEndsItsBusyPeriod) {
     TransferToTrace(2, CurrentResultData());
     EXPECT_GE(clock.elapsed(), 249);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// What a trace is made of, as the files keep it: its fields, spin-drift texts, notes and
+// legend, one text each.
+std::vector<std::string> TraceTexts(int t) {
+    const auto s = static_cast<std::size_t>(t);
+    std::vector<std::string> texts;
+    for (const auto& field : SharedState.TraceInputs[s].Fields)
+        texts.push_back(field.str());
+    for (std::size_t j = 1; j <= 5; ++j)
+        texts.push_back(SharedState.SpinDriftInputs[s][j].str());
+    texts.push_back(SharedState.TraceNotes[s].str());
+    texts.push_back(SharedState.TraceLegends[s].str());
+    return texts;
+}
+
+// The texts that differ, by their place in TraceTexts.
+std::string Differences(const std::vector<std::string>& read, const std::vector<std::string>& written) {
+    std::string out;
+    for (std::size_t i = 0; i < read.size(); ++i)
+        if (read[i] != written[i])
+            out += "[" + std::to_string(i) + "] \"" + read[i] + "\" was \"" + written[i] + "\"; ";
+    return out;
+}
+
+// Every field of a trace handed in from the library reads back from the trace database, a
+// project file and the restart file without a box and without a ".damaged" copy: a band
+// the bullet does not use keeps the empty band's texts, and a length or diameter the
+// library has no figure for leaves the trace's own.
+TEST_F(TraceTransferTest, TransferredTracesReadBackFromEveryFileWithoutABox) {
+    const auto bands = [](std::array<std::int16_t, 4> v, std::array<std::int16_t, 4> bc) {
+        TMultiBcRecord m;
+        m.Velocity = v;
+        m.Bc = bc;
+        return m;
+    };
+    std::vector<TBulletRecord> bullets;
+    for (int n = 1; n <= 4; ++n) {
+        TBulletRecord b = FixtureBullet(3080, SpitzerBoatTail());
+        b.Symbol = "BANDS" + std::to_string(n);
+        b.MultiBcRecord = n;
+        bullets.push_back(b);
+    }
+    TBulletRecord g1 = FixtureBullet(3080, SpitzerBoatTail());
+    g1.Symbol = "NOBANDS";
+    TBulletRecord g7 = g1;
+    g7.Symbol = "G7";
+    g7.BcG7 = 243;
+    TBulletRecord custom = g1;
+    custom.Symbol = "CUSTOM";
+    custom.CustomDragName = "MyDrag";
+    custom.CustomBc = 300;
+    TBulletRecord noDiameter = g1;
+    noDiameter.Symbol = "NODIA";
+    noDiameter.Diameter = 0;
+    bullets.insert(bullets.end(), {g1, g7, custom, noDiameter});
+    WriteLibrary(bullets,
+                 {bands({2800, 0, 0, 0}, {450, 0, 0, 0}), bands({2800, 1800, 0, 0}, {450, 420, 0, 0}),
+                  bands({2800, 2200, 1800, 0}, {450, 430, 420, 0}),
+                  bands({2800, 2400, 2000, 1600}, {450, 440, 430, 420})});
+
+    const struct {
+        const char* what;
+        int load, bullet; // one of them
+        std::vector<TBcAnswer> answer;
+        const char* table;
+        std::array<const char*, 8> bands;
+    } cases[] = {
+        {"bullet with 1 band", 0, 1, {}, "G1", {"2800", "0.450", "0", "0.001", "0", "0.001", "0", "0.001"}},
+        {"bullet with 2 bands",
+         0,
+         2,
+         {},
+         "G1",
+         {"2800", "0.450", "1800", "0.420", "0", "0.001", "0", "0.001"}},
+        {"bullet with 3 bands",
+         0,
+         3,
+         {},
+         "G1",
+         {"2800", "0.450", "2200", "0.430", "1800", "0.420", "0", "0.001"}},
+        {"bullet with 4 bands",
+         0,
+         4,
+         {},
+         "G1",
+         {"2800", "0.450", "2400", "0.440", "2000", "0.430", "1600", "0.420"}},
+        {"bullet without bands", 0, 5, {}, "G1", NoBands},
+        {"G7 bullet", 0, 6, {TBcAnswer{}}, "G7", NoBands},
+        {"custom-coefficient bullet", 0, 7, {TBcAnswer{}}, "MyDrag", NoBands},
+        {"bullet without a diameter", 0, 8, {}, "G1", NoBands},
+        {"load", LoadBottleneck, 0, {}, "G1", NoBands},
+        {"load with a special outline", LoadNoDims, 0, {}, "G1", NoBands},
+    };
+    EnsureTraceFile();
+    ASSERT_EQ(SharedState.ErrorCode, 0);
+    TraceSaveMode = smWrite;
+    const std::string project = folder.file("Transfer.qpj");
+    const std::string restart = folder.file("Restart.Qkw");
+    int recno = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillTypicalTrace(1);
+        // The record reads an empty gun weight or trim length back as 0, and holds the
+        // texts without their trailing blanks ("Zeroed "): not what this test is about.
+        SharedState.TraceInputs[1][tf::GunWgt] = "8.50";
+        SharedState.TraceInputs[1][tf::TrimLen] = "2.005";
+        SharedState.TraceInputs[1][tf::ZeroOffset] = "Zeroed";
+        if (c.load)
+            ShowLoad(c.load);
+        else
+            ShowBullet(c.bullet);
+        answers = {c.answer.begin(), c.answer.end()};
+        TransferToTrace(1, CurrentResultData());
+        SharedState.TraceInputs[1][tf::TraceName] = "Case " + std::to_string(++recno);
+        ASSERT_EQ(Field(1, tf::DragTableName), c.table);
+        ExpectBands(1, c.bands);
+        // No figure of the library replaces one the trace can hold.
+        EXPECT_EQ(SharedState.SpinDriftInputs[1][2].str(),
+                  c.bullet == 8 || c.load == LoadNoDims ? "1.234" : CasePictureState.ShownBulletLength.str());
+        const std::vector<std::string> handedIn = TraceTexts(1);
+        Boxes();
+
+        SaveTrace(1);
+        ASSERT_EQ(SharedState.ErrorCode, 0);
+        FillTypicalTrace(1);
+        LoadTrace(1, recno);
+        EXPECT_EQ(Differences(TraceTexts(1), handedIn), "") << "trace database";
+
+        for (const std::string& path : {project, std::string()}) {
+            SCOPED_TRACE(path.empty() ? "restart file" : "project file");
+            WriteRestartFile(path);
+            ASSERT_EQ(SharedState.ErrorCode, 0);
+            FillTypicalTrace(1);
+            ReadRestartFile(path);
+            EXPECT_EQ(Differences(TraceTexts(1), handedIn), "");
+        }
+        EXPECT_EQ(Boxes(), std::vector<std::string>{});
+        EXPECT_FALSE(std::filesystem::exists(restart + ".damaged"));
+        EXPECT_FALSE(std::filesystem::exists(project + ".damaged"));
+    }
+}
+
+// A trace that a release wrote with "0.000" in its unused bands (velocity 0) loads
+// without a box; the bands get the empty band's texts. A used band's 0.000 is damage.
+TEST_F(TraceTransferTest, UnusedBandsOfAnEarlierReleaseAreEmptyNotDamage) {
+    EnsureTraceFile();
+    TraceSaveMode = smWrite;
+    FillTypicalTrace(1);
+    const std::array<const char*, 8> written = {"2800", "0.496", "1800", "0.485", "0", "0.000", "0", "0.000"};
+    for (int i = 0; i < 8; ++i)
+        SharedState.TraceInputs[1][tf::BandVel1 + i] = written[static_cast<std::size_t>(i)];
+    SaveTrace(1);
+    SharedState.TraceInputs[1][tf::BandVel3] = "1000";
+    SharedState.TraceInputs[1][tf::TraceName] = "Used band";
+    SaveTrace(1);
+    Boxes();
+
+    LoadTrace(1, 1);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    ExpectBands(1, {"2800", "0.496", "1800", "0.485", "0", "0.001", "0", "0.001"});
+    LoadTrace(1, 2);
+    const std::vector<std::string> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("BC4:"), std::string::npos) << boxes[0];
+    EXPECT_EQ(boxes[0].find("BC5:"), std::string::npos) << boxes[0];
 }
 
 } // namespace
