@@ -2,7 +2,8 @@
 // carried through to the redrawn target, through the real routines: the delayed
 // recalculation's timer routine, the shell's single-trace recalculation and DrawDisplay
 // at 715 x 475. The rest delay itself is left out (the last change is dated back by it).
-// Goal: each within 16 ms (one frame).
+// Goal: each within 16 ms (one frame). A change that does not draw the target anew fails
+// the benchmark.
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/Host.h"
@@ -44,6 +45,11 @@ struct TExploreBench : TBenchProgram {
             Host().TickCount() - static_cast<std::uint32_t>(ViewSettings.TravisorUpdateDelay);
         explore->TimerCalcDelayTimer();
     }
+    // The target was painted since its key was `before` (every paint on an image changes
+    // its key), at its full size.
+    bool Redrawn(qint64 before) const {
+        return explore->TargetBitmap.cacheKey() != before && explore->TargetBitmap.size() == QSize(715, 475);
+    }
     TTravisorForm* explore = nullptr;
 };
 
@@ -56,8 +62,13 @@ void BM_ExploreTargetRangeMoveToRedrawnTarget(benchmark::State& state) {
     QSlider* bar = bench.explore->TrackBarTargetRange;
     int k = 0;
     for (auto _ : state) {
+        const qint64 before = bench.explore->TargetBitmap.cacheKey();
         bar->setValue(100 + (k++ % 50));
         bench.Settle();
+        if (!bench.Redrawn(before)) {
+            state.SkipWithError("the move did not draw the 715 x 475 target anew");
+            break;
+        }
     }
     state.counters["width"] = bench.explore->TargetBitmap.width();
     state.counters["height"] = bench.explore->TargetBitmap.height();
@@ -72,8 +83,13 @@ void BM_ExploreWindageStepToRedrawnTarget(benchmark::State& state) {
     }
     int k = 0;
     for (auto _ : state) {
+        const qint64 before = bench.explore->TargetBitmap.cacheKey();
         bench.explore->UpDownWindAdj->Step(k++ % 2 == 0 ? 1 : -1);
         bench.Settle();
+        if (!bench.Redrawn(before)) {
+            state.SkipWithError("the step did not draw the 715 x 475 target anew");
+            break;
+        }
     }
 }
 BENCHMARK(BM_ExploreWindageStepToRedrawnTarget)->Unit(benchmark::kMillisecond);
