@@ -1,3 +1,5 @@
+// Every window the program offers, handed to the main window in one place so that start-up
+// and the tests that need the whole program install the same set.
 #include "ProgramViews.h"
 
 #include "editor/TraceWindows.h"
@@ -14,16 +16,34 @@
 #include "views/GraphForm.h"
 #include "views/ReportForm.h"
 
+#include <iterator>
+
+namespace {
+
+struct TProgramView {
+    TViewId Id;
+    TViewFactory (*Factory)();
+    TViewPrecheckResult (*Precheck)(TViewHost&) = nullptr; // asked before the view opens
+};
+// One entry per view id, in the order they are registered.
+const TProgramView ProgramViews[] = {
+    {TViewId::Report, ReportViewFactory},
+    {TViewId::ChartZeroAdj, ChartViewFactory},
+    {TViewId::Examine, ExamineViewFactory},
+    {TViewId::ClassicGraph, GraphViewFactory},
+    {TViewId::GraphPlus, GraphPlusViewFactory},
+    {TViewId::Explore, TravisorViewFactory},
+    {TViewId::Boresight, BoresightViewFactory},
+    {TViewId::DragTool, DragAnalyzerViewFactory},
+    {TViewId::AmmoData, AmmoDataViewFactory, AmmoDataPrecheck},
+};
+static_assert(std::size(ProgramViews) == ViewCount, "a factory for every view");
+
+} // namespace
+
 void InstallProgramViews(TMainForm& form) {
     InstallTraceWindows(form);
-    form.RegisterView(TViewId::Report, ReportViewFactory());
-    form.RegisterView(TViewId::ChartZeroAdj, ChartViewFactory());
-    form.RegisterView(TViewId::Examine, ExamineViewFactory());
-    form.RegisterView(TViewId::ClassicGraph, GraphViewFactory());
-    form.RegisterView(TViewId::GraphPlus, GraphPlusViewFactory());
-    form.RegisterView(TViewId::Explore, TravisorViewFactory());
-    form.RegisterView(TViewId::Boresight, BoresightViewFactory());
-    form.RegisterView(TViewId::DragTool, DragAnalyzerViewFactory());
-    form.RegisterView(TViewId::AmmoData, AmmoDataViewFactory(), AmmoDataPrecheck);
+    for (const TProgramView& view : ProgramViews)
+        form.RegisterView(view.Id, view.Factory(), view.Precheck ? TViewPrecheck(view.Precheck) : TViewPrecheck());
     form.SetCustomDragDialog(RunCustomDragDialog);
 }

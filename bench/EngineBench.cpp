@@ -75,8 +75,7 @@ void ComputeTraceInMode(benchmark::State& state) {
     const int expected = mode == fmPointBlank && SharedState.RangeScale == Scale6000 ? 6 : 0;
     for (auto _ : state) {
         SharedState.TraceNeedsRecalc[1] = 1;
-        SharedState.CurrentTrace = 1;
-        CalcCurrentTrace();
+        CalcCurrentTrace(1);
         if (SharedState.CalcErrorCode != expected) {
             state.SkipWithError("the computation ended with another code than the case's");
             break;
@@ -101,8 +100,7 @@ void ThreeTracesInARow(benchmark::State& state) {
         int failed = 0;
         for (int t = 1; t <= 3; ++t) {
             SharedState.TraceNeedsRecalc[t] = 1;
-            SharedState.CurrentTrace = t;
-            CalcCurrentTrace();
+            CalcCurrentTrace(t);
             failed += SharedState.CalcErrorCode != 0;
         }
         if (failed > 0) {
@@ -120,8 +118,7 @@ void StillAirSightAdj(benchmark::State& state) {
     SetStillAirTrace(1, fmSightAdj);
     for (auto _ : state) {
         SharedState.TraceNeedsRecalc[1] = 1;
-        SharedState.CurrentTrace = 1;
-        CalcCurrentTrace();
+        CalcCurrentTrace(1);
         if (SharedState.CalcErrorCode != 0) {
             state.SkipWithError("the computation failed");
             break;
@@ -137,8 +134,7 @@ void Trajectory(benchmark::State& state, void (*setTrace)(int, TFindMode)) {
     SetUpProgram();
     SharedState.RangeScale = Scale1000;
     setTrace(1, fmZeroedRange);
-    SharedState.CurrentTrace = 1;
-    CalcCurrentTrace();
+    CalcCurrentTrace(1);
     const double h = std::min(EngineState.RangeStepFt / (3.0 * TraceNumberState.TraceMuzzleVel[1]), 0.005);
     const double steps = SharedState.ResultTOF[1][EngineState.RangeStepCount] / h;
     for (auto _ : state) {
@@ -160,8 +156,7 @@ BENCHMARK_CAPTURE(Trajectory, StillAir, SetStillAirTrace)->Unit(benchmark::kMicr
 void DerivativeEvaluation(benchmark::State& state) {
     SetUpProgram();
     SetTypicalTrace(1, fmZeroedRange);
-    SharedState.CurrentTrace = 1;
-    CalcCurrentTrace();
+    CalcCurrentTrace(1);
     RKState.y = {2650, 0.001, 0, 0};
     for (auto _ : state) {
         RKGillDerivatives();

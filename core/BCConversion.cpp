@@ -1,3 +1,5 @@
+// Carries a coefficient to another drag table and finds a velocity's band, on scratch slot 0
+// so that no trace's rows change while it solves.
 #include "BCConversion.h"
 
 #include "Atmosphere.h"

@@ -1,3 +1,5 @@
+// The result rows that follow from velocity, drop, path and drift, computed apart from the
+// integrators because every Find mode needs them after its own solve.
 #include "DerivedColumns.h"
 
 #include "EngineUnits.h"

@@ -1,3 +1,5 @@
+// The number parsing of drag-function file lines, kept apart so that the loaders and the
+// fuzz targets read a line the same way.
 #include "DragFileText.h"
 
 #include "GenRtn.h"

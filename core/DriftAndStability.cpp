@@ -1,3 +1,5 @@
+// Wind, spin drift, Coriolis and stability: what the engine adds to a trajectory once its
+// velocity, time and drop rows are known.
 #include "DriftAndStability.h"
 
 #include "Atmosphere.h"

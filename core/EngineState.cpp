@@ -1,3 +1,4 @@
+// The engine's working record, defined in one place so that a reset brings it back whole.
 #include "EngineState.h"
 
 TEngineState EngineState;

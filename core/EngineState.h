@@ -82,8 +82,6 @@ struct TEngineState {
 
 extern TEngineState EngineState;
 
-// The program-wide names of the members, as the rest of the program uses them.
-
 // Sets every value above and the parsed inputs of TraceNumbers.h to their state before
 // the first computation.
 void ResetEngineState();

@@ -1,3 +1,5 @@
+// What the table views' text exports share, in Qt-free code so that the files are tested byte
+// for byte without a window.
 #include "ExportText.h"
 #include "PrintState.h"
 
@@ -9,7 +11,6 @@
 #include "TextFiles.h"
 
 int SaveFileSource = 0;
-bool ExamineTextExport = false;
 
 std::string FileNameToken(const std::string& text) {
     static const std::pair<char, char> replaced[] = {{' ', '_'}, {'.', 'D'}, {'*', 'A'}, {'\\', 'B'}, {':', 'C'},
@@ -42,13 +43,13 @@ void WriteExportLine(std::string& file, std::initializer_list<std::string> cells
     file += CrLf;
 }
 
-void WriteTraceParamsText(int slot, std::string& file) {
+void WriteTraceParamsText(int slot, std::string& file, const TTraceBlockParts& parts) {
     if (slot < 0 || slot > 3) return;
     const std::size_t s = static_cast<std::size_t>(slot);
     const TTraceInputRec& rec = SharedState.TraceInputs[s];
     auto f = [&rec](int field) { return rec[field].str(); };
     const auto& spin = SharedState.SpinDriftInputs[s];
-    const std::string heading = ExamineTextExport ? "Trace " + std::to_string(slot) + ":" : "Name:";
+    const std::string heading = parts.NumberedHeading ? "Trace " + std::to_string(slot) + ":" : "Name:";
     const std::string zeroRange = f(tf::ZeroOffset) + " Rng:";
 
     WriteExportLine(
@@ -75,7 +76,7 @@ void WriteTraceParamsText(int slot, std::string& file) {
     WriteExportLine(file, {"Coriolis:", SharedState.CoriolisOn[s] ? "On" : "Off"});
     if (SharedState.CoriolisOn[s])
         WriteExportLine(file, {"Shooting Dir:", spin[4].str(), "deg", "Latitude:", spin[5].str(), "deg"});
-    if (ReportOutput && EngineState.TraceCloseZero[s] > 0.5) {
+    if (parts.CloseZero && EngineState.TraceCloseZero[s] > 0.5) {
         const std::string closeZero = FormatFixed(EngineState.TraceCloseZero[s], 15, 1);
         if (SharedState.TraceFindModes[s] == fmPointBlank)
             WriteExportLine(file, {"Close " + zeroRange, closeZero, SharedState.LblRange.str(),

@@ -1,3 +1,4 @@
+// Commits a typed load-data field, the same way for the dialog and the files that bring one in.
 #include "ExtDataCommit.h"
 
 #include "FieldLimits.h"

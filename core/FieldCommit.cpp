@@ -1,3 +1,5 @@
+// The one commit of a typed trace field: every window and dialog hands its text here and
+// stores what comes back.
 #include "FieldCommit.h"
 
 #include "Constants.h"

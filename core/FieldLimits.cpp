@@ -1,9 +1,12 @@
+// Field formats, limits and unit labels, set in one place whenever the unit system or the
+// sight-adjust unit changes.
 #include "FieldLimits.h"
 
 #include "Constants.h"
 #include "GenRtn.h"
 #include "SettingsIni.h"
 #include "SharedState.h"
+#include "UnitLabels.h"
 
 std::string FormatTraceField(double value, int n) {
     return FormatFixed(value, SharedState.TraceFieldWidth[static_cast<std::size_t>(n)],
@@ -166,16 +169,14 @@ void SetUnitLabels() {
     const bool m = SharedState.MetricUnits;
     SharedState.CalcPressInput = m ? 750.1f : 29.53f;
     SharedState.CalcWetBulbInput = m ? 12.8f : 55.0f;
-    SharedState.LblVelocity = m ? "m/s" : "f/s";
-    SharedState.LblDistance = m ? "meters" : "feet";
-    SharedState.LblBulletWgt = m ? "grams" : "grains";
-    SharedState.LblCmOrIn = m ? "cm" : "in";
-    SharedState.LblCmOrInches = m ? "cm" : "inches";
-    SharedState.LblMmOrIn = m ? "mm" : "in";
-    SharedState.LblTemperature = m ? "\xB0"
-                                     "C"
-                                   : "\xB0"
-                                     "F";
+    const TUnitLabels labels = UnitLabelsOf(m);
+    SharedState.LblVelocity = labels.Velocity;
+    SharedState.LblDistance = labels.Distance;
+    SharedState.LblBulletWgt = labels.BulletWgt;
+    SharedState.LblCmOrIn = labels.CmOrIn;
+    SharedState.LblCmOrInches = labels.CmOrInches;
+    SharedState.LblMmOrIn = labels.MmOrIn;
+    SharedState.LblTemperature = labels.Temperature;
     // The exported files are Windows-1252 like every other 8-bit text of the program: the
     // degree sign is 0xB0 there too (the DOS code page's 0xF8 reads as an o with a stroke
     // in every Windows-1252 tool and in LibreOffice).
@@ -183,10 +184,10 @@ void SetUnitLabels() {
                                         "C"
                                       : "\xB0"
                                         "F";
-    SharedState.LblWindSpeed = m ? "m/s" : "mph";
+    SharedState.LblWindSpeed = labels.WindSpeed;
     SharedState.LblPeakPressure = m ? "bars" : "psi";
     SharedState.LblRange = (m || SharedState.RangeInMeters) ? "meters" : "yards";
-    SharedState.LblEnergy = m ? "joules" : "ft-lb";
+    SharedState.LblEnergy = labels.Energy;
     SharedState.LblMomentum = m ? "kg-m/s" : "lb-f/s";
     SharedState.LblGunWgt = m ? "kg" : "lb";
 }

@@ -1,3 +1,5 @@
+// Whole-file rewrites through a temporary file, so that a failed write never leaves a half
+// file behind.
 #include "FileReplace.h"
 
 #include "Constants.h"

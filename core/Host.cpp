@@ -1,3 +1,4 @@
+// The host the Qt-free code talks to, and its silent default for the tools that run without one.
 #include "Host.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// Float-to-integer conversions that clamp first, because stored values may be anything.
 #include "IntConversion.h"
 
 #include <algorithm>

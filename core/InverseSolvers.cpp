@@ -1,3 +1,4 @@
+// The solvers that find an input from a measurement by flying the trace again in scratch slot 0.
 #include "InverseSolvers.h"
 
 #include "Atmosphere.h"
@@ -13,10 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-std::array<double, 4> BCSolveArgs{};
-std::array<double, 2> MVSolveArgs{};
-double SolvedMV = 0.0;
-double FoundMuzzleVel = -1.0;
 std::uint8_t SolverCancel = 0;
 
 namespace {
@@ -53,34 +50,21 @@ const char* const TOFShouldBe = "For the given velocity and distance the TOF sho
 
 } // namespace
 
-void CalcBCFromVelocities() {
-    double& result = BCSolveArgs[0];
-    result = BCSolveNoDragTable;
-    if (!PrepareSolve()) return;
+double CalcBCFromVelocities(double velocity1, double distance, double velocity2) {
+    if (!PrepareSolve()) return BCSolveNoDragTable;
     const int slot = SharedState.CurrentTrace;
-    const double distanceFt = RangeUnitsToFeet(BCSolveArgs[2]);
-    const double v1 = VelocityUnitToFps(BCSolveArgs[1]);
-    const double v2 = VelocityUnitToFps(BCSolveArgs[3]);
+    const double distanceFt = RangeUnitsToFeet(distance);
+    const double v1 = VelocityUnitToFps(velocity1);
+    const double v2 = VelocityUnitToFps(velocity2);
     const double w = ((v1 + v2) / 2.0 - EngineState.TraceHeadwind[slot]) * SoundSpeedRatio;
-    if (!(w >= DragMinVel && w <= DragMaxVel)) {
-        result = BCSolveAirSpeedOutOfTable;
-        return;
-    }
-    if (!(v1 - v2 >= 2.0)) {
-        result = BCSolveVelocitiesTooClose;
-        return;
-    }
-    if (!(distanceFt > 0.0)) { // no distance: nothing to measure a coefficient over
-        result = BCSolveOutOfRange;
-        return;
-    }
+    if (!(w >= DragMinVel && w <= DragMaxVel)) return BCSolveAirSpeedOutOfTable;
+    if (!(v1 - v2 >= 2.0)) return BCSolveVelocitiesTooClose;
+    // No distance: nothing to measure a coefficient over.
+    if (!(distanceFt > 0.0)) return BCSolveOutOfRange;
     // First estimate from the mean deceleration over the distance.
     const double drag = InterpolateDragValue(TruncToInt(w));
     double estimate = w * drag / ((v1 - v2) / (distanceFt / w)) * AirDensityRatio;
-    if (!(estimate >= 0.001 && estimate <= 9.999)) {
-        result = BCSolveOutOfRange;
-        return;
-    }
+    if (!(estimate >= 0.001 && estimate <= 9.999)) return BCSolveOutOfRange;
 
     const TCurrentTraceSave savedSlot;
     const TRangeStepSave savedStep;
@@ -88,8 +72,8 @@ void CalcBCFromVelocities() {
     SharedState.CurrentTrace = 0;
     EngineState.RangeStepFt = distanceFt;
     EngineState.RangeStepCount = 1;
-    TraceNumberState.TraceMuzzleVel[0] = BCSolveArgs[1];
-    const double target = BCSolveArgs[3];
+    TraceNumberState.TraceMuzzleVel[0] = velocity1;
+    const double target = velocity2;
     const double tolerance = VelocityTolerance();
     auto& velocity = SharedState.ResultVelocity.Edit(0);
     SetTrialCoefficient(estimate);
@@ -117,8 +101,8 @@ void CalcBCFromVelocities() {
         previous = trial;
         if (Cancelled()) break;
     }
-    if (Cancelled()) result = SolveCancelledResult;
-    else result = (trial >= 0.001 && trial <= 9.999) ? trial : BCSolveOutOfRange;
+    if (Cancelled()) return SolveCancelledResult;
+    return (trial >= 0.001 && trial <= 9.999) ? trial : BCSolveOutOfRange;
 }
 
 double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight, double distanceFt, double velocity) {
@@ -199,16 +183,15 @@ void TOFTooLongText(std::string& text, double coefficient, double velocityFps) {
                "below the minimum before reaching the given distance.";
 }
 
-void CalcMVFromVelocity() {
-    SolvedMV = MVSolveNoDragTable;
-    if (!PrepareSolve()) return;
+double CalcMVFromVelocity(double measured, double distance) {
+    if (!PrepareSolve()) return MVSolveNoDragTable;
     const int slot = SharedState.CurrentTrace;
     const TCurrentTraceSave savedSlot;
     const TRangeStepSave savedStep;
-    EngineState.RangeStepFt = SharedState.MetricUnits ? MVSolveArgs[1] * FeetPerMeter : MVSolveArgs[1];
+    EngineState.RangeStepFt = SharedState.MetricUnits ? distance * FeetPerMeter : distance;
     CopyTrialInputs(slot);
     SharedState.CurrentTrace = 0;
-    const double target = MVSolveArgs[0];
+    const double target = measured;
     const double tolerance = VelocityTolerance();
     const double highest =
         FpsToVelocityUnit(EngineState.TraceHeadwind[slot] + DragMaxVel / SoundSpeedRatio - 1.0);
@@ -218,10 +201,7 @@ void CalcMVFromVelocity() {
     EngineState.RangeStepCount = 1;
     BuildMultiBCSegments();
     IntegrateFast();
-    if (velocity[1] < target) {
-        SolvedMV = MVSolveAboveTable;
-        return;
-    }
+    if (velocity[1] < target) return MVSolveAboveTable;
     SolverCancel = 0;
     double muzzle = target;
     int passes = 0;
@@ -234,17 +214,16 @@ void CalcMVFromVelocity() {
         Host().ProcessMessages();
         ++passes;
     } while (!Cancelled() && !(std::fabs(target - velocity[1]) < tolerance) && passes < 21);
-    if (Cancelled()) SolvedMV = SolveCancelledResult;
-    else if (std::fabs(target - velocity[1]) < tolerance) SolvedMV = muzzle + target - velocity[1];
-    else SolvedMV = MVSolveNoConvergence;
+    if (Cancelled()) return SolveCancelledResult;
+    if (std::fabs(target - velocity[1]) < tolerance) return muzzle + target - velocity[1];
+    return MVSolveNoConvergence;
 }
 
-void FindMuzzleVelocity() {
-    FoundMuzzleVel = -1.0;
-    if (!PrepareSolve()) return;
+double FindMuzzleVelocity() {
+    if (!PrepareSolve()) return NoMuzzleVelocity;
     const int slot = SharedState.CurrentTrace;
     const double zeroFt = RangeUnitsToFeet(TraceNumberState.TraceZeroRange[slot]);
-    if (!(zeroFt > 0.0)) return; // no zero range, no velocity that zeroes there
+    if (!(zeroFt > 0.0)) return NoMuzzleVelocity; // no zero range, no velocity that zeroes there
     const double c = HeightPerFtPerMOA();
     double low = FpsToVelocityUnit(DragMinVel + 1.0);
     double high = FpsToVelocityUnit((DragMaxVel - 1.0) / SoundSpeedRatio);
@@ -267,7 +246,7 @@ void FindMuzzleVelocity() {
     };
     TraceNumberState.TraceMuzzleVel[0] = high;
     BuildMultiBCSegments();
-    if (!fly(high) || drop[1] > targetDrop) return; // even the fastest bullet drops too far
+    if (!fly(high) || drop[1] > targetDrop) return NoMuzzleVelocity; // even the fastest bullet drops too far
     const double tolerance = std::max(targetDrop / 2000.0, 0.005);
     double muzzle = high;
     for (int pass = 0; pass < 30; ++pass) {
@@ -276,5 +255,5 @@ void FindMuzzleVelocity() {
         if (drop[1] > targetDrop) low = muzzle;
         else high = muzzle;
     }
-    if (SharedState.ErrorCode == 0 && std::fabs(drop[1] - targetDrop) < tolerance) FoundMuzzleVel = muzzle;
+    return SharedState.ErrorCode == 0 && std::fabs(drop[1] - targetDrop) < tolerance ? muzzle : NoMuzzleVelocity;
 }

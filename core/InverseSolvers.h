@@ -7,13 +7,6 @@
 #include <cstdint>
 #include <string>
 
-// Result coefficient; first (higher) velocity; distance between the two measurements in
-// range units; second velocity. Velocities in the trace's velocity unit.
-extern std::array<double, 4> BCSolveArgs;
-// Measured velocity (f/s or m/s) and its distance from the muzzle (feet or meters).
-extern std::array<double, 2> MVSolveArgs;
-extern double SolvedMV;
-extern double FoundMuzzleVel; // -1 when none was found
 // Set to 1 by the calculators' Cancel buttons; the calculator solvers stop when they see it.
 extern std::uint8_t SolverCancel;
 
@@ -21,17 +14,25 @@ extern std::uint8_t SolverCancel;
 // every failure code, so that no caller takes it for a solution.
 inline constexpr double SolveCancelledResult = -9.0;
 
-// Result codes of CalcBCFromVelocities (BCSolveArgs[0]) and CalcMVFromVelocity (SolvedMV).
+// Result codes of CalcBCFromVelocities and CalcMVFromVelocity.
 inline constexpr double BCSolveNoDragTable = -1.0, BCSolveAirSpeedOutOfTable = -2.0,
                         BCSolveVelocitiesTooClose = -3.0, BCSolveOutOfRange = -4.0;
 inline constexpr double MVSolveNoDragTable = -1.0, MVSolveAboveTable = -2.0, MVSolveNoConvergence = -3.0;
 
-void CalcBCFromVelocities();
+// The coefficient of the current slot's bullet that slows it from `velocity1` to the
+// lower `velocity2` over `distance` range units (velocities in the trace's velocity unit),
+// or a result code.
+double CalcBCFromVelocities(double velocity1, double distance, double velocity2);
 // The coefficient that flies `distanceFt` in `timeOfFlight` seconds from `velocity`, with
 // the atmosphere, wind, slope and drag table of trace `sourceTrace`; 0 on failure with the
 // reason in `message` (empty on success). Leaves CurrentTrace at 0.
 double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight, double distanceFt, double velocity);
 void TOFTooShortText(std::string& text, double coefficient, double velocityFps);
 void TOFTooLongText(std::string& text, double coefficient, double velocityFps);
-void CalcMVFromVelocity();
-void FindMuzzleVelocity();
+// The muzzle velocity that gives the `measured` velocity (f/s or m/s) at `distance` from
+// the muzzle (feet or meters), or a result code.
+double CalcMVFromVelocity(double measured, double distance);
+// The muzzle velocity that zeroes the current slot with its sight adjustment at its zero
+// range (Find mode Muzzle Velocity); NoMuzzleVelocity when none does.
+inline constexpr double NoMuzzleVelocity = -1.0;
+double FindMuzzleVelocity();

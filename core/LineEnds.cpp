@@ -1,3 +1,4 @@
+// Line-end conversion of multi-line texts between the controls, the stored records and the printer.
 #include "LineEnds.h"
 
 #include "Constants.h"

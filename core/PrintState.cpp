@@ -1,3 +1,4 @@
+// The print job's shared state and the texts every printed page shares.
 #include "PrintState.h"
 
 #include "Constants.h"
@@ -7,8 +8,6 @@
 int PrintJobKind = 0;
 int PrintCounter = 0;
 TPrintArea PrintArea;
-bool TraceFilePrinting = false;
-bool ReportOutput = false;
 
 std::string PrintHeadingText() {
     return TrimBlanks(UseCustomHeading ? CustomPrintHeading.str() : std::string(ProductName));

@@ -26,10 +26,14 @@ extern int PrintJobKind;
 // Page or record counter of the running job.
 extern int PrintCounter;
 extern TPrintArea PrintArea;
-// The trace-database job runs: the printed trace page adds its extended data and note pad.
-extern bool TraceFilePrinting;
-// The Report view prints or writes its text file: the trace blocks add the close zero.
-extern bool ReportOutput;
+// What a job adds to a trace's parameter block, printed or written as text: the Report's
+// close zero; the trace-database pages' extended data and note pad (in place of the free
+// recoil); the Examine export's "Trace n:" heading (in place of "Name:").
+struct TTraceBlockParts {
+    bool CloseZero = false;
+    bool TraceFileParts = false;
+    bool NumberedHeading = false;
+};
 
 // The navy of printed headings and values, and the typeface of every printed page.
 inline constexpr TColor PrintNavy = 0x800000;

@@ -1,3 +1,4 @@
+// Our own INI codec, which keeps file order and unknown keys where QSettings would not.
 #include "ProfileIni.h"
 
 #include "FileReplace.h"

@@ -1,3 +1,4 @@
+// The one reset of every program-wide record, the first step of start-up and of every test.
 #include "ProgramState.h"
 
 #include "ResultData.h"

@@ -14,4 +14,9 @@ struct TRecalcState {
 
 extern TRecalcState RecalcState;
 
-// The program-wide names of the members, as the rest of the program uses them.
+// What a single-trace recalculation is for: a trace window's own calculation (the views
+// draw it at their next activation) or the exploration view's trace (the other views
+// redraw at once; Explore draws itself).
+enum class TSingleTracePurpose { TraceWindow, Explore };
+// Has the next central recalculation compute trace `trace` alone, for `purpose`.
+void RequestSingleTrace(int trace, TSingleTracePurpose purpose);

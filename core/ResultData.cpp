@@ -1,3 +1,4 @@
+// Builds the results record the views draw from, once per recalculation, as a value.
 #include "ResultData.h"
 
 #include "Constants.h"
@@ -7,14 +8,6 @@
 
 
 TResultData ResultData;
-
-namespace {
-
-int ScaleMaxOf(int scale) {
-    return scale >= 0 && scale <= 12 ? SharedState.RangeScaleMax[static_cast<std::size_t>(scale)] : 0;
-}
-
-} // namespace
 
 TPerSlot<TSlotResultRows> NoResultRows() {
     TSlotResultRows zeros;
@@ -35,7 +28,7 @@ void SetResultDisplay(TResultData& data) {
     data.Metric = SharedState.MetricUnits;
     data.MetricRange = SharedState.MetricUnits || SharedState.RangeInMeters;
     data.RangeLabel = data.MetricRange ? "Meters" : "Yards";
-    data.ChosenScaleMax = ScaleMaxOf(SharedState.RangeScale);
+    data.ChosenScaleMax = RangeScaleMaxOf(SharedState.RangeScale);
     for (int q = 0; q < ResultQuantityCount; ++q) {
         const bool* flag = AngleFlagOf(q);
         const auto i = static_cast<std::size_t>(q);
@@ -43,7 +36,11 @@ void SetResultDisplay(TResultData& data) {
         // A deflection's unit follows its angle flag as the record holds it.
         data.UnitLabels[i] = ReportUnitText(q, data.Metric, data.Angle[i]);
     }
+    data.Labels = UnitLabelsOf(data.Metric);
+    data.SightUnitSymbol = SharedState.SightUnitSymbol;
     data.SightUnitFactor = SharedState.SightUnitFactor;
+    data.SightUnitInvFactor = SharedState.SightUnitInvFactor;
+    data.DecimalSep = SharedState.DecimalSep;
     data.SightUnitLimit = SharedState.SightUnitLimit;
     data.LengthToInches = LengthToInchesOf(SharedState.MetricUnits);
     for (std::size_t t = 1; t <= 3; ++t) {
@@ -65,7 +62,7 @@ namespace {
 void FillResultData() {
     TakeResultRows(ResultData);
     ResultData.Scale = SharedState.RangeScale;
-    ResultData.ScaleMax = ScaleMaxOf(SharedState.RangeScale);
+    ResultData.ScaleMax = RangeScaleMaxOf(SharedState.RangeScale);
     ResultData.RowCount = RangeRowCount();
     ResultData.StepUnits = RangeStepUnits();
     ResultData.StepFeet = RangeUnitsToFeet(ResultData.StepUnits);

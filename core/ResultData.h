@@ -11,8 +11,10 @@
 // engine computes later, and a row no run changed exists once. Its generation tells a
 // view whether the results changed since it drew them.
 #include "EngineState.h"
+#include "RangeSteps.h"
 #include "ResultQuantities.h"
 #include "SharedState.h"
+#include "UnitLabels.h"
 
 #include <array>
 #include <initializer_list>
@@ -49,9 +51,13 @@ struct TResultData {
     int ChosenScaleMax = 0;
     std::array<ShortString<6>, ResultQuantityCount> UnitLabels{}; // the units row per quantity
     std::array<bool, ResultQuantityCount> Angle{}; // the deflection is shown as an angle
+    TUnitLabels Labels{}; // the unit labels of the unit system
+    UnitLabel SightUnitSymbol = "MOA"; // the sight-adjust unit's symbol
     double SightUnitFactor = 1;   // units per MOA
+    double SightUnitInvFactor = 1; // MOA per unit
     double SightUnitLimit = 1800; // 1800 MOA in the unit
     double LengthToInches = 1;    // turns the result lengths into inches
+    char DecimalSep = '.';        // the locale's decimal separator
 
     // ---- The traces [1..3] ----
     std::array<bool, 4> TraceOpen{};               // the trace's window is open
@@ -61,6 +67,12 @@ struct TResultData {
 
     bool operator==(const TResultData&) const = default;
 
+    // The range unit as the trace windows and the printed parameters write it; the same
+    // flag as `RangeLabel`, the tables' heading.
+    const char* RangeUnit() const { return MetricRange ? "meters" : "yards"; }
+    // The range units a number of engine steps spans on the record's scale (the step rule
+    // of `core/RangeSteps`).
+    int UnitsOfSteps(int steps) const { return RangeUnitsOfSteps(Scale, steps); }
     // The quantity is a deflection shown as an angle.
     bool ShownAsAngle(int quantity) const {
         return quantity >= 0 && quantity < ResultQuantityCount && Angle[static_cast<std::size_t>(quantity)];

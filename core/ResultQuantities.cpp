@@ -1,24 +1,36 @@
+// The quantity table: one row per result quantity, which the engine's failure rows and
+// every view's columns, units, bounds and choices are read from.
 #include "ResultQuantities.h"
 
 #include "Constants.h"
 #include "SharedState.h"
+#include "TraceComputation.h"
 #include "ViewState.h"
 
 namespace {
 
 constexpr double Big = 999999; // the widest value a table cell shows
 
+// The marks: the engine writes -1 into the C.D.F.C., energy and momentum of a trace it
+// could not compute, and into the velocity and time of flight of steps its integrator did
+// not reach (the momentum of such a step is negative); 999999 into the path and the wind
+// drift. The zero adjustment's 1900 lies past every sight unit's limit, which the tables
+// bound it by.
 const TQuantityInfo Quantities[] = {
-    {&SharedState.ResultCDFC, &ViewState.MOACDFC, 2, "inches", "cm", nullptr, 0, Big, fsNone, 0},
-    {&SharedState.ResultDrop, &ViewState.MOADrop, 2, "inches", "cm", nullptr, -Big, Big, fsNone, 0},
-    {&SharedState.ResultEnergy, nullptr, 0, "ft-lb", "joules", nullptr, 0, Big, fsNone, 0},
-    {&SharedState.ResultMomentum, nullptr, 1, "lb-f/s", "kg-m/s", nullptr, 0, Big, fsNone, 0},
-    {&SharedState.ResultPath, &ViewState.MOAPath, 2, "inches", "cm", nullptr, -Big, Big, fsAbove, 999990},
-    {&SharedState.ResultTOF, nullptr, 5, "seconds", "seconds", "sec", 0, Big, fsAtOrBelow, -0.9},
-    {&SharedState.ResultVelocity, nullptr, 0, "f/s", "m/s", nullptr, 0, Big, fsNone, 0},
-    {&SharedState.ResultDrift, &ViewState.MOAWindDrift, 2, "inches", "cm", nullptr, -Big, 999998, fsAtOrAbove,
-     Big},
-    {&SharedState.ResultZeroAdj, nullptr, 2, nullptr, nullptr, nullptr, 0, 0, fsNone, 0},
+    {&SharedState.ResultCDFC, &TViewState::MOACDFC, 2, "inches", "cm", nullptr, 0, Big, fsBelow, 0, FailedValue, true, true},
+    {&SharedState.ResultDrop, &TViewState::MOADrop, 2, "inches", "cm", nullptr, -Big, Big, fsNone, 0, std::nullopt,
+     true, true},
+    {&SharedState.ResultEnergy, nullptr, 0, "ft-lb", "joules", nullptr, 0, Big, fsBelow, 0, FailedValue, true, true},
+    {&SharedState.ResultMomentum, nullptr, 1, "lb-f/s", "kg-m/s", nullptr, 0, Big, fsBelow, 0, FailedValue, true, true},
+    {&SharedState.ResultPath, &TViewState::MOAPath, 2, "inches", "cm", nullptr, -Big, Big, fsAbove, 999990,
+     FailedPathValue, true, true},
+    {&SharedState.ResultTOF, nullptr, 5, "seconds", "seconds", "sec", 0, Big, fsAtOrBelow, -0.9, std::nullopt, true,
+     true},
+    {&SharedState.ResultVelocity, nullptr, 0, "f/s", "m/s", nullptr, 0, Big, fsNone, 0, std::nullopt, true, true},
+    {&SharedState.ResultDrift, &TViewState::MOAWindDrift, 2, "inches", "cm", nullptr, -Big, 999998, fsAtOrAbove, Big,
+     FailedPathValue, true, true},
+    {&SharedState.ResultZeroAdj, nullptr, 2, nullptr, nullptr, nullptr, 0, 0, fsNone, 0, FailedZeroAdjValue, true,
+     false},
 };
 static_assert(std::size(Quantities) == ResultQuantityCount);
 
@@ -38,9 +50,15 @@ std::array<const TTraceResultArray*, ResultQuantityCount> QuantityColumns() {
     return columns;
 }
 
-bool* AngleFlagOf(int quantity) {
-    return quantity >= 0 && quantity < ResultQuantityCount ? Quantities[static_cast<std::size_t>(quantity)].AngleFlag
-                                                           : nullptr;
+const bool* AngleFlagOf(int quantity) {
+    if (quantity < 0 || quantity >= ResultQuantityCount) return nullptr;
+    const TQuantityInfo& q = Quantities[static_cast<std::size_t>(quantity)];
+    return q.AngleFlag ? &(ViewState.*q.AngleFlag) : nullptr;
+}
+
+void SetShownAsAngle(int quantity, bool on) {
+    if (quantity < 0 || quantity >= ResultQuantityCount) return;
+    if (const auto flag = Quantities[static_cast<std::size_t>(quantity)].AngleFlag) ViewState.*flag = on;
 }
 
 bool IsDeflection(int quantity) { return AngleFlagOf(quantity) != nullptr; }

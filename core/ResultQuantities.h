@@ -5,24 +5,29 @@
 // of a deflection into an angle in the sight-adjust unit. The views keep only their
 // captions and layout, looked up by the quantity code; a new quantity is added here.
 #include "SharedState.h"
+#include "ViewState.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // Result quantity codes, in the alphabetical order of the result columns; the views'
-// heading tables, quantity choices and graph kinds use them.
+// heading tables, quantity choices and graph kinds use them. The last entry is no
+// quantity but their number, so that a new code raises the count and the compiler names
+// every per-quantity list (each is sized by it or checked against it).
 enum TResultQuantity : int {
-    rqCDFC = 0, rqDrop, rqEnergy, rqMomentum, rqPath, rqTOF, rqVelocity, rqWindDrift, rqZeroAdj
+    rqCDFC = 0, rqDrop, rqEnergy, rqMomentum, rqPath, rqTOF, rqVelocity, rqWindDrift, rqZeroAdj,
+    rqCount
 };
-inline constexpr int ResultQuantityCount = 9;
+inline constexpr int ResultQuantityCount = rqCount;
 
-// How the engine marks a step it could not compute in a quantity's column: a value past
-// the quantity's mark (`Mark`) on the side named here.
-enum TFailureSide : int { fsNone = 0, fsAbove, fsAtOrAbove, fsAtOrBelow };
+// How a step the engine could not compute is recognised in a quantity's column: a value
+// past the quantity's mark (`Mark`) on the side named here. Every view asks the table.
+enum TFailureSide : int { fsNone = 0, fsAbove, fsAtOrAbove, fsBelow, fsAtOrBelow };
 
 struct TQuantityInfo {
     TTraceResultArray* Column; // the engine's result array, rows by slot, display units
-    bool* AngleFlag;           // a deflection: shown as an angle while the flag is set
+    bool TViewState::*AngleFlag; // a deflection: shown as an angle while this flag is set
     int Decimals;              // in the range tables and the data grid
     const char* EnglishUnit;   // the unit written out ("inches", "ft-lb"); nullptr: the
     const char* MetricUnit;    // sight-adjust unit (the zero adjustment)
@@ -30,8 +35,13 @@ struct TQuantityInfo {
     double Min, Max;           // the tables show a value only within (the zero adjustment: the unit's limit)
     TFailureSide FailureSide;  // the engine's mark of a failed step, if the column has one
     double Mark;
+    // What the engine writes into every row of a trace it could not compute, where it
+    // writes the column at all.
+    std::optional<double> FailedRows;
+    bool InClassicGraph; // a tab of the classic graph and a choice of its controls
+    bool InExplore;      // a chart page of the Explore window
 };
-// The entry of a quantity code; a code outside 0..8 gets Velocity's.
+// The entry of a quantity code; a code outside the codes gets Velocity's.
 const TQuantityInfo& QuantityInfo(int quantity);
 
 // The value is the engine's mark of a step it could not compute, not a result.
@@ -41,6 +51,7 @@ inline bool IsFailureMark(const TQuantityInfo& q, double value) {
     switch (q.FailureSide) {
     case fsAbove: return value > q.Mark;
     case fsAtOrAbove: return value >= q.Mark;
+    case fsBelow: return value < q.Mark;
     case fsAtOrBelow: return value <= q.Mark;
     default: return false;
     }
@@ -51,7 +62,10 @@ std::array<const TTraceResultArray*, ResultQuantityCount> QuantityColumns();
 
 // The program-wide angle flag of a deflection (C.D.F.C., drop, path, wind drift);
 // nullptr for the other quantities.
-bool* AngleFlagOf(int quantity);
+const bool* AngleFlagOf(int quantity);
+// The one command that has a deflection shown as an angle or as a length, whichever view
+// asks; nothing for a quantity that is no deflection.
+void SetShownAsAngle(int quantity, bool on);
 bool IsDeflection(int quantity);
 
 // The unit a quantity is shown in: the sight-adjust unit for a deflection shown as an

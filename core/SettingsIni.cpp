@@ -1,3 +1,4 @@
+// The two settings files of the program folder, read and written with their tables in memory.
 #include "SettingsIni.h"
 
 #include "Constants.h"

@@ -1,3 +1,4 @@
+// The program-wide working record and its start-up values.
 #include "SharedState.h"
 
 #include "FieldCommit.h"
@@ -7,8 +8,8 @@
 TSharedState SharedState;
 
 void ResetSharedState() {
-    // Copied from a start-up record rather than built on the stack: with the nine result
-    // arrays it is about a megabyte.
+    // Copied from one start-up record made at the first reset; the result arrays' rows are
+    // shared, so the record itself stays small.
     static const TSharedState startUp;
     SharedState = startUp;
     RecalcState = {};

@@ -51,7 +51,6 @@ static_assert(sizeof(TTraceInputRec) == 1092, "a trace input record is 52 fields
 // The fm prefix keeps the modes apart from the engine routines FindSightAdj and FindZeroedRange.
 enum TFindMode : int { fmSightAdj = 0, fmZeroedRange = 1, fmMuzzleVel = 2, fmPointBlank = 3 };
 
-
 using UnitLabel = ShortString<11>;
 
 enum TSightAdjUnitCode : std::uint8_t {
@@ -189,8 +188,6 @@ struct TSharedState {
 };
 
 extern TSharedState SharedState;
-
-// The program-wide names of the members, as the rest of the program uses them.
 
 // Brings every value of this header, the recalculation's own state (core/RecalcState.h),
 // the field-check flag and the views' result record back to their start-up values; tests

@@ -1,3 +1,5 @@
+// The line-of-sight arithmetic over a slot's drop row: path, sight adjustment and the ranges
+// where the path crosses the line of sight.
 #include "SightSolutions.h"
 
 #include "Atmosphere.h"

@@ -1,3 +1,5 @@
+// The checks and arithmetic of the custom sight-unit dialogs, Qt-free so that their cases are
+// tested without a dialog.
 #include "SightUnitInputs.h"
 
 #include "Constants.h"

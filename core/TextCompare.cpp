@@ -1,3 +1,4 @@
+// Case-blind comparison and sorting of 8-bit texts in the order the user's lists show them.
 #include "TextCompare.h"
 
 #include <algorithm>

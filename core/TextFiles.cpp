@@ -1,3 +1,4 @@
+// Finding and reading whole text files, with every failure reported as false.
 #include "TextFiles.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The engine's entry: parses a trace, solves its Find mode and fills its result rows.
 #include "TraceComputation.h"
 
 #include "DerivedColumns.h"
@@ -8,6 +9,7 @@
 #include "Host.h"
 #include "InverseSolvers.h"
 #include "RangeSteps.h"
+#include "ResultQuantities.h"
 #include "SightSolutions.h"
 #include "TextCompare.h"
 #include "Trajectory.h"
@@ -214,13 +216,13 @@ void ComputeZeroedRangeMode() {
 void ComputeMuzzleVelMode() {
     if (!FullComputation()) return;
     const int t = SharedState.CurrentTrace;
-    FindMuzzleVelocity();
-    if (!(FoundMuzzleVel > 0.0)) {
+    const double found = FindMuzzleVelocity();
+    if (!(found > 0.0)) {
         EngineState.TraceChangeKind = tcFailed;
         SharedState.CalcErrorCode = IsDragTableFailure(SharedState.ErrorCode) ? ceDragTable : ceNoMuzzleVel;
         return;
     }
-    TraceNumberState.TraceMuzzleVel[t] = WriteSolvedField(tf::MuzzleVel, FoundMuzzleVel);
+    TraceNumberState.TraceMuzzleVel[t] = WriteSolvedField(tf::MuzzleVel, found);
     SolveTrajectory();
     if (TrajectoryFailed()) return;
     CalcDrift();
@@ -261,15 +263,12 @@ void ComputePointBlankMode() {
 }
 
 void WriteFailureRows(int t) {
-    auto fill = [t](TTraceResultArray& rows, double value) {
-        std::fill_n(rows.Overwrite(static_cast<std::size_t>(t), FailedRowCount).begin(), FailedRowCount, value);
-    };
-    fill(SharedState.ResultPath, FailedPathValue);
-    fill(SharedState.ResultDrift, FailedPathValue);
-    fill(SharedState.ResultZeroAdj, FailedZeroAdjValue);
-    fill(SharedState.ResultCDFC, FailedValue);
-    fill(SharedState.ResultEnergy, FailedValue);
-    fill(SharedState.ResultMomentum, FailedValue);
+    for (int q = 0; q < ResultQuantityCount; ++q) {
+        const TQuantityInfo& info = QuantityInfo(q);
+        if (!info.FailedRows) continue;
+        std::fill_n(info.Column->Overwrite(static_cast<std::size_t>(t), FailedRowCount).begin(), FailedRowCount,
+                    *info.FailedRows);
+    }
 }
 
 // The busy period of one computation, ended on every way out.
@@ -283,7 +282,8 @@ public:
 
 } // namespace
 
-void CalcCurrentTrace() {
+void CalcCurrentTrace(int trace) {
+    SharedState.CurrentTrace = trace;
     ComputeTrace();
     if (!EngineState.ForceFirstCalc) return;
     EngineState.ForceFirstCalc = false;
@@ -365,5 +365,5 @@ void CalcGraphScratchTrace(int trace) {
         TPreloaded() { SharedState.InputsPreloaded = true; }
         ~TPreloaded() { SharedState.InputsPreloaded = false; }
     } preloaded;
-    CalcCurrentTrace();
+    CalcCurrentTrace(ScratchGraphSlot);
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The engine's entry point: computes the slot CurrentTrace from its text inputs into its
-// row of the nine result arrays, solving the trace's Find mode, and reports the outcome
-// in ErrorCode, CalcErrorCode and TraceChangeKind.
+// The engine's entry point: computes a slot from its text inputs into its row of the nine
+// result arrays, solving the trace's Find mode, and reports the outcome in ErrorCode,
+// CalcErrorCode and TraceChangeKind.
 
-// Computes CurrentTrace (0..4); the first computation after start-up runs twice, the
-// second time in full.
-void CalcCurrentTrace();
+// Computes slot `trace` (0..4), which becomes CurrentTrace for the engine's routines; the
+// first computation after start-up runs twice, the second time in full.
+void CalcCurrentTrace(int trace);
 // The driver proper.
 void ComputeTrace();
 // Sets TraceChangeKind for the current slot.

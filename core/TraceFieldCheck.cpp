@@ -1,3 +1,5 @@
+// Holds a trace from a file to the limits a typed entry meets, so that no stored value gets
+// past what the user could type.
 #include "TraceFieldCheck.h"
 
 #include "Constants.h"

@@ -27,5 +27,3 @@ struct TTraceNumberState {
 };
 
 extern TTraceNumberState TraceNumberState;
-
-// The program-wide names of the members, as the rest of the program uses them.

@@ -1,3 +1,4 @@
+// The shared result rows: written by the engine, shared by the records until the next write.
 #include "TraceResultArray.h"
 
 #include <algorithm>

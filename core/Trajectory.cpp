@@ -1,3 +1,4 @@
+// The two integrators and the drag segments they fly with.
 #include "Trajectory.h"
 
 #include "AngleAnchor.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 std::array<float, DragValuesSize> DragSegValue{}, DragSegSlope{};
 int SegmentLowIndex = 0, SegmentHighIndex = 0;
@@ -147,6 +149,33 @@ bool StartTrajectory(int slot, double v0) {
     return false;
 }
 
+// What both integrators start from: the slot, its muzzle velocity in f/s, the rows they
+// fill, the unit system and the drop past which a trajectory ends.
+struct TIntegration {
+    int Slot;
+    double V0;
+    TTraceResultRow& Vel;
+    TTraceResultRow& Tof;
+    TTraceResultRow& Drop;
+    bool Metric;
+    double DropLimit;
+};
+
+// The opening of both integrators over the current trace: its muzzle row written, or
+// nothing, with the rows failed, when the trajectory cannot start.
+std::optional<TIntegration> StartIntegration() {
+    const int t = SharedState.CurrentTrace;
+    const double v0 = MuzzleVelocityFps(t);
+    if (!StartTrajectory(t, v0)) return std::nullopt;
+    return TIntegration{t,
+                        v0,
+                        SharedState.ResultVelocity.Edit(t),
+                        SharedState.ResultTOF.Edit(t),
+                        SharedState.ResultDrop.Edit(t),
+                        SharedState.MetricUnits,
+                        DropLimit()};
+}
+
 // Fills segments firstIndex - 1 .. top with factor(band velocity) applied to the table.
 // Returns false when the table leaves no segment to build.
 template <typename Factor> bool FillSegments(int top, Factor factor) {
@@ -256,14 +285,9 @@ void BuildDragSegments(int topVelocity, double coefficient) {
 }
 
 void IntegrateFast() {
-    const int t = SharedState.CurrentTrace;
-    const double v0 = MuzzleVelocityFps(t);
-    if (!StartTrajectory(t, v0)) return;
-    auto& vel = SharedState.ResultVelocity.Edit(t);
-    auto& tof = SharedState.ResultTOF.Edit(t);
-    auto& drop = SharedState.ResultDrop.Edit(t);
-    const bool metric = SharedState.MetricUnits;
-    const double limit = DropLimit();
+    const std::optional<TIntegration> start = StartIntegration();
+    if (!start) return;
+    const auto& [t, v0, vel, tof, drop, metric, limit] = *start;
     const double cap = std::min(EngineState.RangeStepFt, 15.0);
     const int m = std::clamp(TruncToInt(v0 / (SegmentMinBC * 2000.0 + 1.0)), 4, 40);
     const double slope = TraceNumberState.TraceSlope[t] / DegPerRad;
@@ -318,14 +342,9 @@ void RKGillDerivatives() {
 }
 
 void IntegrateRKGill() {
-    const int t = SharedState.CurrentTrace;
-    const double v0 = MuzzleVelocityFps(t);
-    if (!StartTrajectory(t, v0)) return;
-    auto& vel = SharedState.ResultVelocity.Edit(t);
-    auto& tof = SharedState.ResultTOF.Edit(t);
-    auto& drop = SharedState.ResultDrop.Edit(t);
-    const bool metric = SharedState.MetricUnits;
-    const double limit = DropLimit();
+    const std::optional<TIntegration> start = StartIntegration();
+    if (!start) return;
+    const auto& [t, v0, vel, tof, drop, metric, limit] = *start;
     const double altitudeFt =
         metric ? TraceNumberState.TraceAltitude[t] * FeetPerMeter : TraceNumberState.TraceAltitude[t];
     const double p0 = DensityAt(altitudeFt);

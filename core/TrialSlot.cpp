@@ -1,3 +1,4 @@
+// The guard that puts the range step and the current slot back after a solver's trial runs.
 #include "TrialSlot.h"
 
 void CopyTrialInputs(int slot) {

@@ -1,3 +1,4 @@
+// The views' placements and saved settings, defined beside their reset.
 #include "ViewSettings.h"
 
 TViewSettings ViewSettings;

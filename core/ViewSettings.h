@@ -108,5 +108,3 @@ struct TViewSettings {
 };
 
 extern TViewSettings ViewSettings;
-
-// The program-wide names of the members, as the rest of the program uses them.

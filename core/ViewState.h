@@ -65,5 +65,3 @@ struct TViewState {
 };
 
 extern TViewState ViewState;
-
-// The program-wide names of the members, as the rest of the program uses them.

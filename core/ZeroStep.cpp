@@ -1,3 +1,4 @@
+// The Examine view's zero-range step, run on the traces without a central recalculation.
 #include "ZeroStep.h"
 
 #include "DerivedColumns.h"

@@ -1,10 +1,10 @@
+// The frame of the two atmosphere calculators, so that each only adds its arithmetic.
 #include "AtmosCalcForm.h"
 
 #include "EditLengthLimit.h"
 
 #include "core/FieldCommit.h"
 #include "core/GenRtn.h"
-#include "core/Host.h"
 #include "core/SharedState.h"
 #include "platform/Messages.h"
 
@@ -81,13 +81,8 @@ void TAtmosCalcForm::EnterEdit(int i) {
 
 void TAtmosCalcForm::CommitEdit(int) {
     const int f = editField_;
-    const TDialogValue v = CheckDialogValue(EditText(Edit1), SharedState.TraceFieldWidth[f],
-                                            SharedState.TraceFieldDecimals[f], SharedState.TraceFieldMin[f],
-                                            SharedState.TraceFieldMax[f], SharedState.TraceFieldDecimals[f]);
-    FieldCheckFailed = 0;
-    if (v.Refused) {
-        FieldCheckFailed = 1;
-        Host().MessageDlg(v.Message, TMsgDlgType::mtWarning, mbOK);
+    const TDialogValue v = CheckFieldValue(EditText(Edit1), f);
+    if (!AcceptDialogValue(v)) {
         router_->Focus(1);
         return;
     }

@@ -1,3 +1,4 @@
+// The ballistic-coefficient calculator's dialog around its Qt-free solve.
 #include "CalcBCForm.h"
 
 #include "EditLengthLimit.h"
@@ -162,9 +163,7 @@ double TCalcBCForm::ComputeBC(std::string& failure) {
         double result = -5;
         if (v1 > v2) {
             LoadTraceInputs();
-            BCSolveArgs = {0, v1, range, v2};
-            CalcBCFromVelocities();
-            result = BCSolveArgs[0];
+            result = CalcBCFromVelocities(v1, range, v2);
             SharedState.TraceNeedsRecalc[t] = 1;
         }
         static const char* const reasons[] = {

@@ -1,3 +1,4 @@
+// The muzzle-velocity calculator's dialog around its Qt-free solve.
 #include "CalcMVForm.h"
 
 #include "core/Constants.h"
@@ -65,11 +66,9 @@ double TCalcMVForm::Compute() {
     else
         distance = unit == 3 ? d * FeetPerMeter : unit == 2 ? d * 3.0 : d;
     LoadTraceInputs();
-    MVSolveArgs = {v, distance};
-    CalcMVFromVelocity();
+    const double result = CalcMVFromVelocity(v, distance);
     SharedState.TraceNeedsRecalc[t] = 1;
     Host().EndBusy(SolveBusyMinMs);
-    const double result = SolvedMV;
     static const char* const reasons[] = {"Invalid or missing drag table",
                                           "Calculated MV would be above Max Velocity",
                                           "Not able to calculate"};

@@ -1,3 +1,4 @@
+// "Calculate Unit Value": a custom unit's value worked out for the custom-unit dialog.
 #include "CalcSightUnitsForm.h"
 
 #include "core/Constants.h"

@@ -1,3 +1,4 @@
+// Registers the four calculators with the trace windows' dialog table.
 #include "CalculatorDialogs.h"
 
 #include "CalcBCForm.h"

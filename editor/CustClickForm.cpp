@@ -1,3 +1,4 @@
+// The custom sight-adjust units dialog over the user's unit list in "ClickUnits.ini".
 #include "CustClickForm.h"
 
 #include "CalcSightUnitsForm.h"

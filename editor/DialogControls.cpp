@@ -1,3 +1,4 @@
+// The small controls the trace dialogs share, so that each dialog builds them the same way.
 #include "DialogControls.h"
 
 #include "core/DesktopSettings.h"

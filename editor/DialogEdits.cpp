@@ -1,7 +1,11 @@
+// The numeric edits of the calculators and trace dialogs: entering, leaving and checking a value
+// the same way in every dialog.
 #include "DialogEdits.h"
 
 #include "core/FieldCommit.h"
 #include "core/GenRtn.h"
+#include "core/Host.h"
+#include "core/SharedState.h"
 #include "platform/DialogFlags.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
@@ -65,6 +69,18 @@ TDialogValue CheckDialogValue(const std::string& typed, int precision, int decim
         v.Message = RangeErrorText(FormatFixed(max, 15, limitDecimals), FormatFixed(min, 15, limitDecimals));
     }
     return v;
+}
+
+TDialogValue CheckFieldValue(const std::string& typed, int field) {
+    return CheckDialogValue(typed, SharedState.TraceFieldWidth[field], SharedState.TraceFieldDecimals[field],
+                            SharedState.TraceFieldMin[field], SharedState.TraceFieldMax[field],
+                            SharedState.TraceFieldDecimals[field]);
+}
+
+bool AcceptDialogValue(const TDialogValue& value) {
+    FieldCheckFailed = value.Refused ? 1 : 0;
+    if (value.Refused) Host().MessageDlg(value.Message, TMsgDlgType::mtWarning, mbOK);
+    return !value.Refused;
 }
 
 std::string EditText(const QLineEdit* edit) {

@@ -46,6 +46,12 @@ struct TDialogValue {
 // `limitDecimals` decimals.
 TDialogValue CheckDialogValue(const std::string& typed, int precision, int decimals, double min, double max,
                               int limitDecimals);
+// The same against trace field `field`'s width, decimals and limits.
+TDialogValue CheckFieldValue(const std::string& typed, int field);
+// A dialog's verdict on a checked value: FieldCheckFailed set or cleared (so that its OK
+// handler keeps the dialog open after a refusal), and a refusal's warning shown. True
+// when the value is accepted.
+bool AcceptDialogValue(const TDialogValue& value);
 
 // The edit's text in the program's 8-bit text, and back.
 std::string EditText(const QLineEdit* edit);

@@ -1,3 +1,4 @@
+// The dialog that asks how a coefficient is carried to a new drag table.
 #include "DragFunctnCvrt.h"
 
 #include "core/Constants.h"

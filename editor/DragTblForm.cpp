@@ -1,3 +1,4 @@
+// The drag-table choice of a trace, over every table of the registry.
 #include "DragTblForm.h"
 
 #include "DialogEdits.h"

@@ -1,3 +1,4 @@
+// A typing limit that never cuts a text the program itself puts into an edit.
 #include "EditLengthLimit.h"
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// "Estimate Bullet Length" around the Qt-free estimate.
 #include "EstBullLenForm.h"
 
 #include "DialogControls.h"

@@ -1,3 +1,4 @@
+// "Extended Data": a trace's load data and note, edited on a copy that OK writes back.
 #include "ExtDataForm.h"
 
 #include "DialogControls.h"

@@ -1,3 +1,4 @@
+// The zero-lock question of the exploration view, as a dialog that returns its answer.
 #include "LockedZerosForm.h"
 
 #include "platform/Fonts.h"

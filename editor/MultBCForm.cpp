@@ -1,3 +1,4 @@
+// The multiple-coefficient dialog, working on a copy of the trace's bands until OK.
 #include "MultBCForm.h"
 
 #include "EditLengthLimit.h"
@@ -118,13 +119,8 @@ void TMultBCForm::BeginBandEdit(int i) {
 
 void TMultBCForm::CommitBandEdit(int i) {
     QLineEdit* e = Edit(i);
-    const TDialogValue v = CheckDialogValue(EditText(e), SharedState.TraceFieldWidth[i],
-                                            SharedState.TraceFieldDecimals[i], SharedState.TraceFieldMin[i],
-                                            SharedState.TraceFieldMax[i], SharedState.TraceFieldDecimals[i]);
-    FieldCheckFailed = 0;
-    if (v.Refused) {
-        FieldCheckFailed = 1;
-        Host().MessageDlg(v.Message, TMsgDlgType::mtWarning, mbOK);
+    const TDialogValue v = CheckFieldValue(EditText(e), i);
+    if (!AcceptDialogValue(v)) {
         router_->FocusQuietly(i); // the user's text stays for correcting
         return;
     }

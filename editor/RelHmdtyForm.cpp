@@ -1,3 +1,4 @@
+// The relative-humidity calculator over the shared atmosphere calculator frame.
 #include "RelHmdtyForm.h"
 
 #include "EditLengthLimit.h"

@@ -1,3 +1,4 @@
+// The reported-pressure calculator over the shared atmosphere calculator frame.
 #include "RptPressForm.h"
 
 #include "EditLengthLimit.h"

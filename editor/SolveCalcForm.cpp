@@ -1,3 +1,4 @@
+// The frame of the coefficient and muzzle-velocity calculators, so that each only adds its solve.
 #include "SolveCalcForm.h"
 
 #include "EditLengthLimit.h"
@@ -88,10 +89,7 @@ void TSolveCalcForm::EnterEdit(int i) {
 void TSolveCalcForm::CommitEdit(int i) {
     QLineEdit* e = Edit(i);
     const TDialogValue v = CheckEdit(i, EditText(e));
-    FieldCheckFailed = 0;
-    if (v.Refused) {
-        FieldCheckFailed = 1;
-        Host().MessageDlg(v.Message, TMsgDlgType::mtWarning, mbOK);
+    if (!AcceptDialogValue(v)) {
         router_->Focus(i);
         return;
     }

@@ -153,8 +153,7 @@ void TTraceForm::CalculatorClick(TTraceCalculator calculator) {
 void TTraceForm::CalcTraceValues1Click() {
     if (!CommitFirst()) return;
     const int t = TraceNo;
-    SharedState.RecalcSingleTrace = true;
-    RecalcState.RecalcTrace = t;
+    RequestSingleTrace(t, TSingleTracePurpose::TraceWindow);
     if (TTraceWindowHost* host = TraceWindowHost()) host->RecalcTraces();
     const std::string range = " " + SharedState.LblRange.str() + ".";
     std::string text = "          Values Calculated" + Crlf() + Crlf();

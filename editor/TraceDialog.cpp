@@ -1,3 +1,4 @@
+// How a trace window opens its dialogs: commit first, then size, place and show the dialog.
 #include "TraceDialog.h"
 
 #include "TraceForm.h"

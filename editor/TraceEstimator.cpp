@@ -1,3 +1,4 @@
+// The frame of the bullet-length and twist-rate dialogs, which sit beside their trace window.
 #include "TraceEstimator.h"
 
 #include "TraceWindows.h"

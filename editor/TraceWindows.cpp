@@ -1,3 +1,4 @@
+// Installs the trace windows' factory and their activation into the main window.
 #include "TraceWindows.h"
 
 #include "CalculatorDialogs.h"

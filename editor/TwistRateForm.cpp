@@ -1,3 +1,4 @@
+// "Twist Rate": the stability scale and the slowest stabilising twist around the Qt-free rule.
 #include "TwistRateForm.h"
 
 #include "DialogControls.h"

@@ -126,7 +126,8 @@ void TfrmBoresight::PrintTargetPage(TBaseReport& report) {
     report.SetBold(true);
     report.SetBaseline(bottom + 0.7);
     report.Println("\tPlace this target " + FormatFixed(TargetRangeValue, 15, 2) + " " + RangeUnitWord);
-    const std::string feet = FeetInchText(TargetRangeValue, ViewHost().ResultRecord().MetricRange);
+    const TResultData now = ViewHost().ResultRecord();
+    const std::string feet = FeetInchText(TargetRangeValue, now.MetricRange);
     if (!feet.empty()) report.Println("\t" + feet);
     report.Println("\tfrom the gun's muzzle.");
 
@@ -135,14 +136,14 @@ void TfrmBoresight::PrintTargetPage(TBaseReport& report) {
     const std::string lines[10] = {
         "Trace " + std::to_string(t) + ":  " + EditText(t, 1),
         "BC:  " + EditText(t, 3) + " " + MultiBCMark(t).substr(0, 1), // the mark label: "^" or blank
-        "Muzzle Vel:  " + EditText(t, 4) + " " + SharedState.LblVelocity.str(),
-        EditText(t, 18) + " " + "Rng:  " + EditText(t, 6) + " " + SharedState.LblRange.str(),
-        "Bullet Wgt:  " + EditText(t, 8) + " " + SharedState.LblBulletWgt.str(),
-        "Altitude:  " + EditText(t, 9) + " " + SharedState.LblDistance.str(),
-        "Temperature:  " + EditText(t, 10) + " " + SharedState.LblTemperature.str(),
-        "Pressure:  " + EditText(t, 11) + " " + SharedState.LblMmOrIn.str() + " Hg",
+        "Muzzle Vel:  " + EditText(t, 4) + " " + now.Labels.Velocity.str(),
+        EditText(t, 18) + " " + "Rng:  " + EditText(t, 6) + " " + now.RangeUnit(),
+        "Bullet Wgt:  " + EditText(t, 8) + " " + now.Labels.BulletWgt.str(),
+        "Altitude:  " + EditText(t, 9) + " " + now.Labels.Distance.str(),
+        "Temperature:  " + EditText(t, 10) + " " + now.Labels.Temperature.str(),
+        "Pressure:  " + EditText(t, 11) + " " + now.Labels.MmOrIn.str() + " Hg",
         "Humidity:  " + EditText(t, 12) + " %",
-        "Sight Height:  " + EditText(t, 16) + " " + SharedState.LblCmOrInches.str(),
+        "Sight Height:  " + EditText(t, 16) + " " + now.Labels.CmOrInches.str(),
     };
     report.SetFont(TargetFont, 9);
     for (int i = 0; i < 10; ++i) {

@@ -1,3 +1,4 @@
+// What the chart views share about their MDI window, written once for all of them.
 #include "ChartViews.h"
 
 #include "core/Host.h"

@@ -2,6 +2,7 @@
 // line there, and the grid under the chart shows every shown trace's values at that
 // range or time, interpolated between the two neighbouring rows.
 #include "GraphPlusForm.h"
+#include "GraphPlusTexts.h"
 
 #include "core/Constants.h"
 #include "core/GenRtn.h"
@@ -29,7 +30,7 @@ QString Fixed(double value, int decimals) { return QString::fromLatin1(FormatFix
 struct TGridColumn {
     int WidthEnglish, WidthMetric;
 };
-// Columns 1..9 by quantity.
+// The data columns by quantity.
 constexpr TGridColumn GridColumns[] = {{105, 100}, {85, 80}, {90, 95},   {115, 125}, {90, 80},
                                        {105, 105}, {85, 90}, {115, 115}, {105, 105}};
 static_assert(std::size(GridColumns) == ResultQuantityCount);
@@ -99,7 +100,8 @@ void TfrmGraphPlus::SetCursorAtPixel(int px, int py) {
     SetGridUnits();
     StringGrid1->SetColCount(TabSet1->count() + 1);
     for (int c = 1; c < StringGrid1->ColCount(); ++c)
-        StringGrid1->SetCell(c, 0, TabSet1->tabText(c - 1) + " " + QString::fromLatin1(GridUnits[c].c_str()));
+        StringGrid1->SetCell(c, 0, TabSet1->tabText(c - 1) + " " +
+                                        QString::fromLatin1(GridUnits[static_cast<std::size_t>(c - 1)].c_str()));
     for (int t = 1; t <= 3; ++t) {
         const bool row = TraceOpen[t] && TraceShown[t];
         StringGrid1->SetCell(0, t, row ? QString("       Trace %1:").arg(t) : QString("           ---   "));
@@ -186,17 +188,17 @@ void TfrmGraphPlus::SetGridUnits() {
     const bool meters = Units.Data.MetricRange;
     const bool rangeAxis = ViewSettings.GraphPlusSettings.XAxis == 0;
     for (int q = 0; q < ResultQuantityCount; ++q)
-        GridUnits[static_cast<std::size_t>(q + 1)] = QuantityUnit(q, Units.Data.Metric, Units.Data.ShownAsAngle(q));
-    if (!rangeAxis) GridUnits[6] = meters ? "meters" : "yards"; // the T.O.F. column shows the range
-    GridUnits[10] = rangeAxis ? (meters ? "meters" : "yards")
-                              : (ViewSettings.GraphPlusSettings.TOFInSeconds ? "Sec." : "Msec.");
+        GridUnits[static_cast<std::size_t>(q)] = QuantityUnit(q, Units.Data.Metric, Units.Data.ShownAsAngle(q));
+    if (!rangeAxis) GridUnits[rqTOF] = meters ? "meters" : "yards"; // the T.O.F. column shows the range
+    GridAxisUnit = rangeAxis ? (meters ? "meters" : "yards")
+                             : (ViewSettings.GraphPlusSettings.TOFInSeconds ? "Sec." : "Msec.");
 }
 
 bool TfrmGraphPlus::GridUnitsChanged() const { return Units.Data.Angle != GridAngles; }
 
 void TfrmGraphPlus::FillGrid(double x) {
     const bool rangeAxis = ViewSettings.GraphPlusSettings.XAxis == 0;
-    const int columns = rangeAxis ? 9 : 8;
+    const int columns = GraphKindTabCount(rangeAxis);
     for (int c = 1; c <= columns; ++c)
         StringGrid1->SetColWidth(c, Units.Data.Metric ? GridColumns[c - 1].WidthMetric : GridColumns[c - 1].WidthEnglish);
     const int rows = Units.Data.RowCount;
@@ -205,7 +207,7 @@ void TfrmGraphPlus::FillGrid(double x) {
     const TResultData& d = Units.Data;
     const int timeDecimals = ViewSettings.GraphPlusSettings.TOFInSeconds ? 5 : 2;
     StringGrid1->SetCell(0, 0, "@ " + Fixed(x, rangeAxis ? RangeDecimals : timeDecimals) + " " +
-                                   QString::fromLatin1(GridUnits[10].c_str()));
+                                   QString::fromLatin1(GridAxisUnit.c_str()));
     int lo = 0, hi = 0;
     if (rangeAxis) Bracket(x, rows, [this](int i) { return i * Units.RangeStep; }, lo, hi);
     const double tau = x / Units.TOFFactor;

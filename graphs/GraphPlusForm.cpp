@@ -1,6 +1,7 @@
 // The window of the chart graph: its controls, settings, lifecycle, the entry points of
 // the main window, the option menu and the control handlers.
 #include "GraphPlusForm.h"
+#include "GraphPlusTexts.h"
 
 #include "GraphPlusOptions.h"
 #include "core/Constants.h"
@@ -361,7 +362,7 @@ void TfrmGraphPlus::UpdateControls() {
 void TfrmGraphPlus::StoreOptions() {
     ViewSettings.GraphPlusSettings.Kind = std::max(0, TabSet1->currentIndex());
     ViewSettings.GraphPlusSettings.XAxis = std::max(0, cbXaxisType->currentIndex());
-    if (bool* flag = AngleFlagOf(ViewSettings.GraphPlusSettings.Kind)) *flag = cbSightAdjUnits->isChecked();
+    SetShownAsAngle(ViewSettings.GraphPlusSettings.Kind, cbSightAdjUnits->isChecked());
     ViewSettings.GraphPlusSettings.SliderPos = AdvSmoothScrollBar1->Position();
     ViewSettings.GraphPlusSettings.SliderPage = AdvSmoothScrollBar1->PageSize();
     for (int t = 1; t <= 3; ++t)
@@ -388,11 +389,7 @@ void TfrmGraphPlus::RebuildTabs(bool rangeAxis) {
     const TSetting setting(Updating);
     int i = TabSet1->currentIndex();
     while (TabSet1->count() > 0) TabSet1->removeTab(0);
-    for (const char* caption : {"C.D.F.C", "Drop", "Energy", "Momentum", "Path"}) TabSet1->addTab(caption);
-    TabSet1->addTab(rangeAxis ? "T.O.F." : "Range");
-    TabSet1->addTab("Velocity");
-    TabSet1->addTab("Wind Drift");
-    if (rangeAxis) TabSet1->addTab("Zero Adj.");
+    for (int kind = 0; kind < GraphKindTabCount(rangeAxis); ++kind) TabSet1->addTab(GraphKindTab(kind, rangeAxis));
     if (i == rqZeroAdj && !rangeAxis) i = rqTOF;
     TabSet1->setCurrentIndex(std::clamp(i, 0, TabSet1->count() - 1));
 }
@@ -413,7 +410,7 @@ void TfrmGraphPlus::SetRangeWindow() {
         p = std::isfinite(q) && q > 0 ? static_cast<int>(std::nearbyint(std::min(q, 1e9))) : 0;
     }
     ViewSettings.GraphPlusSettings.ScaleAtSave = m;
-    ViewSettings.GraphPlusSettings.MinPage = data.Scale == 1 ? 25 : (data.Scale <= 8 ? 50 : 250);
+    ViewSettings.GraphPlusSettings.MinPage = data.UnitsOfSteps(50); // a page spans 50 engine steps at least
     SliderMax = m;
     AdvSmoothScrollBar1->SetMinPage(1);
     AdvSmoothScrollBar1->SetMax(m);
@@ -509,8 +506,9 @@ void TfrmGraphPlus::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmGraphPlus::ShowSightUnitCaption() {
-    if (cbSightAdjUnits->text() == FromAnsi(SharedState.SightUnitSymbol.str())) return;
-    cbSightAdjUnits->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
+    const QString symbol = FromAnsi(ViewHost().ResultRecord().SightUnitSymbol.str());
+    if (cbSightAdjUnits->text() == symbol) return;
+    cbSightAdjUnits->setText(symbol);
     // The box is fitted to its new caption at once: a unit of four letters ("CPHM") is
     // longer than one of three.
     PlaceChartButtons();

@@ -155,7 +155,8 @@ public:
     double MachNumber = 1.0;
     double CursorX = 0.0;
     int RangeDecimals = 1;
-    std::array<std::string, 11> GridUnits{}; // [1..10]
+    std::array<std::string, ResultQuantityCount> GridUnits{}; // the column heads' units, by quantity
+    std::string GridAxisUnit; // the cursor's unit: the range's, or the time's
     std::array<bool, ResultQuantityCount> GridAngles{}; // the angle flags of the record the grid's units follow
     std::array<float, 4> SoundSpeed{}; // [1..3]
     std::array<float, 4> HeadWind{};   // [1..3]

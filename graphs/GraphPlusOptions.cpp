@@ -1,3 +1,4 @@
+// "Graph Color Options": the chart graph's colours, applied one at a time.
 #include "GraphPlusOptions.h"
 
 #include "GraphPlusForm.h"

@@ -4,6 +4,7 @@
 // common time span. Then the Mach bars, where a shown trace falls through the chosen
 // Mach number.
 #include "GraphPlusForm.h"
+#include "GraphPlusTexts.h"
 
 #include "SoundSpeed.h"
 #include "core/RangeSteps.h"
@@ -206,40 +207,14 @@ void TfrmGraphPlus::BuildTimeAxis(int rows) {
 }
 
 std::string TfrmGraphPlus::ChartTitleText() const {
-    switch (ViewSettings.GraphPlusSettings.Kind) {
-    case rqCDFC: return "Combined Distance From Center";
-    case rqDrop: return "Bullet Drop";
-    case rqEnergy: return "Bullet Energy";
-    case rqMomentum: return "Bullet Momentum";
-    case rqPath: return "Bullet Path";
-    case rqTOF:
-        return ViewSettings.GraphPlusSettings.XAxis == 0 ? "Time Of Flight" : "Range";
-    case rqVelocity: return "Bullet Velocity";
-    case rqWindDrift: return "Wind Drift";
-    case rqZeroAdj: return "Zero Adjustment";
-    default: return "???";
-    }
+    return GraphKindTitle(ViewSettings.GraphPlusSettings.Kind, ViewSettings.GraphPlusSettings.XAxis == 0);
 }
 
 std::string TfrmGraphPlus::YAxisTitleText() const {
     const int kind = ViewSettings.GraphPlusSettings.Kind;
-    const std::string symbol = SharedState.SightUnitSymbol.str();
-    const bool metric = Units.Data.Metric;
-    if (KindIsDeflection(kind)) {
-        const bool* flag = AngleFlagOf(kind);
-        if (flag && *flag) return symbol;
-        return metric ? "Centimeters" : "Inches";
-    }
-    switch (kind) {
-    case rqEnergy: return metric ? "Joules" : "Foot Pounds";
-    case rqMomentum: return metric ? "Kg M/S" : "Pound F/S";
-    case rqTOF:
-        if (ViewSettings.GraphPlusSettings.XAxis == 0) return "Seconds";
-        return Units.Data.MetricRange ? "Meters" : "Yards";
-    case rqVelocity: return metric ? "Meters Per Second" : "Feet Per Second";
-    case rqZeroAdj: return symbol;
-    default: return "???";
-    }
+    const bool* flag = AngleFlagOf(kind);
+    return GraphKindAxisTitle(kind, ViewSettings.GraphPlusSettings.XAxis == 0, Units.Data.Metric,
+                              Units.Data.MetricRange, flag && *flag, Units.Data.SightUnitSymbol.str());
 }
 
 // ---- Mach bars -------------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+// The chart graph's numbers from the record, Qt-free so that they are tested without a chart.
 #include "GraphValues.h"
 
 #include "core/Constants.h"
@@ -9,6 +10,9 @@ namespace {
 
 double At(const TResultData& d, int quantity, int t, int i) { return d.Value(quantity, t, i); }
 
+// The columns whose failure mark ends a trace's plotted rows.
+constexpr int MarkedQuantities[] = {rqTOF, rqPath, rqWindDrift, rqEnergy, rqMomentum};
+
 } // namespace
 
 TGraphUnits GraphUnitsOf(const TResultData& data, bool tofAxis, bool tofInSeconds) {
@@ -19,10 +23,6 @@ TGraphUnits GraphUnitsOf(const TResultData& data, bool tofAxis, bool tofInSecond
     u.TOFFactor = (tofAxis && !tofInSeconds) ? 1000.0 : 1.0;
     u.TOFAxis = tofAxis;
     return u;
-}
-
-bool KindIsDeflection(int kind) {
-    return kind == rqCDFC || kind == rqDrop || kind == rqPath || kind == rqWindDrift;
 }
 
 bool KindHasZeroLine(int kind, bool tofAxis) {
@@ -46,10 +46,8 @@ double PlottedValue(int kind, int t, int i, const TGraphUnits& u) {
 int LastValidRow(const TResultData& d, int t, int rows) {
     rows = std::min(rows, ResultStepCount - 1);
     for (int i = 0; i <= rows; ++i) {
-        const bool marked = At(d, rqTOF, t, i) <= -0.9 || At(d, rqPath, t, i) >= 999999.0 ||
-                            At(d, rqWindDrift, t, i) >= 999999.0 || At(d, rqEnergy, t, i) == -1.0 ||
-                            At(d, rqMomentum, t, i) == -1.0;
-        if (marked) return i - 1;
+        for (int q : MarkedQuantities)
+            if (IsFailureMark(QuantityInfo(q), At(d, q, t, i))) return i - 1;
     }
     return rows;
 }

@@ -30,7 +30,6 @@ struct TGraphUnits {
 // the time axis and unit chosen.
 TGraphUnits GraphUnitsOf(const TResultData& data, bool tofAxis, bool tofInSeconds);
 
-bool KindIsDeflection(int kind);
 // Kinds that get a zero line.
 bool KindHasZeroLine(int kind, bool tofAxis);
 
@@ -41,9 +40,8 @@ double LinearValue(int kind, int trace, int row, const TGraphUnits& units);
 // The plotted value at a row, angles included (an angle at row 0 is 0).
 double PlottedValue(int kind, int trace, int row, const TGraphUnits& units);
 
-// The last row 0..rows whose values are all real: the engine marks the rows it could not
-// compute (time of flight -0.9 or less, path or drift 999999, energy or momentum -1);
-// -1 when even row 0 carries a mark.
+// The last row 0..rows whose values are all real: no failure mark of the quantity table in
+// the time of flight, path, drift, energy or momentum; -1 when even row 0 carries a mark.
 int LastValidRow(const TResultData& data, int trace, int rows);
 
 // The rows of a window first..last that become points: those whose index is a multiple

@@ -1,3 +1,4 @@
+// The speed of sound a trace's bullet meets, for the Mach bars of the chart graph.
 #include "SoundSpeed.h"
 
 #include "core/Constants.h"

@@ -26,35 +26,39 @@ struct TKindTitles {
     const char *English, *Metric, *Chart;
 };
 
-// The chart pages: the one place where a chart kind is mapped to the result quantity it
-// shows, with its titles; a deflection's angle flag comes with its quantity.
+// The chart pages by quantity code: the one place where a chart kind is mapped to the
+// result quantity it shows, with its titles; a deflection's angle flag comes with its
+// quantity. A quantity the quantity table does not offer Explore has no page (no tab).
 struct TKindInfo {
     const char* Tab;
     int Kind;
     int Quantity;
     TKindTitles Titles; // the left axis in both unit systems, and the chart
-    bool* Angle() const { return AngleFlagOf(Quantity); }
+    const bool* Angle() const { return AngleFlagOf(Quantity); }
+    bool Offered() const { return Tab && QuantityInfo(Quantity).InExplore; }
 };
 const TKindInfo Kinds[] = {
-    {"Velocity", ckVelocity, rqVelocity, {"Feet Per Second", "Meters Per Second", "Bullet's Velocity"}},
-    {"Energy", ckEnergy, rqEnergy, {"Foot-Pounds", "Joules", "Bullet's Energy"}},
-    {"Time of Flight", ckTimeOfFlight, rqTOF, {"Seconds", "Seconds", "Bullet's Time of Flight"}},
-    {"Momentum", ckMomentum, rqMomentum, {"Pound F/S", "Kilogram M/S", "Bullet's Momentum"}},
-    {"Path", ckPath, rqPath, {"Inches", "Centimeters", "Bullet's Path"}},
-    {"Wind Drift", ckWindDrift, rqWindDrift, {"Inches", "Centimeters", "Bullet's Wind Drift"}},
     {"C.D.F.C", ckCDFC, rqCDFC, {"Inches", "Centimeters", "Bullet's Distance from Line of Sight"}},
     {"Drop", ckDrop, rqDrop, {"Inches", "Centimeters", "Bullet's Drop from Line of Departure"}},
+    {"Energy", ckEnergy, rqEnergy, {"Foot-Pounds", "Joules", "Bullet's Energy"}},
+    {"Momentum", ckMomentum, rqMomentum, {"Pound F/S", "Kilogram M/S", "Bullet's Momentum"}},
+    {"Path", ckPath, rqPath, {"Inches", "Centimeters", "Bullet's Path"}},
+    {"Time of Flight", ckTimeOfFlight, rqTOF, {"Seconds", "Seconds", "Bullet's Time of Flight"}},
+    {"Velocity", ckVelocity, rqVelocity, {"Feet Per Second", "Meters Per Second", "Bullet's Velocity"}},
+    {"Wind Drift", ckWindDrift, rqWindDrift, {"Inches", "Centimeters", "Bullet's Wind Drift"}},
+    {nullptr, 0, rqZeroAdj, {nullptr, nullptr, nullptr}},
 };
+static_assert(std::size(Kinds) == ResultQuantityCount);
 
 const TKindInfo* KindOfTab(const QString& tab) {
     for (const TKindInfo& k : Kinds)
-        if (tab == k.Tab) return &k;
+        if (k.Offered() && tab == k.Tab) return &k;
     return nullptr;
 }
 
 const TKindInfo* KindInfo(int kind) {
     for (const TKindInfo& k : Kinds)
-        if (k.Kind == kind) return &k;
+        if (k.Tab && k.Kind == kind) return &k;
     return nullptr;
 }
 
@@ -65,6 +69,14 @@ TKindTitles TitlesOf(int kind) {
 }
 
 } // namespace
+
+QStringList ExploreTabCaptions() {
+    QStringList captions{"Target"};
+    for (const TKindInfo& k : Kinds)
+        if (k.Offered()) captions.append(k.Tab);
+    captions.sort();
+    return captions;
+}
 
 void TTravisorForm::SetControlLayout(int maxHeight, int height, bool target, bool moa, bool zeroed, bool targetBar) {
     (void)maxHeight; // the area keeps one height per page
@@ -80,7 +92,7 @@ void TTravisorForm::DrawDisplay(const TResultData& handed) {
     if (TravisorCreating || Closed()) return;
     const TResultData& data = Keep(handed);
     try {
-        cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
+        cbMOA->setText(FromAnsi(data.SightUnitSymbol.str()));
         NotebookGraphArea->setCurrentIndex(0);
         const QString tab = DisplayTab();
         if (const TKindInfo* k = KindOfTab(tab)) {
@@ -108,7 +120,7 @@ void TTravisorForm::DrawDisplay(const TResultData& handed) {
             ShowTargetTexts();
             lblTargetRange->setText(
                 FromAnsi("Target Range:  " + std::to_string(ViewSettings.TravisorTargetRange) + " " +
-                         SharedState.LblRange.str()));
+                         data.RangeUnit()));
             if (TravisorHiRes) {
                 DrawTarget(data, TravisorHiResW, TravisorHiResH);
             } else {
@@ -126,7 +138,7 @@ void TTravisorForm::DrawDisplay(const TResultData& handed) {
 void TTravisorForm::cbMOAClick() {
     const TKindInfo* k = KindOfTab(DisplayTab());
     if (!k || !k->Angle()) return;
-    *k->Angle() = cbMOA->isChecked();
+    SetShownAsAngle(k->Quantity, cbMOA->isChecked());
     BuildChart(Keep(ViewHost().ResultRecord()), k->Kind);
 }
 
@@ -153,7 +165,7 @@ void TTravisorForm::BuildChart(const TResultData& data, int kind) {
 
     const TKindTitles titles = TitlesOf(kind);
     Chart1->SetTitle(titles.Chart);
-    Chart1->SetAxisTitle(TChartAxis::Left, angular ? FromAnsi(SharedState.SightUnitSymbol.str())
+    Chart1->SetAxisTitle(TChartAxis::Left, angular ? FromAnsi(data.SightUnitSymbol.str())
                                                    : (data.Metric ? titles.Metric : titles.English));
     if (kind == ckPath) {
         TravisorSeries[0] = Chart1->AddSeries();
@@ -174,7 +186,7 @@ void TTravisorForm::BuildChart(const TResultData& data, int kind) {
         series->SetColor(TravisorTraceColors[static_cast<std::size_t>(d)]);
         series->SetTitle(QString("Trace %1").arg(d));
         QList<QPointF> points;
-        const bool pathComputed = kind != ckPath || value(rqPath, d, 50) < 999998.9;
+        const bool pathComputed = kind != ckPath || !IsFailureMark(rqPath, value(rqPath, d, 50));
         for (int w = 0; w <= 50 && pathComputed; ++w) {
             const double x = s.Q * w;
             const double y = value(quantity, d, w);
@@ -192,7 +204,7 @@ void TTravisorForm::BuildChart(const TResultData& data, int kind) {
                 smallest = std::min(smallest, points.back().y());
                 break;
             case ckWindDrift:
-                if (y >= 999999) break;
+                if (IsFailureMark(rqWindDrift, y)) break;
                 points.append(angular ? (w < 1 ? QPointF(0, 0) : QPointF(x, angle(y, w))) : QPointF(x, y));
                 break;
             case ckCDFC:

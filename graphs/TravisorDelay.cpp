@@ -5,7 +5,6 @@
 #include "TravisorForm.h"
 
 #include "core/Host.h"
-#include "core/RecalcState.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 
@@ -27,22 +26,11 @@ void TTravisorForm::TimerCalcDelayTimer() {
     const std::uint32_t rested = Host().TickCount() - TravisorLastChange;
     if (rested < static_cast<std::uint32_t>(std::max(0, ViewSettings.TravisorUpdateDelay))) return;
     TimerCalcDelay->stop();
-    // One single-trace pass, computed as a Sight Adj trace; the Find mode is put back.
-    auto recalc = [this](int d, bool commitEdit) {
-        const TFindMode kept = SharedState.TraceFindModes[d];
-        if (kept != fmSightAdj) SharedState.TraceFindModes[d] = fmSightAdj;
-        RecalcState.RecalcTrace = d;
-        SharedState.RecalcSingleTrace = true;
-        RecalcState.RecalcForTravisor = true;
-        if (commitEdit) ViewHost().FocusTmpPanel();
-        if (!SharedState.RecalcRunning) ViewHost().RecalcTraces();
-        SharedState.TraceFindModes[d] = kept;
-    };
     if (ViewSettings.TravisorZeroLock && TravisorZeroChanged) {
         for (int d : TravisorTabTrace)
-            if (d >= 1 && d <= 3) recalc(d, false);
+            if (d >= 1 && d <= 3) ViewHost().RecalcExploredTrace(d, false);
     } else if (ExploredTrace >= 1 && ExploredTrace <= 3) {
-        recalc(ExploredTrace, true);
+        ViewHost().RecalcExploredTrace(ExploredTrace, true);
     }
     TravisorZeroChanged = false;
     Host().ProcessMessages();

@@ -71,8 +71,8 @@ void TTravisorForm::InitView() {
     ViewState.TravisorOpen = false;
     if (QMdiSubWindow* window = Window()) SetBounds(window, ViewSettings.TravisorPlacement);
     ApplyColors();
-    cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
     const TResultData data = ViewHost().ResultRecord();
+    cbMOA->setText(FromAnsi(data.SightUnitSymbol.str()));
     int chosen = 0;
     if (data.Open(ViewSettings.TravisorTrace)) chosen = ViewSettings.TravisorTrace;
     for (int t = 1; t <= 3 && chosen == 0; ++t)

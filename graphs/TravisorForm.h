@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -46,6 +47,9 @@ enum TTravisorTab : int {
 enum TTravisorChartKind : int {
     ckVelocity = 1, ckEnergy, ckPath, ckWindDrift, ckCDFC, ckTimeOfFlight, ckDrop, ckMomentum
 };
+// The captions of the display tabs: a chart page for every quantity the quantity table
+// lists for Explore, and the Target page, in alphabetical order.
+QStringList ExploreTabCaptions();
 // The sliders' ready flags.
 enum TTravisorSlider : int { tsWind = 0, tsVelocity, tsBC, tsTemperature, tsAltitude, tsRanges };
 

@@ -128,9 +128,7 @@ void TTravisorForm::BuildLayout() {
     // Nine tabs under the graph: with the style's wide padding the last ones would hide
     // behind scroll arrows at the default size.
     UseCompactTabs(TabSetDisplay);
-    for (const char* caption :
-         {"C.D.F.C", "Drop", "Energy", "Momentum", "Path", "Target", "Time of Flight", "Velocity", "Wind Drift"})
-        TabSetDisplay->addTab(caption);
+    for (const QString& caption : ExploreTabCaptions()) TabSetDisplay->addTab(caption);
     auto* graph = new QVBoxLayout(pnlGraphAreaBase);
     graph->setContentsMargins(0, 0, 0, 0);
     graph->setSpacing(0);

@@ -95,12 +95,12 @@ void TTravisorForm::PrintPage(TBaseReport& report) {
         report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
     };
     if (DisplayTab() == "Target") {
-        const std::string range = SharedState.LblRange.str();
+        const std::string range = Results().RangeUnit();
         std::string line = ViewSettings.TravisorPlotPaths
-                               ? "Range scale: " + GroupedNumber(Results().ScaleMax) + " " + range + "    "
+                               ? "Range scale: " + GroupedNumber(Results().ScaleMax, Results().DecimalSep) + " " + range + "    "
                                : std::string(9, ' ');
         const std::string target =
-            "Target Range: " + GroupedNumber(ViewSettings.TravisorTargetRange) + " " + range;
+            "Target Range: " + GroupedNumber(ViewSettings.TravisorTargetRange, Results().DecimalSep) + " " + range;
         const std::string windage = ToAnsi(EditWindageAdj->text());
         if (ViewSettings.TravisorStrikeAreas)
             line = TrimBlanks(line) + "    " + target + "    Strike area radius: " + ToAnsi(EditAreaSize->text()) +
@@ -219,19 +219,21 @@ void TTravisorForm::PrintInputs(TBaseReport& report) {
     }
     row([this](int t) { return "\t" + Results().Input(t, tf::DragTableName).str() + " BC:  "; }, edit(tf::BC),
         [](int t) { return MultiBCMark(t); });
-    row(fixed("\tMuzzle Vel:  "), edit(tf::MuzzleVel), fixed(SharedState.LblVelocity.str()));
-    row(fixed("\tSight Adj:  "), edit(tf::SightAdj), fixed(SharedState.SightUnitSymbol.str()));
+    const TResultData& data = Results();
+    const TUnitLabels& lbl = data.Labels;
+    row(fixed("\tMuzzle Vel:  "), edit(tf::MuzzleVel), fixed(lbl.Velocity.str()));
+    row(fixed("\tSight Adj:  "), edit(tf::SightAdj), fixed(data.SightUnitSymbol.str()));
     row([this](int t) { return "\t" + EditText(t, tf::ZeroOffset) + " Rng:  "; }, edit(tf::ZeroRange),
-        fixed(SharedState.LblRange.str()));
-    row(fixed("\tBullet Wgt:  "), edit(tf::BulletWgt), fixed(SharedState.LblBulletWgt.str()));
-    row(fixed("\tAltitude:  "), edit(tf::Altitude), fixed(SharedState.LblDistance.str()));
-    row(fixed("\tTemperature:  "), edit(tf::Temperature), fixed(SharedState.LblTemperature.str()));
-    row(fixed("\tPressure:  "), edit(tf::Pressure), fixed(SharedState.LblMmOrIn.str() + " Hg"));
+        fixed(data.RangeUnit()));
+    row(fixed("\tBullet Wgt:  "), edit(tf::BulletWgt), fixed(lbl.BulletWgt.str()));
+    row(fixed("\tAltitude:  "), edit(tf::Altitude), fixed(lbl.Distance.str()));
+    row(fixed("\tTemperature:  "), edit(tf::Temperature), fixed(lbl.Temperature.str()));
+    row(fixed("\tPressure:  "), edit(tf::Pressure), fixed(lbl.MmOrIn.str() + " Hg"));
     row(fixed("\tHumidity:  "), edit(tf::Humidity), fixed("%"));
-    row(fixed("\tWind Speed:  "), edit(tf::WindSpeed), fixed(SharedState.LblWindSpeed.str()));
+    row(fixed("\tWind Speed:  "), edit(tf::WindSpeed), fixed(lbl.WindSpeed.str()));
     row(fixed("\tWind Dir:  "), edit(tf::WindClock), fixed("o'clk"));
     row(fixed("\tRange Slope:  "), edit(tf::RangeSlope), fixed("deg"));
-    row(fixed("\tSight Height:  "), edit(tf::SightHeight), fixed(SharedState.LblCmOrIn.str()));
+    row(fixed("\tSight Height:  "), edit(tf::SightHeight), fixed(lbl.CmOrIn.str()));
 
     // Spin drift, then Coriolis, column by column from where the block above ended.
     auto spinText = [](int t, int i) {
@@ -260,10 +262,10 @@ void TTravisorForm::PrintInputs(TBaseReport& report) {
         std::vector<std::array<std::string, 3>> rows{
             {"Spin Drift:  ", SharedState.SpinDriftOn[t] ? "On" : "Off", ""}};
         if (SharedState.SpinDriftOn[t]) {
-            rows.push_back({"Barrel Twist:  ", spinText(t, 1), SharedState.LblCmOrIn.str() + "/trn"});
+            rows.push_back({"Barrel Twist:  ", spinText(t, 1), lbl.CmOrIn.str() + "/trn"});
             rows.push_back({"Twist Dir:  ", SharedState.TwistRight[t] ? "Right" : "Left", ""});
-            rows.push_back({"Bullet Len:  ", spinText(t, 2), SharedState.LblCmOrIn.str()});
-            rows.push_back({"Bullet Dia:  ", spinText(t, 3), SharedState.LblCmOrIn.str()});
+            rows.push_back({"Bullet Len:  ", spinText(t, 2), lbl.CmOrIn.str()});
+            rows.push_back({"Bullet Dia:  ", spinText(t, 3), lbl.CmOrIn.str()});
         }
         columnRows(k, rows);
     }

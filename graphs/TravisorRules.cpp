@@ -3,6 +3,7 @@
 #include "TravisorRules.h"
 
 #include "core/GenRtn.h"
+#include "core/RangeSteps.h"
 #include "core/SharedState.h"
 
 #include <algorithm>
@@ -183,18 +184,12 @@ std::string CrossWindText(const std::string& speedText, const std::string& clock
 TChartSampling ChartSampling(int rangeScale, int scaleMax) {
     TChartSampling s;
     s.Q = scaleMax / 50;
-    if (rangeScale == 1) s.R = scaleMax * 2 / 50;
-    else if (rangeScale <= 8) s.R = scaleMax / 50;
-    else s.R = (scaleMax / 50) / 5;
-    s.R = std::max(1, s.R);
+    s.R = std::max(1, EngineStepsIn(rangeScale, scaleMax, 50));
     s.Mmin = std::max(1, 10 / s.R);
     return s;
 }
 
-int TargetPathStep(int rangeScale, int scaleMax) {
-    if (rangeScale == 1) return 2;
-    return std::max(1, rangeScale <= 8 ? scaleMax / 50 : scaleMax / 250);
-}
+int TargetPathStep(int rangeScale, int scaleMax) { return ChartSampling(rangeScale, scaleMax).R; }
 
 double StrikeRadiusScale(int p, double inv) {
     double r;
@@ -230,10 +225,10 @@ std::string WindageText(int position, double factor, double inv) {
     return FormatFixed(w, 15, decimals);
 }
 
-std::string GroupedNumber(double value) {
+std::string GroupedNumber(double value, char decimalSep) {
     const long long n = std::llround(value);
     std::string digits = std::to_string(n < 0 ? -n : n);
-    const char sep = SharedState.DecimalSep == ',' ? '.' : ',';
+    const char sep = decimalSep == ',' ? '.' : ',';
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), 1, sep);
     return n < 0 ? "-" + digits : digits;
 }

@@ -83,7 +83,7 @@ struct TChartSampling {
     int Mmin = 1; // the first point an angle is drawn for
 };
 TChartSampling ChartSampling(int rangeScale, int scaleMax);
-// Result steps between the target's strike-path points.
+// Result steps between the target's strike-path points: those between the charts' points.
 int TargetPathStep(int rangeScale, int scaleMax);
 
 // ---- Target up-downs ----
@@ -97,5 +97,6 @@ double WindageScale(int position, double sightUnitInvFactor);
 std::string StrikeRadiusText(int position, double sightUnitFactor, double sightUnitInvFactor);
 std::string WindageText(int position, double sightUnitFactor, double sightUnitInvFactor);
 
-// A whole number with thousands separators ("1,000").
-std::string GroupedNumber(double value);
+// A whole number with thousands separators ("1,000"; "1.000" where the decimal separator is
+// a comma).
+std::string GroupedNumber(double value, char decimalSep);

@@ -42,7 +42,7 @@ void TTravisorForm::TrackBarVelChange() {
     if (!TravisorSliderReady[tsVelocity]) return;
     const int v = VelocityOfBars(VelMin100, VelMax100, TrackBarVelx100->value(), TrackBarVelx1->value());
     const std::string text = std::to_string(v);
-    GradientLabelVelocity->setText(Caption("Velocity:  " + text + " " + SharedState.LblVelocity.str()));
+    GradientLabelVelocity->setText(Caption("Velocity:  " + text + " " + Results().Labels.Velocity.str()));
     SetTraceField(SelectedTabTrace(), tf::MuzzleVel, text);
     StartCalcDelay();
 }
@@ -90,7 +90,7 @@ void TTravisorForm::TrackBarTempChange() {
     // A temperature the bar cannot show keeps its text until the bar is moved.
     const bool keep = Selecting && !SliderHoldsText[tsTemperature];
     const std::string text = keep ? EditText(t, tf::Temperature) : TemperatureText(TrackBarTemp->value(), Results().Metric);
-    GradientLabelTemp->setText(Caption("Temperature:  " + text + " " + SharedState.LblTemperature.str()));
+    GradientLabelTemp->setText(Caption("Temperature:  " + text + " " + Results().Labels.Temperature.str()));
     if (!keep) SetTraceField(t, tf::Temperature, text);
     StartCalcDelay();
 }
@@ -106,7 +106,7 @@ void TTravisorForm::TrackBarAltitudeChange() {
     const int t = SelectedTabTrace();
     const bool keep = Selecting && !SliderHoldsText[tsAltitude];
     const std::string text = keep ? EditText(t, tf::Altitude) : AltitudeText(TrackBarAltitude->value(), Results().Metric);
-    GradientLabelAltitude->setText(Caption("Altitude:  " + text + " " + SharedState.LblDistance.str()));
+    GradientLabelAltitude->setText(Caption("Altitude:  " + text + " " + Results().Labels.Distance.str()));
     if (!keep) SetTraceField(t, tf::Altitude, text);
     StartCalcDelay();
 }
@@ -132,13 +132,12 @@ void TTravisorForm::TrackBarZeroedRangeChange() {
     const TResultData now = ViewHost().ResultRecord();
     if (ViewSettings.TravisorZeroLock) {
         lblZeroedRange->setText(
-            Caption("Zeroed Range all Traces:  " + shown + " " + SharedState.LblRange.str()));
+            Caption("Zeroed Range all Traces:  " + shown + " " + Results().RangeUnit()));
         for (int d : TravisorTabTrace)
             if (now.Open(d) && !keep) SetTraceField(d, tf::ZeroRange, text);
     } else if (now.Open(t)) {
         lblZeroedRange->setText(Caption(EditText(t, tf::ZeroOffset) + " Range for Trace " +
-                                        std::to_string(t) + ":  " + shown + " " +
-                                        SharedState.LblRange.str()));
+                                        std::to_string(t) + ":  " + shown + " " + Results().RangeUnit()));
         if (!keep) SetTraceField(t, tf::ZeroRange, text);
     }
     TravisorZeroChanged = true;
@@ -188,6 +187,6 @@ void TTravisorForm::TrackBarTargetRangeChange() {
     if (!TravisorSliderReady[tsRanges]) return;
     ViewSettings.TravisorTargetRange = TrackBarTargetRange->value();
     lblTargetRange->setText(Caption("Target Range:  " + std::to_string(ViewSettings.TravisorTargetRange) +
-                                    " " + SharedState.LblRange.str()));
+                                    " " + Results().RangeUnit()));
     StartCalcDelay();
 }

@@ -23,8 +23,8 @@ namespace {
 
 const QColor LegendGrey(0x80, 0x80, 0x80);
 
-// A deflection the engine could not compute.
-bool Failed(double v) { return !(std::fabs(v) < 999998.9); }
+// A row the engine could not compute.
+bool Failed(double drift, double path) { return IsFailureMark(rqWindDrift, drift) || IsFailureMark(rqPath, path); }
 
 double UnitPerMOA(const TResultData& data) {
     if (data.Metric) return 0.0290888208;
@@ -36,18 +36,17 @@ double UnitPerMOA(const TResultData& data) {
 // ---- Up-downs ----------------------------------------------------------------------------------------
 
 void TTravisorForm::ShowTargetTexts() {
-    const std::string unit = " " + SharedState.SightUnitSymbol.str();
+    const TResultData& data = Results();
+    const std::string unit = " " + data.SightUnitSymbol.str();
     EditAreaSize->setText(
-        FromAnsi(StrikeRadiusText(ViewSettings.TravisorStrikeRadius, SharedState.SightUnitFactor,
-                                  SharedState.SightUnitInvFactor) +
+        FromAnsi(StrikeRadiusText(ViewSettings.TravisorStrikeRadius, data.SightUnitFactor, data.SightUnitInvFactor) +
                  unit));
     EditMagTarget->setText(FromAnsi(
         std::to_string(
             TargetSizeTable[static_cast<std::size_t>(std::clamp(ViewSettings.TravisorTargetSize, 0, 24))]) +
-        " " + SharedState.LblCmOrIn.str()));
-    EditWindageAdj->setText(FromAnsi(WindageText(ViewSettings.TravisorWindageAdj, SharedState.SightUnitFactor,
-                                                 SharedState.SightUnitInvFactor) +
-                                     unit));
+        " " + data.Labels.CmOrIn.str()));
+    EditWindageAdj->setText(
+        FromAnsi(WindageText(ViewSettings.TravisorWindageAdj, data.SightUnitFactor, data.SightUnitInvFactor) + unit));
 }
 
 void TTravisorForm::UpDownAreaSizeClick() {
@@ -98,7 +97,7 @@ void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
     painter.setPen(LegendGrey);
     const int half = font.pixelSize() / 2;
     for (int r : TravisorRingRadius) {
-        const QString label = FromAnsi(GroupedNumber(r / TravisorPxPerUnit));
+        const QString label = FromAnsi(GroupedNumber(r / TravisorPxPerUnit, Results().DecimalSep));
         const int lw = metrics.horizontalAdvance(label) / 2;
         text(cx - lw, cy - r - half, label);
         text(cx + r - lw, cy - half, label);
@@ -109,7 +108,7 @@ void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
     const int s = RoundEven(u * 15);
     text(5, 5, "Ring dimensions");
     text(5, 5 + s, "are the radius");
-    text(5, 5 + 2 * s, FromAnsi("in " + SharedState.LblCmOrInches.str()));
+    text(5, 5 + 2 * s, FromAnsi("in " + Results().Labels.CmOrInches.str()));
     // The cross-wind legend, bottom up.
     int y = RoundEven(u * 5);
     for (int k = 2; k >= 0; --k) {
@@ -120,7 +119,7 @@ void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
         painter.setPen(colour);
         const QString line = FromAnsi(
             CrossWindText(Results().Input(t, tf::WindSpeed).str(), Results().Input(t, tf::WindClock).str()) +
-            " " + SharedState.LblWindSpeed.str());
+            " " + Results().Labels.WindSpeed.str());
         text(5, h - y, line);
         DrawLegendArrow(painter, 5 + metrics.horizontalAdvance(line + " "), h - y + metrics.height() / 2, colour,
                         TravisorWindSide[static_cast<std::size_t>(t)]);
@@ -137,14 +136,14 @@ void TTravisorForm::DrawTarget(const TResultData& handed, int w, int h) {
     const int k = TargetPathStep(data.Scale, data.ScaleMax);
     for (int t : TravisorTabTrace) {
         if (t < 1 || t > 3 || !ViewSettings.TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;
-        TravisorWindageMOA = WindageScale(ViewSettings.TravisorWindageAdj, SharedState.SightUnitInvFactor);
+        TravisorWindageMOA = WindageScale(ViewSettings.TravisorWindageAdj, data.SightUnitInvFactor);
         if (ViewSettings.TravisorPlotPaths) {
             QPolygon points;
             for (int m = 0; m <= 50; ++m) {
                 const int i = std::min(m * k, ResultStepCount - 1);
                 const double drift = data.Value(rqWindDrift, t, i), path = data.Value(rqPath, t, i);
                 // The path ends where the engine stopped computing.
-                if (Failed(drift) || Failed(path)) break;
+                if (Failed(drift, path)) break;
                 const int shift = RoundEven(m * data.ScaleMax / 50.0 * TravisorUnitPerMOA * TravisorWindageMOA * TravisorPxPerUnit);
                 points.append({cx + RoundEven(TravisorPxPerUnit * drift) + shift, cy - RoundEven(path * TravisorPxPerUnit)});
             }
@@ -193,7 +192,7 @@ void TTravisorForm::DrawStrike(int radiusPosition, int t, double x) {
         drift += (at(rqWindDrift, f + 1) - drift) * fraction;
         path += (at(rqPath, f + 1) - path) * fraction;
     }
-    if (Failed(drift) || Failed(path)) return; // not computed that far
+    if (Failed(drift, path)) return; // not computed that far
     const int X = TravisorCentreX + RoundEven(TravisorPxPerUnit * drift) +
                   RoundEven(TravisorPxPerUnit * x * TravisorUnitPerMOA * TravisorWindageMOA);
     const int Y = TravisorCentreY - RoundEven(path * TravisorPxPerUnit);
@@ -206,7 +205,7 @@ void TTravisorForm::DrawStrike(int radiusPosition, int t, double x) {
         painter.drawEllipse(Corners(X - d, Y - d, X + d, Y + d));
         return;
     }
-    const int C = std::max(2, RoundEven(StrikeRadiusScale(radiusPosition, SharedState.SightUnitInvFactor) *
+    const int C = std::max(2, RoundEven(StrikeRadiusScale(radiusPosition, data.SightUnitInvFactor) *
                                         x * TravisorUnitPerMOA * TravisorPxPerUnit));
     painter.setPen(QPen(colour, 2 * TravisorPenWidth));
     painter.setBrush(Qt::NoBrush);
@@ -231,7 +230,7 @@ void TTravisorForm::DrawLegendArrow(QPainter& painter, int x, int y, const QColo
 }
 
 void TTravisorForm::AutoTargetSize() {
-    TravisorWindageMOA = WindageScale(ViewSettings.TravisorWindageAdj, SharedState.SightUnitInvFactor);
+    TravisorWindageMOA = WindageScale(ViewSettings.TravisorWindageAdj, Results().SightUnitInvFactor);
     const int scaleMax = Results().ScaleMax;
     if (const int t = SelectedTabTrace(); t != 0) {
         // The same value again: no change handler runs.
@@ -256,7 +255,7 @@ void TTravisorForm::AutoTargetSize() {
     for (int t : TravisorTabTrace) {
         if (t < 1 || t > 3 || !ViewSettings.TravisorPlotTrace[static_cast<std::size_t>(t)]) continue;
         const double drift = data.Value(rqWindDrift, t, i), path = data.Value(rqPath, t, i);
-        if (Failed(drift) || Failed(path)) continue;
+        if (Failed(drift, path)) continue;
         const double w = RoundEven(x * TravisorUnitPerMOA * TravisorWindageMOA);
         largest = std::max(largest, std::sqrt((w + drift) * (w + drift) + path * path));
     }

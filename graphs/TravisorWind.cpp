@@ -62,7 +62,7 @@ void TTravisorForm::ShowAndStoreWind(const TBarWind& wind) {
         lblWindDir->move(lblWindDir->x(), 122);
         lblWindSpeed->move(lblWindSpeed->x(), 137);
     }
-    lblWindSpeed->setText(FromAnsi("Speed: " + text + " " + SharedState.LblWindSpeed.str()));
+    lblWindSpeed->setText(FromAnsi("Speed: " + text + " " + Results().Labels.WindSpeed.str()));
     const std::string clock = ClockText(c);
     if (!calm) {
         lblWindDir->setText(FromAnsi("Wind Dir: " + clock + " o'clk"));

@@ -1,3 +1,4 @@
+// Reads "AB_Init.Qkw", the library's name tables, and says why a read stopped.
 #include "InitDatabase.h"
 
 #include "LibraryFiles.h"

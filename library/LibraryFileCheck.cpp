@@ -1,3 +1,5 @@
+// Checks the library's files as the view reads them, so that a damaged file is refused before
+// it is drawn from.
 #include "LibraryFileCheck.h"
 
 #include "InitDatabase.h"

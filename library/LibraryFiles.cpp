@@ -1,3 +1,4 @@
+// Opens and reads the library's ten files and keeps the record read last for the view.
 #include "LibraryFiles.h"
 
 #include "LibraryFileCheck.h"

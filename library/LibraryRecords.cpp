@@ -1,3 +1,4 @@
+// The byte layout of the library's records, shared by the readers and the generator.
 #include "LibraryRecords.h"
 
 #include "tracefiles/RecordBytes.h"

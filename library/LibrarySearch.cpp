@@ -1,3 +1,4 @@
+// The library view's search, Qt-free so that its limits and bisection are tested alone.
 #include "LibrarySearch.h"
 
 #include "InitDatabase.h"

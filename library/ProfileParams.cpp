@@ -1,3 +1,4 @@
+// Decodes a bullet outline's profile bytes into the shape the pictures draw.
 #include "ProfileParams.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Nice-tick axis fitting, which the chart control lacks.
 #include "AxisScale.h"
 
 #include <algorithm>

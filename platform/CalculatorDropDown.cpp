@@ -1,3 +1,4 @@
+// The number edit with its drop-down pocket calculator.
 #include "CalculatorDropDown.h"
 
 #include <QFrame>

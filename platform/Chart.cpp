@@ -1,3 +1,4 @@
+// Our line chart over Qt Charts, adding what the views need and Qt Charts lacks.
 #include "Chart.h"
 
 #include "AxisScale.h"

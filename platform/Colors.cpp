@@ -1,3 +1,4 @@
+// TColor to QColor and back, system colours included.
 #include "Colors.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The fonts the windows are designed in, given in pixels as the designs give them.
 #include "platform/Fonts.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Draws the program's icon and button glyphs from their SVG resources at each size.
 #include "Glyphs.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// A label on a colour gradient, also turned to read upward.
 #include "GradientLabel.h"
 
 #include <QLinearGradient>

@@ -1,3 +1,4 @@
+// Help contexts on windows, controls and menu items, and F1 that opens the page of one.
 #include "HelpContext.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// A window's hint switch: tooltips off for the window and everything in it.
 #include "Hints.h"
 
 #include <QApplication>

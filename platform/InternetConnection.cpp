@@ -1,3 +1,4 @@
+// Asks whether the internet is reachable before a web page goes to the browser.
 #include "InternetConnection.h"
 
 #include <QNetworkInformation>

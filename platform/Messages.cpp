@@ -1,3 +1,4 @@
+// The one message service, with the session's "Don't show this message again" suppression.
 #include "Messages.h"
 #include "ShowModal.h"
 

@@ -1,3 +1,4 @@
+// Paints a window before the desktop shows it, so that no empty black area flashes up.
 #include "PaintBeforeShow.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// Saving a graph view's picture, with its dialog and the replacement of a read-only file.
 #include "PictureFile.h"
 
 #include "Messages.h"

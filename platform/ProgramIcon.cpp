@@ -1,3 +1,4 @@
+// Puts the program's icon on every window and dialog.
 #include "ProgramIcon.h"
 
 #include "Glyphs.h"

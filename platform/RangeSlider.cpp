@@ -1,3 +1,4 @@
+// The scroll bar whose thumb is also resized by its ends, which Qt does not offer.
 #include "RangeSlider.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// The registry keys of the program kept in QSettings.
 #include "Registry.h"
 
 #include "Messages.h"

@@ -1,3 +1,4 @@
+// Opens a file or a web page with the desktop's own program.
 #include "ShellOpen.h"
 
 #include "Messages.h"

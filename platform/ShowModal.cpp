@@ -1,3 +1,4 @@
+// Every modal dialog is shown here, so that a test can answer it.
 #include "ShowModal.h"
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// The flat buttons and panels of the views' button bars, named so that tests find them.
 #include "SpeedButtons.h"
 
 #include <QIcon>

@@ -1,3 +1,4 @@
+// Widens controls laid out for one font to what their texts need in the font shown.
 #include "TextFit.h"
 
 #include <QApplication>

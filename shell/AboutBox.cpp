@@ -1,3 +1,4 @@
+// The about box, also the start-up splash.
 #include "AboutBox.h"
 
 #include "core/Constants.h"

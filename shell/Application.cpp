@@ -1,3 +1,4 @@
+// The application object, where an error that escaped a command is caught and shown.
 #include "Application.h"
 
 #include "core/Host.h"

@@ -1,3 +1,4 @@
+// The texts of the computation's result codes and the message that lets a code be silenced.
 #include "CalcErrMsg.h"
 
 #include "core/RecalcState.h"

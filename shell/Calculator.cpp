@@ -1,3 +1,4 @@
+// The Tools menu's pocket calculator window.
 #include "Calculator.h"
 
 #include "MainForm.h"

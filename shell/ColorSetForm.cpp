@@ -1,3 +1,4 @@
+// "Custom Color Dialog": the window colours, applied together from a working copy.
 #include "ColorSetForm.h"
 #include "OptionDialogStyle.h"
 #include "ViewColors.h"

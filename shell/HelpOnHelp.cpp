@@ -1,3 +1,4 @@
+// The tips on making a browser the default one, for help and web pages.
 #include "HelpOnHelp.h"
 #include "platform/Fonts.h"
 

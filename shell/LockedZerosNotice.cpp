@@ -1,3 +1,4 @@
+// The exploration view's zero-lock question, asked through the shell's dialog.
 #include "LockedZerosNotice.h"
 
 #include <QMdiSubWindow>

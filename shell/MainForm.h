@@ -225,7 +225,8 @@ public:
     void PrinterSetup() override;
     void RunPrintJob(int kind, const std::string& title) override;
     void RunPortraitPrintJob(int kind, const std::string& title) override;
-    void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) override;
+    void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area,
+                        const TTraceBlockParts& parts) override;
 
     // ---- Exports ----
     // The save-type menu of the table views' File buttons.

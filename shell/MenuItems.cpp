@@ -1,3 +1,4 @@
+// Menu items that behave as the program's menus do: check marks only from their commands.
 #include "MenuItems.h"
 
 #include "platform/HelpContext.h"

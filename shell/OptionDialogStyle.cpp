@@ -1,3 +1,4 @@
+// The frame the option dialogs share.
 #include "OptionDialogStyle.h"
 
 #include "platform/DialogFlags.h"

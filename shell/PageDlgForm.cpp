@@ -1,3 +1,4 @@
+// "Printing Options": heading, margins and the other print settings.
 #include "PageDlgForm.h"
 #include "OptionDialogStyle.h"
 

@@ -93,18 +93,14 @@ void TMainForm::ReportSystemMainNewPage(TBaseReport& report) {
     SkipNonRecordEntries();
     if (!EntriesRemain()) return;
     report.ResetLineCount();
-    report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
-    PrintPageHeading(report);
-    report.SetFontColor(0);
-    report.SetFont(PrintFontName, 18);
-    report.PrintCenter("Trace Data", PrintArea.CenterX);
+    PrintPageTitle(report, "Trace Data");
     report.Println(" ");
     report.AdjustLine();
     report.ClearTabs();
     report.SetFont(PrintFontName, 11);
     report.AdjustLine();
     LoadTrace(0, StrToIntDef(TrimBlanks(MarkedTraceRecords[static_cast<std::size_t>(PrintCounter)]), 0));
-    PrintTracePage(report, 0, PrintArea);
+    PrintTracePage(report, 0, PrintArea, {.TraceFileParts = true});
     ++PrintCounter;
     SkipNonRecordEntries();
     if (EntriesRemain()) report.NewPage();
@@ -117,15 +113,7 @@ void TMainForm::PrintTraceFilePages() {
     if (!EntriesRemain()) return; // nothing but entries that name no record: no empty page
     SetupReportSystem(ReportSystemMain, RvRenderPDFMain, "Print Trace Data");
     PrintJobKind = pjTraceFile;
-    ReportOutput = false;
-    TraceFilePrinting = true;
-    try {
-        ReportSystemMain.Execute();
-    } catch (...) {
-        TraceFilePrinting = false;
-        throw;
-    }
-    TraceFilePrinting = false;
+    ReportSystemMain.Execute();
 }
 
 void TMainForm::RunPrintJob(int kind, const std::string& title) {
@@ -141,8 +129,9 @@ void TMainForm::RunPortraitPrintJob(int kind, const std::string& title) {
     ReportSystemMain.Execute();
 }
 
-void TMainForm::PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) {
-    ::PrintTracePage(report, slot, area);
+void TMainForm::PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area,
+                               const TTraceBlockParts& parts) {
+    ::PrintTracePage(report, slot, area, parts);
 }
 
 void TMainForm::PrinterSetup() {

@@ -1,3 +1,4 @@
+// The printed parameter block of one trace, which every printed view asks the shell for.
 #include "PrintTracePage.h"
 #include "core/ExportText.h"
 
@@ -134,7 +135,7 @@ void PrintExtendedData(TBaseReport& report, int slot, const TPrintArea& area, do
 
 } // namespace
 
-void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) {
+void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area, const TTraceBlockParts& parts) {
     if (slot < 0 || slot > 3) return;
     const std::size_t s = static_cast<std::size_t>(slot);
 
@@ -209,7 +210,7 @@ void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) {
     }
     if (SharedState.CoriolisOn[s])
         PrintRow(report, {"Shooting Dir:", spin[4].str(), "deg", "Latitude:", spin[5].str(), "deg"});
-    if (!TraceFilePrinting) {
+    if (!parts.TraceFileParts) {
         CalcFreeRecoil(slot);
         if (EngineState.TraceRecoilEnergy[s] > 0.01)
             PrintRow(report,
@@ -217,7 +218,7 @@ void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) {
                       "Free Recoil:", FormatInRange(EngineState.TraceRecoilEnergy[s], 5, 2, 0.01f, 999.9f),
                       SharedState.LblEnergy.str()});
     }
-    if (ReportOutput && EngineState.TraceCloseZero[s] > 0.5) {
+    if (parts.CloseZero && EngineState.TraceCloseZero[s] > 0.5) {
         const std::string closeZero = FormatFixed(EngineState.TraceCloseZero[s], 15, 1);
         if (SharedState.TraceFindModes[s] == fmPointBlank)
             PrintRow(report,
@@ -230,7 +231,7 @@ void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) {
                 TRowCells{"Close " + zeroRangeLabel, closeZero, SharedState.LblRange.str(), " "}.data(), 4);
     }
 
-    if (TraceFilePrinting) {
+    if (parts.TraceFileParts) {
         PrintRow(report, {"Vital Zone:", Field(slot, tf::VitalZone), SharedState.LblCmOrIn.str(),
                           "Category:", Field(slot, tf::Category), ""});
         PrintExtendedData(report, slot, area, valueWidth, unitWidth, space);

@@ -7,4 +7,4 @@
 #include "core/PrintState.h"
 #include "platform/report/ReportCanvas.h"
 
-void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area);
+void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area, const TTraceBlockParts& parts);

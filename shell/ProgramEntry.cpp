@@ -1,3 +1,4 @@
+// What the program does before its message loop runs.
 #include "ProgramEntry.h"
 
 #include "MainForm.h"

@@ -40,7 +40,7 @@ private:
 // A trace that failed stays marked, so that the next run computes it again.
 int ComputeAndShow(int t, bool& lastCalcOk) {
     const TSightAdjWatch watch(t);
-    CalcCurrentTrace();
+    CalcCurrentTrace(t);
     if (SharedState.CalcErrorCode > 0) {
         SharedState.TraceNeedsRecalc[t] = 1;
         lastCalcOk = false;

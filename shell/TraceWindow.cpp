@@ -1,3 +1,4 @@
+// The shell's side of a trace window and the field commands a view writes a trace through.
 #include "TraceWindow.h"
 
 #include "MainForm.h"

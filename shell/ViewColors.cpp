@@ -1,3 +1,4 @@
+// Recolours the main window, trace windows and views after a colour change.
 #include "ViewColors.h"
 
 #include "MainForm.h"

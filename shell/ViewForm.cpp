@@ -1,9 +1,22 @@
+// The base of every view: what the main window and a view ask of each other.
 #include "ViewForm.h"
 
 #include "MainForm.h"
 
+#include "core/RecalcState.h"
+#include "core/SharedState.h"
+
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+
+void TViewHost::RecalcExploredTrace(int trace, bool commitEdit) {
+    const TFindMode kept = SharedState.TraceFindModes[trace];
+    if (kept != fmSightAdj) SharedState.TraceFindModes[trace] = fmSightAdj;
+    RequestSingleTrace(trace, TSingleTracePurpose::Explore);
+    if (commitEdit) FocusTmpPanel();
+    if (!SharedState.RecalcRunning) RecalcTraces();
+    SharedState.TraceFindModes[trace] = kept;
+}
 
 TViewForm::TViewForm(TViewId id, TViewHost& host, QWidget* parent) : QWidget(parent), id_(id), host_(host) {}
 

@@ -19,6 +19,7 @@ class TBaseReport; // the page being printed, handed over by the report system
 class TViewForm;
 class TXlsWorkbook;
 struct TPrintArea;
+struct TTraceBlockParts;
 
 // The views of the View and Tools menus.
 enum class TViewId : int {
@@ -31,8 +32,11 @@ enum class TViewId : int {
     Report,       // "&Report  Traces", TReportForm
     DragTool,     // "D&rag analyzer...", TfrmDragTool
     Boresight,    // "&Laser boresight target...", TfrmBoresight
+    Count         // no view: the number of them, so that a new id raises it
 };
-inline constexpr int ViewCount = 9;
+// Every per-view list (the table of views, the main window's slots) is sized by this count
+// or checked against it, so that a new id makes the compiler name each place to fill.
+inline constexpr int ViewCount = static_cast<int>(TViewId::Count);
 
 // The services of the window that hosts the views; the main window implements it, tests
 // may stand in for it.
@@ -51,6 +55,10 @@ public:
     // Moves the focus to the hidden holding panel, so that an edit being typed in a trace
     // window is committed.
     virtual void FocusTmpPanel() = 0;
+    // The exploration view's recalculation of one trace: computed as a Sight Adj trace
+    // (its Find mode is put back), the pending edit committed first when asked, unless a
+    // recalculation runs already.
+    void RecalcExploredTrace(int trace, bool commitEdit);
     // A busy period: hourglass, and a status text of more than 2 characters as the caption.
     virtual void BeginBusy(const std::string& text) = 0;
     // Ends it once at least minSeconds have passed since it began.
@@ -79,8 +87,10 @@ public:
     virtual void RunPortraitPrintJob(int kind, const std::string& title) { RunPrintJob(kind, title); }
     // The printer set-up dialog of the program's printer.
     virtual void PrinterSetup() = 0;
-    // The printed parameter block of a trace slot, from the current position of the page.
-    virtual void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area) = 0;
+    // The printed parameter block of a trace slot, from the current position of the page,
+    // with the parts the job adds.
+    virtual void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area,
+                                const TTraceBlockParts& parts) = 0;
     // Pops up the save-type menu for the view that asks (TSaveFileSource) at a screen
     // position; its items call the view's SaveToExcel or SaveToTextFile.
     virtual void PopupSaveMenu(int source, const QPoint& at) = 0;

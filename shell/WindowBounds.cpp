@@ -1,3 +1,4 @@
+// Window bounds as the settings record them, frame included or not.
 #include "WindowBounds.h"
 
 #include <QCoreApplication>

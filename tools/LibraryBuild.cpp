@@ -1,3 +1,4 @@
+// Builds the library's binary files from their readable sources.
 #include "LibraryBuild.h"
 
 #include "LibraryCsv.h"

@@ -1,3 +1,4 @@
+// The rules the library's files keep for the readers, checked by the build.
 #include "LibraryCheck.h"
 
 #include "library/InitDatabase.h"

@@ -1,3 +1,4 @@
+// Reads the library's readable sources, comma-separated tables with a heading line.
 #include "LibraryCsv.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The rules on the library's readable rows that the binary files cannot show.
 #include "LibrarySourceCheck.h"
 
 #include "LibraryBuild.h"

@@ -1,3 +1,4 @@
+// Turns the makers' bullet tables into rows of the library's bullet source.
 #include "MakerTables.h"
 
 #include "LibrarySourceCheck.h"

@@ -1,3 +1,4 @@
+// Encodes a readable bullet outline into its 13 profile bytes.
 #include "ProfileEncoder.h"
 
 #include "library/ProfileParams.h"

@@ -1,3 +1,4 @@
+// The trace catalog's rows of a trace database, in the current unit system.
 #include "CatalogRows.h"
 
 #include "FileHelpers.h"

@@ -1,3 +1,4 @@
+// The default trace file and the bullet-length factor file.
 #include "DefaultTrace.h"
 
 #include "FileHelpers.h"

@@ -1,3 +1,4 @@
+// Opens the program's binary files with the sharing the program relies on.
 #include "FileHelpers.h"
 
 #include "core/FileReplace.h"

@@ -1,3 +1,4 @@
+// Program start-up: the shared records, the settings files, the restart file and the drag tables.
 #include "MainInit.h"
 
 #include "core/Constants.h"

@@ -1,3 +1,4 @@
+// Imports the version 4 trace files into the current trace database.
 #include "OldTraceImport.h"
 
 #include "FileHelpers.h"

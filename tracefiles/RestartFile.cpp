@@ -1,3 +1,4 @@
+// Writes and reads the restart file and the project files.
 #include "RestartFile.h"
 
 #include "FileHelpers.h"

@@ -1,9 +1,11 @@
+// The restart settings record as one table of fields, for storing and loading alike.
 #include "RestartSettings.h"
 
 #include "RecordBytes.h"
 #include "TraceDatabase.h"
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
+#include "core/ResultQuantities.h"
 #include "core/SharedState.h"
 #include "core/SystemColors.h"
 #include "core/ViewSettings.h"
@@ -35,6 +37,16 @@ const TValid WindowStateValid = InRange(0, 2);
 // Window positions and sizes a desktop of several screens may give, with room to spare.
 const TValid PositionValid = InRange(-16000, 16000);
 const TValid SizeValid = InRange(0, 16000);
+
+// The record stores nine result quantities: the Report's heading order is nine int16 at
+// offset 283 (the next field at 301), and a quantity code is valid up to 8. A new quantity
+// needs a new layout of the record (and a version to migrate from), not just a longer list.
+constexpr int StoredQuantityCount = 9;
+static_assert(ResultQuantityCount == StoredQuantityCount,
+              "the restart record stores 9 heading positions at offsets 283..300: a new quantity needs a new layout");
+const TValid QuantityValid = InRange(0, StoredQuantityCount - 1);
+// A heading's position 1..9, 0 where it is hidden.
+const TValid HeadingPositionValid = InRange(0, StoredQuantityCount);
 
 // The settings of the record being loaded that lay outside their ranges.
 int OutOfRange = 0;
@@ -240,12 +252,12 @@ TFieldTable BuildTable() {
     t.Flag(272, PrintAllowSetup, true);
     t.Flag(273, ViewState.PrintInColor, true);
     t.Flag(274, PrintPreview, true);
-    t.Int16(275, ViewState.ExamineQuantity, 6, InRange(0, 8));
+    t.Int16(275, ViewState.ExamineQuantity, 6, QuantityValid);
     t.Int16(277, ViewState.ExamineIncrement, std::nullopt);
     t.Int16(279, ViewState.ChartIncrement, std::nullopt);
     t.Int16(281, ViewState.ReportIncrement, std::nullopt);
-    t.Int16Group(283, ViewState.ReportHeadingOrder, {7, 4, 2, 8, 3, 6, 1, 5, 9}, InRange(0, 9));
-    t.Int16(301, ViewState.GraphType, 6, InRange(0, 8));
+    t.Int16Group(283, ViewState.ReportHeadingOrder, {7, 4, 2, 8, 3, 6, 1, 5, 9}, HeadingPositionValid);
+    t.Int16(301, ViewState.GraphType, 6, QuantityValid);
     t.Int16(303, ViewState.GraphRange, 0, InRange(0, 3));
     t.Int16(305, ViewState.GraphMagnify, 1, InRange(0, 4));
     t.Int16(307, ViewState.GraphTitleColor, 11, ColorIndexValid);
@@ -360,7 +372,7 @@ TFieldTable BuildTable() {
     t.Placement(793, g.Bounds, {10, 10, 600, 500});
     t.Int16(801, g.XAxis, 0, InRange(0, 1));
     for (std::size_t i = 1; i <= 3; ++i) t.Flag(803 + int(i - 1), g.TraceShown[i], true);
-    t.Int16(806, g.Kind, 1, InRange(0, 8));
+    t.Int16(806, g.Kind, 1, QuantityValid);
     t.Int16(808, g.SliderPos, 0);
     t.Int16(810, g.SliderPage, 50);
     t.Flag(812, ViewSettings.ShowClassicViews, true);

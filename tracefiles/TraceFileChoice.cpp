@@ -1,3 +1,4 @@
+// Chooses the current trace database and falls back to the previous one.
 #include "TraceFileChoice.h"
 
 #include "TraceDatabase.h"

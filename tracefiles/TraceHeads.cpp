@@ -1,3 +1,4 @@
+// Reads the heads and records of an open trace database.
 #include "TraceHeads.h"
 
 #include "RecordBytes.h"

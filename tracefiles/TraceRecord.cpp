@@ -1,3 +1,4 @@
+// The 1024-byte stored trace and its packing from and into a trace slot.
 #include "TraceRecord.h"
 
 #include "RecordBytes.h"

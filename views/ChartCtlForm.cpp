@@ -1,8 +1,10 @@
+// "Chart Control": the zero chart's interval and window.
 #include "ChartCtlForm.h"
 
 #include "ChartTable.h"
 #include "TraceTabs.h"
 #include "core/Host.h"
+#include "core/RangeSteps.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "platform/Fonts.h"
@@ -97,9 +99,8 @@ void TChartCtlForm::InitDialog(const TResultData& data, int& start) {
 }
 
 void TChartCtlForm::SetUpSpan(int position) {
-    step_ = SharedState.RangeStepTable[static_cast<std::size_t>(scale_)]
-                                      [static_cast<std::size_t>(ComboBox1->currentIndex() + 1)];
-    intervals_ = step_ > 0 ? SharedState.RangeScaleMax[static_cast<std::size_t>(scale_)] / step_ : 0;
+    step_ = RangeIntervalOf(scale_, ComboBox1->currentIndex() + 1);
+    intervals_ = step_ > 0 ? RangeScaleMaxOf(scale_) / step_ : 0;
     const QSignalBlocker block(ScrollBar1);
     if (intervals_ <= WindowSize) {
         ScrollBar1->setEnabled(false);
@@ -108,8 +109,7 @@ void TChartCtlForm::SetUpSpan(int position) {
     }
     ScrollBar1->setEnabled(true);
     Label5->show();
-    const int maximum =
-        (SharedState.RangeScaleMax[static_cast<std::size_t>(scale_)] - (WindowSize - 1) * step_) / step_;
+    const int maximum = (RangeScaleMaxOf(scale_) - (WindowSize - 1) * step_) / step_;
     ScrollBar1->setRange(1, maximum);
     ScrollBar1->setPageStep(static_cast<int>(std::trunc(maximum / 5.0)));
     ScrollBar1->setValue(position);
@@ -118,7 +118,7 @@ void TChartCtlForm::SetUpSpan(int position) {
 void TChartCtlForm::ShowSpan() {
     if (intervals_ <= WindowSize) {
         Panel2->setText(QString::number(step_));
-        Panel3->setText(QString::number(SharedState.RangeScaleMax[static_cast<std::size_t>(scale_)]));
+        Panel3->setText(QString::number(RangeScaleMaxOf(scale_)));
         return;
     }
     const int position = ScrollBar1->value();

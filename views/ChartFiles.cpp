@@ -47,10 +47,9 @@ void TChartForm::FileChartCtrl() {
     if (path.empty()) return;
     const std::string sep(ExportFieldSep), crlf(CrLf);
     std::string file;
-    WriteTraceParamsText(ShownTrace, file);
+    WriteTraceParamsText(ShownTrace, file, {});
     file += CrLf;
-    file += (sep + sep + sep + "Zero Adjustment (" + SharedState.SightUnitSymbol.str()).substr(0, 30) + ")" +
-            crlf;
+    file += ZeroAdjHeading(Results(), sep + sep + sep + "Zero Adjustment (", 30) + crlf;
     file += CrLf;
     file += sep + sep + sep + "New Zero Range" + crlf;
     const int rows = StringGrid1->RowCount();
@@ -76,7 +75,7 @@ void TChartForm::SaveToExcel() {
     TXlsSheet& data = book.AddSheet("Zero Chart");
     const int columns = Chart.size + 1, rows = Chart.size + 1; // the grid's, the range unit's included
 
-    Heading(data.Cell(0, 1), ZeroAdjHeading("Zero Adjustment (", 27));
+    Heading(data.Cell(0, 1), ZeroAdjHeading(Results(), "Zero Adjustment (", 27));
     data.Cell(0, 1).Format.FontSize = 12;
     data.Merge(0, 1, 0, columns);
     Heading(data.Cell(1, 1), "New Zero Range");

@@ -1,3 +1,4 @@
+// The Chart Zero Adj. view.
 #include "ChartForm.h"
 
 #include "ChartCtlForm.h"
@@ -26,8 +27,8 @@ constexpr int SidePanelWidth = 25;
 
 } // namespace
 
-std::string ZeroAdjHeading(const std::string& opening, std::size_t keep) {
-    return (opening + SharedState.SightUnitSymbol.str()).substr(0, keep) + ")";
+std::string ZeroAdjHeading(const TResultData& data, const std::string& opening, std::size_t keep) {
+    return (opening + data.SightUnitSymbol.str()).substr(0, keep) + ")";
 }
 
 TChartForm::TChartForm(TViewHost& host, QWidget* parent)
@@ -78,12 +79,12 @@ void TChartForm::InitView() {
     PlaceWindow(QSize(300, 260));
     ApplyColors();
     Label2->setText("Zero Range");
-    lblZeroAdjHeading->setText(FromAnsi(ZeroAdjHeading("Zero Adjustment (", 27)));
+    lblZeroAdjHeading->setText(FromAnsi(ZeroAdjHeading(ViewHost().ResultRecord(), "Zero Adjustment (", 27)));
     ShowRememberedTrace();
 }
 
 void TChartForm::SightUnitChanged() {
-    lblZeroAdjHeading->setText(FromAnsi(ZeroAdjHeading("Zero Adjustment (", 27)));
+    lblZeroAdjHeading->setText(FromAnsi(ZeroAdjHeading(ViewHost().ResultRecord(), "Zero Adjustment (", 27)));
     TracesChanged();
 }
 

@@ -64,7 +64,7 @@ class TChartForm : public TTraceTabForm {
 
 // "Zero Adjustment (" and the sight-adjust unit's symbol, the two cut to `keep`
 // characters, and ")"; the heading of the view, its printout and its files.
-std::string ZeroAdjHeading(const std::string& opening, std::size_t keep);
+std::string ZeroAdjHeading(const TResultData& data, const std::string& opening, std::size_t keep);
 
 // Creates the view; app/ registers it with the main window's View menu.
 TViewFactory ChartViewFactory();

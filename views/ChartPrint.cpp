@@ -32,8 +32,6 @@ void TChartForm::PrintChart() {
     if (!PrintAllowSetup && !PrintPortrait)
         Host().MessageDlg("This report always prints using Portrait Orientation", TMsgDlgType::mtInformation,
                           mbOK);
-    TraceFilePrinting = false;
-    ReportOutput = false;
     ViewHost().RunPortraitPrintJob(pjChart, "Print Zero Chart");
 }
 
@@ -45,11 +43,11 @@ void TChartForm::PrintPage(TBaseReport& report) {
     const double h = report.YPos() - PrintArea.Top;
     report.SetFontColor(0);
     report.SetFont(PrintFontName, 18);
-    report.PrintCenter(ZeroAdjHeading("Chart Zero Adjustment (", 33), PrintArea.CenterX);
+    report.PrintCenter(ZeroAdjHeading(Results(), "Chart Zero Adjustment (", 33), PrintArea.CenterX);
     report.SetYPos(PrintArea.Top + 2.1 * h);
     report.ClearTabs();
     report.SetFont(PrintFontName, 11);
-    ViewHost().PrintTracePage(report, ShownTrace, PrintArea);
+    ViewHost().PrintTracePage(report, ShownTrace, PrintArea, {});
     PrintGrid(report);
 }
 

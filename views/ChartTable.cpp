@@ -1,7 +1,9 @@
+// The zero chart's table, Qt-free so that its ranges and changes are tested without a window.
 #include "ChartTable.h"
 
 #include "core/Constants.h"
 #include "core/GenRtn.h"
+#include "core/RangeSteps.h"
 #include "core/SharedState.h"
 
 namespace {
@@ -25,7 +27,7 @@ TChartWindow ChartWindowOf(int scale, int lastColumn, int increment, int start) 
         w.size = w.intervals.count;
         return w;
     }
-    const int scaleMax = SharedState.RangeScaleMax[static_cast<std::size_t>(scale)];
+    const int scaleMax = RangeScaleMaxOf(scale);
     const int lastStart = (scaleMax - (ChartMaxSize - 1) * step) / step;
     w.start = (start < 1 || start > lastStart) ? 1 : start;
     w.size = ChartMaxSize;

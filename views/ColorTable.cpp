@@ -1,3 +1,4 @@
+// The 35 named colours of the graphs and pictures, by code.
 #include "ColorTable.h"
 
 #include "core/ViewState.h"

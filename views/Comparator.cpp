@@ -1,3 +1,4 @@
+// "Trace Comparator": the largest difference of two traces in the Examine view's quantity.
 #include "Comparator.h"
 #include "platform/DialogFlags.h"
 #include "platform/Fonts.h"

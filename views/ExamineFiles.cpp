@@ -37,13 +37,11 @@ void TExamineForm::FileExamineCtrl() {
     if (path.empty()) return;
     const std::string sep(ExportFieldSep), crlf(CrLf);
     std::string file;
-    ExamineTextExport = true;
     for (int t = 1; t <= 3; ++t) {
         if (!Results().Open(t)) continue;
-        WriteTraceParamsText(t, file);
+        WriteTraceParamsText(t, file, {.NumberedHeading = true});
         file += crlf + sep + sep + std::string(46, '-') + crlf + crlf;
     }
-    ExamineTextExport = false;
     file += sep + sep + sep + sep + ToAnsi(windowTitle()) + crlf + crlf;
     AppendGridLines(file, *StringGrid1);
     file += crlf;

@@ -1,3 +1,4 @@
+// The "Examine Traces" view.
 #include "ExamineForm.h"
 
 #include "FrozenGrid.h"
@@ -169,7 +170,7 @@ void TExamineForm::InitView() {
             });
     }
     ApplyColors();
-    cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
+    cbMOA->setText(FromAnsi(ViewHost().ResultRecord().SightUnitSymbol.str()));
     {
         const QSignalBlocker block(TabSet1);
         TabSet1->setCurrentIndex(ViewState.ExamineQuantity >= 0 &&
@@ -208,7 +209,7 @@ void TExamineForm::TracesChanged() {
 }
 
 void TExamineForm::SightUnitChanged() {
-    cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
+    cbMOA->setText(FromAnsi(ViewHost().ResultRecord().SightUnitSymbol.str()));
     cbMOA->setToolTip(FromAnsi(DisplayInCaption(ViewState.ExamineQuantity)));
     FillGrid();
 }
@@ -231,12 +232,11 @@ void TExamineForm::BuildIncrementList(const TResultData& data) {
 }
 
 void TExamineForm::SyncIncrement(const TResultData& data) {
-    const auto& row = SharedState.RangeStepTable[static_cast<std::size_t>(data.Scale)];
     if (ViewState.ExamineIncrement >= 1 && ViewState.ExamineIncrement <= 8 &&
-        row[static_cast<std::size_t>(ViewState.ExamineIncrement)] == LastIncrement)
+        RangeIntervalOf(data.Scale, ViewState.ExamineIncrement) == LastIncrement)
         return;
     for (int k = 1; k <= LastRangeColumn(data.Scale); ++k)
-        if (row[static_cast<std::size_t>(k)] == LastIncrement) {
+        if (RangeIntervalOf(data.Scale, k) == LastIncrement) {
             ViewState.ExamineIncrement = k;
             return;
         }
@@ -266,7 +266,7 @@ void TExamineForm::SyncMOABox() {
 }
 
 void TExamineForm::cbMOAClick() {
-    if (bool* flag = AngleFlagOf(ViewState.ExamineQuantity)) *flag = cbMOA->isChecked();
+    SetShownAsAngle(ViewState.ExamineQuantity, cbMOA->isChecked());
     FillGrid();
 }
 

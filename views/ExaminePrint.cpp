@@ -160,21 +160,23 @@ void TExamineForm::PrintTraceHeader(TBaseReport& report, const std::array<bool, 
         int field;
         std::string unit;
     };
+    const TResultData& data = Results();
+    const TUnitLabels& lbl = data.Labels;
     const std::vector<TRow> rows = {
         {"", fn::BC, ""},
-        {"\tMuzzle Vel:  ", fn::MuzzleVel, SharedState.LblVelocity.str()},
-        {"\tSight Adj:  ", fn::SightAdj, SharedState.SightUnitSymbol.str()},
-        {"", fn::ZeroRange, SharedState.LblRange.str()},
-        {"\tVital Zone:  ", fn::VitalZone, SharedState.LblCmOrIn.str()},
-        {"\tBullet Wgt:  ", fn::BulletWgt, SharedState.LblBulletWgt.str()},
-        {"\tAltitude:  ", fn::Altitude, SharedState.LblDistance.str()},
-        {"\tTemperature:  ", fn::Temperature, SharedState.LblTemperature.str()},
-        {"\tPressure:  ", fn::Pressure, SharedState.LblMmOrIn.str() + " Hg"},
+        {"\tMuzzle Vel:  ", fn::MuzzleVel, lbl.Velocity.str()},
+        {"\tSight Adj:  ", fn::SightAdj, data.SightUnitSymbol.str()},
+        {"", fn::ZeroRange, data.RangeUnit()},
+        {"\tVital Zone:  ", fn::VitalZone, lbl.CmOrIn.str()},
+        {"\tBullet Wgt:  ", fn::BulletWgt, lbl.BulletWgt.str()},
+        {"\tAltitude:  ", fn::Altitude, lbl.Distance.str()},
+        {"\tTemperature:  ", fn::Temperature, lbl.Temperature.str()},
+        {"\tPressure:  ", fn::Pressure, lbl.MmOrIn.str() + " Hg"},
         {"\tHumidity:  ", fn::Humidity, "%"},
-        {"\tWind Speed:  ", fn::WindSpeed, SharedState.LblWindSpeed.str()},
+        {"\tWind Speed:  ", fn::WindSpeed, lbl.WindSpeed.str()},
         {"\tWind Dir:  ", fn::WindClock, "o'clk"},
         {"\tRange Slope:  ", fn::RangeSlope, "deg"},
-        {"\tSight Height:  ", fn::SightHeight, SharedState.LblCmOrIn.str()},
+        {"\tSight Height:  ", fn::SightHeight, lbl.CmOrIn.str()},
     };
     for (const TRow& row : rows) {
         if (row.field == fn::VitalZone && !anyPointBlank) continue;
@@ -182,7 +184,7 @@ void TExamineForm::PrintTraceHeader(TBaseReport& report, const std::array<bool, 
             std::string label = row.label, unit = row.unit;
             TColor colour = 0;
             if (row.field == fn::BC) {
-                label = "\t" + Results().Input(t, tf::DragTableName).str() + " BC:  ";
+                label = "\t" + data.Input(t, tf::DragTableName).str() + " BC:  ";
                 unit = MultiBCMark(t);
             } else if (row.field == fn::ZeroRange) {
                 label = "\t" + EditText(t, fn::ZeroOffset) + " Rng:  ";
@@ -197,7 +199,7 @@ void TExamineForm::PrintTraceHeader(TBaseReport& report, const std::array<bool, 
     // Each trace's spin-drift block, then its Coriolis block below it.
     const double top = report.YPos();
     std::vector<double> ends(n, top);
-    const std::string perTurn = SharedState.LblCmOrIn.str() + "/trn", length = SharedState.LblCmOrIn.str(),
+    const std::string perTurn = lbl.CmOrIn.str() + "/trn", length = lbl.CmOrIn.str(),
                       degrees = "deg";
     for (std::size_t k = 0; k < n; ++k) {
         const int t = g.traces[k];

@@ -1,3 +1,4 @@
+// The Examine view's table, apart from the window so that it is tested alone.
 #include "ExamineTable.h"
 
 #include "QuantityCell.h"

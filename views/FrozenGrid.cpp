@@ -1,3 +1,4 @@
+// The text grid with fixed heading rows and columns that the table views show.
 #include "FrozenGrid.h"
 
 #include <QMouseEvent>

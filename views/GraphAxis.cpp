@@ -7,6 +7,7 @@
 #include "core/ViewState.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -160,10 +161,11 @@ void BuildXLabels(TGraphAxis& axis, int rangeMax, int rangePart, int rangeScale)
     // points do.
     const float rangePerStep = rangeMax / 200.0f;
     const float start = static_cast<float>(RangePartStartStep(rangePart, rangeScale)) * rangePerStep;
-    const std::string wholeEnd = std::string(1, SharedState.DecimalSep) + "0";
     for (std::size_t k = 0; k <= 10; ++k) {
+        // A whole range loses its separator and 0, whichever separator the locale writes.
         std::string text = FormatFixed(start + static_cast<float>(k) * labelStep, 7, 1);
-        if (text.size() >= 2 && text.compare(text.size() - 2, 2, wholeEnd) == 0) text.resize(text.size() - 2);
+        const std::size_t n = text.size();
+        if (n >= 2 && text[n - 1] == '0' && !std::isdigit(static_cast<unsigned char>(text[n - 2]))) text.resize(n - 2);
         axis.XLabels[k] = text;
     }
     axis.CrossXDecimals = labelStep < 5 ? 2 : labelStep < 50 ? 1 : 0;

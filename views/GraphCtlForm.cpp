@@ -66,7 +66,7 @@ TGraphCtlForm::TGraphCtlForm(TViewHost& host, QWidget* parent) : QDialog(parent)
     SetHelpContext(this, 64_help);
 
     ComboBox1 = NewList(this, "ComboBox1", {});
-    for (int q = 0; q < ResultQuantityCount; ++q) ComboBox1->addItem(GraphTypeNames[q]);
+    for (int i = 0; i < GraphTabCount(); ++i) ComboBox1->addItem(GraphTypeNames[GraphTypeOfTab(i)]);
     ComboBox2 = NewList(this, "ComboBox2", {"Full Range", "First Half", "Middle Half", "Last Half"});
     ComboBox2->setToolTip("Select the range to graph");
     ComboBox3 = NewList(this, "ComboBox3", {"Off", "Auto", "Medium", "High", "Maximum"});
@@ -166,7 +166,7 @@ TGraphCtlForm::TGraphCtlForm(TViewHost& host, QWidget* parent) : QDialog(parent)
 }
 
 void TGraphCtlForm::LoadControls() {
-    ComboBox1->setCurrentIndex(ViewState.GraphType);
+    ComboBox1->setCurrentIndex(GraphTabOfType(ViewState.GraphType));
     ComboBox2->setCurrentIndex(ViewState.GraphRange);
     ComboBox3->setCurrentIndex(ViewState.GraphMagnify);
     Edit1->setText(FromAnsi(ViewState.GraphTitle.str()));
@@ -203,7 +203,7 @@ void TGraphCtlForm::UseTraceNameClick(int trace) {
         LegendEdit[t]->setText(FromAnsi(data.Input(trace, tf::TraceName).str()));
 }
 
-void TGraphCtlForm::ComboBox1Change() { Edit1->setText(GraphTypeTitle(ComboBox1->currentIndex())); }
+void TGraphCtlForm::ComboBox1Change() { Edit1->setText(GraphTypeTitle(GraphTypeOfTab(ComboBox1->currentIndex()))); }
 
 void TGraphCtlForm::ApplyBtnClick() {
     host_.BeginBusy("");
@@ -211,7 +211,7 @@ void TGraphCtlForm::ApplyBtnClick() {
         TViewHost& host;
         ~TEndBusy() { host.EndBusy(0.25); }
     } endBusy{host_};
-    ViewState.GraphType = std::max(0, ComboBox1->currentIndex());
+    ViewState.GraphType = GraphTypeOfTab(std::max(0, ComboBox1->currentIndex()));
     ViewState.GraphRange = std::max(0, ComboBox2->currentIndex());
     ViewState.GraphMagnify = std::max(0, ComboBox3->currentIndex());
     ViewState.GraphTitle = ToAnsi(Edit1->text()).substr(0, 55);

@@ -221,8 +221,8 @@ void TGraphForm::DrawTitles(const TResultData& data) {
         const bool angular = GraphTypeIsAngular(data, ViewState.GraphType);
         cbMOA->setChecked(angular);
         cbMOA->setVisible(true);
-        VerticalAxisTitle = angular ? SharedState.SightUnitSymbol.str() : length;
-        unit = angular ? SharedState.SightUnitSymbol.str() : lengthUnit;
+        VerticalAxisTitle = angular ? data.SightUnitSymbol.str() : length;
+        unit = angular ? data.SightUnitSymbol.str() : lengthUnit;
         break;
     }
     case gtEnergy:
@@ -242,7 +242,7 @@ void TGraphForm::DrawTitles(const TResultData& data) {
         unit = "Sec";
         break;
     default:
-        VerticalAxisTitle = unit = SharedState.SightUnitSymbol.str();
+        VerticalAxisTitle = unit = data.SightUnitSymbol.str();
         break;
     }
     CrossXCaption = RangeWord(data) + ":";

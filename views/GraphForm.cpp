@@ -125,7 +125,7 @@ TGraphForm::TGraphForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Cl
     // beside the buttons at the default width.
     GraphTabSet->setFont(ArialFont(13));
     UseCompactTabs(GraphTabSet);
-    for (int q = 0; q < ResultQuantityCount; ++q) GraphTabSet->addTab(GraphTypeNames[q]);
+    for (int i = 0; i < GraphTabCount(); ++i) GraphTabSet->addTab(GraphTypeNames[GraphTypeOfTab(i)]);
     auto* bottom = new QHBoxLayout(pnlGraphBottom);
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->setSpacing(0);
@@ -188,12 +188,12 @@ void TGraphForm::InitView() {
     CrosshairMarkX = CrosshairMarkY = 0;
     ResetCrosshair();
     Points.MarkStale();
-    cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
+    cbMOA->setText(FromAnsi(ViewHost().ResultRecord().SightUnitSymbol.str()));
     Host().ProcessMessages();
     GraphRefreshed = false;
     if (ViewHost().StaleResults()) ViewHost().RecalcTraces();
     if (!GraphRefreshed) DrawGraph();
-    GraphTabSet->setCurrentIndex(std::clamp(ViewState.GraphType, 0, 8)); // ignored: the view is not open yet
+    GraphTabSet->setCurrentIndex(GraphTabOfType(std::clamp(ViewState.GraphType, 0, ResultQuantityCount - 1))); // ignored: the view is not open yet
     cbMOA->setToolTip(FromAnsi(DisplayInCaption(ViewState.GraphType)));
     ViewState.GraphOpen = true;
 }
@@ -238,8 +238,9 @@ void TGraphForm::TracesChanged() {
 }
 
 void TGraphForm::SightUnitChanged() {
-    cbMOA->setText(FromAnsi(SharedState.SightUnitSymbol.str()));
-    BuildPoints(Points, Keep(ViewHost().ResultRecord()));
+    const TResultData& data = Keep(ViewHost().ResultRecord());
+    cbMOA->setText(FromAnsi(data.SightUnitSymbol.str()));
+    BuildPoints(Points, data);
     ResetAndDraw();
 }
 
@@ -306,28 +307,13 @@ void TGraphForm::keyPressEvent(QKeyEvent* event) {
 
 void TGraphForm::GraphTabSetClick() {
     if (!ViewState.GraphOpen) return;
-    ViewState.GraphType = std::clamp(GraphTabSet->currentIndex(), 0, 8);
+    ViewState.GraphType = GraphTypeOfTab(std::clamp(GraphTabSet->currentIndex(), 0, GraphTabCount() - 1));
     ViewState.GraphTitle = GraphTypeTitle(ViewState.GraphType);
     ResetAndDraw();
 }
 
 void TGraphForm::cbMOAClick() {
-    const bool on = cbMOA->isChecked();
-    switch (ViewState.GraphType) {
-    case gtCDFC:
-        ViewState.MOACDFC = on;
-        break;
-    case gtDrop:
-        ViewState.MOADrop = on;
-        break;
-    case gtPath:
-        ViewState.MOAPath = on;
-        break;
-    case gtWindDrift:
-        ViewState.MOAWindDrift = on;
-        break;
-    default: break;
-    }
+    SetShownAsAngle(ViewState.GraphType, cbMOA->isChecked());
     DrawGraph();
 }
 

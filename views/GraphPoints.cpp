@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -39,18 +40,10 @@ int SourceQuantity(int type) { return type == gtZeroAdj ? rqPath : type; }
 // A quantity's row of the scratch slot as the engine left it.
 const TTraceResultRow& ScratchRow(int quantity) { return (*QuantityInfo(quantity).Column)[ScratchSlot]; }
 
-// The graph plots no point for a value past its own limits (marks of failed steps among them).
-bool NotPlotted(int type, double v) {
-    switch (type) {
-    case gtCDFC:
-    case gtEnergy:
-    case gtMomentum: return v < 0;
-    case gtPath:
-    case gtZeroAdj: return v >= 999998;
-    case gtWindDrift: return v >= 999999;
-    default: return false;
-    }
-}
+// The graph plots no point for the failure mark of the quantity it draws from. A time of
+// flight the integrator did not reach comes with a negative velocity, which ends the
+// curve at the row before.
+bool NotPlotted(int type, double v) { return type != gtTOF && IsFailureMark(SourceQuantity(type), v); }
 
 // C.D.F.C., Path and Zero Adj. take the muzzle point from the next one; Drop and Wind Drift
 // are 0 there.
@@ -164,6 +157,34 @@ void BuildPoints(TGraphPoints& points, const TResultData& data) {
 const char* const GraphTypeNames[] = {"C.D.F.C.", "Drop",     "Energy",     "Momentum", "Path",
                                       "T.O.F.",   "Velocity", "Wind Drift", "Zero Adj."};
 static_assert(std::size(GraphTypeNames) == ResultQuantityCount);
+
+namespace {
+
+std::vector<int> OfferedGraphTypes() {
+    std::vector<int> types;
+    for (int q = 0; q < ResultQuantityCount; ++q)
+        if (QuantityInfo(q).InClassicGraph) types.push_back(q);
+    return types;
+}
+
+const std::vector<int>& GraphTypes() {
+    static const std::vector<int> types = OfferedGraphTypes();
+    return types;
+}
+
+} // namespace
+
+int GraphTypeOfTab(int index) {
+    return index >= 0 && index < GraphTabCount() ? GraphTypes()[static_cast<std::size_t>(index)] : -1;
+}
+
+int GraphTabOfType(int type) {
+    const auto& types = GraphTypes();
+    const auto found = std::find(types.begin(), types.end(), type);
+    return found == types.end() ? -1 : static_cast<int>(found - types.begin());
+}
+
+int GraphTabCount() { return static_cast<int>(GraphTypes().size()); }
 
 const char* GraphTypeTitle(int type) {
     static const char* const titles[] = {"Combined Distance From Center", "Bullet Drop", "Bullet Energy",

@@ -15,8 +15,7 @@
 // Index of the last point of a curve.
 inline constexpr int GraphLastIndex = 100;
 
-// The graph types: the index of the view's tabs and of the controls dialog's type list.
-// They are the quantity codes; the zero adjustment is drawn from the path.
+// The graph types: the quantity codes; the zero adjustment is drawn from the path.
 enum TGraphType : int {
     gtCDFC = rqCDFC, gtDrop = rqDrop, gtEnergy = rqEnergy, gtMomentum = rqMomentum, gtPath = rqPath,
     gtTOF = rqTOF, gtVelocity = rqVelocity, gtWindDrift = rqWindDrift, gtZeroAdj = rqZeroAdj
@@ -74,6 +73,13 @@ void SetScratchCompute(TScratchCompute compute);
 // display settings. The engine's step settings are put back on every way out, an
 // exception included.
 void BuildPoints(TGraphPoints& points, const TResultData& data);
+
+// The graph types the view's tabs and the controls dialog's type list offer, in their
+// order: the quantities whose row of the quantity table lists them for the classic graph.
+// A tab or list index's type (-1 outside the list) and a type's index (-1 where not offered).
+int GraphTypeOfTab(int index);
+int GraphTabOfType(int type);
+int GraphTabCount();
 
 // The title a graph type proposes ("Bullet Velocity" for Velocity), shared by the view's
 // tabs and the controls dialog's type list.

@@ -29,8 +29,6 @@ struct TDrawKitState {
 };
 extern TDrawKitState DrawKit;
 
-// The program-wide names of the members, as the rest of the program uses them.
-
 // Text alignment and style arguments.
 inline constexpr int TextAlignLeft = 0;
 inline constexpr int TextAlignRight = 1;

@@ -1,3 +1,4 @@
+// The one cell routine of the Report and the Examine view.
 #include "QuantityCell.h"
 
 #include "core/RangeSteps.h"

@@ -26,9 +26,7 @@ void TReportForm::FileRptCtrl() {
     if (path.empty()) return;
 
     std::string file;
-    ReportOutput = true;
-    WriteTraceParamsText(ShownTrace, file);
-    ReportOutput = false;
+    WriteTraceParamsText(ShownTrace, file, {.CloseZero = true});
     file += CrLf;
     WriteExportLine(file, {"", "", "", "Report Trace"});
     file += CrLf;

@@ -1,3 +1,4 @@
+// The Report view.
 #include "ReportForm.h"
 
 #include "FrozenGrid.h"

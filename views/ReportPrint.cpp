@@ -29,17 +29,7 @@ void SetTableTabs(TBaseReport& report, int columns, double left, double width, u
 
 } // namespace
 
-void TReportForm::PrintReport() {
-    TraceFilePrinting = false;
-    ReportOutput = true;
-    try {
-        ViewHost().RunPrintJob(pjReport, "Print Report");
-    } catch (...) {
-        ReportOutput = false;
-        throw;
-    }
-    ReportOutput = false;
-}
+void TReportForm::PrintReport() { ViewHost().RunPrintJob(pjReport, "Print Report"); }
 
 void TReportForm::PrintPage(TBaseReport& report) {
     ++PrintCounter;
@@ -47,15 +37,11 @@ void TReportForm::PrintPage(TBaseReport& report) {
         report.SetYPos(0.1);
     } else {
         report.Home();
-        report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
-        PrintPageHeading(report);
-        report.SetFontColor(0);
-        report.SetFont(PrintFontName, 18);
-        report.PrintCenter("Trace Report", PrintArea.CenterX);
+        PrintPageTitle(report, "Trace Report");
         report.NewLine();
         report.ClearTabs();
         report.SetFont(PrintFontName, 11);
-        ViewHost().PrintTracePage(report, ShownTrace, PrintArea);
+        ViewHost().PrintTracePage(report, ShownTrace, PrintArea, {.CloseZero = true});
         ReportPrintRow = 2;
     }
     bool full = false;

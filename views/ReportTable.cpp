@@ -1,7 +1,9 @@
+// The Report's rows and columns, apart from the window so that they are tested alone.
 #include "ReportTable.h"
 
 #include "core/Constants.h"
 #include "core/GenRtn.h"
+#include "core/RangeSteps.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 
@@ -22,26 +24,19 @@ std::vector<int> ReportColumnOrder(const std::array<int, ResultQuantityCount>& o
 
 TRangeIntervals RangeIntervals(int scale, int lastColumn, int increment) {
     TRangeIntervals r;
-    const int scaleMax = SharedState.RangeScaleMax[static_cast<std::size_t>(scale)];
+    const int scaleMax = RangeScaleMaxOf(scale);
     r.increment = (increment < 1 || increment > lastColumn) ? lastColumn : increment;
-    r.rowStep =
-        SharedState.RangeStepTable[static_cast<std::size_t>(scale)][static_cast<std::size_t>(r.increment)];
+    r.rowStep = RangeIntervalOf(scale, r.increment);
     if (r.rowStep <= 0) return r; // a scale without increments has no intervals
     r.count = scaleMax / r.rowStep;
     if (r.count <= 0) return r;
-    // The engine steps half a range unit on scale 1, one unit up to scale 8, five beyond.
-    if (scale == 1)
-        r.stepsPerRow = 2 * scaleMax / r.count;
-    else if (scale <= 8)
-        r.stepsPerRow = scaleMax / r.count;
-    else
-        r.stepsPerRow = scaleMax / r.count / 5;
+    r.stepsPerRow = EngineStepsIn(scale, scaleMax, r.count);
     return r;
 }
 
 TReportRows ReportRowWindow(int scale, int lastColumn, int increment, int maxIncrements, int start) {
     TReportRows rows;
-    const int scaleMax = SharedState.RangeScaleMax[static_cast<std::size_t>(scale)];
+    const int scaleMax = RangeScaleMaxOf(scale);
     const TRangeIntervals intervals = RangeIntervals(scale, lastColumn, increment);
     rows.increment = intervals.increment;
     rows.rowStep = intervals.rowStep;

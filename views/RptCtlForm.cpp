@@ -1,3 +1,4 @@
+// "Report Control": the Report's columns, their order, the angles and the interval.
 #include "RptCtlForm.h"
 
 #include "FrozenGrid.h"
@@ -166,7 +167,7 @@ void TRptCtlForm::InitDialog(const TResultData& data, int& start) {
     ApplyBtn->setEnabled(false);
     Scale = data.Scale;
     FillLists(data);
-    const QString symbol = FromAnsi(SharedState.SightUnitSymbol.str());
+    const QString symbol = FromAnsi(data.SightUnitSymbol.str());
     for (int q : {rqCDFC, rqDrop, rqPath, rqWindDrift})
         AngleBox(q)->setText(symbol);
     Host().ProcessMessages();
@@ -210,10 +211,9 @@ void TRptCtlForm::FillLists(const TResultData& data) {
 
 void TRptCtlForm::SetUpSpan() {
     // The span control runs over the windows of the chosen maximum that fit the scale.
-    const int scaleMax = SharedState.RangeScaleMax[static_cast<std::size_t>(Scale)];
+    const int scaleMax = RangeScaleMaxOf(Scale);
     const int increment = ComboBox1->currentIndex() + 1;
-    RptDlgStep =
-        SharedState.RangeStepTable[static_cast<std::size_t>(Scale)][static_cast<std::size_t>(increment)];
+    RptDlgStep = RangeIntervalOf(Scale, increment);
     RptDlgIntervals = RptDlgStep > 0 ? scaleMax / RptDlgStep : 0;
     const QSignalBlocker block(ScrollBar1);
     if (ViewState.ReportMaxIncrements < RptDlgIntervals) {
@@ -236,7 +236,7 @@ void TRptCtlForm::ShowSpan() {
         Panel3->setText(QString::number(ViewState.ReportMaxIncrements * RptDlgStep + position * RptDlgStep));
     } else {
         Panel2->setText("0");
-        Panel3->setText(QString::number(SharedState.RangeScaleMax[static_cast<std::size_t>(Scale)]));
+        Panel3->setText(QString::number(RangeScaleMaxOf(Scale)));
     }
 }
 
@@ -262,7 +262,7 @@ void TRptCtlForm::AddHeading(int quantity) {
 }
 
 void TRptCtlForm::SetAngleFlag(int quantity, bool on) {
-    if (bool* flag = AngleFlagOf(quantity)) *flag = on;
+    SetShownAsAngle(quantity, on);
     SetUnitLabel(quantity);
 }
 

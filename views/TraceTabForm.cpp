@@ -1,3 +1,4 @@
+// The frame of the one-trace table views, the Report and the zero chart.
 #include "TraceTabForm.h"
 
 #include "FrozenGrid.h"

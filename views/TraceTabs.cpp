@@ -1,3 +1,4 @@
+// The trace tab set of the one-trace table views and how it follows the open traces.
 #include "TraceTabs.h"
 
 #include "core/RangeSteps.h"
@@ -75,9 +76,7 @@ void FillIncrementList(const TResultData& data, QComboBox* list, int& increment)
     const QSignalBlocker block(list);
     list->clear();
     for (int k = 1; k <= count; ++k)
-        list->addItem(QString::number(SharedState.RangeStepTable[static_cast<std::size_t>(data.Scale)]
-                                                                [static_cast<std::size_t>(k)]) +
-                      unit);
+        list->addItem(QString::number(RangeIntervalOf(data.Scale, k)) + unit);
     if (increment < 1 || increment > count) increment = count;
     list->setCurrentIndex(increment - 1);
 }

@@ -1,3 +1,4 @@
+// What the table views' exports share: the save dialog and the failure message.
 #include "ViewExports.h"
 
 #include "FrozenGrid.h"

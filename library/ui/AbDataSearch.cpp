@@ -34,10 +34,10 @@ bool StartsWithAny(const std::string& text) {
 
 void TAB_DataForm::ShowRangeLabels() {
     const bool ammo = AbLibraryMode == 1;
-    const std::string texts[] = {ammo ? "M.V.  " + SharedState.LblVelocity.str()
-                                      : "Dia.  " + SharedState.LblMmOrIn.str(),
-                                 ammo ? "M.E.  " + SharedState.LblEnergy.str() : std::string("S.D."),
-                                 "Wgt.  " + SharedState.LblBulletWgt.str(), "Bal. Coef."};
+    const TUnitLabels lbl = ViewHost().ResultRecord().Labels;
+    const std::string texts[] = {ammo ? "M.V.  " + lbl.Velocity.str() : "Dia.  " + lbl.MmOrIn.str(),
+                                 ammo ? "M.E.  " + lbl.Energy.str() : std::string("S.D."),
+                                 "Wgt.  " + lbl.BulletWgt.str(), "Bal. Coef."};
     for (int i = 1; i <= 4; ++i)
         QuantityLabels[i]->setText(FromAnsi(texts[i - 1]));
     // A brace joins each Max/Min pair to its quantity.

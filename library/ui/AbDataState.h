@@ -16,5 +16,3 @@ struct TAbDataState {
     bool operator==(const TAbDataState&) const = default;
 };
 extern TAbDataState AbDataState;
-
-// The program-wide names of the members, as the rest of the program uses them.

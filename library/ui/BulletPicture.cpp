@@ -6,6 +6,7 @@
 #include "CasePictureState.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
+#include "core/UnitLabels.h"
 #include "core/ViewState.h"
 #include "library/InitDatabase.h"
 #include "library/LibraryFiles.h"
@@ -153,7 +154,7 @@ void DrawBulletLength(bool metric) {
         L = LengthText(b.Length / 1000.0, metric);
         CasePictureState.ShownBulletLength = L;
         CasePictureState.ShownLengthEstimated = false;
-        LengthTexts(530, 567, L, SharedState.LblMmOrIn.str());
+        LengthTexts(530, 567, L, UnitLabelsOf(metric).MmOrIn.str());
         return;
     }
     const double estimate = CalcBulletLength(CurrentCodes.BodyCode, CurrentCodes.TipCode,
@@ -162,7 +163,7 @@ void DrawBulletLength(bool metric) {
     L = estimate >= 0 ? LengthText(estimate, metric) : " n/a";
     CasePictureState.ShownBulletLength = estimate >= 0 ? L : (metric ? "0.00" : "0.000");
     CasePictureState.ShownLengthEstimated = true;
-    LengthTexts(515, 552, L, SharedState.LblMmOrIn.str() + " (est)");
+    LengthTexts(515, 552, L, UnitLabelsOf(metric).MmOrIn.str() + " (est)");
 }
 
 void EraseBulletValues() {
@@ -194,7 +195,7 @@ void DrawBulletRecord(int selected, int matchCount, bool metric) {
     }
     ReadBulletRecord(selected);
     DrawBulletPictures(selected, metric);
-    if (!CasePictureState.LibLabelsDrawn) DrawBulletLabels();
+    if (!CasePictureState.LibLabelsDrawn) DrawBulletLabels(metric);
     DrawBulletValues(matchCount, metric);
     CloseBulletFile();
 }
@@ -279,7 +280,8 @@ void DrawBulletProfile(bool metric) {
     if (ammo) DrawLoadBulletLength(p[0] < 128, metric);
 }
 
-void DrawBulletLabels() {
+void DrawBulletLabels(bool metric) {
+    const TUnitLabels labels = UnitLabelsOf(metric);
     DrawTextBlockLabels({{110, 339, "Symbol/Cat.#:"},
                          {349, 339, "Dia.:"},
                          {537, 339, "G1 B.C.:"},
@@ -288,8 +290,7 @@ void DrawBulletLabels() {
                          {110, 371, "Manufacturer:"},
                          {349, 371, "Wgt.:"},
                          {537, 371, "Matches:"}},
-                        {{402, 339, SharedState.LblMmOrIn.str().c_str()},
-                         {402, 371, SharedState.LblBulletWgt.str().c_str()}});
+                        {{402, 339, labels.MmOrIn.str().c_str()}, {402, 371, labels.BulletWgt.str().c_str()}});
 }
 
 void DrawBulletValues(int matchCount, bool metric) {

@@ -21,7 +21,7 @@ void DrawBulletProfile(bool metric);
 // Draws the table of the bullet shown while "Multiple BC" is ticked, erases it when the
 // box was cleared.
 void DrawBcTable(bool metric);
-void DrawBulletLabels();
+void DrawBulletLabels(bool metric);
 void DrawBulletValues(int matchCount, bool metric);
 
 // The narrowest a bullet is drawn in bullet mode: a diameter too small for the coin to

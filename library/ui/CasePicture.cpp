@@ -7,6 +7,7 @@
 #include "core/Host.h"
 #include "core/ProgramState.h"
 #include "core/SharedState.h"
+#include "core/UnitLabels.h"
 #include "core/ViewState.h"
 #include "library/InitDatabase.h"
 #include "library/LibraryFiles.h"
@@ -363,7 +364,7 @@ void DrawAmmoRecord(int selected, int matchCount, const std::string& calibreSear
     }
     ReadAmmoRecord(selected);
     DrawCaseAndBullet(selected, calibreSearchText, metric);
-    if (!CasePictureState.LibLabelsDrawn) DrawLoadLabels();
+    if (!CasePictureState.LibLabelsDrawn) DrawLoadLabels(metric);
     DrawLoadValues(matchCount, metric);
     CloseAmmoFile();
 }
@@ -409,7 +410,8 @@ void DrawCaseAndBullet(int selected, const std::string& calibreSearchText, bool 
     }
 }
 
-void DrawLoadLabels() {
+void DrawLoadLabels(bool metric) {
+    const TUnitLabels labels = UnitLabelsOf(metric);
     DrawTextBlockLabels({{110, 339, "Symbol/Load#:"},
                          {349, 339, "M.V.:"},
                          {537, 339, "Barrel:"},
@@ -419,10 +421,10 @@ void DrawLoadLabels() {
                          {110, 371, "Manufacturer:"},
                          {349, 371, "Wgt.:"},
                          {537, 371, "Matches:"}},
-                        {{403, 339, SharedState.LblVelocity.str().c_str()},
-                         {585, 339, SharedState.LblCmOrIn.str().c_str()},
-                         {402, 355, SharedState.LblEnergy.str().c_str()},
-                         {402, 371, SharedState.LblBulletWgt.str().c_str()}});
+                        {{403, 339, labels.Velocity.str().c_str()},
+                         {585, 339, labels.CmOrIn.str().c_str()},
+                         {402, 355, labels.Energy.str().c_str()},
+                         {402, 371, labels.BulletWgt.str().c_str()}});
 }
 
 void DrawLoadValues(int matchCount, bool metric) {

@@ -18,7 +18,7 @@ void DrawAmmoRecord(int selected, int matchCount, const std::string& calibreSear
 // The case and bullet of the load read last, each only when it is not on the canvas yet
 // (the case per calibre, the bullet per load, always when magnified).
 void DrawCaseAndBullet(int selected, const std::string& calibreSearchText, bool metric);
-void DrawLoadLabels();
+void DrawLoadLabels(bool metric);
 void DrawLoadValues(int matchCount, bool metric);
 // The name of the load's calibre into ShownCalibreName: its first name, or with a search
 // text the synonym that matches it (the chain's last name when none does).
@@ -40,5 +40,3 @@ struct TCaseDrawingState {
     bool operator==(const TCaseDrawingState&) const = default;
 };
 extern TCaseDrawingState CaseDrawingState;
-
-// The program-wide names of the members, as the rest of the program uses them.

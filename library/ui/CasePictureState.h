@@ -54,8 +54,6 @@ struct TCasePictureState {
 };
 extern TCasePictureState CasePictureState;
 
-// The program-wide names of the members, as the rest of the program uses them.
-
 // ---- The picture's areas (logical units; right and bottom edges excluded) ----
 // The middle area holds a load's bullet, the right area the case (or, in bullet mode, the
 // bullet and its coin), the text block the record's data.

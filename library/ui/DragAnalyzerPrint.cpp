@@ -216,23 +216,25 @@ void TfrmDragTool::PrintInputs(TBaseReport& report) {
         std::function<std::string(int)> Unit;
     };
     auto fixed = [](const std::string& text) { return [text](int) { return text; }; };
+    const TResultData& data = Results();
+    const TUnitLabels& lbl = data.Labels;
     const TRowText rows[] = {
-        {[this](int t) { return Results().Input(t, tf::DragTableName).str() + " BC:  "; }, fn::BC,
+        {[&data](int t) { return data.Input(t, tf::DragTableName).str() + " BC:  "; }, fn::BC,
          [](int t) { return MultiBCMark(t); }},
-        {fixed("Muzzle Vel:  "), fn::MuzzleVel, fixed(SharedState.LblVelocity.str())},
-        {fixed("Sight Adj:  "), fn::SightAdj, fixed(SharedState.SightUnitSymbol.str())},
+        {fixed("Muzzle Vel:  "), fn::MuzzleVel, fixed(lbl.Velocity.str())},
+        {fixed("Sight Adj:  "), fn::SightAdj, fixed(data.SightUnitSymbol.str())},
         {[](int t) { return EditText(t, fn::ZeroOffset) + " Rng:  "; }, fn::ZeroRange,
-         fixed(SharedState.LblRange.str())},
-        {fixed("Vital Zone:  "), fn::VitalZone, fixed(SharedState.LblCmOrIn.str())},
-        {fixed("Bullet Wgt:  "), fn::BulletWgt, fixed(SharedState.LblBulletWgt.str())},
-        {fixed("Altitude:  "), fn::Altitude, fixed(SharedState.LblDistance.str())},
-        {fixed("Temperature:  "), fn::Temperature, fixed(SharedState.LblTemperature.str())},
-        {fixed("Pressure:  "), fn::Pressure, fixed(SharedState.LblMmOrIn.str() + " Hg")},
+         fixed(data.RangeUnit())},
+        {fixed("Vital Zone:  "), fn::VitalZone, fixed(lbl.CmOrIn.str())},
+        {fixed("Bullet Wgt:  "), fn::BulletWgt, fixed(lbl.BulletWgt.str())},
+        {fixed("Altitude:  "), fn::Altitude, fixed(lbl.Distance.str())},
+        {fixed("Temperature:  "), fn::Temperature, fixed(lbl.Temperature.str())},
+        {fixed("Pressure:  "), fn::Pressure, fixed(lbl.MmOrIn.str() + " Hg")},
         {fixed("Humidity:  "), fn::Humidity, fixed("%")},
-        {fixed("Wind Speed:  "), fn::WindSpeed, fixed(SharedState.LblWindSpeed.str())},
+        {fixed("Wind Speed:  "), fn::WindSpeed, fixed(lbl.WindSpeed.str())},
         {fixed("Wind Dir:  "), fn::WindClock, fixed("o'clk")},
         {fixed("Range Slope:  "), fn::RangeSlope, fixed("deg")},
-        {fixed("Sight Height:  "), fn::SightHeight, fixed(SharedState.LblCmOrIn.str())},
+        {fixed("Sight Height:  "), fn::SightHeight, fixed(lbl.CmOrIn.str())},
     };
     for (const TRowText& row : rows)
         PrintRow(
@@ -244,7 +246,7 @@ void TfrmDragTool::PrintInputs(TBaseReport& report) {
             },
             true);
 
-    const std::string inches = SharedState.LblCmOrIn.str();
+    const std::string inches = lbl.CmOrIn.str();
     for (TColumn& c : columns)
         c.Y = report.YPos();
     for (TColumn& c : columns) {

@@ -1,3 +1,4 @@
+// The output-options dialog of a print job.
 #include "OutputOptions.h"
 
 #include "platform/Messages.h"

@@ -1,3 +1,4 @@
+// The page canvas every printed view draws on, in inches over QPainter.
 #include "ReportCanvas.h"
 
 #include "platform/Colors.h"

@@ -1,3 +1,4 @@
+// What every printed page does alike, written once for all printed views.
 #include "ReportPage.h"
 
 #include "core/DesktopSettings.h"
@@ -11,6 +12,14 @@ void PrintPageHeading(TBaseReport& report) {
     report.SetFontColor(PrintNavy);
     report.PrintCenter(PrintHeadingText(), PrintArea.CenterX);
     report.Println(" ");
+}
+
+void PrintPageTitle(TBaseReport& report, const std::string& title) {
+    report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
+    PrintPageHeading(report);
+    report.SetFontColor(0);
+    report.SetFont(PrintFontName, 18);
+    report.PrintCenter(title, PrintArea.CenterX);
 }
 
 bool ToggleBandShade(TBaseReport& report, bool& toggle) {

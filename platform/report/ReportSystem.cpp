@@ -1,3 +1,4 @@
+// One print job from set-up to its last page, to preview, printer or PDF.
 #include "ReportSystem.h"
 #include "OutputOptions.h"
 

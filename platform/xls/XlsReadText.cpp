@@ -1,3 +1,4 @@
+// Workbook texts turned into the program's Windows-1252 bytes.
 #include "XlsReadText.h"
 
 namespace {

@@ -89,8 +89,7 @@ void EngineTest::SetTypicalTrace(int slot, int findMode) {
 }
 
 void EngineTest::Compute(int slot) {
-    SharedState.CurrentTrace = slot;
-    CalcCurrentTrace();
+    CalcCurrentTrace(slot);
 }
 
 void EngineTest::ComputeFull(int slot) {

@@ -34,14 +34,13 @@ protected:
         SharedState.TraceFindModes[2] = fmPointBlank;
     }
     void TearDown() override {
-        ReportOutput = ExamineTextExport = false;
         ResetEngineState();
         ResetProgramState();
     }
     // The block against a golden file of the fixtures.
-    void ExpectGolden(const std::string& name) {
+    void ExpectGolden(const std::string& name, const TTraceBlockParts& parts) {
         std::string block;
-        WriteTraceParamsText(2, block);
+        WriteTraceParamsText(2, block, parts);
         const std::string path = std::string(QM_FIXTURES) + "/" + name;
         if (std::getenv("QM_WRITE_GOLDEN")) std::ofstream(path, std::ios::binary) << block;
         std::string golden;
@@ -51,12 +50,9 @@ protected:
 };
 
 TEST_F(ExportTextTest, ParameterBlocksByteForByte) {
-    ReportOutput = true;
-    ExpectGolden("TraceParamsReport.txt"); // close zero with the point-blank range
-    ReportOutput = false;
-    ExamineTextExport = true;
+    ExpectGolden("TraceParamsReport.txt", {.CloseZero = true}); // close zero with the point-blank range
     SharedState.SpinDriftOn[2] = SharedState.CoriolisOn[2] = false;
-    ExpectGolden("TraceParamsExamine.txt"); // "Trace 2:", no close zero, no spin or Coriolis rows
+    ExpectGolden("TraceParamsExamine.txt", {.NumberedHeading = true}); // "Trace 2:", no close zero, no spin or Coriolis rows
 }
 
 TEST_F(ExportTextTest, CloseZeroLineOnlyForTheReportAndAboveHalfAUnit) {
@@ -72,11 +68,10 @@ TEST_F(ExportTextTest, CloseZeroLineOnlyForTheReportAndAboveHalfAUnit) {
         {false, 27.25, fmPointBlank, ""},
     };
     for (const Case& c : cases) {
-        ReportOutput = c.report;
         EngineState.TraceCloseZero[2] = c.closeZero;
         SharedState.TraceFindModes[2] = c.mode;
         std::string block;
-        WriteTraceParamsText(2, block);
+        WriteTraceParamsText(2, block, {.CloseZero = c.report});
         const std::size_t last = block.rfind("\r\n", block.size() - 3);
         const std::string line = block.substr(last + 2);
         EXPECT_EQ(line.rfind("\tClose", 0) == 0 ? line : std::string(), c.expected);
@@ -90,7 +85,7 @@ TEST_F(ExportTextTest, TemperatureUnitCarriesTheWindows1252DegreeSign) {
         SharedState.MetricUnits = metric;
         SetUnitLabels();
         std::string block;
-        WriteTraceParamsText(2, block);
+        WriteTraceParamsText(2, block, {});
         const std::string unit = metric ? "\xB0" "C" : "\xB0" "F";
         EXPECT_NE(block.find("\tTemperature:\t59\t" + unit + "\r\n"), std::string::npos) << metric;
         EXPECT_EQ(block.find('\xF8'), std::string::npos) << metric;

@@ -125,7 +125,7 @@ TEST_F(FindModes, MuzzleVelocityOfModeZerosSightAdjIsItsMuzzleVelocity) {
         ComputeFull(1);
         ASSERT_EQ(SharedState.CalcErrorCode, 0) << c.velocity;
         EXPECT_NEAR(Field(tf::MuzzleVel), TextToFloat(c.velocity, 0), c.tolerance) << c.velocity;
-        EXPECT_NEAR(FoundMuzzleVel, TextToFloat(c.velocity, 0), c.tolerance) << c.velocity;
+        EXPECT_NEAR(TraceNumberState.TraceMuzzleVel[1], TextToFloat(c.velocity, 0), c.tolerance) << c.velocity;
         EXPECT_EQ(SharedState.ResultVelocity[1][0], Field(tf::MuzzleVel));
     }
 }

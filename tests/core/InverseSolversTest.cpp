@@ -36,15 +36,11 @@ protected:
     }
     double SolveBC(double v1, double distance, double v2) {
         SharedState.CurrentTrace = 1;
-        BCSolveArgs = {0, v1, distance, v2};
-        CalcBCFromVelocities();
-        return BCSolveArgs[0];
+        return CalcBCFromVelocities(v1, distance, v2);
     }
     double SolveMV(double velocity, double distance) {
         SharedState.CurrentTrace = 1;
-        MVSolveArgs = {velocity, distance};
-        CalcMVFromVelocity();
-        return SolvedMV;
+        return CalcMVFromVelocity(velocity, distance);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "core/EngineState.h"
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
+#include "core/ResultQuantities.h"
 #include "core/SharedState.h"
 #include "core/TraceComputation.h"
 
@@ -139,6 +140,13 @@ protected:
             EXPECT_TRUE(code >= ceVelocityBelowTable && code <= ceSightAdjTooLarge && code != ceNoTracesActive)
                 << code << ": " << Describe();
             EXPECT_EQ(SharedState.ResultPath[1][0], FailedPathValue) << Describe();
+            // The views know a failed row only by the quantity table's marks.
+            for (int q = 0; q < ResultQuantityCount; ++q) {
+                const TQuantityInfo& info = QuantityInfo(q);
+                if (info.FailedRows && info.FailureSide != fsNone) {
+                    EXPECT_TRUE(IsFailureMark(q, (*info.Column)[1][0])) << "quantity " << q << ": " << Describe();
+                }
+            }
         } else {
             // Rows computed: a zeroed-range trace that never crosses its line of sight says so.
             EXPECT_TRUE(code == 0 || code == ceSightAdjChanged || code == ceNoZeroCrossing) << code << ": " << Describe();

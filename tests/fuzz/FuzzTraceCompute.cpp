@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(TraceRecordBuf.data(), data + 1, std::min<std::size_t>(size - 1, TraceRecordBuf.size()));
     UnpackTraceRecord(1);
     if (!(choice & 8)) RepairTraceFields(1);
-    SharedState.CurrentTrace = 1;
     SharedState.TraceNeedsRecalc[1] = 1;
-    CalcCurrentTrace();
+    CalcCurrentTrace(1);
     return 0;
 }

@@ -214,9 +214,10 @@ TEST(ExploreRules, TargetUpDownScalesAndTexts) {
         EXPECT_EQ(c.windage ? WindageText(c.position, c.factor, c.inv) : StrikeRadiusText(c.position, c.factor, c.inv),
                   c.text)
             << c.position;
-    EXPECT_EQ(GroupedNumber(6000), "6,000");
-    EXPECT_EQ(GroupedNumber(250), "250");
-    EXPECT_EQ(GroupedNumber(1234567), "1,234,567");
+    EXPECT_EQ(GroupedNumber(6000, '.'), "6,000");
+    EXPECT_EQ(GroupedNumber(250, '.'), "250");
+    EXPECT_EQ(GroupedNumber(1234567, '.'), "1,234,567");
+    EXPECT_EQ(GroupedNumber(1234567, ','), "1.234.567"); // where the comma is the decimal separator
 }
 
 } // namespace

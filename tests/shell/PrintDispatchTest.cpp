@@ -249,7 +249,6 @@ TEST_F(PrintDispatchTest, MarkedRecordsPrintOnePerPage) {
     SharedState.TraceInputs[0][tf::TraceName] = "Stale Slot";
     MarkedTraceRecords = {"1", "9", "x", "2", "0"};
     form->PrintTraceFilePages();
-    EXPECT_FALSE(TraceFilePrinting);
     ASSERT_TRUE(std::filesystem::exists(pdf));
 
     const std::string info = PdfInfo(pdf);

@@ -19,7 +19,7 @@
 namespace {
 
 TEST_F(RecalcTest, AResetAfterAWholeSessionEqualsAFreshStart) {
-    // The shared state holds the nine result arrays: a megabyte, kept off the stack.
+    // A fresh shared state to compare with, made once.
     static const TSharedState freshShared;
     StartWithTraces({1, 2, 3});
     OpenAllViews();

@@ -31,6 +31,8 @@ bool* OpenFlagOf(TViewId id) {
         return &ViewState.DragToolOpen;
     case TViewId::Boresight:
         return &ViewState.BoresightOpen;
+    case TViewId::Count:
+        break;
     }
     return nullptr;
 }

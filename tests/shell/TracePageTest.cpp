@@ -31,13 +31,6 @@ protected:
         EngineState.TraceCloseZero[1] = 27.25;
         EngineState.TraceMPBR[1] = 281.4;
         SharedState.TraceFindModes[1] = fmPointBlank;
-        TraceFilePrinting = false;
-        ReportOutput = true;
-    }
-    void TearDown() override {
-        ReportOutput = false;
-        TraceFilePrinting = false;
-        ShellTest::TearDown();
     }
     // Lays the block out on a Letter page with the given side margins.
     std::vector<std::string> Layout(double sideMargin = 0.5) {
@@ -46,7 +39,7 @@ protected:
         area = {4.25, 8.5 - 2 * sideMargin, 10.5, 0.5};
         report.SetYPos(1.0);
         report.SetLog(&log);
-        PrintTracePage(report, 1, area);
+        PrintTracePage(report, 1, area, parts);
         fontSize = report.FontSize();
         tabs = report.Tabs();
         return log;
@@ -55,6 +48,7 @@ protected:
         return std::find(log.begin(), log.end(), "Print \"\\t" + text + "\"") != log.end();
     }
     TPrintArea area;
+    TTraceBlockParts parts{.CloseZero = true}; // the Report's block unless a case says otherwise
     double fontSize = 0;
     std::vector<TPrintTab> tabs;
 };
@@ -111,8 +105,7 @@ TEST_F(TracePageTest, OptionalRowsFollowTheJobAndTheTrace) {
         {true, false, fmPointBlank, 27.25, "8.5", false, false, false, true},
     };
     for (const Case& c : cases) {
-        TraceFilePrinting = c.traceFile;
-        ReportOutput = c.report;
+        parts = {.CloseZero = c.report, .TraceFileParts = c.traceFile};
         SharedState.TraceFindModes[1] = c.mode;
         EngineState.TraceCloseZero[1] = c.closeZero;
         SharedState.TraceInputs[1][tf::GunWgt] = c.gunWeight;
@@ -132,8 +125,7 @@ TEST_F(TracePageTest, OptionalRowsFollowTheJobAndTheTrace) {
 }
 
 TEST_F(TracePageTest, NotePadIsCutToItsLinesAndTheWidth) {
-    TraceFilePrinting = true;
-    ReportOutput = false;
+    parts = {.TraceFileParts = true};
     auto noteLines = [this] {
         const auto log = Layout();
         const auto pad = std::find(log.begin(), log.end(), "PrintCenter \"------ Note Pad ------\" 4.250");

@@ -30,7 +30,7 @@ public:
     void ViewClosed(TViewForm&) override { log.push_back("ViewClosed"); }
     TResultData ResultRecord() const override { return record; }
     void RunPrintJob(int kind, const std::string&) override { log.push_back("RunPrintJob " + std::to_string(kind)); }
-    void PrintTracePage(TBaseReport&, int, const TPrintArea&) override { log.push_back("PrintTracePage"); }
+    void PrintTracePage(TBaseReport&, int, const TPrintArea&, const TTraceBlockParts&) override { log.push_back("PrintTracePage"); }
     void PopupSaveMenu(int source, const QPoint&) override { log.push_back("PopupSaveMenu " + std::to_string(source)); }
     std::string AskExcelFileName(const std::string&) override { return excelName; }
     void WriteTraceSheetHeader(TXlsWorkbook&, int, int) override { log.push_back("WriteTraceSheetHeader"); }

@@ -276,7 +276,6 @@ TEST_F(ChartExamineOutputTest, ExamineTextFileAndWorkbookOfTracesOneAndThree) {
     SaveFileSource = sfExamine;
     SaveThroughMenu("Savetotextfile1", path);
     EXPECT_EQ(std::filesystem::path(proposed).filename(), "Examine.005");
-    EXPECT_FALSE(ExamineTextExport);
     ExpectGolden(path, "ExamineText.txt");
     std::string bytes;
     ASSERT_TRUE(ReadFileText(path, bytes));

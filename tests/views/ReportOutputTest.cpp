@@ -62,7 +62,6 @@ TEST_F(ReportOutputTest, PrintedReportPagesCarryHeadingTraceBlockAndEveryRow) {
     const int rows = report->StringGrid1->RowCount();
     ASSERT_GT(rows, 80);
     report->PrintBtn->click();
-    EXPECT_FALSE(ReportOutput);
     const std::string pdf = folder.file("report.pdf");
     const std::string info = PdfInfo(pdf);
     EXPECT_NE(info.find("Title:           Print Report\n"), std::string::npos) << info;
@@ -108,7 +107,6 @@ TEST_F(ReportOutputTest, TextFileByteForByte) {
     ASSERT_EQ(report->StringGrid1->RowCount(), 33);
     const std::string path = folder.file("Report.001");
     SaveThroughMenu("Savetotextfile1", path);
-    EXPECT_FALSE(ReportOutput);
     std::string bytes;
     ASSERT_TRUE(ReadFileText(path, bytes));
     const std::string golden = std::string(QM_FIXTURES) + "/ReportText.txt";

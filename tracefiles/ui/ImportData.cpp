@@ -1,3 +1,4 @@
+// The import choice dialog of the trace catalog.
 #include "ImportData.h"
 
 #include "ImportForms.h"

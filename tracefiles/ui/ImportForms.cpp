@@ -1,3 +1,4 @@
+// What the import dialogs share as forms.
 #include "ImportForms.h"
 
 #include "platform/DialogFlags.h"

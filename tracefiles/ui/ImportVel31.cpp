@@ -1,3 +1,4 @@
+// The chronograph import dialog over the Qt-free workbook import.
 #include "ImportVel31.h"
 
 #include "ImportForms.h"

@@ -1,3 +1,4 @@
+// The trace catalog's rename dialog.
 #include "RenameTrace.h"
 
 #include "core/GenRtn.h"

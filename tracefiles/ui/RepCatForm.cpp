@@ -1,3 +1,4 @@
+// The trace catalog's category dialog.
 #include "RepCatForm.h"
 
 #include "core/Constants.h"
