@@ -26,8 +26,8 @@ std::string SpinRangeMessage(int j, float minValue, float maxValue) {
 std::string ClockErrorText(bool missingColon) {
     const std::string crlf(CrLf);
     const std::string heading = missingColon ? "<<< Missing Colon \":\" >>>" : "<<< Range Error >>>";
-    return heading + crlf + crlf + "Maximum: Hour 12, Minute 59" + crlf + " Minimum: Hour 1, Minute 0" +
-           crlf + crlf + " Example: 12:30  or  03:00";
+    return heading + crlf + crlf + "Maximum: Hour 12, Minute 59" + crlf + " Minimum: Hour 1, Minute 0" + crlf +
+           crlf + " Example: 12:30  or  03:00";
 }
 
 namespace {
@@ -77,8 +77,7 @@ TFieldCommit CommitTraceField(int t, int n, const std::string& typed) {
         s = TrimBlanks(typed);
         c.WriteBack = true;
         break;
-    case fn::FindText:
-        break; // read-only: the text is stored as it stands
+    case fn::FindText: break; // read-only: the text is stored as it stands
     case fn::SightAdj:
         s = FormatAdaptive(v);
         v = TextToFloat(s, 0);
@@ -101,9 +100,7 @@ TFieldCommit CommitTraceField(int t, int n, const std::string& typed) {
                                                       : s + " " + SharedState.LblCmOrIn.str();
         c.WriteBack = check = true;
         break;
-    default:
-        c.WriteBack = check = true;
-        break;
+    default: c.WriteBack = check = true; break;
     }
 
     if (check) {

@@ -45,53 +45,41 @@ void ApplySpin(const FieldFormat& f) {
 // Fields whose format is the same in both unit systems. The muzzle-velocity and
 // sight-adjustment limits are set by the drag table and the sight unit.
 const FieldFormat CommonFormats[] = {
-    {3, 4, 3, 0.001f, 9.999f, 0.5f},  {6, 4, 0, 10, 6000, 0},           {12, 4, 0, 0, 100, 78},
-    {15, 4, 0, -60, 60, 0},           {19, 4, 0, 0, 6000, 0},           {21, 4, 0, 0, 6000, 0},
-    {23, 4, 0, 0, 6000, 0},           {25, 4, 0, 0, 6000, 0},           {20, 4, 3, 0.001f, 9.999f, 0.5f},
+    {3, 4, 3, 0.001f, 9.999f, 0.5f},  {6, 4, 0, 10, 6000, 0},         {12, 4, 0, 0, 100, 78},
+    {15, 4, 0, -60, 60, 0},           {19, 4, 0, 0, 6000, 0},         {21, 4, 0, 0, 6000, 0},
+    {23, 4, 0, 0, 6000, 0},           {25, 4, 0, 0, 6000, 0},         {20, 4, 3, 0.001f, 9.999f, 0.5f},
     {22, 4, 3, 0.001f, 9.999f, 0.5f}, {24, 4, 3, 0.001f, 9.999f, 0.5f}, {26, 4, 3, 0.001f, 9.999f, 0.5f},
     {27, 4, 3, 0.001f, 9.999f, 0.5f},
 };
 
 const FieldFormat EnglishFormats[] = {
-    {7, 4, 1, 1, 39, 6},        {8, 4, 1, 1, 1999, 100},  {9, 5, 0, 0, 25000, 0},    {10, 4, 0, 0, 150, 59},
-    {11, 4, 2, 10, 36, 29.53f}, {13, 4, 0, 0, 63, 0},     {16, 5, 2, -10, 10, 1.5f}, {18, 4, 1, -39, 39, 0},
-    {36, 4, 1, 0, 39.3f, 0},    {41, 5, 1, 0, 999.9f, 0}, {45, 5, 3, 0, 9.999f, 0},  {46, 5, 1, 0, 3250, 0},
-    {47, 6, 0, 0, 999999, 0},   {48, 4, 1, 0, 393.6f, 0}, {49, 4, 1, 0, 393.6f, 0},  {51, 4, 2, 0, 99.99f, 0},
-    {52, 5, 3, 0, 9.999f, 0},
+    {7, 4, 1, 1, 39, 6},           {8, 4, 1, 1, 1999, 100},      {9, 5, 0, 0, 25000, 0},
+    {10, 4, 0, 0, 150, 59},        {11, 4, 2, 10, 36, 29.53f},   {13, 4, 0, 0, 63, 0},
+    {16, 5, 2, -10, 10, 1.5f},     {18, 4, 1, -39, 39, 0},       {36, 4, 1, 0, 39.3f, 0},
+    {41, 5, 1, 0, 999.9f, 0},      {45, 5, 3, 0, 9.999f, 0},     {46, 5, 1, 0, 3250, 0},
+    {47, 6, 0, 0, 999999, 0},      {48, 4, 1, 0, 393.6f, 0},     {49, 4, 1, 0, 393.6f, 0},
+    {51, 4, 2, 0, 99.99f, 0},      {52, 5, 3, 0, 9.999f, 0},
 };
 
 // Metric defaults that are products are computed in single precision.
 const FieldFormat MetricFormats[] = {
-    {7, 4, 1, 2.5f, 99, 6.0f * 2.54f},
-    {8, 4, 2, 0.06f, 129.6f, static_cast<float>(100 * GramPerGrain)},
-    {9, 5, 0, 0, 7620, 0},
-    {10, 4, 1, -15, 65, 15},
-    {11, 4, 1, 254, 914, 750.1f},
-    {13, 4, 0, 0, 28, 0},
-    {16, 5, 2, -25.4f, 25.4f, 1.5f * 2.54f},
-    {18, 4, 1, -99, 99, 0},
-    {36, 4, 1, 0, 99.9f, 0},
-    {41, 5, 2, 0, 64.7f, 0},
-    {45, 5, 2, 0, 25, 0},
-    {46, 5, 1, 0, 990.6f, 0},
-    {47, 6, 0, 0, 68900, 0},
-    {48, 4, 1, 0, 999.9f, 0},
-    {49, 4, 1, 0, 999.9f, 0},
-    {51, 4, 2, 0, 45.35f, 0},
+    {7, 4, 1, 2.5f, 99, 6.0f * 2.54f},   {8, 4, 2, 0.06f, 129.6f, static_cast<float>(100 * GramPerGrain)},
+    {9, 5, 0, 0, 7620, 0},               {10, 4, 1, -15, 65, 15},      {11, 4, 1, 254, 914, 750.1f},
+    {13, 4, 0, 0, 28, 0},                {16, 5, 2, -25.4f, 25.4f, 1.5f * 2.54f},
+    {18, 4, 1, -99, 99, 0},              {36, 4, 1, 0, 99.9f, 0},      {41, 5, 2, 0, 64.7f, 0},
+    {45, 5, 2, 0, 25, 0},                {46, 5, 1, 0, 990.6f, 0},     {47, 6, 0, 0, 68900, 0},
+    {48, 4, 1, 0, 999.9f, 0},            {49, 4, 1, 0, 999.9f, 0},     {51, 4, 2, 0, 45.35f, 0},
     {52, 5, 2, 0, 25.39f, 0},
 };
 
 const FieldFormat EnglishSpinFormats[] = {
-    {1, 6, 2, 1, 100, 10},   {2, 6, 3, 0.1f, 5, 1.234f}, {3, 6, 3, 0.1f, 1, 0.308f},
+    {1, 6, 2, 1, 100, 10}, {2, 6, 3, 0.1f, 5, 1.234f}, {3, 6, 3, 0.1f, 1, 0.308f},
     {4, 6, 1, 0, 359.9f, 0}, {5, 6, 1, -90, 90, 40},
 };
 
 const FieldFormat MetricSpinFormats[] = {
-    {1, 6, 1, 1, 254, 10.0f * 2.54f},
-    {2, 6, 2, 2.54f, 127, 1.234f * 25.4f},
-    {3, 6, 2, 2.54f, 25.4f, 0.308f * 25.4f},
-    {4, 6, 1, 0, 359.9f, 0},
-    {5, 6, 1, -90, 90, 40},
+    {1, 6, 1, 1, 254, 10.0f * 2.54f}, {2, 6, 2, 2.54f, 127, 1.234f * 25.4f}, {3, 6, 2, 2.54f, 25.4f, 0.308f * 25.4f},
+    {4, 6, 1, 0, 359.9f, 0},          {5, 6, 1, -90, 90, 40},
 };
 
 struct BuiltInSightUnit {
@@ -129,23 +117,17 @@ TFieldFormat TraceFieldFormatIn(int n, bool metric) {
 }
 
 void SetFieldFormatsAndLimits() {
-    for (int i = 1; i <= 52; ++i)
-        Apply({i, 4, 0, 0, 0, 0});
-    for (const auto& f : CommonFormats)
-        Apply(f);
+    for (int i = 1; i <= 52; ++i) Apply({i, 4, 0, 0, 0, 0});
+    for (const auto& f : CommonFormats) Apply(f);
     // Their ranges come later, from the drag table and the sight unit.
     Apply({4, 4, 0, 0, 0, SharedState.MetricUnits ? 1000.0f * MeterPerFoot : 1000.0f});
     Apply({5, 4, 3, 0, 0, 0});
     if (SharedState.MetricUnits) {
-        for (const auto& f : MetricFormats)
-            Apply(f);
-        for (const auto& f : MetricSpinFormats)
-            ApplySpin(f);
+        for (const auto& f : MetricFormats) Apply(f);
+        for (const auto& f : MetricSpinFormats) ApplySpin(f);
     } else {
-        for (const auto& f : EnglishFormats)
-            Apply(f);
-        for (const auto& f : EnglishSpinFormats)
-            ApplySpin(f);
+        for (const auto& f : EnglishFormats) Apply(f);
+        for (const auto& f : EnglishSpinFormats) ApplySpin(f);
     }
 }
 

@@ -46,17 +46,14 @@ const TCheckedField WindowFields[] = {
 };
 // The coefficient bands of the multiple-coefficient dialog, by field index.
 const TCheckedField BandFields[] = {
-    {tf::BandVel1 + 1, "V1:"}, {tf::BandBC2 + 1, "BC2:"}, {tf::BandVel2 + 1, "V2:"},
-    {tf::BandBC3 + 1, "BC3:"}, {tf::BandVel3 + 1, "V3:"}, {tf::BandBC4 + 1, "BC4:"},
-    {tf::BandVel4 + 1, "V4:"}, {tf::BandBC5 + 1, "BC5:"},
+    {tf::BandVel1 + 1, "V1:"}, {tf::BandBC2 + 1, "BC2:"}, {tf::BandVel2 + 1, "V2:"}, {tf::BandBC3 + 1, "BC3:"},
+    {tf::BandVel3 + 1, "V3:"}, {tf::BandBC4 + 1, "BC4:"}, {tf::BandVel4 + 1, "V4:"}, {tf::BandBC5 + 1, "BC5:"},
 };
 // The numeric load-data fields of the extended-data dialog, by field index.
 const TCheckedField ExtDataFields[] = {
-    {tf::BarrelLen + 1, "Barrel Len:"}, {tf::PowderWgt + 1, "Powder Wgt:"},
-    {tf::LoadOAL + 1, "Load OAL:"},     {tf::VelocitySD + 1, "Velocity SD:"},
-    {tf::PeakPress + 1, "Peak Press:"}, {tf::GroupSize + 1, "Group Size:"},
-    {tf::GroupRSD + 1, "Group RSD:"},   {tf::GunWgt + 1, "Gun Weight:"},
-    {tf::TrimLen + 1, "Trim Len:"},
+    {tf::BarrelLen + 1, "Barrel Len:"}, {tf::PowderWgt + 1, "Powder Wgt:"}, {tf::LoadOAL + 1, "Load OAL:"},
+    {tf::VelocitySD + 1, "Velocity SD:"}, {tf::PeakPress + 1, "Peak Press:"}, {tf::GroupSize + 1, "Group Size:"},
+    {tf::GroupRSD + 1, "Group RSD:"},   {tf::GunWgt + 1, "Gun Weight:"},   {tf::TrimLen + 1, "Trim Len:"},
 };
 
 // The text a typed entry of window field n would start from: the sight adjustment is
@@ -159,8 +156,7 @@ std::vector<TFieldFault> RepairTraceFields(int t) {
 std::string FieldFaultText(const std::vector<TFieldFault>& faults) {
     const std::string crlf(CrLf);
     std::string text;
-    for (const auto& f : faults)
-        text += (text.empty() ? "" : crlf + crlf) + f.Caption + crlf + f.Message;
+    for (const auto& f : faults) text += (text.empty() ? "" : crlf + crlf) + f.Caption + crlf + f.Message;
     return text;
 }
 

@@ -369,8 +369,7 @@ std::string ImportedClock(const std::string& text) {
         ++at;
         if (!number(second)) return {};
         if (at < s.size() && s[at] == '.') // fractions of a second
-            for (++at; at < s.size() && std::isdigit(static_cast<unsigned char>(s[at]));)
-                ++at;
+            for (++at; at < s.size() && std::isdigit(static_cast<unsigned char>(s[at]));) ++at;
     }
     const std::string mark = UpperText(TrimBlanks(s.substr(at)));
     const bool twelveHours = mark == "AM" || mark == "PM" || mark == "A" || mark == "P";

@@ -20,7 +20,7 @@ const char* const DefaultsMessage =
     "The restart file is missing, locked, or corrupt.\r\nThe program will start with default settings";
 
 class RestartFileTest : public TraceFilesTest {
-  protected:
+protected:
     void SetUp() override {
         TraceFilesTest::SetUp();
         SetDefaultSettings();
@@ -84,8 +84,7 @@ class RestartTraceRoundTrip : public RestartFileTest, public ::testing::WithPara
 TEST_P(RestartTraceRoundTrip, TracesOneToThreeSurvive) {
     SetUnits(GetParam().metric, GetParam().metric, GetParam().sep);
     MetricAtNextStart = SharedState.MetricUnits;
-    for (int t = 1; t <= 3; ++t)
-        FillTrace(t, "Trace number " + std::to_string(t));
+    for (int t = 1; t <= 3; ++t) FillTrace(t, "Trace number " + std::to_string(t));
     const auto expected = SharedState.TraceInputs;
     const auto spin = SharedState.SpinDriftInputs;
     const auto notes = SharedState.TraceNotes;
@@ -249,8 +248,7 @@ TEST_F(RestartFileTest, RestoredTracesAreRepaired) {
         ValidateTraceInputs(1);
         EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), restored) << stored;
     }
-    for (const auto& [stored, restored] :
-         {std::pair{"7", "0"}, std::pair{"2", "2"}, std::pair{"Sight Adj", "Sight Adj"}}) {
+    for (const auto& [stored, restored] : {std::pair{"7", "0"}, std::pair{"2", "2"}, std::pair{"Sight Adj", "Sight Adj"}}) {
         SharedState.TraceInputs[1][tf::FindText] = stored;
         ValidateTraceInputs(1);
         EXPECT_EQ(SharedState.TraceInputs[1][tf::FindText].str(), restored);
@@ -261,8 +259,7 @@ TEST_F(RestartFileTest, RestoredTracesAreRepaired) {
 }
 
 TEST_F(RestartFileTest, ShortReadOfAnOlderFileFillsTheRestWithZeros) {
-    for (int t = 1; t <= 3; ++t)
-        FillTrace(t, "Trace " + std::to_string(t));
+    for (int t = 1; t <= 3; ++t) FillTrace(t, "Trace " + std::to_string(t));
     WriteRestartFile("");
     SetVersion("Restart.Qkw", "6.2.9", 2);
     auto bytes = ReadBytes("Restart.Qkw");
@@ -272,7 +269,7 @@ TEST_F(RestartFileTest, ShortReadOfAnOlderFileFillsTheRestWithZeros) {
     ReadRestartFile("");
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(SharedState.TraceInputs[3][tf::TraceName].str(), "Trace 3");
-    EXPECT_FALSE(AutoRestoreDesktop);                  // offset 476, beyond what was read
+    EXPECT_FALSE(AutoRestoreDesktop);  // offset 476, beyond what was read
     EXPECT_EQ(ViewSettings.TravisorPlacement.Left, 5); // the exploration mark was not read
 }
 
@@ -281,8 +278,8 @@ TEST_F(RestartFileTest, ShortReadOfAnOlderFileFillsTheRestWithZeros) {
 // version, length or values no program wrote) given the defaults.
 struct DamageCase {
     const char* name;
-    std::size_t size; // the file cut to this size (0: emptied)
-    int garbleFrom;   // random bytes from here to garbleTo
+    std::size_t size;   // the file cut to this size (0: emptied)
+    int garbleFrom;     // random bytes from here to garbleTo
     int garbleTo;
     std::array<bool, 4> traceKept; // [1..3]
     bool settingsKept;
@@ -304,8 +301,7 @@ TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetDefaultSettings();
-        for (int t = 1; t <= 3; ++t)
-            FillTrace(t, "Kept " + std::to_string(t));
+        for (int t = 1; t <= 3; ++t) FillTrace(t, "Kept " + std::to_string(t));
         SharedState.RangeScale = 9;
         WriteRestartFile("");
         if (*c.version) SetVersion("Restart.Qkw", c.version, 2);
@@ -322,9 +318,8 @@ TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
         ReadRestartFile("");
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].type, TMsgDlgType::mtError);
-        EXPECT_EQ(host.lastText().rfind("The restart file " + RestartPath() +
-                                            " is damaged.\r\nIt is kept as " + RestartPath() +
-                                            ".damaged.\r\n",
+        EXPECT_EQ(host.lastText().rfind("The restart file " + RestartPath() + " is damaged.\r\nIt is kept as " +
+                                            RestartPath() + ".damaged.\r\n",
                                         0),
                   0u)
             << host.lastText();
@@ -405,8 +400,7 @@ TEST_F(RestartFileTest, ARestartFileLargerThanMemoryIsReadAndWrittenInItsOwnSize
 TEST_F(RestartFileTest, TraceLostFromAMetricFileGetsTheDefaultsInMetricUnits) {
     SetUnits(true, true);
     MetricAtNextStart = true;
-    for (int t = 1; t <= 3; ++t)
-        FillTrace(t, "Kept " + std::to_string(t));
+    for (int t = 1; t <= 3; ++t) FillTrace(t, "Kept " + std::to_string(t));
     WriteRestartFile("");
     auto bytes = ReadBytes("Restart.Qkw");
     bytes[TraceRecordSize + trec::Marker + 1] = 'X';
@@ -423,8 +417,7 @@ TEST_F(RestartFileTest, TraceLostFromAMetricFileGetsTheDefaultsInMetricUnits) {
 }
 
 TEST_F(RestartFileTest, StoredFieldsOutsideTheirLimitsAreNamedInTheOneBox) {
-    for (int t = 1; t <= 3; ++t)
-        FillTrace(t, "Kept " + std::to_string(t));
+    for (int t = 1; t <= 3; ++t) FillTrace(t, "Kept " + std::to_string(t));
     SharedState.TraceInputs[2][tf::WindClock] = "13:00";
     SharedState.TraceInputs[3][tf::BandVel1] = "1E38";
     WriteRestartFile("");
@@ -432,11 +425,9 @@ TEST_F(RestartFileTest, StoredFieldsOutsideTheirLimitsAreNamedInTheOneBox) {
     ReadRestartFile("");
     ASSERT_EQ(host.messages.size(), 1u);
     const std::string& text = host.lastText();
-    EXPECT_NE(text.find("Trace 2, fields set to their defaults:\r\nWind Dir:\r\n<<< Range Error >>>"),
-              std::string::npos)
+    EXPECT_NE(text.find("Trace 2, fields set to their defaults:\r\nWind Dir:\r\n<<< Range Error >>>"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("Trace 3, fields set to their defaults:\r\nV1:\r\n<<< Range Error >>>"),
-              std::string::npos);
+    EXPECT_NE(text.find("Trace 3, fields set to their defaults:\r\nV1:\r\n<<< Range Error >>>"), std::string::npos);
     EXPECT_EQ(text.find("With their defaults"), std::string::npos);
     EXPECT_EQ(SharedState.TraceInputs[2][tf::WindClock].str(), "3:00");
     EXPECT_EQ(SharedState.TraceInputs[3][tf::BandVel1].str(), "0");

@@ -7,7 +7,7 @@
 namespace {
 
 class TraceDatabaseTest : public TraceFilesTest {
-  protected:
+protected:
     std::string FormatMessage(const std::string& path) const {
         return "The trace file " + path + "\r\nis of incorrect formate or length.";
     }
@@ -53,8 +53,9 @@ TEST_F(TraceDatabaseTest, DamagedOrHeldFilesGiveTheFormatMessage) {
     oddSize.resize(2050);
     auto markerTooLong = good;
     markerTooLong[1024 + 35] = 5;
-    const std::vector<std::vector<std::uint8_t>> damaged = {std::vector<std::uint8_t>(1023, 0), oddSize,
-                                                            noMarker, markerTooLong};
+    const std::vector<std::vector<std::uint8_t>> damaged = {
+        std::vector<std::uint8_t>(1023, 0), oddSize, noMarker,
+        markerTooLong};
     for (const auto& bytes : damaged) {
         WriteBytes("TraceDB.Dat", bytes);
         host.clear();
@@ -144,7 +145,7 @@ TEST_F(TraceDatabaseTest, LoadReadsTheRecordIntoTheSlot) {
 // trace one warning that names the field with its range message; the rest stays.
 struct LoadedFaultCase {
     bool metric;
-    int field; // record field, or -j for spin text j
+    int field;       // record field, or -j for spin text j
     const char* stored;
     const char* caption;
     const char* restored; // with a point
@@ -187,10 +188,8 @@ TEST_F(TraceDatabaseTest, LoadedFieldOutsideItsLimitsGetsItsRangeMessageAndDefau
         LoadTrace(2, 1);
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].type, TMsgDlgType::mtWarning);
-        const std::string heading =
-            "The trace \"Hostile\" holds values outside their fields' limits; they were set "
-            "to their defaults.\r\n\r\n" +
-            std::string(c.caption) + "\r\n<<< Range Error >>>";
+        const std::string heading = "The trace \"Hostile\" holds values outside their fields' limits; they were set "
+                                    "to their defaults.\r\n\r\n" + std::string(c.caption) + "\r\n<<< Range Error >>>";
         EXPECT_EQ(host.lastText().rfind(heading, 0), 0u) << host.lastText();
         const std::string restored = c.field >= 0
                                          ? SharedState.TraceInputs[2][c.field].str()
@@ -217,8 +216,7 @@ TEST_F(TraceDatabaseTest, DeleteCompactsTheFile) {
 
 TEST_F(TraceDatabaseTest, DeleteTakesRecordNumbersInNumericOrderOnce) {
     std::vector<std::string> names;
-    for (char c = 'A'; c <= 'L'; ++c)
-        names.push_back(std::string(1, c));
+    for (char c = 'A'; c <= 'L'; ++c) names.push_back(std::string(1, c));
     WriteDatabase(names);
     // In text order "12" comes before "3"; removing 3 first would move record 12 away.
     MarkedTraceRecords = {"12", "3", "3", "x", "13"};
@@ -255,9 +253,8 @@ TEST_F(TraceDatabaseTest, ImportReportsNewRecordsAndUpdates) {
     std::filesystem::rename(DatabasePath(), dir.file("import.dat"));
     WriteDatabase({"A", "B"});
     EXPECT_TRUE(ImportTraceFile(dir.file("import.dat")));
-    EXPECT_EQ(host.lastText(),
-              "3 Records were imported into\r\n" + DatabasePath() +
-                  "\r\nwith no errors reported.  Of these 2 were\r\nnew records and the rest were updates.");
+    EXPECT_EQ(host.lastText(), "3 Records were imported into\r\n" + DatabasePath() +
+                                   "\r\nwith no errors reported.  Of these 2 were\r\nnew records and the rest were updates.");
     EXPECT_EQ(host.busyCaptions, (std::vector<std::string>{"Importing..."}));
     EXPECT_EQ(host.busyDepth, 0);
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C", "D"}));
@@ -305,8 +302,7 @@ TEST_F(TraceDatabaseTest, CategoryRenameStoresTwelveCharacters) {
 
 TEST_F(TraceDatabaseTest, RecordListsAreKeptUpToFiveHundredRecords) {
     std::vector<std::string> names;
-    for (int i = 1; i <= 500; ++i)
-        names.push_back("T" + std::to_string(i));
+    for (int i = 1; i <= 500; ++i) names.push_back("T" + std::to_string(i));
     WriteDatabase(names);
     OpenTraceCatalog();
     EXPECT_EQ(TraceRecordNames.size(), 500u);
@@ -340,9 +336,8 @@ TEST_F(TraceDatabaseTest, EnsureTraceFileCreatesTheDefaultDatabase) {
     SharedState.ProgramFolder = dir.folder() + std::string(120, 'x') + "/";
     EXPECT_FALSE(EnsureTraceFile());
     EXPECT_EQ(TraceFilePath.str(), dir.file("gone.dat"));
-    EXPECT_EQ(host.lastText(),
-              "Unable to find or create a trace catalog file.\r\nUnder \"Tools\" menu, use \"Set trace "
-              "file's path name...\"\r\nto select a file for the trace catalog.");
+    EXPECT_EQ(host.lastText(), "Unable to find or create a trace catalog file.\r\nUnder \"Tools\" menu, use \"Set trace "
+                               "file's path name...\"\r\nto select a file for the trace catalog.");
 }
 
 } // namespace

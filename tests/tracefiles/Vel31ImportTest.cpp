@@ -247,7 +247,7 @@ TEST_F(Vel31ImportTest, LibreOfficeWorkbookReadsAsItShows) {
     ASSERT_EQ(TracesSaved, 3);
     LoadTrace(1, 1);
     const std::pair<int, const char*> fields[] = {
-        {tf::MuzzleVel, "2850"}, {tf::BC, "0.452"},    {tf::Temperature, "68"},  {tf::Pressure, "29.50"},
+        {tf::MuzzleVel, "2850"}, {tf::BC, "0.452"},   {tf::Temperature, "68"}, {tf::Pressure, "29.50"},
         {tf::Humidity, "40"},    {tf::WindSpeed, "5"}, {tf::WindClock, "09:00"},
     };
     for (const auto& [field, text] : fields)
@@ -276,15 +276,15 @@ TEST_F(Vel31ImportTest, WindClockOfEveryTimeForm) {
         const char* file;
         const char* clock; // stored; empty: refused
     } cases[] = {
-        {"Clock h-mm-ss AM-PM.xls", "09:30"},    // "9:30:00 AM"
-        {"Clock h-mm AM-PM.xls", "09:00"},       // "9:00 PM"
-        {"Clock hh-mm-ss am-pm.xls", "03:00"},   // "03:00:00 pm"
-        {"Clock h-mm a-p.xls", "12:30"},         // "12:30 p"
-        {"Clock midnight AM-PM.xls", "12:00"},   // "12:00:00 AM"
-        {"Clock h-mm.xls", "07:30"},             // "7:30"
-        {"Clock 24 hours.xls", "10:30"},         // "22:30"
-        {"Clock hh-mm-ss.xls", "01:00"},         // "01:00:00"
-        {"Clock midnight.xls", "12:00"},         // "0:00:00"
+        {"Clock h-mm-ss AM-PM.xls", "09:30"},   // "9:30:00 AM"
+        {"Clock h-mm AM-PM.xls", "09:00"},      // "9:00 PM"
+        {"Clock hh-mm-ss am-pm.xls", "03:00"},  // "03:00:00 pm"
+        {"Clock h-mm a-p.xls", "12:30"},        // "12:30 p"
+        {"Clock midnight AM-PM.xls", "12:00"},  // "12:00:00 AM"
+        {"Clock h-mm.xls", "07:30"},            // "7:30"
+        {"Clock 24 hours.xls", "10:30"},        // "22:30"
+        {"Clock hh-mm-ss.xls", "01:00"},        // "01:00:00"
+        {"Clock midnight.xls", "12:00"},        // "0:00:00"
         {"Clock seconds fraction.xls", "03:00"}, // "3:00:00.00"
         {"Clock text.xls", "04:00"},
         {"Clock text pm.xls", "04:15"},
