@@ -1,7 +1,7 @@
 // The Explore window on the Target page: a target-range bar move and a windage step each
 // carried through to the redrawn target, through the real routines: the delayed
 // recalculation's timer routine, the shell's single-trace recalculation and DrawDisplay
-// at 715 x 475. The rest delay itself is left out (the last change is dated back by it).
+// at 715 x 475. The rest delay itself is left out (the run is asked for at the next tick).
 // Goal: each within 16 ms (one frame).
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
@@ -34,14 +34,13 @@ struct TExploreBench : TBenchProgram {
         form.Item("ExploreTraces1")->trigger();
         explore = qobject_cast<TTravisorForm*>(form.View(TViewId::Explore));
         if (!explore) return;
-        explore->ImageTarget->setFixedSize(715, 475);
-        explore->TabSetDisplay->setCurrentIndex(ttTarget);
+        explore->findChild<QLabel*>("ImageTarget")->setFixedSize(715, 475);
+        explore->findChild<QTabBar*>("TabSetDisplay")->setCurrentIndex(ttTarget);
         Settle();
     }
     // The rest is over: the pending recalculation and redraw run now.
     void Settle() {
-        explore->TravisorLastChange =
-            Host().TickCount() - static_cast<std::uint32_t>(ViewSettings.TravisorUpdateDelay);
+        explore->CalcAtNextTick();
         explore->TimerCalcDelayTimer();
     }
     TTravisorForm* explore = nullptr;
@@ -53,14 +52,14 @@ void BM_ExploreTargetRangeMoveToRedrawnTarget(benchmark::State& state) {
         state.SkipWithError("the Explore view did not open");
         return;
     }
-    QSlider* bar = bench.explore->TrackBarTargetRange;
+    QSlider* bar = bench.explore->findChild<QSlider*>("TrackBarTargetRange");
     int k = 0;
     for (auto _ : state) {
         bar->setValue(100 + (k++ % 50));
         bench.Settle();
     }
-    state.counters["width"] = bench.explore->TargetBitmap.width();
-    state.counters["height"] = bench.explore->TargetBitmap.height();
+    state.counters["width"] = bench.explore->Target().Bitmap().width();
+    state.counters["height"] = bench.explore->Target().Bitmap().height();
 }
 BENCHMARK(BM_ExploreTargetRangeMoveToRedrawnTarget)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +71,7 @@ void BM_ExploreWindageStepToRedrawnTarget(benchmark::State& state) {
     }
     int k = 0;
     for (auto _ : state) {
-        bench.explore->UpDownWindAdj->Step(k++ % 2 == 0 ? 1 : -1);
+        bench.explore->findChild<TUpDown*>("UpDownWindAdj")->Step(k++ % 2 == 0 ? 1 : -1);
         bench.Settle();
     }
 }
