@@ -61,11 +61,13 @@ const FieldFormat EnglishFormats[] = {
     {51, 4, 2, 0, 99.99f, 0},      {52, 5, 3, 0, 9.999f, 0},
 };
 
-// Metric defaults that are products are computed in single precision.
+// Metric defaults that are products are computed in single precision. The wind speed
+// has a decimal: a whole metre per second is more than two miles per hour, too coarse
+// for the drift and for a value converted from miles per hour.
 const FieldFormat MetricFormats[] = {
     {7, 4, 1, 2.5f, 99, 6.0f * 2.54f},   {8, 4, 2, 0.06f, 129.6f, static_cast<float>(100 * GramPerGrain)},
     {9, 5, 0, 0, 7620, 0},               {10, 4, 1, -15, 65, 15},      {11, 4, 1, 254, 914, 750.1f},
-    {13, 4, 0, 0, 28, 0},                {16, 5, 2, -25.4f, 25.4f, 1.5f * 2.54f},
+    {13, 4, 1, 0, 28, 0},                {16, 5, 2, -25.4f, 25.4f, 1.5f * 2.54f},
     {18, 4, 1, -99, 99, 0},              {36, 4, 1, 0, 99.9f, 0},      {41, 5, 2, 0, 64.7f, 0},
     {45, 5, 2, 0, 25, 0},                {46, 5, 1, 0, 990.6f, 0},     {47, 6, 0, 0, 68900, 0},
     {48, 4, 1, 0, 999.9f, 0},            {49, 4, 1, 0, 999.9f, 0},     {51, 4, 2, 0, 45.35f, 0},
@@ -100,19 +102,31 @@ const BuiltInSightUnit BuiltInSightUnits[] = {
 };
 const BuiltInSightUnit MOAUnit = {SightUnitMOA, "MOA", 1.0, 1.0, -99.99f, 1800, 1800};
 
+// The entry of index n of a table, into out; false when the table has none.
+template <std::size_t N> bool FindFormat(const FieldFormat (&formats)[N], int n, TFieldFormat& out) {
+    for (const FieldFormat& f : formats)
+        if (f.index == n) {
+            out = {f.width, f.decimals, f.minValue, f.maxValue};
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 TFieldFormat TraceFieldFormatIn(int n, bool metric) {
-    const auto find = [n](const auto& formats, TFieldFormat& out) {
-        for (const FieldFormat& f : formats)
-            if (f.index == n) {
-                out = {f.width, f.decimals, f.minValue, f.maxValue};
-                return true;
-            }
-        return false;
-    };
     TFieldFormat out;
-    if (!(metric ? find(MetricFormats, out) : find(EnglishFormats, out))) find(CommonFormats, out);
+    if (!(metric ? FindFormat(MetricFormats, n, out) : FindFormat(EnglishFormats, n, out)))
+        FindFormat(CommonFormats, n, out);
+    return out;
+}
+
+TFieldFormat SpinFieldFormatIn(int j, bool metric) {
+    TFieldFormat out;
+    if (metric)
+        FindFormat(MetricSpinFormats, j, out);
+    else
+        FindFormat(EnglishSpinFormats, j, out);
     return out;
 }
 

@@ -9,13 +9,16 @@ std::string FormatTraceField(double value, int n);
 std::string FormatSpinField(double value, int j);
 
 // The format and limits of field index n (record field + 1) in the English or the metric
-// system, whichever is in force: for a value that arrives in units of its own. The
-// muzzle velocity and the sight adjustment take their limits elsewhere (0 .. 0 here).
+// system, whichever is in force: for a value that arrives in units of its own, or a
+// record written in the other system. The muzzle velocity and the sight adjustment take
+// their limits elsewhere (0 .. 0 here).
 struct TFieldFormat {
     int Width = 4, Decimals = 0;
     float Min = 0, Max = 0;
 };
 TFieldFormat TraceFieldFormatIn(int n, bool metric);
+// The same for the spin-drift or Coriolis text j (1..5).
+TFieldFormat SpinFieldFormatIn(int j, bool metric);
 
 // Fills the field format and limit arrays for the unit system MetricUnits.
 void SetFieldFormatsAndLimits();

@@ -252,7 +252,7 @@ void TTravisorForm::resizeEvent(QResizeEvent* event) {
 
 bool TTravisorForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pnlGraphAreaBase && event->type() == QEvent::Resize && ViewState.TravisorOpen) {
-        if (QMdiSubWindow* window = Window()) ViewSettings.TravisorPlacement = BoundsOf(window);
+        StoreNormalBounds(Window(), ViewSettings.TravisorPlacement);
     }
     return TViewForm::eventFilter(watched, event);
 }

@@ -79,7 +79,7 @@ bool LengthFactorsSound(const std::string& bytes) {
 }
 
 bool CaseDimSound(const TCaseDimRecord& d) {
-    return d.HasDimensions <= 1 && d.CaseLength >= 0 && d.BaseToNeck >= 0 && d.BaseToShoulder >= 0 && d.RimDia >= 0 &&
+    return d.HasDimensions <= (CaseDrawnFlag | HandgunCalibreFlag) && d.CaseLength >= 0 && d.BaseToNeck >= 0 && d.BaseToShoulder >= 0 && d.RimDia >= 0 &&
            d.HeadDia >= 0 && d.ShoulderDia >= 0 && d.NeckDia >= 0 && d.BulletDia >= 0;
 }
 

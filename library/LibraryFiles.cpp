@@ -197,7 +197,8 @@ void ReadCaseDimRecord(int n) {
     CaseDims.NeckDia = inches(r.NeckDia);
     CaseDims.GrooveDepth = inches(r.GrooveDepth);
     CaseDims.BulletDia = inches(r.BulletDia);
-    CaseDims.HasDimensions = r.HasDimensions;
+    CaseDims.HasDimensions = r.HasDimensions & CaseDrawnFlag;
+    CaseDims.HandgunBullets = (r.HasDimensions & HandgunCalibreFlag) != 0;
 }
 
 void OpenAmmoStyleFile() {

@@ -55,6 +55,7 @@ struct TCaseDims {
           RimThickness = 0, RimDia = 0, HeadDia = 0, BeltStep = 0, ShoulderDia = 0, NeckDia = 0,
           GrooveDepth = 0, BulletDia = 0;
     int HasDimensions = 0;
+    bool HandgunBullets = false; // a handgun or rimfire calibre: its bullets are handgun bullets
 };
 struct TMultiBcBand {
     float Velocity = 0; // f/s

@@ -77,8 +77,12 @@ struct TCaseDimRecord {
     std::int16_t ShoulderDia = 0, NeckDia = 0;
     std::uint8_t GrooveDepth = 0;
     std::int16_t BulletDia = 0;
-    std::uint8_t HasDimensions = 0;
+    std::uint8_t HasDimensions = 0; // the flags below
 };
+// HasDimensions: bit 0, the case is drawn; bit 1, the calibre is a handgun or rimfire
+// cartridge, whose bullet search finds handgun bullets only (not the rifle bullets of the
+// same diameter). A bullet's maker byte carries its own flag (bit 7: a handgun bullet).
+constexpr std::uint8_t CaseDrawnFlag = 1, HandgunCalibreFlag = 2, HandgunBulletFlag = 128;
 
 // Four velocity bands of "AB_MBC.Qkw": f/s and coefficient x 1000 per band.
 struct TMultiBcRecord {

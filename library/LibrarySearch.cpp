@@ -14,6 +14,7 @@
 TSearchFields AmmoSearchFields, BulletSearchFields;
 std::array<int, 6> AmmoPickCodes{}, BulletPickCodes{};
 float PickedCalibreDia = 0, PickedCalibreMax = 0, PickedCalibreMin = 0;
+bool PickedCalibreHandgun = false;
 TAbSearchLimits AbSearchLimits;
 bool AbSearchError = false;
 std::string AbSearchMessage;
@@ -136,7 +137,8 @@ void MatchBullet(int record, bool metric) {
     const TAbSearchLimits& l = AbSearchLimits;
     const TCurrentBullet& r = CurrentBullet;
     long sd = 0;
-    if (!CodesMatch() || r.Diameter < l.MinDiameter || r.Diameter > l.MaxDiameter || r.Weight < l.MinWeight ||
+    if (!CodesMatch() || (l.HandgunBullets && CurrentCodes.MakerFlag == 0) || r.Diameter < l.MinDiameter ||
+        r.Diameter > l.MaxDiameter || r.Weight < l.MinWeight ||
         r.Weight > l.MaxWeight || r.BcG1 < l.MinBC || r.BcG1 > l.MaxBC ||
         !SectionalDensity(r.Weight, r.Diameter, sd) || sd < l.MinSD || sd > l.MaxSD)
         return;
@@ -218,6 +220,7 @@ void BuildBulletSearch(bool metric) {
     const TSearchFields& f = BulletSearchFields;
     PickLimits(f, BulletPickCodes);
     TAbSearchLimits& l = AbSearchLimits;
+    l.HandgunBullets = PickedCalibreDia > 0 && PickedCalibreHandgun;
     const TRangeSpec specs[4] = {{&l.MaxDiameter, &l.MinDiameter, metric ? 10000.0 / 25.4 : 10000.0, 32000, 1,
                                   32000, "Search Diameter over max value", "Min Diameter greater than max"},
                                  {&l.MaxSD, &l.MinSD, 1000.0, 9999, 1, 9999, "Search S.D. greater than 9.999",

@@ -20,6 +20,8 @@ extern std::array<int, 6> AmmoPickCodes, BulletPickCodes;
 // The calibre picked in bullet mode, its diameter range in the display unit (inches or
 // mm); PickedCalibreDia 0: none picked.
 extern float PickedCalibreDia, PickedCalibreMax, PickedCalibreMin;
+// The picked calibre is a handgun or rimfire cartridge: it finds handgun bullets only.
+extern bool PickedCalibreHandgun;
 
 struct TAbSearchLimits {
     std::string CalibreText = "*";
@@ -30,6 +32,7 @@ struct TAbSearchLimits {
     int MaxVelocity = 9999, MinVelocity = 0, MaxEnergy = 20000, MinEnergy = 0;
     int MaxDiameter = 32000, MinDiameter = 1, MaxSD = 9999, MinSD = 1;
     int MaxWeight = 9999, MinWeight = 0, MaxBC = 10001, MinBC = 0;
+    bool HandgunBullets = false; // bullets: only those flagged as handgun bullets
 };
 extern TAbSearchLimits AbSearchLimits;
 extern bool AbSearchError;

@@ -26,6 +26,7 @@ TCalibreDiaRange CalibreDiaRange(int calibreNo, bool metric) {
         range.MinText = FormatFixed(d - 0.001, 6, 3);
         range.Dia = static_cast<float>(d);
     }
+    range.HandgunBullets = CaseDims.HandgunBullets;
     range.Found = true;
     return range;
 }

@@ -22,5 +22,6 @@ struct TCalibreDiaRange {
     bool Found = false;
     float Dia = 0;
     std::string MaxText, MinText;
+    bool HandgunBullets = false; // a handgun or rimfire calibre: the search finds handgun bullets only
 };
 TCalibreDiaRange CalibreDiaRange(int calibreNo, bool metric);

@@ -18,11 +18,14 @@ namespace {
 
 // A help page that no program of the desktop would open (no browser set up) would
 // otherwise leave the user with nothing but a beep: the box names the page, which can
-// then be opened by hand.
+// then be opened by hand. It comes at once for a page that is refused outright, and later
+// for one that the desktop then finds nothing to open with.
 void OpenHelpPage(const std::string& page) {
-    if (!ShellOpenDocument(page))
+    const auto noProgram = [page] {
         Host().MessageDlg("No program could be found to open the help page" + std::string(CrLf) + page,
                           TMsgDlgType::mtError, mbOK);
+    };
+    if (!ShellOpenDocument(page, noProgram)) noProgram();
 }
 
 } // namespace

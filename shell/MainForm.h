@@ -237,7 +237,7 @@ public:
     std::string AskExcelFileName(const std::string& defaultName) override;
     void WriteTraceSheetHeader(TXlsWorkbook& book, int sheetIndex, int slot) override;
 
-    // A menu item by its name ("Trace11", "ScaleFlag").
+    // An item of the frame's own menus by its name ("Trace11", "ScaleFlag").
     QAction* Item(const char* name) const;
     // The frame's right-click menu.
     QMenu* PopupMenu1 = nullptr;

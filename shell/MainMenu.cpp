@@ -130,4 +130,14 @@ void TMainForm::BuildMenus() {
     AddItem(PopupMenu1, "Recalculate1", Text("&Full re-calculate"), {});
 }
 
-QAction* TMainForm::Item(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+QAction* TMainForm::Item(const char* name) const {
+    // Only the frame's own menus are searched: the menus of the trace windows and views in
+    // the window area have items of the same names ("Save1", "Load1") with commands of
+    // their own, which a search through every child would find first.
+    const QString itemName = QString::fromLatin1(name);
+    for (const QWidget* menus : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<const QMenuBar*>(menus) && !qobject_cast<const QMenu*>(menus)) continue;
+        if (auto* item = menus->findChild<QAction*>(itemName)) return item;
+    }
+    return nullptr;
+}

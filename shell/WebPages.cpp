@@ -74,10 +74,17 @@ void OpenWebPage(TMainForm& form, const TWebPage& page) {
         Host().MessageDlg(page.NoConnection, TMsgDlgType::mtInformation, mbOK);
         return;
     }
-    bool opened = false;
-    if (url.isValid()) opened = ShellOpenDocument(ToAnsi(url.toString()));
-    else Host().Beep();
-    if (!opened) Host().MessageDlg(page.CouldNotOpen + HelpOnHelpTail(), TMsgDlgType::mtError, mbOK);
+    // The box comes at once for an address that is refused outright, and later for a page
+    // that the desktop then finds nothing to open with.
+    const auto couldNotOpen = [text = page.CouldNotOpen + HelpOnHelpTail()] {
+        Host().MessageDlg(text, TMsgDlgType::mtError, mbOK);
+    };
+    if (!url.isValid()) {
+        Host().Beep();
+        couldNotOpen();
+    } else if (!ShellOpenDocument(ToAnsi(url.toString()), couldNotOpen)) {
+        couldNotOpen();
+    }
 }
 
 } // namespace

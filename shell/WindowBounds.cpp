@@ -198,6 +198,17 @@ TPlacement ClientBoundsOf(const QMdiSubWindow* window) {
     return {b.Left, b.Top, size.width(), size.height()};
 }
 
+void StoreNormalBounds(const QMdiSubWindow* window, TPlacement& placement, bool clientSize) {
+    if (!window || WindowStateCode(window) != 1) return;
+    // While Qt gives a maximized child its size (as it is maximized, and whenever the area
+    // changes size) the child's maximized flag is dropped, and set again only once the
+    // child and its contents have their new size: a child that exactly fills the area is
+    // taken as maximized.
+    const QWidget* area = window->parentWidget();
+    if (area && window->geometry() == area->rect() && CanFillArea(window)) return;
+    placement = clientSize ? ClientBoundsOf(window) : BoundsOf(window);
+}
+
 void SetClientBounds(QMdiSubWindow* window, const TPlacement& bounds) {
     // The frame (title bar and borders) lies in the window's margins. A client smaller than
     // the contents can be laid out in would cut their right and bottom off: the window is

@@ -30,6 +30,11 @@ void SetBounds(QWidget* window, const TPlacement& bounds);
 void WaitForNormalFrame(QWidget* window, const QSize& formerSize);
 // Left and Top of the MDI child, Width and Height of its contents.
 TPlacement ClientBoundsOf(const QMdiSubWindow* window);
+// Takes the child's bounds (BoundsOf, or ClientBoundsOf with clientSize) into the placement
+// while the child is normal, and leaves the placement alone while it is minimized or
+// maximized: those bounds are the state's, and the normal bounds the child comes back to
+// when it is restored, now or at the next start, must outlive them.
+void StoreNormalBounds(const QMdiSubWindow* window, TPlacement& placement, bool clientSize = false);
 void SetClientBounds(QMdiSubWindow* window, const TPlacement& bounds);
 
 // The bounds moved inside the desktop rectangle; where they do not fit, the left and

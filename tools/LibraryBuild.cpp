@@ -2,6 +2,7 @@
 #include "LibraryBuild.h"
 
 #include "LibraryCsv.h"
+#include "PictureCodes.h"
 #include "ProfileEncoder.h"
 #include "library/InitDatabase.h"
 #include "library/LibraryFiles.h"
@@ -77,11 +78,17 @@ std::map<std::string, TProfileBytes> ReadOutlines(const std::string& path) {
     return outlines;
 }
 
-const TProfileBytes& Outline(const std::map<std::string, TProfileBytes>& outlines, const TCsvRow& row) {
-    const auto it = outlines.find(row.Text("outline"));
-    if (it == outlines.end()) Fail(row, "outline \"" + row.Text("outline") + "\" is not in outlines.csv");
+// The row's own outline, or the one its tip, body and shape codes are drawn with.
+const TProfileBytes& Outline(const std::map<std::string, TProfileBytes>& outlines,
+                             const std::vector<TCsvRow>& codeOutlines, const TCsvRow& row) {
+    std::string id = row.Text("outline");
+    if (id.empty()) id = OutlineForCodes(codeOutlines, row.Text("tip"), row.Text("body"), row.Text("shape"));
+    if (id.empty()) Fail(row, "no outline in code-outlines.csv for its tip, body and shape");
+    const auto it = outlines.find(id);
+    if (it == outlines.end()) Fail(row, "outline \"" + id + "\" is not in outlines.csv");
     return it->second;
 }
+
 
 void ReadCalibres(const std::string& path, TLibrarySource& s, std::map<std::string, int>& numbers) {
     for (const TCsvRow& row : ReadCsv(path)) {
@@ -121,7 +128,8 @@ void ReadCalibres(const std::string& path, TLibrarySource& s, std::map<std::stri
         d.NeckDia = len16("neck_dia");
         d.GrooveDepth = len8("groove_depth");
         d.BulletDia = static_cast<std::int16_t>(Scaled(row, "bullet_dia", 1000, 1, 32767));
-        d.HasDimensions = dims ? 1 : 0;
+        d.HasDimensions = static_cast<std::uint8_t>((dims ? CaseDrawnFlag : 0) |
+                                                    (HandgunFamily(row.Text("family")) ? HandgunCalibreFlag : 0));
         s.CaseDims.push_back(d);
     }
 }
@@ -172,9 +180,13 @@ TMultiBcRecord ReadBands(const TCsvRow& row) {
 }
 } // namespace
 
-std::vector<TOutline> ReadOutlineRows(const std::string& path) {
+std::vector<TOutline> ReadOutlineRows(const std::string& path) { return OutlinesOfRows(ReadCsv(path)); }
+
+bool HandgunFamily(const std::string& family) { return family == "handgun" || family == "rimfire"; }
+
+std::vector<TOutline> OutlinesOfRows(const std::vector<TCsvRow>& rows) {
     std::vector<TOutline> outlines;
-    for (const TCsvRow& row : ReadCsv(path)) {
+    for (const TCsvRow& row : rows) {
         TOutline o;
         o.Id = row.Text("id");
         o.Nose = row.Text("nose");
@@ -216,6 +228,7 @@ TLibrarySource ReadLibrarySource(const std::string& folder) {
         ReadMakers(folder + "/makers.csv", ammoMakerLines, bulletMakerLines);
     const std::array<TCodeList, 3> codes = ReadCodes(folder + "/codes.csv");
     const std::map<std::string, TProfileBytes> outlines = ReadOutlines(folder + "/outlines.csv");
+    const std::vector<TCsvRow> codeOutlines = ReadCsv(folder + "/code-outlines.csv");
     s.InitLines = ammoMakerLines;
     s.InitLines.insert(s.InitLines.end(), bulletMakerLines.begin(), bulletMakerLines.end());
     for (const TCodeList& list : codes)
@@ -239,7 +252,7 @@ TLibrarySource ReadLibrarySource(const std::string& folder) {
         r.MakerAndFlag = static_cast<std::uint8_t>(makers[0].Code(row, "maker"));
         r.Barrel = static_cast<std::uint8_t>(Scaled(row, "barrel_in", 8, 0, 255));
         r.StyleRecord = static_cast<std::int16_t>(ammoStyles.Number(row));
-        r.Profile = Outline(outlines, row);
+        r.Profile = Outline(outlines, codeOutlines, row);
         s.Loads.push_back(r);
     }
     for (const TCsvRow& row : ReadCsv(folder + "/bullets.csv")) {
@@ -253,9 +266,10 @@ TLibrarySource ReadLibrarySource(const std::string& folder) {
             static_cast<std::uint8_t>(codes[2].Code(row, "shape") | (row.Integer("doppler") ? 128 : 0));
         r.TipCode = static_cast<std::uint8_t>(codes[0].Code(row, "tip"));
         r.BodyCode = static_cast<std::uint8_t>(codes[1].Code(row, "body"));
-        r.MakerAndFlag = static_cast<std::uint8_t>(makers[1].Code(row, "maker"));
+        r.MakerAndFlag = static_cast<std::uint8_t>(makers[1].Code(row, "maker") |
+                                                   (row.Text("type") == "pistol" ? HandgunBulletFlag : 0));
         r.StyleRecord = static_cast<std::int16_t>(bulletStyles.Number(row));
-        r.Profile = Outline(outlines, row);
+        r.Profile = Outline(outlines, codeOutlines, row);
         r.CustomDragName = Fits(row, "custom_drag", 8);
         r.CustomBc = static_cast<std::int16_t>(Scaled(row, "custom_bc", 1000, 0, 9999));
         r.Length = static_cast<std::int16_t>(Scaled(row, "length_in", 1000, 0, 32767));

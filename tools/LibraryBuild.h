@@ -2,6 +2,7 @@
 // The projectile library built from its readable sources (data/library/): the records of
 // every file in file order, and the bytes of the ten files. The generator writes these
 // bytes; the validator and the tests compare the shipped files with them.
+#include "LibraryCsv.h"
 #include "ProfileEncoder.h"
 #include "library/LibraryRecords.h"
 
@@ -26,8 +27,14 @@ struct TLibrarySource {
 // a figure out of its field's range).
 TLibrarySource ReadLibrarySource(const std::string& folder);
 
-// The outlines of "outlines.csv" as written, before encoding.
+// The outlines of "outlines.csv" as written, before encoding; the same of its rows.
 std::vector<TOutline> ReadOutlineRows(const std::string& path);
+std::vector<TOutline> OutlinesOfRows(const std::vector<TCsvRow>& rows);
+
+// A calibre family that fires handgun bullets: a handgun's, or a rimfire's, whose cartridges
+// are not loaded with component bullets at all. Such a calibre's bullet search finds only
+// the bullets the makers class as handgun ("pistol") bullets.
+bool HandgunFamily(const std::string& family);
 
 // The ten files' names and bytes.
 std::map<std::string, std::string> LibraryFileBytes(const TLibrarySource& source);

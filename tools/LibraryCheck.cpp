@@ -115,8 +115,9 @@ std::vector<std::string> CheckLibraryFiles(const std::map<std::string, std::stri
     for (int n = 1; n <= calibreCount; ++n) {
         const TCaseDimRecord& d = caseDims[n - 1];
         if (d.BulletDia <= 0) c.Problem(ABCdatFileName, n, "no bullet diameter");
-        if (d.HasDimensions > 1) c.Problem(ABCdatFileName, n, "HasDimensions is neither 0 nor 1");
-        if (d.HasDimensions == 1 && (d.CaseLength <= 0 || d.RimDia <= 0 || d.HeadDia <= 0 || d.NeckDia <= 0 ||
+        if (d.HasDimensions & ~(CaseDrawnFlag | HandgunCalibreFlag))
+            c.Problem(ABCdatFileName, n, "HasDimensions has flags of no meaning");
+        if ((d.HasDimensions & CaseDrawnFlag) && (d.CaseLength <= 0 || d.RimDia <= 0 || d.HeadDia <= 0 || d.NeckDia <= 0 ||
                                      d.ShoulderDia <= 0 || d.BaseToNeck > d.CaseLength ||
                                      d.BaseToShoulder > d.BaseToNeck || d.HeadHeight > d.BaseToShoulder))
             c.Problem(ABCdatFileName, n, "case dimensions out of order");

@@ -1,11 +1,14 @@
 // The rules on the library's readable rows that the binary files cannot show.
 #include "LibrarySourceCheck.h"
 
+#include "LibraryBuild.h"
 #include "MakerTables.h"
+#include "PictureCodes.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <regex>
 #include <set>
@@ -22,6 +25,19 @@ struct TFamily {
 constexpr TFamily Families[] = {
     {"rimfire", 900, 2800},   {"handgun", 650, 2000},  {"shotgun", 900, 2000},
     {"rifle", 1900, 4500},    {"rifle-low", 900, 2600}, // lever-action and subsonic-capable rifles
+};
+
+// The form factors (sectional density over G1) a bullet of each shape has: what the makers'
+// tables give the bullets of the shape, to the next 0.05 outward. A coefficient outside its
+// shape's range belongs to another shape (a wadcutter's G1 listed as a round nose's).
+struct TFormRange {
+    const char* Shape;
+    double Low, High;
+};
+constexpr TFormRange FormRanges[] = {
+    {"Spitzer BT", 0.35, 1.00},   {"Secant Ogive BT", 0.35, 0.65}, {"Spitzer FB", 0.40, 1.20},
+    {"Semi-Spitzer", 0.60, 1.20}, {"Round Nose", 0.70, 2.10},      {"Flat Nose", 0.55, 1.80},
+    {"Truncated Cone", 1.20, 1.80}, {"Semi-Wadcutter", 0.90, 2.10}, {"Wadcutter", 3.00, 4.50},
 };
 
 struct TChecker {
@@ -254,6 +270,88 @@ void MakersTables(TChecker& c, const std::vector<TCsvRow>& bullets, const std::v
                                std::to_string(static_cast<int>(tableLowest)) + " f/s (" + Where(*table) + ")");
     }
 }
+// Every drawn outline shows its codes: the outlines code-outlines.csv gives the codes, and
+// the outline of every load and bullet, its own or its codes'.
+void Pictures(TChecker& c, const TLibraryTables& t) {
+    std::map<std::string, TProfileBytes> outlines;
+    try {
+        for (const TOutline& o : OutlinesOfRows(t.Outlines))
+            outlines[o.Id] = EncodeOutline(o);
+    } catch (const std::runtime_error& e) {
+        c.Problems.push_back(std::string("outlines.csv: ") + e.what());
+        return;
+    }
+    auto check = [&](const TCsvRow& row, const std::string& what, std::string id) {
+        const std::string tip = Optional(row, "tip"), body = Optional(row, "body"), shape = Optional(row, "shape");
+        if (tip.empty() && shape.empty()) return; // a table written before the codes came
+        if (id.empty()) id = OutlineForCodes(t.CodeOutlines, tip, body, shape);
+        const auto it = outlines.find(id);
+        if (it == outlines.end()) return; // the build names an outline it cannot find
+        const std::string wrong = PictureDisagreement(it->second, tip, shape);
+        if (!wrong.empty()) c.Problem(row, what + "drawn as " + id + ": " + wrong);
+    };
+    for (const TCsvRow& row : t.CodeOutlines)
+        check(row, "", row.Text("outline"));
+    for (const std::vector<TCsvRow>* rows : {&t.Loads, &t.Bullets})
+        for (const TCsvRow& row : *rows)
+            check(row, row.Text("maker") + " " + row.Text("symbol") + " ", Optional(row, "outline"));
+}
+
+// A bullet's coefficient within what its shape can have.
+void FormFactor(TChecker& c, const TCsvRow& row, double diameter, double weight, double bc) {
+    if (diameter <= 0 || bc <= 0) return;
+    const double density = weight / 7000 / (diameter * diameter), form = density / bc;
+    for (const TFormRange& r : FormRanges)
+        if (Optional(row, "shape") == r.Shape && (form < r.Low || form > r.High)) {
+            char text[160];
+            std::snprintf(text, sizeof text, "form factor %.2f (sectional density %.3f / G1 %.3f) outside %.2f..%.2f of a ",
+                          form, density, bc, r.Low, r.High);
+            c.Problem(row, row.Text("maker") + " " + row.Text("symbol") + " has " + text + r.Shape);
+        }
+}
+
+// A product line's row that no bullet of the makers' tables takes is a form the tables do
+// not have, or one that a row above it hides.
+void ProductLinesTaken(TChecker& c, const TLibraryTables& t) {
+    std::set<std::string> taken;
+    for (const TCsvRow& row : t.MakerTables)
+        taken.insert(Optional(row, ProductLineField));
+    for (const TCsvRow& row : t.ProductLines)
+        if (!taken.count(std::to_string(row.Line)))
+            c.Problem(row, "no bullet of the makers' tables takes this row (" + row.Text("maker") + " " +
+                               row.Text("line") + (row.Text("word").empty() ? "" : " " + row.Text("word")) + ")");
+}
+
+// Every diameter the bullets have is that of some calibre, within the thousandth of an inch
+// the search allows, so that picking a calibre finds its bullets rather than only typing
+// their diameter.
+void DiametersFound(TChecker& c, const TLibraryTables& t) {
+    std::vector<double> calibres;
+    for (const TCsvRow& row : t.Calibres) {
+        try {
+            calibres.push_back(row.Number("bullet_dia"));
+        } catch (const std::runtime_error&) {
+        } // the figure rules name it
+    }
+    std::map<std::string, std::pair<const TCsvRow*, int>> lost; // by diameter: its first row, count
+    for (const TCsvRow& row : t.Bullets) {
+        double d = 0;
+        try {
+            d = row.Number("diameter_in");
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        if (std::any_of(calibres.begin(), calibres.end(),
+                        [&](double dia) { return std::fabs(dia - d) <= 0.001 + 1e-6; }))
+            continue;
+        auto& group = lost[row.Text("diameter_in")];
+        if (!group.first) group.first = &row;
+        ++group.second;
+    }
+    for (const auto& [diameter, group] : lost)
+        c.Problem(*group.first, "no calibre finds the " + diameter + " in bullets (" + std::to_string(group.second) + ")");
+}
+
 // A maker of the pick lists without rows of its kind: the user would pick it and find nothing.
 void MakersWithRows(TChecker& c, const TLibraryTables& t) {
     std::set<std::pair<std::string, std::string>> withRows;
@@ -278,8 +376,14 @@ std::string CoefficientRange() {
 
 TLibraryTables ReadLibraryTables(const std::string& folder) {
     std::vector<std::string> leftOut; // the bullets.csv rows are checked, not the conversion
-    return {ReadCsv(folder + "/calibres.csv"), ReadCsv(folder + "/makers.csv"), ReadCsv(folder + "/loads.csv"),
-            ReadCsv(folder + "/bullets.csv"), ConvertMakerTables(folder, folder + "/../projectiles", leftOut)};
+    return {ReadCsv(folder + "/calibres.csv"),
+            ReadCsv(folder + "/makers.csv"),
+            ReadCsv(folder + "/loads.csv"),
+            ReadCsv(folder + "/bullets.csv"),
+            ConvertMakerTables(folder, folder + "/../projectiles", leftOut),
+            ReadCsv(folder + "/product-lines.csv"),
+            ReadCsv(folder + "/outlines.csv"),
+            ReadCsv(folder + "/code-outlines.csv")};
 }
 
 std::vector<std::string> CheckLibrarySources(const TLibraryTables& t) {
@@ -314,6 +418,9 @@ std::vector<std::string> CheckLibrarySources(const TLibraryTables& t) {
     Symbols(c, t.Loads);
     Symbols(c, t.Bullets);
     MakersWithRows(c, t);
+    Pictures(c, t);
+    ProductLinesTaken(c, t);
+    DiametersFound(c, t);
 
     std::vector<TBullet> bullets;
     for (const TCsvRow& row : t.Bullets) {
@@ -323,6 +430,7 @@ std::vector<std::string> CheckLibrarySources(const TLibraryTables& t) {
             !c.Number(row, "bc_g1", b.Bc) || !c.Number(row, "bc_g7", g7))
             continue;
         c.Coefficient(row, "G1 coefficient", b.Bc);
+        FormFactor(c, row, b.Diameter, b.Weight, b.Bc);
         if (g7 != 0) c.Coefficient(row, "G7 coefficient", g7);
         Bands(c, row, b.Bc);
         bullets.push_back(b);

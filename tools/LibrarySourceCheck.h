@@ -2,8 +2,9 @@
 // The rules on the library's readable rows that the binary files cannot show: one row
 // per maker's symbol, an estimated load coefficient that is its component bullet's, bands
 // that fall, a source a reader can follow, figures a maker could publish for the calibre,
-// a bullet's number, figures and bands as its maker's table gives them, and no maker in the
-// pick lists without rows.
+// a bullet's number, figures and bands as its maker's table gives them, no maker in the
+// pick lists without rows, a picture that shows the codes, a coefficient the shape can have,
+// no product line that no bullet takes, and no bullet that no calibre finds.
 #include "LibraryCsv.h"
 
 #include <string>
@@ -18,12 +19,15 @@ std::string CoefficientRange();
 
 struct TLibraryTables {
     std::vector<TCsvRow> Calibres, Makers, Loads, Bullets;
-    // The makers' own bullet tables as bullets.csv rows, each naming its table and line.
+    // The makers' own bullet tables as bullets.csv rows, each naming its table and line and
+    // the product-lines.csv row it took.
     std::vector<TCsvRow> MakerTables;
+    std::vector<TCsvRow> ProductLines, Outlines, CodeOutlines;
 };
 
-// The tables of calibres.csv, makers.csv, loads.csv and bullets.csv in `folder`, and the
-// makers' tables that makers.csv names, in the folder "projectiles" beside it.
+// The tables of calibres.csv, makers.csv, loads.csv, bullets.csv, product-lines.csv,
+// outlines.csv and code-outlines.csv in `folder`, and the makers' tables that makers.csv
+// names, in the folder "projectiles" beside it.
 TLibraryTables ReadLibraryTables(const std::string& folder);
 
 // The problems found, each naming the file and line; empty when the rows are sound.

@@ -14,10 +14,11 @@
 #include <stdexcept>
 
 const char* const MakerTablesAddress = "https://github.com/ammolytics/projectiles/blob/5b51ab2/data/";
+const char* const ProductLineField = "product_line";
 
 const std::vector<std::string> BulletColumns = {
     "maker", "symbol",    "style",     "mark", "diameter_in", "weight_gr", "bc_g1",   "bc_g7", "bands", "length_in",
-    "doppler", "custom_drag", "custom_bc", "tip", "body",        "shape",     "outline", "date",  "source"};
+    "doppler", "custom_drag", "custom_bc", "tip", "body",        "shape",     "outline", "type",  "date",  "source"};
 
 namespace {
 // The year of the tables' figures: a row of another source with a later date replaces one.
@@ -153,10 +154,12 @@ double BulletWeight(const std::map<std::string, std::string>& bullet, double dia
 const TCsvRow* ProductLine(const std::vector<TCsvRow>& lines, const std::string& maker,
                            const std::map<std::string, std::string>& bullet) {
     const std::set<std::string> words = Words(bullet.at("name") + " " + bullet.at("description"));
+    const std::string symbol = CatalogueNumber(bullet.at("sku"));
     for (const TCsvRow& row : lines)
         if (row.Text("maker") == maker && row.Text("line") == bullet.at("product_name") &&
             (row.Text("type").empty() || row.Text("type") == bullet.at("type")) &&
-            (row.Text("word").empty() || words.count(row.Text("word"))))
+            (row.Text("word").empty() || words.count(row.Text("word"))) &&
+            (row.Text("symbol").empty() || row.Text("symbol") == symbol))
             return &row;
     return nullptr;
 }
@@ -257,8 +260,10 @@ std::vector<TCsvRow> ConvertMakerTable(const std::string& text, const std::strin
                       {"body", product->Text("body")},
                       {"shape", product->Text("shape")},
                       {"outline", product->Text("outline")},
+                      {"type", b.at("type")},
                       {"date", TablesYear},
-                      {"source", MakerTablesAddress + name}};
+                      {"source", MakerTablesAddress + name},
+                      {ProductLineField, std::to_string(product->Line)}};
         rows.push_back(std::move(row));
     }
     return rows;
@@ -290,8 +295,10 @@ std::string BulletRowsText(const std::vector<TCsvRow>& otherRows, const std::vec
         "# trademark mark, diameter in inches, weight in grains, G1 and (where published) G7\n"
         "# coefficients, velocity bands \"v:bc;...\" (below velocity v the band's coefficient holds;\n"
         "# the G1 column is the top band), length in inches where published; doppler 1: the maker\n"
-        "# publishes Doppler-radar drag; tip, body, shape: codes.csv; outline: outlines.csv; date: the\n"
-        "# year (or year and month) of the source's figures; source: see data/README.md.\n";
+        "# publishes Doppler-radar drag; tip, body, shape: codes.csv; outline: outlines.csv where the\n"
+        "# bullet is drawn apart from its codes, else empty (code-outlines.csv draws the codes); type:\n"
+        "# rifle or pistol, as the maker's table classes the bullet; date: the year (or year and month)\n"
+        "# of the source's figures; source: see data/README.md.\n";
     std::set<std::pair<std::string, std::string>> replaced;
     for (const TCsvRow& row : otherRows)
         replaced.insert({row.Text("maker"), row.Text("symbol")});

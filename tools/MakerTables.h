@@ -12,6 +12,10 @@
 // Where the tables are published; a converted row names its table after it.
 extern const char* const MakerTablesAddress;
 
+// The field of a converted row that holds the line number, in product-lines.csv, of the row
+// the bullet took; it is not written to bullets.csv.
+extern const char* const ProductLineField;
+
 // The headings of bullets.csv, in order.
 extern const std::vector<std::string> BulletColumns;
 

@@ -10,17 +10,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <string>
 
 TTraceFileRec TraceRecordBuf{};
 std::array<std::uint8_t, TraceRecordHeadSize> TraceRecordHead{};
 std::array<std::array<float, LegacyValueCount + 1>, 5> TraceLegacyValues{};
+std::array<std::array<double, ExactValueCount>, 5> TraceExactValues{};
 bool ScratchUnitsMetric = false;
 
 namespace {
 
 const TStateReset resetLegacyValues{[] {
     TraceLegacyValues = {};
+    TraceExactValues = {};
     ScratchUnitsMetric = false;
 }};
 
@@ -41,6 +44,8 @@ struct TRecordText {
     int offset, capacity, field;
     TKind kind;
     TConv conv;
+    int exact = -1;    // its place among the exact values; -1 for a text without a unit
+    bool spin = false; // a spin-drift text: `field` is the index into SpinDriftInputs
 };
 
 // Every stored field of a trace input record, in record order.
@@ -48,58 +53,58 @@ constexpr TRecordText RecordTexts[] = {
     {1, 20, tf::TraceName, TKind::Copy, TConv::None},
     {22, 12, tf::Category, TKind::Copy, TConv::None},
     {41, 5, tf::BC, TKind::Repair, TConv::None},
-    {47, 5, tf::MuzzleVel, TKind::Convert, TConv::Feet},
+    {47, 5, tf::MuzzleVel, TKind::Convert, TConv::Feet, 0},
     {53, 6, tf::SightAdj, TKind::Repair, TConv::None},
-    {60, 5, tf::ZeroRange, TKind::ZeroRange, TConv::None},
-    {66, 5, tf::VitalZone, TKind::Convert, TConv::InchToCm},
-    {72, 5, tf::BulletWgt, TKind::Convert, TConv::GrainToGram},
-    {78, 5, tf::Altitude, TKind::Convert, TConv::Feet},
-    {84, 5, tf::Temperature, TKind::Convert, TConv::Temperature},
-    {90, 5, tf::Pressure, TKind::Convert, TConv::InchToMm},
+    {60, 5, tf::ZeroRange, TKind::ZeroRange, TConv::None, 1},
+    {66, 5, tf::VitalZone, TKind::Convert, TConv::InchToCm, 2},
+    {72, 5, tf::BulletWgt, TKind::Convert, TConv::GrainToGram, 3},
+    {78, 5, tf::Altitude, TKind::Convert, TConv::Feet, 4},
+    {84, 5, tf::Temperature, TKind::Convert, TConv::Temperature, 5},
+    {90, 5, tf::Pressure, TKind::Convert, TConv::InchToMm, 6},
     {96, 3, tf::Humidity, TKind::Copy, TConv::None},
-    {100, 5, tf::WindSpeed, TKind::Convert, TConv::MphToMps},
+    {100, 5, tf::WindSpeed, TKind::Convert, TConv::MphToMps, 7},
     {106, 5, tf::WindClock, TKind::Copy, TConv::None},
     {112, 5, tf::RangeSlope, TKind::Copy, TConv::None},
-    {118, 5, tf::SightHeight, TKind::Convert, TConv::InchToCm},
-    {124, 8, tf::ZeroOffset, TKind::ZeroOffset, TConv::InchToCm},
-    {133, 5, tf::BandVel1, TKind::Convert, TConv::Feet},
+    {118, 5, tf::SightHeight, TKind::Convert, TConv::InchToCm, 8},
+    {124, 8, tf::ZeroOffset, TKind::ZeroOffset, TConv::InchToCm, 9},
+    {133, 5, tf::BandVel1, TKind::Convert, TConv::Feet, 10},
     {139, 5, tf::BandBC2, TKind::Repair, TConv::None},
-    {145, 5, tf::BandVel2, TKind::Convert, TConv::Feet},
+    {145, 5, tf::BandVel2, TKind::Convert, TConv::Feet, 11},
     {151, 5, tf::BandBC3, TKind::Repair, TConv::None},
-    {157, 5, tf::BandVel3, TKind::Convert, TConv::Feet},
+    {157, 5, tf::BandVel3, TKind::Convert, TConv::Feet, 12},
     {163, 5, tf::BandBC4, TKind::Repair, TConv::None},
-    {169, 5, tf::BandVel4, TKind::Convert, TConv::Feet},
+    {169, 5, tf::BandVel4, TKind::Convert, TConv::Feet, 13},
     {175, 5, tf::BandBC5, TKind::Repair, TConv::None},
     {181, 8, tf::DragTableName, TKind::Copy, TConv::None},
     {241, 20, tf::Caliber, TKind::Copy, TConv::None},
     {262, 20, tf::LoadName, TKind::Copy, TConv::None},
     {283, 20, tf::GunName, TKind::Copy, TConv::None},
-    {304, 6, tf::BarrelLen, TKind::Convert, TConv::InchToCm},
+    {304, 6, tf::BarrelLen, TKind::Convert, TConv::InchToCm, 14},
     {311, 20, tf::BulletMfg, TKind::Copy, TConv::None},
     {332, 20, tf::CatalogNo, TKind::Copy, TConv::None},
     {353, 20, tf::BulletStyle, TKind::Copy, TConv::None},
     {374, 20, tf::Powder, TKind::Copy, TConv::None},
-    {395, 6, tf::PowderWgt, TKind::Convert, TConv::GrainToGram},
+    {395, 6, tf::PowderWgt, TKind::Convert, TConv::GrainToGram, 15},
     {402, 20, tf::LotNumber, TKind::Copy, TConv::None},
     {423, 20, tf::Primer, TKind::Copy, TConv::None},
     {444, 20, tf::Brass, TKind::Copy, TConv::None},
-    {465, 6, tf::LoadOAL, TKind::Convert, TConv::InchToCm},
-    {472, 6, tf::VelocitySD, TKind::Convert, TConv::Feet},
-    {479, 6, tf::PeakPress, TKind::Convert, TConv::PsiToBar},
-    {486, 6, tf::GroupSize, TKind::Convert, TConv::InchToCm},
-    {493, 6, tf::GroupRSD, TKind::Convert, TConv::InchToCm},
+    {465, 6, tf::LoadOAL, TKind::Convert, TConv::InchToCm, 16},
+    {472, 6, tf::VelocitySD, TKind::Convert, TConv::Feet, 17},
+    {479, 6, tf::PeakPress, TKind::Convert, TConv::PsiToBar, 18},
+    {486, 6, tf::GroupSize, TKind::Convert, TConv::InchToCm, 19},
+    {493, 6, tf::GroupRSD, TKind::Convert, TConv::InchToCm, 20},
     {500, 20, tf::Source, TKind::Copy, TConv::None},
-    {820, 6, tf::GunWgt, TKind::ConvertOrZero, TConv::LbToKg},
-    {909, 6, tf::TrimLen, TKind::ConvertOrZero, TConv::InchToCm},
+    {820, 6, tf::GunWgt, TKind::ConvertOrZero, TConv::LbToKg, 21},
+    {909, 6, tf::TrimLen, TKind::ConvertOrZero, TConv::InchToCm, 22},
 };
 
 // The five spin-drift and Coriolis texts; `field` is the index into SpinDriftInputs.
 constexpr TRecordText SpinTexts[] = {
-    {786, 7, 1, TKind::Convert, TConv::InchToCm}, // barrel twist
-    {794, 7, 2, TKind::Convert, TConv::InchToMm}, // bullet length
-    {1005, 7, 3, TKind::Convert, TConv::InchToMm}, // bullet diameter
-    {804, 7, 4, TKind::Repair, TConv::None},       // shooting direction
-    {812, 7, 5, TKind::Repair, TConv::None},       // latitude
+    {786, 7, 1, TKind::Convert, TConv::InchToCm, 23, true},  // barrel twist
+    {794, 7, 2, TKind::Convert, TConv::InchToMm, 24, true},  // bullet length
+    {1005, 7, 3, TKind::Convert, TConv::InchToMm, 25, true}, // bullet diameter
+    {804, 7, 4, TKind::Repair, TConv::None, -1, true},       // shooting direction
+    {812, 7, 5, TKind::Repair, TConv::None, -1, true},       // latitude
 };
 
 // Twist, bullet length and bullet diameter when the record has none or an unusable one.
@@ -132,11 +137,53 @@ void FillBlanks(int offset, int capacity) {
     std::memset(TraceRecordBuf.data() + offset + 1, ' ', static_cast<std::size_t>(capacity));
 }
 
+// The part of a value that a text leaves off is kept in thousandths of its last decimal.
+constexpr double ExactScale = 1000;
+
+// The number of a text: its first word (a zero offset carries its unit after it).
+std::string NumberWord(const std::string& text) {
+    const std::string s = TrimBlanks(text);
+    return s.substr(0, s.find(' '));
+}
+
+// The value as text t shows it in the given unit system.
+std::string Shown(const TRecordText& t, double v, bool metric) {
+    const TFieldFormat f = t.spin ? SpinFieldFormatIn(t.field, metric) : TraceFieldFormatIn(t.field + 1, metric);
+    return FormatFixed(v, f.Width, f.Decimals);
+}
+
+// One unit of the last decimal of a number written with the current separator.
+double LastDecimal(const std::string& number) {
+    const auto sep = number.find(SharedState.DecimalSep);
+    const auto decimals = sep == std::string::npos ? 0 : number.size() - sep - 1;
+    return std::pow(10.0, -static_cast<double>(decimals));
+}
+
+// The value of text t (current separator) of a record in the given unit system: its
+// number and the part of it the record keeps, as long as the two still give the text.
+double ExactValue(const TRecordText& t, const std::string& text, bool metric) {
+    const std::string number = NumberWord(text);
+    const double shown = TextToFloat(number, 0);
+    const double rest = rec::GetInt16(TraceRecordBuf.data(), trec::ExactValues + 2 * t.exact) / ExactScale;
+    const double exact = shown + rest * LastDecimal(number);
+    return Shown(t, exact, metric) == number ? exact : shown;
+}
+
+// Stores what text t (as packed) leaves off its exact value; nothing when the text no
+// longer shows that value: it was typed, or changed since the value was converted.
+void PutExactValue(const TRecordText& t, double exact, bool metric) {
+    const std::string number = NumberWord(RecordText(t.offset, t.capacity));
+    if (!std::isfinite(exact) || Shown(t, exact, metric) != number) return;
+    const double rest = std::nearbyint((exact - TextToFloat(number, 0)) / LastDecimal(number) * ExactScale);
+    if (std::fabs(rest) <= 32767) rec::PutInt16(TraceRecordBuf.data(), trec::ExactValues + 2 * t.exact, static_cast<int>(rest));
+}
+
 // The zero range in the program's range unit. A record's range flag names the unit of
 // its zero range; a metric record read by an English program that keeps its ranges in
 // meters is taken as it stands.
-std::string UnpackZeroRange(const TRecordText& t, bool recordMetric) {
+std::string UnpackZeroRange(const TRecordText& t, bool recordMetric, double& exact) {
     const std::string text = RepairedText(t);
+    exact = ExactValue(t, text, recordMetric);
     const bool recordMeters = TraceRecordBuf[trec::RangeFlag] != 0;
     bool toMeters = false, toYards = false;
     if (recordMetric == SharedState.MetricUnits) {
@@ -149,37 +196,50 @@ std::string UnpackZeroRange(const TRecordText& t, bool recordMetric) {
     }
     std::string result = text;
     if (toMeters) {
-        float v = TextToFloat(text, 0) * MeterPerYard;
-        result = FormatField(v < 10 ? 10.0f : v, tf::ZeroRange);
+        const float v = static_cast<float>(exact) * MeterPerYard;
+        exact = v < 10 ? 10.0f : v;
+        result = FormatField(exact, tf::ZeroRange);
     } else if (toYards) {
-        float v = TextToFloat(text, 0) * YardsPerMeter;
-        result = FormatField(v > 2500 ? 2500.0f : v, tf::ZeroRange);
+        const float v = static_cast<float>(exact) * YardsPerMeter;
+        exact = v > 2500 ? 2500.0f : v;
+        result = FormatField(exact, tf::ZeroRange);
     }
     const float v = TextToFloat(result, 5);
+    if (v < 10) exact = 10;
     return FormatField(v < 10 ? 10.0f : v, tf::ZeroRange);
 }
 
-std::string UnpackZeroOffset(const TRecordText& t, bool differ) {
-    double v = TextToFloat(RepairedText(t), 0);
-    if (differ) v = ConvertUnits(t.conv, static_cast<float>(v), SharedState.MetricUnits);
+std::string UnpackZeroOffset(const TRecordText& t, bool differ, bool recordMetric, double& exact) {
+    const std::string text = RepairedText(t);
+    exact = ExactValue(t, text, recordMetric);
+    double v = TextToFloat(text, 0);
+    if (differ) v = exact = ConvertUnits(t.conv, static_cast<float>(exact), SharedState.MetricUnits);
     if (v > -0.1 && v < 0.1) return "Zeroed";
     return FormatField(v, tf::ZeroOffset) + (SharedState.MetricUnits ? " cm" : " in");
 }
 
-std::string UnpackText(const TRecordText& t, bool differ) {
+// The text of t in the program's units; `exact` gets the value behind a unit-bearing one.
+// A text that holds nothing is not converted: an empty field stays empty.
+std::string UnpackText(const TRecordText& t, bool differ, double& exact) {
+    const bool recordMetric = TraceRecordBuf[trec::MetricFlag] != 0;
     switch (t.kind) {
     case TKind::Copy: return RecordText(t.offset, t.capacity);
     case TKind::Repair: return RepairedText(t);
-    case TKind::ZeroRange: return UnpackZeroRange(t, TraceRecordBuf[trec::MetricFlag] != 0);
-    case TKind::ZeroOffset: return UnpackZeroOffset(t, differ);
+    case TKind::ZeroRange: return UnpackZeroRange(t, recordMetric, exact);
+    case TKind::ZeroOffset: return UnpackZeroOffset(t, differ, recordMetric, exact);
     case TKind::ConvertOrZero:
-        if (TraceRecordBuf[static_cast<std::size_t>(t.offset)] == 0)
+        // A record of a version before these fields holds no text for them.
+        if (TraceRecordBuf[static_cast<std::size_t>(t.offset)] == 0 && !differ) {
+            exact = 0;
             return FormatFixed(0, 5, t.field == tf::GunWgt ? 2 : 3);
+        }
         [[fallthrough]];
     case TKind::Convert: {
         const std::string text = RepairedText(t);
-        if (!differ) return text;
-        return FormatField(ConvertUnits(t.conv, TextToFloat(text, 0), SharedState.MetricUnits), t.field);
+        exact = ExactValue(t, text, recordMetric);
+        if (!differ || TrimBlanks(text).empty()) return text;
+        exact = ConvertUnits(t.conv, static_cast<float>(exact), SharedState.MetricUnits);
+        return FormatField(exact, t.field);
     }
     }
     return {};
@@ -187,6 +247,7 @@ std::string UnpackText(const TRecordText& t, bool differ) {
 
 void UnpackSpinBlock(int slot, bool differ) {
     auto& spin = SharedState.SpinDriftInputs[static_cast<std::size_t>(slot)];
+    auto& exact = TraceExactValues[static_cast<std::size_t>(slot)];
     const float* defaults = SharedState.MetricUnits ? SpinDefaultMetric : SpinDefaultEnglish;
     const auto* marker = TraceRecordBuf.data() + trec::SpinMarker;
     if (!(marker[0] == 5 && std::memcmp(marker + 1, SpinBlockMarker, 5) == 0)) {
@@ -207,8 +268,11 @@ void UnpackSpinBlock(int slot, bool differ) {
             spin[i] = RepairedText(t);
             continue;
         }
-        double v = TextToFloat(RepairedText(t), 0);
-        if (differ) v = ConvertUnits(t.conv, static_cast<float>(v), SharedState.MetricUnits);
+        const std::string text = RepairedText(t);
+        double& e = exact[static_cast<std::size_t>(t.exact)];
+        e = ExactValue(t, text, TraceRecordBuf[trec::MetricFlag] != 0);
+        double v = TextToFloat(text, 0);
+        if (differ) v = e = ConvertUnits(t.conv, static_cast<float>(e), SharedState.MetricUnits);
         if (v < SharedState.SpinFieldMin[i] || v > SharedState.SpinFieldMax[i]) v = defaults[i];
         spin[i] = FormatSpinField(v, t.field);
     }
@@ -265,6 +329,9 @@ void PackTraceRecord(int slot) {
     std::memset(b + 920, 0, 85);
     std::memset(b + 1013, 0, 10);
     b[trec::Separator] = static_cast<std::uint8_t>(SharedState.DecimalSep);
+    for (const std::span<const TRecordText> table : {std::span<const TRecordText>(RecordTexts), std::span<const TRecordText>(SpinTexts)})
+        for (const auto& t : table)
+            if (t.exact >= 0) PutExactValue(t, TraceExactValues[s][static_cast<std::size_t>(t.exact)], metric);
 }
 
 void UnpackTraceRecord(int slot) {
@@ -276,7 +343,9 @@ void UnpackTraceRecord(int slot) {
     const int findMode = TraceRecordBuf[trec::FindMode];
     SharedState.TraceFindModes[s] = findMode <= fmPointBlank ? static_cast<TFindMode>(findMode) : fmSightAdj;
     const bool differ = (TraceRecordBuf[trec::MetricFlag] != 0) != SharedState.MetricUnits;
-    for (const auto& t : RecordTexts) out[t.field] = UnpackText(t, differ);
+    double unused = 0;
+    for (const auto& t : RecordTexts)
+        out[t.field] = UnpackText(t, differ, t.exact >= 0 ? TraceExactValues[s][static_cast<std::size_t>(t.exact)] : unused);
     SharedState.TraceLegends[s] = RecordText(trec::Legend, 50);
     SharedState.TraceNotes[s] = RecordText(trec::Notes, 255);
 

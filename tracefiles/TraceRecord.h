@@ -26,6 +26,7 @@ inline constexpr int TwistRight = 802;
 inline constexpr int CoriolisOn = 803;
 inline constexpr int LegacyValues = 827; // 41 x int16
 inline constexpr int Reserved = 916;     // 4 bytes
+inline constexpr int ExactValues = 920;  // 26 x int16, see TraceExactValues
 inline constexpr int Separator = 1023;
 } // namespace trec
 
@@ -39,6 +40,16 @@ extern std::array<std::uint8_t, TraceRecordHeadSize> TraceRecordHead;
 
 // Per slot 0..4 the 41 values (index 1..41) carried through every stored record.
 extern std::array<std::array<float, LegacyValueCount + 1>, 5> TraceLegacyValues;
+// The unit-bearing texts of a trace (its velocities, lengths, weights, the atmosphere,
+// the wind, the zero range and offset, the load data, twist, bullet length and diameter).
+inline constexpr int ExactValueCount = 26;
+// Per slot 0..4 the exact value behind each unit-bearing text, in the text's units: what
+// a conversion from the other unit system gave before it was rounded to the field's
+// decimals, so that converting back gives the text the user typed. A value counts only
+// while its text still shows it. The record keeps what the text leaves off, in
+// thousandths of its last decimal (int16 each at trec::ExactValues; 0 for a text that
+// is the whole value, and in every record of earlier versions).
+extern std::array<std::array<double, ExactValueCount>, 5> TraceExactValues;
 // The unit system (true metric) of the texts an import has put into slot 0.
 extern bool ScratchUnitsMetric;
 

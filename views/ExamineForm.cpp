@@ -344,7 +344,7 @@ void TExamineForm::FormActivate() {
 }
 
 void TExamineForm::StorePlacement() {
-    if (QMdiSubWindow* window = Window()) ViewSettings.ExaminePlacement = BoundsOf(window);
+    StoreNormalBounds(Window(), ViewSettings.ExaminePlacement);
 }
 
 void TExamineForm::closeEvent(QCloseEvent* event) {

@@ -350,7 +350,7 @@ void TGraphForm::pnlGraphBodyResize() {
         Image1->Picture.fill(Qt::white);
     }
     if (!ViewState.GraphOpen || ViewState.DrawForPrinter) return;
-    if (QMdiSubWindow* window = Window()) ViewSettings.GraphPlacement = ClientBoundsOf(window);
+    StoreNormalBounds(Window(), ViewSettings.GraphPlacement, true);
     DrawGraph();
 }
 
@@ -421,7 +421,7 @@ void TGraphForm::sbtnFileClick() {
 void TGraphForm::closeEvent(QCloseEvent* event) {
     if (!Closed()) {
         ViewState.GraphOpen = false;
-        if (QMdiSubWindow* window = Window()) ViewSettings.GraphPlacement = ClientBoundsOf(window);
+        StoreNormalBounds(Window(), ViewSettings.GraphPlacement, true);
     }
     TViewForm::closeEvent(event);
 }

@@ -143,9 +143,7 @@ void TTraceTabForm::RunControls(QDialog& dialog, const char* caption, const std:
 
 void TTraceTabForm::resizeEvent(QResizeEvent* event) {
     TViewForm::resizeEvent(event);
-    if (open_) {
-        if (QMdiSubWindow* window = Window()) placement_ = BoundsOf(window);
-    }
+    if (open_) StoreNormalBounds(Window(), placement_);
 }
 
 void TTraceTabForm::closeEvent(QCloseEvent* event) {

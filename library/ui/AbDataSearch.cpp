@@ -122,6 +122,7 @@ void TAB_DataForm::SetCalibreDiameterRange(int calibre) {
     PickedCalibreMin = TextToFloat(range.MinText, 0);
     CheckRangeField(2);
     PickedCalibreDia = range.Dia;
+    PickedCalibreHandgun = range.HandgunBullets;
 }
 
 void TAB_DataForm::ClearDiameterRange() {

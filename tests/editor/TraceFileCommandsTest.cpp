@@ -6,10 +6,14 @@
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "platform/Messages.h"
+#include "platform/ShowModal.h"
 #include "tracefiles/TraceDatabase.h"
 #include "tracefiles/TraceRecord.h"
 #include "tracefiles/ui/TraceCatalog.h"
 
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
@@ -136,6 +140,46 @@ TEST_F(TraceCommandsTest, ClosingTheCatalogStillRefreshesTheWindow) {
     Choose(1, true, "Load1"); // the catalog is closed unanswered
     EXPECT_EQ(EditText(1, fn::SightHeight), "1.91");
     EXPECT_EQ(SharedState.TraceNeedsRecalc[1], 1);
+}
+
+// The frame's Project menu and the trace windows' File menus have items of the same names
+// ("Save1", "Load1"): the Project menu opened and closed with every trace window open
+// leaves each window's own Save saving, and the project's Save and Clear follow the
+// project whose file exists.
+TEST_F(TraceCommandsTest, TheProjectMenuLeavesEveryTraceWindowsSaveWorking) {
+    Start();
+    TraceFilePath = folder.file("missing.dat");
+    for (int t = 1; t <= 3; ++t) Open(t);
+    auto* project = form->findChild<QMenu*>(QStringLiteral("Project1Menu"));
+    ASSERT_NE(project, nullptr);
+    const auto projectItem = [project](const char* name) {
+        for (QAction* item : project->actions())
+            if (item->objectName() == QLatin1String(name)) return item;
+        return static_cast<QAction*>(nullptr);
+    };
+    const std::string path = folder.file("Desk.pjqk");
+    SetModalHandler([&path](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(path));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    projectItem("Saveas1")->trigger();
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    project->popup(QPoint(0, 0));
+    EXPECT_TRUE(projectItem("Save1")->isEnabled());
+    EXPECT_TRUE(projectItem("Clear1")->isEnabled());
+    project->hide();
+    for (int t = 1; t <= 3; ++t) {
+        Type(t, 1, "Saved " + std::to_string(t), 3);
+        Choose(t, true, "Save1");
+    }
+    EXPECT_TRUE(Boxes().empty());
+    CheckTraceFile();
+    ASSERT_EQ(TraceFileRecordCount, 3);
+    for (int k = 1; k <= 3; ++k) {
+        LoadTrace(0, k);
+        EXPECT_EQ(SharedState.TraceInputs[0][tf::TraceName].str(), "Saved " + std::to_string(k));
+    }
 }
 
 } // namespace

@@ -197,4 +197,34 @@ TEST_F(LibrarySearchTest, DiameterBracketingListsExactlyTheBulletsOfTheRange) {
     EXPECT_EQ(sd, 253);
 }
 
+// A handgun or rimfire calibre picked: the bullets of its diameter range that are not
+// handgun bullets are not found; with no calibre picked, or a rifle calibre, they are.
+TEST_F(LibrarySearchTest, AHandgunCalibreFindsHandgunBulletsOnly) {
+    std::vector<TBulletRecord> bullets;
+    for (int n = 1; n <= 6; ++n) {
+        TBulletRecord b;
+        b.Diameter = static_cast<std::int16_t>(n <= 3 ? 3570 : 3580);
+        b.Weight = static_cast<std::int16_t>(n % 2 ? 158 : 250);
+        b.BcG1 = 200;
+        b.MakerAndFlag = static_cast<std::uint8_t>(n % 2 ? HandgunBulletFlag : 0); // 1, 3, 5 handgun bullets
+        bullets.push_back(b);
+    }
+    dir.write(ABBulFileName, Records<TBulletRecord, BulletRecordSize>(bullets, EncodeBulletRecord));
+    struct Case {
+        float picked; // PickedCalibreDia, 0: none
+        bool handgun;
+        std::vector<int> found;
+    } cases[] = {{0.357f, true, {1, 3, 5}}, {0.357f, false, Range(1, 6)}, {0, true, Range(1, 6)}};
+    for (const Case& c : cases) {
+        BulletSearchFields[6] = "0.358";
+        BulletSearchFields[7] = "0.356";
+        PickedCalibreDia = c.picked;
+        PickedCalibreHandgun = c.handgun;
+        BuildBulletSearch(false);
+        ScanBullets(false);
+        EXPECT_EQ(Found(), c.found) << c.picked << " " << c.handgun;
+    }
+    PickedCalibreHandgun = false;
+}
+
 } // namespace

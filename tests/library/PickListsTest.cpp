@@ -20,14 +20,23 @@ TCaseDimRecord CaseWithBullet(int thousandths) {
     return c;
 }
 
+// The case record of a handgun or rimfire calibre, with its drawing or without.
+TCaseDimRecord Handgun(TCaseDimRecord c, bool drawn) {
+    c.HasDimensions = static_cast<std::uint8_t>((drawn ? CaseDrawnFlag : 0) | HandgunCalibreFlag);
+    return c;
+}
+
 class PickListsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SharedState.ProgramFolder = dir.folder();
-        // Calibre 1 a .308, 2 a .224, 3 a damaged record without a diameter.
+        // Calibre 1 a .308, 2 a .224, 3 a damaged record without a diameter, 4 a drawn
+        // handgun calibre (.357), 5 a rimfire one without a drawing (.223).
         dir.write(ABCdatFileName,
                   Records<TCaseDimRecord, CaseDimRecordSize>(
-                      {CaseWithBullet(308), CaseWithBullet(224), CaseWithBullet(0)}, EncodeCaseDimRecord));
+                      {CaseWithBullet(308), CaseWithBullet(224), CaseWithBullet(0), Handgun(CaseWithBullet(357), true),
+                       Handgun(CaseWithBullet(223), false)},
+                      EncodeCaseDimRecord));
         PickedCalibreDia = 0;
     }
     // The calibre picked as the view does it: the range's texts become the picked limits
@@ -54,7 +63,7 @@ TEST_F(PickListsTest, TheCalibresBulletDiameterGivesTheRangeInTheDisplayUnit) {
                  {2, false, true, "0.225", "0.223", 0.224f},
                  {2, true, true, "5.72", "5.66", 5.6896f},
                  {3, false, false, "", "", 0},
-                 {4, false, false, "", "", 0},
+                 {6, false, false, "", "", 0},
                  {0, true, false, "", "", 0}};
     for (const Case& c : cases) {
         const TCalibreDiaRange r = CalibreDiaRange(c.calibre, c.metric);
@@ -62,6 +71,22 @@ TEST_F(PickListsTest, TheCalibresBulletDiameterGivesTheRangeInTheDisplayUnit) {
         EXPECT_EQ(r.MaxText, c.max) << c.calibre << " metric " << c.metric;
         EXPECT_EQ(r.MinText, c.min) << c.calibre << " metric " << c.metric;
         EXPECT_NEAR(r.Dia, c.dia, 1e-5) << c.calibre;
+    }
+}
+
+// The handgun flag the generator writes beside the drawing flag reaches the search, and the
+// drawing flag still alone decides whether the case is drawn.
+TEST_F(PickListsTest, AHandgunCalibreGivesItsRangeForHandgunBulletsOnly) {
+    struct Case {
+        int calibre;
+        bool handgun;
+        int drawn;
+    } cases[] = {{1, false, 1}, {4, true, 1}, {5, true, 0}};
+    for (const Case& c : cases) {
+        const TCalibreDiaRange r = CalibreDiaRange(c.calibre, false);
+        EXPECT_TRUE(r.Found) << c.calibre;
+        EXPECT_EQ(r.HandgunBullets, c.handgun) << c.calibre;
+        EXPECT_EQ(CaseDims.HasDimensions, c.drawn) << c.calibre;
     }
 }
 

@@ -3,17 +3,19 @@
 #include "platform/ShellOpen.h"
 #include "support/TestApplication.h"
 #include "support/RecordingHost.h"
+#include "support/StandInDesktop.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <QThread>
+#include <QTest>
+#include <QTimer>
 #include <QSettings>
 #include <QUrl>
 #include <gtest/gtest.h>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <functional>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -58,105 +60,144 @@ protected:
     std::vector<QUrl> urls;
 };
 
+// A local path of the longest length the shell takes (2047 characters) still opens.
+const std::string LongestPath = "/tmp/" + std::string(2042, 'a');
+
 TEST_F(ShellOpen, OpensLocalFilesAndWebPages) {
     EXPECT_TRUE(ShellOpenDocument("/opt/Quillmark/HelpFiles/qlkhelp1.htm"));
     EXPECT_TRUE(ShellOpenDocument("https://example.org/help"));
     EXPECT_TRUE(ShellOpenDocument("http://example.org/"));
-    ASSERT_EQ(urls.size(), 3u);
+    ASSERT_EQ(LongestPath.size(), 2047u);
+    EXPECT_TRUE(ShellOpenDocument(LongestPath));
+    ASSERT_EQ(urls.size(), 4u);
     EXPECT_EQ(urls[0], QUrl::fromLocalFile(QStringLiteral("/opt/Quillmark/HelpFiles/qlkhelp1.htm")));
     EXPECT_EQ(urls[1].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(urls[3].toLocalFile().size(), 2047);
     EXPECT_EQ(host.beeps, 0);
 }
 
 TEST_F(ShellOpen, RefusesOtherAddressesWithABeep) {
     for (const std::string& path : {std::string("ftp://example.org/file"), std::string("javascript:alert(1)"),
-                                    std::string(), "/tmp/" + std::string(2048, 'a')})
-        EXPECT_FALSE(ShellOpenDocument(path)) << path.substr(0, 30);
+                                    std::string(), LongestPath + "a", LongestPath + std::string(100, 'a')})
+        EXPECT_FALSE(ShellOpenDocument(path)) << path.size() << " " << path.substr(0, 30);
     EXPECT_TRUE(urls.empty());
-    EXPECT_EQ(host.beeps, 4);
+    EXPECT_EQ(host.beeps, 5);
 }
 
-// The desktop's own opener, with stand-ins of the desktop's tools as the only programs on the
-// path: "xdg-mime" names the program set up for a kind of page (or none), and "xdg-open"
-// records what it was handed and then waits, as one that has started a browser does, until
-// the test lets it go. No browser starts.
+// The desktop's own opener, with stand-ins of the desktop's tools as the only programs on
+// the path: "xdg-mime" names the program set up for a kind of page (or none), at once, late
+// or never; "xdg-open" writes down what it was handed and then waits, as one that has
+// started a browser does, or gives up after a while. No browser starts.
 class DesktopOpener : public ::testing::Test {
 protected:
     void SetUp() override {
         EnsureApplication();
         SetHost(&host);
         SetUrlOpener({});
-        path = qgetenv("PATH");
-        browser = qgetenv("BROWSER");
-        qunsetenv("BROWSER");
-        qputenv("PATH", QByteArray::fromStdString(dir.path().string()));
-        // It also leaves once its folder is gone.
-        Tool("xdg-open", "echo \"$1\" >> \"" + dir.file("handed") + "\"\n"
-                         "while [ -d \"" + dir.folder() + "\" ] && [ ! -e \"" + dir.file("release") +
-                             "\" ]; do sleep 0.05; done\n");
+        desktop.Opener(-1, 0);
     }
-    void TearDown() override {
-        dir.write("release", "");
-        qputenv("PATH", path);
-        if (!browser.isNull()) qputenv("BROWSER", browser);
-        SetHost(nullptr);
+    void TearDown() override { SetHost(nullptr); }
+    void Lookup(double seconds, bool program) { desktop.Lookup(seconds, program); }
+    // Hands the pages on together and runs the event loop until the opener was handed each
+    // of them or a failure was told (at most 10 seconds), and a little longer to see that
+    // nothing more comes. A timer ticks meanwhile: while the desktop is slow to answer, the
+    // program goes on.
+    void Open(const std::vector<std::string>& pages) {
+        failures = ticks = ticksBeforeOutcome = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [this] { ++ticks; });
+        timer.start(20);
+        for (const std::string& page : pages)
+            EXPECT_TRUE(ShellOpenDocument(page, [this] {
+                ++failures;
+                EXPECT_EQ(host.beeps, failures); // the beep comes first
+            }));
+        EXPECT_EQ(failures, 0) << "the failure is told later, from the event loop";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return failures > 0 || Handed().size() == pages.size(); }, 10000));
+        ticksBeforeOutcome = ticks;
+        QTest::qWait(400);
     }
-    // A stand-in program of the desktop; the tools it uses come from the system's folders.
-    void Tool(const std::string& name, const std::string& body) {
-        dir.write(name, "#!/bin/sh\nPATH=/usr/bin:/bin\n" + body);
-        std::filesystem::permissions(dir.file(name), std::filesystem::perms::owner_all);
+    // What the stand-in opener was handed, in the order of the texts.
+    std::vector<std::string> Handed() const {
+        std::vector<std::string> lines;
+        std::istringstream in(desktop.Handed());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
+        return lines;
     }
-    // What the opener was handed, once it has written it down (the opener runs on its own).
-    std::string Handed() const {
-        for (int n = 0; n < 250 && !std::filesystem::exists(dir.file("handed")); ++n) QThread::msleep(20);
-        std::ifstream in(dir.file("handed"));
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    TempFolder dir;
+    TStandInDesktop desktop;
     RecordingHost host;
-    QByteArray path, browser;
+    int failures = 0, ticks = 0, ticksBeforeOutcome = 0;
 };
 
-// With no program for the page, the answer comes from the desktop's list of programs at
-// once: the opener is never started (it would have been waited for until it gave up).
-TEST_F(DesktopOpener, APageNothingCanOpenIsRefusedWithoutStartingTheOpener) {
-    Tool("xdg-mime", "exit 0\n"); // no program is set up for any kind of page
-    EXPECT_FALSE(ShellOpenDocument("/opt/Quillmark/HelpFiles/qlkhelp1.htm"));
-    EXPECT_FALSE(ShellOpenDocument("https://example.org/help"));
-    EXPECT_EQ(host.beeps, 2);
-    EXPECT_FALSE(std::filesystem::exists(dir.file("handed")));
+// With no program for the page, the failure is told once, however long the desktop takes
+// to say so, and the opener is never started (it would have been waited for until it gave
+// up); the program goes on meanwhile.
+TEST_F(DesktopOpener, APageNothingCanOpenIsToldOnceWithoutStartingTheOpener) {
+    for (const double seconds : {0.0, 2.0}) {
+        SCOPED_TRACE(seconds);
+        host.beeps = 0;
+        Lookup(seconds, false);
+        Open({"/opt/Quillmark/HelpFiles/qlkhelp1.htm"});
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(host.beeps, 1);
+        EXPECT_TRUE(Handed().empty());
+        if (seconds > 0) {
+            EXPECT_GT(ticksBeforeOutcome, 10);
+        }
+    }
 }
 
 // A page that a program of the desktop takes is handed to the opener, and the call returns
-// while the opener still runs: the program is not held up by the browser it starts.
-TEST_F(DesktopOpener, APageTheDesktopCanOpenIsHandedOverAtOnce) {
+// while the opener still runs: the program is not held up by the browser it starts. A
+// lookup that answers late is waited for; one that never answers names no program, and the
+// page is handed on all the same.
+TEST_F(DesktopOpener, APageTheDesktopCanOpenIsHandedOver) {
     struct Case {
         const char* what;
         std::function<void()> setUp;
     };
     const Case cases[] = {
-        {"the desktop's program for the page's kind",
-         [this] {
-             Tool("xdg-mime", "[ \"$1 $2\" = \"query default\" ] && case \"$3\" in\n"
-                                "text/html|x-scheme-handler/https) echo browser.desktop ;; esac\n");
-         }},
+        {"the desktop's program for the page's kind", [this] { Lookup(0, true); }},
+        {"the desktop's program, named late", [this] { Lookup(2, true); }},
+        {"a lookup that never answers", [this] { Lookup(-1, false); }},
         {"the user's browser", [] { qputenv("BROWSER", "browser"); }},
-        {"the system's browser", [this] { Tool("x-www-browser", "exit 0\n"); }},
+        {"the system's browser", [this] { desktop.Tool("x-www-browser", "exit 0\n"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove(dir.file("handed"));
-        std::filesystem::remove(dir.file("xdg-mime"));
-        std::filesystem::remove(dir.file("x-www-browser"));
+        desktop.Remove("handed");
+        desktop.Remove("xdg-mime");
+        desktop.Remove("x-www-browser");
         qunsetenv("BROWSER");
         c.setUp();
-        EXPECT_TRUE(ShellOpenDocument("/opt/Quillmark/HelpFiles/qlkhelp1.htm"));
-        EXPECT_EQ(Handed(), "/opt/Quillmark/HelpFiles/qlkhelp1.htm\n");
-        std::filesystem::remove(dir.file("handed"));
-        EXPECT_TRUE(ShellOpenDocument("https://example.org/help?q=a%20b"));
-        EXPECT_EQ(Handed(), "https://example.org/help?q=a%20b\n");
+        const std::vector<std::string> pages = {"/opt/Quillmark/HelpFiles/qlkhelp1.htm",
+                                                "https://example.org/help?q=a%20b"};
+        Open(pages);
+        EXPECT_EQ(Handed(), pages);
+        EXPECT_EQ(failures, 0);
     }
+    qunsetenv("BROWSER");
     EXPECT_EQ(host.beeps, 0);
+}
+
+// An opener that gives up after it has started (it found no browser after all) is heard:
+// the failure is told once, after the lookup named a program late or never answered.
+TEST_F(DesktopOpener, AnOpenerThatGivesUpIsToldOnce) {
+    desktop.Opener(0.3, 4);
+    for (const double seconds : {2.0, -1.0}) {
+        SCOPED_TRACE(seconds);
+        host.beeps = 0;
+        desktop.Remove("handed");
+        Lookup(seconds, true);
+        Open({"https://example.org/help"});
+        EXPECT_TRUE(QTest::qWaitFor([this] { return failures > 0; }, 2000));
+        QTest::qWait(400);
+        EXPECT_EQ(Handed(), std::vector<std::string>{"https://example.org/help"});
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(host.beeps, 1);
+        EXPECT_GT(ticks, 10);
+    }
 }
 
 TEST(Colors, ConvertBothWaysAndKeepDesktopColours) {

@@ -14,7 +14,8 @@ from a copy of its folder with a fresh home folder, again and again:
     the custom colours) keep the frame maximized and whole; a project saved maximized and
     loaded by a typed name is drawn to the screen's corner and leaves no list behind; the
     report's controls dialog shows no minimize or maximize button (nor does the custom
-    sight-adjust units dialog); a view opened over a maximized one comes maximized.
+    sight-adjust units dialog); a view opened over a maximized one comes maximized, and
+    maximized views come back maximized at the next start with their normal rectangles.
 The desktop record is read straight from the restart file, independently of the program.
 Usage: DesktopSession.py PROGRAM_FOLDER
 """
@@ -352,6 +353,8 @@ MENU_BAR_HEIGHT = 25
 CHART_STATE = SETTINGS + 485   # ViewWinStates entry 1, Chart Zero Adj.
 REPORT_STATE = SETTINGS + 491  # ViewWinStates entry 4, Report Traces
 DEFAULT_REPORT = (20, 60, 470, 293)
+CHART_PLACEMENT = SETTINGS + 195
+REPORT_PLACEMENT = SETTINGS + 211
 
 
 def whole_frame(s, what):
@@ -468,6 +471,23 @@ def tour(s, project):
         data = f.read()
     chart, report = struct.unpack_from("<h", data, CHART_STATE)[0], struct.unpack_from("<h", data, REPORT_STATE)[0]
     check(chart == 2, f"the chart opened over the maximized report is maximized as well: chart {chart}")
+    # Views maximized in the run are recorded with the rectangles they had before (the
+    # report, which the chart took the maximized place from, shows it again), and the
+    # maximized chart comes back maximized at the next start with its rectangle kept.
+    rects = struct.unpack_from("<4h", data, REPORT_PLACEMENT), struct.unpack_from("<4h", data, CHART_PLACEMENT)
+    check(rects[0] == DEFAULT_REPORT, f"the report maximized in the run keeps its normal rectangle: {rects[0]}")
+    check(rects[1][2] < 1000 and rects[1][3] < 700, f"the maximized chart keeps its normal rectangle: {rects[1]}")
+    s.start()
+    if accept_disclaimer(s, 5):
+        time.sleep(0.5)
+    time.sleep(1.5)
+    s.exit()
+    with open(os.path.join(s.folder, "Restart.Qkw"), "rb") as f:
+        data = f.read()
+    state = struct.unpack_from("<h", data, CHART_STATE)[0]
+    again = struct.unpack_from("<4h", data, REPORT_PLACEMENT), struct.unpack_from("<4h", data, CHART_PLACEMENT)
+    check(state == 2 and again == rects,
+          f"the next start brings the chart back maximized, both rectangles kept: chart {state}, {again}")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -6,7 +6,12 @@
 #include "platform/Registry.h"
 #include "platform/ShellOpen.h"
 
+#include "support/StandInDesktop.h"
+
 #include <QAction>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
 
 namespace {
 
@@ -112,6 +117,47 @@ TEST_F(WebPagesTest, ARefusedOpenOrAnAddressThatIsNoWebPageShowsTheItemsBox) {
             Messages().shownTexts.clear();
         }
     }
+}
+
+// On a desktop slow to answer, with no browser: a Help item returns at once and the program
+// goes on (a timer keeps ticking) while the desktop is asked for a program and the opener
+// tries; when nothing opens the page after all, the item's box comes, once. The desktop's
+// tools are stand-ins: a lookup that answers late or never, an opener that gives up.
+TEST_F(WebPagesTest, OnASlowDesktopHelpReturnsAtOnceAndItsBoxComesOnce) {
+    connected = true;
+    SetUrlOpener({});
+    TStandInDesktop desktop;
+    desktop.Opener(0.3, 4);
+    std::filesystem::create_directories(folder.folder() + "HelpFiles");
+    folder.write("HelpFiles/qlkhelp1.htm", "<html></html>");
+    const struct {
+        const char* item;
+        double lookupSeconds;
+        bool program;
+        std::string box;
+    } cases[] = {
+        {"Contents1", 2, false,
+         "No program could be found to open the help page\r\n" + folder.folder() + "HelpFiles/qlkhelp1.htm"},
+        {"WebHelp1", -1, false, Items[1].couldNotOpen},
+        {"Tutorial1", 2, true,
+         "No program could be found to open the help page\r\n" + folder.folder() + "HelpFiles/tutorial.htm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        desktop.Lookup(c.lookupSeconds, c.program);
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(20);
+        Item(c.item)->trigger();
+        EXPECT_TRUE(Messages().shownTexts.empty());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Messages().shownTexts.empty(); }, 10000));
+        EXPECT_GT(ticks, 10);
+        QTest::qWait(500);
+        EXPECT_EQ(Messages().shownTexts, std::vector<std::string>{c.box});
+        Messages().shownTexts.clear();
+    }
+    EXPECT_TRUE(handed.empty());
 }
 
 } // namespace

@@ -213,7 +213,7 @@ struct ConvertedField {
 const ConvertedField EnglishToMetric[] = {
     {tf::MuzzleVel, "2850", "869"}, {tf::VitalZone, "6.0", "15.2"},   {tf::BulletWgt, "168.0", "10.89"},
     {tf::Altitude, "1500", "457"},  {tf::Temperature, "72", "22.2"},  {tf::Pressure, "29.92", "760.0"},
-    {tf::WindSpeed, "10", "4"},     {tf::SightHeight, "1.5", "3.81"}, {tf::ZeroOffset, "0.5 in", "1.3 cm"},
+    {tf::WindSpeed, "10", "4.5"},   {tf::SightHeight, "1.5", "3.81"}, {tf::ZeroOffset, "0.5 in", "1.3 cm"},
     {tf::BandVel1, "2500", "762"},  {tf::BarrelLen, "24.0", "61.0"},  {tf::PowderWgt, "55.5", "3.60"},
     {tf::LoadOAL, "3.000", "7.62"}, {tf::VelocitySD, "12.5", "3.8"},  {tf::PeakPress, "55000", "3792"},
     {tf::GroupSize, "1.2", "3.0"},  {tf::GroupRSD, "0.4", "1.0"},     {tf::GunWgt, "8.50", "3.86"},
@@ -313,17 +313,60 @@ TEST_F(TraceRecordTest, ZeroOffsetAndEmptyTextsAreRebuilt) {
     SharedState.TraceInputs[1][tf::ZeroOffset] = "0.03 in";
     SharedState.TraceInputs[1][tf::GunWgt] = "";
     SharedState.TraceInputs[1][tf::TrimLen] = "";
+    SharedState.TraceInputs[1][tf::BarrelLen] = "";
     PackTraceRecord(1);
+    // A record of a version before the gun weight and trim length holds no text for
+    // them: they read as 0 in the same unit system.
+    SetUnits(false, false, ',');
+    UnpackTraceRecord(2);
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::GunWgt].str(), "0,00");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TrimLen].str(), "0,000");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::BarrelLen].str(), "");
+    // Converted into the other unit system, an empty field stays empty.
     SetUnits(true, true, ',');
     UnpackTraceRecord(2);
     EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
-    EXPECT_EQ(SharedState.TraceInputs[2][tf::GunWgt].str(), "0,00");
-    EXPECT_EQ(SharedState.TraceInputs[2][tf::TrimLen].str(), "0,000");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::GunWgt].str(), "");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TrimLen].str(), "");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::BarrelLen].str(), "");
     SetUnits(false, false);
     SharedState.TraceInputs[1][tf::ZeroOffset] = "Zeroed";
     PackTraceRecord(1);
     UnpackTraceRecord(2);
     EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
+}
+
+// A converted text keeps the exact value behind it in the record: what the text leaves
+// off, in thousandths of its last decimal, at 920 + 2 x its place. A typed text, and a
+// text changed since its conversion, leave their place 0.
+TEST_F(TraceRecordTest, ConvertedTextsKeepTheirExactValue) {
+    SetUnits(false, false);
+    FillTrace(1, "Exact");
+    SharedState.TraceInputs[1][tf::MuzzleVel] = "2650";
+    SharedState.TraceInputs[1][tf::BulletWgt] = "168.0";
+    PackTraceRecord(1);
+    EXPECT_TRUE(AllEqual(916, 1004, 0));
+    SetUnits(true, true, ',');
+    UnpackTraceRecord(1);
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "808");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BulletWgt].str(), "10,89");
+    SharedState.TraceInputs[1][tf::MuzzleVel] = "810";
+    PackTraceRecord(1);
+    EXPECT_EQ(rec::GetInt16(TraceRecordBuf.data(), 920 + 2 * 3), -378); // 10.88622 g
+    EXPECT_EQ(rec::GetInt16(TraceRecordBuf.data(), 920 + 2 * 0), 0);
+    EXPECT_TRUE(AllEqual(972, 1004, 0));
+    SetUnits(false, false);
+    UnpackTraceRecord(2);
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::BulletWgt].str(), "168.0");
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::MuzzleVel].str(), "2657");
+    // A place that does not give back its text (no writer of ours leaves one) is ignored.
+    SetUnits(true, true);
+    SharedState.TraceInputs[1][tf::BulletWgt] = "10.89";
+    PackTraceRecord(1);
+    rec::PutInt16(TraceRecordBuf.data(), 920 + 2 * 3, 30000);
+    SetUnits(false, false);
+    UnpackTraceRecord(2);
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::BulletWgt].str(), "168.1");
 }
 
 TEST_F(TraceRecordTest, SpinBlockDefaults) {

@@ -4,6 +4,7 @@
 #include "ReportViewFixture.h"
 
 #include "core/DesktopSettings.h"
+#include "core/ProgramState.h"
 #include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
@@ -13,11 +14,13 @@
 #include "views/RptCtlForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabBar>
+#include <tuple>
 #include <QToolButton>
 
 namespace {
@@ -234,6 +237,52 @@ TEST_F(ReportViewTest, PlacementAndShownTraceAreKept) {
     ViewState.ReportTrace = 3; // no window: the first open trace
     ASSERT_NE(OpenReport(), nullptr);
     EXPECT_EQ(report->ShownTrace, 1);
+}
+
+// Report and Chart Zero Adj. maximized at Exit come back maximized at the next start, the
+// restart file carrying everything between the two runs, and restored they show the
+// bounds they had before they were maximized.
+TEST_F(ReportViewTest, AViewMaximizedAtExitComesBackMaximizedWithItsNormalBounds) {
+    const struct {
+        const char* item;
+        TViewId id;
+        TPlacement normal;
+    } cases[] = {
+        {"ReportTraces1", TViewId::Report, {30, 40, 500, 300}},
+        {"ChartZeroAdj1", TViewId::ChartZeroAdj, {60, 25, 480, 310}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        StartWithTraces({1, 2});
+        Activate();
+        AutoRestoreDesktop = true;
+        form->Item(c.item)->trigger();
+        ASSERT_NE(form->View(c.id), nullptr);
+        QMdiSubWindow* window = form->View(c.id)->Window();
+        SetBounds(window, c.normal);
+        window->showMaximized();
+        QApplication::processEvents();
+        ASSERT_TRUE(window->isMaximized());
+        form->ExitProgramClick();
+        form.reset();
+
+        ResetProgramState();
+        StartWithTraces({});
+        Activate();
+        form->RestoreDesktop();
+        ASSERT_NE(form->View(c.id), nullptr);
+        window = form->View(c.id)->Window();
+        QApplication::processEvents();
+        EXPECT_TRUE(window->isMaximized());
+        window->showNormal();
+        QApplication::processEvents();
+        const TPlacement shown = BoundsOf(window);
+        EXPECT_EQ(std::tie(shown.Left, shown.Top, shown.Width, shown.Height),
+                  std::tie(c.normal.Left, c.normal.Top, c.normal.Width, c.normal.Height));
+        form->ExitProgramClick();
+        form.reset();
+        ResetProgramState();
+    }
 }
 
 TEST_F(ReportViewTest, ColoursOfWindowAndGrid) {

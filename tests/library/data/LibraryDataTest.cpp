@@ -2,10 +2,14 @@
 // small broken copies of them, and the profile encoder against the decoding.
 #include "LibraryBuild.h"
 #include "LibraryCheck.h"
+#include "PictureCodes.h"
 #include "ProfileEncoder.h"
+#include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "library/InitDatabase.h"
 #include "library/LibraryFiles.h"
+#include "library/LibrarySearch.h"
+#include "library/PickLists.h"
 #include "library/ProfileParams.h"
 #include "tracefiles/DefaultTrace.h"
 #include "tracefiles/RecordBytes.h"
@@ -14,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -116,6 +122,7 @@ TEST(LibraryFiles, ShippedFilesHoldTheirSourcesRecordByRecord) {
         ASSERT_EQ(SharedState.ErrorCode, 0);
         LoadProfileAndMultiBc();
         EXPECT_EQ(SharedState.ErrorCode, 0) << "bullet " << n;
+        EXPECT_EQ(CurrentCodes.MakerFlag, want.MakerAndFlag & HandgunBulletFlag) << "bullet " << n;
         EXPECT_TRUE(CurrentBullet.Diameter == want.Diameter && CurrentBullet.Symbol == want.Symbol &&
                     CurrentBullet.Weight == want.Weight && CurrentBullet.BcG1 == want.BcG1 &&
                     CurrentBullet.BcG7 == want.BcG7 && CurrentBullet.Length == want.Length &&
@@ -132,6 +139,69 @@ TEST(LibraryFiles, ShippedFilesHoldTheirSourcesRecordByRecord) {
     EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(AmmoMakerCodes[0].str(), "FED");
     EXPECT_EQ(BulletMakerNames[0].str(), "Sierra Bullets");
+}
+
+// Every bullet of the shipped bullet file, decoded as the view decodes it, is drawn with the
+// tip, tip line and boat tail its own tip and shape codes name.
+TEST(LibraryFiles, ShippedBulletsAreDrawnAsTheirCodesSay) {
+    SharedState.ProgramFolder = QM_PROGRAM_DIR "/";
+    LoadInitDatabase();
+    ASSERT_EQ(SharedState.ErrorCode, 0);
+    std::ifstream in(QM_PROGRAM_DIR "/" + std::string(ABBulFileName), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(bytes.size(), 0u);
+    std::vector<std::string> wrong;
+    for (std::size_t at = 0; at + BulletRecordSize <= bytes.size(); at += BulletRecordSize) {
+        TBulletRecord r;
+        DecodeBulletRecord(reinterpret_cast<const std::uint8_t*>(bytes.data() + at), r);
+        const std::string tip = TrimBlanks(BulletTipNames[r.TipCode & 15].str());
+        const std::string shape = TrimBlanks(BulletShapeNames[(r.ShapeAndFlag & 127) & 15].str());
+        const std::string why = PictureDisagreement(r.Profile, tip, shape);
+        if (!why.empty()) wrong.push_back(r.Symbol.str() + ": " + why);
+    }
+    EXPECT_EQ(wrong.size(), 0u) << (wrong.empty() ? "" : wrong.front());
+}
+
+// A calibre picked in bullet mode, as the view picks it, in the shipped files: the weights of
+// the bullets the search then finds, and whether they are all handgun bullets.
+struct TFound {
+    int Count = 0, Heaviest = 0;
+    bool AllHandgun = true;
+};
+TFound FoundForCalibre(int calibre) {
+    SharedState.ProgramFolder = QM_PROGRAM_DIR "/";
+    const TCalibreDiaRange range = CalibreDiaRange(calibre, false);
+    BulletSearchFields.fill("*");
+    BulletSearchFields[6] = range.MaxText;
+    BulletSearchFields[7] = range.MinText;
+    PickedCalibreDia = range.Dia;
+    PickedCalibreHandgun = range.HandgunBullets;
+    BuildBulletSearch(false);
+    ScanBullets(false);
+    TFound found;
+    OpenBulletFile();
+    for (const TSearchRow& row : AbSearchRows) {
+        ReadBulletRecord(row.Record);
+        ++found.Count;
+        found.Heaviest = std::max(found.Heaviest, CurrentBullet.Weight);
+        found.AllHandgun = found.AllHandgun && CurrentCodes.MakerFlag != 0;
+    }
+    CloseBulletFile();
+    PickedCalibreDia = 0;
+    return found;
+}
+
+// The handgun and rimfire calibres find the bullets their cartridges are loaded with, not
+// the rifle bullets of the same diameter: a rimfire cartridge none, the .38 Special the
+// handgun .357 and .358 bullets; a rifle calibre of that diameter finds the rifle bullets.
+TEST(LibraryFiles, HandgunAndRimfireCalibresFindHandgunBulletsOnly) {
+    const TFound rimfire = FoundForCalibre(1), special = FoundForCalibre(29), whelen = FoundForCalibre(43);
+    EXPECT_EQ(rimfire.Count, 0) << ".22 Long Rifle";
+    EXPECT_GT(special.Count, 30);
+    EXPECT_TRUE(special.AllHandgun);
+    EXPECT_LE(special.Heaviest, 180);
+    EXPECT_GE(whelen.Heaviest, 250) << ".35 Whelen finds the heavy .358 rifle bullets";
+    EXPECT_FALSE(whelen.AllHandgun);
 }
 
 // Half the distance from a decoding to its nearer neighbour codes, at most.

@@ -1,10 +1,13 @@
 // The rules on the library's readable rows: the shipped rows keep them, and a small set
-// of rows broken one way at a time is refused with the rule's problem.
+// of rows broken one way at a time is refused with the rule's problem; the rules of the
+// pictures, coefficients, product lines and diameters refuse the rows as they were shipped
+// before those rules.
 #include "LibrarySourceCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -42,7 +45,7 @@ struct TText {
 std::vector<std::string> Problems(const TText& t) {
     return CheckLibrarySources({ParseCsv(t.Calibres, "calibres.csv"), ParseCsv(t.Makers, "makers.csv"),
                                 ParseCsv(t.Loads, "loads.csv"), ParseCsv(t.Bullets, "bullets.csv"),
-                                ParseCsv(t.Tables, "tables.csv")});
+                                ParseCsv(t.Tables, "tables.csv"), {}, {}, {}});
 }
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
@@ -157,6 +160,7 @@ TEST(LibrarySources, RowsBreakingARuleAreRefused) {
 
 TEST(LibrarySources, OtherProductsAreNotTakenForTheSame) {
     TText t;
+    t.Calibres += "3,.270 Winchester,0.277,rifle,ANSI/SAAMI Z299.4-2015\n4,6.5 Creedmoor,0.264,rifle,ANSI/SAAMI Z299.4-2015\n";
     // Another maker's line, another line of the same maker, another diameter; a load whose
     // line goes on past the bullet's; two symbols with different letters on one number; a
     // load maker's own coefficient for a bullet whose maker gives another.
@@ -175,6 +179,83 @@ TEST(LibrarySources, OtherProductsAreNotTakenForTheSame) {
     // The longer line is no ELD-X, so its estimate has no bullet of its own.
     EXPECT_EQ(Problems(t), std::vector<std::string>{
                                "loads.csv:6: an estimated G1 0.600 without the component bullet it stands for"});
+}
+
+// The rows as they shipped before the picture, coefficient, product-line and diameter rules:
+// each case adds one such row to a sound set and is refused for it. The outlines and the
+// outlines of the codes are the shipped tables.
+struct TShippedBefore {
+    std::string Loads = "calibre,maker,symbol,style,weight_gr,bc_g1,bc_est,velocity_fps,tip,body,shape,outline,source\n";
+    std::string Bullets = "maker,symbol,style,diameter_in,weight_gr,bc_g1,bc_g7,bands,tip,body,shape,outline,type,source\n"
+                          "SRA,2200,MatchKing,0.308,168,0.462,,,Open Tip Match,Match Jacket,Spitzer BT,,rifle,"
+                          "https://www.example.com/2200\n";
+    std::string ProductLines = "maker,line,type,word,symbol,style,mark,tip,body,shape,outline\n";
+    std::string Tables = "maker,symbol,style,diameter_in,weight_gr,bc_g1,bc_g7,bands,date,source,product_line\n";
+};
+
+std::vector<std::string> Problems(const TShippedBefore& t) {
+    const std::string library = QM_LIBRARY_SOURCES;
+    return CheckLibrarySources({ParseCsv(Calibres, "calibres.csv"), ParseCsv("kind,code,name,short\n", "makers.csv"),
+                                ParseCsv(t.Loads, "loads.csv"), ParseCsv(t.Bullets, "bullets.csv"),
+                                ParseCsv(t.Tables, "tables.csv"), ParseCsv(t.ProductLines, "product-lines.csv"),
+                                ReadCsv(library + "/outlines.csv"), ReadCsv(library + "/code-outlines.csv")});
+}
+
+TEST(LibrarySources, PicturesCoefficientsLinesAndDiametersAsShippedBeforeAreRefused) {
+    EXPECT_EQ(Problems(TShippedBefore{}), std::vector<std::string>{});
+    const std::string source = ",https://www.example.com/b\n";
+    struct Case {
+        const char* what;
+        std::string TShippedBefore::*table;
+        std::string rows; // added to the table
+        const char* problem;
+    } cases[] = {
+        {"a hollow-point monolithic drawn with the tipped one's polymer tip", &TShippedBefore::Bullets,
+         "BRN,30190,TSX,0.224,62,0.287,,,Hollow Point,Monolithic Cu,Spitzer BT,monolithic-bt,rifle" + source,
+         "bullets.csv:3: BRN 30190 drawn as monolithic-bt: a Hollow Point drawn with a pointed polymer tip"},
+        {"a varmint hollow point drawn with the full jacket's round tip", &TShippedBefore::Bullets,
+         "SRA,1385,Varminter,0.308,40,0.155,,,Hollow Point,Cup & Core,Spitzer FB,spitzer-fb,rifle" + source,
+         "bullets.csv:3: SRA 1385 drawn as spitzer-fb: a hollow point drawn with a closed tip"},
+        {"a polymer-tipped flat nose drawn without its tip", &TShippedBefore::Bullets,
+         "HRN,45201,FTX,0.308,250,0.210,,,Polymer Tip,Cup & Core,Flat Nose,flat-nose,rifle" + source,
+         "bullets.csv:3: HRN 45201 drawn as flat-nose: a polymer tip drawn without its pointed tip and line"},
+        {"a flat base drawn with a boat tail", &TShippedBefore::Bullets,
+         "HRN,22000,NTX,0.308,24,0.170,,,Polymer Tip,Monolithic Cu,Spitzer FB,monolithic-bt,rifle" + source,
+         "bullets.csv:3: HRN 22000 drawn as monolithic-bt: a flat base drawn with a boat tail"},
+        {"a tipped load drawn with the match bullet's open tip", &TShippedBefore::Loads,
+         ".308 Winchester,HRN,81500,Match ELD-M,140,0.646,0,2710,Polymer Tip,Match Jacket,Secant Ogive BT,vld-hp-bt" +
+             source,
+         "loads.csv:2: HRN 81500 drawn as vld-hp-bt: a polymer tip drawn without its pointed tip and line"},
+        {"a wadcutter's coefficient on a round nose", &TShippedBefore::Bullets,
+         "SPR,4600,Lead Handgun,0.314,98,0.044,,,Lead Nose,Lead,Round Nose,,pistol" + source,
+         "bullets.csv:3: SPR 4600 has form factor 3.23 (sectional density 0.142 / G1 0.044) outside 0.70..2.10 of a "
+         "Round Nose"},
+        {"a banded solid's coefficient on a flat nose", &TShippedBefore::Bullets,
+         "BRN,30707,Banded Solid,0.510,800,1.095,,,Solid Copper,Monolithic Cu,Flat Nose,,rifle" + source,
+         "bullets.csv:3: BRN 30707 has form factor 0.40 (sectional density 0.439 / G1 1.095) outside 0.55..1.80 of a "
+         "Flat Nose"},
+        {"a flat-nosed hollow point's coefficient on a boat tail", &TShippedBefore::Bullets,
+         "BRN,30334,TSX,0.308,150,0.184,,,Hollow Point,Monolithic Cu,Spitzer BT,,rifle" + source,
+         "bullets.csv:3: BRN 30334 has form factor 1.23"},
+        {"a line's row behind a wider row of the same line", &TShippedBefore::ProductLines,
+         "HRN,Varmint™,,HP,,Varmint,T,Hollow Point,Cup & Core,Spitzer FB,\n"
+         "HRN,Varmint™,,BEE,,Varmint,T,Soft Point,Cup & Core,Semi-Spitzer,\n",
+         "product-lines.csv:3: no bullet of the makers' tables takes this row (HRN Varmint™ BEE)"},
+        {"a diameter no calibre has", &TShippedBefore::Bullets,
+         "SRA,1615,GameKing,0.257,100,0.350,,,Soft Point,Cup & Core,Spitzer BT,,rifle" + source +
+             "SRA,1625,GameKing,0.257,117,0.410,,,Soft Point,Cup & Core,Spitzer BT,,rifle" + source,
+         "bullets.csv:3: no calibre finds the 0.257 in bullets (2)"},
+    };
+    for (const Case& c : cases) {
+        TShippedBefore t;
+        t.*c.table += c.rows;
+        // The HP row is the one the makers' table takes; the BEE row behind it, none.
+        t.Tables += "HRN,2229,Varmint,0.224,45,0.108,,,2018,https://www.example.com/t,2\n";
+        const std::vector<std::string> problems = Problems(t);
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                                [&](const std::string& p) { return p.find(c.problem) != std::string::npos; }))
+            << c.what << ": " << (problems.empty() ? "no problem" : problems[0]);
+    }
 }
 
 } // namespace

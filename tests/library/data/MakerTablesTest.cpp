@@ -12,13 +12,15 @@
 
 namespace {
 
-const std::vector<TCsvRow> Lines = ParseCsv("maker,line,type,word,style,mark,tip,body,shape,outline\n"
-                                            "SRA,MatchKing,,HPBT,MatchKing,,Open Tip Match,Match Jacket,Spitzer BT,mk-bt\n"
-                                            "SRA,MatchKing,,,MatchKing,,Open Tip Match,Match Jacket,Spitzer FB,mk-fb\n"
-                                            "HRN,FMJ,,FP,FMJ,,Full Metal Jkt,Jacketed,Flat Nose,fmj-fp\n"
-                                            "HRN,FMJ,rifle,,FMJ,,Full Metal Jkt,Jacketed,Spitzer FB,fmj-rifle\n"
-                                            "HRN,FMJ,,,FMJ,,Full Metal Jkt,Jacketed,Round Nose,fmj-rn\n"
-                                            "HRN,XTP®,,,XTP,R,Hollow Point,Jacketed,Round Nose,jhp\n",
+// A row for one bullet (3037) stands before the rows of its line.
+const std::vector<TCsvRow> Lines = ParseCsv("maker,line,type,word,symbol,style,mark,tip,body,shape,outline\n"
+                                            "SRA,MatchKing,,HPBT,,MatchKing,,Open Tip Match,Match Jacket,Spitzer BT,mk-bt\n"
+                                            "SRA,MatchKing,,,,MatchKing,,Open Tip Match,Match Jacket,Spitzer FB,mk-fb\n"
+                                            "HRN,FMJ,,,3037,FMJ,,Full Metal Jkt,Jacketed,Spitzer BT,fmj-bt\n"
+                                            "HRN,FMJ,,FP,,FMJ,,Full Metal Jkt,Jacketed,Flat Nose,fmj-fp\n"
+                                            "HRN,FMJ,rifle,,,FMJ,,Full Metal Jkt,Jacketed,Spitzer FB,fmj-rifle\n"
+                                            "HRN,FMJ,,,,FMJ,,Full Metal Jkt,Jacketed,Round Nose,fmj-rn\n"
+                                            "HRN,XTP®,,,,XTP,R,Hollow Point,Jacketed,Round Nose,jhp\n",
                                             "product-lines.csv");
 
 // One Sierra bullet whose bands the table writes as `bands` (the CSV's doubled quotes).
@@ -106,7 +108,7 @@ TEST(MakerTables, RowsAreMendedOrLeftOutWithTheReason) {
     } expected[] = {
         {"35557", "115", "0.140", "fmj-rn", 2},       {"35527B", "100", "0.158", "fmj-rn", 4},
         {"10208", "148", "0.047", "jhp", 5},          {"24407", "64", "0.231", "fmj-rifle", 7},
-        {"45157", "200", "0.115", "fmj-fp", 8},       {"3037", "150", "0.398", "fmj-rifle", 9},
+        {"45157", "200", "0.115", "fmj-fp", 8},       {"3037", "150", "0.398", "fmj-bt", 9},
         {"50400", "400", "0.185", "jhp", 11},         {"50401", "350", "0.185", "jhp", 12},
         {"4PL/HL6018", "139", "0.578", "fmj-rifle", 14},
     };
@@ -122,6 +124,10 @@ TEST(MakerTables, RowsAreMendedOrLeftOutWithTheReason) {
         EXPECT_EQ(rows[i].Text("date"), "2018");
     }
     EXPECT_EQ(rows[5].Text("bc_g7"), "0.200");
+    // Each row names the product-lines row it took (by line number), and the table's type.
+    EXPECT_EQ(rows[5].Text(ProductLineField), "4");
+    EXPECT_EQ(rows[4].Text(ProductLineField), "5");
+    EXPECT_EQ(rows[0].Text("type"), "pistol");
     EXPECT_EQ(leftOut, (std::vector<std::string>{"hornady.csv:3: 35557B is the bulk pack of 35557",
                                                  "hornady.csv:6: 35700 has no G1 coefficient",
                                                  "hornady.csv:10: 5165 has G1 2.050, outside the library's 0.02..1.2",

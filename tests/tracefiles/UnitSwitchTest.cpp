@@ -1,0 +1,227 @@
+// A change of unit system ends the program, which writes the restart file, and the next
+// start reads it in the other system. The user's inputs must come back as they were
+// shown when the system is changed back, however often it is changed and restarted.
+#include "TraceFilesFixture.h"
+
+#include "core/DesktopSettings.h"
+#include "core/ProgramState.h"
+#include "core/TraceFieldCheck.h"
+#include "tracefiles/RestartFile.h"
+
+namespace {
+
+// The spin-drift texts 1..5 are named after the trace fields.
+constexpr int Spin = 100;
+
+// Three traces as the trace windows show them, one column each: a match load with all
+// its load data, a long-range trace with no load data at all and unused bands, and a
+// hunting load with some of its load data. (A restart gives an empty gun weight and
+// trim length the value 0, and unused bands their defaults, in either unit system.)
+struct TTraceRow {
+    int field;
+    const char* texts[3];
+};
+
+const TTraceRow EnglishTraces[] = {
+    {tf::TraceName, {"308 Win 168 SMK", "6.5 CM 140 ELD-M", "30-06 165 GK"}},
+    {tf::BC, {"0.462", "0.326", "0.404"}},
+    {tf::MuzzleVel, {"2650", "2820", "2600"}},
+    {tf::SightAdj, {"2.125", "0.000", "3.550"}},
+    {tf::ZeroRange, {"100", "200", "275"}},
+    {tf::VitalZone, {"6.0", "4.0", "8.0"}},
+    {tf::BulletWgt, {"168.0", "140.0", "165.0"}},
+    {tf::Altitude, {"1500", "4500", "0"}},
+    {tf::Temperature, {"72", "85", "40"}},
+    {tf::Pressure, {"29.92", "25.40", "30.12"}},
+    {tf::Humidity, {"45", "20", "80"}},
+    {tf::WindSpeed, {"10", "7", "15"}},
+    {tf::WindClock, {"3:00", "9:00", "10:30"}},
+    {tf::RangeSlope, {"0", "-5", "10"}},
+    {tf::SightHeight, {"1.50", "1.75", "1.60"}},
+    {tf::Category, {"Match", "Long Range", "Hunting"}},
+    {tf::ZeroOffset, {"Zeroed", "0.5 in", "2.0 in"}},
+    {tf::BandVel1, {"2200", "0", "2000"}},
+    {tf::BandBC2, {"0.450", "0.500", "0.390"}},
+    {tf::BandVel2, {"1800", "0", "1500"}},
+    {tf::BandBC3, {"0.430", "0.500", "0.370"}},
+    {tf::BandVel3, {"1400", "0", "0"}},
+    {tf::BandBC4, {"0.400", "0.500", "0.500"}},
+    {tf::BandVel4, {"0", "0", "0"}},
+    {tf::BandBC5, {"0.500", "0.500", "0.500"}},
+    {tf::DragTableName, {"G1", "G7", "G1"}},
+    {tf::Caliber, {".308 Winchester", "", ".30-06 Springfield"}},
+    {tf::LoadName, {"Match 168", "", "Elk load"}},
+    {tf::GunName, {"Rem 700", "", "Win 70"}},
+    {tf::BarrelLen, {"24.0", "", "22.0"}},
+    {tf::BulletMfg, {"Sierra", "", "Sierra"}},
+    {tf::CatalogNo, {"2200", "", "2140"}},
+    {tf::BulletStyle, {"HPBT", "", "SBT"}},
+    {tf::Powder, {"Varget", "", "IMR 4350"}},
+    {tf::PowderWgt, {"44.5", "", "56.0"}},
+    {tf::LotNumber, {"L123", "", ""}},
+    {tf::Primer, {"CCI BR2", "", "Fed 210"}},
+    {tf::Brass, {"Lapua", "", "Win"}},
+    {tf::LoadOAL, {"2.800", "", "3.250"}},
+    {tf::VelocitySD, {"9.5", "", ""}},
+    {tf::PeakPress, {"55000", "", ""}},
+    {tf::GroupSize, {"0.6", "", "1.5"}},
+    {tf::GroupRSD, {"0.2", "", ""}},
+    {tf::Source, {"Handload", "", "Handload"}},
+    {tf::GunWgt, {"8.50", "0.00", "7.25"}},
+    {tf::TrimLen, {"2.005", "0.000", "2.484"}},
+    {Spin + 1, {"10.00", "8.00", "10.00"}},
+    {Spin + 2, {"1.215", "1.370", "1.140"}},
+    {Spin + 3, {"0.308", "0.264", "0.308"}},
+    {Spin + 4, {"90.0", "270.0", "0.0"}},
+    {Spin + 5, {"45.0", "39.5", "47.3"}},
+};
+
+// The same kind of traces typed in metric units.
+const TTraceRow MetricTraces[] = {
+    {tf::TraceName, {"7.62 NATO 10.9 g", "6.5x55 9.1 g", "9.3x62 18.5 g"}},
+    {tf::BC, {"0.462", "0.315", "0.350"}},
+    {tf::MuzzleVel, {"808", "855", "701"}},
+    {tf::SightAdj, {"2.125", "0.000", "3.550"}},
+    {tf::ZeroRange, {"100", "183", "251"}},
+    {tf::VitalZone, {"15.0", "10.0", "20.5"}},
+    {tf::BulletWgt, {"10.89", "9.07", "18.47"}},
+    {tf::Altitude, {"457", "1372", "0"}},
+    {tf::Temperature, {"22.2", "29.4", "-5.5"}},
+    {tf::Pressure, {"760.0", "645.2", "755.3"}},
+    {tf::Humidity, {"45", "20", "80"}},
+    {tf::WindSpeed, {"4.4", "3.0", "6.7"}},
+    {tf::WindClock, {"3:00", "9:00", "10:30"}},
+    {tf::RangeSlope, {"0", "-5", "10"}},
+    {tf::SightHeight, {"3.81", "4.45", "4.06"}},
+    {tf::Category, {"Match", "Long Range", "Hunting"}},
+    {tf::ZeroOffset, {"Zeroed", "1.4 cm", "5.0 cm"}},
+    {tf::BandVel1, {"671", "0", "610"}},
+    {tf::BandBC2, {"0.450", "0.500", "0.330"}},
+    {tf::BandVel2, {"549", "0", "457"}},
+    {tf::BandBC3, {"0.430", "0.500", "0.310"}},
+    {tf::BandVel3, {"0", "0", "0"}},
+    {tf::BandBC4, {"0.500", "0.500", "0.500"}},
+    {tf::BandVel4, {"0", "0", "0"}},
+    {tf::BandBC5, {"0.500", "0.500", "0.500"}},
+    {tf::DragTableName, {"G1", "G7", "G1"}},
+    {tf::Caliber, {"7.62x51", "", "9.3x62"}},
+    {tf::LoadName, {"Match 10.9", "", "Moose"}},
+    {tf::GunName, {"Sako TRG", "", "CZ 550"}},
+    {tf::BarrelLen, {"66.0", "", "60.0"}},
+    {tf::BulletMfg, {"Lapua", "", "Norma"}},
+    {tf::CatalogNo, {"4PL7", "", "Oryx"}},
+    {tf::BulletStyle, {"Scenar", "", "SP"}},
+    {tf::Powder, {"N140", "", "N160"}},
+    {tf::PowderWgt, {"2.88", "", "4.15"}},
+    {tf::LotNumber, {"L7", "", ""}},
+    {tf::Primer, {"Fed 210M", "", "CCI 250"}},
+    {tf::Brass, {"Lapua", "", "Norma"}},
+    {tf::LoadOAL, {"7.11", "", "8.30"}},
+    {tf::VelocitySD, {"2.9", "", ""}},
+    {tf::PeakPress, {"3792", "", ""}},
+    {tf::GroupSize, {"1.4", "", "3.7"}},
+    {tf::GroupRSD, {"0.5", "", ""}},
+    {tf::Source, {"Handload", "", "Handload"}},
+    {tf::GunWgt, {"5.80", "0.00", "3.45"}},
+    {tf::TrimLen, {"5.09", "0.00", "6.29"}},
+    {Spin + 1, {"28.0", "20.3", "35.6"}},
+    {Spin + 2, {"31.12", "33.58", "30.48"}},
+    {Spin + 3, {"7.82", "6.71", "9.30"}},
+    {Spin + 4, {"90.0", "270.0", "0.0"}},
+    {Spin + 5, {"45.0", "39.5", "60.1"}},
+};
+
+std::string Text(int t, int field) {
+    const auto s = static_cast<std::size_t>(t);
+    return field > Spin ? SharedState.SpinDriftInputs[s][static_cast<std::size_t>(field - Spin)].str()
+                        : SharedState.TraceInputs[s][field].str();
+}
+
+void SetText(int t, int field, const std::string& text) {
+    const auto s = static_cast<std::size_t>(t);
+    if (field > Spin)
+        SharedState.SpinDriftInputs[s][static_cast<std::size_t>(field - Spin)] = text;
+    else
+        SharedState.TraceInputs[s][field] = text;
+}
+
+struct TSwitchCase {
+    bool startMetric;
+    const TTraceRow* rows;
+    std::size_t count;
+};
+
+class UnitSwitchTest : public TraceFilesTest, public ::testing::WithParamInterface<TSwitchCase> {
+protected:
+    void SetUp() override {
+        TraceFilesTest::SetUp();
+        SetDefaultSettings();
+        host.clear();
+        SetUnits(GetParam().startMetric, GetParam().startMetric);
+        for (int t = 1; t <= 3; ++t)
+            for (std::size_t r = 0; r < GetParam().count; ++r) {
+                const TTraceRow& row = GetParam().rows[r];
+                SetText(t, row.field, row.texts[t - 1]);
+            }
+        MetricAtNextStart = RangeInMetersAtNextStart = SharedState.MetricUnits;
+    }
+
+    // What the unit-system command does: it ends the program, which writes the restart
+    // file; the next start begins with nothing in memory and reads it.
+    void SwitchAndRestart(bool metric) {
+        MetricAtNextStart = RangeInMetersAtNextStart = metric;
+        WriteRestartFile("");
+        ASSERT_EQ(SharedState.ErrorCode, 0);
+        ResetProgramState();
+        SharedState.ProgramFolder = dir.folder();
+        SharedState.DecimalSep = '.';
+        ReadRestartFile("");
+        ASSERT_EQ(SharedState.MetricUnits, metric);
+        EXPECT_TRUE(host.messages.empty()) << host.lastText();
+        for (int t = 1; t <= 3; ++t) EXPECT_TRUE(RepairTraceFields(t).empty()) << "trace " << t;
+    }
+
+    void ExpectTracesAsTyped(const char* when) {
+        for (int t = 1; t <= 3; ++t)
+            for (std::size_t r = 0; r < GetParam().count; ++r) {
+                const TTraceRow& row = GetParam().rows[r];
+                EXPECT_EQ(Text(t, row.field), row.texts[t - 1]) << when << ", trace " << t << " field " << row.field;
+            }
+    }
+};
+
+TEST_P(UnitSwitchTest, EveryInputComesBackAsItWasShown) {
+    const bool start = GetParam().startMetric;
+    SwitchAndRestart(!start);
+    SwitchAndRestart(start);
+    ExpectTracesAsTyped("after one switch and back");
+    // A start in the other system with a restart in between, and then the way back.
+    SwitchAndRestart(!start);
+    SwitchAndRestart(!start);
+    SwitchAndRestart(start);
+    SwitchAndRestart(start);
+    ExpectTracesAsTyped("after a second switch with restarts");
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndMetric, UnitSwitchTest,
+                         ::testing::Values(TSwitchCase{false, EnglishTraces, std::size(EnglishTraces)},
+                                           TSwitchCase{true, MetricTraces, std::size(MetricTraces)}),
+                         [](const auto& info) { return info.param.startMetric ? "MetricFirst" : "EnglishFirst"; });
+
+// In metric units the wind is shown to a tenth of a metre per second, and the other
+// fields as the trace window shows a typed entry.
+TEST_F(TraceFilesTest, EnglishTraceShownInMetricUnits) {
+    SetUnits(false, false);
+    for (const TTraceRow& row : EnglishTraces) SetText(1, row.field, row.texts[0]);
+    PackTraceRecord(1);
+    SetUnits(true, true);
+    UnpackTraceRecord(1);
+    const std::pair<int, const char*> shown[] = {
+        {tf::WindSpeed, "4.5"},  {tf::MuzzleVel, "808"}, {tf::BulletWgt, "10.89"}, {tf::PeakPress, "3792"},
+        {tf::PowderWgt, "2.88"}, {tf::LoadOAL, "7.11"},  {tf::GunWgt, "3.86"},     {tf::TrimLen, "5.09"},
+        {tf::BandVel1, "671"},   {tf::ZeroRange, "91"},
+    };
+    for (const auto& [field, text] : shown) EXPECT_EQ(Text(1, field), text) << "field " << field;
+}
+
+} // namespace
