@@ -1,6 +1,7 @@
 // The laser boresight view on the longest scale: a move of the printed-target bar through
 // to the redrawn chart (the view's DrawSolution, the chart laid out again and painted).
-// Goal: within 16 ms (one frame).
+// Goal: within 16 ms (one frame). A move that leaves the printed target's marker where it
+// was fails the benchmark.
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "SlowestIteration.h"
@@ -51,6 +52,12 @@ void BM_BoresightTargetBarToRedrawnChart(benchmark::State& state) {
         bar->setValue(position);
         bench.view->Chart1->PlotWidget()->repaint();
         slowest.Lap();
+        const TChartSeries* marker = bench.view->SeriesSlots[2].Series;
+        if (!marker || marker->Count() == 0 ||
+            marker->Points().front().x() != static_cast<double>(position) / TfrmBoresight::TargetScale) {
+            state.SkipWithError("the marker was not drawn at the bar's target range");
+            break;
+        }
     }
     slowest.Report(state);
     state.counters["graph_range"] = bench.view->GraphRanges[1];

@@ -1,7 +1,8 @@
 // The classic graph: the whole draw of three traces of velocity on a 921 x 585 picture with
 // the points kept (a crosshair move, a resize or a colour change), and the rebuild of the
 // points of three traces (three scratch computations on the graph's own steps), each through
-// the view's own routines. Goal: within 16 ms.
+// the view's own routines. Goal: within 16 ms. A draw or rebuild that plots other than the
+// three traces fails the benchmark.
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/ResultData.h"
@@ -49,7 +50,13 @@ void BM_DrawGraphThreeTracesPointsKept(benchmark::State& state) {
         return;
     }
     bench.graph->DrawGraph();
-    for (auto _ : state) bench.graph->DrawGraph();
+    for (auto _ : state) {
+        bench.graph->DrawGraph();
+        if (bench.graph->Points.PlottedCount != 3) {
+            state.SkipWithError("the graph did not plot the three traces");
+            break;
+        }
+    }
     state.counters["traces"] = bench.graph->Points.PlottedCount;
 }
 BENCHMARK(BM_DrawGraphThreeTracesPointsKept)->Unit(benchmark::kMillisecond);
@@ -61,7 +68,13 @@ void BM_RebuildPointsThreeTraces(benchmark::State& state) {
         return;
     }
     const TResultData data = CurrentResultData();
-    for (auto _ : state) BuildPoints(bench.graph->Points, data);
+    for (auto _ : state) {
+        BuildPoints(bench.graph->Points, data);
+        if (bench.graph->Points.PlottedCount != 3) {
+            state.SkipWithError("the points of the three traces were not built");
+            break;
+        }
+    }
     state.counters["traces"] = bench.graph->Points.PlottedCount;
 }
 BENCHMARK(BM_RebuildPointsThreeTraces)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // The drag analyzer with three traces: RefreshView with their tables held (bands, air,
 // wind and curves rebuilt, the chart laid out again), and a track-bar move through the
-// timer's plot to the chart painted anew. Goal: each within 16 ms (one frame).
+// timer's plot to the chart painted anew. Goal: each within 16 ms (one frame). A refresh
+// that leaves a trace without its curve, or a move whose chart does not end at the new
+// maximum velocity, fails the benchmark.
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/ResultData.h"
@@ -10,6 +12,7 @@
 #include "platform/Chart.h"
 #include "support/TypicalTrace.h"
 
+#include <QCheckBox>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -44,9 +47,19 @@ void BM_DragAnalyzerRefreshView3Traces(benchmark::State& state) {
         return;
     }
     const TResultData data = CurrentResultData();
-    for (auto _ : state)
+    const auto curves = [&] {
+        int drawn = 0;
+        for (int t = 1; t <= 3; ++t) drawn += bench.tool->Series[t].Curve && bench.tool->Series[t].Curve->Count() > 0;
+        return drawn;
+    };
+    for (auto _ : state) {
         bench.tool->RefreshView(data);
-    state.counters["points"] = bench.tool->Series[1].Curve->Count();
+        if (curves() != 3) {
+            state.SkipWithError("the refresh did not draw the three curves");
+            break;
+        }
+    }
+    state.counters["points"] = bench.tool->Series[1].Curve ? bench.tool->Series[1].Curve->Count() : 0;
 }
 BENCHMARK(BM_DragAnalyzerRefreshView3Traces)->Unit(benchmark::kMillisecond);
 
@@ -57,6 +70,10 @@ void BM_DragAnalyzerTrackBarMoveToRedrawnChart(benchmark::State& state) {
         return;
     }
     QSlider* bar = bench.tool->TrackBarMax;
+    // The velocity of one unit of the bottom axis: the curves run to the first table
+    // velocity at or above the maximum, which ends the axis.
+    const double perUnit = bench.tool->cbMach->isChecked() ? 1120.27 : 1.0;
+    const int tableStep = bench.tool->Data[1].TableStep;
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 20;
@@ -64,6 +81,12 @@ void BM_DragAnalyzerTrackBarMoveToRedrawnChart(benchmark::State& state) {
         bench.tool->TimerPlot->stop();
         bench.tool->TimerPlotTimer();
         bench.tool->Chart1->PlotWidget()->repaint();
+        const double end = bench.tool->Chart1->AxisMax(TChartAxis::Bottom) * perUnit;
+        const int max = bench.tool->GetMaxVelocity();
+        if (!(end > max - 0.5 && end < max + tableStep + 0.5)) {
+            state.SkipWithError("the chart does not end at the new maximum velocity");
+            break;
+        }
     }
 }
 BENCHMARK(BM_DragAnalyzerTrackBarMoveToRedrawnChart)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,8 @@
 // Engine speed: one full computation of a typical trace per Find mode on the 1000- and
-// the 6000-yard scale, three traces in a row, and one point-mass integration step.
+// the 6000-yard scale, three traces in a row, and one point-mass integration step. A
+// computation that ends with another code than the case's, or an integration that leaves
+// no trajectory, fails the benchmark.
+#include "BenchMain.h"
 #include "core/DragTables.h"
 #include "core/EngineState.h"
 #include "core/FieldLimits.h"
@@ -12,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -67,9 +71,15 @@ void ComputeTraceInMode(benchmark::State& state) {
     SharedState.RangeScale = static_cast<int>(state.range(1));
     SetTypicalTrace(1, mode);
     SharedState.CurrentTrace = 1;
+    // The point-blank search covers scales 1..8 only: on the 6000-yard scale it fails with 6.
+    const int expected = mode == fmPointBlank && SharedState.RangeScale == Scale6000 ? 6 : 0;
     for (auto _ : state) {
         SharedState.TraceNeedsRecalc[1] = 1;
         CalcCurrentTrace(1);
+        if (SharedState.CalcErrorCode != expected) {
+            state.SkipWithError("the computation ended with another code than the case's");
+            break;
+        }
     }
     state.counters["code"] = SharedState.CalcErrorCode;
     state.counters["steps"] = EngineState.RangeStepCount;
@@ -86,11 +96,18 @@ void ThreeTracesInARow(benchmark::State& state) {
     SharedState.TraceInputs[2][tf::DragTableName] = "G7";
     SharedState.TraceInputs[2][tf::BC] = "0.243";
     SharedState.TraceInputs[3][tf::MuzzleVel] = "2900";
-    for (auto _ : state)
+    for (auto _ : state) {
+        int failed = 0;
         for (int t = 1; t <= 3; ++t) {
             SharedState.TraceNeedsRecalc[t] = 1;
             CalcCurrentTrace(t);
+            failed += SharedState.CalcErrorCode != 0;
         }
+        if (failed > 0) {
+            state.SkipWithError("a trace was not computed");
+            break;
+        }
+    }
 }
 BENCHMARK(ThreeTracesInARow)->Unit(benchmark::kMicrosecond);
 
@@ -102,6 +119,10 @@ void StillAirSightAdj(benchmark::State& state) {
     for (auto _ : state) {
         SharedState.TraceNeedsRecalc[1] = 1;
         CalcCurrentTrace(1);
+        if (SharedState.CalcErrorCode != 0) {
+            state.SkipWithError("the computation failed");
+            break;
+        }
     }
     state.counters["code"] = SharedState.CalcErrorCode;
 }
@@ -120,6 +141,11 @@ void Trajectory(benchmark::State& state, void (*setTrace)(int, TFindMode)) {
         IntegrateRKGill();
         benchmark::DoNotOptimize(SharedState.ResultDrop[1][EngineState.RangeStepCount]);
     }
+    // The bullet reached the end of the scale: it has a time of flight and has dropped there.
+    const double tof = SharedState.ResultTOF[1][EngineState.RangeStepCount];
+    const double drop = SharedState.ResultDrop[1][EngineState.RangeStepCount];
+    if (!(steps > 0) || !(tof > 0) || !std::isfinite(drop) || !(drop > 0))
+        state.SkipWithError("the integration left no trajectory to the end of the scale");
     state.counters["time_steps"] = steps;
     state.counters["per_step"] =
         benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -136,9 +162,11 @@ void DerivativeEvaluation(benchmark::State& state) {
         RKGillDerivatives();
         benchmark::DoNotOptimize(RKState.k);
     }
+    // Drag slows the bullet.
+    if (!std::isfinite(RKState.k[0]) || RKState.k[0] >= 0) state.SkipWithError("the derivatives show no drag");
 }
 BENCHMARK(DerivativeEvaluation);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QUILLMARK_BENCHMARK_MAIN()

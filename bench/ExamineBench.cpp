@@ -1,7 +1,8 @@
 // The Examine view's two heaviest user actions, each through the view's own routines: a
 // rebuild by the central recalculation on the 6000-yard scale at its smallest increment
 // (5 yards, 1201 range columns, three traces), and a zero step of the three traces with
-// their rows rewritten. Goal: each within 16 ms (one frame).
+// their rows rewritten. Goal: each within 16 ms (one frame). A rebuild of another number
+// of columns, or a step that leaves a trace unchanged, fails the benchmark.
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/ResultData.h"
@@ -45,8 +46,13 @@ void BM_ExamineRebuild6000YardsIn5YardColumns(benchmark::State& state) {
         return;
     }
     const TResultData data = CurrentResultData();
-    for (auto _ : state)
+    for (auto _ : state) {
         bench.examine->RefreshView(data);
+        if (bench.examine->StringGrid1->ColCount() - 1 != 1201) {
+            state.SkipWithError("the rebuild did not show the 1201 range columns");
+            break;
+        }
+    }
     state.counters["columns"] = bench.examine->StringGrid1->ColCount() - 1;
 }
 BENCHMARK(BM_ExamineRebuild6000YardsIn5YardColumns)->Unit(benchmark::kMillisecond);
@@ -59,15 +65,22 @@ void BM_ExamineZeroStepOfThreeTraces(benchmark::State& state) {
     }
     // Up and down in turn, so that every step re-solves all three traces near 100 yards.
     int up = 1;
+    // Traces whose inputs the step changed (the next computation redoes them).
+    const auto stepped = [] {
+        return (SharedState.TraceNeedsRecalc[1] == 2) + (SharedState.TraceNeedsRecalc[2] == 2) +
+               (SharedState.TraceNeedsRecalc[3] == 2);
+    };
     for (auto _ : state) {
+        SharedState.TraceNeedsRecalc = {};
         bench.examine->ExamineStepUp = up;
         bench.examine->StepZeroRange();
         up = 1 - up;
+        if (stepped() != 3) {
+            state.SkipWithError("the zero step did not step all three traces");
+            break;
+        }
     }
-    // Traces whose inputs the steps changed (the next computation redoes them).
-    state.counters["stepped"] = (SharedState.TraceNeedsRecalc[1] == 2) +
-                                (SharedState.TraceNeedsRecalc[2] == 2) +
-                                (SharedState.TraceNeedsRecalc[3] == 2);
+    state.counters["stepped"] = stepped();
 }
 BENCHMARK(BM_ExamineZeroStepOfThreeTraces)->Unit(benchmark::kMillisecond);
 

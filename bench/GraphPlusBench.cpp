@@ -1,7 +1,8 @@
 // The Graph Traces view on the longest scale: three typical traces on the 6000-yard scale
 // shown on one full page, rebuilt through the view's own BuildSeries (the chart laid out
 // again included), and a slider move through to the chart painted anew. Goal: each
-// within 16 ms (one frame).
+// within 16 ms (one frame). A rebuild that leaves a trace without its series, or a move
+// whose chart does not start at the slider's position, fails the benchmark.
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/SharedState.h"
@@ -14,6 +15,7 @@
 
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -46,8 +48,19 @@ void BM_GraphPlusBuildSeries3Traces6000Yards(benchmark::State& state) {
         state.SkipWithError("the Graph Traces view did not open");
         return;
     }
-    for (auto _ : state) bench.graph->BuildSeries();
-    state.counters["points"] = bench.graph->Series[1].Series->Count();
+    const auto drawn = [&] {
+        int n = 0;
+        for (int t = 1; t <= 3; ++t) n += bench.graph->Series[t].Series && bench.graph->Series[t].Series->Count() > 0;
+        return n;
+    };
+    for (auto _ : state) {
+        bench.graph->BuildSeries();
+        if (drawn() != 3) {
+            state.SkipWithError("the rebuild did not draw the three traces");
+            break;
+        }
+    }
+    state.counters["points"] = bench.graph->Series[1].Series ? bench.graph->Series[1].Series->Count() : 0;
 }
 BENCHMARK(BM_GraphPlusBuildSeries3Traces6000Yards)->Unit(benchmark::kMillisecond);
 
@@ -65,6 +78,17 @@ void BM_GraphPlusSliderMoveToRedrawnChart(benchmark::State& state) {
         position = (position + 97) % 6000;
         slider->SetPosition(position);
         bench.graph->Chart1->PlotWidget()->repaint();
+        // The shown window starts where the slider's position puts it on the scale, and the
+        // trace within one of its steps from there.
+        const TChartSeries* series = bench.graph->Series[1].Series;
+        const double start =
+            static_cast<double>(slider->Position()) * (slider->Max() - slider->PageSize()) / slider->Max();
+        const bool drawn = series && series->Count() > 1;
+        const double step = drawn ? series->Points()[1].x() - series->Points()[0].x() : 0;
+        if (!drawn || std::fabs(series->Points().front().x() - start) > step) {
+            state.SkipWithError("the chart does not start at the slider's position");
+            break;
+        }
     }
 }
 BENCHMARK(BM_GraphPlusSliderMoveToRedrawnChart)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,8 @@
 #pragma once
 // The entry of a benchmark program that needs the application object: widgets on the
 // offscreen platform, then the benchmarks.
+#include "BenchMain.h"
 #include "shell/Application.h"
-
-#include <benchmark/benchmark.h>
 
 #define QUILLMARK_QT_BENCHMARK_MAIN()                          \
     int main(int argc, char** argv) {                          \
@@ -12,8 +11,5 @@
         static char* qtArgv[] = {arg0, nullptr};               \
         static int qtArgc = 1;                                 \
         TQuillmarkApplication app(qtArgc, qtArgv);             \
-        benchmark::Initialize(&argc, argv);                    \
-        benchmark::RunSpecifiedBenchmarks();                   \
-        benchmark::Shutdown();                                 \
-        return 0;                                              \
+        return RunBenchmarks(argc, argv);                      \
     }

@@ -1,6 +1,7 @@
 // Editing a field of a trace window and recalculating the three open traces through the
 // real central recalculation, on the 1000-yard scale, with every view open as a view
-// that only counts its redraws. Goal: within 16 ms (one frame).
+// that only counts its redraws. Goal: within 16 ms (one frame). A recalculation that does
+// not give trace 1 the typed muzzle velocity, or redraws no view, fails the benchmark.
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/SharedState.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
+#include <cmath>
 
 namespace {
 
@@ -53,9 +55,15 @@ void EditAndRecalc(benchmark::State& state, void (TMainForm::*command)()) {
     QLineEdit* velocity = p.Window(1).Edit(4);
     int k = 0;
     for (auto _ : state) {
+        const int typed = 2600 + (k++ % 100);
+        const long refreshes = TCountingView::refreshes;
         velocity->setFocus(Qt::MouseFocusReason);
-        velocity->setText(QString::number(2600 + (k++ % 100)));
+        velocity->setText(QString::number(typed));
         (p.form.*command)();
+        if (std::lround(SharedState.ResultVelocity[1][0]) != typed || TCountingView::refreshes == refreshes) {
+            state.SkipWithError("the recalculation did not show the typed muzzle velocity");
+            break;
+        }
     }
 }
 

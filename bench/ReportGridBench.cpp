@@ -2,6 +2,7 @@
 // column, rebuilt through the view's own refresh entry: the typical trace on the 6000-yard
 // scale in 5-yard rows ("ALL", 1201 rows), and the largest table the view offers, the
 // 2500-yard scale in 1-yard rows ("ALL", 2501 rows). Goal: within 4 ms, 8 ms at worst.
+// A refresh that shows another number of rows fails the benchmark.
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "SlowestIteration.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // Every column of the typical trace on a scale, "ALL" intervals of the given increment.
-void ReportRefreshEveryColumn(benchmark::State& state, int scale, int increment) {
+void ReportRefreshEveryColumn(benchmark::State& state, int scale, int increment, int rows) {
     TBenchProgram program;
     TMainForm& form = program.form;
     InstallTraceWindows(form);
@@ -41,6 +42,10 @@ void ReportRefreshEveryColumn(benchmark::State& state, int scale, int increment)
     for (auto _ : state) {
         report->RefreshView(data);
         slowest.Lap();
+        if (report->StringGrid1->RowCount() - 2 != rows) {
+            state.SkipWithError("the Report did not show the rows of its scale");
+            break;
+        }
     }
     slowest.Report(state);
     state.counters["rows"] = report->StringGrid1->RowCount() - 2;
@@ -48,10 +53,10 @@ void ReportRefreshEveryColumn(benchmark::State& state, int scale, int increment)
     report->CloseView();
 }
 
-void BM_ReportRefresh6000YardsEveryColumn(benchmark::State& state) { ReportRefreshEveryColumn(state, 12, 1); }
+void BM_ReportRefresh6000YardsEveryColumn(benchmark::State& state) { ReportRefreshEveryColumn(state, 12, 1, 1201); }
 BENCHMARK(BM_ReportRefresh6000YardsEveryColumn)->Unit(benchmark::kMillisecond);
 
-void BM_ReportRefresh2500YardsIn1YardRows(benchmark::State& state) { ReportRefreshEveryColumn(state, 8, 1); }
+void BM_ReportRefresh2500YardsIn1YardRows(benchmark::State& state) { ReportRefreshEveryColumn(state, 8, 1, 2501); }
 BENCHMARK(BM_ReportRefresh2500YardsIn1YardRows)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,7 +2,8 @@
 // carried through to the redrawn target, through the real routines: the delayed
 // recalculation's timer routine, the shell's single-trace recalculation and DrawDisplay
 // at 715 x 475. The rest delay itself is left out (the run is asked for at the next tick).
-// Goal: each within 16 ms (one frame).
+// Goal: each within 16 ms (one frame). A change that does not draw the target anew fails
+// the benchmark.
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/Host.h"
@@ -43,6 +44,11 @@ struct TExploreBench : TBenchProgram {
         explore->CalcAtNextTick();
         explore->TimerCalcDelayTimer();
     }
+    // The target was painted since its key was `before` (every paint on an image changes
+    // its key), at its full size.
+    bool Redrawn(qint64 before) const {
+        return explore->Target().Bitmap().cacheKey() != before && explore->Target().Bitmap().size() == QSize(715, 475);
+    }
     TTravisorForm* explore = nullptr;
 };
 
@@ -55,8 +61,13 @@ void BM_ExploreTargetRangeMoveToRedrawnTarget(benchmark::State& state) {
     QSlider* bar = bench.explore->findChild<QSlider*>("TrackBarTargetRange");
     int k = 0;
     for (auto _ : state) {
+        const qint64 before = bench.explore->Target().Bitmap().cacheKey();
         bar->setValue(100 + (k++ % 50));
         bench.Settle();
+        if (!bench.Redrawn(before)) {
+            state.SkipWithError("the move did not draw the 715 x 475 target anew");
+            break;
+        }
     }
     state.counters["width"] = bench.explore->Target().Bitmap().width();
     state.counters["height"] = bench.explore->Target().Bitmap().height();
@@ -71,8 +82,13 @@ void BM_ExploreWindageStepToRedrawnTarget(benchmark::State& state) {
     }
     int k = 0;
     for (auto _ : state) {
+        const qint64 before = bench.explore->Target().Bitmap().cacheKey();
         bench.explore->findChild<TUpDown*>("UpDownWindAdj")->Step(k++ % 2 == 0 ? 1 : -1);
         bench.Settle();
+        if (!bench.Redrawn(before)) {
+            state.SkipWithError("the step did not draw the 715 x 475 target anew");
+            break;
+        }
     }
 }
 BENCHMARK(BM_ExploreWindageStepToRedrawnTarget)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // it would keep 23 GB; the reader refuses it as damaged. Besides the time, the benchmark
 // reports the most heap the reader held at once (every operator new of the program is
 // counted) and how far the process's peak resident size grew.
+#include "BenchMain.h"
 #include "CountingHeap.h"
 #include "platform/xls/XlsReader.h"
 #include "tests/support/RepeatedSheetsWorkbook.h"
@@ -39,4 +40,4 @@ BENCHMARK(RepeatedSheetsRefused)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QUILLMARK_BENCHMARK_MAIN()

@@ -10,6 +10,7 @@
 #include "tracefiles/FileHelpers.h"
 
 #include <cstdint>
+#include <vector>
 
 const std::array<const char*, LibraryFileCount> LibraryFileNames = {
     ABAmoFileName,  ABBulFileName, ABUanFileName,  ABUbnFileName, ABCnFileName,
@@ -32,6 +33,14 @@ namespace {
 TFileHandle AmmoFile, BulletFile, CalibreFile, CaseDimFile, AmmoStyleFile, BulletStyleFile;
 // The profiles of the load and the bullet read last, for the profile copy.
 TProfileBytes LastLoadProfile{}, LastBulletProfile{};
+
+// Whole records of an open file read in one pass, from record First on, for a scan
+// that reads them one after the other; dropped when the file is opened or closed.
+struct TReadAhead {
+    int First = 0;
+    std::vector<std::uint8_t> Bytes;
+};
+TReadAhead AmmoAhead, BulletAhead;
 
 std::string LibraryPath(const char* name) {
     return SharedState.ProgramFolder + name;
@@ -57,11 +66,34 @@ bool ReadRecord(const TFileHandle& file, int n, int size, std::uint8_t* bytes) {
     return file.Read(offset, bytes, size) == size;
 }
 
+void ReadAhead(const TFileHandle& file, TReadAhead& ahead, int first, int last, int size) {
+    ahead = {};
+    if (!file.IsOpen() || first < 1 || last < first) return;
+    ahead.First = first;
+    ahead.Bytes.resize(static_cast<std::size_t>(last - first + 1) * static_cast<std::size_t>(size));
+    const long read = file.Read(static_cast<long>(first - 1) * size, ahead.Bytes.data(),
+                                static_cast<long>(ahead.Bytes.size()));
+    // A short or failed read keeps the whole records it got; the rest are read one by one.
+    ahead.Bytes.resize(read > 0 ? static_cast<std::size_t>(read / size * size) : 0);
+}
+
+// Record n in the read-ahead, or nullptr when it is not there.
+const std::uint8_t* AheadRecord(const TReadAhead* ahead, int n, int size) {
+    if (!ahead || n < ahead->First) return nullptr;
+    const std::size_t offset = static_cast<std::size_t>(n - ahead->First) * static_cast<std::size_t>(size);
+    return offset + static_cast<std::size_t>(size) <= ahead->Bytes.size() ? ahead->Bytes.data() + offset : nullptr;
+}
+
 // ErrorCode 0 and record n decoded into `r`; ErrorCode 1, with `r` untouched, when it
 // cannot be read.
 template <class R, int Size>
-bool ReadDecoded(const TFileHandle& file, int n, void (*decode)(const std::uint8_t*, R&), R& r) {
+bool ReadDecoded(const TFileHandle& file, int n, void (*decode)(const std::uint8_t*, R&), R& r,
+                 const TReadAhead* ahead = nullptr) {
     SharedState.ErrorCode = 0;
+    if (const std::uint8_t* held = AheadRecord(ahead, n, Size)) {
+        decode(held, r);
+        return true;
+    }
     std::uint8_t bytes[Size];
     if (!ReadRecord(file, n, Size, bytes)) {
         SharedState.ErrorCode = 1;
@@ -107,13 +139,18 @@ void CheckAmmoBulletFiles() {
 }
 
 void OpenAmmoFile() {
+    AmmoAhead = {};
     AmmoCount = RecordCount(ABAmoFileName, AmmoRecordSize);
     OpenLibraryFile(AmmoFile, ABAmoFileName);
 }
 
+void ReadAheadLoads(int first, int last) {
+    ReadAhead(AmmoFile, AmmoAhead, first, last, AmmoRecordSize);
+}
+
 void ReadAmmoRecord(int n) {
     TAmmoRecord r;
-    if (!ReadDecoded<TAmmoRecord, AmmoRecordSize>(AmmoFile, n, DecodeAmmoRecord, r)) return;
+    if (!ReadDecoded<TAmmoRecord, AmmoRecordSize>(AmmoFile, n, DecodeAmmoRecord, r, &AmmoAhead)) return;
     CurrentLoad.CalibreNo = r.CalibreNo;
     CurrentLoad.Symbol = r.Symbol;
     CurrentLoad.Velocity = r.Velocity;
@@ -127,16 +164,23 @@ void ReadAmmoRecord(int n) {
 
 void CloseAmmoFile() {
     AmmoFile.Close();
+    AmmoAhead = {};
 }
 
 void OpenBulletFile() {
+    BulletAhead = {};
     BulletCount = RecordCount(ABBulFileName, BulletRecordSize);
     OpenLibraryFile(BulletFile, ABBulFileName);
 }
 
+void ReadAheadBullets(int first, int last) {
+    ReadAhead(BulletFile, BulletAhead, first, last, BulletRecordSize);
+}
+
 void ReadBulletRecord(int n) {
     TBulletRecord r;
-    if (!ReadDecoded<TBulletRecord, BulletRecordSize>(BulletFile, n, DecodeBulletRecord, r)) return;
+    if (!ReadDecoded<TBulletRecord, BulletRecordSize>(BulletFile, n, DecodeBulletRecord, r, &BulletAhead))
+        return;
     CurrentBullet.Diameter = r.Diameter;
     CurrentBullet.Symbol = r.Symbol;
     CurrentBullet.MultiBcRecord = r.MultiBcRecord;
@@ -153,6 +197,7 @@ void ReadBulletRecord(int n) {
 
 void CloseBulletFile() {
     BulletFile.Close();
+    BulletAhead = {};
 }
 
 void OpenCalibreFile() {

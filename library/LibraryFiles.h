@@ -91,6 +91,11 @@ void CloseAmmoFile();
 void OpenBulletFile();
 void ReadBulletRecord(int n);
 void CloseBulletFile();
+// Records first..last of the open file read in one pass, for a scan that reads each of
+// them in turn: their reads then decode what this read, until the file is opened or
+// closed again. A record it could not read is read on its own, and fails as it would.
+void ReadAheadLoads(int first, int last);
+void ReadAheadBullets(int first, int last);
 // The calibre names (CalibreCount) into CurrentCalibre; the file stays open until closed.
 void OpenCalibreFile();
 void ReadCalibreName(int n);

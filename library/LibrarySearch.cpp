@@ -253,6 +253,7 @@ void ScanAmmo(bool metric) {
     if (SharedState.ErrorCode != 0) return;
     const int n = AmmoCount;
     if (StartsWithAny(AbSearchLimits.CalibreText)) {
+        ReadAheadLoads(1, n);
         for (int r = 1; r <= n; ++r) {
             ReadAmmoRecord(r);
             if (SharedState.ErrorCode != 0) break;
@@ -318,6 +319,7 @@ void ScanBullets(bool metric) {
         }
         hi = r + 5 > n ? n : r + 5;
     }
+    ReadAheadBullets(lo, hi);
     for (int r = lo; r <= hi; ++r) {
         ReadBulletRecord(r);
         if (SharedState.ErrorCode != 0) break;

@@ -315,22 +315,58 @@ TChart::TAxisState& TChart::Axis(TChartAxis axis) { return *axes_[static_cast<in
 QWidget* TChart::PlotWidget() const { return view_; }
 
 TChartSeries* TChart::AddSeries() {
+    QLineSeries* line = TakeSpareLine();
     series_.push_back(std::unique_ptr<TChartSeries>(new TChartSeries(this)));
     TChartSeries* s = series_.back().get();
-    s->line_ = new QLineSeries;
-    chart_->addSeries(s->line_);
-    s->line_->attachAxis(axes_[0]->Axis);
-    s->line_->attachAxis(axes_[1]->Axis);
+    if (!line) {
+        line = new QLineSeries;
+        chart_->addSeries(line);
+        line->attachAxis(axes_[0]->Axis);
+        line->attachAxis(axes_[1]->Axis);
+    }
+    s->line_ = line;
     s->ApplyPen();
     MarkLegendChanged();
     return s;
 }
 
+QLineSeries* TChart::TakeSpareLine() {
+    if (spare_.empty()) return nullptr;
+    // A line is drawn over those added before it: a spare line may serve only where a new
+    // one would go, after every live series.
+    const QList<QAbstractSeries*> order = chart_->series();
+    qsizetype last = -1;
+    for (const auto& s : series_)
+        last = std::max(last, order.indexOf(s->line_));
+    auto best = spare_.end();
+    for (auto it = spare_.begin(); it != spare_.end(); ++it)
+        if (order.indexOf(*it) > last && (best == spare_.end() || order.indexOf(*it) < order.indexOf(*best))) best = it;
+    if (best == spare_.end()) {
+        // None can serve before the live series after them go: they go now, so that a view
+        // that keeps replacing one series does not pile them up.
+        for (QLineSeries* line : spare_) {
+            chart_->removeSeries(line);
+            delete line;
+        }
+        spare_.clear();
+        return nullptr;
+    }
+    QLineSeries* line = *best;
+    spare_.erase(best);
+    line->setVisible(true);
+    return line;
+}
+
 void TChart::RemoveSeries(TChartSeries* series) {
     auto it = std::find_if(series_.begin(), series_.end(), [series](const auto& s) { return s.get() == series; });
     if (it == series_.end()) return;
-    chart_->removeSeries(series->line_);
-    delete series->line_;
+    // The line stays on the chart, empty and hidden, for the next series added: Qt Charts
+    // takes longer to make a line and fit it to the axes than to draw its points.
+    QLineSeries* line = series->line_;
+    line->clear();
+    line->setVisible(false);
+    line->setName(QString());
+    spare_.push_back(line);
     const bool listed = series->inLegend_;
     legend_->Forget(series);
     series_.erase(it);
@@ -514,19 +550,24 @@ void TChart::FitAxes() {
 
 void TChart::Refresh() {
     BuildLegend();
+    // Qt Charts builds a series' geometry anew at every change of its points and at each
+    // axis's range change. The ranges are set first, while a series whose points change
+    // holds none, so that each changed series is built once, with its new points.
+    for (const auto& s : series_)
+        if (s->pointsChanged_ && s->line_->count() > 0) s->line_->clear();
+    FitAxes();
     for (const auto& s : series_) {
         if (!s->pointsChanged_) continue;
         s->line_->replace(s->points_);
         s->pointsChanged_ = false;
     }
-    FitAxes();
     // The chart lays itself out only when the view is painted next; until then the plot
     // area and the axes' pixels are those of the previous layout (or empty).
     layout()->activate();
     const QSize size = view_->size();
     chart_->resize(size);
-    view_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
-    chart_->layout()->invalidate();
+    const QRectF scene(QPointF(0, 0), QSizeF(size));
+    if (view_->sceneRect() != scene) view_->setSceneRect(scene);
     chart_->layout()->activate();
     view_->viewport()->update();
     changed_ = false;

@@ -158,8 +158,12 @@ private:
     void EnsureLaidOut();
     void FitAxes();
     void LegendBoxToggled(TChartSeries* series, bool on);
+    // The line of a removed series that a new series can take; nullptr when none can.
+    QLineSeries* TakeSpareLine();
 
     std::vector<std::unique_ptr<TChartSeries>> series_;
+    // Lines of removed series, empty and hidden on the chart, for the series added next.
+    std::vector<QLineSeries*> spare_;
     std::unique_ptr<TAxisState> axes_[2];
     QChart* chart_;
     QChartView* view_;

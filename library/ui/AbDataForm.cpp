@@ -3,6 +3,7 @@
 #include "AbDataForm.h"
 
 #include "CasePicture.h"
+#include "SearchGrid.h"
 #include "TraceTransfer.h"
 #include "core/DesktopSettings.h"
 #include "core/Host.h"
@@ -34,7 +35,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QToolButton>
 
 TAbDataState AbDataState;
@@ -229,9 +229,8 @@ void TAB_DataForm::BuildControls() {
     SearchGridLabel->setObjectName("SearchGridLabel");
     SearchGridLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     SearchGridLabel->setGeometry(0, 2, 216, 17);
-    SearchGrid = new QTableWidget(Panel2);
+    SearchGrid = new TSearchGrid(Panel2);
     SearchGrid->setObjectName("SearchGrid");
-    SearchGrid->setColumnCount(4);
     SearchGrid->horizontalHeader()->setDefaultSectionSize(62);
     SearchGrid->horizontalHeader()->setFixedHeight(20);
     SearchGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -253,7 +252,7 @@ void TAB_DataForm::BuildControls() {
     connect(BulletDataBtn, &QPushButton::clicked, this, [this] { BulletDataBtnClick(); });
     connect(SearchDisplayBtn, &QPushButton::clicked, this, [this] { SearchDisplayBtnClick(); });
     connect(MagMultBox, &QCheckBox::toggled, this, [this] { MagMultBoxClick(); });
-    connect(SearchGrid, &QTableWidget::itemSelectionChanged, this, [this] { SearchGridClick(); });
+    connect(SearchGrid, &TSearchGrid::SelectionChanged, this, [this] { SearchGridClick(); });
     for (int n = 1; n <= 3; ++n)
         connect(SpeedButtons[n], &QToolButton::clicked, this, [this, n] { TransferToTrace(n, ViewHost().ResultRecord()); });
     connect(SpeedButtons[4], &QToolButton::clicked, this, [this] { SpeedButton4Click(); });

@@ -21,9 +21,9 @@ class QFrame;
 class QLineEdit;
 class QPainter;
 class QPushButton;
-class QTableWidget;
 class QToolButton;
 class TCanvas;
+class TSearchGrid;
 
 // The picture behind the controls: an image the drawing kit's picture canvas draws on
 // for the life of the window, shown as it stands.
@@ -111,7 +111,7 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     QLabel* lblDoppler = nullptr;
     QLabel* Panel2 = nullptr; // the result panel; its text is the panel's caption
     QLabel* SearchGridLabel = nullptr;
-    QTableWidget* SearchGrid = nullptr;
+    TSearchGrid* SearchGrid = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

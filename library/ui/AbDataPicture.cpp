@@ -6,6 +6,7 @@
 
 #include "BulletPicture.h"
 #include "CasePicture.h"
+#include "SearchGrid.h"
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
@@ -17,7 +18,6 @@
 #include "views/Graphic.h"
 
 #include <QCheckBox>
-#include <QTableWidget>
 
 namespace {
 
@@ -132,11 +132,10 @@ void TAB_DataForm::SearchGridClick() {
     const struct TClickDone {
         ~TClickDone() { AbDataState.AbGridClickBusy = false; }
     } done;
-    const QList<QTableWidgetSelectionRange> ranges = SearchGrid->selectedRanges();
-    if (!ranges.isEmpty()) {
-        const QTableWidgetItem* item = SearchGrid->item(ranges.first().topRow(), 3);
+    const int row = SearchGrid->SelectedRow();
+    if (row >= 0) {
         bool whole = false;
-        const int record = item ? item->text().toInt(&whole) : 0;
+        const int record = SearchGrid->Text(row, 3).toInt(&whole);
         (AbLibraryMode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord) =
             whole ? record : 0;
         ShowRecord();

@@ -3,6 +3,7 @@
 // search itself with its panel texts and the result grid. The fields' checks, the limits
 // and the scans are the library's own (LibrarySearch); the window shows what they leave.
 #include "AbDataForm.h"
+#include "SearchGrid.h"
 
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
@@ -18,7 +19,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace {
 
@@ -194,9 +194,8 @@ void TAB_DataForm::SearchAndDisplay() {
     }
     FillSearchGrid();
     ClearDrawingAreas();
-    const QTableWidgetItem* first = SearchGrid->item(0, 3);
     bool whole = false;
-    const int record = first ? first->text().toInt(&whole) : 0;
+    const int record = SearchGrid->Text(0, 3).toInt(&whole);
     (ammo ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord) = whole ? record : 0;
     ShowRecord();
     AmmoDataBtn->setEnabled(true);
@@ -212,17 +211,7 @@ void TAB_DataForm::FillSearchGrid() {
     // Filling the grid is no click of the user's: the first row is shown by the search.
     const QSignalBlocker quiet(SearchGrid);
     const int matches = AbMatchCount;
-    SearchGrid->clearContents();
-    SearchGrid->setRowCount(matches);
-    SearchGrid->setHorizontalHeaderLabels(
-        {"Mfg", AbLibraryMode == 1 ? "Velocity" : "B.C.", "Weight", QString()});
-    for (int r = 0; r < matches && r < static_cast<int>(AbSearchRows.size()); ++r) {
-        const TSearchRow& row = AbSearchRows[static_cast<std::size_t>(r)];
-        const QString cells[] = {FromAnsi(row.Maker), FromAnsi(row.Value), FromAnsi(row.Weight),
-                                 QString::number(row.Record)};
-        for (int c = 0; c < 4; ++c)
-            SearchGrid->setItem(r, c, new QTableWidgetItem(cells[c]));
-    }
+    SearchGrid->Rows().SetRows(AbSearchRows, {"Mfg", AbLibraryMode == 1 ? "Velocity" : "B.C.", "Weight", QString()});
     if (matches > 10)
         SearchGrid->resize(210, 240);
     else

@@ -82,6 +82,26 @@ TEST(FormatInRange, ShortensDecimalsOrGivesDashes) {
     EXPECT_EQ(FormatInRange(2.5, 7, 2, 0, 10), "2.50");
 }
 
+// The decimals a cell's number keeps are those of the text it shows: a workbook cell shows
+// the number with them, so a text shortened to fit its width shortens them too.
+TEST(ShownInRange, TheDecimalsAreThoseOfTheShownText) {
+    struct Case {
+        double x;
+        int width, decimals;
+        const char* text;
+        int shown;
+    };
+    const Case cases[] = {
+        {2.5, 7, 2, "2.50", 2},        {12345.678, 7, 3, "12345.7", 1}, {12345.678, 5, 3, "12346", 0},
+        {-123.456, 6, 3, "-123.5", 1}, {99.96, 4, 2, "100", 0},         {0.5, 1, 2, "1", 0},
+    };
+    for (const Case& c : cases) {
+        const TShownNumber shown = ShownInRange(c.x, c.width, c.decimals, -1e6f, 1e6f);
+        EXPECT_EQ(shown.Text, c.text) << c.x << " in " << c.width;
+        EXPECT_EQ(shown.Decimals, c.shown) << c.x << " in " << c.width;
+    }
+}
+
 TEST(Rounding, HalvesToEvenInAlgorithmsAwayFromZeroInText) {
     EXPECT_DOUBLE_EQ(RoundToPlaces(0, 2.5), 2.0);
     EXPECT_DOUBLE_EQ(RoundToPlaces(0, 3.5), 4.0);

@@ -1,6 +1,9 @@
 // The record the views read after a recalculation: the step the results were computed
 // with, the slots' sight adjustments and the display settings, which follow later
-// changes while the recalculation's part stays as it was built.
+// changes while the recalculation's part stays as it was built; and a run of three traces
+// whose every row the record holds as the engine computed it.
+#include "EngineFixture.h"
+
 #include "core/Constants.h"
 #include "core/FieldLimits.h"
 #include "core/ProgramState.h"
@@ -228,6 +231,46 @@ TEST_F(ResultDataTest, ShownValueOfEveryQuantityInEveryUnit) {
                 EXPECT_EQ(QuantityUnit(rqEnergy, SharedState.MetricUnits, false),
                           system.metric ? "joules" : "ft-lb");
             }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The first engine step at which two rows differ, -1 when they are the same.
+int FirstDifference(const TTraceResultRow& a, const TTraceResultRow& b) {
+    for (std::size_t s = 0; s < a.size(); ++s)
+        if (a[s] != b[s]) return static_cast<int>(s);
+    return -1;
+}
+
+// A run of three traces, each its own load: the record holds every trace's own rows as the
+// engine computed them, so that no trace's rows are left out or taken from another slot.
+class ResultDataOfARun : public EngineTest {};
+
+TEST_F(ResultDataOfARun, EachOfTheThreeTracesHasTheEnginesRowsOfEveryQuantity) {
+    const char* const velocities[] = {"", "2650", "2950", "2350"};
+    for (int t = 1; t <= 3; ++t) {
+        SetTypicalTrace(t, fmSightAdj);
+        SetField(t, tf::MuzzleVel, velocities[t]);
+        SetField(t, tf::WindSpeed, "10"); // a drift row that is not all zeros
+        SharedState.TraceActive[static_cast<std::size_t>(t)] = true;
+        ComputeFull(t);
+        ASSERT_EQ(SharedState.ErrorCode, 0) << t;
+    }
+    BuildResultData();
+    for (int q = 0; q < ResultQuantityCount; ++q) {
+        const TTraceResultArray& engine = *QuantityInfo(q).Column;
+        for (int t = 1; t <= 3; ++t) {
+            EXPECT_EQ(FirstDifference(ResultData.Row(q, t), engine[static_cast<std::size_t>(t)]), -1)
+                << "quantity " << q << " trace " << t;
+            // The three loads differ at the muzzle or soon after: a row taken from another
+            // trace would show.
+            for (int other = t + 1; other <= 3; ++other)
+                EXPECT_NE(FirstDifference(ResultData.Row(q, t), ResultData.Row(q, other)), -1)
+                    << "quantity " << q << " traces " << t << " and " << other;
         }
     }
 }

@@ -6,16 +6,20 @@
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
+#include "editor/LockedZerosForm.h"
 #include "graphs/BoresightForm.h"
 #include "graphs/GraphPlusForm.h"
 #include "graphs/TravisorForm.h"
 #include "platform/Chart.h"
+#include "platform/ShowModal.h"
+#include "shell/LockedZerosNotice.h"
 #include "shell/Application.h"
 #include "support/PreparedResults.h"
 #include "support/StandInViewHost.h"
 #include "support/TestApplication.h"
 #include "support/TraceState.h"
 
+#include <QDialog>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
@@ -26,11 +30,19 @@ namespace {
 class ChartHandedRecordTest : public ::testing::Test {
 protected:
     ChartHandedRecordTest() { EnsureTestApplication<TQuillmarkApplication>("graphs_tests"); }
+    // As every test of the program, whatever ran before: the start-up state, the
+    // locked-zeros notice the trace windows install (Explore asks it when it opens on
+    // traces of different zero ranges) and every dialog answered by script.
     void SetUp() override {
         SetUpTraceState({});
+        RegisterLockedZerosNotice(&ShowLockedZerosNotice);
+        SetModalHandler([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
         host.record = prepared.record;
     }
-    void TearDown() override { SetUpTraceState({}); }
+    void TearDown() override {
+        SetModalHandler({});
+        SetUpTraceState({});
+    }
 
     // Opens the view under the stand-in host, hands it the record and returns trace 1's
     // plotted points.

@@ -122,6 +122,47 @@ TEST_F(LibraryFilesTest, LoadFileCountsWholeRecordsAndRefusesThePartialOne) {
     EXPECT_EQ(SharedState.ErrorCode, 1) << "a closed file reads nothing";
 }
 
+// A scan reads its records ahead in one pass: each read gives the record the file holds
+// at that number, inside and outside the read-ahead, the cut record still fails, and a
+// file opened again is read as it is now.
+TEST_F(LibraryFilesTest, RecordsReadAheadAreTheFilesOwn) {
+    const auto write = [this](int base) {
+        dir.write(ABAmoFileName, Records<TAmmoRecord, AmmoRecordSize>(
+                                     {Load(1, base + 1), Load(2, base + 2), Load(2, base + 3)}, EncodeAmmoRecord) +
+                                     std::string(10, '\x7f'));
+        std::vector<TBulletRecord> bullets(3);
+        for (int n = 1; n <= 3; ++n)
+            bullets[static_cast<std::size_t>(n - 1)].Weight = static_cast<std::int16_t>(base + n);
+        dir.write(ABBulFileName, Records<TBulletRecord, BulletRecordSize>(bullets, EncodeBulletRecord) +
+                                     std::string(10, '\x7f'));
+    };
+    write(2000);
+    OpenAmmoFile();
+    OpenBulletFile();
+    ReadAheadLoads(2, 4);
+    ReadAheadBullets(1, 2);
+    for (int n : {3, 1, 2, 3}) {
+        ReadAmmoRecord(n);
+        EXPECT_EQ(SharedState.ErrorCode, 0) << n;
+        EXPECT_EQ(CurrentLoad.Velocity, 2000 + n) << n;
+        ReadBulletRecord(n);
+        EXPECT_EQ(SharedState.ErrorCode, 0) << n;
+        EXPECT_EQ(CurrentBullet.Weight, 2000 + n) << n;
+    }
+    ReadAmmoRecord(4);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
+    ReadBulletRecord(4);
+    EXPECT_EQ(SharedState.ErrorCode, 1);
+    write(3000);
+    OpenAmmoFile();
+    ReadAmmoRecord(2);
+    EXPECT_EQ(CurrentLoad.Velocity, 3002) << "the read-ahead of the file before";
+    CloseBulletFile();
+    OpenBulletFile();
+    ReadBulletRecord(1);
+    EXPECT_EQ(CurrentBullet.Weight, 3001) << "the read-ahead of the file before";
+}
+
 TEST_F(LibraryFilesTest, FlagBitsAreSplitFromTheCodes) {
     dir.write(ABAmoFileName,
               Records<TAmmoRecord, AmmoRecordSize>({Load(4, 2500, 0x85, 0x83)}, EncodeAmmoRecord));

@@ -197,6 +197,43 @@ TEST_F(LibrarySearchTest, DiameterBracketingListsExactlyTheBulletsOfTheRange) {
     EXPECT_EQ(sd, 253);
 }
 
+// Each pick list narrows the search on its own code: sixteen loads carry code 1 or 2 on
+// each of the four lists (maker, body, tip, shape) in every combination, so that a list
+// whose code the search ignored finds loads of the other code. A shape's top bit is a flag,
+// not part of the code.
+TEST_F(LibrarySearchTest, EachOfTheFourPickListsFindsTheLoadsOfItsCodeOnly) {
+    std::vector<TAmmoRecord> loads;
+    for (int n = 0; n < 16; ++n) {
+        TAmmoRecord r = Load(1, 2000 + n, static_cast<std::uint8_t>(1 + (n >> 3 & 1)),
+                             static_cast<std::uint8_t>(1 + (n & 1)));
+        r.BodyCode = static_cast<std::uint8_t>(1 + (n >> 1 & 1));
+        r.TipCode = static_cast<std::uint8_t>(1 + (n >> 2 & 1));
+        if (n % 3 == 0) r.ShapeAndFlag |= 128;
+        r.MakerAndFlag |= n % 5 == 0 ? 128 : 0;
+        loads.push_back(r);
+    }
+    dir.write(ABAmoFileName, Records<TAmmoRecord, AmmoRecordSize>(loads, EncodeAmmoRecord));
+    const struct List {
+        const char* name;
+        int field, bit; // the search field and the bit of the load's index that sets its code
+    } lists[] = {{"maker", 2, 0}, {"body", 3, 1}, {"tip", 4, 2}, {"shape", 5, 3}};
+    for (const List& list : lists) {
+        for (int code : {1, 2}) {
+            AmmoSearchFields.fill("*");
+            AmmoSearchFields[static_cast<std::size_t>(list.field)] = "Picked";
+            AmmoPickCodes = {};
+            AmmoPickCodes[static_cast<std::size_t>(list.field)] = code;
+            BuildAmmoSearch(false);
+            ASSERT_FALSE(AbSearchError) << AbSearchMessage;
+            ScanAmmo(false);
+            std::vector<int> expected;
+            for (int n = 0; n < 16; ++n)
+                if (1 + (n >> list.bit & 1) == code) expected.push_back(n + 1);
+            EXPECT_EQ(Found(), expected) << list.name << " " << code;
+        }
+    }
+}
+
 // A handgun or rimfire calibre picked: the bullets of its diameter range that are not
 // handgun bullets are not found; with no calibre picked, or a rifle calibre, they are.
 TEST_F(LibrarySearchTest, AHandgunCalibreFindsHandgunBulletsOnly) {

@@ -94,6 +94,39 @@ TEST_F(ChartLayer, PixelsAndValuesHoldRightAfterARebuild) {
         EXPECT_NEAR(chart.PixelToValue(TChartAxis::Bottom, chart.ValueToPixel(TChartAxis::Bottom, v)), v, 1e-9);
 }
 
+// A view that frees its series and adds new ones at every redraw: the picture shows the
+// new series only, each drawn over those added before it, as on a chart made anew.
+TEST_F(ChartLayer, SeriesAddedAfterARemovalDrawAsNewOnes) {
+    const auto line = [this](const QColor& colour, QPointF from, QPointF to) {
+        TChartSeries* s = chart.AddSeries();
+        s->SetInLegend(false);
+        s->SetColor(colour);
+        s->SetWidth(5);
+        s->SetPoints({from, to});
+    };
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    line(Qt::red, {0, 0}, {1, 1});
+    line(Qt::magenta, {0, 1}, {1, 0});
+    chart.Refresh();
+    for (int redraw = 0; redraw < 2; ++redraw) {
+        SCOPED_TRACE(redraw);
+        chart.RemoveAllSeries();
+        line(Qt::green, {0, 0.5}, {1, 0.5});
+        line(Qt::blue, {0.5, 0}, {0.5, 1});
+        chart.Refresh();
+        const QImage image = chart.ToImage();
+        const auto at = [&](double x, double y) {
+            return image.pixelColor(static_cast<int>(chart.ValueToPixel(TChartAxis::Bottom, x)),
+                                    static_cast<int>(chart.ValueToPixel(TChartAxis::Left, y)));
+        };
+        EXPECT_EQ(at(0.5, 0.5), QColor(Qt::blue)) << "the series added last is on top";
+        EXPECT_EQ(at(0.25, 0.5), QColor(Qt::green));
+        EXPECT_EQ(at(0.25, 0.25), QColor(Qt::white)) << "a removed series is gone";
+        EXPECT_EQ(at(0.75, 0.25), QColor(Qt::white)) << "a removed series is gone";
+    }
+}
+
 // The labels the chart control draws on its axes.
 std::vector<std::string> AxisLabels(const TChart& chart) {
     std::vector<std::string> labels;

@@ -36,7 +36,9 @@ public:
     void WriteTraceSheetHeader(TXlsWorkbook&, int, int) override { log.push_back("WriteTraceSheetHeader"); }
     void PrinterSetup() override { log.push_back("PrinterSetup"); }
 
-    // The record in force; the results record of the program until a test sets its own.
+    // The record in force when the host is built (a fixture that resets the program state
+    // takes it again after the reset); the results record of the program until a test
+    // sets its own.
     TResultData record = CurrentResultData();
     bool stale = false; // the results must be recalculated
     std::vector<std::string> log;

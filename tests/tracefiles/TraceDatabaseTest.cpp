@@ -2,6 +2,7 @@
 
 #include "tracefiles/RecordBytes.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -222,6 +223,48 @@ TEST_F(TraceDatabaseTest, DeleteTakesRecordNumbersInNumericOrderOnce) {
     MarkedTraceRecords = {"12", "3", "3", "x", "13"};
     DeleteMarkedTraces();
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "K", "D", "E", "F", "G", "H", "I", "J"}));
+}
+
+// The delete copies the file a block of 256 records at a time: records moved into the last
+// place of a block, into the first of the next, and on both sides of a boundary all land
+// where they belong, and nothing is written past a block (the sanitized build names that).
+TEST_F(TraceDatabaseTest, DeleteAcrossBlockBoundariesKeepsTheRecordsOnBothSides) {
+    const struct Case {
+        int count;
+        std::vector<int> marked;
+    } cases[] = {
+        {300, {257}},      {600, {257}}, {600, {256}}, {600, {256, 257}}, {600, {1, 255, 512, 513}},
+        {513, {513, 257}}, {257, {1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> names;
+        for (int i = 1; i <= c.count; ++i)
+            names.push_back("T" + std::to_string(i));
+        WriteDatabase(names);
+        const std::vector<std::uint8_t> before = ReadBytes("TraceDB.Dat");
+        // Record n removed, the last one takes its place, the highest number first.
+        std::vector<std::vector<std::uint8_t>> records;
+        for (int i = 0; i < c.count; ++i)
+            records.emplace_back(before.begin() + i * 1024, before.begin() + (i + 1) * 1024);
+        std::vector<int> marked = c.marked;
+        std::sort(marked.rbegin(), marked.rend());
+        MarkedTraceRecords.clear();
+        for (int n : marked) {
+            MarkedTraceRecords.push_back(std::to_string(n));
+            records[static_cast<std::size_t>(n - 1)] = records.back();
+            records.pop_back();
+        }
+        DeleteMarkedTraces();
+        const std::string what =
+            std::to_string(c.count) + " records, " + std::to_string(marked.size()) + " removed";
+        EXPECT_EQ(TraceFileRecordCount, static_cast<int>(records.size())) << what;
+        const std::vector<std::uint8_t> after = ReadBytes("TraceDB.Dat");
+        ASSERT_EQ(after.size(), records.size() * 1024) << what;
+        for (std::size_t r = 0; r < records.size(); ++r)
+            EXPECT_TRUE(std::equal(records[r].begin(), records[r].end(), after.begin() + r * 1024))
+                << what << ": record " << r + 1;
+        EXPECT_TRUE(host.messages.empty()) << what;
+    }
 }
 
 TEST_F(TraceDatabaseTest, DeleteLeavesAFileThatFailsItsCheckAlone) {

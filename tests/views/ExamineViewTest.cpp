@@ -276,6 +276,49 @@ TEST_F(ExamineViewTest, FailedSolveLeavesTheTraceAsItWas) {
         EXPECT_EQ(Cell(c, 1), row[static_cast<std::size_t>(c - 1)]) << c;
 }
 
+// After a "+" step the views draw the moved trace's new path: Examine's patched row and
+// the Report at its next activation show the path on the line of sight at the new zero
+// and no longer at the old one.
+TEST_F(ExamineViewTest, AfterAZeroStepTheViewsDrawThePathOfTheNewZero) {
+    StartOnScale(5, {1}, 6, rqPath); // 1000 yards in 100-yard columns, zeroed at 100
+    ViewState.ReportIncrement = 6;   // and the Report in 100-yard rows
+    ASSERT_NE(OpenExamine(), nullptr);
+    ASSERT_NE(OpenReport(), nullptr);
+    ASSERT_EQ(Cell(2, 1), "0.00");
+    ASSERT_EQ(CellAt("Path", 100), "0.00");
+    examine->SpeedButton2->click();
+    ASSERT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "200");
+    EXPECT_EQ(Cell(3, 1), "0.00");
+    EXPECT_NE(Cell(2, 1), "0.00");
+    report->FormActivate();
+    EXPECT_EQ(CellAt("Path", 200), "0.00");
+    EXPECT_NE(CellAt("Path", 100), "0.00");
+}
+
+// A step whose solve fails leaves every quantity's row as it was, on every tab.
+TEST_F(ExamineViewTest, AFailedStepLeavesEveryTabAsItWas) {
+    StartOnScale(5, {1}, 6, rqCDFC);
+    ASSERT_NE(OpenExamine(), nullptr);
+    std::vector<std::vector<QString>> before;
+    for (int q = 0; q < ResultQuantityCount; ++q) {
+        examine->TabSet1->setCurrentIndex(q);
+        std::vector<QString> row;
+        for (int c = 1; c < Columns(); ++c)
+            row.push_back(Cell(c, 1));
+        before.push_back(row);
+    }
+    // No sight adjustment within 1800 MOA lifts the path a mile at 200 yards.
+    TraceNumberState.TraceZeroOffset[1] = 63360;
+    examine->SpeedButton2->click();
+    ASSERT_EQ(SharedState.ErrorCode, 307);
+    for (int q = 0; q < ResultQuantityCount; ++q) {
+        examine->TabSet1->setCurrentIndex(q);
+        for (int c = 1; c < Columns(); ++c)
+            EXPECT_EQ(Cell(c, 1), before[static_cast<std::size_t>(q)][static_cast<std::size_t>(c - 1)])
+                << "quantity " << q << " column " << c;
+    }
+}
+
 TEST_F(ExamineViewTest, ComparatorTextsAndPlacement) {
     StartOnScale(4, {1, 2}, 4, rqVelocity);
     SharedState.TraceInputs[2][tf::MuzzleVel] = "2800";

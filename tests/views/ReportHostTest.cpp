@@ -3,6 +3,7 @@
 #include "QtApp.h"
 #include "StartState.h"
 
+#include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "platform/Messages.h"
@@ -23,6 +24,9 @@ class ReportHostTest : public QtTest {
 protected:
     void SetUp() override {
         ResetToStartState();
+        // The record in force once the state is reset: the host was built before, from
+        // whatever the test that ran before left.
+        host.record = CurrentResultData();
         SetHost(&TMessageService::Instance());
         TMessageService::Instance().SetScripted(true);
     }

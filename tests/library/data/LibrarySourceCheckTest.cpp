@@ -142,6 +142,13 @@ TEST(LibrarySources, RowsBreakingARuleAreRefused) {
          "0.278,,https://www.example.com/bullets/30771",
          "0.270,,https://github.com/ammolytics/projectiles/blob/5b51ab2/data/hornady.csv",
          "bullets.csv:2: HRN 30771 cites its maker's table, whose bc_g7 is \"0.278\" (tables.csv:2)"},
+        {"a source of the table's own year is not newer", &TText::Bullets,
+         "HRN,30771,ELD-X,0.308,178,0.552,0.278,,https://www.example.com/bullets/30771",
+         "HRN,30773,ELD-X,0.308,178,0.552,0.278,,https://www.example.com/bullets/30773,2018-11",
+         "bullets.csv:2: HRN 30773: the maker's table numbers this bullet 30771 (tables.csv:2)"},
+        {"bands cut short of the table's lowest of three", &TText::Tables, "2600:0.447;2100:0.424,2018",
+         "2600:0.447;2100:0.424;1600:0.410,2018",
+         "bullets.csv:3: bands end at 2100 f/s, the maker's table gives them down to 1600 f/s (tables.csv:3)"},
         {"a row citing the table for a number it lacks", &TText::Bullets,
          "SRA,2200,MatchKing,0.308,168,0.462,,2600:0.447;2100:0.424,\"Sierra catalogue 2019, p. 42\"",
          "SRA,2201,MatchKing,0.308,168,0.462,,2600:0.447;2100:0.424,https://github.com/ammolytics/projectiles/blob/"

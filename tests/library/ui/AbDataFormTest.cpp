@@ -17,6 +17,7 @@
 #include "library/ui/AbDataForm.h"
 #include "library/ui/CasePictureState.h"
 #include "library/ui/DisclaimForm.h"
+#include "library/ui/SearchGrid.h"
 #include "platform/Colors.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
@@ -36,7 +37,6 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -114,8 +114,9 @@ class AbData : public PictureTest {
     }
     std::vector<int> GridRecords() const {
         std::vector<int> records;
-        for (int r = 0; r < view->SearchGrid->rowCount(); ++r)
-            records.push_back(view->SearchGrid->item(r, 3)->text().toInt());
+        const QAbstractItemModel* rows = view->SearchGrid->model();
+        for (int r = 0; r < rows->rowCount(); ++r)
+            records.push_back(rows->index(r, 3).data().toInt());
         return records;
     }
     QColor Pixel(int x, int y) const { return QColor(view->Image1->Picture.pixel(x, y)); }
@@ -238,9 +239,9 @@ TEST_F(AbData, EnablingThroughModeSearchAndResults) {
     EXPECT_TRUE(view->SearchGrid->isVisibleTo(view));
     EXPECT_TRUE(view->SearchGridLabel->isVisibleTo(view));
     EXPECT_EQ(view->SearchGridLabel->text(), "Click Item To Display It ");
-    EXPECT_EQ(view->SearchGrid->horizontalHeaderItem(0)->text(), "Mfg");
-    EXPECT_EQ(view->SearchGrid->horizontalHeaderItem(1)->text(), "Velocity");
-    EXPECT_EQ(view->SearchGrid->horizontalHeaderItem(2)->text(), "Weight");
+    EXPECT_EQ(view->SearchGrid->model()->headerData(0, Qt::Horizontal).toString(), "Mfg");
+    EXPECT_EQ(view->SearchGrid->model()->headerData(1, Qt::Horizontal).toString(), "Velocity");
+    EXPECT_EQ(view->SearchGrid->model()->headerData(2, Qt::Horizontal).toString(), "Weight");
     // Eight matches: a grid without a scroll bar, 194 wide and 21 x 8 + 30 high.
     EXPECT_EQ(view->SearchGrid->size(), QSize(194, 198));
     EXPECT_EQ(GridRecords(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -248,8 +249,8 @@ TEST_F(AbData, EnablingThroughModeSearchAndResults) {
     EXPECT_EQ(CasePictureState.ShownSymbol.str(), "R308W1");
     view->BulletDataBtn->click();
     view->SearchDisplayBtn->click();
-    EXPECT_EQ(view->SearchGrid->horizontalHeaderItem(1)->text(), "B.C.");
-    EXPECT_EQ(view->SearchGrid->item(0, 1)->text(), "0.462");
+    EXPECT_EQ(view->SearchGrid->model()->headerData(1, Qt::Horizontal).toString(), "B.C.");
+    EXPECT_EQ(view->SearchGrid->model()->index(0, 1).data().toString(), "0.462");
 }
 
 TEST_F(AbData, PanelTextsOfFailedSearches) {
@@ -387,7 +388,7 @@ TEST_F(AbData, CalibreBisectionOrderInTheGridAndGridClicks) {
     AmmoSearchFields[1] = "*";
     view->AmmoDataBtn->click();
     view->SearchDisplayBtn->click();
-    EXPECT_EQ(view->SearchGrid->rowCount(), 82);
+    EXPECT_EQ(view->SearchGrid->model()->rowCount(), 82);
     EXPECT_EQ(view->SearchGrid->size(), QSize(210, 240));
 }
 
@@ -650,14 +651,14 @@ TEST_F(AbData, ShippedLibraryListsEveryLoadAndBullet) {
     CloseBulletFile();
     view->AmmoDataBtn->click();
     view->SearchDisplayBtn->click();
-    EXPECT_EQ(view->SearchGrid->rowCount(), loads);
+    EXPECT_EQ(view->SearchGrid->model()->rowCount(), loads);
     view->SearchGrid->selectRow(loads - 1);
     EXPECT_EQ(AbDataState.SelectedAmmoRecord, loads);
     EXPECT_FALSE(CasePictureState.ShownSymbol.str().empty());
     EXPECT_TRUE(Shown().empty());
     view->BulletDataBtn->click();
     view->SearchDisplayBtn->click();
-    EXPECT_EQ(view->SearchGrid->rowCount(), bullets);
+    EXPECT_EQ(view->SearchGrid->model()->rowCount(), bullets);
     EXPECT_TRUE(Shown().empty());
 }
 

@@ -16,6 +16,7 @@
 #include "library/ui/AbDataForm.h"
 #include "library/ui/CasePictureState.h"
 #include "library/ui/DisclaimForm.h"
+#include "library/ui/SearchGrid.h"
 #include "platform/report/ReportSystem.h"
 #include "support/ToolOutput.h"
 #include "views/Graphic.h"
@@ -24,7 +25,6 @@
 #include <QMdiSubWindow>
 #include <QPageSize>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>

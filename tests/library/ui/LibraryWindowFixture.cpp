@@ -2,13 +2,13 @@
 #include "LibraryWindowFixture.h"
 
 #include "library/ui/DisclaimForm.h"
+#include "library/ui/SearchGrid.h"
 #include "platform/ShowModal.h"
 #include "platform/report/ReportSystem.h"
 #include "support/ScriptedSession.h"
 #include "views/Graphic.h"
 
 #include <QPushButton>
-#include <QTableWidget>
 
 void LibraryWindowTest::SetUp() {
     StartScriptedSession(folder);
@@ -37,8 +37,9 @@ TAB_DataForm* LibraryWindowTest::OpenShowing(int mode, int record) {
     if (!view) return nullptr;
     (mode == 1 ? view->AmmoDataBtn : view->BulletDataBtn)->click();
     view->SearchDisplayBtn->click();
-    for (int row = 0; row < view->SearchGrid->rowCount(); ++row)
-        if (view->SearchGrid->item(row, 3)->text().toInt() == record) view->SearchGrid->selectRow(row);
+    const QAbstractItemModel* rows = view->SearchGrid->model();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        if (rows->index(row, 3).data().toInt() == record) view->SearchGrid->selectRow(row);
     return (mode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord) == record
                ? view
                : nullptr;

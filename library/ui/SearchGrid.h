@@ -1,0 +1,52 @@
+#pragma once
+// The library view's result grid: the rows a search found, shown through a model over
+// them rather than a table item per cell, so that a search of every bullet fills the
+// grid at once however large the library is. Column 0 the maker's code, 1 the velocity
+// or BC, 2 the weight, 3 the record number (kept out of sight; it serves the selection).
+#include "library/LibrarySearch.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTableView>
+#include <vector>
+
+class TSearchGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    // The found rows and the headings, all at once.
+    void SetRows(std::vector<TSearchRow> rows, const QStringList& headings);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<TSearchRow> rows_;
+    QStringList headings_;
+};
+
+class TSearchGrid : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit TSearchGrid(QWidget* parent);
+    TSearchGridModel& Rows() { return model_; }
+    // The text of a cell; empty outside the rows.
+    QString Text(int row, int column) const;
+    // The first row of the selection; -1 when nothing is selected.
+    int SelectedRow() const;
+
+signals:
+    // The selection changed, by the user or by the program; blocked with the grid's
+    // signals, so that the grid's own filling is no click.
+    void SelectionChanged();
+
+protected:
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+private:
+    TSearchGridModel model_;
+};
