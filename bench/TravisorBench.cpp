@@ -1,7 +1,7 @@
 // The Explore window on the Target page: a target-range bar move and a windage step each
 // carried through to the redrawn target, through the real routines: the delayed
 // recalculation's timer routine, the shell's single-trace recalculation and DrawDisplay
-// at 715 x 475. The rest delay itself is left out (the last change is dated back by it).
+// at 715 x 475. The rest delay itself is left out (the run is asked for at the next tick).
 // Goal: each within 16 ms (one frame). A change that does not draw the target anew fails
 // the benchmark.
 #include "BenchProgram.h"
@@ -35,20 +35,19 @@ struct TExploreBench : TBenchProgram {
         form.Item("ExploreTraces1")->trigger();
         explore = qobject_cast<TTravisorForm*>(form.View(TViewId::Explore));
         if (!explore) return;
-        explore->ImageTarget->setFixedSize(715, 475);
-        explore->TabSetDisplay->setCurrentIndex(ttTarget);
+        explore->findChild<QLabel*>("ImageTarget")->setFixedSize(715, 475);
+        explore->findChild<QTabBar*>("TabSetDisplay")->setCurrentIndex(ttTarget);
         Settle();
     }
     // The rest is over: the pending recalculation and redraw run now.
     void Settle() {
-        explore->TravisorLastChange =
-            Host().TickCount() - static_cast<std::uint32_t>(ViewSettings.TravisorUpdateDelay);
+        explore->CalcAtNextTick();
         explore->TimerCalcDelayTimer();
     }
     // The target was painted since its key was `before` (every paint on an image changes
     // its key), at its full size.
     bool Redrawn(qint64 before) const {
-        return explore->TargetBitmap.cacheKey() != before && explore->TargetBitmap.size() == QSize(715, 475);
+        return explore->Target().Bitmap().cacheKey() != before && explore->Target().Bitmap().size() == QSize(715, 475);
     }
     TTravisorForm* explore = nullptr;
 };
@@ -59,10 +58,10 @@ void BM_ExploreTargetRangeMoveToRedrawnTarget(benchmark::State& state) {
         state.SkipWithError("the Explore view did not open");
         return;
     }
-    QSlider* bar = bench.explore->TrackBarTargetRange;
+    QSlider* bar = bench.explore->findChild<QSlider*>("TrackBarTargetRange");
     int k = 0;
     for (auto _ : state) {
-        const qint64 before = bench.explore->TargetBitmap.cacheKey();
+        const qint64 before = bench.explore->Target().Bitmap().cacheKey();
         bar->setValue(100 + (k++ % 50));
         bench.Settle();
         if (!bench.Redrawn(before)) {
@@ -70,8 +69,8 @@ void BM_ExploreTargetRangeMoveToRedrawnTarget(benchmark::State& state) {
             break;
         }
     }
-    state.counters["width"] = bench.explore->TargetBitmap.width();
-    state.counters["height"] = bench.explore->TargetBitmap.height();
+    state.counters["width"] = bench.explore->Target().Bitmap().width();
+    state.counters["height"] = bench.explore->Target().Bitmap().height();
 }
 BENCHMARK(BM_ExploreTargetRangeMoveToRedrawnTarget)->Unit(benchmark::kMillisecond);
 
@@ -83,8 +82,8 @@ void BM_ExploreWindageStepToRedrawnTarget(benchmark::State& state) {
     }
     int k = 0;
     for (auto _ : state) {
-        const qint64 before = bench.explore->TargetBitmap.cacheKey();
-        bench.explore->UpDownWindAdj->Step(k++ % 2 == 0 ? 1 : -1);
+        const qint64 before = bench.explore->Target().Bitmap().cacheKey();
+        bench.explore->findChild<TUpDown*>("UpDownWindAdj")->Step(k++ % 2 == 0 ? 1 : -1);
         bench.Settle();
         if (!bench.Redrawn(before)) {
             state.SkipWithError("the step did not draw the 715 x 475 target anew");

@@ -1,7 +1,11 @@
 // The Explore window's graph area: the layout of the control area for the chosen page,
 // the eight range charts of the plotted traces (51 points over the scale, deflections as
 // angles when asked, the line of sight on the Path chart) and the Target page.
+#include "TravisorCharts.h"
+
+#include "TravisorControls.h"
 #include "TravisorForm.h"
+#include "TravisorRules.h"
 
 #include "core/Constants.h"
 #include "core/GenRtn.h"
@@ -12,13 +16,11 @@
 #include "core/ViewState.h"
 #include "platform/Chart.h"
 #include "platform/Messages.h"
-#include "platform/UpDown.h"
+#include "platform/SpeedButtons.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QSignalBlocker>
-#include <QSlider>
-#include <QStackedWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -78,79 +80,60 @@ QStringList ExploreTabCaptions() {
     return captions;
 }
 
-void TTravisorForm::SetControlLayout(int maxHeight, int height, bool target, bool moa, bool zeroed, bool targetBar) {
-    (void)maxHeight; // the area keeps one height per page
-    pnlContorlAreaBase->setFixedHeight(height);
-    NotebookControls->setCurrentIndex(target ? 0 : 1);
-    cbMOA->setVisible(moa);
-    pnlZeroedRangeBase->setVisible(zeroed);
-    TrackBarTargetRange->setVisible(targetBar);
-    lblTargetRange->setVisible(targetBar);
+QWidget* TTravisorCharts::BuildChart(QWidget* parent) {
+    Chart1 = new TChart(parent);
+    Chart1->setObjectName("Chart1");
+    return Chart1;
 }
 
-void TTravisorForm::DrawDisplay(const TResultData& handed) {
-    if (TravisorCreating || Closed()) return;
-    const TResultData& data = Keep(handed);
-    try {
-        cbMOA->setText(FromAnsi(data.SightUnitSymbol.str()));
-        NotebookGraphArea->setCurrentIndex(0);
-        const QString tab = DisplayTab();
-        if (const TKindInfo* k = KindOfTab(tab)) {
-            if (!k->Angle()) {
-                SetControlLayout(100, 95, false, false, false, false);
-            } else {
-                const bool zeroed = k->Kind == ckPath || k->Kind == ckCDFC;
-                SetControlLayout(zeroed ? 140 : 100, zeroed ? 135 : 95, false, true, zeroed, false);
-                cbMOA->setToolTip(FromAnsi(DisplayInCaption(k->Quantity)));
-                const QSignalBlocker block(cbMOA);
-                cbMOA->setChecked(*k->Angle());
-            }
-            BuildChart(data, k->Kind);
-        } else if (tab == "Target") {
-            SetControlLayout(181, 176, true, false, true, true);
-            NotebookGraphArea->setCurrentIndex(1);
-            ShowLockHint();
-            cbPlotPath->setChecked(ViewSettings.TravisorPlotPaths);
-            cbStrikeArea->setChecked(ViewSettings.TravisorStrikeAreas);
-            UpDownAreaSize->SetPosition(ViewSettings.TravisorStrikeRadius);
-            UpDownWindAdj->SetPosition(ViewSettings.TravisorWindageAdj);
-            UpDownTargetSize->SetPosition(ViewSettings.TravisorTargetSize);
-            ClampTargetRange();
-            TrackBarTargetRange->setValue(ViewSettings.TravisorTargetRange);
-            ShowTargetTexts();
-            lblTargetRange->setText(
-                FromAnsi("Target Range:  " + std::to_string(ViewSettings.TravisorTargetRange) + " " +
-                         data.RangeUnit()));
-            if (TravisorHiRes) {
-                DrawTarget(data, TravisorHiResW, TravisorHiResH);
-            } else {
-                TravisorFontSize = 7;
-                TravisorPenWidth = 1;
-                DrawTarget(data, std::max(1, ImageTarget->width()), std::max(1, ImageTarget->height()));
-                ImageTarget->setPixmap(QPixmap::fromImage(TargetBitmap));
-            }
-        }
-    } catch (...) {
-        // The window keeps what it showed.
+QWidget* TTravisorCharts::BuildControls(QWidget* parent) {
+    auto* other = NewPanel(parent, "OtherCtrls");
+    cbMOA = NewCheckBox(other, "cbMOA", "MOA");
+    auto* otherLayout = new QVBoxLayout(other);
+    otherLayout->addWidget(cbMOA);
+    otherLayout->addStretch(1);
+    QObject::connect(cbMOA, &QCheckBox::clicked, &form_, [this] { AngleClick(); });
+    return other;
+}
+
+void TTravisorCharts::ShowSightUnit(const TResultData& data) { cbMOA->setText(FromAnsi(data.SightUnitSymbol.str())); }
+
+bool TTravisorCharts::Show(const TResultData& data, const QString& tab) {
+    const TKindInfo* k = KindOfTab(tab);
+    if (!k) return false;
+    if (!k->Angle()) {
+        form_.SetControlLayout(95, false, false, false);
+        cbMOA->setVisible(false);
+    } else {
+        const bool zeroed = k->Kind == ckPath || k->Kind == ckCDFC;
+        form_.SetControlLayout(zeroed ? 135 : 95, false, zeroed, false);
+        cbMOA->setVisible(true);
+        cbMOA->setToolTip(FromAnsi(DisplayInCaption(k->Quantity)));
+        const QSignalBlocker block(cbMOA);
+        cbMOA->setChecked(*k->Angle());
     }
+    Draw(data, k->Kind);
+    return true;
 }
 
-void TTravisorForm::cbMOAClick() {
-    const TKindInfo* k = KindOfTab(DisplayTab());
+void TTravisorCharts::AngleClick() {
+    const TKindInfo* k = KindOfTab(form_.DisplayTab());
     if (!k || !k->Angle()) return;
     SetShownAsAngle(k->Quantity, cbMOA->isChecked());
-    BuildChart(Keep(ViewHost().ResultRecord()), k->Kind);
+    Draw(form_.KeepHostRecord(), k->Kind);
 }
 
-void TTravisorForm::FreeSeries() {
-    for (TChartSeries*& series : TravisorSeries) {
+QImage TTravisorCharts::Picture() const { return Chart1->ToImage(Qt::white); }
+
+void TTravisorCharts::Release() {
+    for (TChartSeries*& series : series_) {
         if (series) Chart1->RemoveSeries(series);
         series = nullptr;
     }
 }
 
-void TTravisorForm::BuildChart(const TResultData& data, int kind) {
-    FreeSeries();
+void TTravisorCharts::Draw(const TResultData& data, int kind) {
+    Release();
     SetChartTitleFonts(*Chart1, 12, 10);
     Chart1->SetTitleColor(QColor(0, 128, 0));
     Chart1->SetLegendVisible(false);
@@ -168,22 +151,22 @@ void TTravisorForm::BuildChart(const TResultData& data, int kind) {
     Chart1->SetAxisTitle(TChartAxis::Left, angular ? FromAnsi(data.SightUnitSymbol.str())
                                                    : (data.Metric ? titles.Metric : titles.English));
     if (kind == ckPath) {
-        TravisorSeries[0] = Chart1->AddSeries();
-        TravisorSeries[0]->SetColor(TravisorTraceColors[0]);
-        TravisorSeries[0]->SetWidth(3);
-        TravisorSeries[0]->SetInLegend(false);
+        series_[0] = Chart1->AddSeries();
+        series_[0]->SetColor(form_.TraceColor(0));
+        series_[0]->SetWidth(3);
+        series_[0]->SetInLegend(false);
     }
     double largest = -999999, smallest = 999999;
     auto value = [&](int q, int d, int w) {
         return data.Value(q, d, std::min(w * s.R, ResultStepCount - 1));
     };
 
-    for (int d : TravisorTabTrace) {
+    for (int d : form_.TabTraces()) {
         if (d < 1 || d > 3 || !ViewSettings.TravisorPlotTrace[static_cast<std::size_t>(d)]) continue;
         TChartSeries* series = Chart1->AddSeries();
-        TravisorSeries[static_cast<std::size_t>(d)] = series;
+        series_[static_cast<std::size_t>(d)] = series;
         series->SetWidth(2);
-        series->SetColor(TravisorTraceColors[static_cast<std::size_t>(d)]);
+        series->SetColor(form_.TraceColor(d));
         series->SetTitle(QString("Trace %1").arg(d));
         QList<QPointF> points;
         const bool pathComputed = kind != ckPath || !IsFailureMark(rqPath, value(rqPath, d, 50));
@@ -220,7 +203,7 @@ void TTravisorForm::BuildChart(const TResultData& data, int kind) {
         }
         series->SetPoints(points);
         if (kind == ckPath && pathComputed && largest > smallest)
-            TravisorSeries[0]->SetPoints({{0, largest + (largest - smallest) * 0.01}, {0, 0}, {s.Q * 50.0, 0}});
+            series_[0]->SetPoints({{0, largest + (largest - smallest) * 0.01}, {0, 0}, {s.Q * 50.0, 0}});
     }
     Chart1->Refresh();
     Host().ProcessMessages();

@@ -1,6 +1,7 @@
 // The Explore window's lifecycle: creation, set-up, the rebuild of its trace tabs,
 // labels and plot boxes, the choice of the explored trace, activation, closing, the
-// display tabs and the colours. The controls are made in TravisorLayout.cpp.
+// display tabs and the colours. The controls are made in TravisorLayout.cpp and by the
+// parts; printing is the print part's.
 #include "TravisorForm.h"
 
 #include "core/GenRtn.h"
@@ -8,11 +9,9 @@
 #include "core/ViewSettings.h"
 #include "core/DesktopSettings.h"
 #include "core/ViewState.h"
-#include "platform/Chart.h"
 #include "platform/Colors.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
-#include "platform/UpDown.h"
 #include "shell/TraceWindow.h"
 #include "shell/WindowBounds.h"
 
@@ -20,34 +19,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QSlider>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
-#include <QToolButton>
-#include <functional>
 
 TTravisorForm::TTravisorForm(TViewHost& host, QWidget* parent) : TChartView(TViewId::Explore, host, parent, QSize()) {
     setObjectName("TravisorForm");
     setWindowTitle("Travisor");
     BuildLayout();
     BuildPopups();
-    // FormCreate.
-    TravisorCreating = true;
-    TravisorLastBarCross = false;
-    TravisorZeroChanged = false;
-    TravisorHiRes = false;
-    TargetBitmapW = TargetBitmapH = 0;
-    ExploredTrace = 0;
-    TravisorLastScaleMax = 0;
     ViewSettings.TravisorSettingsMark = {'Z', 'Z', 'X', 'z'};
-    LockNoticePending = SharedState.LockedZerosNotice && ShowHints;
     SetShowHint(this, ShowHints);
-    SplitterMoved = false;
 }
 
 TTravisorForm::~TTravisorForm() = default;
@@ -60,7 +44,7 @@ std::string TTravisorForm::EditText(int t, int field) const {
 
 int TTravisorForm::SelectedTabTrace() const {
     const int i = TabSetSelectTrace->currentIndex();
-    return i >= 0 && i <= 2 ? TravisorTabTrace[static_cast<std::size_t>(i)] : 0;
+    return i >= 0 && i <= 2 ? tabTraces_[static_cast<std::size_t>(i)] : 0;
 }
 
 QString TTravisorForm::DisplayTab() const { return TabSetDisplay->tabText(TabSetDisplay->currentIndex()); }
@@ -72,7 +56,7 @@ void TTravisorForm::InitView() {
     if (QMdiSubWindow* window = Window()) SetBounds(window, ViewSettings.TravisorPlacement);
     ApplyColors();
     const TResultData data = ViewHost().ResultRecord();
-    cbMOA->setText(FromAnsi(data.SightUnitSymbol.str()));
+    charts_.ShowSightUnit(data);
     int chosen = 0;
     if (data.Open(ViewSettings.TravisorTrace)) chosen = ViewSettings.TravisorTrace;
     for (int t = 1; t <= 3 && chosen == 0; ++t)
@@ -82,16 +66,16 @@ void TTravisorForm::InitView() {
         return;
     }
     TabSetSelectTrace->setCurrentIndex(chosen - 1);
-    TravisorTabTrace = {1, 2, 3};
-    TravisorWindSide.fill(1);
-    TravisorTargetInit = false;
+    tabTraces_ = {1, 2, 3};
+    wind_.ResetSides();
+    targetInit_ = false;
     Host().ProcessMessages();
     if (Closed()) return;
-    TravisorRefreshRan = false;
+    refreshRan_ = false;
     if (ViewHost().StaleResults() && !SharedState.RecalcRunning) ViewHost().RecalcTraces();
-    if (!TravisorRefreshRan) Rebuild();
+    if (!refreshRan_) Rebuild();
     ViewState.TravisorOpen = true;
-    TravisorCreating = false;
+    creating_ = false;
 }
 
 void TTravisorForm::RefreshView(const TResultData& data) { Rebuild(data); }
@@ -100,10 +84,10 @@ void TTravisorForm::Rebuild(const TResultData& handed) {
     if (Closed()) return;
     const TResultData& data = Keep(handed);
     try {
-        TargetBitmapW = TargetBitmapH = 0;
+        target_.Invalidate();
         ApplyColors();
-        TravisorRefreshRan = true;
-        TravisorTabsReady = false;
+        refreshRan_ = true;
+        tabsReady_ = false;
         TabSetSelectTrace->setEnabled(false);
         const int remembered = SelectedTabTrace();
         bool tabExists = false, inactive = false;
@@ -111,59 +95,57 @@ void TTravisorForm::Rebuild(const TResultData& handed) {
             const QSignalBlocker block(TabSetSelectTrace);
             while (TabSetSelectTrace->count() > 0) TabSetSelectTrace->removeTab(0);
             std::size_t next = 0;
+            sliders_.BeginRebuild();
             for (int t = 1; t <= 3; ++t) {
                 const auto i = static_cast<std::size_t>(t);
-                TravisorVelMin[i] = TravisorVelMax[i] = 0;
                 if (!data.TraceOpen[i]) continue;
                 if (data.FindModes[i] >= fmMuzzleVel) {
                     inactive = true;
                     continue;
                 }
                 ApplyDragTableLimits(data.Input(t, tf::DragTableName).str());
-                TravisorVelMin[i] = SharedState.TraceFieldMin[fn::MuzzleVel];
-                TravisorVelMax[i] = SharedState.TraceFieldMax[fn::MuzzleVel];
+                sliders_.SetVelocityLimits(t, SharedState.TraceFieldMin[fn::MuzzleVel],
+                                           SharedState.TraceFieldMax[fn::MuzzleVel]);
                 TabSetSelectTrace->addTab(QString("Trace %1").arg(t));
-                TravisorTabTrace[next++] = t;
+                tabTraces_[next++] = t;
                 tabExists = true;
             }
-            for (; next < 3; ++next) TravisorTabTrace[next] = 0;
+            for (; next < 3; ++next) tabTraces_[next] = 0;
             if (tabExists) {
                 TabSetSelectTrace->setCurrentIndex(-1);
                 int tab = 0;
                 for (int k = 0; k < 3; ++k)
-                    if (TravisorTabTrace[static_cast<std::size_t>(k)] == remembered && remembered != 0) tab = k;
+                    if (tabTraces_[static_cast<std::size_t>(k)] == remembered && remembered != 0) tab = k;
                 TabSetSelectTrace->setCurrentIndex(tab);
-                TravisorTabsReady = true;
+                tabsReady_ = true;
                 TabSetSelectTrace->setEnabled(true);
             }
         }
-        TravisorPlotBoxesReady = false;
+        plotBoxesReady_ = false;
         for (int t = 1; t <= 3; ++t) {
             lblTraceCtrl[static_cast<std::size_t>(t)]->clear();
             QPalette p = lblTraceCtrl[static_cast<std::size_t>(t)]->palette();
-            p.setColor(QPalette::WindowText, TravisorTraceColors[static_cast<std::size_t>(t)]);
+            p.setColor(QPalette::WindowText, traceColors_[static_cast<std::size_t>(t)]);
             lblTraceCtrl[static_cast<std::size_t>(t)]->setPalette(p);
             cbTrace[static_cast<std::size_t>(t)]->setChecked(false);
             cbTrace[static_cast<std::size_t>(t)]->setEnabled(false);
         }
-        sbnLockZeroRange->setEnabled(true);
-        for (int d : TravisorTabTrace) {
+        for (int d : tabTraces_) {
             if (d == 0) continue;
             const auto i = static_cast<std::size_t>(d);
             lblTraceCtrl[i]->setText(FromAnsi(EditText(d, tf::TraceName)));
             cbTrace[i]->setChecked(ViewSettings.TravisorPlotTrace[i]);
             cbTrace[i]->setEnabled(true);
-            const double clock = ClockHours(EditText(d, tf::WindClock));
-            TravisorWindSide[i] = clock > 6 && clock < 12 ? 1 : -1;
+            wind_.SetSideFromClock(d, EditText(d, tf::WindClock));
         }
-        TravisorPlotBoxesReady = true;
+        plotBoxesReady_ = true;
         {
             const QSignalBlocker block(TabSetDisplay);
             TabSetDisplay->setCurrentIndex(std::clamp(ViewSettings.TravisorDisplayTab, 0, 8));
         }
-        CheckBoxWindScale->setChecked(ViewSettings.TravisorWindScale);
+        wind_.ShowScaleSetting();
         TabSetDisplay->setEnabled(tabExists);
-                if (tabExists) SelectTrace(SelectedTabTrace());
+        if (tabExists) SelectTrace(SelectedTabTrace());
         DrawDisplay(data);
         if (inactive) TimerFindMessage->start();
     } catch (...) {
@@ -179,7 +161,7 @@ void TTravisorForm::TimerFindMessageTimer() {
 }
 
 void TTravisorForm::SelectTrace(int t) {
-    if (!TravisorTabsReady || t < 1 || t > 3) return;
+    if (!tabsReady_ || t < 1 || t > 3) return;
     ViewSettings.TravisorTrace = t;
     for (int d = 1; d <= 3; ++d) {
         QLabel* label = lblTraceCtrl[static_cast<std::size_t>(d)];
@@ -189,40 +171,22 @@ void TTravisorForm::SelectTrace(int t) {
                    d == t ? QColor(Qt::white) : ColorToQColor(ViewSettings.TravisorWindowColor));
         label->setPalette(p);
     }
-    ExploredTrace = t;
-    TravisorSliderReady.fill(false);
-    SliderHoldsText.fill(true);
-    // Each load on its own: a failure leaves the other bars loaded.
-    const std::function<void(int)> loads[] = {
-        [this](int d) { LoadWind(d); },        [this](int d) { LoadVelocity(d); },
-        [this](int d) { LoadBC(d); },          [this](int d) { LoadTemperature(d); },
-        [this](int d) { LoadAltitude(d); },    [this](int d) { LoadZeroedRange(d); }};
-    for (const auto& load : loads) {
-        try {
-            load(t);
-        } catch (...) {
-        }
-    }
-    TravisorSliderReady.fill(true);
-    Selecting = true;
-    WindChange();
+    exploredTrace_ = t;
+    wind_.Load(t);
+    sliders_.Load(t);
+    wind_.Change();
     StartCalcDelay();
-    TrackBarVelChange();
-    TrackBarBCChange();
-    TrackBarTempChange();
-    TrackBarAltitudeChange();
-    TrackBarZeroedRangeChange();
-    Selecting = false;
-    if (!TravisorTargetInit) {
-        TravisorTargetInit = true;
-        ClampTargetRange();
+    sliders_.ShowLoaded();
+    if (!targetInit_) {
+        targetInit_ = true;
+        sliders_.ClampTargetRange();
     }
 }
 
 void TTravisorForm::TabSetSelectTraceClick() {
     if (TimerCalcDelay->isActive()) {
         TimerCalcDelay->stop();
-        TravisorLastChange = 0;
+        lastChange_ = 0;
         TimerCalcDelayTimer();
     }
     if (const int t = SelectedTabTrace(); t != 0) SelectTrace(t);
@@ -232,7 +196,7 @@ void TTravisorForm::DropTraceTab(int trace) {
     const int i = TabSetSelectTrace->currentIndex();
     if (i < 0 || SelectedTabTrace() != trace) return;
     for (int k = 0; k < 3; ++k) {
-        const int d = TravisorTabTrace[static_cast<std::size_t>(k)];
+        const int d = tabTraces_[static_cast<std::size_t>(k)];
         if (d >= 1 && d <= 3 && d != trace) {
             TabSetSelectTrace->setCurrentIndex(k); // runs TabSetSelectTraceClick
             return;
@@ -254,7 +218,7 @@ void TTravisorForm::TracesChanged() {
 void TTravisorForm::SightUnitChanged() { TracesChanged(); }
 
 void TTravisorForm::FormActivate() {
-    sbnLockZeroRange->setChecked(ViewSettings.TravisorZeroLock);
+    sliders_.ShowLockState();
     if (RecalcStaleResults(ViewHost(), ViewState.TravisorOpen)) {
         Rebuild();
     } else if (ViewState.TravisorOpen && HostResultsDiffer({rqCDFC, rqDrop, rqPath, rqWindDrift})) {
@@ -265,9 +229,8 @@ void TTravisorForm::FormActivate() {
 
 void TTravisorForm::ReleaseView() {
     ViewState.TravisorOpen = false;
-    FreeSeries();
-    TargetBitmap = QImage();
-    TargetBitmapW = TargetBitmapH = 0;
+    charts_.Release();
+    target_.Release();
 }
 
 void TTravisorForm::closeEvent(QCloseEvent* event) {
@@ -282,7 +245,7 @@ void TTravisorForm::closeEvent(QCloseEvent* event) {
 void TTravisorForm::resizeEvent(QResizeEvent* event) {
     TViewForm::resizeEvent(event);
     if (ViewState.TravisorOpen && DisplayTab() == "Target") {
-        ClampTargetRange();
+        sliders_.ClampTargetRange();
         StartCalcDelay();
     }
 }
@@ -297,7 +260,7 @@ bool TTravisorForm::eventFilter(QObject* watched, QEvent* event) {
 // ---- Display tabs, plot boxes, colours ---------------------------------------------------------
 
 void TTravisorForm::TabSetDisplayClick() {
-    if (!SplitterMoved) {
+    if (!splitterMoved_) {
         int widest = 0;
         for (int t = 1; t <= 3; ++t) {
             const QLabel* label = lblTraceCtrl[static_cast<std::size_t>(t)];
@@ -311,15 +274,15 @@ void TTravisorForm::TabSetDisplayClick() {
         }
     }
     ViewSettings.TravisorDisplayTab = std::max(0, TabSetDisplay->currentIndex());
-    if (DisplayTab() == "Target") ClampTargetRange();
+    if (DisplayTab() == "Target") sliders_.ClampTargetRange();
     DrawDisplay();
 }
 
 void TTravisorForm::PlotBoxClick(int trace) {
-    if (!TravisorPlotBoxesReady) return;
+    if (!plotBoxesReady_) return;
     ViewSettings.TravisorPlotTrace[static_cast<std::size_t>(trace)] =
         cbTrace[static_cast<std::size_t>(trace)]->isChecked();
-    if (DisplayTab() == "Target") TargetBitmapW = 0;
+    if (DisplayTab() == "Target") target_.Invalidate();
     DrawDisplay();
 }
 
@@ -332,17 +295,21 @@ void TTravisorForm::ApplyColors() {
         p.setColor(QPalette::Button, window);
         tabs->setPalette(p);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{TrackBarVelx100, TrackBarVelx1, TrackBarBC, TrackBarTemp,
-                                                      TrackBarAltitude, TrackBarZeroedRange, TrackBarTargetRange,
-                                                      UpDownWindAdj, UpDownAreaSize, UpDownTargetSize})
-        SetWindowColor(w, ViewSettings.TravisorWindowColor);
-    TravisorTraceColors[0] = QColor(0xC0, 0xC0, 0xC0);
+    sliders_.ApplyColors();
+    target_.ApplyColors();
+    traceColors_[0] = QColor(0xC0, 0xC0, 0xC0);
     for (int i = 1; i <= 3; ++i) {
         const auto t = static_cast<std::size_t>(i);
-        TravisorTraceColors[t] =
+        traceColors_[t] =
             ChartTraceColor(i, ViewSettings.TravisorUseGraphColors, ViewSettings.TravisorColors[t]);
     }
 }
+
+void TTravisorForm::StartPrint() { print_.StartPrint(); }
+void TTravisorForm::PrintPage(TBaseReport& report) { print_.PrintPage(report); }
+void TTravisorForm::sbnImageToFileClick() { print_.SaveImageToFile(); }
+
+bool TTravisorForm::PlotBoxChecked(int t) const { return cbTrace[static_cast<std::size_t>(t)]->isChecked(); }
 
 TViewFactory TravisorViewFactory() {
     return [](TViewHost& host) { return new TTravisorForm(host); };

@@ -1,25 +1,22 @@
 // The Explore window on paper and in a picture file: the heading, the chart's picture or
 // the target drawn again at print size, the target's settings line, a rule, and the
 // inputs of the plotted traces side by side in their colours.
+#include "TravisorPrint.h"
+
 #include "TravisorForm.h"
+#include "TravisorRules.h"
 
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
 #include "core/PrintState.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
-#include "platform/Chart.h"
 #include "platform/Colors.h"
 #include "platform/Messages.h"
 #include "platform/PictureFile.h"
 #include "platform/report/ReportCanvas.h"
 #include "shell/TraceWindow.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabBar>
-#include <QToolButton>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -35,45 +32,24 @@ TColor ToColor(const QColor& c) { return QColorToColor(c); }
 
 // ---- Pictures ----------------------------------------------------------------------------------------
 
-void TTravisorForm::PrintSizeTarget() {
-    const int w = TargetBitmap.width(), h = TargetBitmap.height();
-    TravisorHiRes = true;
-    TravisorHiResW = 2400;
-    TravisorHiResH = w > h && h >= 151 ? RoundEven(static_cast<double>(h) / w * 2400) : 2000;
-    TravisorFontSize = 28;
-    TravisorPenWidth = 2;
-    DrawDisplay();
-    TravisorHiRes = false;
-    TravisorFontSize = 7;
-    TravisorPenWidth = 1;
-}
-
-void TTravisorForm::ChartPicture() {
-    TargetBitmap = Chart1->ToImage(Qt::white);
-    TargetBitmapW = TargetBitmapH = 0;
-}
-
-void TTravisorForm::OutputPicture() {
-    if (DisplayTab() == "Target") PrintSizeTarget();
-    else ChartPicture();
-    PrintBitmap = TargetBitmap;
-    // The next screen drawing makes a screen-size bitmap again.
-    TargetBitmapW = TargetBitmapH = 0;
-}
-
-QImage TTravisorForm::PicturePage() {
-    OutputPicture();
-    return PrintBitmap;
+void TTravisorPrint::OutputPicture() {
+    if (form_.DisplayTab() == "Target") {
+        bitmap_ = form_.Target().PrintSizePicture();
+    } else {
+        bitmap_ = form_.Charts().Picture();
+        // The next screen drawing makes a screen-size target again.
+        form_.Target().Invalidate();
+    }
 }
 
 // ---- Printing ------------------------------------------------------------------------------------------
 
-void TTravisorForm::StartPrint() {
+void TTravisorPrint::StartPrint() {
     if (!PrintAllowSetup && !PrintPortrait) ShowMessage("This report always prints using Portrait Orientation");
-    ViewHost().RunPortraitPrintJob(pjTravisor, "Print Explore");
+    form_.ViewHost().RunPortraitPrintJob(pjTravisor, "Print Explore");
 }
 
-void TTravisorForm::PrintPage(TBaseReport& report) {
+void TTravisorPrint::PrintPage(TBaseReport& report) {
     OutputPicture();
     report.SetFont(PrintFont, 20);
     report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
@@ -94,16 +70,17 @@ void TTravisorForm::PrintPage(TBaseReport& report) {
         report.LineTo(right, at);
         report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
     };
-    if (DisplayTab() == "Target") {
-        const std::string range = Results().RangeUnit();
+    if (form_.DisplayTab() == "Target") {
+        const TResultData& data = form_.Results();
+        const std::string range = data.RangeUnit();
         std::string line = ViewSettings.TravisorPlotPaths
-                               ? "Range scale: " + GroupedNumber(Results().ScaleMax, Results().DecimalSep) + " " + range + "    "
+                               ? "Range scale: " + GroupedNumber(data.ScaleMax, data.DecimalSep) + " " + range + "    "
                                : std::string(9, ' ');
         const std::string target =
-            "Target Range: " + GroupedNumber(ViewSettings.TravisorTargetRange, Results().DecimalSep) + " " + range;
-        const std::string windage = ToAnsi(EditWindageAdj->text());
+            "Target Range: " + GroupedNumber(ViewSettings.TravisorTargetRange, data.DecimalSep) + " " + range;
+        const std::string windage = ToAnsi(form_.Target().ShownWindage());
         if (ViewSettings.TravisorStrikeAreas)
-            line = TrimBlanks(line) + "    " + target + "    Strike area radius: " + ToAnsi(EditAreaSize->text()) +
+            line = TrimBlanks(line) + "    " + target + "    Strike area radius: " + ToAnsi(form_.Target().ShownStrikeRadius()) +
                    "    Windage Adjustment: " + windage;
         else
             line += "    " + target + "        Windage Adjustment: " + windage;
@@ -124,25 +101,25 @@ void TTravisorForm::PrintPage(TBaseReport& report) {
     PrintInputs(report);
 }
 
-double TTravisorForm::PrintImage(TBaseReport& report, double y) {
+double TTravisorPrint::PrintImage(TBaseReport& report, double y) {
     int extra = 0;
     for (int t = 1; t <= 3; ++t) {
-        if (!cbTrace[static_cast<std::size_t>(t)]->isChecked()) continue;
+        if (!form_.PlotBoxChecked(t)) continue;
         const bool spin = SharedState.SpinDriftOn[t], coriolis = SharedState.CoriolisOn[t];
         extra = std::max(extra, spin && coriolis ? 6 : (spin ? 4 : (coriolis ? 2 : 0)));
     }
     const double limit = 4.5 - extra * 0.15;
-    const double ratio = PrintBitmap.width() > 0 ? static_cast<double>(PrintBitmap.height()) / PrintBitmap.width() : 1;
+    const double ratio = bitmap_.width() > 0 ? static_cast<double>(bitmap_.height()) / bitmap_.width() : 1;
     double w = 6.0;
     while (ratio * w > limit && w > 0.1) w -= 0.1;
-    report.StretchDraw(PrintArea.CenterX - w / 2, y, PrintArea.CenterX + w / 2, y + ratio * w, PrintBitmap);
+    report.StretchDraw(PrintArea.CenterX - w / 2, y, PrintArea.CenterX + w / 2, y + ratio * w, bitmap_);
     return y + ratio * w;
 }
 
-void TTravisorForm::PrintInputs(TBaseReport& report) {
+void TTravisorPrint::PrintInputs(TBaseReport& report) {
     std::vector<int> traces;
     for (int t = 1; t <= 3; ++t)
-        if (cbTrace[static_cast<std::size_t>(t)]->isChecked()) traces.push_back(t);
+        if (form_.PlotBoxChecked(t)) traces.push_back(t);
     if (traces.empty()) return;
     const int n = static_cast<int>(traces.size());
     double m = PrintArea.Width;
@@ -150,7 +127,7 @@ void TTravisorForm::PrintInputs(TBaseReport& report) {
     const double column = m / n;
     // The largest font from 12 points down in which the widest text fits a column.
     std::vector<std::string> samples{"Temperature:   Edit10   Lab 25"};
-    for (int t : traces) samples.push_back("Name:  " + EditText(t, tf::TraceName));
+    for (int t : traces) samples.push_back("Name:  " + form_.EditText(t, tf::TraceName));
     int size = 12;
     double s = 0;
     for (;; --size) {
@@ -174,7 +151,7 @@ void TTravisorForm::PrintInputs(TBaseReport& report) {
     report.SetBold(true);
     for (int k = 0; k < n; ++k) {
         const int t = traces[static_cast<std::size_t>(k)];
-        report.SetFontColor(ToColor(TravisorTraceColors[static_cast<std::size_t>(t)]));
+        report.SetFontColor(ToColor(form_.TraceColor(t)));
         report.Print("\t------------ Trace " + std::to_string(t) + " ------------");
     }
     report.NewLine();
@@ -203,7 +180,7 @@ void TTravisorForm::PrintInputs(TBaseReport& report) {
         report.NewLine();
     };
     auto fixed = [](const std::string& text) { return [text](int) { return text; }; };
-    auto edit = [this](int field) { return [this, field](int t) { return EditText(t, field); }; };
+    auto edit = [this](int field) { return [this, field](int t) { return form_.EditText(t, field); }; };
     row(fixed("\tName: "), edit(tf::TraceName), nullptr);
     row(fixed("\tCateg: "), edit(tf::Category), nullptr);
     row(fixed("\tFind: "), edit(tf::FindText), nullptr);
@@ -217,13 +194,13 @@ void TTravisorForm::PrintInputs(TBaseReport& report) {
         report.SetTabAfter(TTabJustify::Left, valueWidth);
         report.SetTabAfter(TTabJustify::Left, unitWidth);
     }
-    row([this](int t) { return "\t" + Results().Input(t, tf::DragTableName).str() + " BC:  "; }, edit(tf::BC),
+    row([this](int t) { return "\t" + form_.Results().Input(t, tf::DragTableName).str() + " BC:  "; }, edit(tf::BC),
         [](int t) { return MultiBCMark(t); });
-    const TResultData& data = Results();
+    const TResultData& data = form_.Results();
     const TUnitLabels& lbl = data.Labels;
     row(fixed("\tMuzzle Vel:  "), edit(tf::MuzzleVel), fixed(lbl.Velocity.str()));
     row(fixed("\tSight Adj:  "), edit(tf::SightAdj), fixed(data.SightUnitSymbol.str()));
-    row([this](int t) { return "\t" + EditText(t, tf::ZeroOffset) + " Rng:  "; }, edit(tf::ZeroRange),
+    row([this](int t) { return "\t" + form_.EditText(t, tf::ZeroOffset) + " Rng:  "; }, edit(tf::ZeroRange),
         fixed(data.RangeUnit()));
     row(fixed("\tBullet Wgt:  "), edit(tf::BulletWgt), fixed(lbl.BulletWgt.str()));
     row(fixed("\tAltitude:  "), edit(tf::Altitude), fixed(lbl.Distance.str()));
@@ -284,12 +261,13 @@ void TTravisorForm::PrintInputs(TBaseReport& report) {
 
 // ---- The image file -------------------------------------------------------------------------------------
 
-void TTravisorForm::sbnImageToFileClick() {
-    const bool target = DisplayTab() == "Target";
-    const QImage picture = PicturePage();
-    const QString name = AskBitmapFileName(ViewHost().DialogOwner(),
+void TTravisorPrint::SaveImageToFile() {
+    const bool target = form_.DisplayTab() == "Target";
+    OutputPicture();
+    const QImage picture = bitmap_;
+    const QString name = AskBitmapFileName(form_.ViewHost().DialogOwner(),
                                            target ? "Save Target Image To File" : "Save Graph Image To File",
-                                           "Explore_" + DisplayTab() + ".bmp");
+                                           "Explore_" + form_.DisplayTab() + ".bmp");
     if (!name.isEmpty()) SaveBitmapFile(picture, name);
-    if (target) DrawDisplay();
+    if (target) form_.DrawDisplay();
 }

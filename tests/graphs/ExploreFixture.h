@@ -32,6 +32,11 @@ protected:
     void TimerAt(std::uint32_t tick);
     // The text of field n (record field) of trace t's window.
     std::string EditOf(int t, int field) const;
+    // The window's control of that object name.
+    template <class T>
+    T* Control(const char* name) const {
+        return explore->findChild<T*>(name);
+    }
 
     TickHost ticks;
     TTravisorForm* explore = nullptr;

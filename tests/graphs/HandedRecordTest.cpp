@@ -60,7 +60,7 @@ protected:
             TTravisorForm explore(host);
             explore.InitView();
             explore.RefreshView(record);
-            return explore.TravisorSeries[1] ? explore.TravisorSeries[1]->Points() : QList<QPointF>{};
+            return explore.Charts().Series(1) ? explore.Charts().Series(1)->Points() : QList<QPointF>{};
         }
         ViewSettings.BoresightSettings.Ranges[1].GraphRange = 200; // the graph spans 200 yards
         TfrmBoresight boresight(host);

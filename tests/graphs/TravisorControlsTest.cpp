@@ -62,49 +62,49 @@ TEST_F(ExploreControls, WindageTargetSizeAndStrikeItemsShowTheirCaptionsValues) 
         const char* item;
         int* setting;
         int value;
-        QLineEdit* TTravisorForm::*edit;
+        const char* edit;
         const char* text;
     };
     const Case cases[] = {
-        {"SetwindagetoL5Click", &ViewSettings.TravisorWindageAdj, -100, &TTravisorForm::EditWindageAdj,
+        {"SetwindagetoL5Click", &ViewSettings.TravisorWindageAdj, -100, "EditWindageAdj",
          "-5.00 MOA"},
-        {"SetwindagetoL50Click", &ViewSettings.TravisorWindageAdj, -450, &TTravisorForm::EditWindageAdj,
+        {"SetwindagetoL50Click", &ViewSettings.TravisorWindageAdj, -450, "EditWindageAdj",
          "-50 MOA"},
-        {"SetwindagetoR20Click", &ViewSettings.TravisorWindageAdj, 300, &TTravisorForm::EditWindageAdj,
+        {"SetwindagetoR20Click", &ViewSettings.TravisorWindageAdj, 300, "EditWindageAdj",
          "20.0 MOA"},
-        {"SetwindagetoZeroClick", &ViewSettings.TravisorWindageAdj, 0, &TTravisorForm::EditWindageAdj,
+        {"SetwindagetoZeroClick", &ViewSettings.TravisorWindageAdj, 0, "EditWindageAdj",
          "0.00 MOA"},
         {"Setstrikeradiusto750MOA1Click", &ViewSettings.TravisorStrikeRadius, 160,
-         &TTravisorForm::EditAreaSize, "75.0 MOA"},
-        {"Setstrikeradiusto025MOA1Click", &ViewSettings.TravisorStrikeRadius, 5, &TTravisorForm::EditAreaSize,
+         "EditAreaSize", "75.0 MOA"},
+        {"Setstrikeradiusto025MOA1Click", &ViewSettings.TravisorStrikeRadius, 5, "EditAreaSize",
          "0.25 MOA"},
-        {"SetTargetSizeTo1000Click", &ViewSettings.TravisorTargetSize, 17, &TTravisorForm::EditMagTarget,
+        {"SetTargetSizeTo1000Click", &ViewSettings.TravisorTargetSize, 17, "EditMagTarget",
          "1000 in"},
-        {"SetTargetSizeTo5Click", &ViewSettings.TravisorTargetSize, 0, &TTravisorForm::EditMagTarget, "5 in"},
+        {"SetTargetSizeTo5Click", &ViewSettings.TravisorTargetSize, 0, "EditMagTarget", "5 in"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         QAction* item = Action(c.item);
         ASSERT_NE(item, nullptr);
-        explore->TimerCalcDelay->stop();
+        Control<QTimer>("TimerCalcDelay")->stop();
         item->trigger();
         EXPECT_EQ(*c.setting, c.value);
-        EXPECT_EQ((explore->*c.edit)->text().toStdString(), c.text);
-        EXPECT_TRUE(explore->TimerCalcDelay->isActive()); // drawn at the next tick
-        EXPECT_EQ(explore->TravisorLastChange, 0u);
+        EXPECT_EQ(Control<QLineEdit>(c.edit)->text().toStdString(), c.text);
+        EXPECT_TRUE(Control<QTimer>("TimerCalcDelay")->isActive()); // drawn at the next tick
+        EXPECT_EQ(explore->LastChange(), 0u);
     }
-    EXPECT_EQ(explore->UpDownWindAdj->Position(), 0);
-    EXPECT_EQ(explore->UpDownTargetSize->Position(), 0);
+    EXPECT_EQ(Control<TUpDown>("UpDownWindAdj")->Position(), 0);
+    EXPECT_EQ(Control<TUpDown>("UpDownTargetSize")->Position(), 0);
     EXPECT_EQ(Action("SetTargetSizeTo10000Click")->text(), "Set target size to 10,000");
-    EXPECT_EQ(explore->PopupMenuResetWindage->actions().size(), 13);
-    EXPECT_EQ(explore->PopupMenuResetStrikeArea->actions().size(), 9);
-    EXPECT_EQ(explore->PopupMenuResetTargetMagnify->actions().size(), 10);
+    EXPECT_EQ(Control<QMenu>("PopupMenuResetWindage")->actions().size(), 13);
+    EXPECT_EQ(Control<QMenu>("PopupMenuResetStrikeArea")->actions().size(), 9);
+    EXPECT_EQ(Control<QMenu>("PopupMenuResetTargetMagnify")->actions().size(), 10);
     // The up-down steps through the same scale.
-    explore->UpDownWindAdj->SetPosition(19);
-    explore->UpDownWindAdj->Step(1);
-    EXPECT_EQ(explore->EditWindageAdj->text(), "1.00 MOA");
+    Control<TUpDown>("UpDownWindAdj")->SetPosition(19);
+    Control<TUpDown>("UpDownWindAdj")->Step(1);
+    EXPECT_EQ(Control<QLineEdit>("EditWindageAdj")->text(), "1.00 MOA");
     Action("Autosettargetsize1Click")->trigger();
-    EXPECT_EQ(explore->TravisorLastScaleMax, 0);
+    EXPECT_EQ(explore->Target().SizedForScale(), 0);
 }
 
 TEST_F(ExploreControls, AnUnknownDelayBecomesTheDefaultWhenTheMenuOpens) {
@@ -127,7 +127,7 @@ TEST_F(ExploreControls, ChoosingATraceColourLeavesTheGraphColours) {
     };
     Action("Trace2color1")->trigger();
     EXPECT_FALSE(ViewSettings.TravisorUseGraphColors);
-    EXPECT_EQ(explore->TravisorTraceColors[2], QColor(10, 20, 30));
+    EXPECT_EQ(explore->TraceColor(2), QColor(10, 20, 30));
     explore->PopupMenuOptionsPopup();
     EXPECT_FALSE(Action("UseGraphDispayscolors1")->isChecked());
     Action("UseGraphDispayscolors1")->trigger();
@@ -135,25 +135,25 @@ TEST_F(ExploreControls, ChoosingATraceColourLeavesTheGraphColours) {
 }
 
 TEST_F(ExploreControls, RangeItemsCopyOneBarIntoTheOther) {
-    explore->TabSetDisplay->setCurrentIndex(ttTarget);
-    emit explore->PopupMenuSetZeroToTarge->aboutToShow();
-    EXPECT_TRUE(explore->SetZeroedrangetoTargetsrange1->isVisible());
-    explore->TrackBarTargetRange->setValue(150);
-    explore->sbnLockZeroRange->click(); // locked: every tab trace
+    Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttTarget);
+    emit Control<QMenu>("PopupMenuSetZeroToTarge")->aboutToShow();
+    EXPECT_TRUE(Control<QAction>("SetZeroedrangetoTargetsrange1")->isVisible());
+    Control<QSlider>("TrackBarTargetRange")->setValue(150);
+    Control<QToolButton>("sbnLockZeroRange")->click(); // locked: every tab trace
     ASSERT_TRUE(ViewSettings.TravisorZeroLock);
-    explore->SetZeroedrangetoTargetsrange1->trigger();
+    Control<QAction>("SetZeroedrangetoTargetsrange1")->trigger();
     for (int t : {1, 2})
         EXPECT_EQ(SharedState.TraceInputs[t][tf::ZeroRange].str(), "150") << t;
-    EXPECT_EQ(explore->TravisorLastChange, 0u);
+    EXPECT_EQ(explore->LastChange(), 0u);
     TimerAt(ticks.tick);
     for (int t : {1, 2})
         EXPECT_NEAR(SharedState.ResultPath[t][150], 0.0, 0.05) << t;
-    explore->TrackBarZeroedRange->setValue(90);
+    Control<QSlider>("TrackBarZeroedRange")->setValue(90);
     Action("SetTargetsrangetoZeroedrange1")->trigger();
     EXPECT_EQ(ViewSettings.TravisorTargetRange, 90);
-    explore->TabSetDisplay->setCurrentIndex(ttDrop);
-    emit explore->PopupMenuSetZeroToTarge->aboutToShow();
-    EXPECT_FALSE(explore->SetZeroedrangetoTargetsrange1->isVisible());
+    Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttDrop);
+    emit Control<QMenu>("PopupMenuSetZeroToTarge")->aboutToShow();
+    EXPECT_FALSE(Control<QAction>("SetZeroedrangetoTargetsrange1")->isVisible());
 }
 
 TEST_F(ExploreControls, WindBarsCaptionsAndClockTexts) {
@@ -173,33 +173,33 @@ TEST_F(ExploreControls, WindBarsCaptionsAndClockTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clock);
         LoadWind(c.speed, c.clock);
-        EXPECT_EQ(explore->TrackBarCrossWind->value(), c.cross);
-        EXPECT_EQ(explore->TrackBarTailHeadWind->value(), c.headTail);
-        EXPECT_EQ(explore->lblWindDir->text().toStdString(), c.dir);
-        EXPECT_EQ(explore->lblCrossWind->text().toStdString(), c.crossCaption);
-        EXPECT_EQ(explore->GradientLabelTailHeadWind->text().toStdString(), c.headCaption);
-        EXPECT_EQ(explore->TravisorWindSide[1], c.side);
-        EXPECT_EQ(explore->lblWindSpeed->text().toStdString(), "Speed: " + std::string(c.speed) + " mph");
+        EXPECT_EQ(Control<QSlider>("TrackBarCrossWind")->value(), c.cross);
+        EXPECT_EQ(Control<QSlider>("TrackBarTailHeadWind")->value(), c.headTail);
+        EXPECT_EQ(Control<QLabel>("lblWindDir")->text().toStdString(), c.dir);
+        EXPECT_EQ(Control<QLabel>("lblCrossWind")->text().toStdString(), c.crossCaption);
+        EXPECT_EQ(Control<QLabel>("GradientLabelTailHeadWind")->text().toStdString(), c.headCaption);
+        EXPECT_EQ(explore->Wind().Side(1), c.side);
+        EXPECT_EQ(Control<QLabel>("lblWindSpeed")->text().toStdString(), "Speed: " + std::string(c.speed) + " mph");
         EXPECT_EQ(SharedState.TraceInputs[1][tf::WindSpeed].str(), c.speed);
     }
     // Both bars at the centre: no wind, from 12 o'clock.
     EXPECT_EQ(EditOf(1, tf::WindClock), "12:00");
-    EXPECT_EQ(RingsOf(explore->WindPicture), 7); // 5 to 35 mph
-    explore->CheckBoxWindScale->click();
+    EXPECT_EQ(RingsOf(explore->Wind().Picture()), 7); // 5 to 35 mph
+    Control<QCheckBox>("CheckBoxWindScale")->click();
     EXPECT_FALSE(ViewSettings.TravisorWindScale);
-    EXPECT_EQ(RingsOf(explore->WindPicture), 0);
-    explore->CheckBoxWindScale->click();
+    EXPECT_EQ(RingsOf(explore->Wind().Picture()), 0);
+    Control<QCheckBox>("CheckBoxWindScale")->click();
     // The 60 mph head wind shrank the factor: dragging the cross bar right is pulled back.
     LoadWind("60", "12:00");
-    EXPECT_DOUBLE_EQ(explore->TravisorWindFactor, 40.0 / 60);
-    explore->TrackBarCrossWind->setValue(160);
-    EXPECT_EQ(explore->TrackBarCrossWind->value(), 107);
+    EXPECT_DOUBLE_EQ(explore->Wind().Factor(), 40.0 / 60);
+    Control<QSlider>("TrackBarCrossWind")->setValue(160);
+    EXPECT_EQ(Control<QSlider>("TrackBarCrossWind")->value(), 107);
     EXPECT_EQ(SharedState.TraceInputs[1][tf::WindSpeed].str(), "63");
     // A 100 mph head wind: the cross bar moved last is at the centre, the head bar gives way.
     LoadWind("100", "12:00");
-    explore->TrackBarCrossWind->setValue(81);
-    explore->TrackBarCrossWind->setValue(80);
-    EXPECT_EQ(explore->TrackBarTailHeadWind->value(), 30);
+    Control<QSlider>("TrackBarCrossWind")->setValue(81);
+    Control<QSlider>("TrackBarCrossWind")->setValue(80);
+    EXPECT_EQ(Control<QSlider>("TrackBarTailHeadWind")->value(), 30);
     EXPECT_EQ(SharedState.TraceInputs[1][tf::WindSpeed].str(), "62");
 }
 
@@ -208,10 +208,10 @@ TEST_F(ExploreControls, MetricWindsAreWholeMetersPerSecond) {
     StartWithTraces({1}, true);
     OpenExplore();
     LoadWind("4", "03:00"); // 8.9 mph
-    EXPECT_EQ(explore->TrackBarCrossWind->value(), 98);
+    EXPECT_EQ(Control<QSlider>("TrackBarCrossWind")->value(), 98);
     EXPECT_EQ(SharedState.TraceInputs[1][tf::WindSpeed].str(), "4");
-    EXPECT_EQ(explore->lblWindSpeed->text(), "Speed: 4 m/s");
-    EXPECT_EQ(RingsOf(explore->WindPicture), 3); // 5, 10 and 15 m/s
+    EXPECT_EQ(Control<QLabel>("lblWindSpeed")->text(), "Speed: 4 m/s");
+    EXPECT_EQ(RingsOf(explore->Wind().Picture()), 3); // 5, 10 and 15 m/s
 }
 
 } // namespace

@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(ExploreFiles, TheTargetPageCarriesItsSettingsLineAndBothTracesInputs) {
-    explore->TabSetDisplay->setCurrentIndex(ttTarget);
+    Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttTarget);
     PrintPortrait = false;
     PrintAllowSetup = false;
     const std::string text = PrintToPdf("target.pdf");
@@ -77,7 +77,7 @@ TEST_F(ExploreFiles, TheTargetPageCarriesItsSettingsLineAndBothTracesInputs) {
 // The target's settings line stands above its rule, as drawn by pdftoppm: between the
 // letters' lowest pixel and the rule there is white, and nothing of the line reaches below.
 TEST_F(ExploreFiles, TheRuleRunsBelowTheSettingsLine) {
-    explore->TabSetDisplay->setCurrentIndex(ttTarget);
+    Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttTarget);
     PrintAllowSetup = true;
     PrintToPdf("rule.pdf");
     constexpr int dpi = 200;
@@ -131,7 +131,7 @@ std::vector<TWordBox> PageWords(const std::string& pdf) {
 // On A4 with side margins of 0.70 inch the target's settings line, at its longest with the
 // strike areas on, stays between the margins, as pdftotext places its words.
 TEST_F(ExploreFiles, TheSettingsLineStaysInsideTheMargins) {
-    explore->TabSetDisplay->setCurrentIndex(ttTarget);
+    Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttTarget);
     ViewSettings.TravisorPlotPaths = ViewSettings.TravisorStrikeAreas = true;
     explore->DrawDisplay();
     PrintAllowSetup = true;
@@ -158,8 +158,8 @@ TEST_F(ExploreFiles, TheSettingsLineStaysInsideTheMargins) {
 }
 
 TEST_F(ExploreFiles, AChartPageHasNoTargetLine) {
-    explore->TabSetDisplay->setCurrentIndex(ttTimeOfFlight);
-    explore->cbTrace[2]->click(); // one trace printed
+    Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttTimeOfFlight);
+    Control<QCheckBox>("cbTrace2")->click(); // one trace printed
     PrintAllowSetup = true;
     const std::string text = PrintToPdf("chart.pdf");
     EXPECT_TRUE(Shown().empty());
@@ -170,14 +170,14 @@ TEST_F(ExploreFiles, AChartPageHasNoTargetLine) {
 }
 
 TEST_F(ExploreFiles, PicturesAreSavedAtPrintSizeUnderTheTabsName) {
-    explore->TabSetDisplay->setCurrentIndex(ttTimeOfFlight);
+    Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttTimeOfFlight);
     SaveAs(folder.file("flight"));
     EXPECT_EQ(title, "Save Graph Image To File");
     EXPECT_TRUE(proposed.endsWith("Explore_Time of Flight.bmp")) << proposed.toStdString();
     const QImage chart(QString::fromStdString(folder.file("flight.bmp")), "BMP");
-    EXPECT_EQ(chart.size(), explore->Chart1->ToImage().size());
+    EXPECT_EQ(chart.size(), Control<TChart>("Chart1")->ToImage().size());
 
-    explore->TabSetDisplay->setCurrentIndex(ttTarget);
+    Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttTarget);
     struct Case {
         int w, h, savedW, savedH;
     };
@@ -189,7 +189,7 @@ TEST_F(ExploreFiles, PicturesAreSavedAtPrintSizeUnderTheTabsName) {
         const QImage target(QString::fromStdString(folder.file("target.bmp")), "BMP");
         EXPECT_EQ(target.size(), QSize(c.savedW, c.savedH));
     }
-    EXPECT_EQ(explore->TravisorFontSize, 7); // the screen drawing is back at screen size
+    EXPECT_EQ(explore->Target().FontSize(), 7); // the screen drawing is back at screen size
     EXPECT_TRUE(Shown().empty());
     // A place that cannot be written is reported (a file stands where the folder should be).
     const std::string bad = folder.file("target.bmp") + "/x.bmp";

@@ -32,8 +32,7 @@ protected:
         ViewSettings.TravisorStrikeAreas = false;
         Fill(1, [](int i) { return -i / 20.0; }, [](int i) { return i / 50.0; });
         Fill(2, [](int i) { return 2 - i / 25.0; }, [](int i) { return -i / 100.0; });
-        explore->TravisorLastScaleMax =
-            SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)];
+        explore->Target().SetSizedForScale(SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)]);
     }
     // Path and drift rows of a trace (inches), every other result left as computed.
     static void Fill(int t, double (*path)(int), double (*drift)(int)) {
@@ -45,11 +44,11 @@ protected:
     }
     QImage Draw() {
         explore->DrawTarget(CurrentResultData(), 715, 475);
-        return explore->TargetBitmap;
+        return explore->Target().Bitmap();
     }
     // The centre of the pixels in a trace's colour (its dot, with the paths off).
     QPointF MarkOf(const QImage& image, int t, int* count = nullptr) const {
-        const QRgb colour = explore->TravisorTraceColors[static_cast<std::size_t>(t)].rgb();
+        const QRgb colour = explore->TraceColor(static_cast<std::size_t>(t)).rgb();
         double sx = 0, sy = 0;
         int n = 0;
         for (int y = 0; y < image.height(); ++y) {
@@ -78,8 +77,8 @@ protected:
 
 TEST_F(ExploreTarget, GoldenPicturesOfTheRingsPathsMarksAndLegend) {
     const QImage dots = Draw();
-    EXPECT_EQ(explore->TravisorRingRadius, (std::array<int, 5>{228, 183, 138, 93, 48}));
-    EXPECT_DOUBLE_EQ(explore->TravisorPxPerUnit, 22.8);
+    EXPECT_EQ(explore->Target().RingRadius(), (std::array<int, 5>{228, 183, 138, 93, 48}));
+    EXPECT_DOUBLE_EQ(explore->Target().PxPerUnit(), 22.8);
     // The rings are filled with the target colour, outermost first; the centre is marked.
     EXPECT_EQ(dots.pixelColor(357 + 200, 237), QColor(0xFF, 0xFF, 0xD7));
     EXPECT_EQ(dots.pixelColor(353, 233), QColor(Qt::black));
@@ -110,8 +109,7 @@ TEST_F(ExploreTarget, StrikeMarksFollowTheRangeTheWindageAndTheScale) {
         SCOPED_TRACE(c.what);
         SharedState.RangeScale = c.scale;
         if (c.scale == 9) Fill(1, [](int i) { return i <= 25 ? 0.0 : -50.0; }, [](int) { return 0.0; });
-        explore->TravisorLastScaleMax =
-            SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)];
+        explore->Target().SetSizedForScale(SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)]);
         ViewSettings.TravisorTargetRange = c.range;
         ViewSettings.TravisorTargetSize = c.size;
         ViewSettings.TravisorWindageAdj = c.windage;
@@ -127,7 +125,7 @@ TEST_F(ExploreTarget, StrikeAreasAreCirclesOfTheStrikeRadius) {
     ViewSettings.TravisorStrikeAreas = true;
     // Position 10 is 0.5 MOA: at 100 yards 0.52 in, 12 pixels at 22.8 px per inch.
     const QImage image = Draw();
-    const QRgb colour = explore->TravisorTraceColors[1].rgb();
+    const QRgb colour = explore->TraceColor(1).rgb();
     int left = 10000, right = -1;
     for (int x = 100; x < image.width(); ++x)
         if (image.pixel(x, 351) == colour) left = std::min(left, x), right = std::max(right, x);
@@ -152,7 +150,7 @@ TEST_F(ExploreTarget, TheSizeFollowsTheScaleOnceTheSavedSizeIsUsed) {
     BuildResultData();
     Draw();
     EXPECT_EQ(ViewSettings.TravisorTargetSize, 7); // the first size above 50.04: 75 in
-    EXPECT_EQ(explore->EditMagTarget->text(), "75 in");
+    EXPECT_EQ(Control<QLineEdit>("EditMagTarget")->text(), "75 in");
     SharedState.RangeScale = 4;
     ViewSettings.TravisorTargetSize = 3;
     Draw();

@@ -45,25 +45,25 @@ TEST_F(ExploreView, OpensOnTheChosenTraceAndWritesItsInputsBackNormalised) {
     ASSERT_NE(OpenExplore(), nullptr);
     EXPECT_TRUE(ViewState.TravisorOpen);
     EXPECT_EQ(explore->windowTitle(), "Explore Traces");
-    EXPECT_EQ(explore->TabSetSelectTrace->count(), 2);
-    EXPECT_EQ(explore->ExploredTrace, 2);
-    EXPECT_EQ(explore->TabSetSelectTrace->tabText(explore->TabSetSelectTrace->currentIndex()), "Trace 2");
+    EXPECT_EQ(Control<QTabBar>("TabSetSelectTrace")->count(), 2);
+    EXPECT_EQ(explore->ExploredTrace(), 2);
+    EXPECT_EQ(Control<QTabBar>("TabSetSelectTrace")->tabText(Control<QTabBar>("TabSetSelectTrace")->currentIndex()), "Trace 2");
     // The G1 table runs from 100 to 5600 f/s: the hundreds bar spans 2..55.
-    EXPECT_EQ(explore->TrackBarVelx100->minimum(), 2);
-    EXPECT_EQ(explore->TrackBarVelx100->maximum(), 55);
-    EXPECT_EQ(explore->TrackBarVelx100->value(), 31);
-    EXPECT_EQ(explore->TrackBarVelx1->value(), 49);
-    EXPECT_EQ(explore->GradientLabelVelocity->text(), "Velocity:  2650 f/s");
-    EXPECT_EQ(explore->GradientLabelBC->text(), "G1 B.C.:  0.462");
-    EXPECT_EQ(explore->GradientLabelTemp->text(), QString::fromUtf8("Temperature:  59 \u00B0F"));
-    EXPECT_EQ(explore->TrackBarCrossWind->value(), 100);
-    EXPECT_EQ(explore->lblCrossWind->text(), "Right Cross Wind");
+    EXPECT_EQ(Control<QSlider>("TrackBarVelx100")->minimum(), 2);
+    EXPECT_EQ(Control<QSlider>("TrackBarVelx100")->maximum(), 55);
+    EXPECT_EQ(Control<QSlider>("TrackBarVelx100")->value(), 31);
+    EXPECT_EQ(Control<QSlider>("TrackBarVelx1")->value(), 49);
+    EXPECT_EQ(Control<QLabel>("GradientLabelVelocity")->text(), "Velocity:  2650 f/s");
+    EXPECT_EQ(Control<QLabel>("GradientLabelBC")->text(), "G1 B.C.:  0.462");
+    EXPECT_EQ(Control<QLabel>("GradientLabelTemp")->text(), QString::fromUtf8("Temperature:  59 \u00B0F"));
+    EXPECT_EQ(Control<QSlider>("TrackBarCrossWind")->value(), 100);
+    EXPECT_EQ(Control<QLabel>("lblCrossWind")->text(), "Right Cross Wind");
     EXPECT_EQ(EditOf(2, tf::WindClock), "03:00");
-    EXPECT_EQ(explore->lblTraceCtrl[2]->text(), "308 Win 168");
-    EXPECT_TRUE(explore->cbTrace[1]->isEnabled());
-    EXPECT_FALSE(explore->cbTrace[3]->isEnabled());
-    EXPECT_TRUE(explore->TimerCalcDelay->isActive());
-    EXPECT_FALSE(explore->TimerFindMessage->isActive());
+    EXPECT_EQ(Control<QLabel>("lblTrace2Ctrl")->text(), "308 Win 168");
+    EXPECT_TRUE(Control<QCheckBox>("cbTrace1")->isEnabled());
+    EXPECT_FALSE(Control<QCheckBox>("cbTrace3")->isEnabled());
+    EXPECT_TRUE(Control<QTimer>("TimerCalcDelay")->isActive());
+    EXPECT_FALSE(Control<QTimer>("TimerFindMessage")->isActive());
 }
 
 // At the default size (620 x 525) the display tabs show whole, every one of them, with no
@@ -73,7 +73,7 @@ TEST_F(ExploreView, EveryDisplayTabShowsWholeAtTheDefaultSize) {
     ASSERT_NE(OpenExplore(), nullptr);
     QApplication::processEvents();
     ASSERT_EQ(explore->Window()->width(), 620) << "the default width";
-    const QTabBar* tabs = explore->TabSetDisplay;
+    const QTabBar* tabs = Control<QTabBar>("TabSetDisplay");
     ASSERT_EQ(tabs->count(), 9);
     EXPECT_TRUE(explore->rect().contains(QRect(tabs->mapTo(explore, QPoint(0, 0)), tabs->size())));
     EXPECT_TRUE(EveryTabShowsWhole(tabs));
@@ -84,11 +84,11 @@ TEST_F(ExploreView, InactiveTracesGetNoTabAndANoticeAfterTheRebuild) {
     SharedState.TraceFindModes[1] = fmMuzzleVel;
     ViewSettings.TravisorTrace = 1;
     OpenExplore();
-    EXPECT_EQ(explore->TabSetSelectTrace->count(), 1);
-    EXPECT_EQ(explore->TabSetSelectTrace->tabText(0), "Trace 2");
-    EXPECT_EQ(explore->ExploredTrace, 2);
-    EXPECT_TRUE(explore->TimerFindMessage->isActive());
-    EXPECT_EQ(explore->TimerFindMessage->interval(), 2000);
+    EXPECT_EQ(Control<QTabBar>("TabSetSelectTrace")->count(), 1);
+    EXPECT_EQ(Control<QTabBar>("TabSetSelectTrace")->tabText(0), "Trace 2");
+    EXPECT_EQ(explore->ExploredTrace(), 2);
+    EXPECT_TRUE(Control<QTimer>("TimerFindMessage")->isActive());
+    EXPECT_EQ(Control<QTimer>("TimerFindMessage")->interval(), 2000);
     Shown();
     explore->TimerFindMessageTimer();
     EXPECT_EQ(Shown(), std::vector<std::string>{
@@ -97,8 +97,8 @@ TEST_F(ExploreView, InactiveTracesGetNoTabAndANoticeAfterTheRebuild) {
     // No usable trace at all: no tabs, the display tabs off.
     SharedState.TraceFindModes[2] = fmPointBlank;
     explore->RefreshView(CurrentResultData());
-    EXPECT_EQ(explore->TabSetSelectTrace->count(), 0);
-    EXPECT_FALSE(explore->TabSetDisplay->isEnabled());
+    EXPECT_EQ(Control<QTabBar>("TabSetSelectTrace")->count(), 0);
+    EXPECT_FALSE(Control<QTabBar>("TabSetDisplay")->isEnabled());
 }
 
 TEST_F(ExploreView, EachBarWritesTheSlotAndTheWindowTogether) {
@@ -109,25 +109,25 @@ TEST_F(ExploreView, EachBarWritesTheSlotAndTheWindowTogether) {
         const char* what;
         int field;
         const char* typed; // loaded before the move (empty: the typical trace)
-        QSlider* TTravisorForm::*bar;
+        const char* bar;
         int expectedLoad, moveTo;
         const char* written;
     };
     const Case cases[] = {
-        {"coefficient 0.300", tf::BC, "0.300", &TTravisorForm::TrackBarBC, 175, 174, "0.304"},
-        {"coefficient 9.800", tf::BC, "9.800", &TTravisorForm::TrackBarBC, 50, 51, "9.796"},
-        {"velocity 2800", tf::MuzzleVel, "2800", &TTravisorForm::TrackBarVelx1, 99, 0, "2899"},
-        {"temperature 59", tf::Temperature, "59", &TTravisorForm::TrackBarTemp, 91, 90, "60"},
-        {"altitude 5000", tf::Altitude, "5000", &TTravisorForm::TrackBarAltitude, 150, 149, "5050"},
-        {"zero range 300", tf::ZeroRange, "300", &TTravisorForm::TrackBarZeroedRange, 300, 250, "250"},
+        {"coefficient 0.300", tf::BC, "0.300", "TrackBarBC", 175, 174, "0.304"},
+        {"coefficient 9.800", tf::BC, "9.800", "TrackBarBC", 50, 51, "9.796"},
+        {"velocity 2800", tf::MuzzleVel, "2800", "TrackBarVelx1", 99, 0, "2899"},
+        {"temperature 59", tf::Temperature, "59", "TrackBarTemp", 91, 90, "60"},
+        {"altitude 5000", tf::Altitude, "5000", "TrackBarAltitude", 150, 149, "5050"},
+        {"zero range 300", tf::ZeroRange, "300", "TrackBarZeroedRange", 300, 250, "250"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Type(1, c.field, c.typed);
         explore->SelectTrace(1);
-        EXPECT_EQ((explore->*c.bar)->value(), c.expectedLoad);
+        EXPECT_EQ(Control<QSlider>(c.bar)->value(), c.expectedLoad);
         EXPECT_EQ(SharedState.TraceInputs[1][c.field].str(), c.typed);
-        (explore->*c.bar)->setValue(c.moveTo);
+        Control<QSlider>(c.bar)->setValue(c.moveTo);
         EXPECT_EQ(SharedState.TraceInputs[1][c.field].str(), c.written);
         EXPECT_EQ(EditOf(1, c.field), c.written);
     }
@@ -137,10 +137,10 @@ TEST_F(ExploreView, EachBarWritesTheSlotAndTheWindowTogether) {
     explore->RefreshView(CurrentResultData());
     Type(1, tf::ZeroRange, "300");
     explore->SelectTrace(1);
-    explore->ClampTargetRange();
-    EXPECT_EQ(explore->TrackBarZeroedRange->maximum(), 300);
-    EXPECT_EQ(explore->TrackBarTargetRange->maximum(), 300);
-    EXPECT_EQ(explore->lblZeroedRange->text(), "Zeroed  Range for Trace 1:  300 yards");
+    explore->Sliders().ClampTargetRange();
+    EXPECT_EQ(Control<QSlider>("TrackBarZeroedRange")->maximum(), 300);
+    EXPECT_EQ(Control<QSlider>("TrackBarTargetRange")->maximum(), 300);
+    EXPECT_EQ(Control<QLabel>("lblZeroedRange")->text(), "Zeroed  Range for Trace 1:  300 yards");
 }
 
 TEST_F(ExploreView, BandCoefficientsFollowTheCoefficientBar) {
@@ -149,8 +149,8 @@ TEST_F(ExploreView, BandCoefficientsFollowTheCoefficientBar) {
     SharedState.TraceInputs[1][tf::BandBC3] = "0.280";
     Type(1, tf::BC, "0.300");
     OpenExplore();
-    explore->TrackBarBC->setValue(175 - 8); // 0.300 + 8 steps of 0.004 = 0.332
-    explore->TrackBarBC->setValue(175 - 7); // 0.328
+    Control<QSlider>("TrackBarBC")->setValue(175 - 8); // 0.300 + 8 steps of 0.004 = 0.332
+    Control<QSlider>("TrackBarBC")->setValue(175 - 7); // 0.328
     EXPECT_EQ(SharedState.TraceInputs[1][tf::BC].str(), "0.328");
     EXPECT_EQ(SharedState.TraceInputs[1][tf::BandBC2].str(), "0.328");
     EXPECT_EQ(SharedState.TraceInputs[1][tf::BandBC3].str(), "0.306");
@@ -160,16 +160,16 @@ TEST_F(ExploreView, BandCoefficientsFollowTheCoefficientBar) {
 TEST_F(ExploreView, MetricBarsWriteMetricTexts) {
     StartWithTraces({1}, true);
     OpenExplore();
-    EXPECT_EQ(explore->TrackBarTemp->maximum(), 160);
-    EXPECT_EQ(explore->TrackBarTemp->value(), 100);
+    EXPECT_EQ(Control<QSlider>("TrackBarTemp")->maximum(), 160);
+    EXPECT_EQ(Control<QSlider>("TrackBarTemp")->value(), 100);
     EXPECT_EQ(SharedState.TraceInputs[1][tf::Temperature].str(), "15.0");
-    EXPECT_EQ(explore->GradientLabelVelocity->text(), "Velocity:  807 m/s");
-    EXPECT_EQ(explore->TrackBarVelx100->maximum(), 16); // 30..1707 m/s
+    EXPECT_EQ(Control<QLabel>("GradientLabelVelocity")->text(), "Velocity:  807 m/s");
+    EXPECT_EQ(Control<QSlider>("TrackBarVelx100")->maximum(), 16); // 30..1707 m/s
     Type(1, tf::Altitude, "1000");
     explore->SelectTrace(1);
-    EXPECT_EQ(explore->TrackBarAltitude->value(), 184);
+    EXPECT_EQ(Control<QSlider>("TrackBarAltitude")->value(), 184);
     EXPECT_EQ(SharedState.TraceInputs[1][tf::Altitude].str(), "1006");
-    explore->TrackBarTemp->setValue(101);
+    Control<QSlider>("TrackBarTemp")->setValue(101);
     EXPECT_EQ(EditOf(1, tf::Temperature), "14.5");
 }
 
@@ -183,11 +183,11 @@ TEST_F(ExploreView, FieldsTheBarsCannotHoldKeepTheirTextUntilMoved) {
     EXPECT_EQ(SharedState.TraceInputs[1][tf::Altitude].str(), "14000");
     EXPECT_EQ(SharedState.TraceInputs[1][tf::Temperature].str(), "170");
     EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "5");
-    EXPECT_EQ(explore->GradientLabelAltitude->text(), "Altitude:  14000 feet");
-    EXPECT_EQ(explore->lblZeroedRange->text(), "Zeroed  Range for Trace 1:  5 yards");
-    explore->TrackBarAltitude->setValue(1);
+    EXPECT_EQ(Control<QLabel>("GradientLabelAltitude")->text(), "Altitude:  14000 feet");
+    EXPECT_EQ(Control<QLabel>("lblZeroedRange")->text(), "Zeroed  Range for Trace 1:  5 yards");
+    Control<QSlider>("TrackBarAltitude")->setValue(1);
     EXPECT_EQ(EditOf(1, tf::Altitude), "12450");
-    explore->TrackBarZeroedRange->setValue(11);
+    Control<QSlider>("TrackBarZeroedRange")->setValue(11);
     EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "11");
     EXPECT_EQ(SharedState.TraceInputs[1][tf::Temperature].str(), "170");
 }
@@ -198,23 +198,23 @@ TEST_F(ExploreView, ADragRecalculatesOnceWhenItRests) {
     StartWithTraces({1});
     OpenExplore();
     TimerAt(ticks.tick + 1000); // the opening's own pass
-    ASSERT_FALSE(explore->TimerCalcDelay->isActive());
+    ASSERT_FALSE(Control<QTimer>("TimerCalcDelay")->isActive());
     const double before = SharedState.ResultVelocity[1][0];
     // Two seconds of dragging, a move every 40 ms, the timer polling between moves.
     std::uint32_t t = ticks.tick;
     for (int k = 0; k < 50; ++k, t += 40) {
         ticks.tick = t;
-        explore->TrackBarVelx1->setValue(48 - k % 40);
+        Control<QSlider>("TrackBarVelx1")->setValue(48 - k % 40);
         TimerAt(t + 20);
-        ASSERT_TRUE(explore->TimerCalcDelay->isActive()) << k;
+        ASSERT_TRUE(Control<QTimer>("TimerCalcDelay")->isActive()) << k;
     }
     const std::uint32_t stop = t - 40;
     EXPECT_DOUBLE_EQ(SharedState.ResultVelocity[1][0], before);
     TimerAt(stop + 249);
-    EXPECT_TRUE(explore->TimerCalcDelay->isActive());
+    EXPECT_TRUE(Control<QTimer>("TimerCalcDelay")->isActive());
     EXPECT_DOUBLE_EQ(SharedState.ResultVelocity[1][0], before);
     TimerAt(stop + 250);
-    EXPECT_FALSE(explore->TimerCalcDelay->isActive());
+    EXPECT_FALSE(Control<QTimer>("TimerCalcDelay")->isActive());
     EXPECT_NEAR(SharedState.ResultVelocity[1][0],
                 TextToFloat(SharedState.TraceInputs[1][tf::MuzzleVel].str(), 0), 1.0);
     EXPECT_NE(SharedState.ResultVelocity[1][0], before);
@@ -226,14 +226,14 @@ TEST_F(ExploreView, ATickCounterThatWrapsStillEndsTheRest) {
     ticks.tick = 0xFFFFFF00u;
     explore->StartCalcDelay();
     TimerAt(0xFFFFFF00u + 100);
-    EXPECT_TRUE(explore->TimerCalcDelay->isActive());
+    EXPECT_TRUE(Control<QTimer>("TimerCalcDelay")->isActive());
     TimerAt(0x10u); // 272 ms later
-    EXPECT_FALSE(explore->TimerCalcDelay->isActive());
+    EXPECT_FALSE(Control<QTimer>("TimerCalcDelay")->isActive());
     // Arming a running timer keeps it running where it was.
     explore->StartCalcDelay();
-    const int remaining = explore->TimerCalcDelay->remainingTime();
+    const int remaining = Control<QTimer>("TimerCalcDelay")->remainingTime();
     explore->StartCalcDelay();
-    EXPECT_LE(explore->TimerCalcDelay->remainingTime(), remaining);
+    EXPECT_LE(Control<QTimer>("TimerCalcDelay")->remainingTime(), remaining);
 }
 
 TEST_F(ExploreView, ATabSwitchInTheRestFinishesTheOldTraceFirst) {
@@ -242,10 +242,10 @@ TEST_F(ExploreView, ATabSwitchInTheRestFinishesTheOldTraceFirst) {
     OpenExplore();
     TimerAt(ticks.tick + 1000);
     const double trace2 = SharedState.ResultVelocity[2][0];
-    explore->TrackBarVelx100->setValue(explore->TrackBarVelx100->value() - 2); // +200 f/s on trace 1
+    Control<QSlider>("TrackBarVelx100")->setValue(Control<QSlider>("TrackBarVelx100")->value() - 2); // +200 f/s on trace 1
     ticks.tick += 10;
-    explore->TabSetSelectTrace->setCurrentIndex(1);
-    EXPECT_EQ(explore->ExploredTrace, 2);
+    Control<QTabBar>("TabSetSelectTrace")->setCurrentIndex(1);
+    EXPECT_EQ(explore->ExploredTrace(), 2);
     EXPECT_NEAR(SharedState.ResultVelocity[1][0], 2850, 1.0);
     EXPECT_DOUBLE_EQ(SharedState.ResultVelocity[2][0], trace2);
 }
@@ -256,20 +256,20 @@ TEST_F(ExploreView, LockedZerosRecomputeEveryTabTraceAndKeepTheirFindModes) {
     OpenExplore();
     TimerAt(ticks.tick + 1000);
     SharedState.TraceFindModes[2] = fmZeroedRange;
-    explore->TrackBarZeroedRange->setValue(200);
+    Control<QSlider>("TrackBarZeroedRange")->setValue(200);
     EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "200");
     EXPECT_EQ(EditOf(2, tf::ZeroRange), "200");
-    EXPECT_EQ(explore->lblZeroedRange->text(), "Zeroed Range all Traces:  200 yards");
+    EXPECT_EQ(Control<QLabel>("lblZeroedRange")->text(), "Zeroed Range all Traces:  200 yards");
     TimerAt(ticks.tick + 250);
     // Both traces now cross the line of sight at 200 yards (rows are 1 yard apart).
     for (int t : {1, 2})
         EXPECT_NEAR(SharedState.ResultPath[t][200], 0.0, 0.05) << t;
     EXPECT_EQ(SharedState.TraceFindModes[2], fmZeroedRange);
-    EXPECT_FALSE(explore->TravisorZeroChanged);
+    EXPECT_FALSE(explore->Sliders().ZeroChanged());
     // Another bar afterwards: the explored trace alone.
     const double trace2 = SharedState.ResultVelocity[2][0];
     SharedState.TraceInputs[2][tf::MuzzleVel] = "2000";
-    explore->TrackBarVelx1->setValue(48);
+    Control<QSlider>("TrackBarVelx1")->setValue(48);
     TimerAt(ticks.tick + 250);
     EXPECT_DOUBLE_EQ(SharedState.ResultVelocity[2][0], trace2);
     EXPECT_NEAR(SharedState.ResultVelocity[1][0], 2651, 1.0);
@@ -281,20 +281,20 @@ TEST_F(ExploreView, ChartsSampleFiftyOnePointsAndDrawTheLineOfSight) {
     StartWithTraces({1});
     OpenExplore();
     TimerAt(ticks.tick + 1000);
-    auto points = [this](int slot) { return explore->TravisorSeries[static_cast<std::size_t>(slot)]->Points(); };
-    explore->TabSetDisplay->setCurrentIndex(ttVelocity);
-    EXPECT_EQ(explore->Chart1->Title(), "Bullet's Velocity");
-    EXPECT_EQ(explore->Chart1->AxisTitle(TChartAxis::Left), "Feet Per Second");
-    EXPECT_EQ(explore->Chart1->AxisTitle(TChartAxis::Bottom), "Range in Yards");
+    auto points = [this](int slot) { return explore->Charts().Series(static_cast<std::size_t>(slot))->Points(); };
+    Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttVelocity);
+    EXPECT_EQ(Control<TChart>("Chart1")->Title(), "Bullet's Velocity");
+    EXPECT_EQ(Control<TChart>("Chart1")->AxisTitle(TChartAxis::Left), "Feet Per Second");
+    EXPECT_EQ(Control<TChart>("Chart1")->AxisTitle(TChartAxis::Bottom), "Range in Yards");
     ASSERT_EQ(points(1).size(), 51);
     EXPECT_DOUBLE_EQ(points(1)[50].x(), 500); // scale 4: Q = 10
     EXPECT_DOUBLE_EQ(points(1)[7].y(), SharedState.ResultVelocity[1][70]);
-    EXPECT_FALSE(explore->cbMOA->isVisible());
+    EXPECT_FALSE(Control<QCheckBox>("cbMOA")->isVisible());
 
     ViewState.MOAPath = false;
-    explore->TabSetDisplay->setCurrentIndex(ttPath);
-    EXPECT_EQ(explore->Chart1->Title(), "Bullet's Path");
-    ASSERT_NE(explore->TravisorSeries[0], nullptr);
+    Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttPath);
+    EXPECT_EQ(Control<TChart>("Chart1")->Title(), "Bullet's Path");
+    ASSERT_NE(explore->Charts().Series(0), nullptr);
     const QList<QPointF> zero = points(0);
     ASSERT_EQ(zero.size(), 3);
     double highest = -1e9;
@@ -307,22 +307,22 @@ TEST_F(ExploreView, ChartsSampleFiftyOnePointsAndDrawTheLineOfSight) {
     // Angles near the muzzle: Path leaves out the points before Mmin, Drop starts at (0, 0).
     SharedState.RangeScale = 1;
     form->RecalcTraces();
-    explore->cbMOA->click();
+    Control<QCheckBox>("cbMOA")->click();
     EXPECT_TRUE(ViewState.MOAPath);
-    EXPECT_EQ(explore->Chart1->AxisTitle(TChartAxis::Left), "MOA");
+    EXPECT_EQ(Control<TChart>("Chart1")->AxisTitle(TChartAxis::Left), "MOA");
     ASSERT_EQ(points(1).size(), 46);
     EXPECT_DOUBLE_EQ(points(1)[0].x(), 5);
     const double angle = SharedState.ResultPath[1][10] / (5 * 3 * 0.003490658504);
     EXPECT_NEAR(points(1)[0].y(), angle, 1e-9);
     ViewState.MOADrop = true;
-    explore->TabSetDisplay->setCurrentIndex(ttDrop);
+    Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttDrop);
     EXPECT_EQ(points(1)[0], QPointF(0, 0));
     EXPECT_NEAR(points(1)[1].y(), -SharedState.ResultDrop[1][2] / (3 * 0.003490658504), 1e-9);
-    EXPECT_TRUE(explore->cbMOA->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>("cbMOA")->isChecked());
     // Unchecking every plot box leaves an empty chart.
-    explore->cbTrace[1]->click();
-    EXPECT_EQ(explore->TravisorSeries[1], nullptr);
-    EXPECT_EQ(explore->Chart1->Title(), "Bullet's Drop from Line of Departure");
+    Control<QCheckBox>("cbTrace1")->click();
+    EXPECT_EQ(explore->Charts().Series(1), nullptr);
+    EXPECT_EQ(Control<TChart>("Chart1")->Title(), "Bullet's Drop from Line of Departure");
 }
 
 TEST_F(ExploreView, ClosingTheExploredTraceMovesToTheNextTabAndTheLastClosesTheView) {
@@ -332,8 +332,8 @@ TEST_F(ExploreView, ClosingTheExploredTraceMovesToTheNextTabAndTheLastClosesTheV
     TraceForms[1]->CloseTrace();
     QApplication::processEvents();
     ASSERT_NE(form->View(TViewId::Explore), nullptr);
-    EXPECT_EQ(explore->ExploredTrace, 3);
-    EXPECT_EQ(explore->TabSetSelectTrace->count(), 1);
+    EXPECT_EQ(explore->ExploredTrace(), 3);
+    EXPECT_EQ(Control<QTabBar>("TabSetSelectTrace")->count(), 1);
     TraceForms[3]->CloseTrace();
     QApplication::processEvents();
     EXPECT_FALSE(ViewState.TravisorOpen);
@@ -375,15 +375,15 @@ TEST_F(ExploreLockedZeros, TheNoticeComesOnceAsTheWindowOpens) {
         EXPECT_EQ(asked, 1);
         EXPECT_TRUE(question.contains("Do you want all Traces to have the same zeroed range?")) << question.toStdString();
         EXPECT_EQ(ViewSettings.TravisorZeroLock, c.yes);
-        EXPECT_EQ(explore->sbnLockZeroRange->isChecked(), c.yes);
+        EXPECT_EQ(Control<QToolButton>("sbnLockZeroRange")->isChecked(), c.yes);
         EXPECT_EQ(SharedState.LockedZerosNotice, !c.dontShowAgain);
         for (auto [t, zero] : {std::pair{1, c.zero1}, std::pair{2, c.zero2}}) {
             EXPECT_EQ(SharedState.TraceInputs[t][tf::ZeroRange].str(), zero) << t;
             EXPECT_EQ(EditOf(t, tf::ZeroRange), zero) << t;
         }
         // Later moves never ask again in this window, even with the lock back on.
-        if (!ViewSettings.TravisorZeroLock) explore->sbnLockZeroRange->click();
-        explore->TrackBarZeroedRange->setValue(150);
+        if (!ViewSettings.TravisorZeroLock) Control<QToolButton>("sbnLockZeroRange")->click();
+        Control<QSlider>("TrackBarZeroedRange")->setValue(150);
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroRange].str(), "150");
         form.reset();
