@@ -48,6 +48,10 @@ void SetResultDisplay(TResultData& data) {
         data.Legends[t] = SharedState.TraceLegends[t];
         data.FindModes[t] = SharedState.TraceFindModes[t];
         data.Inputs[t] = SharedState.TraceInputs[t];
+        data.SpinDriftOn[t] = SharedState.SpinDriftOn[t];
+        data.TwistRight[t] = SharedState.TwistRight[t];
+        data.CoriolisOn[t] = SharedState.CoriolisOn[t];
+        data.SpinDriftInputs[t] = SharedState.SpinDriftInputs[t];
     }
 }
 

@@ -64,6 +64,12 @@ struct TResultData {
     std::array<ShortString<50>, 4> Legends{};      // the graphs' legend of the trace
     std::array<TFindMode, 4> FindModes{};          // what the trace solves for
     std::array<TTraceInputRec, 4> Inputs{};        // the trace's input texts
+    std::array<bool, 4> SpinDriftOn{};             // the trace computes its spin drift
+    std::array<bool, 4> TwistRight{};              // its barrel twists to the right
+    std::array<bool, 4> CoriolisOn{};              // the trace computes the Coriolis effect
+    // The trace's spin-drift and Coriolis texts, indexes 1..5: barrel twist, bullet
+    // length, bullet diameter, shooting direction, latitude.
+    std::array<std::array<ShortString<7>, 6>, 4> SpinDriftInputs{};
 
     bool operator==(const TResultData&) const = default;
 

@@ -57,19 +57,12 @@ void ConnectPrintButton(TViewForm& view, QToolButton* button, std::function<void
 
 bool RecalcStaleResults(TViewHost& host, bool viewOpen) { return viewOpen && host.RecalcIfStale(); }
 
-void CalcAsNeeded(TViewHost& host) {
-    if (SharedState.RecalcRunning) return;
-    host.FocusTmpPanel();
-    SharedState.RecalcRunning = true;
-    host.RecalcTraces();
-}
-
 QMenu* NewUpdatePopup(TViewForm& view) {
     auto* menu = new QMenu(&view);
     menu->setObjectName("PopupMenu1");
     QAction* update = menu->addAction("Update");
     update->setObjectName("Update1");
-    QObject::connect(update, &QAction::triggered, &view, [&view] { CalcAsNeeded(view.ViewHost()); });
+    QObject::connect(update, &QAction::triggered, &view, [&view] { view.ViewHost().UpdateTraces(); });
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&view, &QWidget::customContextMenuRequested, menu,
                      [&view, menu](const QPoint& at) { menu->popup(view.mapToGlobal(at)); });

@@ -36,10 +36,8 @@ void ConnectPrintButton(TViewForm& view, QToolButton* button, std::function<void
 // central recalculation runs; true when it ran.
 bool RecalcStaleResults(TViewHost& host, bool viewOpen);
 
-// The popup's "Update": the main window's "&Calc as needed" (nothing while a
-// recalculation runs).
-void CalcAsNeeded(TViewHost& host);
-// The view's context menu "PopupMenu1" with its one item "Update" (CalcAsNeeded), shown
+// The view's context menu "PopupMenu1" with its one item "Update" (the host's
+// UpdateTraces, the main window's "&Calc as needed"), shown
 // where the view is right-clicked.
 QMenu* NewUpdatePopup(TViewForm& view);
 

@@ -72,7 +72,7 @@ void TTravisorForm::InitView() {
     Host().ProcessMessages();
     if (Closed()) return;
     refreshRan_ = false;
-    if (ViewHost().StaleResults() && !SharedState.RecalcRunning) ViewHost().RecalcTraces();
+    ViewHost().RecalcStaleTraces();
     if (!refreshRan_) Rebuild();
     ViewState.TravisorOpen = true;
     creating_ = false;
@@ -103,9 +103,8 @@ void TTravisorForm::Rebuild(const TResultData& handed) {
                     inactive = true;
                     continue;
                 }
-                ApplyDragTableLimits(data.Input(t, tf::DragTableName).str());
-                sliders_.SetVelocityLimits(t, SharedState.TraceFieldMin[fn::MuzzleVel],
-                                           SharedState.TraceFieldMax[fn::MuzzleVel]);
+                const TVelocityRange limits = ApplyDragTableLimits(data.Input(t, tf::DragTableName).str());
+                sliders_.SetVelocityLimits(t, limits.Min, limits.Max);
                 TabSetSelectTrace->addTab(QString("Trace %1").arg(t));
                 tabTraces_[next++] = t;
                 tabExists = true;

@@ -9,16 +9,14 @@
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
 #include "core/PrintState.h"
-#include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "platform/Colors.h"
 #include "platform/Messages.h"
 #include "platform/PictureFile.h"
 #include "platform/report/ReportCanvas.h"
-#include "shell/TraceWindow.h"
+#include "views/TraceColumnsPrint.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -27,6 +25,9 @@ constexpr const char* PrintFont = "Times New Roman";
 constexpr int SettingsLineSmallest = 7; // points: the settings line shrinks no further
 
 TColor ToColor(const QColor& c) { return QColorToColor(c); }
+
+// The inputs under the picture: black values close to their labels, no vital zone.
+const TTraceColumnsStyle ExploreColumns{0, 1, 0, 0, TVitalZoneRow::Never};
 
 } // namespace
 
@@ -101,14 +102,15 @@ void TTravisorPrint::PrintPage(TBaseReport& report) {
     PrintInputs(report);
 }
 
+std::vector<int> TTravisorPrint::PlottedTraces() const {
+    std::vector<int> traces;
+    for (int t = 1; t <= 3; ++t)
+        if (form_.PlotBoxChecked(t)) traces.push_back(t);
+    return traces;
+}
+
 double TTravisorPrint::PrintImage(TBaseReport& report, double y) {
-    int extra = 0;
-    for (int t = 1; t <= 3; ++t) {
-        if (!form_.PlotBoxChecked(t)) continue;
-        const bool spin = SharedState.SpinDriftOn[t], coriolis = SharedState.CoriolisOn[t];
-        extra = std::max(extra, spin && coriolis ? 6 : (spin ? 4 : (coriolis ? 2 : 0)));
-    }
-    const double limit = 4.5 - extra * 0.15;
+    const double limit = PictureHeightAboveColumns(form_.ViewHost().ResultRecord(), PlottedTraces());
     const double ratio = bitmap_.width() > 0 ? static_cast<double>(bitmap_.height()) / bitmap_.width() : 1;
     double w = 6.0;
     while (ratio * w > limit && w > 0.1) w -= 0.1;
@@ -117,146 +119,9 @@ double TTravisorPrint::PrintImage(TBaseReport& report, double y) {
 }
 
 void TTravisorPrint::PrintInputs(TBaseReport& report) {
-    std::vector<int> traces;
-    for (int t = 1; t <= 3; ++t)
-        if (form_.PlotBoxChecked(t)) traces.push_back(t);
-    if (traces.empty()) return;
-    const int n = static_cast<int>(traces.size());
-    double m = PrintArea.Width;
-    while (PrintArea.CenterX - m / 2 < 0.5 && m > 0.1) m -= 0.1;
-    const double column = m / n;
-    // The largest font from 12 points down in which the widest text fits a column.
-    std::vector<std::string> samples{"Temperature:   Edit10   Lab 25"};
-    for (int t : traces) samples.push_back("Name:  " + form_.EditText(t, tf::TraceName));
-    int size = 12;
-    double s = 0;
-    for (;; --size) {
-        report.SetFont(PrintFont, size);
-        s = 0;
-        for (const std::string& text : samples) s = std::max(s, report.TextWidth(text));
-        if (s <= column || size <= 1) break;
-    }
-    std::vector<double> x;
-    for (int k = 0; k < n; ++k) x.push_back(n == 1 ? PrintArea.CenterX - s / 2 : PrintArea.CenterX - m / 2 + k * column);
-    auto widthOf = [&](const std::string& text, bool bold) {
-        report.SetBold(bold);
-        const double w = report.TextWidth(text);
-        report.SetBold(false);
-        return w;
-    };
-
-    // Header line in the traces' colours.
-    report.ClearTabs();
-    for (int k = 0; k < n; ++k) report.SetTab(x[static_cast<std::size_t>(k)], TTabJustify::Left, column);
-    report.SetBold(true);
-    for (int k = 0; k < n; ++k) {
-        const int t = traces[static_cast<std::size_t>(k)];
-        report.SetFontColor(ToColor(form_.TraceColor(t)));
-        report.Print("\t------------ Trace " + std::to_string(t) + " ------------");
-    }
-    report.NewLine();
-    report.SetFontColor(0);
-
-    // Name, category and Find.
-    report.ClearTabs();
-    const double nameWidth = widthOf("Name: ", true);
-    for (int k = 0; k < n; ++k) {
-        report.SetTab(x[static_cast<std::size_t>(k)], TTabJustify::Right, nameWidth);
-        report.SetTabAfter(TTabJustify::Left, s);
-    }
-    auto row = [&](const std::function<std::string(int)>& label, const std::function<std::string(int)>& value,
-                   const std::function<std::string(int)>& unit) {
-        for (int t : traces) {
-            report.SetBold(true);
-            report.Print(label(t));
-            report.SetBold(false);
-            report.Print("\t" + value(t));
-            if (unit) {
-                report.SetBold(true);
-                report.Print("\t" + unit(t));
-                report.SetBold(false);
-            }
-        }
-        report.NewLine();
-    };
-    auto fixed = [](const std::string& text) { return [text](int) { return text; }; };
-    auto edit = [this](int field) { return [this, field](int t) { return form_.EditText(t, field); }; };
-    row(fixed("\tName: "), edit(tf::TraceName), nullptr);
-    row(fixed("\tCateg: "), edit(tf::Category), nullptr);
-    row(fixed("\tFind: "), edit(tf::FindText), nullptr);
-
-    // The inputs with their units.
-    report.ClearTabs();
-    const double labelWidth = widthOf("Temperature:   ", true), valueWidth = widthOf("Edit16  ", false),
-                 unitWidth = widthOf("Lab 28  ", true);
-    for (int k = 0; k < n; ++k) {
-        report.SetTab(x[static_cast<std::size_t>(k)], TTabJustify::Right, labelWidth);
-        report.SetTabAfter(TTabJustify::Left, valueWidth);
-        report.SetTabAfter(TTabJustify::Left, unitWidth);
-    }
-    row([this](int t) { return "\t" + form_.Results().Input(t, tf::DragTableName).str() + " BC:  "; }, edit(tf::BC),
-        [](int t) { return MultiBCMark(t); });
-    const TResultData& data = form_.Results();
-    const TUnitLabels& lbl = data.Labels;
-    row(fixed("\tMuzzle Vel:  "), edit(tf::MuzzleVel), fixed(lbl.Velocity.str()));
-    row(fixed("\tSight Adj:  "), edit(tf::SightAdj), fixed(data.SightUnitSymbol.str()));
-    row([this](int t) { return "\t" + form_.EditText(t, tf::ZeroOffset) + " Rng:  "; }, edit(tf::ZeroRange),
-        fixed(data.RangeUnit()));
-    row(fixed("\tBullet Wgt:  "), edit(tf::BulletWgt), fixed(lbl.BulletWgt.str()));
-    row(fixed("\tAltitude:  "), edit(tf::Altitude), fixed(lbl.Distance.str()));
-    row(fixed("\tTemperature:  "), edit(tf::Temperature), fixed(lbl.Temperature.str()));
-    row(fixed("\tPressure:  "), edit(tf::Pressure), fixed(lbl.MmOrIn.str() + " Hg"));
-    row(fixed("\tHumidity:  "), edit(tf::Humidity), fixed("%"));
-    row(fixed("\tWind Speed:  "), edit(tf::WindSpeed), fixed(lbl.WindSpeed.str()));
-    row(fixed("\tWind Dir:  "), edit(tf::WindClock), fixed("o'clk"));
-    row(fixed("\tRange Slope:  "), edit(tf::RangeSlope), fixed("deg"));
-    row(fixed("\tSight Height:  "), edit(tf::SightHeight), fixed(lbl.CmOrIn.str()));
-
-    // Spin drift, then Coriolis, column by column from where the block above ended.
-    auto spinText = [](int t, int i) {
-        if (TraceForms[static_cast<std::size_t>(t)])
-            return TraceForms[static_cast<std::size_t>(t)]->FieldText(fn::FirstSpinField + i - 1);
-        return SharedState.SpinDriftInputs[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)].str();
-    };
-    std::vector<double> ends(static_cast<std::size_t>(n), report.YPos());
-    auto columnRows = [&](int k, const std::vector<std::array<std::string, 3>>& rows) {
-        const std::string prefix(static_cast<std::size_t>(1 + 3 * k), '\t');
-        report.SetYPos(ends[static_cast<std::size_t>(k)]);
-        for (const auto& r : rows) {
-            report.SetBold(true);
-            report.Print(prefix + r[0]);
-            report.SetBold(false);
-            report.Print("\t" + r[1]);
-            report.SetBold(true);
-            report.Print("\t" + r[2]);
-            report.SetBold(false);
-            report.NewLine();
-        }
-        ends[static_cast<std::size_t>(k)] = report.YPos();
-    };
-    for (int k = 0; k < n; ++k) {
-        const int t = traces[static_cast<std::size_t>(k)];
-        std::vector<std::array<std::string, 3>> rows{
-            {"Spin Drift:  ", SharedState.SpinDriftOn[t] ? "On" : "Off", ""}};
-        if (SharedState.SpinDriftOn[t]) {
-            rows.push_back({"Barrel Twist:  ", spinText(t, 1), lbl.CmOrIn.str() + "/trn"});
-            rows.push_back({"Twist Dir:  ", SharedState.TwistRight[t] ? "Right" : "Left", ""});
-            rows.push_back({"Bullet Len:  ", spinText(t, 2), lbl.CmOrIn.str()});
-            rows.push_back({"Bullet Dia:  ", spinText(t, 3), lbl.CmOrIn.str()});
-        }
-        columnRows(k, rows);
-    }
-    for (int k = 0; k < n; ++k) {
-        const int t = traces[static_cast<std::size_t>(k)];
-        std::vector<std::array<std::string, 3>> rows{
-            {"Coriolis:  ", SharedState.CoriolisOn[t] ? "On" : "Off", ""}};
-        if (SharedState.CoriolisOn[t]) {
-            rows.push_back({"Shooting Dir:  ", spinText(t, 4), "deg"});
-            rows.push_back({"Latitude:  ", spinText(t, 5), "deg"});
-        }
-        columnRows(k, rows);
-    }
-    report.SetYPos(*std::max_element(ends.begin(), ends.end()));
+    std::array<TColor, 4> colours{};
+    for (int t = 1; t <= 3; ++t) colours[static_cast<std::size_t>(t)] = ToColor(form_.TraceColor(t));
+    PrintTraceColumns(report, form_.ViewHost().ResultRecord(), PlottedTraces(), colours, ExploreColumns);
 }
 
 // ---- The image file -------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // target drawn again at print size, or the chart), the target's settings line and the
 // inputs of the plotted traces side by side in their colours.
 #include <QImage>
+#include <vector>
 
 class TBaseReport;
 class TTravisorForm;
@@ -20,6 +21,8 @@ public:
 private:
     // Makes the picture of the page shown, which the print and the file take.
     void OutputPicture();
+    // The traces whose plot box is ticked.
+    std::vector<int> PlottedTraces() const;
     double PrintImage(TBaseReport& report, double y);
     void PrintInputs(TBaseReport& report);
 

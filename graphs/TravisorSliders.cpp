@@ -55,7 +55,7 @@ QGroupBox* SliderGroup(QWidget* parent, const char* name, QLabel* caption, std::
 } // namespace
 
 TTravisorSliders::TTravisorSliders(TTravisorForm& form)
-    : form_(form), lockNoticePending_(SharedState.LockedZerosNotice && ShowHints) {}
+    : form_(form), lockNoticePending_(LockedZerosNoticeOn() && ShowHints) {}
 
 // ---- Controls ----------------------------------------------------------------------------------------
 
@@ -345,7 +345,7 @@ void TTravisorSliders::CheckLockedZeros(const std::string& text) {
     // Anchored at the bottom right of the window's place in the main window.
     const TLockedZerosReply reply = AskLockedZeros(&form_);
     ViewSettings.TravisorZeroLock = reply.Answer;
-    SharedState.LockedZerosNotice = !reply.DontShowAgain;
+    KeepLockedZerosChoice(reply);
     ShowLockState();
 }
 

@@ -44,9 +44,7 @@ bool ReadNames(TInitLines& lines, std::array<ShortString<15>, 16>& names, int co
         if (!lines.Take(name, code)) return false;
     return true;
 }
-} // namespace
-
-void LoadInitDatabase() {
+void ReadInitDatabase() {
     SharedState.ErrorCode = InitOk;
     std::vector<std::string> text;
     if (!ReadTextLines(SharedState.ProgramFolder + ABInitFileName, text)) {
@@ -59,4 +57,10 @@ void LoadInitDatabase() {
     if (!ReadNames(lines, BulletTipNames, InitNoTipName)) return;
     if (!ReadNames(lines, BulletBodyNames, InitNoBodyName)) return;
     ReadNames(lines, BulletShapeNames, InitNoShapeName);
+}
+} // namespace
+
+int LoadInitDatabase() {
+    ReadInitDatabase();
+    return SharedState.ErrorCode;
 }

@@ -26,5 +26,5 @@ enum TInitDatabaseError : int {
 };
 
 // Reads the file of the program folder into the seven tables; ErrorCode one of the
-// codes above. A longer line is cut to its table's capacity.
-void LoadInitDatabase();
+// codes above, which it also returns. A longer line is cut to its table's capacity.
+int LoadInitDatabase();

@@ -28,6 +28,10 @@ TProfileBytes BulletProfile{};
 int AmmoCount = 0, BulletCount = 0, CalibreCount = 0;
 std::string DamagedLibraryFileName;
 
+std::string LibraryPath(const char* name) {
+    return SharedState.ProgramFolder + name;
+}
+
 namespace {
 // The files a reader keeps open between its open and its reads.
 TFileHandle AmmoFile, BulletFile, CalibreFile, CaseDimFile, AmmoStyleFile, BulletStyleFile;
@@ -42,10 +46,6 @@ struct TReadAhead {
 };
 TReadAhead AmmoAhead, BulletAhead;
 
-std::string LibraryPath(const char* name) {
-    return SharedState.ProgramFolder + name;
-}
-
 int RecordCount(const char* name, int recordSize) {
     const std::int64_t size = FileSizeByName(LibraryPath(name));
     if (size <= 0) return 0;
@@ -53,9 +53,10 @@ int RecordCount(const char* name, int recordSize) {
     return count > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(count);
 }
 
-void OpenLibraryFile(TFileHandle& file, const char* name) {
+bool OpenLibraryFile(TFileHandle& file, const char* name) {
     file = OpenFile(LibraryPath(name), SharedState.OpenModeRead);
     if (!file.IsOpen()) SharedState.ErrorCode = 1;
+    return file.IsOpen();
 }
 
 // Record n (from 1) into `bytes`; false for a record number out of the file or a file
@@ -122,12 +123,12 @@ bool HasUsableCustomDrag(const TCurrentBullet& bullet) {
     return bullet.CustomBc >= 1 && TrimText(bullet.CustomDragName.str()).size() > 1;
 }
 
-void CheckAmmoBulletFiles() {
+int CheckAmmoBulletFiles() {
     SharedState.ErrorCode = 0;
     DamagedLibraryFileName.clear();
     for (const char* name : LibraryFileNames)
         if (!FileExists(LibraryPath(name))) SharedState.ErrorCode = 1;
-    if (SharedState.ErrorCode != 0) return;
+    if (SharedState.ErrorCode != 0) return SharedState.ErrorCode;
     TLibraryFileBytes files;
     for (const char* name : LibraryFileNames)
         if (!ReadFileText(LibraryPath(name), files[name])) {
@@ -136,21 +137,22 @@ void CheckAmmoBulletFiles() {
         }
     if (DamagedLibraryFileName.empty()) DamagedLibraryFileName = DamagedLibraryFile(files);
     if (!DamagedLibraryFileName.empty()) SharedState.ErrorCode = 2;
+    return SharedState.ErrorCode;
 }
 
-void OpenAmmoFile() {
+bool OpenAmmoFile() {
     AmmoAhead = {};
     AmmoCount = RecordCount(ABAmoFileName, AmmoRecordSize);
-    OpenLibraryFile(AmmoFile, ABAmoFileName);
+    return OpenLibraryFile(AmmoFile, ABAmoFileName);
 }
 
 void ReadAheadLoads(int first, int last) {
     ReadAhead(AmmoFile, AmmoAhead, first, last, AmmoRecordSize);
 }
 
-void ReadAmmoRecord(int n) {
+bool ReadAmmoRecord(int n) {
     TAmmoRecord r;
-    if (!ReadDecoded<TAmmoRecord, AmmoRecordSize>(AmmoFile, n, DecodeAmmoRecord, r, &AmmoAhead)) return;
+    if (!ReadDecoded<TAmmoRecord, AmmoRecordSize>(AmmoFile, n, DecodeAmmoRecord, r, &AmmoAhead)) return false;
     CurrentLoad.CalibreNo = r.CalibreNo;
     CurrentLoad.Symbol = r.Symbol;
     CurrentLoad.Velocity = r.Velocity;
@@ -160,6 +162,7 @@ void ReadAmmoRecord(int n) {
     CurrentLoad.StyleRecord = r.StyleRecord;
     DecodeCodes(r.ShapeAndFlag, r.TipCode, r.BodyCode, r.MakerAndFlag);
     LastLoadProfile = r.Profile;
+    return true;
 }
 
 void CloseAmmoFile() {
@@ -167,20 +170,20 @@ void CloseAmmoFile() {
     AmmoAhead = {};
 }
 
-void OpenBulletFile() {
+bool OpenBulletFile() {
     BulletAhead = {};
     BulletCount = RecordCount(ABBulFileName, BulletRecordSize);
-    OpenLibraryFile(BulletFile, ABBulFileName);
+    return OpenLibraryFile(BulletFile, ABBulFileName);
 }
 
 void ReadAheadBullets(int first, int last) {
     ReadAhead(BulletFile, BulletAhead, first, last, BulletRecordSize);
 }
 
-void ReadBulletRecord(int n) {
+bool ReadBulletRecord(int n) {
     TBulletRecord r;
     if (!ReadDecoded<TBulletRecord, BulletRecordSize>(BulletFile, n, DecodeBulletRecord, r, &BulletAhead))
-        return;
+        return false;
     CurrentBullet.Diameter = r.Diameter;
     CurrentBullet.Symbol = r.Symbol;
     CurrentBullet.MultiBcRecord = r.MultiBcRecord;
@@ -193,6 +196,7 @@ void ReadBulletRecord(int n) {
     CurrentBullet.Length = r.Length;
     DecodeCodes(r.ShapeAndFlag, r.TipCode, r.BodyCode, r.MakerAndFlag);
     LastBulletProfile = r.Profile;
+    return true;
 }
 
 void CloseBulletFile() {
@@ -200,33 +204,34 @@ void CloseBulletFile() {
     BulletAhead = {};
 }
 
-void OpenCalibreFile() {
+bool OpenCalibreFile() {
     CalibreCount = RecordCount(ABCnFileName, CalibreNameRecordSize);
-    OpenLibraryFile(CalibreFile, ABCnFileName);
+    return OpenLibraryFile(CalibreFile, ABCnFileName);
 }
 
-void ReadCalibreName(int n) {
+bool ReadCalibreName(int n) {
     TCalibreNameRecord r;
     if (!ReadDecoded<TCalibreNameRecord, CalibreNameRecordSize>(CalibreFile, n, DecodeCalibreNameRecord, r))
-        return;
+        return false;
     CurrentCalibre.CalibreNo = r.CalibreNo;
     CurrentCalibre.NextRecord = r.NextRecord;
     CurrentCalibre.Name = r.Name;
+    return true;
 }
 
 void CloseCalibreFile() {
     CalibreFile.Close();
 }
 
-void OpenCaseDimFile() {
-    OpenLibraryFile(CaseDimFile, ABCdatFileName);
+bool OpenCaseDimFile() {
+    return OpenLibraryFile(CaseDimFile, ABCdatFileName);
 }
 
-void ReadCaseDimRecord(int n) {
+bool ReadCaseDimRecord(int n) {
     TCaseDimRecord r;
     const bool read = ReadDecoded<TCaseDimRecord, CaseDimRecordSize>(CaseDimFile, n, DecodeCaseDimRecord, r);
     CaseDimFile.Close();
-    if (!read) return;
+    if (!read) return false;
     auto inches = [](int thousandths) { return static_cast<float>(thousandths) / 1000.0f; };
     CaseDims.CaseLength = inches(r.CaseLength);
     CaseDims.BaseToNeck = inches(r.BaseToNeck);
@@ -244,16 +249,17 @@ void ReadCaseDimRecord(int n) {
     CaseDims.BulletDia = inches(r.BulletDia);
     CaseDims.HasDimensions = r.HasDimensions & CaseDrawnFlag;
     CaseDims.HandgunBullets = (r.HasDimensions & HandgunCalibreFlag) != 0;
+    return true;
 }
 
-void OpenAmmoStyleFile() {
-    OpenLibraryFile(AmmoStyleFile, ABUanFileName);
+bool OpenAmmoStyleFile() {
+    return OpenLibraryFile(AmmoStyleFile, ABUanFileName);
 }
 void ReadAmmoStyleName(int n) {
     ReadStyle(AmmoStyleFile, n);
 }
-void OpenBulletStyleFile() {
-    OpenLibraryFile(BulletStyleFile, ABUbnFileName);
+bool OpenBulletStyleFile() {
+    return OpenLibraryFile(BulletStyleFile, ABUbnFileName);
 }
 void ReadBulletStyleName(int n) {
     ReadStyle(BulletStyleFile, n);

@@ -1,8 +1,9 @@
 #pragma once
 // The projectile library's ten files in the program folder: the checks, opens and
 // record reads, and the decoded state of the record read last that the library view and
-// its pictures draw from. Every routine reports through ErrorCode and never throws;
-// nothing here writes a library file.
+// its pictures draw from. Every routine reports through ErrorCode and never throws, and
+// the opens, reads and checks also return what they report; nothing here writes a
+// library file.
 #include "LibraryRecords.h"
 #include "core/ShortString.h"
 
@@ -23,6 +24,8 @@ inline constexpr const char* ABMsgFileName = "AB_msg.Qkw";
 inline constexpr int LibraryFileCount = 10;
 // The ten names in the order they are checked.
 extern const std::array<const char*, LibraryFileCount> LibraryFileNames;
+// Where a library file of that name lies: in the program folder.
+std::string LibraryPath(const char* name);
 
 // The library view's mode: 1 factory loads, 2 component bullets. The profile copy
 // takes the record of the mode's kind.
@@ -78,18 +81,19 @@ bool HasUsableCustomDrag(const TCurrentBullet& bullet);
 
 // ErrorCode 0; 1 when any of the ten files is missing from the program folder; 2 when
 // all are there but one is damaged (LibraryFileCheck.h), named in DamagedLibraryFileName.
-void CheckAmmoBulletFiles();
+// Returns the code.
+int CheckAmmoBulletFiles();
 extern std::string DamagedLibraryFileName;
 
 // The loads: the open sets AmmoCount (0 for a missing file) and ErrorCode 1 when the
 // file cannot be opened; a read sets ErrorCode 0, or 1 for a record beyond the end or a
-// file not open, with the decoded state then untouched.
-void OpenAmmoFile();
-void ReadAmmoRecord(int n);
+// file not open, with the decoded state then untouched. Each returns true on success.
+bool OpenAmmoFile();
+bool ReadAmmoRecord(int n);
 void CloseAmmoFile();
 // The bullets, the same way (BulletCount).
-void OpenBulletFile();
-void ReadBulletRecord(int n);
+bool OpenBulletFile();
+bool ReadBulletRecord(int n);
 void CloseBulletFile();
 // Records first..last of the open file read in one pass, for a scan that reads each of
 // them in turn: their reads then decode what this read, until the file is opened or
@@ -97,16 +101,16 @@ void CloseBulletFile();
 void ReadAheadLoads(int first, int last);
 void ReadAheadBullets(int first, int last);
 // The calibre names (CalibreCount) into CurrentCalibre; the file stays open until closed.
-void OpenCalibreFile();
-void ReadCalibreName(int n);
+bool OpenCalibreFile();
+bool ReadCalibreName(int n);
 void CloseCalibreFile();
 // The case record of calibre n into CaseDims; the read closes the file again.
-void OpenCaseDimFile();
-void ReadCaseDimRecord(int n);
+bool OpenCaseDimFile();
+bool ReadCaseDimRecord(int n);
 // The style names of loads and of bullets into CurrentStyle; each read closes its file.
-void OpenAmmoStyleFile();
+bool OpenAmmoStyleFile();
 void ReadAmmoStyleName(int n);
-void OpenBulletStyleFile();
+bool OpenBulletStyleFile();
 void ReadBulletStyleName(int n);
 
 // Copies the profile of the load (mode 1) or bullet (mode 2) read last into

@@ -1,6 +1,8 @@
 // The exploration view's zero-lock question, asked through the shell's dialog.
 #include "LockedZerosNotice.h"
 
+#include "core/SharedState.h"
+
 #include <QMdiSubWindow>
 #include <QWidget>
 
@@ -37,3 +39,7 @@ TLockedZerosReply AskLockedZeros(QWidget* view) {
     LockedZerosAnchors(view, bottom, right);
     return AskLockedZeros(view, bottom, right);
 }
+
+bool LockedZerosNoticeOn() { return SharedState.LockedZerosNotice; }
+
+void KeepLockedZerosChoice(const TLockedZerosReply& reply) { SharedState.LockedZerosNotice = !reply.DontShowAgain; }

@@ -11,7 +11,8 @@
 //     zeroLock = reply.Answer; // "&Yes" true; "&No" and Escape false
 // AskLockedZeros(view) takes the anchors from where the view sits in the main window;
 // AskLockedZeros(view, anchorBottom, anchorRight) takes them from the caller. The notice
-// holds no state of its own: what to do with the reply is the caller's.
+// holds no state of its own: what to do with the reply is the caller's; whether to ask at
+// all this session is the program's setting (LockedZerosNoticeOn, KeepLockedZerosChoice).
 class QWidget;
 
 // What the notice returns.
@@ -32,3 +33,7 @@ TLockedZerosReply AskLockedZeros(QWidget* view, int anchorBottom, int anchorRigh
 // client area (its MDI frame when it has one).
 TLockedZerosReply AskLockedZeros(QWidget* view);
 void LockedZerosAnchors(const QWidget* view, int& anchorBottom, int& anchorRight);
+// Whether the notice is still to be asked this session.
+bool LockedZerosNoticeOn();
+// Takes the reply's "Don't show message again during this session" as the session's setting.
+void KeepLockedZerosChoice(const TLockedZerosReply& reply);

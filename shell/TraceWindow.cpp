@@ -54,3 +54,9 @@ void SetTraceField(int t, int field, const std::string& text, const std::string&
 void SetTraceLegend(int t, const std::string& legend) {
     if (t >= 1 && t <= 3) SharedState.TraceLegends[static_cast<std::size_t>(t)] = legend;
 }
+
+void SetTraceNotes(int t, const std::string& notes) {
+    if (t >= 1 && t <= 3) SharedState.TraceNotes[static_cast<std::size_t>(t)] = notes;
+}
+
+void MarkResultsStale() { SharedState.ResultsStale = 1; }

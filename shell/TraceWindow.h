@@ -96,3 +96,7 @@ void SetTraceField(int t, int field, const std::string& text);
 void SetTraceField(int t, int field, const std::string& text, const std::string& shown);
 // Writes the legend the graphs show for trace t.
 void SetTraceLegend(int t, const std::string& legend);
+// Writes the notes kept with trace t.
+void SetTraceNotes(int t, const std::string& notes);
+// A view begins to write into a trace: the results computed before no longer hold.
+void MarkResultsStale();

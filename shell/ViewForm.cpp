@@ -18,6 +18,26 @@ void TViewHost::RecalcExploredTrace(int trace, bool commitEdit) {
     SharedState.TraceFindModes[trace] = kept;
 }
 
+bool TViewHost::RecalcStaleTraces() {
+    if (!StaleResults() || RecalcRunning()) return false;
+    RecalcTraces();
+    return true;
+}
+
+void TViewHost::UpdateTraces() {
+    if (RecalcRunning()) return;
+    FocusTmpPanel();
+    SharedState.RecalcRunning = true;
+    RecalcTraces();
+}
+
+void TViewHost::WhileResultsFresh(const std::function<void()>& action) {
+    const int stale = SharedState.ResultsStale;
+    SharedState.ResultsStale = 0;
+    action();
+    SharedState.ResultsStale = stale;
+}
+
 TViewForm::TViewForm(TViewId id, TViewHost& host, QWidget* parent) : QWidget(parent), id_(id), host_(host) {}
 
 QMdiSubWindow* TViewForm::Window() const { return MdiChildOf(this); }

@@ -52,6 +52,19 @@ public:
     virtual bool RecalcIfStale() = 0;
     // Whether the results must be recalculated before a view that opens draws them.
     virtual bool StaleResults() const { return SharedState.ResultsStale != 0; }
+    // Whether the central recalculation runs now.
+    virtual bool RecalcRunning() const { return SharedState.RecalcRunning; }
+    // A view that builds itself: recalculates when results are stale and no recalculation
+    // runs, leaving a pending edit as it is; true when it did.
+    bool RecalcStaleTraces();
+    // The views' "Update" command: unless a recalculation runs, commits a pending edit and
+    // recalculates.
+    void UpdateTraces();
+    // Runs `action` (a focus change) while the results count as fresh, so that it asks for
+    // no recalculation of its own; their staleness is as before afterwards.
+    void WhileResultsFresh(const std::function<void()>& action);
+    // The program's folder with a trailing "/", where the views propose their files.
+    virtual std::string ProgramFolder() const { return SharedState.ProgramFolder; }
     // Moves the focus to the hidden holding panel, so that an edit being typed in a trace
     // window is committed.
     virtual void FocusTmpPanel() = 0;

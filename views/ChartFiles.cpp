@@ -42,7 +42,7 @@ void TChartForm::FileBtnClick() {
 }
 
 void TChartForm::FileChartCtrl() {
-    const std::string path = AskTextExportName(ViewHost().DialogOwner(), "Save Chart file as...",
+    const std::string path = AskTextExportName(ViewHost(), "Save Chart file as...",
                                                "Chart Files (chart.*)", "Chart.");
     if (path.empty()) return;
     const std::string sep(ExportFieldSep), crlf(CrLf);

@@ -32,7 +32,7 @@ void TExamineForm::FileBtnClick() {
 }
 
 void TExamineForm::FileExamineCtrl() {
-    const std::string path = AskTextExportName(ViewHost().DialogOwner(), "Save Examine file as...",
+    const std::string path = AskTextExportName(ViewHost(), "Save Examine file as...",
                                                "Examine Files (examine.*)", "Examine.");
     if (path.empty()) return;
     const std::string sep(ExportFieldSep), crlf(CrLf);

@@ -333,10 +333,8 @@ void TExamineForm::FormActivate() {
     if (!ViewState.ExamineOpen) return;
     if (ViewHost().RecalcIfStale()) {
         FillGrid();
-        const int stale = SharedState.ResultsStale;
-        SharedState.ResultsStale = 0; // the grid takes the focus without asking for another recalculation
-        StringGrid1->setFocus();
-        SharedState.ResultsStale = stale;
+        // The grid takes the focus without asking for another recalculation.
+        ViewHost().WhileResultsFresh([this] { StringGrid1->setFocus(); });
         return;
     }
     // Another view changed the results or the angle flag of the shown quantity.

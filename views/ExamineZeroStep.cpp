@@ -22,11 +22,12 @@
 namespace {
 
 // The trace's inputs and window take the solved sight adjustment and the new zero range.
-// The record holds the adjustment in MOA; the window shows it in the sight-adjust unit.
-void StoreSteppedZero(int t) {
+// The record holds the adjustment in MOA; the window shows it in the sight-adjust unit
+// (`unitsPerMOA` of them to the MOA).
+void StoreSteppedZero(int t, double unitsPerMOA) {
     const auto slot = static_cast<std::size_t>(t);
-    const std::string shown = FormatAdaptive(
-        static_cast<float>(TraceNumberState.TraceSightAdj[slot] * SharedState.SightUnitFactor));
+    const std::string shown =
+        FormatAdaptive(static_cast<float>(TraceNumberState.TraceSightAdj[slot] * unitsPerMOA));
     SetTraceField(t, tf::SightAdj, FormatAdaptive(static_cast<float>(TraceNumberState.TraceSightAdj[slot])),
                   shown);
     SetTraceField(t, tf::ZeroRange, FormatFixed(TraceNumberState.TraceZeroRange[slot], 15, 0));
@@ -68,9 +69,10 @@ void TExamineForm::SpeedButton2Click() {
 void TExamineForm::StepZeroRange() {
     const std::array<bool, 4> moved = StepZeroRanges(ExamineStepUp == 1, Cols.columns, Cols.step);
     bool changed = false;
+    const double unitsPerMOA = ViewHost().ResultRecord().SightUnitFactor;
     for (int t = 1; t <= 3; ++t)
         if (moved[static_cast<std::size_t>(t)]) {
-            StoreSteppedZero(t);
+            StoreSteppedZero(t, unitsPerMOA);
             changed = true;
         }
     // The other views draw the new record at their next activation; this one patches the

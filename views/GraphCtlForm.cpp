@@ -239,6 +239,5 @@ void TGraphCtlForm::ApplyBtnClick() {
 }
 
 void TGraphCtlForm::CancelBtnClick() {
-    SharedState.ErrorCode = 1;
     reject();
 }

@@ -305,7 +305,6 @@ bool TGraphPntForm::FitGraphSize() {
     if (!FitGraphScale(Layout(), page_, pageW, DrawKit.GraphScaleX, DrawKit.GraphScaleY)) {
         ShowMessage("Error interfaceing with the printer." + std::string(CrLf) + "Close the program and try again.",
                     TMsgDlgType::mtError);
-        SharedState.ErrorCode = 1;
         page_ = QImage();
         QDialog::reject();
         return false;

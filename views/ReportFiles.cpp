@@ -21,7 +21,7 @@ void TReportForm::FileBtnClick() {
 }
 
 void TReportForm::FileRptCtrl() {
-    const std::string path = AskTextExportName(ViewHost().DialogOwner(), "Save Report file as...",
+    const std::string path = AskTextExportName(ViewHost(), "Save Report file as...",
                                                "Report Files (report.*)", "Report.");
     if (path.empty()) return;
 

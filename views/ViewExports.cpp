@@ -8,15 +8,15 @@
 
 #include "core/ExportText.h"
 #include "core/GenRtn.h"
-#include "core/SharedState.h"
 #include "platform/ShowModal.h"
 #include "platform/xls/XlsWorkbook.h"
+#include "shell/ViewForm.h"
 
 #include <QFileDialog>
 
-std::string AskTextExportName(QWidget* owner, const char* title, const char* viewFiles,
+std::string AskTextExportName(TViewHost& host, const char* title, const char* viewFiles,
                               const std::string& base) {
-    QFileDialog SaveDialog1(owner, title);
+    QFileDialog SaveDialog1(host.DialogOwner(), title);
     SaveDialog1.setObjectName("SaveDialog1");
     SaveDialog1.setOption(QFileDialog::DontUseNativeDialog);
     SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
@@ -25,7 +25,7 @@ std::string AskTextExportName(QWidget* owner, const char* title, const char* vie
     SaveDialog1.setNameFilters({"Text Files (*.txt)", ownFiles, "All Files (*)"});
     SaveDialog1.setFilter(SaveDialog1.filter() & ~QDir::CaseSensitive);
     SaveDialog1.selectNameFilter(ownFiles);
-    SaveDialog1.selectFile(QString::fromStdString(FreeExportName(SharedState.ProgramFolder, base)));
+    SaveDialog1.selectFile(QString::fromStdString(FreeExportName(host.ProgramFolder(), base)));
     if (ShowModal(SaveDialog1) != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty()) return {};
     return SaveDialog1.selectedFiles().first().toStdString();
 }

@@ -5,14 +5,15 @@
 // files, the view's own selected; and how a table's number becomes a workbook cell.
 #include <string>
 
-class QWidget;
 class TFrozenGrid;
+class TViewHost;
 struct TShownNumber;
 struct TXlsCell;
 
-// The chosen path, or an empty text when the user cancels. `viewFiles` is the filter
-// of the view's files, such as "Chart Files (chart.*)".
-std::string AskTextExportName(QWidget* owner, const char* title, const char* viewFiles,
+// The chosen path, or an empty text when the user cancels; the dialog is the host's and
+// starts in its program folder. `viewFiles` is the filter of the view's files, such as
+// "Chart Files (chart.*)".
+std::string AskTextExportName(TViewHost& host, const char* title, const char* viewFiles,
                               const std::string& base);
 
 // Every row of the grid as a text-file line: each cell, the row's label first, after a

@@ -166,20 +166,19 @@ void TABListForm::FillList(int kind, const std::string& text) {
     };
     int clientHeight = height();
     switch (kind) {
-    case PickCalibre:
+    case PickCalibre: {
         setWindowTitle("Select Caliber");
         clientHeight = ViewState.PickListPlacement[2];
         IsCalibreList = true;
-        SharedState.ErrorCode = 0;
-        OpenCalibreFile();
         // A record that cannot be read ends the list, so that no name is offered twice.
-        for (int i = 1; SharedState.ErrorCode == 0 && i <= CalibreCount; ++i) {
-            ReadCalibreName(i);
-            if (SharedState.ErrorCode == 0)
-                entries.push_back({FromAnsi(CurrentCalibre.Name.str()), CurrentCalibre.CalibreNo});
+        bool read = OpenCalibreFile();
+        for (int i = 1; read && i <= CalibreCount; ++i) {
+            read = ReadCalibreName(i);
+            if (read) entries.push_back({FromAnsi(CurrentCalibre.Name.str()), CurrentCalibre.CalibreNo});
         }
         CloseCalibreFile();
         break;
+    }
     case PickMaker:
         setWindowTitle("Select Manufacturer");
         clientHeight = 360;

@@ -284,9 +284,7 @@ void TAB_DataForm::InitView() {
     AbDataState.AbSuppressBoxClick = true;
     AbDataState.AbShowHelpHint = ViewState.AbFirstOpen;
     if (ViewState.AbFirstOpen) FirstOpenState();
-    SharedState.ErrorCode = 0;
-    LoadInitDatabase();
-    if (SharedState.ErrorCode != 0) {
+    if (LoadInitDatabase() != InitOk) {
         ShowMessage("Could not load Init Database files.");
         CloseView();
         return;

@@ -187,9 +187,7 @@ void EraseBcTable() {
 
 void DrawBulletRecord(int selected, int matchCount, bool metric) {
     if (selected <= 0) return;
-    SharedState.ErrorCode = 0;
-    OpenBulletFile();
-    if (SharedState.ErrorCode > 0) {
+    if (!OpenBulletFile()) {
         ShowMessage("Error while opening bullet data");
         return;
     }

@@ -330,13 +330,10 @@ void EraseLoadValues() {
 } // namespace
 
 void FindCalibreName(const std::string& calibreSearchText) {
-    SharedState.ErrorCode = 0;
-    OpenCalibreFile();
-    if (SharedState.ErrorCode != 0) return;
+    if (!OpenCalibreFile()) return;
     const std::string search = TrimBlanks(calibreSearchText);
     for (int n = 1; n <= CalibreCount; ++n) {
-        ReadCalibreName(n);
-        if (SharedState.ErrorCode != 0) break;
+        if (!ReadCalibreName(n)) break;
         if (CurrentCalibre.CalibreNo != CurrentLoad.CalibreNo) continue;
         if (!search.empty() && search[0] != '*') {
             // The synonyms run forward; a link that does not is the chain's end.
@@ -344,8 +341,7 @@ void FindCalibreName(const std::string& calibreSearchText) {
             while (CurrentCalibre.NextRecord > current &&
                    !SameTextIgnoringCase(TrimBlanks(CurrentCalibre.Name.str()), search)) {
                 current = CurrentCalibre.NextRecord;
-                ReadCalibreName(current);
-                if (SharedState.ErrorCode != 0) break;
+                if (!ReadCalibreName(current)) break;
             }
         }
         CasePictureState.ShownCalibreName = CurrentCalibre.Name.str();
@@ -356,9 +352,7 @@ void FindCalibreName(const std::string& calibreSearchText) {
 
 void DrawAmmoRecord(int selected, int matchCount, const std::string& calibreSearchText, bool metric) {
     if (selected <= 0) return;
-    SharedState.ErrorCode = 0;
-    OpenAmmoFile();
-    if (SharedState.ErrorCode > 0) {
+    if (!OpenAmmoFile()) {
         ShowMessage("Error while opening load data");
         return;
     }
@@ -374,9 +368,7 @@ void DrawCaseAndBullet(int selected, const std::string& calibreSearchText, bool 
         !(selected == ViewState.DrawnLoadRecord && CasePictureState.MagnifiedLoadRecord <= 0);
     if (redrawBullet) ClearDrawingMiddle();
     if (CurrentLoad.CalibreNo != ViewState.DrawnCaseCalibre) {
-        SharedState.ErrorCode = 0;
-        OpenCaseDimFile();
-        if (SharedState.ErrorCode == 0) ReadCaseDimRecord(CurrentLoad.CalibreNo);
+        if (OpenCaseDimFile()) ReadCaseDimRecord(CurrentLoad.CalibreNo);
         ClearDrawingRight();
         if (CaseDims.HasDimensions == 0) {
             CasePictureState.InchPerUnit = 0.025f;

@@ -124,12 +124,7 @@ void DrawNameColumn(const std::string& symbol, const TStyleNameRecord& style, co
 void ReadShownStyleName(bool ammo, int styleRecord) {
     int& cached = ammo ? CasePictureState.CachedAmmoStyleRecord : CasePictureState.CachedBulletStyleRecord;
     if (styleRecord == cached) return;
-    SharedState.ErrorCode = 0;
-    if (ammo)
-        OpenAmmoStyleFile();
-    else
-        OpenBulletStyleFile();
-    if (SharedState.ErrorCode != 0) return;
+    if (!(ammo ? OpenAmmoStyleFile() : OpenBulletStyleFile())) return;
     if (ammo)
         ReadAmmoStyleName(styleRecord);
     else

@@ -337,10 +337,7 @@ void TfrmDragTool::ApplySettings() {
     }
     Host().ProcessMessages();
     if (Closed()) return;
-    if (ViewHost().StaleResults() && !SharedState.RecalcRunning) {
-        SharedState.RecalcRunning = true;
-        ViewHost().RecalcTraces();
-    }
+    ViewHost().RecalcStaleTraces();
     ViewState.DragToolOpen = true;
 
     std::string title = s.Title.str();

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <array>
 #include <string>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -144,6 +145,8 @@ class TfrmDragTool : public TChartView {
     double VelocityX(double f) const;
     bool TraceShown(int t) const;
     void PrintInputs(TBaseReport& report);
+    // The traces whose box is ticked, which the page prints.
+    std::vector<int> PrintedTraces() const;
 };
 
 // The text of trace t's name edit; the record's name when the trace has no window.

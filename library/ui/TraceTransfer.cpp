@@ -127,7 +127,7 @@ void TransferToTrace(int n, const TResultData& now) {
     }
 
     const TTransferBusy busy;
-    SharedState.ResultsStale = 1;
+    MarkResultsStale();
     TTraceWindow* window = TraceForms[static_cast<std::size_t>(n)];
     if (!bullet) {
         // The window shows the whole name; the record keeps what fits.
@@ -147,7 +147,7 @@ void TransferToTrace(int n, const TResultData& now) {
     SetTraceField(n, tf::BulletMfg, CasePictureState.ShownMakerCode.str());
     SetTraceField(n, tf::CatalogNo, CasePictureState.ShownSymbol.str());
     SetTraceField(n, tf::BulletStyle, CasePictureState.ShownShapeName.str());
-    SharedState.TraceNotes[static_cast<std::size_t>(n)] = CurrentStyle.Name.str();
+    SetTraceNotes(n, CurrentStyle.Name.str());
 
     WriteSpinText(n, window, fn::BulletLength, CasePictureState.ShownBulletLength.str());
     WriteSpinText(n, window, fn::BulletDiameter, CasePictureState.ShownBulletDia.str());
