@@ -280,7 +280,7 @@ void TAB_DataForm::InitView() {
     CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = false;
     CasePictureState.CachedAmmoStyleRecord = 0;
     ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = 0;
-    PickedCalibreDia = 0;
+    AbDataState.Search.PickedCalibreDia = 0;
     AbDataState.AbSuppressBoxClick = true;
     AbDataState.AbShowHelpHint = ViewState.AbFirstOpen;
     if (ViewState.AbFirstOpen) FirstOpenState();
@@ -357,6 +357,8 @@ TLibraryPrintView TAB_DataForm::PrintSource() {
     source.WindowFont = font();
     source.SelectedRecord =
         AbLibraryMode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord;
+    source.MatchCount = AbDataState.AbMatchCount;
+    source.AmmoCalibreField = AbDataState.Search.AmmoSearchFields[1].str();
     source.Metric = Metric();
     source.ResetPictureCanvas = [this] { ResetPictureCanvas(); };
     source.DrawLog = PrintLog;

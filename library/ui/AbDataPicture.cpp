@@ -24,7 +24,7 @@ namespace {
 constexpr ColorIndex Gray = 8, White = 15, Navy = 1, Black = 0;
 
 std::string AmmoCalibreSearchText() {
-    return TrimBlanks(AmmoSearchFields[1].str());
+    return TrimBlanks(AbDataState.Search.AmmoSearchFields[1].str());
 }
 
 } // namespace
@@ -72,9 +72,9 @@ void TAB_DataForm::ShowRecord() {
     DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
     Image1->Canvas->SetFont(PictureFont());
     if (AbLibraryMode == 1)
-        DrawAmmoRecord(AbDataState.SelectedAmmoRecord, AbMatchCount, AmmoCalibreSearchText(), Metric());
+        DrawAmmoRecord(AbDataState.SelectedAmmoRecord, AbDataState.AbMatchCount, AmmoCalibreSearchText(), Metric());
     else
-        DrawBulletRecord(AbDataState.SelectedBulletRecord, AbMatchCount, Metric());
+        DrawBulletRecord(AbDataState.SelectedBulletRecord, AbDataState.AbMatchCount, Metric());
     PictureChanged();
 }
 
@@ -97,8 +97,9 @@ void TAB_DataForm::PictureChanged() {
 }
 
 void TAB_DataForm::FirstOpenState() {
+    TLibrarySearch& search = AbDataState.Search;
     for (int k = 1; k <= 13; ++k)
-        AmmoSearchFields[k] = BulletSearchFields[k] = "*";
+        search.AmmoSearchFields[k] = search.BulletSearchFields[k] = "*";
     AbLibraryMode = 1;
     ViewState.AbFirstOpen = false;
     CasePictureState.InchPerUnitY = 0.007f;

@@ -23,7 +23,8 @@
 namespace {
 
 TSearchFields& ModeFields() {
-    return AbLibraryMode == 1 ? AmmoSearchFields : BulletSearchFields;
+    TLibrarySearch& search = AbDataState.Search;
+    return AbLibraryMode == 1 ? search.AmmoSearchFields : search.BulletSearchFields;
 }
 
 bool StartsWithAny(const std::string& text) {
@@ -62,7 +63,7 @@ void TAB_DataForm::ShowSearchFields() {
         FieldEdits[k]->setCursorPosition(0);
         ColourField(k);
     }
-    if (AbLibraryMode == 2 && StartsWithAny(fields[1].str())) PickedCalibreDia = 0;
+    if (AbLibraryMode == 2 && StartsWithAny(fields[1].str())) AbDataState.Search.PickedCalibreDia = 0;
 }
 
 void TAB_DataForm::EnterRangeField(int k) {
@@ -79,7 +80,8 @@ void TAB_DataForm::CommitRangeField() {
 void TAB_DataForm::CheckRangeField(int k) {
     EnteredRangeField = 0;
     QLineEdit* edit = FieldEdits[k + 5];
-    const TRangeFieldCheck c = ::CheckRangeField(k, ToAnsi(edit->text()), AbLibraryMode, Metric());
+    const TRangeFieldCheck c =
+        ::CheckRangeField(k, ToAnsi(edit->text()), AbLibraryMode, Metric(), AbDataState.Search);
     edit->setText(FromAnsi(c.Text));
     edit->setCursorPosition(0);
     SetEditColor(edit, c.Any ? CasePictureState.PictureBackColor : EditBoxColor);
@@ -94,7 +96,9 @@ void TAB_DataForm::PickField(int k, const std::string& text) {
         edit->setText(FromAnsi(picked->Text.str()));
         edit->setCursorPosition(0);
         ModeFields()[k] = ToAnsi(edit->text());
-        (AbLibraryMode == 1 ? AmmoPickCodes : BulletPickCodes)[static_cast<std::size_t>(k)] = picked->Code;
+        TLibrarySearch& search = AbDataState.Search;
+        (AbLibraryMode == 1 ? search.AmmoPickCodes : search.BulletPickCodes)[static_cast<std::size_t>(k)] =
+            picked->Code;
         if (AbLibraryMode == 2 && k == 1) {
             if (StartsWithAny(ToAnsi(edit->text())))
                 ClearDiameterRange();
@@ -107,26 +111,27 @@ void TAB_DataForm::PickField(int k, const std::string& text) {
 
 void TAB_DataForm::SetCalibreDiameterRange(int calibre) {
     const TCalibreDiaRange range = CalibreDiaRange(calibre, Metric());
+    TLibrarySearch& search = AbDataState.Search;
     if (!range.Found) {
         // The calibre shown now is not the one an earlier pick measured: no picked
         // diameter may reset it.
-        PickedCalibreDia = 0;
+        search.PickedCalibreDia = 0;
         return;
     }
     // The range checks run while no calibre is held, so that they do not reset it.
     FieldEdits[6]->setText(FromAnsi(range.MaxText));
-    PickedCalibreMax = TextToFloat(range.MaxText, 0);
-    PickedCalibreDia = 0;
+    search.PickedCalibreMax = TextToFloat(range.MaxText, 0);
+    search.PickedCalibreDia = 0;
     CheckRangeField(1);
     FieldEdits[7]->setText(FromAnsi(range.MinText));
-    PickedCalibreMin = TextToFloat(range.MinText, 0);
+    search.PickedCalibreMin = TextToFloat(range.MinText, 0);
     CheckRangeField(2);
-    PickedCalibreDia = range.Dia;
-    PickedCalibreHandgun = range.HandgunBullets;
+    search.PickedCalibreDia = range.Dia;
+    search.PickedCalibreHandgun = range.HandgunBullets;
 }
 
 void TAB_DataForm::ClearDiameterRange() {
-    PickedCalibreDia = 0;
+    AbDataState.Search.PickedCalibreDia = 0;
     for (int k : {1, 2}) {
         FieldEdits[k + 5]->setText("*");
         CheckRangeField(k);
@@ -135,8 +140,8 @@ void TAB_DataForm::ClearDiameterRange() {
 
 void TAB_DataForm::ClearBulletCalibre() {
     FieldEdits[1]->setText("*");
-    BulletSearchFields[1] = "*";
-    PickedCalibreDia = 0;
+    AbDataState.Search.BulletSearchFields[1] = "*";
+    AbDataState.Search.PickedCalibreDia = 0;
     SetEditColor(FieldEdits[1], CasePictureState.PictureBackColor);
 }
 
@@ -162,14 +167,12 @@ void TAB_DataForm::SearchAndDisplay() {
     SearchGrid->hide();
     SearchGridLabel->hide();
     const bool metric = Metric();
-    if (ammo)
-        BuildAmmoSearch(metric);
-    else
-        BuildBulletSearch(metric);
-    if (AbSearchError) {
+    const TAbSearchBuild build =
+        ammo ? BuildAmmoSearch(AbDataState.Search, metric) : BuildBulletSearch(AbDataState.Search, metric);
+    if (build.AbSearchError) {
         Panel2->setText("Search Parameter Error");
         Panel2->show();
-        ShowMessage(AbSearchMessage);
+        ShowMessage(build.AbSearchMessage);
         AmmoDataBtn->setEnabled(true);
         BulletDataBtn->setEnabled(true);
         return;
@@ -177,11 +180,10 @@ void TAB_DataForm::SearchAndDisplay() {
     Panel2->setText("Searching...");
     Panel2->show();
     Host().ProcessMessages();
-    if (ammo)
-        ScanAmmo(metric);
-    else
-        ScanBullets(metric);
-    if (AbMatchCount <= 0) {
+    const TAbSearchResult found =
+        ammo ? ScanAmmo(build.AbSearchLimits, metric) : ScanBullets(build.AbSearchLimits, metric);
+    AbDataState.AbMatchCount = found.AbMatchCount;
+    if (found.AbMatchCount <= 0) {
         Panel2->setText("No Records Found");
         // The record of an earlier search is no result of this one: its picture, its data
         // and its match count go, and a later redraw (a colour change) shows none.
@@ -192,7 +194,7 @@ void TAB_DataForm::SearchAndDisplay() {
         BulletDataBtn->setEnabled(true);
         return;
     }
-    FillSearchGrid();
+    FillSearchGrid(found);
     ClearDrawingAreas();
     bool whole = false;
     const int record = SearchGrid->Text(0, 3).toInt(&whole);
@@ -207,11 +209,11 @@ void TAB_DataForm::SearchAndDisplay() {
     AbDataState.AbGridClickBusy = false;
 }
 
-void TAB_DataForm::FillSearchGrid() {
+void TAB_DataForm::FillSearchGrid(const TAbSearchResult& found) {
     // Filling the grid is no click of the user's: the first row is shown by the search.
     const QSignalBlocker quiet(SearchGrid);
-    const int matches = AbMatchCount;
-    SearchGrid->Rows().SetRows(AbSearchRows, {"Mfg", AbLibraryMode == 1 ? "Velocity" : "B.C.", "Weight", QString()});
+    const int matches = found.AbMatchCount;
+    SearchGrid->Rows().SetRows(found.AbSearchRows, {"Mfg", AbLibraryMode == 1 ? "Velocity" : "B.C.", "Weight", QString()});
     if (matches > 10)
         SearchGrid->resize(210, 240);
     else

@@ -8,7 +8,6 @@
 #include "core/PrintState.h"
 #include "core/ViewState.h"
 #include "library/LibraryFiles.h"
-#include "library/LibrarySearch.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportSystem.h"
 #include "views/Graphic.h"
@@ -72,10 +71,10 @@ void DrawPrintedPicture(const TLibraryPrintView& view) {
     CasePictureState.LibLabelsDrawn = false;
     if (ammo) {
         ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = 0;
-        DrawAmmoRecord(view.SelectedRecord, AbMatchCount, AmmoSearchFields[1].str(), view.Metric);
+        DrawAmmoRecord(view.SelectedRecord, view.MatchCount, view.AmmoCalibreField, view.Metric);
     } else {
         ViewState.DrawnBulletRecord = 0;
-        DrawBulletRecord(view.SelectedRecord, AbMatchCount, view.Metric);
+        DrawBulletRecord(view.SelectedRecord, view.MatchCount, view.Metric);
     }
 }
 

@@ -21,6 +21,10 @@ struct TLibraryPrintView {
     QFont WindowFont;
     // The record shown in the current mode (AbLibraryMode), 0 for none.
     int SelectedRecord = 0;
+    // The last search's match count and the calibre field of the ammo search, as the
+    // record's text block shows them.
+    int MatchCount = 0;
+    std::string AmmoCalibreField;
     // The unit system the picture shows its values in.
     bool Metric = false;
     // Makes the screen picture the drawing kit's PictureCanvas again, with its pen and

@@ -48,18 +48,16 @@ void ReadEveryRecord() {
 }
 
 void Search() {
-    AmmoSearchFields.fill("*");
-    BulletSearchFields.fill("*");
-    BuildAmmoSearch(false);
-    ScanAmmo(false);
-    AmmoSearchFields[1] = "Cal";
-    AmmoPickCodes[1] = 3;
-    BuildAmmoSearch(true);
-    ScanAmmo(true);
-    BulletSearchFields[6] = "0.309";
-    BulletSearchFields[7] = "0.307";
-    BuildBulletSearch(false);
-    ScanBullets(false);
+    TLibrarySearch search;
+    search.AmmoSearchFields.fill("*");
+    search.BulletSearchFields.fill("*");
+    ScanAmmo(BuildAmmoSearch(search, false).AbSearchLimits, false);
+    search.AmmoSearchFields[1] = "Cal";
+    search.AmmoPickCodes[1] = 3;
+    ScanAmmo(BuildAmmoSearch(search, true).AbSearchLimits, true);
+    search.BulletSearchFields[6] = "0.309";
+    search.BulletSearchFields[7] = "0.307";
+    ScanBullets(BuildBulletSearch(search, false).AbSearchLimits, false);
 }
 } // namespace
 

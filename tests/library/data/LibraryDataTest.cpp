@@ -171,23 +171,22 @@ struct TFound {
 TFound FoundForCalibre(int calibre) {
     SharedState.ProgramFolder = QM_PROGRAM_DIR "/";
     const TCalibreDiaRange range = CalibreDiaRange(calibre, false);
-    BulletSearchFields.fill("*");
-    BulletSearchFields[6] = range.MaxText;
-    BulletSearchFields[7] = range.MinText;
-    PickedCalibreDia = range.Dia;
-    PickedCalibreHandgun = range.HandgunBullets;
-    BuildBulletSearch(false);
-    ScanBullets(false);
+    TLibrarySearch search;
+    search.BulletSearchFields.fill("*");
+    search.BulletSearchFields[6] = range.MaxText;
+    search.BulletSearchFields[7] = range.MinText;
+    search.PickedCalibreDia = range.Dia;
+    search.PickedCalibreHandgun = range.HandgunBullets;
+    const TAbSearchResult scan = ScanBullets(BuildBulletSearch(search, false).AbSearchLimits, false);
     TFound found;
     OpenBulletFile();
-    for (const TSearchRow& row : AbSearchRows) {
+    for (const TSearchRow& row : scan.AbSearchRows) {
         ReadBulletRecord(row.Record);
         ++found.Count;
         found.Heaviest = std::max(found.Heaviest, CurrentBullet.Weight);
         found.AllHandgun = found.AllHandgun && CurrentCodes.MakerFlag != 0;
     }
     CloseBulletFile();
-    PickedCalibreDia = 0;
     return found;
 }
 
