@@ -92,8 +92,8 @@ bool RangeLimits(const TSearchFields& fields, const TRangeSpec (&specs)[4], TAbS
 }
 
 bool CodesMatch(const TAbSearchLimits& l) {
-    const int codes[4] = {CurrentCodes.MakerCode, CurrentCodes.BodyCode, CurrentCodes.TipCode,
-                          CurrentCodes.ShapeCode};
+    const int codes[4] = {LibraryFiles.CurrentCodes.MakerCode, LibraryFiles.CurrentCodes.BodyCode,
+                          LibraryFiles.CurrentCodes.TipCode, LibraryFiles.CurrentCodes.ShapeCode};
     for (int i = 0; i < 4; ++i)
         if (!l.AnyCode[i] && codes[i] != l.Codes[i]) return false;
     return true;
@@ -108,7 +108,7 @@ std::string MakerCode(const std::array<ShortString<3>, 16>& codes, int code) {
 }
 
 void MatchAmmo(int record, bool metric, const TAbSearchLimits& l, TAbSearchResult& found) {
-    const TCurrentLoad& r = CurrentLoad;
+    const TCurrentLoad& r = LibraryFiles.CurrentLoad;
     if (!CodesMatch(l) || r.Velocity < l.MinVelocity || r.Velocity > l.MaxVelocity || r.Weight < l.MinWeight ||
         r.Weight > l.MaxWeight || r.BcG1 < l.MinBC || r.BcG1 > l.MaxBC)
         return;
@@ -118,28 +118,29 @@ void MatchAmmo(int record, bool metric, const TAbSearchLimits& l, TAbSearchResul
     const std::string velocity =
         metric ? std::to_string(static_cast<long>(std::nearbyint(r.Velocity * MeterPerFoot)))
                : std::to_string(r.Velocity);
-    found.AbSearchRows.push_back({MakerCode(AmmoMakerCodes, CurrentCodes.MakerCode), velocity,
-                            GrainsOrGrams(r.Weight, metric), record});
+    found.AbSearchRows.push_back({MakerCode(LibraryNames.AmmoMakerCodes, LibraryFiles.CurrentCodes.MakerCode),
+                                  velocity, GrainsOrGrams(r.Weight, metric), record});
 }
 
 void MatchBullet(int record, bool metric, const TAbSearchLimits& l, TAbSearchResult& found) {
-    const TCurrentBullet& r = CurrentBullet;
+    const TCurrentBullet& r = LibraryFiles.CurrentBullet;
     long sd = 0;
-    if (!CodesMatch(l) || (l.HandgunBullets && CurrentCodes.MakerFlag == 0) || r.Diameter < l.MinDiameter ||
-        r.Diameter > l.MaxDiameter || r.Weight < l.MinWeight ||
+    if (!CodesMatch(l) || (l.HandgunBullets && LibraryFiles.CurrentCodes.MakerFlag == 0) ||
+        r.Diameter < l.MinDiameter || r.Diameter > l.MaxDiameter || r.Weight < l.MinWeight ||
         r.Weight > l.MaxWeight || r.BcG1 < l.MinBC || r.BcG1 > l.MaxBC ||
         !SectionalDensity(r.Weight, r.Diameter, sd) || sd < l.MinSD || sd > l.MaxSD)
         return;
     ++found.AbMatchCount;
-    found.AbSearchRows.push_back({MakerCode(BulletMakerCodes, CurrentCodes.MakerCode),
-                            FormatFixed(r.BcG1 / 1000.0, 6, 3), GrainsOrGrams(r.Weight, metric), record});
+    found.AbSearchRows.push_back(
+        {MakerCode(LibraryNames.BulletMakerCodes, LibraryFiles.CurrentCodes.MakerCode),
+         FormatFixed(r.BcG1 / 1000.0, 6, 3), GrainsOrGrams(r.Weight, metric), record});
 }
 
 // Reads load r and tests it when it has the searched calibre; false when it has not or
 // cannot be read.
 bool TestSameCalibre(int r, bool metric, const TAbSearchLimits& l, TAbSearchResult& found) {
     ReadAmmoRecord(r);
-    if (SharedState.ErrorCode != 0 || CurrentLoad.CalibreNo != l.CalibreNo) return false;
+    if (SharedState.ErrorCode != 0 || LibraryFiles.CurrentLoad.CalibreNo != l.CalibreNo) return false;
     MatchAmmo(r, metric, l, found);
     return true;
 }
@@ -244,7 +245,7 @@ TAbSearchResult ScanAmmo(const TAbSearchLimits& l, bool metric) {
     SharedState.ErrorCode = 0;
     OpenAmmoFile();
     if (SharedState.ErrorCode != 0) return found;
-    const int n = AmmoCount;
+    const int n = LibraryFiles.AmmoCount;
     if (StartsWithAny(l.CalibreText)) {
         ReadAheadLoads(1, n);
         for (int r = 1; r <= n; ++r) {
@@ -260,9 +261,9 @@ TAbSearchResult ScanAmmo(const TAbSearchLimits& l, bool metric) {
     do {
         ReadAmmoRecord(r);
         if (SharedState.ErrorCode != 0) break;
-        if (CurrentLoad.CalibreNo > l.CalibreNo)
+        if (LibraryFiles.CurrentLoad.CalibreNo > l.CalibreNo)
             hi = r;
-        else if (CurrentLoad.CalibreNo < l.CalibreNo)
+        else if (LibraryFiles.CurrentLoad.CalibreNo < l.CalibreNo)
             lo = r;
         else {
             first = r;
@@ -291,13 +292,13 @@ TAbSearchResult ScanBullets(const TAbSearchLimits& l, bool metric) {
     SharedState.ErrorCode = 0;
     OpenBulletFile();
     if (SharedState.ErrorCode != 0) return found;
-    const int n = BulletCount;
+    const int n = LibraryFiles.BulletCount;
     int lo = 1, hi = n;
     // The bullets lie in non-decreasing diameter order: step in fives to the range.
     if (!l.AnyMinDiameter && n > 0) {
         int r = 1;
         ReadBulletRecord(r);
-        while (SharedState.ErrorCode == 0 && CurrentBullet.Diameter < l.MinDiameter && r < n) {
+        while (SharedState.ErrorCode == 0 && LibraryFiles.CurrentBullet.Diameter < l.MinDiameter && r < n) {
             r += 5;
             if (r <= n) ReadBulletRecord(r);
         }
@@ -306,7 +307,7 @@ TAbSearchResult ScanBullets(const TAbSearchLimits& l, bool metric) {
     if (!l.AnyMaxDiameter && n > 0) {
         int r = n;
         ReadBulletRecord(r);
-        while (SharedState.ErrorCode == 0 && CurrentBullet.Diameter > l.MaxDiameter && r > lo) {
+        while (SharedState.ErrorCode == 0 && LibraryFiles.CurrentBullet.Diameter > l.MaxDiameter && r > lo) {
             r -= 5;
             if (r > 0) ReadBulletRecord(r);
         }

@@ -318,9 +318,9 @@ void TAB_DataForm::EnableRecordButtons(bool on) {
 void TAB_DataForm::ChooseMode(int mode) {
     CommitRangeField();
     EnableRecordButtons(false);
-    if (mode != AbLibraryMode || AbDataState.AbShowHelpHint) ClearDrawingAreas();
+    if (mode != AbDataState.AbLibraryMode || AbDataState.AbShowHelpHint) ClearDrawingAreas();
     if (mode == 2) ViewState.DrawnBulletRecord = 0;
-    AbLibraryMode = mode;
+    AbDataState.AbLibraryMode = mode;
     SearchDisplayBtn->setEnabled(true);
     AbDataState.AbSuppressBoxClick = true;
     MagMultBox->setText(mode == 1 ? "Magnify Bullet" : "Multiple BC");
@@ -356,7 +356,7 @@ TLibraryPrintView TAB_DataForm::PrintSource() {
     source.WindowHeight = window->height();
     source.WindowFont = font();
     source.SelectedRecord =
-        AbLibraryMode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord;
+        AbDataState.AbLibraryMode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord;
     source.MatchCount = AbDataState.AbMatchCount;
     source.AmmoCalibreField = AbDataState.Search.AmmoSearchFields[1].str();
     source.Metric = Metric();

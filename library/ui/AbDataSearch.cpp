@@ -19,12 +19,13 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
 TSearchFields& ModeFields() {
     TLibrarySearch& search = AbDataState.Search;
-    return AbLibraryMode == 1 ? search.AmmoSearchFields : search.BulletSearchFields;
+    return AbDataState.AbLibraryMode == 1 ? search.AmmoSearchFields : search.BulletSearchFields;
 }
 
 bool StartsWithAny(const std::string& text) {
@@ -34,7 +35,7 @@ bool StartsWithAny(const std::string& text) {
 } // namespace
 
 void TAB_DataForm::ShowRangeLabels() {
-    const bool ammo = AbLibraryMode == 1;
+    const bool ammo = AbDataState.AbLibraryMode == 1;
     const TUnitLabels lbl = ViewHost().ResultRecord().Labels;
     const std::string texts[] = {ammo ? "M.V.  " + lbl.Velocity.str() : "Dia.  " + lbl.MmOrIn.str(),
                                  ammo ? "M.E.  " + lbl.Energy.str() : std::string("S.D."),
@@ -63,7 +64,8 @@ void TAB_DataForm::ShowSearchFields() {
         FieldEdits[k]->setCursorPosition(0);
         ColourField(k);
     }
-    if (AbLibraryMode == 2 && StartsWithAny(fields[1].str())) AbDataState.Search.PickedCalibreDia = 0;
+    if (AbDataState.AbLibraryMode == 2 && StartsWithAny(fields[1].str()))
+        AbDataState.Search.PickedCalibreDia = 0;
 }
 
 void TAB_DataForm::EnterRangeField(int k) {
@@ -81,12 +83,12 @@ void TAB_DataForm::CheckRangeField(int k) {
     EnteredRangeField = 0;
     QLineEdit* edit = FieldEdits[k + 5];
     const TRangeFieldCheck c =
-        ::CheckRangeField(k, ToAnsi(edit->text()), AbLibraryMode, Metric(), AbDataState.Search);
+        ::CheckRangeField(k, ToAnsi(edit->text()), AbDataState.AbLibraryMode, Metric(), AbDataState.Search);
     edit->setText(FromAnsi(c.Text));
     edit->setCursorPosition(0);
     SetEditColor(edit, c.Any ? CasePictureState.PictureBackColor : EditBoxColor);
     ModeFields()[k + 5] = c.Text;
-    if (c.ResetCalibre && AbLibraryMode == 2) ClearBulletCalibre();
+    if (c.ResetCalibre && AbDataState.AbLibraryMode == 2) ClearBulletCalibre();
 }
 
 void TAB_DataForm::PickField(int k, const std::string& text) {
@@ -97,9 +99,9 @@ void TAB_DataForm::PickField(int k, const std::string& text) {
         edit->setCursorPosition(0);
         ModeFields()[k] = ToAnsi(edit->text());
         TLibrarySearch& search = AbDataState.Search;
-        (AbLibraryMode == 1 ? search.AmmoPickCodes : search.BulletPickCodes)[static_cast<std::size_t>(k)] =
-            picked->Code;
-        if (AbLibraryMode == 2 && k == 1) {
+        (AbDataState.AbLibraryMode == 1 ? search.AmmoPickCodes
+                                        : search.BulletPickCodes)[static_cast<std::size_t>(k)] = picked->Code;
+        if (AbDataState.AbLibraryMode == 2 && k == 1) {
             if (StartsWithAny(ToAnsi(edit->text())))
                 ClearDiameterRange();
             else
@@ -162,7 +164,7 @@ void TAB_DataForm::SearchDisplayBtnClick() {
 }
 
 void TAB_DataForm::SearchAndDisplay() {
-    const bool ammo = AbLibraryMode == 1;
+    const bool ammo = AbDataState.AbLibraryMode == 1;
     setWindowTitle(ammo ? "Ammo Library" : "Bullet Library");
     SearchGrid->hide();
     SearchGridLabel->hide();
@@ -180,7 +182,7 @@ void TAB_DataForm::SearchAndDisplay() {
     Panel2->setText("Searching...");
     Panel2->show();
     Host().ProcessMessages();
-    const TAbSearchResult found =
+    TAbSearchResult found =
         ammo ? ScanAmmo(build.AbSearchLimits, metric) : ScanBullets(build.AbSearchLimits, metric);
     AbDataState.AbMatchCount = found.AbMatchCount;
     if (found.AbMatchCount <= 0) {
@@ -194,7 +196,7 @@ void TAB_DataForm::SearchAndDisplay() {
         BulletDataBtn->setEnabled(true);
         return;
     }
-    FillSearchGrid(found);
+    FillSearchGrid(std::move(found.AbSearchRows), found.AbMatchCount);
     ClearDrawingAreas();
     bool whole = false;
     const int record = SearchGrid->Text(0, 3).toInt(&whole);
@@ -209,11 +211,12 @@ void TAB_DataForm::SearchAndDisplay() {
     AbDataState.AbGridClickBusy = false;
 }
 
-void TAB_DataForm::FillSearchGrid(const TAbSearchResult& found) {
+void TAB_DataForm::FillSearchGrid(std::vector<TSearchRow> rows, int matches) {
     // Filling the grid is no click of the user's: the first row is shown by the search.
     const QSignalBlocker quiet(SearchGrid);
-    const int matches = found.AbMatchCount;
-    SearchGrid->Rows().SetRows(found.AbSearchRows, {"Mfg", AbLibraryMode == 1 ? "Velocity" : "B.C.", "Weight", QString()});
+    SearchGrid->Rows().SetRows(
+        std::move(rows),
+        {"Mfg", AbDataState.AbLibraryMode == 1 ? "Velocity" : "B.C.", "Weight", QString()});
     if (matches > 10)
         SearchGrid->resize(210, 240);
     else

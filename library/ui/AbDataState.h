@@ -7,6 +7,8 @@
 #include "library/LibrarySearch.h"
 
 struct TAbDataState {
+    // The mode: 1 factory loads, 2 component bullets.
+    int AbLibraryMode = 1;
     // The fields, picked codes and picked calibre of both modes.
     TLibrarySearch Search;
     // Record number shown in ammo and in bullet mode; 0: none.

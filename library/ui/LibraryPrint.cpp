@@ -1,6 +1,7 @@
 // The library view's printed page, and the scale, size and font rules it is drawn by.
 #include "LibraryPrint.h"
 
+#include "AbDataState.h"
 #include "BulletPicture.h"
 #include "CasePicture.h"
 #include "CasePictureState.h"
@@ -66,7 +67,7 @@ void DrawPrintedPicture(const TLibraryPrintView& view) {
     PictureLine(-5, -5, 612, 395, black, "b");
     PictureLine(219, -5, 219, 336, black, "");
     PictureLine(-5, 336, 612, 336, black, "");
-    const bool ammo = AbLibraryMode != 2;
+    const bool ammo = AbDataState.AbLibraryMode != 2;
     PictureText(110, 15, TextAlignCentre, TextStyleBold, ammo ? "Ammo Library" : "Bullet Library");
     CasePictureState.LibLabelsDrawn = false;
     if (ammo) {

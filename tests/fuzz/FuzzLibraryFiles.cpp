@@ -16,24 +16,23 @@ const char* const Files[] = {ABAmoFileName, ABBulFileName,  ABUanFileName, ABUbn
 void ReadEveryRecord() {
     SharedState.ErrorCode = 0;
     OpenAmmoFile();
-    for (int n = 0; n <= AmmoCount + 1 && n < 4000; ++n) {
+    for (int n = 0; n <= LibraryFiles.AmmoCount + 1 && n < 4000; ++n) {
         ReadAmmoRecord(n);
-        AbLibraryMode = 1;
-        LoadProfileAndMultiBc();
+        LoadProfileAndMultiBc(1);
         TProfileParams q;
-        DecodeProfileBytes(BulletProfile, static_cast<float>(ProfileDrawWidth(BulletProfile)), q);
+        DecodeProfileBytes(LibraryFiles.BulletProfile,
+                           static_cast<float>(ProfileDrawWidth(LibraryFiles.BulletProfile)), q);
     }
     CloseAmmoFile();
     OpenBulletFile();
-    for (int n = 0; n <= BulletCount + 1 && n < 4000; ++n) {
+    for (int n = 0; n <= LibraryFiles.BulletCount + 1 && n < 4000; ++n) {
         ReadBulletRecord(n);
-        AbLibraryMode = 2;
-        LoadProfileAndMultiBc();
-        HasUsableCustomDrag(CurrentBullet);
+        LoadProfileAndMultiBc(2);
+        HasUsableCustomDrag(LibraryFiles.CurrentBullet);
     }
     CloseBulletFile();
     OpenCalibreFile();
-    for (int n = 0; n <= CalibreCount + 1 && n < 4000; ++n)
+    for (int n = 0; n <= LibraryFiles.CalibreCount + 1 && n < 4000; ++n)
         ReadCalibreName(n);
     CloseCalibreFile();
     for (int n = 0; n < 300; n += 37) {

@@ -18,7 +18,7 @@ class LibrarySearchTest : public ::testing::Test {
         search.BulletSearchFields.fill("*");
     }
     // The records the scan of `found` lists, in its order.
-    static std::vector<int> Records(const TAbSearchResult& found) {
+    static std::vector<int> FoundRecords(const TAbSearchResult& found) {
         std::vector<int> records;
         for (const TSearchRow& row : found.AbSearchRows)
             records.push_back(row.Record);
@@ -76,7 +76,7 @@ TEST_F(LibrarySearchTest, CalibreBisectionListsTheFoundLoadThenDownThenUp) {
         const TAbSearchResult found = Ammo();
         EXPECT_EQ(found.AbMatchCount, c.count) << c.calibre;
         if (!c.found.empty()) {
-            EXPECT_EQ(Records(found), c.found) << c.calibre;
+            EXPECT_EQ(FoundRecords(found), c.found) << c.calibre;
         }
     }
 }
@@ -146,7 +146,7 @@ TEST_F(LibrarySearchTest, EnergyLimitsKeepTheLoadsWhoseMuzzleEnergyLiesWithin) {
         search.AmmoSearchFields.fill("*");
         search.AmmoSearchFields[8] = c.max;
         search.AmmoSearchFields[9] = c.min;
-        EXPECT_EQ(Records(Ammo()), c.found) << c.max << " / " << c.min;
+        EXPECT_EQ(FoundRecords(Ammo()), c.found) << c.max << " / " << c.min;
     }
 }
 
@@ -187,11 +187,11 @@ TEST_F(LibrarySearchTest, DiameterBracketingListsExactlyTheBulletsOfTheRange) {
     search.BulletSearchFields[6] = "0.308";
     search.BulletSearchFields[7] = "0.308";
     const TAbSearchResult found = Bullets();
-    EXPECT_EQ(Records(found), Range(120, 170));
+    EXPECT_EQ(FoundRecords(found), Range(120, 170));
     EXPECT_EQ(found.AbSearchRows[0].Value, "0.400");
 
     search.BulletSearchFields.fill("*");
-    EXPECT_EQ(Records(Bullets()), Range(2, 200));
+    EXPECT_EQ(FoundRecords(Bullets()), Range(2, 200));
     long sd = -1;
     EXPECT_FALSE(SectionalDensity(150, 0, sd));
     EXPECT_TRUE(SectionalDensity(168, 3080, sd));
@@ -227,7 +227,7 @@ TEST_F(LibrarySearchTest, EachOfTheFourPickListsFindsTheLoadsOfItsCodeOnly) {
             std::vector<int> expected;
             for (int n = 0; n < 16; ++n)
                 if (1 + (n >> list.bit & 1) == code) expected.push_back(n + 1);
-            EXPECT_EQ(Records(Ammo()), expected) << list.name << " " << code;
+            EXPECT_EQ(FoundRecords(Ammo()), expected) << list.name << " " << code;
         }
     }
 }
@@ -255,7 +255,7 @@ TEST_F(LibrarySearchTest, AHandgunCalibreFindsHandgunBulletsOnly) {
         search.BulletSearchFields[7] = "0.356";
         search.PickedCalibreDia = c.picked;
         search.PickedCalibreHandgun = c.handgun;
-        EXPECT_EQ(Records(Bullets()), c.found) << c.picked << " " << c.handgun;
+        EXPECT_EQ(FoundRecords(Bullets()), c.found) << c.picked << " " << c.handgun;
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(PickListsTest, AHandgunCalibreGivesItsRangeForHandgunBulletsOnly) {
         const TCalibreDiaRange r = CalibreDiaRange(c.calibre, false);
         EXPECT_TRUE(r.Found) << c.calibre;
         EXPECT_EQ(r.HandgunBullets, c.handgun) << c.calibre;
-        EXPECT_EQ(CaseDims.HasDimensions, c.drawn) << c.calibre;
+        EXPECT_EQ(LibraryFiles.CaseDims.HasDimensions, c.drawn) << c.calibre;
     }
 }
 

@@ -168,7 +168,7 @@ TEST_F(AbData, FirstOpeningShowsTheCoinAndItsTextsALaterOneAnEmptyFramedPicture)
     EXPECT_FALSE(setUp.search || setUp.fields || setUp.record);
     EXPECT_TRUE(setUp.panel);
     EXPECT_EQ(view->Panel2->text(), "");
-    EXPECT_EQ(AbLibraryMode, 1);
+    EXPECT_EQ(AbDataState.AbLibraryMode, 1);
     for (int k = 1; k <= 13; ++k)
         EXPECT_EQ(view->FieldEdits[k]->text(), "*") << k;
     // The coin: two red boxes from x 300 to 402 between y 324 and 330, reeded; "DIME" in
@@ -486,7 +486,7 @@ TEST_F(AbData, ReopeningKeepsTheModeAndTheFields) {
     EXPECT_EQ(ViewSettings.AbDataPlacement.Height, client.height());
     ASSERT_TRUE(Open());
     EXPECT_EQ(view->Window()->pos(), QPoint(40, 30));
-    EXPECT_EQ(AbLibraryMode, 2);
+    EXPECT_EQ(AbDataState.AbLibraryMode, 2);
     EXPECT_EQ(view->FieldEdits[10]->text(), "200");
     EXPECT_EQ(view->windowTitle(), "Ammo/Bullet Data");
     EXPECT_EQ(view->MagMultBox->text(), "Mag/Mult BC");
@@ -644,10 +644,10 @@ TEST_F(AbData, ShippedLibraryListsEveryLoadAndBullet) {
     ASSERT_TRUE(Open());
     SharedState.ErrorCode = 0;
     OpenAmmoFile();
-    const int loads = AmmoCount;
+    const int loads = LibraryFiles.AmmoCount;
     CloseAmmoFile();
     OpenBulletFile();
-    const int bullets = BulletCount;
+    const int bullets = LibraryFiles.BulletCount;
     CloseBulletFile();
     view->AmmoDataBtn->click();
     view->SearchDisplayBtn->click();
