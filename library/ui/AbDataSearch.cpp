@@ -54,7 +54,7 @@ void TAB_DataForm::ShowRangeLabels() {
 
 void TAB_DataForm::ColourField(int k) {
     const bool any = StartsWithAny(ToAnsi(FieldEdits[k]->text()));
-    SetEditColor(FieldEdits[k], any ? CasePictureState.PictureBackColor : EditBoxColor);
+    SetEditColor(FieldEdits[k], any ? CasePictureState.PictureBackColor : DesktopSettings.EditBoxColor);
 }
 
 void TAB_DataForm::ShowSearchFields() {
@@ -86,7 +86,7 @@ void TAB_DataForm::CheckRangeField(int k) {
         ::CheckRangeField(k, ToAnsi(edit->text()), AbDataState.AbLibraryMode, Metric(), AbDataState.Search);
     edit->setText(FromAnsi(c.Text));
     edit->setCursorPosition(0);
-    SetEditColor(edit, c.Any ? CasePictureState.PictureBackColor : EditBoxColor);
+    SetEditColor(edit, c.Any ? CasePictureState.PictureBackColor : DesktopSettings.EditBoxColor);
     ModeFields()[k + 5] = c.Text;
     if (c.ResetCalibre && AbDataState.AbLibraryMode == 2) ClearBulletCalibre();
 }
