@@ -93,10 +93,4 @@ static_assert(sizeof(TBulletLengthFactors) == 53 * sizeof(double));
 extern TBulletLengthFactors BulletLengthFactors;
 
 double CalcBulletLength(int body, int tip, int shape, double bc, double weightGr, double diameterIn);
-// The muzzle velocities a drag table accepts, in the unit system's velocity unit.
-struct TVelocityRange {
-    float Min = 0, Max = 0;
-};
-// Sets the muzzle-velocity field's limits from the drag table's range (0 and ErrorCode 1
-// for a table that is not there) and returns them.
-TVelocityRange ApplyDragTableLimits(const std::string& tableName);
+void ApplyDragTableLimits(const std::string& tableName);

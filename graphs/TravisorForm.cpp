@@ -31,7 +31,7 @@ TTravisorForm::TTravisorForm(TViewHost& host, QWidget* parent) : TChartView(TVie
     BuildLayout();
     BuildPopups();
     ViewSettings.TravisorSettingsMark = {'Z', 'Z', 'X', 'z'};
-    SetShowHint(this, ShowHints);
+    SetShowHint(this, DesktopSettings.ShowHints);
 }
 
 TTravisorForm::~TTravisorForm() = default;
@@ -103,8 +103,9 @@ void TTravisorForm::Rebuild(const TResultData& handed) {
                     inactive = true;
                     continue;
                 }
-                const TVelocityRange limits = ApplyDragTableLimits(data.Input(t, tf::DragTableName).str());
-                sliders_.SetVelocityLimits(t, limits.Min, limits.Max);
+                ApplyDragTableLimits(data.Input(t, tf::DragTableName).str());
+                sliders_.SetVelocityLimits(t, SharedState.TraceFieldMin[fn::MuzzleVel],
+                                           SharedState.TraceFieldMax[fn::MuzzleVel]);
                 TabSetSelectTrace->addTab(QString("Trace %1").arg(t));
                 tabTraces_[next++] = t;
                 tabExists = true;

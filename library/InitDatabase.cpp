@@ -2,17 +2,18 @@
 #include "InitDatabase.h"
 
 #include "LibraryFiles.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "core/TextFiles.h"
 
 #include <string>
 #include <vector>
 
-std::array<ShortString<30>, 16> AmmoMakerNames, BulletMakerNames;
-std::array<ShortString<3>, 16> AmmoMakerCodes, BulletMakerCodes;
-std::array<ShortString<15>, 16> BulletTipNames, BulletBodyNames, BulletShapeNames;
+TLibraryNames LibraryNames;
 
 namespace {
+const TStateReset resetLibraryNames{[] { LibraryNames = {}; }};
+
 // Takes the next line into `target` (cut to its capacity), or sets `code` when the file
 // has ended before it.
 class TInitLines {
@@ -44,7 +45,9 @@ bool ReadNames(TInitLines& lines, std::array<ShortString<15>, 16>& names, int co
         if (!lines.Take(name, code)) return false;
     return true;
 }
-void ReadInitDatabase() {
+} // namespace
+
+void LoadInitDatabase() {
     SharedState.ErrorCode = InitOk;
     std::vector<std::string> text;
     if (!ReadTextLines(SharedState.ProgramFolder + ABInitFileName, text)) {
@@ -52,15 +55,10 @@ void ReadInitDatabase() {
         return;
     }
     TInitLines lines(std::move(text));
-    if (!ReadMakers(lines, AmmoMakerNames, AmmoMakerCodes, InitNoAmmoMakerName)) return;
-    if (!ReadMakers(lines, BulletMakerNames, BulletMakerCodes, InitNoBulletMakerName)) return;
-    if (!ReadNames(lines, BulletTipNames, InitNoTipName)) return;
-    if (!ReadNames(lines, BulletBodyNames, InitNoBodyName)) return;
-    ReadNames(lines, BulletShapeNames, InitNoShapeName);
-}
-} // namespace
-
-int LoadInitDatabase() {
-    ReadInitDatabase();
-    return SharedState.ErrorCode;
+    TLibraryNames& n = LibraryNames;
+    if (!ReadMakers(lines, n.AmmoMakerNames, n.AmmoMakerCodes, InitNoAmmoMakerName)) return;
+    if (!ReadMakers(lines, n.BulletMakerNames, n.BulletMakerCodes, InitNoBulletMakerName)) return;
+    if (!ReadNames(lines, n.BulletTipNames, InitNoTipName)) return;
+    if (!ReadNames(lines, n.BulletBodyNames, InitNoBodyName)) return;
+    ReadNames(lines, n.BulletShapeNames, InitNoShapeName);
 }

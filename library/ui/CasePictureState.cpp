@@ -1,6 +1,7 @@
 // The shared state of the library pictures, the clearing of their areas and the coin.
 #include "CasePictureState.h"
 
+#include "AbDataState.h"
 #include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "library/LibraryFiles.h"
@@ -58,7 +59,7 @@ void DrawCoinEdge() {
     const int D = d;
     const int r = D / 2 + 1;
     int top = 324, bottom = 330;
-    if (AbLibraryMode == 2) {
+    if (AbDataState.AbLibraryMode == 2) {
         bottom = 329;
         top = D > 375 ? 317 : D > 275 ? 319 : D > 200 ? 321 : 323;
     }
@@ -124,7 +125,12 @@ void DrawNameColumn(const std::string& symbol, const TStyleNameRecord& style, co
 void ReadShownStyleName(bool ammo, int styleRecord) {
     int& cached = ammo ? CasePictureState.CachedAmmoStyleRecord : CasePictureState.CachedBulletStyleRecord;
     if (styleRecord == cached) return;
-    if (!(ammo ? OpenAmmoStyleFile() : OpenBulletStyleFile())) return;
+    SharedState.ErrorCode = 0;
+    if (ammo)
+        OpenAmmoStyleFile();
+    else
+        OpenBulletStyleFile();
+    if (SharedState.ErrorCode != 0) return;
     if (ammo)
         ReadAmmoStyleName(styleRecord);
     else

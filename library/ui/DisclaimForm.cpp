@@ -54,7 +54,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
 
 void ShowDisclaimerMsg(TCanvas& canvas) {
     std::vector<std::string> lines;
-    if (!ReadTextLines(LibraryPath(ABMsgFileName), lines)) {
+    if (!ReadTextLines(SharedState.ProgramFolder + ABMsgFileName, lines)) {
         ShowMessage("Exception in File_io ShowDisclaimerMsg()", TMsgDlgType::mtError);
         return;
     }
@@ -128,14 +128,14 @@ bool RunDisclaimer(TViewHost& host) {
 }
 
 TViewPrecheckResult AmmoDataPrecheck(TViewHost& host) {
-    const int check = CheckAmmoBulletFiles();
-    if (check == 2) {
+    const std::string damaged = CheckAmmoBulletFiles();
+    if (SharedState.ErrorCode == 2) {
         // The view stays closed; the box names the file instead of the view showing garbage.
-        ShowMessage("The library file " + DamagedLibraryFileName + " is damaged; the Ammo/Bullet Data view cannot open.",
+        ShowMessage("The library file " + damaged + " is damaged; the Ammo/Bullet Data view cannot open.",
                     TMsgDlgType::mtError);
         return TViewPrecheckResult::Declined;
     }
-    if (check != 0) return TViewPrecheckResult::MissingFiles;
+    if (SharedState.ErrorCode != 0) return TViewPrecheckResult::MissingFiles;
     if (ViewState.DisclaimerPending && !RunDisclaimer(host)) return TViewPrecheckResult::Declined;
     return TViewPrecheckResult::Open;
 }
