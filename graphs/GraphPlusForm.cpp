@@ -292,7 +292,7 @@ void TfrmGraphPlus::RestoreView() {
 void TfrmGraphPlus::UpdateControls() {
     const TSetting setting(updating_);
     TabSet1->setCurrentIndex(ViewSettings.GraphPlusSettings.Kind);
-    SetShowHint(this, ShowHints);
+    SetShowHint(this, DesktopSettings.ShowHints);
     ShowSightUnitCaption();
     cbMachNumberList->setCurrentIndex(std::clamp(ViewSettings.GraphPlusSettings.MachIndex, 0, 16));
     for (int t = 1; t <= 3; ++t) series_.SetShown(t, ViewSettings.GraphPlusSettings.TraceShown[t]);
@@ -427,7 +427,7 @@ void TfrmGraphPlus::SliderChanged() {
 
 void TfrmGraphPlus::ColorOptionsClick() {
     TfrmGraphPlusOptions dialog([this] { RepaintColors(); }, ViewHost().DialogOwner());
-    SetShowHint(&dialog, ShowHints);
+    SetShowHint(&dialog, DesktopSettings.ShowHints);
     ShowModal(dialog);
     if (!dialog.Cancelled) ApplyColorsToViews();
 }
@@ -468,7 +468,7 @@ void TfrmGraphPlus::PlaceChartButtons() {
 
 void TfrmGraphPlus::ApplyColors() {
     series_.ApplyColors();
-    SetWindowColor(cbSightAdjUnits, GraphWindowColor);
+    SetWindowColor(cbSightAdjUnits, DesktopSettings.GraphWindowColor);
     cursor_.ApplyColors();
     AdvSmoothScrollBar1->SetThumbColor(GraphColor(ViewSettings.GraphPlusSettings.SliderColor));
 }

@@ -39,7 +39,7 @@ TChart* TGraphPlusSeries::BuildChart(QWidget* parent) {
 }
 
 void TGraphPlusSeries::ApplyColors() {
-    Chart1->SetBackground(ColorToQColor(GraphWindowColor));
+    Chart1->SetBackground(ColorToQColor(DesktopSettings.GraphWindowColor));
     for (int t = 1; t <= 3; ++t) colors_[static_cast<std::size_t>(t)] = GraphTraceColor(t);
     colors_[0] = GraphColor(ViewState.GraphAxisLineColor);
     for (TChartAxis axis : {TChartAxis::Bottom, TChartAxis::Left}) {
