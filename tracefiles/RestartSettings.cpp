@@ -208,7 +208,7 @@ TFieldTable BuildTable() {
     t.FlagTo(1, RangeInMetersAtNextStart, SharedState.RangeInMeters, false);
     t.Int16(2, SharedState.RangeScale, 4, InRange(1, 12));
     t.Int16(4, RestartCarried.Value4, 3);
-    t.Text(6, TraceFilePath, [] { return SharedState.ProgramFolder + TraceDatabaseFileName; });
+    t.Text(6, TraceFileState.TraceFilePath, [] { return SharedState.ProgramFolder + TraceDatabaseFileName; });
     t.Colour(131, ActiveEditColor, clWindow);
     t.Colour(135, FrameWindowColor, clBtnShadow);
     t.Colour(139, ChartWindowColor, clBtnFace);

@@ -56,7 +56,7 @@ TEST_F(RestartFileTest, MissingRestartFileGivesDefaults) {
     EXPECT_EQ(SharedState.TraceInputs[2][tf::Pressure].str(), "29.53");
     EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
     EXPECT_EQ(SharedState.SpinDriftInputs[2][1].str(), "10.00");
-    EXPECT_EQ(TraceFilePath.str(), DatabasePath());
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), DatabasePath());
     ASSERT_TRUE(std::filesystem::exists(DatabasePath()));
     EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 0u);
     EXPECT_EQ(ProgramVersionText.str(), "6.8.3");
@@ -329,7 +329,7 @@ TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
                       (c.traceKept[std::size_t(t)] ? "Kept " : "Default Trace ") + std::to_string(t));
         EXPECT_EQ(SharedState.RangeScale, c.settingsKept ? 9 : 4);
         EXPECT_FALSE(SharedState.MetricUnits);
-        EXPECT_EQ(TraceFilePath.str(), DatabasePath());
+        EXPECT_EQ(TraceFileState.TraceFilePath.str(), DatabasePath());
     }
 }
 
@@ -512,7 +512,7 @@ TEST_F(RestartFileTest, ReadingKeepsPermissionsAndWritingMakesTheFileWritable) {
     // A database rewritten by a delete keeps its permissions.
     WriteDatabase({"A", "B"});
     ::chmod(DatabasePath().c_str(), 0640);
-    MarkedTraceRecords = {"000001"};
+    TraceFileState.MarkedTraceRecords = {"000001"};
     DeleteMarkedTraces();
     EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 1024u);
     EXPECT_EQ(Mode(DatabasePath()), 0640u);

@@ -31,7 +31,7 @@ void SetDistinctSettings() {
     RangeInMetersAtNextStart = SharedState.RangeInMeters = true;
     SharedState.RangeScale = 7;
     RestartCarried = {n(), {n(), n(), n(), n()}, 70000, "carried text", 200};
-    TraceFilePath = "/somewhere/else/Traces.dat";
+    TraceFileState.TraceFilePath = "/somewhere/else/Traces.dat";
     for (TColor* c : {&ActiveEditColor, &FrameWindowColor, &ChartWindowColor, &ExamineWindowColor,
                       &GraphWindowColor, &AmmoDataWindowColor, &ReportWindowColor, &TraceWindowColor,
                       &EditBoxColor, &ViewSettings.TravisorWindowColor})
@@ -227,12 +227,12 @@ TEST_F(RestartSettingsTest, EverySettingSurvivesWriteAndRead) {
     EXPECT_EQ(ViewState.ExamineSavedLeftCol, 9);
     EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorPos, 437.125);
     EXPECT_EQ(ViewSettings.GraphPlusSettings.ScaleAtSave, 0);
-    EXPECT_EQ(TraceFilePath.str(), dir.folder() + "TraceDB.Dat"); // the stored one does not exist
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), dir.folder() + "TraceDB.Dat"); // the stored one does not exist
     // What the record is written from after reading.
     RangeInMetersAtNextStart = SharedState.RangeInMeters;
     ViewSettings.TravisorTargetSize = ViewSettings.TravisorTargetSizeSaved;
     ViewState.ExamineLeftCol = ViewState.ExamineSavedLeftCol;
-    TraceFilePath = "/somewhere/else/Traces.dat";
+    TraceFileState.TraceFilePath = "/somewhere/else/Traces.dat";
     StoreRestartSettings();
     for (int i = 0; i < RestartSettingsSize; ++i)
         EXPECT_EQ(RestartSettingsBuf[std::size_t(i)], written[std::size_t(i)]) << "offset " << i;
