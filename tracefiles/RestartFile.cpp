@@ -132,10 +132,10 @@ void DefaultDamagedSettings() {
     ViewState.ExamineIncrement = ViewState.ChartIncrement = ViewState.ReportIncrement = 0;
     ViewState.MOACDFC = ViewState.MOADrop = ViewState.MOAPath = false;
     ViewSettings.TravisorDisplayTab = 0;
-    RestartCarried = {};
+    RestartState.RestartCarried = {};
     SetAllBlockDefaults();
     if (keep) TraceFileState.TraceFilePath = database;
-    RestartVersion = VersionDigits();
+    RestartState.RestartVersion = VersionDigits();
 }
 
 // The one box of a damaged file; the restart file is first kept beside as
@@ -175,7 +175,7 @@ void MigrateSettings(int version, bool projectFile) {
     if (version < VersionNumber("6.7.0")) SetBlockDefaults(TSettingsBlock::ViewTrace);
     const int graphPlusVersion = VersionNumber("6.8.0");
     if (!projectFile &&
-        (version < graphPlusVersion || (version == graphPlusVersion && RestartBuild < ProgramBuild)))
+        (version < graphPlusVersion || (version == graphPlusVersion && RestartState.RestartBuild < ProgramBuild)))
         SetBlockDefaults(TSettingsBlock::GraphPlus);
     if (projectFile && version < graphPlusVersion) ViewSettings.GraphPlusSettings.OpenAtRestore = false;
 }
@@ -204,7 +204,7 @@ void CheckExploreSettings() {
 // Every setting and the three traces at their defaults.
 void ResetSettingsAndTraces() {
     SetAllBlockDefaults();
-    ProgramVersionText = VersionDigits();
+    RestartState.ProgramVersionText = VersionDigits();
     SetFieldFormatsAndLimits();
     SelectSightUnit();
     SetDefaultTraces();
@@ -215,9 +215,9 @@ void ResetSettingsAndTraces() {
 void SettleReadSettings(bool projectFile) {
     DesktopSettings.MetricAtNextStart = SharedState.MetricUnits;
     if (SharedState.MetricUnits) SharedState.RangeInMeters = true;
-    MigrateSettings(VersionNumber(RestartVersion.str()), projectFile);
-    ProgramVersionText = VersionDigits();
-    RestartBuild = ProgramBuild;
+    MigrateSettings(VersionNumber(RestartState.RestartVersion.str()), projectFile);
+    RestartState.ProgramVersionText = VersionDigits();
+    RestartState.RestartBuild = ProgramBuild;
     DesktopSettings.PrintBandingColor = ColorByIndex(DesktopSettings.PrintBandingIndex);
     CheckExploreSettings();
     EngineState.AccurateCalc = true;
@@ -246,7 +246,7 @@ void WriteRestartFile(const std::string& path) {
             std::copy(TraceRecordState.TraceRecordBuf.begin(), TraceRecordState.TraceRecordBuf.end(), content.begin() + (slot - 1) * TraceRecordSize);
         }
         StoreRestartSettings();
-        std::copy(RestartSettingsBuf.begin(), RestartSettingsBuf.end(), content.begin() + RestartSettingsOffset);
+        std::copy(RestartState.RestartSettingsBuf.begin(), RestartState.RestartSettingsBuf.end(), content.begin() + RestartSettingsOffset);
         error = ReplaceFileContents(file, held, content, true);
     }
     if (error != 0) {
@@ -260,10 +260,10 @@ void ReadRestartVersion(const std::string& path, std::string& version) {
     SharedState.ErrorCode = 1;
     const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
     if (!file.IsOpen()) return;
-    RestartSettingsBuf.fill(0);
+    RestartState.RestartSettingsBuf.fill(0);
     constexpr int head = 250;
-    if (file.Read(RestartSettingsOffset, RestartSettingsBuf.data(), head) == head)
-        version = TrimBlanks(rec::GetText(RestartSettingsBuf.data(), 243, 7));
+    if (file.Read(RestartSettingsOffset, RestartState.RestartSettingsBuf.data(), head) == head)
+        version = TrimBlanks(rec::GetText(RestartState.RestartSettingsBuf.data(), 243, 7));
     SharedState.ErrorCode = 0;
 }
 
@@ -276,8 +276,8 @@ TRestartDamage ReadRestartRecords(const std::string& path) {
         return damage;
     }
     // What a short file does not hold reads as zeros.
-    RestartSettingsBuf.fill(0);
-    const long n = file.Read(RestartSettingsOffset, RestartSettingsBuf.data(), RestartSettingsSize);
+    RestartState.RestartSettingsBuf.fill(0);
+    const long n = file.Read(RestartSettingsOffset, RestartState.RestartSettingsBuf.data(), RestartSettingsSize);
     if (n < 0) {
         SharedState.ErrorCode = 2;
         return damage;
@@ -285,8 +285,8 @@ TRestartDamage ReadRestartRecords(const std::string& path) {
     if (n < RestartSettingsSize) SharedState.ErrorCode = 1;
     // A version that wrote a shorter record left the rest as zeros; since 6.6.0 the
     // record is whole in every file the program wrote.
-    const bool cut = n < RestartSettingsSize && VersionNumber(RestartVersion.str()) >= VersionNumber("6.6.0");
-    damage.Settings = LoadRestartSettings() > 0 || cut || !IsVersionText(RestartVersion.str());
+    const bool cut = n < RestartSettingsSize && VersionNumber(RestartState.RestartVersion.str()) >= VersionNumber("6.6.0");
+    damage.Settings = LoadRestartSettings() > 0 || cut || !IsVersionText(RestartState.RestartVersion.str());
     if (damage.Settings) {
         DefaultDamagedSettings();
         damage.Add("the settings");
@@ -332,11 +332,11 @@ void ReadRestartFile(const std::string& path) {
     } else {
         std::string version;
         ReadRestartVersion(file, version);
-        RestartVersion = version;
+        RestartState.RestartVersion = version;
         if (SharedState.ErrorCode != 0) {
             // The file cannot be opened, so its records cannot be read either.
             SetDefaultSettings();
-            RestartVersion = "6.0.0";
+            RestartState.RestartVersion = "6.0.0";
         } else {
             const TRestartDamage damage = ReadRestartRecords(file);
             if (SharedState.ErrorCode == 2)
@@ -353,7 +353,7 @@ bool WriteDefaultRestartFile() {
     // It holds the user's traces and settings once the program has run: never replaced.
     if (FileExists(RestartPath(std::string()))) return true;
     ResetSettingsAndTraces();
-    RestartVersion = ""; // as at a first start: no file was read
+    RestartState.RestartVersion = ""; // as at a first start: no file was read
     SettleReadSettings(false);
     // No trace database yet: the first start makes it in the folder it runs from, even
     // when the folder was copied or moved after the build.
