@@ -24,21 +24,19 @@ namespace {
 // A marked entry that names a record of the database. Any other entry is skipped: loading
 // it would change nothing and print whatever slot 0 held before.
 bool IsRecordEntry(std::size_t index) {
-    const int recno = StrToIntDef(TrimBlanks(MarkedTraceRecords[index]), 0);
-    return recno >= 1 && recno <= TraceFileRecordCount;
+    const int recno = StrToIntDef(TrimBlanks(TraceFileState.MarkedTraceRecords[index]), 0);
+    return recno >= 1 && recno <= TraceFileState.TraceFileRecordCount;
 }
 
 // Moves PrintJobState.PrintCounter to the next entry that names a record (or past the end).
 void SkipNonRecordEntries() {
-    while (PrintJobState.PrintCounter >= 0 &&
-           static_cast<std::size_t>(PrintJobState.PrintCounter) < MarkedTraceRecords.size() &&
+    while (PrintJobState.PrintCounter >= 0 && static_cast<std::size_t>(PrintJobState.PrintCounter) < TraceFileState.MarkedTraceRecords.size() &&
            !IsRecordEntry(static_cast<std::size_t>(PrintJobState.PrintCounter)))
         ++PrintJobState.PrintCounter;
 }
 
 bool EntriesRemain() {
-    return PrintJobState.PrintCounter >= 0 &&
-           static_cast<std::size_t>(PrintJobState.PrintCounter) < MarkedTraceRecords.size();
+    return PrintJobState.PrintCounter >= 0 && static_cast<std::size_t>(PrintJobState.PrintCounter) < TraceFileState.MarkedTraceRecords.size();
 }
 
 } // namespace
@@ -99,9 +97,7 @@ void TMainForm::ReportSystemMainNewPage(TBaseReport& report, int kind) {
     report.ClearTabs();
     report.SetFont(PrintFontName, 11);
     report.AdjustLine();
-    LoadTrace(
-        0,
-        StrToIntDef(TrimBlanks(MarkedTraceRecords[static_cast<std::size_t>(PrintJobState.PrintCounter)]), 0));
+    LoadTrace(0, StrToIntDef(TrimBlanks(TraceFileState.MarkedTraceRecords[static_cast<std::size_t>(PrintJobState.PrintCounter)]), 0));
     PrintTracePage(report, 0, PrintJobState.PrintArea, {.TraceFileParts = true});
     ++PrintJobState.PrintCounter;
     SkipNonRecordEntries();
@@ -109,7 +105,7 @@ void TMainForm::ReportSystemMainNewPage(TBaseReport& report, int kind) {
 }
 
 void TMainForm::PrintTraceFilePages() {
-    if (TraceFileRecordCount <= 0 || MarkedTraceRecords.empty()) return;
+    if (TraceFileState.TraceFileRecordCount <= 0 || TraceFileState.MarkedTraceRecords.empty()) return;
     PrintJobState.PrintCounter = 0;
     SkipNonRecordEntries();
     if (!EntriesRemain()) return; // nothing but entries that name no record: no empty page
