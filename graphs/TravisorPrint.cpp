@@ -54,15 +54,15 @@ void TTravisorPrint::PrintPage(TBaseReport& report) {
     OutputPicture();
     report.SetFont(PrintFont, 20);
     report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
-    report.SetYPos(PrintArea.Top + 0.2);
+    report.SetYPos(PrintJobState.PrintArea.Top + 0.2);
     report.SetBold(true);
-    report.PrintCenter(PrintHeadingText(), PrintArea.CenterX);
+    report.PrintCenter(PrintHeadingText(), PrintJobState.PrintArea.CenterX);
     // Our canvas writes a line below its position: the picture starts under the heading.
-    const double headingBottom = PrintArea.Top + 0.2 + report.LineHeight();
+    const double headingBottom = PrintJobState.PrintArea.Top + 0.2 + report.LineHeight();
     report.ClearTabs();
     report.SetFont(PrintFont, 11);
     report.SetBold(false);
-    const double y = PrintImage(report, std::max(PrintArea.Top + 0.4, headingBottom));
+    const double y = PrintImage(report, std::max(PrintJobState.PrintArea.Top + 0.4, headingBottom));
     report.SetFont(PrintFont, 11);
     const double left = report.MarginLeft() + 0.5, right = report.PageWidth() - report.MarginRight() - 0.5;
     auto rule = [&](double at) {
@@ -88,10 +88,11 @@ void TTravisorPrint::PrintPage(TBaseReport& report) {
         // The line stands on y + 0.2 inch and the rule runs 0.15 inch below it, clear of
         // the letters' descenders. It keeps within the margins: where it is wider than the
         // print area, a smaller font (the strike areas make it longest).
-        for (int size = 10; size >= SettingsLineSmallest && report.TextWidth(line) > PrintArea.Width; --size)
+        for (int size = 10;
+             size >= SettingsLineSmallest && report.TextWidth(line) > PrintJobState.PrintArea.Width; --size)
             report.SetFont(PrintFont, size);
         report.SetBaseline(y + 0.2);
-        report.PrintCenter(line, PrintArea.CenterX);
+        report.PrintCenter(line, PrintJobState.PrintArea.CenterX);
         report.SetFont(PrintFont, 11);
         rule(y + 0.35);
         report.SetYPos(y + 0.8);
@@ -114,7 +115,8 @@ double TTravisorPrint::PrintImage(TBaseReport& report, double y) {
     const double ratio = bitmap_.width() > 0 ? static_cast<double>(bitmap_.height()) / bitmap_.width() : 1;
     double w = 6.0;
     while (ratio * w > limit && w > 0.1) w -= 0.1;
-    report.StretchDraw(PrintArea.CenterX - w / 2, y, PrintArea.CenterX + w / 2, y + ratio * w, bitmap_);
+    report.StretchDraw(PrintJobState.PrintArea.CenterX - w / 2, y, PrintJobState.PrintArea.CenterX + w / 2,
+                       y + ratio * w, bitmap_);
     return y + ratio * w;
 }
 

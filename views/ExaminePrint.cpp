@@ -29,9 +29,9 @@ void TExamineForm::PrintSpeedBtnClick() {
 }
 
 void TExamineForm::PrintPage(TBaseReport& report) {
-    ++PrintCounter;
+    ++PrintJobState.PrintCounter;
     const std::array<bool, 4> open = Results().TraceOpen;
-    if (PrintCounter == 1) {
+    if (PrintJobState.PrintCounter == 1) {
         report.Home();
         report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
         PrintPageHeading(report);
@@ -64,13 +64,13 @@ void TExamineForm::PrintTraceHeader(TBaseReport& report, const std::array<bool, 
 bool TExamineForm::PrintRangeBlock(TBaseReport& report, const std::array<bool, 4>& open) {
     double y0 = report.YPos();
     report.SetYPos(y0 + 0.17);
-    if (report.YPos() < PrintArea.Top) {
-        report.SetYPos(PrintArea.Top);
-        y0 = PrintArea.Top;
+    if (report.YPos() < PrintJobState.PrintArea.Top) {
+        report.SetYPos(PrintJobState.PrintArea.Top);
+        y0 = PrintJobState.PrintArea.Top;
     }
     report.ClearTabs();
     report.SetFont(PrintFontName, 10);
-    const double left = PrintArea.CenterX - PrintArea.Width / 2;
+    const double left = PrintJobState.PrintArea.CenterX - PrintJobState.PrintArea.Width / 2;
     report.SetTab(left + 0.1, TTabJustify::Left, 4.0);
     report.SetBold(true);
     const std::string caption = ToAnsi(windowTitle());
@@ -88,7 +88,7 @@ bool TExamineForm::PrintRangeBlock(TBaseReport& report, const std::array<bool, 4
     report.SetTab(left, TTabJustify::Right, 0.6, 0.01, Boxed);
     // A band always carries at least one range column, however narrow the page.
     int n = 1;
-    while ((n + 2) * cell < PrintArea.Width && n < columns - ExaminePrintColumn)
+    while ((n + 2) * cell < PrintJobState.PrintArea.Width && n < columns - ExaminePrintColumn)
         ++n;
     n = std::min(n, columns - ExaminePrintColumn);
     for (int i = 0; i < n; ++i)
@@ -117,5 +117,5 @@ bool TExamineForm::PrintRangeBlock(TBaseReport& report, const std::array<bool, 4
     report.SetTabShade(0);
     ExaminePrintColumn += n;
     if (ExaminePrintColumn >= columns) return false;
-    return report.YPos() + (report.YPos() - y0) > PrintArea.Bottom;
+    return report.YPos() + (report.YPos() - y0) > PrintJobState.PrintArea.Bottom;
 }

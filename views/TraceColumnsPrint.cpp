@@ -66,9 +66,9 @@ void PrintTraceColumns(TBaseReport& report, const TResultData& data, const std::
     auto text = [&data](int t, int field) { return TraceColumnText(data, t, field); };
 
     // The columns share the print area, kept half an inch from the paper's left edge.
-    double w = PrintArea.Width;
-    while (PrintArea.CenterX - w / 2 < 0.5 && w - 0.1 >= style.MinWidth) w -= 0.1;
-    const double left = PrintArea.CenterX - w / 2, columnWidth = w / static_cast<double>(n);
+    double w = PrintJobState.PrintArea.Width;
+    while (PrintJobState.PrintArea.CenterX - w / 2 < 0.5 && w - 0.1 >= style.MinWidth) w -= 0.1;
+    const double left = PrintJobState.PrintArea.CenterX - w / 2, columnWidth = w / static_cast<double>(n);
 
     // The largest font from 12 points down in which the widest text fits a column.
     std::string sample = "Temperature:   Edit10   Lab 25";
@@ -82,7 +82,7 @@ void PrintTraceColumns(TBaseReport& report, const TResultData& data, const std::
     const double sampleWidth = report.TextWidth(sample);
     std::vector<double> x;
     for (std::size_t k = 0; k < n; ++k)
-        x.push_back(n == 1 ? PrintArea.CenterX - sampleWidth / 2 : left + static_cast<double>(k) * columnWidth);
+        x.push_back(n == 1 ? PrintJobState.PrintArea.CenterX - sampleWidth / 2 : left + static_cast<double>(k) * columnWidth);
 
     report.SetBold(true);
     for (std::size_t k = 0; k < n; ++k) {

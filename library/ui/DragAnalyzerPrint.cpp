@@ -44,15 +44,16 @@ void TfrmDragTool::PrintPage(TBaseReport& report) {
     report.SetPenPixels(1);
     report.SetFont(PrintFontName, 20);
     report.AdjustLine();
-    report.SetYPos(PrintArea.Top + 0.2);
+    report.SetYPos(PrintJobState.PrintArea.Top + 0.2);
     report.SetBold(true);
-    report.PrintCenter(TrimBlanks(PrintHeadingText()), PrintArea.CenterX);
+    report.PrintCenter(TrimBlanks(PrintHeadingText()), PrintJobState.PrintArea.CenterX);
     // Our canvas places a line below its position: the picture starts under the heading.
-    const double headingBottom = PrintArea.Top + 0.2 + report.LineHeight();
+    const double headingBottom = PrintJobState.PrintArea.Top + 0.2 + report.LineHeight();
     report.ClearTabs();
     report.SetFont(PrintFontName, 11);
     report.AdjustLine();
-    const double y = PrintChartImage(report, std::max(PrintArea.Top + 0.4, headingBottom + 0.05));
+    const double y =
+        PrintChartImage(report, std::max(PrintJobState.PrintArea.Top + 0.4, headingBottom + 0.05));
     report.SetFont(PrintFontName, 11);
     report.SetPenPixels(2);
     report.MoveTo(report.MarginLeft() + 0.5, y + 0.1);
@@ -79,7 +80,8 @@ double TfrmDragTool::PrintChartImage(TBaseReport& report, double top) {
         w -= 0.1;
         h = w * aspect;
     }
-    report.StretchDraw(PrintArea.CenterX - w / 2, top, PrintArea.CenterX + w / 2, top + h, picture);
+    report.StretchDraw(PrintJobState.PrintArea.CenterX - w / 2, top, PrintJobState.PrintArea.CenterX + w / 2,
+                       top + h, picture);
     return top + h;
 }
 

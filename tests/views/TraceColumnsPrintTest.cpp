@@ -19,7 +19,7 @@ class TraceColumnsPrint : public QtTest {
   protected:
     void SetUp() override {
         ResetProgramState();
-        PrintArea = {4.25, 7.5, 10.5, 0.5};
+        PrintJobState.PrintArea = {4.25, 7.5, 10.5, 0.5};
         data.Labels = UnitLabelsOf(false);
         for (std::size_t t = 1; t <= 3; ++t) {
             data.Inputs[t][tf::TraceName] = "Load " + std::to_string(t);
