@@ -19,13 +19,13 @@ DragFolders::DragFolders() {
     CustomDragActive = true;
     DragLimitWarned = false;
     ClearDragTables();
-    LoadedDragTableName.clear();
-    DragValueCount = 0;
+    WorkingDragTable.LoadedDragTableName.clear();
+    WorkingDragTable.DragValueCount = 0;
 }
 
 DragFolders::~DragFolders() {
     ClearDragTables();
-    LoadedDragTableName.clear();
+    WorkingDragTable.LoadedDragTableName.clear();
     CustomDragActive = false;
     ResetProgramState();
 }
