@@ -5,6 +5,7 @@
 #include "TraceDatabase.h"
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
+#include "core/ProgramState.h"
 #include "core/ResultQuantities.h"
 #include "core/SharedState.h"
 #include "core/SystemColors.h"
@@ -18,13 +19,12 @@
 #include <string>
 #include <vector>
 
-std::array<std::uint8_t, RestartSettingsSize> RestartSettingsBuf{};
-ShortString<7> RestartVersion;
-ShortString<7> ProgramVersionText;
-int RestartBuild = 0;
-TRestartCarried RestartCarried{};
+TRestartState RestartState;
 
 namespace {
+
+// Every start reads the restart file (or finds it missing) after the reset.
+const TStateReset resetRestartState{[] { RestartState = {}; }};
 
 constexpr int ColorIndexCount = 35;
 
@@ -48,10 +48,8 @@ const TValid QuantityValid = InRange(0, StoredQuantityCount - 1);
 // A heading's position 1..9, 0 where it is hidden.
 const TValid HeadingPositionValid = InRange(0, StoredQuantityCount);
 
-// The settings of the record being loaded that lay outside their ranges.
-int OutOfRange = 0;
 bool Counted(bool valid) {
-    if (!valid) ++OutOfRange;
+    if (!valid) ++RestartState.OutOfRange;
     return valid;
 }
 
@@ -204,41 +202,41 @@ TFieldTable BuildTable() {
     using B = TSettingsBlock;
     TFieldTable t;
     t.Block(B::Main);
-    t.FlagTo(0, MetricAtNextStart, SharedState.MetricUnits, false);
-    t.FlagTo(1, RangeInMetersAtNextStart, SharedState.RangeInMeters, false);
+    t.FlagTo(0, DesktopSettings.MetricAtNextStart, SharedState.MetricUnits, false);
+    t.FlagTo(1, DesktopSettings.RangeInMetersAtNextStart, SharedState.RangeInMeters, false);
     t.Int16(2, SharedState.RangeScale, 4, InRange(1, 12));
-    t.Int16(4, RestartCarried.Value4, 3);
-    t.Text(6, TraceFilePath, [] { return SharedState.ProgramFolder + TraceDatabaseFileName; });
-    t.Colour(131, ActiveEditColor, clWindow);
-    t.Colour(135, FrameWindowColor, clBtnShadow);
-    t.Colour(139, ChartWindowColor, clBtnFace);
-    t.Colour(143, ExamineWindowColor, clBtnFace);
-    t.Colour(147, GraphWindowColor, clBtnFace);
-    t.Colour(151, AmmoDataWindowColor, clBtnFace);
-    t.Colour(155, ReportWindowColor, clBtnFace);
-    t.Colour(159, TraceWindowColor, clBtnFace);
-    t.Colour(163, EditBoxColor, clWindow);
-    t.Flag(167, ShowHints, true);
+    t.Int16(4, RestartState.RestartCarried.Value4, 3);
+    t.Text(6, TraceFileState.TraceFilePath, [] { return SharedState.ProgramFolder + TraceDatabaseFileName; });
+    t.Colour(131, DesktopSettings.ActiveEditColor, clWindow);
+    t.Colour(135, DesktopSettings.FrameWindowColor, clBtnShadow);
+    t.Colour(139, DesktopSettings.ChartWindowColor, clBtnFace);
+    t.Colour(143, DesktopSettings.ExamineWindowColor, clBtnFace);
+    t.Colour(147, DesktopSettings.GraphWindowColor, clBtnFace);
+    t.Colour(151, DesktopSettings.AmmoDataWindowColor, clBtnFace);
+    t.Colour(155, DesktopSettings.ReportWindowColor, clBtnFace);
+    t.Colour(159, DesktopSettings.TraceWindowColor, clBtnFace);
+    t.Colour(163, DesktopSettings.EditBoxColor, clWindow);
+    t.Flag(167, DesktopSettings.ShowHints, true);
     t.Flag(168, ViewState.MOACDFC, std::nullopt);
-    t.Int16(169, MainWindowState, 1, WindowStateValid);
-    t.Placement(171, MainPlacement, {0, 0, 639, 479});
+    t.Int16(169, DesktopSettings.MainWindowState, 1, WindowStateValid);
+    t.Placement(171, DesktopSettings.MainPlacement, {0, 0, 639, 479});
     t.Placement(179, ViewSettings.AbDataPlacement, {5, 1, 612, 390});
-    for (int i = 0; i < 4; ++i) t.Int16(187 + 2 * i, RestartCarried.Values187[std::size_t(i)], 0);
+    for (int i = 0; i < 4; ++i) t.Int16(187 + 2 * i, RestartState.RestartCarried.Values187[std::size_t(i)], 0);
     t.Placement(195, ViewSettings.ChartPlacement, {10, 30, 470, 292});
     t.Placement(203, ViewSettings.ExaminePlacement, {30, 180, 580, 205});
     t.Placement(211, ViewState.ReportPlacement, {20, 60, 470, 293});
     const TPlacement traceWindows[4] = {{}, {2, 1, 214, 414}, {218, 1, 214, 414}, {434, 1, 214, 414}};
     for (std::size_t w = 1; w <= 3; ++w) {
         const int o = 2 * int(w - 1);
-        t.Int16(219 + o, TraceWinPlacement[w].Left, traceWindows[w].Left);
-        t.Int16(225 + o, TraceWinPlacement[w].Top, traceWindows[w].Top);
-        t.Int16(231 + o, TraceWinPlacement[w].Width, traceWindows[w].Width);
-        t.Int16(237 + o, TraceWinPlacement[w].Height, traceWindows[w].Height);
+        t.Int16(219 + o, DesktopSettings.TraceWinPlacement[w].Left, traceWindows[w].Left);
+        t.Int16(225 + o, DesktopSettings.TraceWinPlacement[w].Top, traceWindows[w].Top);
+        t.Int16(231 + o, DesktopSettings.TraceWinPlacement[w].Width, traceWindows[w].Width);
+        t.Int16(237 + o, DesktopSettings.TraceWinPlacement[w].Height, traceWindows[w].Height);
     }
-    t.Text(243, ProgramVersionText, [] { return VersionDigits(); });
-    t.Byte(251, PrintBandingIndex, 0, InRange(0, 5));
-    for (std::size_t i = 0; i < 4; ++i) t.Byte(252 + int(i), PrintMargins[i], 70);
-    t.Flag(256, PrintPortrait, true);
+    t.Text(243, RestartState.ProgramVersionText, [] { return VersionDigits(); });
+    t.Byte(251, DesktopSettings.PrintBandingIndex, 0, InRange(0, 5));
+    for (std::size_t i = 0; i < 4; ++i) t.Byte(252 + int(i), DesktopSettings.PrintMargins[i], 70);
+    t.Flag(256, DesktopSettings.PrintPortrait, true);
     t.Flag(257, ViewState.MOADrop, std::nullopt);
     t.Flag(258, ViewState.MOAPath, std::nullopt);
     t.Byte(259, SharedState.SightAdjUnit, SightUnitMOA, [](int v) {
@@ -248,10 +246,10 @@ TFieldTable BuildTable() {
         return false;
     });
     t.Int32(260, ViewState.ReportMaxIncrements, 30);
-    t.Int32(264, RestartCarried.Value264, 0);
-    t.Flag(272, PrintAllowSetup, true);
+    t.Int32(264, RestartState.RestartCarried.Value264, 0);
+    t.Flag(272, DesktopSettings.PrintAllowSetup, true);
     t.Flag(273, ViewState.PrintInColor, true);
-    t.Flag(274, PrintPreview, true);
+    t.Flag(274, DesktopSettings.PrintPreview, true);
     t.Int16(275, ViewState.ExamineQuantity, 6, QuantityValid);
     t.Int16(277, ViewState.ExamineIncrement, std::nullopt);
     t.Int16(279, ViewState.ChartIncrement, std::nullopt);
@@ -275,15 +273,15 @@ TFieldTable BuildTable() {
     t.Flag(328, ViewState.GraphSymbols, true);
     t.Text(329, ViewState.GraphTitle, "Bullet Velocity");
     t.Placement(385, ViewSettings.GraphPlacement, {5, 1, 614, 390});
-    t.Int16(393, ColorScheme, 2, InRange(0, 3));
+    t.Int16(393, DesktopSettings.ColorScheme, 2, InRange(0, 3));
     t.Int16(395, ViewState.GraphPrintSize, 2, InRange(0, 4));
     t.Single(397, ViewState.GraphPrintLeft, 2.0f);
     t.Single(401, ViewState.GraphPrintTop, 2.0f);
 
     t.Block(B::Explore);
     t.Placement(405, ViewSettings.TravisorPlacement, {5, 1, 620, 525});
-    t.Int16(413, ViewWinStates[6], 1);
-    t.Flag(415, ViewWasOpen[6], false);
+    t.Int16(413, DesktopSettings.ViewWinStates[6], 1);
+    t.Flag(415, DesktopSettings.ViewWasOpen[6], false);
     t.Colour(416, ViewSettings.TravisorWindowColor, clBtnFace);
     t.Int16(420, ViewSettings.TravisorUpdateDelay, 250);
     const TColor plotColors[4] = {0, SettingRed, SettingGreen, SettingBlue};
@@ -305,21 +303,21 @@ TFieldTable BuildTable() {
     t.Chars4(456, ViewSettings.TravisorSettingsMark, "ZZXz");
 
     t.Block(B::Main);
-    t.Text(460, RestartCarried.Text460, nullptr);
-    t.Byte(473, RestartCarried.Byte473, std::nullopt);
-    t.Flag(476, AutoRestoreDesktop, true);
-    for (std::size_t i = 1; i <= 3; ++i) t.Int16(477 + 2 * int(i - 1), TraceNotMinimized[i], 1);
-    for (std::size_t i = 0; i <= 5; ++i) t.Int16(483 + 2 * int(i), ViewWinStates[i], 1, WindowStateValid);
-    for (std::size_t i = 1; i <= 3; ++i) t.Flag(495 + int(i - 1), TraceWasOpen[i], false);
-    for (std::size_t i = 0; i <= 5; ++i) t.Flag(498 + int(i), ViewWasOpen[i], false);
+    t.Text(460, RestartState.RestartCarried.Text460, nullptr);
+    t.Byte(473, RestartState.RestartCarried.Byte473, std::nullopt);
+    t.Flag(476, DesktopSettings.AutoRestoreDesktop, true);
+    for (std::size_t i = 1; i <= 3; ++i) t.Int16(477 + 2 * int(i - 1), DesktopSettings.TraceNotMinimized[i], 1);
+    for (std::size_t i = 0; i <= 5; ++i) t.Int16(483 + 2 * int(i), DesktopSettings.ViewWinStates[i], 1, WindowStateValid);
+    for (std::size_t i = 1; i <= 3; ++i) t.Flag(495 + int(i - 1), DesktopSettings.TraceWasOpen[i], false);
+    for (std::size_t i = 0; i <= 5; ++i) t.Flag(498 + int(i), DesktopSettings.ViewWasOpen[i], false);
     t.Flag(504, ViewState.MagMultBcChecked, false);
     t.Flag(505, ViewState.MagnifyBulletChecked, false);
-    t.Flag(506, UseCustomHeading, false);
-    t.Text(507, CustomPrintHeading, "");
+    t.Flag(506, DesktopSettings.UseCustomHeading, false);
+    t.Text(507, DesktopSettings.CustomPrintHeading, "");
     t.Flag(548, ViewState.MOAWindDrift, false);
 
     t.Block(B::Build);
-    t.Int16(550, RestartBuild, ProgramBuild);
+    t.Int16(550, RestartState.RestartBuild, ProgramBuild);
 
     t.Block(B::DragTool);
     auto& d = ViewSettings.DragToolSettings;
@@ -411,17 +409,17 @@ int FirstVersionOf(TSettingsBlock block) {
 } // namespace
 
 void StoreRestartSettings() {
-    RestartSettingsBuf.fill(0);
-    for (const auto& f : Fields()) f.store(RestartSettingsBuf.data());
+    RestartState.RestartSettingsBuf.fill(0);
+    for (const auto& f : Fields()) f.store(RestartState.RestartSettingsBuf.data());
 }
 
 int LoadRestartSettings() {
-    OutOfRange = 0;
-    const int version = VersionNumber(RestartVersion.str());
+    RestartState.OutOfRange = 0;
+    const int version = VersionNumber(RestartState.RestartVersion.str());
     for (const auto& f : Fields())
-        if (version >= FirstVersionOf(f.block)) f.load(RestartSettingsBuf.data());
+        if (version >= FirstVersionOf(f.block)) f.load(RestartState.RestartSettingsBuf.data());
     if (version >= FirstVersionOf(TSettingsBlock::GraphPlus)) ViewSettings.GraphPlusSettings.ScaleAtSave = 0;
-    return OutOfRange;
+    return RestartState.OutOfRange;
 }
 
 void SetBlockDefaults(TSettingsBlock block) {

@@ -4,6 +4,7 @@
 // later is covered without a change here. The records that hold texts of the standard
 // library or Qt, which cannot be filled that way, get a value in every field by hand; the
 // shared state is covered by a whole session (tests/shell/ResetStateTest.cpp).
+#include "core/DesktopSettings.h"
 #include "core/EngineState.h"
 #include "core/ProgramState.h"
 #include "core/RecalcState.h"
@@ -41,50 +42,58 @@ template <class T> bool AtStartUp(const T& record) {
 void FillEveryRecord(unsigned char fill) {
     Fill(ViewState, fill);
     Fill(ViewSettings, fill);
+    Fill(DesktopSettings, fill);
     Fill(EngineState, fill);
     Fill(TraceNumberState, fill);
     Fill(RecalcState, fill);
     Fill(CasePictureState, fill);
     Fill(CaseDrawingState, fill);
     Fill(AbDataState, fill);
-    Fill(TraceLegacyValues, fill);
+    Fill(TraceRecordState, fill);
 }
 
 TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
     EnsureTestApplication("app_tests");
     static TCanvas canvas;
+    const TTraceFileState before = TraceFileState;
     for (const unsigned char fill : {0x00, 0x01}) {
         FillEveryRecord(fill);
         ASSERT_FALSE(AtStartUp(ViewState)) << int(fill);
         ASSERT_FALSE(AtStartUp(ViewSettings)) << int(fill);
+        ASSERT_FALSE(AtStartUp(DesktopSettings)) << int(fill);
         DrawKit = {&canvas, &canvas, 3, 4, 5, 6, 7, 8, 9, 10, QFont("Arial", 31), 11, 12, 13};
-        TraceFileRecordCount = 7;
-        TraceCategoryList = TraceRecordCategories = TraceRecordNames = MarkedTraceRecords = {"Varmint"};
-        TraceSaveMode = smAsk;
-        TraceWasNew = true;
-        TracesSaved = 3;
-        ScratchUnitsMetric = true;
+        TraceFileState.TraceFileRecordCount = 7;
+        TraceFileState.TraceCategoryList = TraceFileState.TraceRecordCategories =
+            TraceFileState.TraceRecordNames = TraceFileState.MarkedTraceRecords = {"Varmint"};
+        TraceFileState.TraceWasNew = true;
+        TraceFileState.TracesSaved = 3;
+        // The paths are settings the restart file sets: the reset keeps them.
+        TraceFileState.TraceFilePath = "/kept/TraceDB.Dat";
+        TraceFileState.PrevTraceFilePath = "/kept/Before.Dat";
 
         ResetProgramState();
 
         EXPECT_TRUE(AtStartUp(ViewState)) << int(fill);
         EXPECT_TRUE(AtStartUp(ViewSettings)) << int(fill);
+        EXPECT_TRUE(AtStartUp(DesktopSettings)) << int(fill);
         EXPECT_TRUE(AtStartUp(EngineState)) << int(fill);
         EXPECT_TRUE(AtStartUp(TraceNumberState)) << int(fill);
         EXPECT_TRUE(AtStartUp(RecalcState)) << int(fill);
         EXPECT_TRUE(AtStartUp(CasePictureState)) << int(fill);
         EXPECT_TRUE(AtStartUp(CaseDrawingState)) << int(fill);
         EXPECT_TRUE(AtStartUp(AbDataState)) << int(fill);
-        EXPECT_TRUE(AtStartUp(TraceLegacyValues)) << int(fill);
+        EXPECT_TRUE(AtStartUp(TraceRecordState)) << int(fill);
         EXPECT_TRUE(AtStartUp(DrawKit));
-        EXPECT_EQ(TraceFileRecordCount, 0);
-        EXPECT_TRUE(TraceCategoryList.empty() && TraceRecordCategories.empty() && TraceRecordNames.empty() &&
-                    MarkedTraceRecords.empty());
-        EXPECT_EQ(TraceSaveMode, smWrite);
-        EXPECT_FALSE(TraceWasNew);
-        EXPECT_EQ(TracesSaved, 0);
-        EXPECT_FALSE(ScratchUnitsMetric);
+        EXPECT_EQ(TraceFileState.TraceFileRecordCount, 0);
+        EXPECT_TRUE(TraceFileState.TraceCategoryList.empty() &&
+                    TraceFileState.TraceRecordCategories.empty() && TraceFileState.TraceRecordNames.empty() &&
+                    TraceFileState.MarkedTraceRecords.empty());
+        EXPECT_FALSE(TraceFileState.TraceWasNew);
+        EXPECT_EQ(TraceFileState.TracesSaved, 0);
+        EXPECT_EQ(TraceFileState.TraceFilePath.str(), "/kept/TraceDB.Dat");
+        EXPECT_EQ(TraceFileState.PrevTraceFilePath.str(), "/kept/Before.Dat");
     }
+    TraceFileState = before;
 }
 
 } // namespace

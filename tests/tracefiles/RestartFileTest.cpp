@@ -45,7 +45,7 @@ TEST_F(RestartFileTest, MissingRestartFileGivesDefaults) {
     std::filesystem::remove(DatabasePath());
     SharedState.RangeScale = 9;
     SharedState.TraceInputs[2][tf::TraceName] = "Something";
-    RestartVersion = ""; // as at program start: no file has been read yet
+    RestartState.RestartVersion = ""; // as at program start: no file has been read yet
     ReadRestartFile("");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.lastText(), DefaultsMessage);
@@ -56,10 +56,10 @@ TEST_F(RestartFileTest, MissingRestartFileGivesDefaults) {
     EXPECT_EQ(SharedState.TraceInputs[2][tf::Pressure].str(), "29.53");
     EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
     EXPECT_EQ(SharedState.SpinDriftInputs[2][1].str(), "10.00");
-    EXPECT_EQ(TraceFilePath.str(), DatabasePath());
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), DatabasePath());
     ASSERT_TRUE(std::filesystem::exists(DatabasePath()));
     EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 0u);
-    EXPECT_EQ(ProgramVersionText.str(), "6.8.3");
+    EXPECT_EQ(RestartState.ProgramVersionText.str(), "6.8.3");
     // No version was read, so the settings older files lacked get what older files get:
     // the drag analyzer opens at 500 x 500 (the defaults' 293 lies below its minimum
     // height), not at the defaults' bounds.
@@ -83,7 +83,7 @@ class RestartTraceRoundTrip : public RestartFileTest, public ::testing::WithPara
 
 TEST_P(RestartTraceRoundTrip, TracesOneToThreeSurvive) {
     SetUnits(GetParam().metric, GetParam().metric, GetParam().sep);
-    MetricAtNextStart = SharedState.MetricUnits;
+    DesktopSettings.MetricAtNextStart = SharedState.MetricUnits;
     for (int t = 1; t <= 3; ++t) FillTrace(t, "Trace number " + std::to_string(t));
     const auto expected = SharedState.TraceInputs;
     const auto spin = SharedState.SpinDriftInputs;
@@ -134,11 +134,11 @@ TEST_F(RestartFileTest, MigrationsByVersion) {
         SCOPED_TRACE(std::string(c.version) + (c.project ? " project" : " restart"));
         SetDefaultSettings();
         // What the file holds: none of it a default.
-        PrintMargins = {10, 20, 30, 40};
-        PrintPortrait = false;
+        DesktopSettings.PrintMargins = {10, 20, 30, 40};
+        DesktopSettings.PrintPortrait = false;
         SharedState.SightAdjUnit = SightUnitMRad;
         ViewState.ReportMaxIncrements = 60;
-        CustomPrintHeading = BrenikEditionHeading;
+        DesktopSettings.CustomPrintHeading = BrenikEditionHeading;
         ViewSettings.DragToolSettings.Bounds = {1, 2, 3, 4};
         ViewSettings.DragToolSettings.Title = "Stored title";
         ViewState.ChartTrace = 3;
@@ -159,13 +159,13 @@ TEST_F(RestartFileTest, MigrationsByVersion) {
 
         ReadRestartFile(c.project ? file : "");
         EXPECT_TRUE(host.messages.empty()) << host.lastText();
-        EXPECT_EQ(RestartVersion.str(), c.version);
-        EXPECT_EQ(PrintMargins[0], c.printReset ? 70 : 10);
-        EXPECT_EQ(PrintPortrait, c.printReset);
+        EXPECT_EQ(RestartState.RestartVersion.str(), c.version);
+        EXPECT_EQ(DesktopSettings.PrintMargins[0], c.printReset ? 70 : 10);
+        EXPECT_EQ(DesktopSettings.PrintPortrait, c.printReset);
         EXPECT_EQ(SharedState.SightAdjUnit, c.printReset ? SightUnitMOA : SightUnitMRad);
         EXPECT_EQ(SharedState.SightUnitSymbol.str(), c.printReset ? "MOA" : "MRad");
         EXPECT_EQ(ViewState.ReportMaxIncrements, c.printReset ? 30 : 60);
-        EXPECT_EQ(CustomPrintHeading.str(), c.printReset ? "Quillmark" : BrenikEditionHeading);
+        EXPECT_EQ(DesktopSettings.CustomPrintHeading.str(), c.printReset ? "Quillmark" : BrenikEditionHeading);
         EXPECT_EQ(ViewSettings.DragToolSettings.Bounds.Left, c.dragToolRead ? 1 : 10);
         EXPECT_EQ(ViewSettings.DragToolSettings.Bounds.Width, c.dragToolRead ? 3 : 500);
         EXPECT_EQ(ViewSettings.DragToolSettings.WindowState, c.dragToolRead ? 0 : 1);
@@ -178,8 +178,8 @@ TEST_F(RestartFileTest, MigrationsByVersion) {
         EXPECT_EQ(ViewSettings.GraphPlusSettings.Bounds.Left, graphLeft[c.graphPlus]);
         EXPECT_EQ(ViewSettings.GraphPlusSettings.Kind, graphKind[c.graphPlus]);
         EXPECT_EQ(ViewSettings.GraphPlusSettings.OpenAtRestore, c.graphPlus == MigrationCase::Read);
-        EXPECT_EQ(ProgramVersionText.str(), "6.8.3");
-        EXPECT_EQ(RestartBuild, 2);
+        EXPECT_EQ(RestartState.ProgramVersionText.str(), "6.8.3");
+        EXPECT_EQ(RestartState.RestartBuild, 2);
         EXPECT_TRUE(ViewState.PrintInColor);
         EXPECT_TRUE(EngineState.AccurateCalc);
     }
@@ -189,7 +189,7 @@ TEST_F(RestartFileTest, ExplorationSettingsAreCheckedAfterEveryRead) {
     ViewSettings.TravisorUpdateDelay = 300;
     ViewSettings.TravisorWindageAdj = 900;
     ViewSettings.TravisorPlacement = {0, -5, 600, 500};
-    ViewWinStates[6] = 3;
+    DesktopSettings.ViewWinStates[6] = 3;
     ViewSettings.TravisorDisplayTab = 9;
     ViewSettings.TravisorStrikeRadius = 206;
     ViewSettings.TravisorTargetSize = 25;
@@ -201,7 +201,7 @@ TEST_F(RestartFileTest, ExplorationSettingsAreCheckedAfterEveryRead) {
     EXPECT_EQ(ViewSettings.TravisorPlacement.Left, 20);
     EXPECT_EQ(ViewSettings.TravisorPlacement.Top, 30);
     EXPECT_EQ(ViewSettings.TravisorPlacement.Width, 600);
-    EXPECT_EQ(ViewWinStates[6], 1);
+    EXPECT_EQ(DesktopSettings.ViewWinStates[6], 1);
     EXPECT_EQ(ViewSettings.TravisorDisplayTab, 0);
     EXPECT_EQ(ViewSettings.TravisorStrikeRadius, 10);
     EXPECT_EQ(ViewSettings.TravisorTargetSizeSaved, 0);
@@ -269,7 +269,7 @@ TEST_F(RestartFileTest, ShortReadOfAnOlderFileFillsTheRestWithZeros) {
     ReadRestartFile("");
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(SharedState.TraceInputs[3][tf::TraceName].str(), "Trace 3");
-    EXPECT_FALSE(AutoRestoreDesktop);  // offset 476, beyond what was read
+    EXPECT_FALSE(DesktopSettings.AutoRestoreDesktop);  // offset 476, beyond what was read
     EXPECT_EQ(ViewSettings.TravisorPlacement.Left, 5); // the exploration mark was not read
 }
 
@@ -329,7 +329,7 @@ TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
                       (c.traceKept[std::size_t(t)] ? "Kept " : "Default Trace ") + std::to_string(t));
         EXPECT_EQ(SharedState.RangeScale, c.settingsKept ? 9 : 4);
         EXPECT_FALSE(SharedState.MetricUnits);
-        EXPECT_EQ(TraceFilePath.str(), DatabasePath());
+        EXPECT_EQ(TraceFileState.TraceFilePath.str(), DatabasePath());
     }
 }
 
@@ -399,7 +399,7 @@ TEST_F(RestartFileTest, ARestartFileLargerThanMemoryIsReadAndWrittenInItsOwnSize
 
 TEST_F(RestartFileTest, TraceLostFromAMetricFileGetsTheDefaultsInMetricUnits) {
     SetUnits(true, true);
-    MetricAtNextStart = true;
+    DesktopSettings.MetricAtNextStart = true;
     for (int t = 1; t <= 3; ++t) FillTrace(t, "Kept " + std::to_string(t));
     WriteRestartFile("");
     auto bytes = ReadBytes("Restart.Qkw");
@@ -480,7 +480,7 @@ TEST_F(RestartFileTest, HeldRestartFileGivesDefaultsOnce) {
     ReadRestartFile("");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.lastText(), DefaultsMessage);
-    EXPECT_EQ(RestartVersion.str(), "6.0.0");
+    EXPECT_EQ(RestartState.RestartVersion.str(), "6.0.0");
     WriteRestartFile("");
     EXPECT_EQ(SharedState.ErrorCode, 1);
 }
@@ -512,7 +512,7 @@ TEST_F(RestartFileTest, ReadingKeepsPermissionsAndWritingMakesTheFileWritable) {
     // A database rewritten by a delete keeps its permissions.
     WriteDatabase({"A", "B"});
     ::chmod(DatabasePath().c_str(), 0640);
-    MarkedTraceRecords = {"000001"};
+    TraceFileState.MarkedTraceRecords = {"000001"};
     DeleteMarkedTraces();
     EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 1024u);
     EXPECT_EQ(Mode(DatabasePath()), 0640u);

@@ -85,7 +85,7 @@ class DragToolFiles : public ::testing::Test {
     // Saves through the File button, typing `name` in the file dialog.
     void SaveAs(const std::string& name) {
         answerDialog = TypeFileName(name, proposed, title);
-        tool->sbnImageToFile->click();
+        tool->findChild<QToolButton*>("sbnImageToFile")->click();
     }
 
     TempFolder folder;
@@ -97,16 +97,16 @@ class DragToolFiles : public ::testing::Test {
 
 TEST_F(DragToolFiles, ThePrintedPageCarriesHeadingChartAndTraceColumns) {
     ASSERT_TRUE(Open({1, 3}));
-    PrintMargins = {50, 50, 50, 50};
-    PrintAllowSetup = false;
-    PrintPortrait = false;
-    UseCustomHeading = true;
-    CustomPrintHeading = "Drag Day";
+    DesktopSettings.PrintMargins = {50, 50, 50, 50};
+    DesktopSettings.PrintAllowSetup = false;
+    DesktopSettings.PrintPortrait = false;
+    DesktopSettings.UseCustomHeading = true;
+    DesktopSettings.CustomPrintHeading = "Drag Day";
     SharedState.SpinDriftOn[3] = SharedState.CoriolisOn[3] = true;
     form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
     const std::string pdf = folder.file("drag.pdf");
     PrintToPdfFile(pdf);
-    tool->sbnPrint->click();
+    tool->findChild<QToolButton*>("sbnPrint")->click();
     // Landscape chosen and no set-up allowed: the notice, and the page still portrait.
     EXPECT_EQ(Shown(), std::vector<std::string>{"This report always prints using Portrait Orientation"});
     const std::string text = PdfText(pdf);

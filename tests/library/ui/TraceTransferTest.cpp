@@ -11,6 +11,7 @@
 #include "editor/TraceForm.h"
 #include "editor/TraceWindows.h"
 #include "library/LibraryFiles.h"
+#include "library/ui/AbDataState.h"
 #include "library/ui/BCsOptions.h"
 #include "library/ui/BulletPicture.h"
 #include "library/ui/CasePicture.h"
@@ -125,11 +126,11 @@ class TraceTransferTest : public PictureTest {
         return dialog.result();
     }
     void ShowLoad(int record = LoadBottleneck) {
-        AbLibraryMode = 1;
+        AbDataState.AbLibraryMode = 1;
         DrawAmmoRecord(record, 1, "", CurrentResultData().Metric);
     }
     void ShowBullet(int record) {
-        AbLibraryMode = 2;
+        AbDataState.AbLibraryMode = 2;
         DrawBulletRecord(record, 1, CurrentResultData().Metric);
     }
     TTraceForm* Window(int t) const { return qobject_cast<TTraceForm*>(TraceForms[t].data()); }
@@ -471,7 +472,6 @@ TEST_F(TraceTransferTest, TransferredTracesReadBackFromEveryFileWithoutABox) {
     };
     EnsureTraceFile();
     ASSERT_EQ(SharedState.ErrorCode, 0);
-    TraceSaveMode = smWrite;
     const std::string project = folder.file("Transfer.qpj");
     const std::string restart = folder.file("Restart.Qkw");
     int recno = 0;
@@ -522,7 +522,6 @@ TEST_F(TraceTransferTest, TransferredTracesReadBackFromEveryFileWithoutABox) {
 // without a box; the bands get the empty band's texts. A used band's 0.000 is damage.
 TEST_F(TraceTransferTest, UnusedBandsOfAnEarlierReleaseAreEmptyNotDamage) {
     EnsureTraceFile();
-    TraceSaveMode = smWrite;
     FillTypicalTrace(1);
     const std::array<const char*, 8> written = {"2800", "0.496", "1800", "0.485", "0", "0.000", "0", "0.000"};
     for (int i = 0; i < 8; ++i)
