@@ -157,13 +157,14 @@ void DerivativeEvaluation(benchmark::State& state) {
     SetUpProgram();
     SetTypicalTrace(1, fmZeroedRange);
     CalcCurrentTrace(1);
-    RKState.y = {2650, 0.001, 0, 0};
+    TRKState rk;
+    rk.y = {2650, 0.001, 0, 0};
     for (auto _ : state) {
-        RKGillDerivatives();
-        benchmark::DoNotOptimize(RKState.k);
+        RKGillDerivatives(rk);
+        benchmark::DoNotOptimize(rk.k);
     }
     // Drag slows the bullet.
-    if (!std::isfinite(RKState.k[0]) || RKState.k[0] >= 0) state.SkipWithError("the derivatives show no drag");
+    if (!std::isfinite(rk.k[0]) || rk.k[0] >= 0) state.SkipWithError("the derivatives show no drag");
 }
 BENCHMARK(DerivativeEvaluation);
 

@@ -22,22 +22,23 @@ std::string FormatBC(double bc) {
 // Loads a table into the working table through slot 0, whatever table was loaded before.
 void LoadTableForConversion(const std::string& name) {
     SharedState.TraceInputs[0][tf::DragTableName] = LeftText(name, 20);
-    LoadedDragTableName = "...";
+    WorkingDragTable.LoadedDragTableName = "...";
     LoadDragTable();
 }
 
 // The velocity range the working table holds values for, f/s.
 bool InWorkingTable(double velocityFps) {
-    return velocityFps >= DragMinVel && velocityFps <= DragMaxVel;
+    return velocityFps >= WorkingDragTable.DragMinVel && velocityFps <= WorkingDragTable.DragMaxVel;
 }
 
 // The working table's value at a velocity within its range, linearly interpolated.
 double DragAt(double velocityFps) {
-    const int step = DragVelStep;
-    const int i = static_cast<int>(velocityFps / step) - DragFirstIndex;
-    const double lo = DragValues[static_cast<std::size_t>(i)];
-    const double hi = DragValues[static_cast<std::size_t>(i + 1)];
-    return lo + (velocityFps - (DragFirstIndex + i) * static_cast<double>(step)) * (hi - lo) / step;
+    const int step = WorkingDragTable.DragVelStep;
+    const int i = static_cast<int>(velocityFps / step) - WorkingDragTable.DragFirstIndex;
+    const double lo = WorkingDragTable.DragValues[static_cast<std::size_t>(i)];
+    const double hi = WorkingDragTable.DragValues[static_cast<std::size_t>(i + 1)];
+    return lo + (velocityFps - (WorkingDragTable.DragFirstIndex + i) * static_cast<double>(step)) *
+                    (hi - lo) / step;
 }
 
 std::string OutOfTableText(const std::string& table, const std::string& velocityText) {
@@ -62,7 +63,7 @@ std::string EqualDrag(const std::string& oldTable, const std::string& newTable,
     const double dragOld = DragAt(v);
     const double retardation = v * dragOld / b;
     LoadTableForConversion(newTable);
-    if (SharedState.ErrorCode != 0 || DragMaxVel < v || !InWorkingTable(v))
+    if (SharedState.ErrorCode != 0 || WorkingDragTable.DragMaxVel < v || !InWorkingTable(v))
         return OutOfTableText(newTable, velocityText);
     const double bc = retardation > 0.0 ? v * DragAt(v) / retardation : 0.0;
     if (!UsableBC(bc)) return "The calculated B.C. value is out or range";
@@ -81,7 +82,7 @@ void FlySlot0() {
 // The one coefficient with which the new table flies the range in `target` seconds.
 std::string BisectBC(double target) {
     auto& bands = EngineState.MultiBCTable[0];
-    DragMinVel += 50;
+    WorkingDragTable.DragMinVel += 50;
     bands[4] = 0.0f;
     double best = 999999.9, bestBC = bands[9], high = 9.999, low = 0.0, previous = -1.0;
     int passes = 0;
@@ -112,7 +113,7 @@ std::string EqualTOF(const std::string& oldTable, const std::string& newTable,
     LoadTableForConversion(oldTable);
     if (SharedState.ErrorCode >= 1)
         return "Error Code " + std::to_string(SharedState.ErrorCode) + " loading drag table " + oldTable;
-    DragMinVel += 50;
+    WorkingDragTable.DragMinVel += 50;
     const TTraceInputRec& rec = SharedState.TraceInputs[trace];
     TraceNumberState.TraceAltitude[0] = TextToFloat(rec[tf::Altitude], 0);
     TraceNumberState.TraceTemperature[0] = TextToFloat(rec[tf::Temperature], 0);
@@ -135,7 +136,8 @@ std::string EqualTOF(const std::string& oldTable, const std::string& newTable,
     if (!(target > 0.0))
         return "Range is too long for this load." + std::string(CrLf) + "Reset and use a shorter range.";
     LoadTableForConversion(newTable);
-    if (SharedState.ErrorCode != 0 || DragMaxVel < vFps) return OutOfTableText(newTable, velocityText);
+    if (SharedState.ErrorCode != 0 || WorkingDragTable.DragMaxVel < vFps)
+        return OutOfTableText(newTable, velocityText);
     return BisectBC(target);
 }
 
@@ -161,7 +163,7 @@ void ConvertBCForDragTable(const std::string& oldTable, const std::string& newTa
         if (result.size() <= ConvertedBCMaxLength)
             SharedState.ErrorCode = 0; // a run that fell short along the way is no failure
     }
-    LoadedDragTableName = "...";
+    WorkingDragTable.LoadedDragTableName = "...";
 }
 
 double BCForVelocity(int trace, double velocityFps) {

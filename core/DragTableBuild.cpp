@@ -73,7 +73,8 @@ bool ExtendAndResampleDct(TDragTableSpan& table) {
     return true;
 }
 
-bool ConvertDrgFunction(const DragTableMetaData& entry, int lastPoint, TDragTableSpan& table) {
+bool ConvertDrgFunction(const DragTableMetaData& entry, const TDrgPoints& points, int lastPoint,
+                        TDragTableSpan& table) {
     const bool standardMach = entry.MachFlag == 1;
     const double area = PiValue * (entry.DiameterM / 2) * (entry.DiameterM / 2);
     const double density = StdAirDensity * (standardMach ? 0.99 : 0.972);
@@ -88,7 +89,7 @@ bool ConvertDrgFunction(const DragTableMetaData& entry, int lastPoint, TDragTabl
         }
         const double v = 10.0 * c;
         const double vm = v * MeterPerFootDbl * (SoundSpeedStd / SoundSpeedMetro);
-        const double cd = CdAtMach(lastPoint, standardMach, v);
+        const double cd = CdAtMach(points, lastPoint, standardMach, v);
         const double deceleration = density * vm * vm * cd * area / (2 * entry.WeightKg);
         At(table, ++i) = static_cast<float>(deceleration * FeetPerMeterDbl / v);
     }

@@ -5,6 +5,7 @@
 // one working table with it and the drag analyzer a table per trace, each into an array
 // of its own size.
 #include "DragTables.h"
+#include "DrgPoints.h"
 
 // A table being built in an array of the caller's: entry i (1..Count) is the value at
 // (FirstIndex + i) * Step f/s, entry 0 is 0; LastIndex is the array's last entry.
@@ -24,10 +25,10 @@ bool DctTableFits(int valueCount, int minVel, int step, int lastIndex);
 // value / velocity ratio on in a straight line, and resamples them to 10 f/s when the
 // step is wider. False, with the table left as it is, when the result would not fit.
 bool ExtendAndResampleDct(TDragTableSpan& table);
-// Converts the custom function held in CustomDragMach/CustomDragCd[0..lastPoint] for the
-// entry's projectile into values at 10 f/s from 100 f/s up to the entry's maximum
-// velocity + 1850 f/s. Fills as many values as the array holds; false when it could not
-// hold them all.
-bool ConvertDrgFunction(const DragTableMetaData& entry, int lastPoint, TDragTableSpan& table);
+// Converts the custom function of points 0..lastPoint for the entry's projectile into
+// values at 10 f/s from 100 f/s up to the entry's maximum velocity + 1850 f/s. Fills as
+// many values as the array holds; false when it could not hold them all.
+bool ConvertDrgFunction(const DragTableMetaData& entry, const TDrgPoints& points, int lastPoint,
+                        TDragTableSpan& table);
 // The value at a velocity by linear interpolation, never read past the array.
 float DragSpanValueAt(const TDragTableSpan& table, int velocity);

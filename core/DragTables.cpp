@@ -431,7 +431,7 @@ bool LoadDrgFiles(TDragFileList& list) {
 }
 
 void LoadAllDragTables() {
-    LoadedDragTableName.clear();
+    WorkingDragTable.LoadedDragTableName.clear();
     ClearDragTables();
     TDragFileList list;
     if (ListDragFiles(SharedState.ProgramFolder, "dct", 0, list) > 0) LoadDctFiles(list);

@@ -43,7 +43,7 @@ struct DragFileEntry {
 };
 using TDragFileList = std::vector<DragFileEntry>;
 
-// Rebuilds the registry from the files on disk; empties LoadedDragTableName.
+// Rebuilds the registry from the files on disk; empties the working table's LoadedDragTableName.
 void LoadAllDragTables();
 // Adds the base name of every "*.<extension>" file of the folder; returns the list's count.
 int ListDragFiles(const std::string& folder, const std::string& extension, int folderIndex,

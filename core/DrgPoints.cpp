@@ -3,10 +3,9 @@
 // goes on past where another stops.
 #include "DrgPoints.h"
 
+#include "Constants.h"
 #include "DragFileText.h"
-#include "DragTables.h"
 #include "GenRtn.h"
-#include "WorkingDragTable.h"
 
 #include <algorithm>
 #include <limits>
@@ -53,11 +52,28 @@ TDrgPoints ReadDrgPoints(const std::vector<std::string>& lines, bool cdFirst) {
         if (read.Count == MaxCustomDragPoints) return fail(TDrgFault::TooManyPoints, i, std::string());
         const double cd = FileNumber(cdText);
         if (!(cd > 0 && cd < MaxDragCoefficient)) return fail(TDrgFault::CdOutOfRange, i, cdText);
-        CustomDragMach[static_cast<std::size_t>(read.Count)] = mach;
-        CustomDragCd[static_cast<std::size_t>(read.Count)] = cd;
+        read.CustomDragMach[static_cast<std::size_t>(read.Count)] = mach;
+        read.CustomDragCd[static_cast<std::size_t>(read.Count)] = cd;
         ++read.Count;
         read.HighestMach = std::max(read.HighestMach, mach);
         previous = mach;
     }
     return read;
+}
+
+double CdAtMach(const TDrgPoints& points, int lastIndex, bool standardMach, double velocity) {
+    const double mach = velocity / (standardMach ? SoundSpeedStd : SoundSpeedMetro);
+    const int last = std::min(lastIndex, MaxCustomDragPoints - 1);
+    int lower = 0, upper = 0;
+    for (int i = 0; i <= last; ++i) {
+        if (mach < points.CustomDragMach[static_cast<std::size_t>(i)]) break;
+        lower = i;
+        upper = i == last ? i : i + 1;
+    }
+    const double m0 = points.CustomDragMach[static_cast<std::size_t>(lower)];
+    const double m1 = points.CustomDragMach[static_cast<std::size_t>(upper)];
+    const double t = m1 > m0 ? (mach - m0) / (m1 - m0) : 0;
+    const double c0 = points.CustomDragCd[static_cast<std::size_t>(lower)];
+    const double c1 = points.CustomDragCd[static_cast<std::size_t>(upper)];
+    return c0 + (c1 - c0) * t;
 }

@@ -1,6 +1,9 @@
 // The engine's working record, defined in one place so that a reset brings it back whole.
 #include "EngineState.h"
 
+#include "Trajectory.h"
+#include "WorkingDragTable.h"
+
 TEngineState EngineState;
 
 void ResetEngineState() {
@@ -8,4 +11,9 @@ void ResetEngineState() {
     static const TEngineState startUp;
     EngineState = startUp;
     TraceNumberState = {};
+    // The next computation loads its drag table anew and builds its segments.
+    static const TWorkingDragTable noTable;
+    WorkingDragTable = noTable;
+    static const TIntegratorState freshIntegrator;
+    Integrator = freshIntegrator;
 }

@@ -82,6 +82,6 @@ struct TEngineState {
 
 extern TEngineState EngineState;
 
-// Sets every value above and the parsed inputs of TraceNumbers.h to their state before
-// the first computation.
+// Sets every value above, the parsed inputs of TraceNumbers.h, the working drag table
+// and the integrator's state to their state before the first computation.
 void ResetEngineState();

@@ -53,7 +53,8 @@ double CalcBCFromVelocities(double velocity1, double distance, double velocity2,
     const double v1 = VelocityUnitToFps(velocity1);
     const double v2 = VelocityUnitToFps(velocity2);
     const double w = ((v1 + v2) / 2.0 - EngineState.TraceHeadwind[slot]) * SoundSpeedRatio;
-    if (!(w >= DragMinVel && w <= DragMaxVel)) return BCSolveAirSpeedOutOfTable;
+    if (!(w >= WorkingDragTable.DragMinVel && w <= WorkingDragTable.DragMaxVel))
+        return BCSolveAirSpeedOutOfTable;
     if (!(v1 - v2 >= 2.0)) return BCSolveVelocitiesTooClose;
     // No distance: nothing to measure a coefficient over.
     if (!(distanceFt > 0.0)) return BCSolveOutOfRange;
@@ -107,7 +108,7 @@ double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight,
     SharedState.CurrentTrace = 0;
     const TTraceInputRec& source = SharedState.TraceInputs[sourceTrace];
     SharedState.TraceInputs[0][tf::DragTableName] = source[tf::DragTableName];
-    LoadedDragTableName = "...";
+    WorkingDragTable.LoadedDragTableName = "...";
     LoadDragTable();
     if (SharedState.ErrorCode > 0) {
         message = LeftText("Error loading drag table " + source[tf::DragTableName].str(), 45);
@@ -188,8 +189,8 @@ double CalcMVFromVelocity(double measured, double distance, const bool& cancel) 
     SharedState.CurrentTrace = 0;
     const double target = measured;
     const double tolerance = VelocityTolerance();
-    const double highest =
-        FpsToVelocityUnit(EngineState.TraceHeadwind[slot] + DragMaxVel / SoundSpeedRatio - 1.0);
+    const double highest = FpsToVelocityUnit(EngineState.TraceHeadwind[slot] +
+                                             WorkingDragTable.DragMaxVel / SoundSpeedRatio - 1.0);
     // The slot's own row before the runs write it, so that the reference sees every run.
     const auto& velocity = SharedState.ResultVelocity.Edit(0);
     TraceNumberState.TraceMuzzleVel[0] = highest;
@@ -203,7 +204,8 @@ double CalcMVFromVelocity(double measured, double distance, const bool& cancel) 
         TraceNumberState.TraceMuzzleVel[0] = muzzle;
         IntegrateFast();
         // A failed run gets the step it would have needed from the table's lowest velocity.
-        muzzle += SharedState.ErrorCode != 0 ? target - FpsToVelocityUnit(DragMinVel) : target - velocity[1];
+        muzzle += SharedState.ErrorCode != 0 ? target - FpsToVelocityUnit(WorkingDragTable.DragMinVel)
+                                             : target - velocity[1];
         muzzle = std::min(muzzle, highest);
         Host().ProcessMessages();
         ++passes;
@@ -219,8 +221,8 @@ double FindMuzzleVelocity() {
     const double zeroFt = RangeUnitsToFeet(TraceNumberState.TraceZeroRange[slot]);
     if (!(zeroFt > 0.0)) return NoMuzzleVelocity; // no zero range, no velocity that zeroes there
     const double c = HeightPerFtPerMOA();
-    double low = FpsToVelocityUnit(DragMinVel + 1.0);
-    double high = FpsToVelocityUnit((DragMaxVel - 1.0) / SoundSpeedRatio);
+    double low = FpsToVelocityUnit(WorkingDragTable.DragMinVel + 1.0);
+    double high = FpsToVelocityUnit((WorkingDragTable.DragMaxVel - 1.0) / SoundSpeedRatio);
     const double sightAdj = TraceNumberState.TraceSightAdj[slot];
     const double targetDrop = sightAdj * c * zeroFt - TraceNumberState.TraceSightHeight[slot] -
                               TraceNumberState.TraceZeroOffset[slot];
@@ -234,7 +236,7 @@ double FindMuzzleVelocity() {
     const auto& drop = SharedState.ResultDrop.Edit(0); // the slot's own row: the runs write it
     auto fly = [&](double muzzle) {
         TraceNumberState.TraceMuzzleVel[0] = muzzle;
-        RKSightAngle = sightAdj;
+        Integrator.RKSightAngle = sightAdj;
         IntegrateRKGill();
         return SharedState.ErrorCode == 0;
     };

@@ -14,13 +14,6 @@
 #include <cmath>
 #include <optional>
 
-double CloseZeroRange = 0.0;
-double FarZeroRange = 0.0;
-double MPBRRange = -1.0;
-double MPBRSightAdj = -99999.0;
-double MPBRZeroRange = 0.0;
-int MPBRScaleIndex = 0;
-
 namespace {
 
 constexpr double MaxSightAdj = 1800.0;
@@ -68,7 +61,7 @@ double SightAdjBeyondRows(int slot, double zeroFt) {
     double previous;
     int runs = 0;
     do {
-        RKSightAngle = a;
+        Integrator.RKSightAngle = a;
         IntegrateRKGill();
         ++runs;
         if (SharedState.ErrorCode != 0) return 0.0;
@@ -100,31 +93,31 @@ double ScaleFeet(int scale) {
                                      : SharedState.RangeScaleMax[scale] * 3.0;
 }
 
-// Moves between neighbouring scales until one holds the point-blank range. A scale is
-// never searched twice in a row of alternations: coming back to a scale that held no
-// range ends on the shorter scale's result, going back up to one that held a range below
-// its lower end takes that scale's result.
-template <typename Integrate> void SearchScales(Integrate integrate) {
+// Moves between neighbouring scales, from `scale` on, until one holds the point-blank
+// range. A scale is never searched twice in a row of alternations: coming back to a scale
+// that held no range ends on the shorter scale's result, going back up to one that held a
+// range below its lower end takes that scale's result. Returns the scale it ended on.
+template <typename Integrate> int SearchScales(int scale, TPointBlank& found, Integrate integrate) {
     unsigned visited = 0;
     bool finalPass = false;
     for (;;) {
-        if (MPBRScaleIndex < 1 || MPBRScaleIndex > LongestSearchedScale) {
+        if (scale < 1 || scale > LongestSearchedScale) {
             SharedState.ErrorCode = ecMPBRScaleExhausted;
-            return;
+            return scale;
         }
-        const double lower = ScaleFeet(MPBRScaleIndex - 1);
-        EngineState.RangeStepFt = ScaleFeet(MPBRScaleIndex) / 100.0;
+        const double lower = ScaleFeet(scale - 1);
+        EngineState.RangeStepFt = ScaleFeet(scale) / 100.0;
         integrate();
-        if (SharedState.ErrorCode != 0) return;
-        MaxPointBlankScan();
-        visited |= 1u << MPBRScaleIndex;
-        if (finalPass || !(lower > MPBRRange)) return;
-        const int next = MPBRRange < 0.0 ? MPBRScaleIndex + 1 : MPBRScaleIndex - 1;
+        if (SharedState.ErrorCode != 0) return scale;
+        MaxPointBlankScan(found);
+        visited |= 1u << scale;
+        if (finalPass || !(lower > found.MPBRRange)) return scale;
+        const int next = found.MPBRRange < 0.0 ? scale + 1 : scale - 1;
         if (next >= 1 && next <= LongestSearchedScale && (visited & (1u << next)) != 0) {
-            if (next < MPBRScaleIndex) return;
+            if (next < scale) return scale;
             finalPass = true;
         }
-        MPBRScaleIndex = next;
+        scale = next;
     }
 }
 
@@ -185,13 +178,13 @@ void FindSightAdj() {
             if (std::fabs(path[k] - zeroOffset) < 0.0001) path[k] = zeroOffset;
 }
 
-void FindZeroedRange() {
+TZeroCrossings FindZeroedRange() {
     const int t = SharedState.CurrentTrace;
     const double lineDisplay = TraceNumberState.TraceSightHeight[t] + TraceNumberState.TraceZeroOffset[t];
     const double line = HeightToInches(lineDisplay);
     const double a = TraceNumberState.TraceSightAdj[t];
     double farZero = 0.0;
-    CloseZeroRange = 0.0;
+    TZeroCrossings found;
     {
         const TCurrentTraceSave savedSlot;
         // Slot 0 holds the trace's drop row with the zero-offset line as its line of sight.
@@ -214,7 +207,7 @@ void FindZeroedRange() {
                 refined.emplace();
                 EngineState.RangeStepFt = std::max(last * EngineState.RangeStepFt / 95.0, 1.0);
                 EngineState.RangeStepCount = 100;
-                RKSightAngle = a;
+                Integrator.RKSightAngle = a;
                 IntegrateRKGill();
                 CalcPathFromSightAdj();
                 ScanAboveLine(path, first, last);
@@ -224,59 +217,59 @@ void FindZeroedRange() {
             };
             for (int k = std::max(first - 1, 1); first > 0 && k <= EngineState.RangeStepCount; ++k)
                 if (pathAt(k - 1) < 0.0 && pathAt(k) >= 0.0) {
-                    CloseZeroRange = crossing(k - 1);
+                    found.CloseZeroRange = crossing(k - 1);
                     break;
                 }
             if (last > 0) farZero = crossing(last);
         } else if (line < 0.0) {
             for (int k = 1; k <= EngineState.RangeStepCount; ++k)
                 if (path[k] <= 0.0) {
-                    CloseZeroRange = crossing(k - 1);
+                    found.CloseZeroRange = crossing(k - 1);
                     break;
                 }
         }
     }
-    EngineState.TraceCloseZero[t] = CloseZeroRange;
-    FarZeroRange = farZero > 0.0 ? farZero : (CloseZeroRange > 0.0 ? CloseZeroRange : 0.0);
+    EngineState.TraceCloseZero[t] = found.CloseZeroRange;
+    found.FarZeroRange = farZero > 0.0 ? farZero : (found.CloseZeroRange > 0.0 ? found.CloseZeroRange : 0.0);
+    return found;
 }
 
-void FindMaxPointBlank() {
-    MPBRRange = -1.0;
-    // Nothing of an earlier trace's search: a failed search leaves the angle its own
-    // final trajectory is flown at.
-    MPBRSightAdj = 0.0;
+TPointBlank FindMaxPointBlank() {
+    // A failed search leaves the angle its own final trajectory is flown at.
+    TPointBlank found;
+    found.MPBRSightAdj = 0.0;
     CalcAtmosphere();
     CalcWindComponents();
     LoadDragTable();
-    if (SharedState.ErrorCode > 0) return;
-    MPBRScaleIndex = SharedState.RangeScale;
+    if (SharedState.ErrorCode > 0) return found;
     {
         const TRangeStepSave saved;
         EngineState.RangeStepCount = PointBlankSteps + 1;
         BuildMultiBCSegments();
-        SearchScales(IntegrateFast);
+        const int scale = SearchScales(SharedState.RangeScale, found, IntegrateFast);
         if (SharedState.ErrorCode == 0) {
-            RKSightAngle = MPBRSightAdj;
-            SearchScales(IntegrateRKGill);
+            Integrator.RKSightAngle = found.MPBRSightAdj;
+            SearchScales(scale, found, IntegrateRKGill);
         }
     }
     if (SharedState.ErrorCode != 0) {
-        MPBRRange = -1.0; // a range left from an earlier pass is no result
-        return;
+        found.MPBRRange = -1.0; // a range left from an earlier pass is no result
+        return found;
     }
-    MPBRZeroRange = FeetToRangeUnits(MPBRZeroRange);
-    MPBRRange = FeetToRangeUnits(MPBRRange);
+    found.MPBRZeroRange = FeetToRangeUnits(found.MPBRZeroRange);
+    found.MPBRRange = FeetToRangeUnits(found.MPBRRange);
+    return found;
 }
 
-void MaxPointBlankScan() {
+void MaxPointBlankScan(TPointBlank& found) {
     const int t = SharedState.CurrentTrace;
     const double h = HeightToInches(TraceNumberState.TraceSightHeight[t]);
     const double d = HeightToInches(TraceNumberState.TraceVitalZone[t]) / 2.0;
     const double c = InchPerFtPerMOA;
     const int lastStep = std::min(PointBlankSteps, EngineState.RangeStepCount);
     auto dropAt = [&](int k) { return HeightToInches(SharedState.ResultDrop[t][k]); };
-    MPBRRange = -1.0;
-    MPBRSightAdj = -99999.0;
+    found.MPBRRange = -1.0;
+    found.MPBRSightAdj = -99999.0;
 
     // Peak: the smallest elevation that puts the path at +d at some step.
     int peak = -1;
@@ -284,7 +277,7 @@ void MaxPointBlankScan() {
     for (int j = 1; j <= lastStep; ++j) {
         const double elevation = (dropAt(j) + h + d) / (j * c * EngineState.RangeStepFt);
         if (elevation > least) {
-            MPBRSightAdj = least;
+            found.MPBRSightAdj = least;
             peak = j - 1;
             break;
         }
@@ -292,15 +285,15 @@ void MaxPointBlankScan() {
     }
     if (peak < 0) return;
 
-    const double a = MPBRSightAdj;
+    const double a = found.MPBRSightAdj;
     auto path = [&](int k) { return a * c * k * EngineState.RangeStepFt - h - dropAt(k); };
     int j = peak;
     while (j + 1 <= lastStep && !(path(j) >= 0.0 && path(j + 1) < 0.0)) ++j;
     if (j + 1 > lastStep) return;
-    MPBRZeroRange = CrossingFeet(t, j, h, a);
+    found.MPBRZeroRange = CrossingFeet(t, j, h, a);
     for (int k = j + 1; k <= lastStep; ++k)
         if (path(k) < -d) {
-            MPBRRange = CrossingFeet(t, k - 1, h - d, a);
+            found.MPBRRange = CrossingFeet(t, k - 1, h - d, a);
             return;
         }
 }

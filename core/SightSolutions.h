@@ -4,24 +4,30 @@
 // where the path crosses the zero-offset line, and the maximum point-blank range for a
 // vital zone.
 
-// Near crossing of the zero-offset line in range units, 0 when there is none.
-extern double CloseZeroRange;
-// Far crossing in range units, or the near one when there is no far one, or 0.
-extern double FarZeroRange;
-// Maximum point-blank range in range units; below 0 when none was found.
-extern double MPBRRange;
-extern double MPBRSightAdj;  // MOA; -99999 while none is found
-extern double MPBRZeroRange; // range units
-extern int MPBRScaleIndex;   // the range scale the point-blank search is trying
+// Where the path crosses the zero-offset line, range units.
+struct TZeroCrossings {
+    double CloseZeroRange = 0.0; // the near crossing, 0 when there is none
+    double FarZeroRange = 0.0;   // the far one, or the near one when there is no far one, or 0
+};
+
+// What the point-blank search found.
+struct TPointBlank {
+    double MPBRRange = -1.0;        // maximum point-blank range; below 0 when none was found
+    double MPBRSightAdj = -99999.0; // MOA; -99999 while none is found
+    double MPBRZeroRange = 0.0;
+};
 
 // The path row from the drop row and TraceSightAdj.
 void CalcPathFromSightAdj();
 // Solves TraceSightAdj for the zero range and zero offset and writes the path row;
 // ErrorCode 307 when more than 1800 MOA would be needed (or there is no zero range).
 void FindSightAdj();
-// CloseZeroRange and FarZeroRange for the slot's TraceSightAdj.
-void FindZeroedRange();
-// MPBRRange, MPBRSightAdj and MPBRZeroRange; ErrorCode 305 when no range scale 1..8 fits.
-void FindMaxPointBlank();
+// The crossings for the slot's TraceSightAdj; the near one is also kept as the slot's
+// TraceCloseZero.
+TZeroCrossings FindZeroedRange();
+// The point-blank range, its sight adjustment and zero range in range units; ErrorCode
+// 305 when no range scale 1..8 fits, the range then below 0.
+TPointBlank FindMaxPointBlank();
 // Evaluates the computed rows (at most 100 steps) for the vital zone; ranges in feet.
-void MaxPointBlankScan();
+// What the rows do not give keeps its value in `found` (the zero range).
+void MaxPointBlankScan(TPointBlank& found);

@@ -203,10 +203,9 @@ void ComputeZeroedRangeMode() {
     TrajectoryAndDrift();
     if (!FullComputation()) return;
     CalcPathFromSightAdj();
-    FindZeroedRange();
-    if (FarZeroRange >= 10.0)
-        TraceNumberState.TraceZeroRange[SharedState.CurrentTrace] =
-            WriteSolvedField(tf::ZeroRange, FarZeroRange);
+    const double farZero = FindZeroedRange().FarZeroRange;
+    if (farZero >= 10.0)
+        TraceNumberState.TraceZeroRange[SharedState.CurrentTrace] = WriteSolvedField(tf::ZeroRange, farZero);
     else
         SharedState.CalcErrorCode = ceNoZeroCrossing;
     CalcZeroAdj();
@@ -237,9 +236,9 @@ void ComputeMuzzleVelMode() {
 void ComputePointBlankMode() {
     if (!FullComputation()) return;
     const int t = SharedState.CurrentTrace;
-    FindMaxPointBlank();
+    const TPointBlank found = FindMaxPointBlank();
     EngineState.TraceMPBR[t] = 0.0;
-    if (!(MPBRRange > 0.0)) {
+    if (!(found.MPBRRange > 0.0)) {
         // Does the trajectory itself fail? No sight adjustment was found, so it is flown with
         // the bore on the line of sight: the outcome depends on this trace alone.
         SolveTrajectoryAt(0.0);
@@ -248,13 +247,13 @@ void ComputePointBlankMode() {
             SharedState.ErrorCode != 0 ? TrajectoryFailureCode(SharedState.ErrorCode) : ceNoPointBlank;
         return;
     }
-    SolveTrajectory();
+    SolveTrajectoryAt(found.MPBRSightAdj);
     if (TrajectoryFailed()) return;
-    EngineState.TraceMPBR[t] = MPBRRange;
-    TraceNumberState.TraceSightAdj[t] = MPBRSightAdj;
+    EngineState.TraceMPBR[t] = found.MPBRRange;
+    TraceNumberState.TraceSightAdj[t] = found.MPBRSightAdj;
     CalcPathFromSightAdj();
     WriteSolvedSightAdj(true);
-    TraceNumberState.TraceZeroRange[t] = WriteSolvedField(tf::ZeroRange, MPBRZeroRange);
+    TraceNumberState.TraceZeroRange[t] = WriteSolvedField(tf::ZeroRange, found.MPBRZeroRange);
     TraceNumberState.TraceZeroOffset[t] = 0.0;
     FindZeroedRange();
     CalcDrift();

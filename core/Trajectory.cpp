@@ -6,7 +6,6 @@
 #include "DriftAndStability.h"
 #include "EngineUnits.h"
 #include "IntConversion.h"
-#include "SightSolutions.h"
 #include "TrialSlot.h"
 
 #include <algorithm>
@@ -14,27 +13,17 @@
 #include <limits>
 #include <optional>
 
-std::array<float, DragValuesSize> DragSegValue{}, DragSegSlope{};
-int SegmentLowIndex = 0, SegmentHighIndex = 0;
-double SegmentMinBC = 100.0;
-bool SegmentsUsable = true;
-double RKSightAngle = 0.0;
-TRKState RKState;
+TIntegratorState Integrator;
 
 namespace {
-
-// Velocity step of the segments, kept with them so that a lookup never depends on a
-// table loaded after they were built.
-double SegVelStep = 10.0;
-double SegInvStep = 0.1;
 
 constexpr int LastRowIndex = ResultStepCount - 1;
 enum { V = 0, Theta = 1, X = 2, Y = 3 };
 
 // Index of the segment that serves a table velocity w, given q = w / step.
-inline int SegmentIndex(double q) {
-    if (!(q > SegmentLowIndex)) return SegmentLowIndex;
-    if (q >= SegmentHighIndex) return SegmentHighIndex;
+inline int SegmentIndex(const TDragSegments& segments, double q) {
+    if (!(q > segments.SegmentLowIndex)) return segments.SegmentLowIndex;
+    if (q >= segments.SegmentHighIndex) return segments.SegmentHighIndex;
     return static_cast<int>(q);
 }
 
@@ -45,22 +34,26 @@ inline int SegmentIndex(double q) {
 // segment up anew outside it.
 class TDragCursor {
 public:
+    explicit TDragCursor(const TDragSegments& segments) : segments_(segments), invStep_(segments.SegInvStep) {}
+
     double At(double w) {
-        const double q = w * SegInvStep;
+        const double q = w * invStep_;
         if (!(q >= low_ && q < high_)) Seek(q);
         return value_ + (w - base_) * slope_;
     }
 
 private:
     void Seek(double q) {
-        const int i = SegmentIndex(q);
+        const int i = SegmentIndex(segments_, q);
         constexpr double inf = std::numeric_limits<double>::infinity();
-        low_ = i == SegmentLowIndex ? -inf : i;
-        high_ = i == SegmentHighIndex ? inf : i + 1.0;
-        base_ = i * SegVelStep;
-        value_ = DragSegValue[i];
-        slope_ = DragSegSlope[i];
+        low_ = i == segments_.SegmentLowIndex ? -inf : i;
+        high_ = i == segments_.SegmentHighIndex ? inf : i + 1.0;
+        base_ = i * segments_.SegVelStep;
+        value_ = segments_.DragSegValue[i];
+        slope_ = segments_.DragSegSlope[i];
     }
+    const TDragSegments& segments_;
+    double invStep_;
     double low_ = 1.0, high_ = 0.0; // serves nothing until the first search
     double base_ = 0.0, value_ = 0.0, slope_ = 0.0;
 };
@@ -127,7 +120,7 @@ void FailRows(int slot, int from, int to) {
 // A trajectory needs a muzzle velocity, a range step and segments it can fly with;
 // without them it fails at the first step.
 bool CanIntegrate(double v0) {
-    return v0 > 0.0 && EngineState.RangeStepFt > 0.0 && SegmentsUsable;
+    return v0 > 0.0 && EngineState.RangeStepFt > 0.0 && Integrator.Segments.SegmentsUsable;
 }
 
 void ApplyCoriolisToDrop(int slot) {
@@ -179,34 +172,38 @@ std::optional<TIntegration> StartIntegration() {
 // Fills segments firstIndex - 1 .. top with factor(band velocity) applied to the table.
 // Returns false when the table leaves no segment to build.
 template <typename Factor> bool FillSegments(int top, Factor factor) {
-    const int first = DragFirstIndex;
+    const TWorkingDragTable& table = WorkingDragTable;
+    TDragSegments& segments = Integrator.Segments;
+    const int first = table.DragFirstIndex;
     const int lowest = std::max(first, 0);
     const int highest = std::min(DragValuesSize - 1, first + DragValuesSize - 2);
     if (lowest > highest) return false;
     top = std::clamp(top, lowest, highest);
-    SegVelStep = DragVelStep > 0 ? DragVelStep : 10;
-    SegInvStep = 1.0 / SegVelStep;
+    segments.SegVelStep = table.DragVelStep > 0 ? table.DragVelStep : 10;
+    segments.SegInvStep = 1.0 / segments.SegVelStep;
     for (int i = std::max(first, 0); i <= top; ++i) {
-        const double h = factor(i * DragVelStep + 1);
+        const double h = factor(i * table.DragVelStep + 1);
         const int j = i - first;
-        DragSegValue[i] = static_cast<float>(DragValues[j] * h);
-        DragSegSlope[i] = static_cast<float>(h * (DragValues[j + 1] - DragValues[j]) / SegVelStep);
+        segments.DragSegValue[i] = static_cast<float>(table.DragValues[j] * h);
+        segments.DragSegSlope[i] =
+            static_cast<float>(h * (table.DragValues[j + 1] - table.DragValues[j]) / segments.SegVelStep);
     }
-    SegmentLowIndex = std::max(first, 0);
+    segments.SegmentLowIndex = std::max(first, 0);
     if (first > 0) {
-        DragSegValue[first - 1] = DragSegValue[first];
-        DragSegSlope[first - 1] = DragSegSlope[first];
-        SegmentLowIndex = first - 1;
+        segments.DragSegValue[first - 1] = segments.DragSegValue[first];
+        segments.DragSegSlope[first - 1] = segments.DragSegSlope[first];
+        segments.SegmentLowIndex = first - 1;
     }
-    SegmentHighIndex = top;
+    segments.SegmentHighIndex = top;
     return true;
 }
 
 int TopSegmentIndex(double tableVelocity) {
-    const double step = DragVelStep > 0 ? DragVelStep : 10;
+    const int maxVel = WorkingDragTable.DragMaxVel;
+    const double step = WorkingDragTable.DragVelStep > 0 ? WorkingDragTable.DragVelStep : 10;
     const double top = std::floor(tableVelocity / step + 1.0);
-    const double byTable = std::floor(DragMaxVel / step);
-    return TruncToInt(std::clamp(top * step > DragMaxVel ? byTable : top, 0.0, double(DragValuesSize - 1)));
+    const double byTable = std::floor(maxVel / step);
+    return TruncToInt(std::clamp(top * step > maxVel ? byTable : top, 0.0, double(DragValuesSize - 1)));
 }
 
 // The zero angle from a drop at the zero range: the bore elevation that puts the path
@@ -233,20 +230,23 @@ bool PrepareTrajectory() {
 
 void SolveTrajectoryAt(double sightAngle) {
     if (!PrepareTrajectory()) return;
-    RKSightAngle = sightAngle;
+    Integrator.RKSightAngle = sightAngle;
     IntegrateRKGill();
 }
 
 void SolveTrajectory() {
     if (!PrepareTrajectory()) return;
+    double& angle = Integrator.RKSightAngle;
     switch (EngineState.SnapFindMode[SharedState.CurrentTrace]) {
     case fmZeroedRange:
     case fmMuzzleVel:
-        RKSightAngle = TraceNumberState.TraceSightAdj[SharedState.CurrentTrace];
+        angle = TraceNumberState.TraceSightAdj[SharedState.CurrentTrace];
         break;
-    case fmSightAdj: RKSightAngle = FindZeroAngle(); break;
-    case fmPointBlank: RKSightAngle = MPBRSightAdj; break;
-    default: RKSightAngle = 0.0;
+    case fmSightAdj:
+        angle = FindZeroAngle();
+        break;
+    default:
+        angle = 0.0;
     }
     IntegrateRKGill();
 }
@@ -269,19 +269,20 @@ void BuildMultiBCSegments() {
         bandsPositive = false;
         return 0.0;
     });
-    SegmentMinBC = 100.0;
+    TDragSegments& segments = Integrator.Segments;
+    segments.SegmentMinBC = 100.0;
     for (int j = 4; j >= 0; --j) {
-        SegmentMinBC = std::min<double>(SegmentMinBC, bands[j + 5]);
-        if (bands[j] < DragMinVel) break;
+        segments.SegmentMinBC = std::min<double>(segments.SegmentMinBC, bands[j + 5]);
+        if (bands[j] < WorkingDragTable.DragMinVel) break;
     }
-    SegmentsUsable = built && bandsPositive && SegmentMinBC > 0.0;
+    segments.SegmentsUsable = built && bandsPositive && segments.SegmentMinBC > 0.0;
 }
 
 void BuildDragSegments(int topVelocity, double coefficient) {
     const double h = coefficient > 0.0 ? AirDensityRatio / coefficient : 0.0;
     const bool built = FillSegments(TopSegmentIndex(topVelocity * SoundSpeedRatio), [h](int) { return h; });
-    SegmentMinBC = coefficient;
-    SegmentsUsable = built && coefficient > 0.0;
+    Integrator.Segments.SegmentMinBC = coefficient;
+    Integrator.Segments.SegmentsUsable = built && coefficient > 0.0;
 }
 
 void IntegrateFast() {
@@ -289,15 +290,15 @@ void IntegrateFast() {
     if (!start) return;
     const auto& [t, v0, vel, tof, drop, metric, limit] = *start;
     const double cap = std::min(EngineState.RangeStepFt, 15.0);
-    const int m = std::clamp(TruncToInt(v0 / (SegmentMinBC * 2000.0 + 1.0)), 4, 40);
+    const int m = std::clamp(TruncToInt(v0 / (Integrator.Segments.SegmentMinBC * 2000.0 + 1.0)), 4, 40);
     const double slope = TraceNumberState.TraceSlope[t] / DegPerRad;
     const double gSin = StdGravity * std::sin(slope);
     const double cosSlope = std::cos(slope);
     const double headwind = EngineState.TraceHeadwind[t];
     const double ssr = SoundSpeedRatio;
-    const double minVel = DragMinVel;
+    const double minVel = WorkingDragTable.DragMinVel;
 
-    TDragCursor drag;
+    TDragCursor drag(Integrator.Segments);
     double x = 0.0, v = v0, elapsed = 0.0, d = 0.0;
     for (int k = 1; k <= EngineState.RangeStepCount; ++k) {
         const double target = k * EngineState.RangeStepFt;
@@ -332,13 +333,14 @@ void IntegrateFast() {
     ApplyCoriolisToDrop(t);
 }
 
-void RKGillDerivatives() {
+void RKGillDerivatives(TRKState& state) {
     const TStepAir air{EngineState.TraceHeadwind[SharedState.CurrentTrace], SoundSpeedRatio,
                        1.0 / SoundSpeedRatio};
-    const TPointMass s{RKState.y[V], RKState.y[Theta], RKState.y[X], RKState.y[Y]};
-    TDragCursor drag;
-    const TPointMass k = StepDerivatives(s, std::sin(s.angle), std::cos(s.angle), drag, air, RKState.rho * air.invRatio);
-    RKState.k = {k.v, k.angle, k.x, k.y};
+    const TPointMass s{state.y[V], state.y[Theta], state.y[X], state.y[Y]};
+    TDragCursor drag(Integrator.Segments);
+    const TPointMass k =
+        StepDerivatives(s, std::sin(s.angle), std::cos(s.angle), drag, air, state.rho * air.invRatio);
+    state.k = {k.v, k.angle, k.x, k.y};
 }
 
 void IntegrateRKGill() {
@@ -350,12 +352,12 @@ void IntegrateRKGill() {
     const double p0 = DensityAt(altitudeFt);
     const double slope = TraceNumberState.TraceSlope[t] / DegPerRad;
     const double sinSlope = std::sin(slope), cosSlope = std::cos(slope);
-    const double launch = (RKSightAngle / 60.0 + TraceNumberState.TraceSlope[t]) / DegPerRad;
+    const double launch = (Integrator.RKSightAngle / 60.0 + TraceNumberState.TraceSlope[t]) / DegPerRad;
     const double sinW = std::sin(launch), cosW = std::cos(launch);
     const double h = std::min(EngineState.RangeStepFt / (3.0 * v0), 0.005);
     const long budget = RoundToInt(60.0 / h);
     const bool jump = EngineState.SnapSpinDriftOn[t];
-    const double minVel = DragMinVel;
+    const double minVel = WorkingDragTable.DragMinVel;
 
     // Gill's coefficients with the time step taken in: stage r adds e = a h k - a b q to
     // each component and c h k - 3 e less to its accumulator.
@@ -370,7 +372,7 @@ void IntegrateRKGill() {
     const TStepAir air{EngineState.TraceHeadwind[t], SoundSpeedRatio, 1.0 / SoundSpeedRatio};
     double rho = 1.0;
     double rhoPerRatio = air.invRatio; // density factor over the sound-speed ratio
-    TDragCursor drag;
+    TDragCursor drag(Integrator.Segments);
     // Sines and cosines of the path angle by rotation from an anchor. A time step's
     // angles lie about one and a half steps' turn past the angle at the start of the step
     // before; that is where its anchor is set, while the step before runs, so that no
@@ -451,10 +453,6 @@ void IntegrateRKGill() {
         rho = DensityAt(altitudeFt + sinSlope * k * EngineState.RangeStepFt) / p0;
         rhoPerRatio = rho * air.invRatio;
     }
-    RKState.y = {y.v, y.angle, y.x, y.y};
-    RKState.k = {dy.v, dy.angle, dy.x, dy.y};
-    RKState.q = {q.v, q.angle, q.x, q.y};
-    RKState.rho = rho;
     ApplyCoriolisToDrop(t);
 }
 
@@ -468,13 +466,13 @@ double FindZeroAngle() {
     IntegrateFast();
     if (SharedState.ErrorCode > 0) return 0.0;
     double angle = ZeroAngleFromDrop(t, SharedState.ResultDrop[t][10], zeroFt);
-    RKSightAngle = angle;
+    Integrator.RKSightAngle = angle;
     IntegrateRKGill();
     if (SharedState.ErrorCode > 0) return angle;
     double previous = angle;
     angle = ZeroAngleFromDrop(t, SharedState.ResultDrop[t][10], zeroFt);
     for (int pass = 0; std::fabs(angle - previous) > 0.5 && pass < 9; ++pass) {
-        RKSightAngle = angle;
+        Integrator.RKSightAngle = angle;
         IntegrateRKGill();
         if (SharedState.ErrorCode > 0) break;
         previous = angle;

@@ -8,20 +8,33 @@
 
 #include <array>
 
-// Scaled drag value and its slope per f/s for every velocity step of the working drag
-// table (same indexing). Only SegmentLowIndex..SegmentHighIndex are built; a lookup
-// outside them uses the nearest built segment.
-extern std::array<float, DragValuesSize> DragSegValue, DragSegSlope;
-extern int SegmentLowIndex, SegmentHighIndex;
-// The coefficient the segments were built for, or the smallest of the bands in use; it
-// sets the fast method's sub-step count.
-extern double SegmentMinBC;
-// False when a coefficient the segments use is not above 0: no trajectory can be flown
-// with them and the integrators fail at the first step.
-extern bool SegmentsUsable;
+// The drag segments the integrators fly with: the scaled drag value and its slope per f/s
+// for every velocity step of the working drag table (same indexing), built for one trace's
+// air and coefficients before its runs. Only SegmentLowIndex..SegmentHighIndex are built;
+// a lookup outside them uses the nearest built segment.
+struct TDragSegments {
+    std::array<float, DragValuesSize> DragSegValue{}, DragSegSlope{};
+    int SegmentLowIndex = 0, SegmentHighIndex = 0;
+    // The coefficient the segments were built for, or the smallest of the bands in use;
+    // it sets the fast method's sub-step count.
+    double SegmentMinBC = 100.0;
+    // False when a coefficient the segments use is not above 0: no trajectory can be
+    // flown with them and the integrators fail at the first step.
+    bool SegmentsUsable = true;
+    // Velocity step of the segments, kept with them so that a lookup never depends on a
+    // table loaded after they were built.
+    double SegVelStep = 10.0;
+    double SegInvStep = 0.1;
+};
 
-// Bore elevation above the line of sight used by the point-mass method, MOA.
-extern double RKSightAngle;
+// What the integrators keep between runs: the segments, and the bore elevation above the
+// line of sight the point-mass method flies at, MOA. The angle stays from one run to the
+// next: the solvers that fly trial runs without setting it fly at the last angle used.
+struct TIntegratorState {
+    TDragSegments Segments;
+    double RKSightAngle = 0.0;
+};
+extern TIntegratorState Integrator;
 
 // The point-mass state: velocity (f/s), path angle (radians), horizontal distance and
 // height (ft), the air-density factor at the current height; the derivatives and Gill's
@@ -32,16 +45,17 @@ struct TRKState {
     std::array<double, 4> q{};
     double rho = 1.0;
 };
-extern TRKState RKState;
 
 void SolveTrajectory();
 // The whole trajectory of the current slot with the bore `sightAngle` MOA above the line
-// of sight, whatever the slot's Find mode.
+// of sight, whatever the slot's Find mode; the Max Pnt Blk Rng mode flies at the angle its
+// search found.
 void SolveTrajectoryAt(double sightAngle);
 void BuildMultiBCSegments();
 void BuildDragSegments(int topVelocity, double coefficient);
 void IntegrateFast();
 void IntegrateRKGill();
 double FindZeroAngle();
-void RKGillDerivatives();
+// The derivatives k of the point-mass state y with its density factor rho.
+void RKGillDerivatives(TRKState& state);
 double AeroJumpCorrection(int step, double stepFt, double drop);

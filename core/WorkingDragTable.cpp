@@ -19,14 +19,7 @@
 #include <limits>
 #include <vector>
 
-std::array<float, DragValuesSize> DragValues{};
-int DragValueCount = 0;
-int DragVelStep = 10;
-int DragFirstIndex = 0;
-int DragMinVel = 0, DragMaxVel = 0;
-AnsiString LoadedDragTableName;
-std::array<double, 501> CustomDragMach{};
-std::array<double, 501> CustomDragCd{};
+TWorkingDragTable WorkingDragTable;
 
 namespace {
 
@@ -39,27 +32,27 @@ constexpr long long MaxTableVelocity = std::numeric_limits<int>::max() / 4;
 // The working table as a span for the shared table arithmetic.
 TDragTableSpan WorkingSpan() {
     TDragTableSpan span;
-    span.Values = DragValues.data();
+    span.Values = WorkingDragTable.DragValues.data();
     span.LastIndex = LastDragIndex;
-    span.Count = DragValueCount;
-    span.Step = DragVelStep;
-    span.FirstIndex = DragFirstIndex;
-    span.MinVel = DragMinVel;
-    span.MaxVel = DragMaxVel;
+    span.Count = WorkingDragTable.DragValueCount;
+    span.Step = WorkingDragTable.DragVelStep;
+    span.FirstIndex = WorkingDragTable.DragFirstIndex;
+    span.MinVel = WorkingDragTable.DragMinVel;
+    span.MaxVel = WorkingDragTable.DragMaxVel;
     return span;
 }
 
 void TakeSpan(const TDragTableSpan& span) {
-    DragValueCount = span.Count;
-    DragVelStep = span.Step;
-    DragFirstIndex = span.FirstIndex;
-    DragMinVel = span.MinVel;
-    DragMaxVel = span.MaxVel;
+    WorkingDragTable.DragValueCount = span.Count;
+    WorkingDragTable.DragVelStep = span.Step;
+    WorkingDragTable.DragFirstIndex = span.FirstIndex;
+    WorkingDragTable.DragMinVel = span.MinVel;
+    WorkingDragTable.DragMaxVel = span.MaxVel;
 }
 
 void FailDragTable() {
-    DragValueCount = DragMinVel = DragMaxVel = 0;
-    LoadedDragTableName.clear();
+    WorkingDragTable.DragValueCount = WorkingDragTable.DragMinVel = WorkingDragTable.DragMaxVel = 0;
+    WorkingDragTable.LoadedDragTableName.clear();
     SharedState.ErrorCode = 1;
 }
 
@@ -80,28 +73,28 @@ void LoadDctTable(const DragTableMetaData& entry, const std::string& name) {
     for (std::size_t i = 3; i < lines.size() && !lines[i].empty(); ++i) {
         const int v = DctLineVelocity(lines[i]);
         if (i == 3) {
-            DragMinVel = v;
+            WorkingDragTable.DragMinVel = v;
         } else {
             minStep = std::min(minStep, static_cast<long long>(v) - previous);
             maxStep = std::max(maxStep, static_cast<long long>(v) - previous);
         }
         previous = v;
-        DragMaxVel = v;
+        WorkingDragTable.DragMaxVel = v;
         values.push_back(TextToFloat(FixDecimalSeparator(DctLineValue(lines[i])), 0));
     }
     const int n = static_cast<int>(values.size()) - 1;
     if (minStep != maxStep || minStep < 1 || minStep > MaxTableVelocity || n < 3) return FailDragTable();
     const int step = static_cast<int>(minStep);
-    if (!DctTableFits(n, DragMinVel, step)) return FailDragTable();
+    if (!DctTableFits(n, WorkingDragTable.DragMinVel, step)) return FailDragTable();
 
-    DragValues.fill(0.0f);
-    std::copy(values.begin(), values.end(), DragValues.begin());
+    WorkingDragTable.DragValues.fill(0.0f);
+    std::copy(values.begin(), values.end(), WorkingDragTable.DragValues.begin());
     TDragTableSpan span = WorkingSpan();
     span.Count = n;
     span.Step = step;
     if (!ExtendAndResampleDct(span)) return FailDragTable();
     TakeSpan(span);
-    LoadedDragTableName = name;
+    WorkingDragTable.LoadedDragTableName = name;
 }
 
 void LoadDrgFunction(const DragTableMetaData& entry, const std::string& name) {
@@ -124,9 +117,9 @@ void LoadDrgFunction(const DragTableMetaData& entry, const std::string& name) {
 
     // A function reaching past the working array is cut at its end.
     TDragTableSpan span = WorkingSpan();
-    ConvertDrgFunction(entry, last, span);
+    ConvertDrgFunction(entry, points, last, span);
     TakeSpan(span);
-    LoadedDragTableName = name;
+    WorkingDragTable.LoadedDragTableName = name;
 }
 
 } // namespace
@@ -138,7 +131,9 @@ void LoadDragTable() {
     SharedState.TextDecimalSep = '.';
     const std::string name =
         SharedState.TraceInputs[static_cast<std::size_t>(SharedState.CurrentTrace)][tf::DragTableName].str();
-    if (!LoadedDragTableName.empty() && SameTextNoCase(name, LoadedDragTableName)) return;
+    if (!WorkingDragTable.LoadedDragTableName.empty() &&
+        SameTextNoCase(name, WorkingDragTable.LoadedDragTableName))
+        return;
 
     ApplyDragTableLimits(name);
     if (SharedState.ErrorCode > 0 || SharedState.TraceFieldMax[4] < 1) {
@@ -158,19 +153,6 @@ void LoadDragTable() {
     else LoadDrgFunction(*entry, name);
 }
 
-float InterpolateDragValue(int velocity) { return DragSpanValueAt(WorkingSpan(), velocity); }
-
-double CdAtMach(int lastIndex, bool standardMach, double velocity) {
-    const double mach = velocity / (standardMach ? SoundSpeedStd : SoundSpeedMetro);
-    const int last = std::min(lastIndex, MaxCustomDragPoints - 1);
-    int lower = 0, upper = 0;
-    for (int i = 0; i <= last; ++i) {
-        if (mach < CustomDragMach[static_cast<std::size_t>(i)]) break;
-        lower = i;
-        upper = i == last ? i : i + 1;
-    }
-    const double m0 = CustomDragMach[static_cast<std::size_t>(lower)], m1 = CustomDragMach[static_cast<std::size_t>(upper)];
-    const double t = m1 > m0 ? (mach - m0) / (m1 - m0) : 0;
-    const double c0 = CustomDragCd[static_cast<std::size_t>(lower)], c1 = CustomDragCd[static_cast<std::size_t>(upper)];
-    return c0 + (c1 - c0) * t;
+float InterpolateDragValue(int velocity) {
+    return DragSpanValueAt(WorkingSpan(), velocity);
 }

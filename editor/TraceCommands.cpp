@@ -15,7 +15,6 @@
 #include "core/Host.h"
 #include "core/RecalcState.h"
 #include "core/SharedState.h"
-#include "core/SightSolutions.h"
 #include "core/TextCompare.h"
 #include "platform/Colors.h"
 #include "platform/HelpContext.h"
@@ -157,11 +156,14 @@ void TTraceForm::CalcTraceValues1Click() {
     if (TTraceWindowHost* host = TraceWindowHost()) host->RecalcTraces();
     const std::string range = " " + SharedState.LblRange.str() + ".";
     std::string text = "          Values Calculated" + Crlf() + Crlf();
-    if (CloseZeroRange > 0.5)
+    // The trace's own results: a view's scratch computation after the recalculation
+    // (the classic graph's) solves again in another slot.
+    const double closeZero = EngineState.TraceCloseZero[t];
+    if (closeZero > 0.5)
         text += "Close " + SharedState.TraceInputs[t][tf::ZeroOffset].str() +
-                " Range:  " + FormatFixed(CloseZeroRange, 5, 1) + range;
+                " Range:  " + FormatFixed(closeZero, 5, 1) + range;
     if (SharedState.TraceFindModes[t] == fmPointBlank)
-        text += Crlf() + Crlf() + "Max Pnt Blk Rng:  " + FormatFixed(MPBRRange, 5, 1) + range;
+        text += Crlf() + Crlf() + "Max Pnt Blk Rng:  " + FormatFixed(EngineState.TraceMPBR[t], 5, 1) + range;
     CalcFreeRecoil(t);
     if (EngineState.TraceRecoilEnergy[t] > 0.01)
         text += Crlf() + Crlf() +

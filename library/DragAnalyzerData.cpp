@@ -107,7 +107,7 @@ void ReadDrg(TDragTraceData& d, const DragTableMetaData& entry, const std::vecto
     TDragTableSpan span;
     span.Values = scratch.data();
     span.LastIndex = LastTableIndex;
-    if (!ConvertDrgFunction(entry, points.Count - 1, span)) return EmptyTable(d);
+    if (!ConvertDrgFunction(entry, points, points.Count - 1, span)) return EmptyTable(d);
     TakeTable(d, span, scratch, path);
 }
 

@@ -7,7 +7,7 @@
 // Usage: make_drag_tables <source folder> <program folder> <name>...
 // reads <source folder>/<name>.tsv ("mach<TAB>cd" header, then one point a line).
 #include "core/DragTables.h"
-#include "core/WorkingDragTable.h"
+#include "core/DrgPoints.h"
 
 #include <cmath>
 #include <cstdio>
@@ -36,8 +36,8 @@ const std::map<std::string, std::string> Descriptions = {
     {"RA4", "Flat base .22 rimfire"},
 };
 
-// Reads the points into the custom-function arrays; returns the last index, -1 on error.
-int ReadTabulation(const std::string& path) {
+// Reads the points; returns the last index, -1 on error.
+int ReadTabulation(const std::string& path, TDrgPoints& points) {
     std::ifstream in(path);
     std::string line;
     if (!std::getline(in, line)) return -1; // header
@@ -46,18 +46,19 @@ int ReadTabulation(const std::string& path) {
         std::istringstream fields(line);
         double mach, cd;
         if (!(fields >> mach >> cd)) continue;
-        CustomDragMach[static_cast<std::size_t>(p)] = mach;
-        CustomDragCd[static_cast<std::size_t>(p)] = cd;
+        points.CustomDragMach[static_cast<std::size_t>(p)] = mach;
+        points.CustomDragCd[static_cast<std::size_t>(p)] = cd;
         ++p;
     }
     return p - 1;
 }
 
-bool WriteTable(const std::string& name, int last, const std::string& path) {
+bool WriteTable(const std::string& name, const TDrgPoints& points, int last, const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     const auto description = Descriptions.find(name);
-    const int top = static_cast<int>(CustomDragMach[static_cast<std::size_t>(last)] * SpeedOfSound) / 10 * 10;
+    const int top =
+        static_cast<int>(points.CustomDragMach[static_cast<std::size_t>(last)] * SpeedOfSound) / 10 * 10;
     std::fprintf(f, "Quillmark standard drag table\r\n");
     // The extent stated with the columns lets the program tell a file cut short at a line end.
     std::fprintf(f, "Velocity f/s, retardation / velocity 1/s for a coefficient of 1: %d lines from %d to %d f/s\r\n",
@@ -65,7 +66,7 @@ bool WriteTable(const std::string& name, int last, const std::string& path) {
     std::fprintf(f, "%s, %s\r\n", name.c_str(), description != Descriptions.end() ? description->second.c_str() : name.c_str());
     for (int v = LowestVelocity; v <= top; v += 10) {
         // Mach relative to 1120.27 f/s, the standard atmosphere's speed of sound.
-        const double cd = CdAtMach(last, false, v);
+        const double cd = CdAtMach(points, last, false, v);
         const double value = 0.5 * AirDensity * v * cd * ProjectileArea / ProjectileMass;
         std::fprintf(f, "%d,%.8f\r\n", v, value);
     }
@@ -82,12 +83,13 @@ int main(int argc, char** argv) {
     const std::string source = argv[1], target = argv[2];
     for (int i = 3; i < argc; ++i) {
         const std::string name = argv[i];
-        const int last = ReadTabulation(source + "/" + name + ".tsv");
+        TDrgPoints points;
+        const int last = ReadTabulation(source + "/" + name + ".tsv", points);
         if (last < 1) {
             std::fprintf(stderr, "%s: no tabulation for %s\n", argv[0], name.c_str());
             return 1;
         }
-        if (!WriteTable(name, last, target + "/" + name + ".dct")) {
+        if (!WriteTable(name, points, last, target + "/" + name + ".dct")) {
             std::fprintf(stderr, "%s: cannot write %s.dct\n", argv[0], name.c_str());
             return 1;
         }

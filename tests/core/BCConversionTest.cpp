@@ -68,7 +68,8 @@ TEST_F(BCConversion, EqualDragIsTheRatioOfTheTablesValues) {
         const std::string result = Convert("G1", "G7", c.velocity, "0", FormatFixed(c.bc, 15, 3));
         ASSERT_LE(result.size(), ConvertedBCMaxLength) << result;
         EXPECT_NEAR(std::stod(result), expected, 0.0011) << c.velocity;
-        EXPECT_EQ(LoadedDragTableName, "...") << "the next computation reloads its own table";
+        EXPECT_EQ(WorkingDragTable.LoadedDragTableName, "...")
+            << "the next computation reloads its own table";
     }
 }
 

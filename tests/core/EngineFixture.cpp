@@ -28,7 +28,7 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     ClearDragTables();
-    LoadedDragTableName.clear();
+    WorkingDragTable.LoadedDragTableName.clear();
     ResetEngineState();
     ResetProgramState();
 }

@@ -140,11 +140,16 @@ TEST_F(FindModes, PointBlankPathPeaksAtHalfTheVitalZoneAndEndsHalfBelow) {
         const auto& path = SharedState.ResultPath[1];
         const double peak = *std::max_element(path.begin(), path.begin() + EngineState.RangeStepCount + 1);
         EXPECT_NEAR(peak, half, 0.05) << vitalZone;
-        ASSERT_GT(MPBRRange, 0.0);
-        EXPECT_EQ(EngineState.TraceMPBR[1], MPBRRange);
-        EXPECT_NEAR(RowAt(path, MPBRRange), -half, 0.05) << vitalZone;
+        const double range = EngineState.TraceMPBR[1];
+        ASSERT_GT(range, 0.0);
+        EXPECT_NEAR(RowAt(path, range), -half, 0.05) << vitalZone;
         EXPECT_NEAR(RowAt(path, Field(tf::ZeroRange)), 0.0, 0.1) << vitalZone;
-        EXPECT_NEAR(Field(tf::SightAdj), MPBRSightAdj, 0.005) << vitalZone; // two decimals from 10 MOA
+        // The search on its own finds what the computation shows (the sight adjustment in
+        // two decimals from 10 MOA); it overwrites the slot's rows, so it comes last.
+        SharedState.CurrentTrace = 1;
+        const TPointBlank found = FindMaxPointBlank();
+        EXPECT_EQ(found.MPBRRange, range) << vitalZone;
+        EXPECT_NEAR(Field(tf::SightAdj), found.MPBRSightAdj, 0.005) << vitalZone;
     }
 }
 
@@ -156,7 +161,7 @@ TEST_F(FindModes, PointBlankRangesAcrossAScaleBoundaryAreFound) {
         SetField(1, tf::VitalZone, FormatFixed(vitalZone, 15, 12));
         ComputeFull(1);
         EXPECT_EQ(SharedState.CalcErrorCode, 0) << vitalZone;
-        return MPBRRange;
+        return EngineState.TraceMPBR[1];
     };
     double low = 25, high = 35;
     ASSERT_LT(rangeFor(low), 500);

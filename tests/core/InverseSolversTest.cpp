@@ -77,7 +77,8 @@ TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesInAWind) {
     // Ground speeds inside the table whose air speeds lie outside it.
     ComputeTypical();
     struct Case { const char* clock; double meanVelocity; };
-    const Case cases[] = {{"12:00", DragMaxVel - 10.0}, {"6:00", DragMinVel + 25.0}};
+    const Case cases[] = {{"12:00", WorkingDragTable.DragMaxVel - 10.0},
+                          {"6:00", WorkingDragTable.DragMinVel + 25.0}};
     for (const auto& c : cases) {
         SetField(1, tf::WindSpeed, "20");
         SetField(1, tf::WindClock, c.clock);
@@ -115,7 +116,7 @@ TEST_F(InverseSolvers, MuzzleVelocityNearTheTopOfTheTableInHotAndColdAir) {
         LoadTraceInputs();
         CalcAtmosphere();
         LoadDragTable();
-        const double top = DragMaxVel / SoundSpeedRatio - 1.0; // no wind
+        const double top = WorkingDragTable.DragMaxVel / SoundSpeedRatio - 1.0; // no wind
         SetField(1, tf::MuzzleVel, FormatFixed(top - 60, 15, 0));
         ComputeFull(1);
         ASSERT_EQ(SharedState.CalcErrorCode, 0);

@@ -34,11 +34,11 @@ protected:
 TEST_F(SightSolutions, PathAboveTheLineFromTheFirstStepCrossesBeforeIt) {
     // 200 MOA lifts the path 2.09 in per yard: above the line from step 1, never below again.
     PrepareRows(100, 0.0, 200);
-    FindZeroedRange();
+    const TZeroCrossings z = FindZeroedRange();
     const double yards = 1.5 / (200 * InchPerFtPerMOA) / 3;
-    EXPECT_NEAR(CloseZeroRange, yards, 1e-9);
-    EXPECT_EQ(FarZeroRange, CloseZeroRange);
-    EXPECT_EQ(EngineState.TraceCloseZero[1], CloseZeroRange);
+    EXPECT_NEAR(z.CloseZeroRange, yards, 1e-9);
+    EXPECT_EQ(z.FarZeroRange, z.CloseZeroRange);
+    EXPECT_EQ(EngineState.TraceCloseZero[1], z.CloseZeroRange);
     EXPECT_EQ(SharedState.CurrentTrace, 1);
 }
 
@@ -50,27 +50,27 @@ TEST_F(SightSolutions, FarCrossingOnTheLastStepIsThatStep) {
     PrepareRows(100, a, 10);
     // A stale value past the rows that would put the crossing 500 yards away if it were read.
     SharedState.ResultDrop.Edit(0)[101] = SharedState.ResultDrop[1][100] + u + 1e-7;
-    FindZeroedRange();
-    EXPECT_NEAR(FarZeroRange, 100.0, 1e-9);
+    const TZeroCrossings z = FindZeroedRange();
+    EXPECT_NEAR(z.FarZeroRange, 100.0, 1e-9);
     // The near crossing is where the parabola first meets the line: k u - 1.5 - a k^2 = 0.
     const double nearSteps = (u - std::sqrt(u * u - 4 * a * 1.5)) / (2 * a);
-    EXPECT_NEAR(CloseZeroRange, nearSteps, 0.05);
+    EXPECT_NEAR(z.CloseZeroRange, nearSteps, 0.05);
 }
 
 TEST_F(SightSolutions, LineOfSightBelowTheBoreCrossesOnce) {
     PrepareRows(100, 0.001, 0);
     TraceNumberState.TraceSightHeight[1] = -1.5;
-    FindZeroedRange();
+    const TZeroCrossings z = FindZeroedRange();
     const double steps = std::sqrt(1.5 / 0.001); // -(-1.5) - a k^2 = 0
-    EXPECT_NEAR(CloseZeroRange, steps, 0.05);
-    EXPECT_EQ(FarZeroRange, CloseZeroRange);
+    EXPECT_NEAR(z.CloseZeroRange, steps, 0.05);
+    EXPECT_EQ(z.FarZeroRange, z.CloseZeroRange);
 }
 
 TEST_F(SightSolutions, NoCrossingWithoutElevation) {
     PrepareRows(100, 0.001, 0);
-    FindZeroedRange();
-    EXPECT_EQ(CloseZeroRange, 0.0);
-    EXPECT_EQ(FarZeroRange, 0.0);
+    const TZeroCrossings z = FindZeroedRange();
+    EXPECT_EQ(z.CloseZeroRange, 0.0);
+    EXPECT_EQ(z.FarZeroRange, 0.0);
 }
 
 TEST_F(SightSolutions, ZeroOnTheLastRowIsSolvedWithoutReadingPastIt) {

@@ -125,12 +125,14 @@ TEST_F(TraceIndependence, ATailWindEndsTheTrajectoryWhereTheAirSpeedLeavesTheTab
             // The air speed at the table never falls below its lowest velocity by more
             // than the last time step's slowing.
             const double tableVelocity = (v[k] - EngineState.TraceHeadwind[1]) * SoundSpeedRatio;
-            ASSERT_GE(tableVelocity, DragMinVel - 1.0) << mode << " " << k;
+            ASSERT_GE(tableVelocity, WorkingDragTable.DragMinVel - 1.0) << mode << " " << k;
         }
         // It ended at the table's edge, not where the ground speed fell below it.
         ASSERT_LE(k, EngineState.RangeStepCount) << mode;
-        EXPECT_LT((v[k - 1] - EngineState.TraceHeadwind[1]) * SoundSpeedRatio, DragMinVel + 5.0) << mode;
-        EXPECT_GT(v[k - 1], DragMinVel + 50.0) << mode;
+        EXPECT_LT((v[k - 1] - EngineState.TraceHeadwind[1]) * SoundSpeedRatio,
+                  WorkingDragTable.DragMinVel + 5.0)
+            << mode;
+        EXPECT_GT(v[k - 1], WorkingDragTable.DragMinVel + 50.0) << mode;
     }
 }
 

@@ -35,7 +35,8 @@ protected:
         }
     }
     double Factor(int i) const {
-        return static_cast<double>(DragSegValue[i]) / DragValues[i - DragFirstIndex];
+        return static_cast<double>(Integrator.Segments.DragSegValue[i]) /
+               WorkingDragTable.DragValues[i - WorkingDragTable.DragFirstIndex];
     }
 };
 
@@ -43,23 +44,24 @@ TEST_F(Trajectory, BandsGiveEachVelocityItsCoefficient) {
     Prepare();
     SetBands({{2000, 0.3f}, {1200, 0.25f}});
     BuildMultiBCSegments();
-    const int step = DragVelStep;
+    const int step = WorkingDragTable.DragVelStep;
     for (int v : {2500, 2010, 2000, 1500, 1200, 900, 300}) {
         const int i = v / step;
         const double bc = i * step + 1 > 2000 ? 0.462 : (i * step + 1 > 1200 ? 0.3 : 0.25);
         EXPECT_NEAR(Factor(i), AirDensityRatio / bc, 1e-5) << v;
     }
     // Below the table's first velocity the first segment's value holds.
-    EXPECT_EQ(DragSegValue[DragFirstIndex - 1], DragSegValue[DragFirstIndex]);
-    EXPECT_EQ(SegmentLowIndex, DragFirstIndex - 1);
-    EXPECT_NEAR(SegmentMinBC, 0.25, 1e-7);
+    EXPECT_EQ(Integrator.Segments.DragSegValue[WorkingDragTable.DragFirstIndex - 1],
+              Integrator.Segments.DragSegValue[WorkingDragTable.DragFirstIndex]);
+    EXPECT_EQ(Integrator.Segments.SegmentLowIndex, WorkingDragTable.DragFirstIndex - 1);
+    EXPECT_NEAR(Integrator.Segments.SegmentMinBC, 0.25, 1e-7);
 
     // A first band velocity of 0 ends the chain: the main coefficient flies everywhere.
     SetBands({{0, 0.3f}, {1200, 0.25f}});
     BuildMultiBCSegments();
     for (int v : {2500, 1000, 300}) EXPECT_NEAR(Factor(v / step), AirDensityRatio / 0.462, 1e-5) << v;
-    EXPECT_NEAR(SegmentMinBC, 0.462, 1e-7);
-    EXPECT_TRUE(SegmentsUsable);
+    EXPECT_NEAR(Integrator.Segments.SegmentMinBC, 0.462, 1e-7);
+    EXPECT_TRUE(Integrator.Segments.SegmentsUsable);
 }
 
 TEST_F(Trajectory, LookupsBeyondTheBuiltSegmentsUseTheNearestOne) {
@@ -77,7 +79,7 @@ TEST_F(Trajectory, LookupsBeyondTheBuiltSegmentsUseTheNearestOne) {
     };
     const double wide = velocityAfter(3000);
     const double narrow = velocityAfter(2660); // the air speed of 2750 f/s lies above
-    EXPECT_LT(SegmentHighIndex, 2750 / DragVelStep);
+    EXPECT_LT(Integrator.Segments.SegmentHighIndex, 2750 / WorkingDragTable.DragVelStep);
     EXPECT_NEAR(narrow, wide, 1.0);
 }
 

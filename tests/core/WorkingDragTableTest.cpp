@@ -1,7 +1,8 @@
-#include "support/DragFixtures.h"
-#include "core/DragTables.h"
-#include "core/SharedState.h"
 #include "core/WorkingDragTable.h"
+#include "core/DragTables.h"
+#include "core/DrgPoints.h"
+#include "core/SharedState.h"
+#include "support/DragFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,8 @@ protected:
     }
     void ExpectFailedSilently(const std::string& what) {
         EXPECT_EQ(SharedState.ErrorCode, 1) << what;
-        EXPECT_EQ(DragValueCount, 0) << what;
-        EXPECT_EQ(LoadedDragTableName, "") << what;
+        EXPECT_EQ(::WorkingDragTable.DragValueCount, 0) << what;
+        EXPECT_EQ(::WorkingDragTable.LoadedDragTableName, "") << what;
         EXPECT_TRUE(folders.host.messages.empty()) << what << folders.host.lastText();
     }
 };
@@ -31,19 +32,22 @@ TEST_F(WorkingDragTable, CoarseTableIsExtendedAndResampled) {
     LoadAllDragTables();
     Load("S50");
     ASSERT_EQ(SharedState.ErrorCode, 0);
-    EXPECT_EQ(LoadedDragTableName, "S50");
-    EXPECT_EQ(DragVelStep, 10);
-    EXPECT_EQ(DragMinVel, 100);
-    EXPECT_EQ(DragMaxVel, 6350);
-    EXPECT_EQ(DragFirstIndex, 9);
-    EXPECT_EQ(DragValueCount, 627); // 100 f/s up to the first 10 f/s step past 6350 f/s
-    EXPECT_EQ(DragValues[0], 0);
-    EXPECT_EQ(DragValues[628], DragValues[627]);
+    EXPECT_EQ(::WorkingDragTable.LoadedDragTableName, "S50");
+    EXPECT_EQ(::WorkingDragTable.DragVelStep, 10);
+    EXPECT_EQ(::WorkingDragTable.DragMinVel, 100);
+    EXPECT_EQ(::WorkingDragTable.DragMaxVel, 6350);
+    EXPECT_EQ(::WorkingDragTable.DragFirstIndex, 9);
+    EXPECT_EQ(::WorkingDragTable.DragValueCount, 627); // 100 f/s up to the first 10 f/s step past 6350 f/s
+    EXPECT_EQ(::WorkingDragTable.DragValues[0], 0);
+    EXPECT_EQ(::WorkingDragTable.DragValues[628], ::WorkingDragTable.DragValues[627]);
     // The value / velocity ratio of this table is linear, so its extension is exact.
     for (int v : {100, 2500, 4500, 5000, 6350})
         EXPECT_NEAR(InterpolateDragValue(v), LinearRatioValue(v), 2e-6 * LinearRatioValue(v)) << v;
     EXPECT_NEAR(InterpolateDragValue(2525), (LinearRatioValue(2500) + LinearRatioValue(2550)) / 2, 1e-5);
-    EXPECT_NEAR(InterpolateDragValue(2505), DragValues[241] + 0.5 * (DragValues[242] - DragValues[241]), 1e-6);
+    EXPECT_NEAR(InterpolateDragValue(2505),
+                ::WorkingDragTable.DragValues[241] +
+                    0.5 * (::WorkingDragTable.DragValues[242] - ::WorkingDragTable.DragValues[241]),
+                1e-6);
 }
 
 TEST_F(WorkingDragTable, FilesWrittenWithAPointReadUnderACommaLocale) {
@@ -136,7 +140,7 @@ TEST_F(WorkingDragTable, ReloadsOnlyForAnotherName) {
     std::filesystem::remove(folders.dir.file("S.dct"));
     Load("s");
     EXPECT_EQ(SharedState.ErrorCode, 0); // the table in memory serves
-    EXPECT_EQ(DragValueCount, 291 + 185);
+    EXPECT_EQ(::WorkingDragTable.DragValueCount, 291 + 185);
 
     Load("Gone");
     EXPECT_EQ(SharedState.ErrorCode, 1);
@@ -145,15 +149,18 @@ TEST_F(WorkingDragTable, ReloadsOnlyForAnotherName) {
 }
 
 TEST_F(WorkingDragTable, CdAtMachHoldsTheEndPoints) {
-    CustomDragMach[0] = 0.5, CustomDragCd[0] = 0.2;
-    CustomDragMach[1] = 1.0, CustomDragCd[1] = 0.4;
-    CustomDragMach[2] = 2.0, CustomDragCd[2] = 0.3;
+    TDrgPoints points;
+    points.CustomDragMach[0] = 0.5, points.CustomDragCd[0] = 0.2;
+    points.CustomDragMach[1] = 1.0, points.CustomDragCd[1] = 0.4;
+    points.CustomDragMach[2] = 2.0, points.CustomDragCd[2] = 0.3;
+    points.Count = 3;
     struct Case { bool standard; double velocity, cd; };
     const Case cases[] = {
         {true, 0.25 * 1116.45, 0.2}, {true, 3 * 1116.45, 0.3},   {true, 0.75 * 1116.45, 0.3},
         {true, 1116.45, 0.4},        {false, 1120.27, 0.4},      {false, 1.5 * 1120.27, 0.35},
     };
-    for (const auto& c : cases) EXPECT_NEAR(CdAtMach(2, c.standard, c.velocity), c.cd, 1e-12) << c.velocity;
+    for (const auto& c : cases)
+        EXPECT_NEAR(CdAtMach(points, 2, c.standard, c.velocity), c.cd, 1e-12) << c.velocity;
 }
 
 TEST_F(WorkingDragTable, CustomFunctionsConvertedForTheirAtmosphere) {
@@ -165,10 +172,10 @@ TEST_F(WorkingDragTable, CustomFunctionsConvertedForTheirAtmosphere) {
         LoadAllDragTables();
         Load(c.name);
         ASSERT_EQ(SharedState.ErrorCode, 0) << c.name;
-        EXPECT_EQ(DragMinVel, 100);
-        EXPECT_EQ(DragFirstIndex, 9);
-        EXPECT_EQ(DragValueCount, 776); // 100 f/s .. 6000 + 1850 f/s
-        EXPECT_EQ(DragMaxVel, 7850);
+        EXPECT_EQ(::WorkingDragTable.DragMinVel, 100);
+        EXPECT_EQ(::WorkingDragTable.DragFirstIndex, 9);
+        EXPECT_EQ(::WorkingDragTable.DragValueCount, 776); // 100 f/s .. 6000 + 1850 f/s
+        EXPECT_EQ(::WorkingDragTable.DragMaxVel, 7850);
         const double v = 1000, vm = v * 0.3048 * (1116.45 / 1120.27);
         const double area = 3.141592653589793 * 0.004 * 0.004;
         const double expected = c.density * vm * vm * 0.5 * area / (2 * 0.01) * 3.2808399 / v;

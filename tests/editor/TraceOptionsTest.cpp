@@ -3,7 +3,9 @@
 #include "TraceCommandsFixture.h"
 
 #include "core/DesktopSettings.h"
+#include "core/EngineState.h"
 #include "core/FieldLimits.h"
+#include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "editor/TraceDialog.h"
 #include "platform/Messages.h"
@@ -75,7 +77,15 @@ TEST_F(TraceCommandsTest, CalcTraceValuesReportsTheSolvedRanges) {
         const std::string& text = boxes[0];
         const std::string unit = metric ? " meters." : " yards.";
         EXPECT_EQ(text.rfind("          Values Calculated\r\n\r\n", 0), 0u) << text;
-        EXPECT_NE(text.find("\r\n\r\nMax Pnt Blk Rng:  "), std::string::npos) << text;
+        // The figures are the trace's own results.
+        EXPECT_NE(
+            text.find("\r\n\r\nMax Pnt Blk Rng:  " + FormatFixed(EngineState.TraceMPBR[1], 5, 1) + unit),
+            std::string::npos)
+            << text;
+        ASSERT_GT(EngineState.TraceCloseZero[1], 0.5);
+        EXPECT_NE(text.find(" Range:  " + FormatFixed(EngineState.TraceCloseZero[1], 5, 1) + unit),
+                  std::string::npos)
+            << text;
         EXPECT_NE(text.find(unit), std::string::npos) << text;
         EXPECT_FALSE(SharedState.RecalcSingleTrace);
         form.reset();

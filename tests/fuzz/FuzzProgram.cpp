@@ -76,8 +76,10 @@ void UseFirstDragTable() {
     SharedState.CurrentTrace = 1;
     SharedState.TraceInputs[1][tf::DragTableName] = DragTables[0].TableName;
     LoadDragTable();
-    if (SharedState.ErrorCode == 0 && DragValueCount > 0)
-        for (int k = 0; k <= 16; ++k) InterpolateDragValue(DragMinVel + (DragMaxVel - DragMinVel) / 16 * k);
+    if (SharedState.ErrorCode == 0 && WorkingDragTable.DragValueCount > 0)
+        for (int k = 0; k <= 16; ++k)
+            InterpolateDragValue(WorkingDragTable.DragMinVel +
+                                 (WorkingDragTable.DragMaxVel - WorkingDragTable.DragMinVel) / 16 * k);
     // The drag analyzer's own table of the same file, its curve and its Mach 1 point.
     static TDragTraceData d;
     d = TDragTraceData{};

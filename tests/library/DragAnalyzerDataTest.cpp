@@ -4,6 +4,7 @@
 #include "library/DragAnalyzerData.h"
 
 #include "core/Atmosphere.h"
+#include "core/DragTableBuild.h"
 #include "core/DragTables.h"
 #include "core/EngineState.h"
 #include "core/SharedState.h"
@@ -108,13 +109,14 @@ TEST_F(DragData, TheViewsTableEqualsTheEnginesWorkingTable) {
         ASSERT_TRUE(d.TableOK) << name;
         LoadDragTable();
         ASSERT_EQ(SharedState.ErrorCode, 0) << name;
-        EXPECT_EQ(d.TableCount, DragValueCount) << name;
-        EXPECT_EQ(d.TableStep, DragVelStep) << name;
-        EXPECT_EQ(d.TableFirstIndex, DragFirstIndex) << name;
-        EXPECT_EQ(d.TableMinVelocity, DragMinVel) << name;
-        EXPECT_EQ(d.TableMaxVelocity, DragMaxVel) << name;
-        for (int i = 0; i <= DragValueCount + 1; ++i)
-            ASSERT_EQ(d.Retardation[static_cast<std::size_t>(i)], DragValues[static_cast<std::size_t>(i)])
+        EXPECT_EQ(d.TableCount, WorkingDragTable.DragValueCount) << name;
+        EXPECT_EQ(d.TableStep, WorkingDragTable.DragVelStep) << name;
+        EXPECT_EQ(d.TableFirstIndex, WorkingDragTable.DragFirstIndex) << name;
+        EXPECT_EQ(d.TableMinVelocity, WorkingDragTable.DragMinVel) << name;
+        EXPECT_EQ(d.TableMaxVelocity, WorkingDragTable.DragMaxVel) << name;
+        for (int i = 0; i <= WorkingDragTable.DragValueCount + 1; ++i)
+            ASSERT_EQ(d.Retardation[static_cast<std::size_t>(i)],
+                      WorkingDragTable.DragValues[static_cast<std::size_t>(i)])
                 << name << i;
     }
 }
@@ -137,12 +139,20 @@ TEST_F(DragData, DrgColumnsAndSeparators) {
         folders.writeDrg("DD", DrgText(std::string(c.code) + ", \"DD\" t, 0.01, 0.008, 0.03, x", c.data));
         LoadAllDragTables();
         d = TDragTraceData{};
-        CustomDragMach.fill(-1);
         Build("DD");
         ASSERT_TRUE(d.TableOK) << c.name;
-        EXPECT_DOUBLE_EQ(CustomDragMach[0], c.mach) << c.name;
-        EXPECT_DOUBLE_EQ(CustomDragCd[0], c.cd) << c.name;
-        EXPECT_EQ(CustomDragMach[1], -1) << c.name;
+        // The table is the conversion of the one point the file holds.
+        TDrgPoints point;
+        point.CustomDragMach[0] = c.mach;
+        point.CustomDragCd[0] = c.cd;
+        point.Count = 1;
+        std::array<float, DragToolTableSize> expected{};
+        TDragTableSpan span;
+        span.Values = expected.data();
+        span.LastIndex = DragToolTableSize - 1;
+        ConvertDrgFunction(DragTables[static_cast<std::size_t>(FindDragTable("DD"))], point, 0, span);
+        EXPECT_EQ(d.TableCount, span.Count) << c.name;
+        EXPECT_EQ(d.Retardation, expected) << c.name;
         EXPECT_EQ(d.TableStep, 10) << c.name;
         EXPECT_EQ(d.TableFirstIndex, 9) << c.name;
         EXPECT_EQ(d.TableMinVelocity, 100) << c.name;
@@ -197,7 +207,7 @@ TEST_F(DragData, OneDrgFileGivesOneCurveEverywhere) {
         EXPECT_TRUE(folders.host.messages.empty()) << folders.host.lastText();
         if (!c.usable) {
             EXPECT_EQ(SharedState.ErrorCode, 1);
-            EXPECT_EQ(DragValueCount, 0);
+            EXPECT_EQ(WorkingDragTable.DragValueCount, 0);
             ExpectRefused("refused");
             if (c.rewritten.empty()) {
                 EXPECT_EQ(e.ErrorText, "Drag coefficient out of range at line 6\r\nCd must be above 0 and below 10. "
@@ -210,11 +220,11 @@ TEST_F(DragData, OneDrgFileGivesOneCurveEverywhere) {
         EXPECT_EQ(e.MaxVelocity, static_cast<int>(std::lround(1116.45 * 3.5)));
         ASSERT_EQ(SharedState.ErrorCode, 0);
         ASSERT_TRUE(d.TableOK);
-        ASSERT_EQ(d.TableCount, DragValueCount);
-        for (int i = 0; i <= DragValueCount + 1; ++i) {
+        ASSERT_EQ(d.TableCount, WorkingDragTable.DragValueCount);
+        for (int i = 0; i <= WorkingDragTable.DragValueCount + 1; ++i) {
             const auto k = static_cast<std::size_t>(i);
             ASSERT_TRUE(std::isfinite(d.Retardation[k])) << i;
-            ASSERT_EQ(d.Retardation[k], DragValues[k]) << i;
+            ASSERT_EQ(d.Retardation[k], WorkingDragTable.DragValues[k]) << i;
         }
     }
 }

@@ -20,13 +20,13 @@ DragFolders::DragFolders() {
     DragFunctionsIni.CustomDragActive = true;
     DragLimitWarned = false;
     ClearDragTables();
-    LoadedDragTableName.clear();
-    DragValueCount = 0;
+    WorkingDragTable.LoadedDragTableName.clear();
+    WorkingDragTable.DragValueCount = 0;
 }
 
 DragFolders::~DragFolders() {
     ClearDragTables();
-    LoadedDragTableName.clear();
+    WorkingDragTable.LoadedDragTableName.clear();
     DragFunctionsIni.CustomDragActive = false;
     ResetProgramState();
 }
