@@ -10,7 +10,7 @@ int PrintCounter = 0;
 TPrintArea PrintArea;
 
 std::string PrintHeadingText() {
-    return TrimBlanks(UseCustomHeading ? CustomPrintHeading.str() : std::string(ProductName));
+    return TrimBlanks(DesktopSettings.UseCustomHeading ? DesktopSettings.CustomPrintHeading.str() : std::string(ProductName));
 }
 
 std::string MultiBCMark(int trace) {

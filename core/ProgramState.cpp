@@ -3,6 +3,7 @@
 
 #include "ResultData.h"
 
+#include "DesktopSettings.h"
 #include "EngineState.h"
 #include "SharedState.h"
 #include "ViewSettings.h"
@@ -31,6 +32,7 @@ void ResetProgramState() {
     static const TViewState freshViewState{};
     ViewState = freshViewState;
     ViewSettings = {};
+    DesktopSettings = {};
     ResultData = {};
     for (const TStateReset::TReset reset : RegisteredResets()) reset();
 }

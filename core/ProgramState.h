@@ -13,7 +13,8 @@ public:
     explicit TStateReset(TReset reset);
 };
 
-// The shared state, the engine's and the recalculation's state, the view state and view
-// settings, then every registered record, at their start-up values. The drag-table
-// registry, the custom drag folders and sight units are read from files, not reset.
+// The shared state, the engine's and the recalculation's state, the view state, the view
+// settings and the desktop settings, then every registered record, at their start-up
+// values. The drag-table registry, the custom drag folders and sight units are read from
+// files, not reset.
 void ResetProgramState();

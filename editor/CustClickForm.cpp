@@ -370,7 +370,7 @@ void TfrmCustClick::bbnCalculateClick() {
     if (CheckUnitInputs(true)) return;
     TfrmCalcSightUnits calc(this);
     calc.move(x() + 20, y() + 20);
-    SetShowHint(&calc, ShowHints);
+    SetShowHint(&calc, DesktopSettings.ShowHints);
     calc.SetSymbol(TrimBlanks(ToAnsi(EditUnitSymbol->text())));
     calc.SetUnitValue(TrimTextToFloat(ToAnsi(EditUnitsPerMOA->text()), 1));
     ShowModal(calc);

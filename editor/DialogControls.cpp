@@ -18,11 +18,11 @@ QPushButton* DialogButton(QWidget* parent, const char* name, const char* caption
 
 void SetIdleEditLook(QLineEdit* edit) {
     edit->setFrame(false);
-    SetEditColor(edit, TraceWindowColor);
+    SetEditColor(edit, DesktopSettings.TraceWindowColor);
     edit->setCursorPosition(0);
 }
 
 void SetActiveEditLook(QLineEdit* edit) {
     edit->setFrame(true);
-    SetEditColor(edit, ActiveEditColor);
+    SetEditColor(edit, DesktopSettings.ActiveEditColor);
 }

@@ -111,7 +111,7 @@ TExtDataForm::TExtDataForm(QWidget* owner) : QDialog(owner) {
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->setGeometry(0, 306, 560, 24);
     TabSet1->setDrawBase(false);
-    const QString selected = ColorToQColor(TraceWindowColor).name(), other = ColorToQColor(ActiveEditColor).name();
+    const QString selected = ColorToQColor(DesktopSettings.TraceWindowColor).name(), other = ColorToQColor(DesktopSettings.ActiveEditColor).name();
     TabSet1->setStyleSheet(QStringLiteral("QTabBar::tab { background: %1; padding: 2px 12px; border: 1px solid gray; }"
                                           " QTabBar::tab:selected { background: %2; }")
                                .arg(other, selected));
@@ -156,7 +156,7 @@ void TExtDataForm::BuildFields() {
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(88, 234, 352, 66);
     Memo1->setFrameShape(QFrame::NoFrame);
-    SetEditColor(Memo1, TraceWindowColor);
+    SetEditColor(Memo1, DesktopSettings.TraceWindowColor);
     Memo1->installEventFilter(this);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QPlainTextEdit::customContextMenuRequested, this,
@@ -257,7 +257,7 @@ void TExtDataForm::EnterField(int k) {
     if (k == NoteIndex) {
         const QSignalBlocker block(Memo1);
         Memo1->setPlainText(MemoText(WorkingText(currentTrace_, k)));
-        SetEditColor(Memo1, ActiveEditColor);
+        SetEditColor(Memo1, DesktopSettings.ActiveEditColor);
         FocusQuietly(Memo1);
         return;
     }
@@ -270,7 +270,7 @@ void TExtDataForm::EnterField(int k) {
 bool TExtDataForm::CommitField(int k) {
     TExtDataBlock& w = ExtDataWork[static_cast<std::size_t>(currentTrace_)];
     if (k == NoteIndex) {
-        SetEditColor(Memo1, TraceWindowColor);
+        SetEditColor(Memo1, DesktopSettings.TraceWindowColor);
         Memo1->moveCursor(QTextCursor::Start);
         w.Note = CrLfLineEnds(ToAnsi(Memo1->toPlainText())); // the memo's lines end in LF
         editing_ = false;
@@ -352,14 +352,14 @@ void TTraceForm::btnDataClick() {
     const int t = TraceNo;
     SharedState.DialogTrace = t;
     TExtDataForm dialog(this);
-    SetWindowColor(&dialog, TraceWindowColor);
+    SetWindowColor(&dialog, DesktopSettings.TraceWindowColor);
     dialog.resize(560, 330);
     const TTraceWindowHost* host = TraceWindowHost();
     const QRect main = host ? host->FrameRect() : window()->frameGeometry();
     dialog.move(main.left() + (main.width() - dialog.frameGeometry().width()) / 2, main.top() + 95);
     dialog.setWindowTitle(FromAnsi("Extended Data For Trace " + std::to_string(t) + ":  " +
                                    SharedState.TraceInputs[t][tf::TraceName].str()));
-    SetShowHint(&dialog, ShowHints);
+    SetShowHint(&dialog, DesktopSettings.ShowHints);
     dialog.SelectTraceTab();
     ShowModal(dialog);
 }

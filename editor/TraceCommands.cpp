@@ -217,7 +217,7 @@ void TTraceForm::SpeedButton4Click() {
         CategoryListOpen = true;
         const int rowHeight = ListBox2->sizeHintForRow(0) > 0 ? ListBox2->sizeHintForRow(0) : 16;
         ListBox2->resize(ListBox2->width(), std::clamp(ListBox2->count() * rowHeight + 10, 80, 300));
-        SetEditColor(ListBox2, ActiveEditColor);
+        SetEditColor(ListBox2, DesktopSettings.ActiveEditColor);
         ListBox2->show();
         ListBox2->raise();
         ListBox2->setCurrentRow(0);

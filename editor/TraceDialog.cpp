@@ -47,7 +47,7 @@ void OpenTraceDialog(TTraceForm& window, const TTraceDialogSpec& shape, const TT
     const QRect main = host ? host->FrameRect() : window.window()->frameGeometry();
     dialog->move(main.left() + (main.width() - shape.Width) / 2, main.top() + 60);
     dialog->setWindowTitle(QString::fromStdString(shape.Caption + std::to_string(t)));
-    SetShowHint(dialog.get(), ShowHints);
+    SetShowHint(dialog.get(), DesktopSettings.ShowHints);
     SharedState.DialogTrace = t;
     if (factory.SetUp) factory.SetUp(*dialog);
     ShowModal(*dialog);

@@ -59,7 +59,7 @@ void TTraceForm::SpeedButton2Click() {
     // Designed 185 wide; the title bar of our desktops needs more for the whole caption.
     dialog.resize(std::max(185, WidthForCaption(dialog.windowTitle())), 385);
     dialog.move(child->x() + main.left() + 15, child->y() + main.top() + 75);
-    SetShowHint(&dialog, ShowHints);
+    SetShowHint(&dialog, DesktopSettings.ShowHints);
     SharedState.DialogTrace = t;
     dialog.LoadFields();
     ShowModal(dialog);
@@ -81,7 +81,7 @@ void TTraceForm::SpeedButton3Click() {
         TDragTblForm grid(this);
         PlaceBelowMainTop(grid, this, 500, std::clamp(count * 24 + 134, 158, 600));
         grid.setWindowTitle(FromAnsi("Select Drag Table For Trace " + std::to_string(t)));
-        SetShowHint(&grid, ShowHints);
+        SetShowHint(&grid, DesktopSettings.ShowHints);
         SharedState.DialogTrace = t;
         grid.FillTableGrid();
         cancelled = ShowModal(grid) != QDialog::Accepted;

@@ -158,7 +158,7 @@ void TTraceForm::RelabelRangeUnit() {
 
 void TTraceForm::ApplyColors() {
     TTraceWindow::ApplyColors();
-    for (int n = fn::TraceName; n <= fn::LastField; ++n) SetEditColor(Edit(n), TraceWindowColor);
+    for (int n = fn::TraceName; n <= fn::LastField; ++n) SetEditColor(Edit(n), DesktopSettings.TraceWindowColor);
 }
 
 bool TTraceForm::CommitFirst() {

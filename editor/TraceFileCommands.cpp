@@ -28,7 +28,7 @@ void TTraceForm::ShowCatalogDialog(const std::string& caption) {
     SharedState.DialogTrace = TraceNo;
     const TTraceWindowHost* host = TraceWindowHost();
     const QRect main = host ? host->FrameRect() : window()->frameGeometry();
-    ShowTraceCatalog(this, caption, 45_help, ShowHints, main.top(), main.left());
+    ShowTraceCatalog(this, caption, 45_help, DesktopSettings.ShowHints, main.top(), main.left());
 }
 
 void TTraceForm::RefreshFromRecord() {

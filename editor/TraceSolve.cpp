@@ -195,7 +195,7 @@ void TTraceForm::SpeedButton1Click() {
     ShowZeroOffsetInFind();
     BeginFieldEdit(fn::FindText);
     FindListOpen = true;
-    SetEditColor(ListBox1, ActiveEditColor);
+    SetEditColor(ListBox1, DesktopSettings.ActiveEditColor);
     FitListToItems(ListBox1, 124, 80);
     ListBox1->show();
     ListBox1->raise();

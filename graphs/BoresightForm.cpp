@@ -55,7 +55,7 @@ TfrmBoresight::TfrmBoresight(TViewHost& host, QWidget* parent) : TViewForm(TView
     // FormCreate.
     Restored = Activating = UpdatingRangeBar = UpdatingTargetBar = BuildingTabs = false;
     ViewState.BoresightOpen = false;
-    SetShowHint(this, ShowHints);
+    SetShowHint(this, DesktopSettings.ShowHints);
     Chart1->RemoveAllSeries();
     TraceTabs.fill(-1);
 

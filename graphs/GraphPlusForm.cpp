@@ -348,7 +348,7 @@ void TfrmGraphPlus::RestoreView() {
 void TfrmGraphPlus::UpdateControls() {
     const TSetting setting(Updating);
     TabSet1->setCurrentIndex(ViewSettings.GraphPlusSettings.Kind);
-    SetShowHint(this, ShowHints);
+    SetShowHint(this, DesktopSettings.ShowHints);
     ShowSightUnitCaption();
     cbMachNumberList->setCurrentIndex(std::clamp(ViewSettings.GraphPlusSettings.MachIndex, 0, 16));
     for (int t = 1; t <= 3; ++t)
@@ -484,7 +484,7 @@ void TfrmGraphPlus::SliderChanged() {
 
 void TfrmGraphPlus::ColorOptionsClick() {
     TfrmGraphPlusOptions dialog(this, ViewHost().DialogOwner());
-    SetShowHint(&dialog, ShowHints);
+    SetShowHint(&dialog, DesktopSettings.ShowHints);
     ShowModal(dialog);
     if (!dialog.Cancelled) ApplyColorsToViews();
 }
@@ -527,9 +527,9 @@ void TfrmGraphPlus::PlaceChartButtons() {
 // ---- Colours ---------------------------------------------------------------------------------
 
 void TfrmGraphPlus::ApplyColors() {
-    const QColor window = ColorToQColor(GraphWindowColor);
+    const QColor window = ColorToQColor(DesktopSettings.GraphWindowColor);
     Chart1->SetBackground(window);
-    SetWindowColor(cbSightAdjUnits, GraphWindowColor);
+    SetWindowColor(cbSightAdjUnits, DesktopSettings.GraphWindowColor);
     StringGrid1->SetFixedColor(GraphColor(ViewSettings.GraphPlusSettings.GridHeaderColor));
     StringGrid1->SetColor(GraphColor(ViewSettings.GraphPlusSettings.GridColor));
     for (int t = 1; t <= 3; ++t) SeriesColors[t] = GraphTraceColor(t);

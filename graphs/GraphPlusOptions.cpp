@@ -201,13 +201,13 @@ void TfrmGraphPlusOptions::FormActivate() {
 }
 
 void TfrmGraphPlusOptions::SaveInitialColors() {
-    SavedWindowColor = GraphWindowColor;
+    SavedWindowColor = DesktopSettings.GraphWindowColor;
     for (int i = 0; i < ItemCount; ++i)
         if (const int* setting = IndexSetting(i)) SavedColors[static_cast<std::size_t>(i)] = *setting;
 }
 
 void TfrmGraphPlusOptions::RestoreItemColor(int item) {
-    if (item == GraphBackgroundItem) GraphWindowColor = SavedWindowColor;
+    if (item == GraphBackgroundItem) DesktopSettings.GraphWindowColor = SavedWindowColor;
     else if (int* setting = IndexSetting(item)) *setting = SavedColors[static_cast<std::size_t>(item)];
 }
 
@@ -216,7 +216,7 @@ void TfrmGraphPlusOptions::RestoreAllColors() {
 }
 
 bool TfrmGraphPlusOptions::ColorsChanged() const {
-    if (GraphWindowColor != SavedWindowColor) return true;
+    if (DesktopSettings.GraphWindowColor != SavedWindowColor) return true;
     for (int i = 0; i < ItemCount; ++i)
         if (const int* setting = IndexSetting(i); setting && *setting != SavedColors[static_cast<std::size_t>(i)])
             return true;
@@ -233,7 +233,7 @@ void TfrmGraphPlusOptions::SetSample(TColor colour) {
 
 void TfrmGraphPlusOptions::ShowItemColor(int item, bool undoing) {
     std::string name;
-    if (item == GraphBackgroundItem) name = ColorToColorName(GraphWindowColor);
+    if (item == GraphBackgroundItem) name = ColorToColorName(DesktopSettings.GraphWindowColor);
     else if (const int* setting = IndexSetting(item)) name = ColorIndexToName(*setting);
     if (!name.empty()) {
         const int at = ComboBox1->findText(QString::fromLatin1(name.c_str()));
@@ -250,10 +250,10 @@ void TfrmGraphPlusOptions::ShowItemColor(int item, bool undoing) {
         return;
     }
     if (undoing) {
-        SetSample(GraphWindowColor);
+        SetSample(DesktopSettings.GraphWindowColor);
     } else {
         ComboBox1->setEnabled(false);
-        TColor colour = GraphWindowColor;
+        TColor colour = DesktopSettings.GraphWindowColor;
         if (PickColor && PickColor(colour)) {
             SetSample(colour);
             const std::string found = ColorToColorName(colour);
@@ -273,7 +273,7 @@ void TfrmGraphPlusOptions::Repaint() {
 void TfrmGraphPlusOptions::ApplyItemColor(int item) {
     ColorIndex code = 0;
     if (item == GraphBackgroundItem) {
-        GraphWindowColor = ComboBox1->currentIndex() < 0 ? sample_
+        DesktopSettings.GraphWindowColor = ComboBox1->currentIndex() < 0 ? sample_
                                                           : ColorNameToIndex(ComboBox1->currentText().toStdString(), code);
     } else if (int* setting = IndexSetting(item)) {
         ColorNameToIndex(ComboBox1->currentText().toStdString(), code);

@@ -31,7 +31,7 @@ TTravisorForm::TTravisorForm(TViewHost& host, QWidget* parent) : TChartView(TVie
     BuildLayout();
     BuildPopups();
     ViewSettings.TravisorSettingsMark = {'Z', 'Z', 'X', 'z'};
-    SetShowHint(this, ShowHints);
+    SetShowHint(this, DesktopSettings.ShowHints);
 }
 
 TTravisorForm::~TTravisorForm() = default;

@@ -45,7 +45,7 @@ void TTravisorPrint::OutputPicture() {
 // ---- Printing ------------------------------------------------------------------------------------------
 
 void TTravisorPrint::StartPrint() {
-    if (!PrintAllowSetup && !PrintPortrait) ShowMessage("This report always prints using Portrait Orientation");
+    if (!DesktopSettings.PrintAllowSetup && !DesktopSettings.PrintPortrait) ShowMessage("This report always prints using Portrait Orientation");
     form_.ViewHost().RunPortraitPrintJob(pjTravisor, "Print Explore");
 }
 

@@ -55,7 +55,7 @@ QGroupBox* SliderGroup(QWidget* parent, const char* name, QLabel* caption, std::
 } // namespace
 
 TTravisorSliders::TTravisorSliders(TTravisorForm& form)
-    : form_(form), lockNoticePending_(SharedState.LockedZerosNotice && ShowHints) {}
+    : form_(form), lockNoticePending_(SharedState.LockedZerosNotice && DesktopSettings.ShowHints) {}
 
 // ---- Controls ----------------------------------------------------------------------------------------
 

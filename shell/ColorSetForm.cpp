@@ -29,14 +29,14 @@ struct TColorItem {
 // The nine items in item order.
 const TColorItem ColorItems[10] = {
     {},
-    {"Frame", "The frame is the main program window.", &FrameWindowColor},
-    {"Chart", "Chart display window", &ChartWindowColor},
-    {"Examine", "Examine display window", &ExamineWindowColor},
-    {"Graph", "Graph display window", &GraphWindowColor},
-    {"Ammo/Bull", "Ammo/Bullet Data display window", &AmmoDataWindowColor},
-    {"Report", "Print display window", &ReportWindowColor},
-    {"Trace", "Trace display windows and windows opened from the trace displays.", &TraceWindowColor},
-    {"Edit boxes", "Edit boxes and areas throughout the program", &EditBoxColor},
+    {"Frame", "The frame is the main program window.", &DesktopSettings.FrameWindowColor},
+    {"Chart", "Chart display window", &DesktopSettings.ChartWindowColor},
+    {"Examine", "Examine display window", &DesktopSettings.ExamineWindowColor},
+    {"Graph", "Graph display window", &DesktopSettings.GraphWindowColor},
+    {"Ammo/Bull", "Ammo/Bullet Data display window", &DesktopSettings.AmmoDataWindowColor},
+    {"Report", "Print display window", &DesktopSettings.ReportWindowColor},
+    {"Trace", "Trace display windows and windows opened from the trace displays.", &DesktopSettings.TraceWindowColor},
+    {"Edit boxes", "Edit boxes and areas throughout the program", &DesktopSettings.EditBoxColor},
     {"Explore", "Examine display window", &ViewSettings.TravisorWindowColor},
 };
 // On screen "Explore" stands between "Examine" and "Graph".
@@ -143,8 +143,8 @@ void TColorSetForm::Button3Click() {
 
 void TColorSetForm::Button1Click() {
     for (int n = 1; n <= 9; ++n) *ColorItems[n].colour = ColorSetWork[static_cast<std::size_t>(n)];
-    ActiveEditColor = ColorSetWork[8];
+    DesktopSettings.ActiveEditColor = ColorSetWork[8];
     ApplyColorsToViews();
-    ColorScheme = 0;
+    DesktopSettings.ColorScheme = 0;
     accept();
 }

@@ -27,7 +27,7 @@ void TMainForm::CustomClicks1Click() {
     if (!Factory()) return;
     std::unique_ptr<QDialog> dialog(Factory()(this));
     dialog->move(x() + (width() - dialog->width()) / 2, y() + 60);
-    SetShowHint(dialog.get(), ShowHints);
+    SetShowHint(dialog.get(), DesktopSettings.ShowHints);
     ShowModal(*dialog);
     dialog.reset();
     SightUnitChanged();

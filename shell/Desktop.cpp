@@ -22,10 +22,10 @@ namespace {
 const TViewPlacement& DesktopOf(TViewId id) { return ViewRow(id).Desktop; }
 
 bool& RecordedOpen(const TViewPlacement& d) {
-    return d.RecordIndex >= 0 ? ViewWasOpen[static_cast<std::size_t>(d.RecordIndex)] : *d.OwnOpenAtRestore;
+    return d.RecordIndex >= 0 ? DesktopSettings.ViewWasOpen[static_cast<std::size_t>(d.RecordIndex)] : *d.OwnOpenAtRestore;
 }
 int& RecordedState(const TViewPlacement& d) {
-    return d.RecordIndex >= 0 ? ViewWinStates[static_cast<std::size_t>(d.RecordIndex)] : *d.OwnWindowState;
+    return d.RecordIndex >= 0 ? DesktopSettings.ViewWinStates[static_cast<std::size_t>(d.RecordIndex)] : *d.OwnWindowState;
 }
 
 TPlacement TraceDefault(int t) { return {216 * t - 214, 1, 214, 414}; }
@@ -51,7 +51,7 @@ QRect ScreenAreaOf(const TPlacement& bounds) {
 
 } // namespace
 
-void TMainForm::SetFrameColor() { mdiArea_->setBackground(ColorToQColor(FrameWindowColor)); }
+void TMainForm::SetFrameColor() { mdiArea_->setBackground(ColorToQColor(DesktopSettings.FrameWindowColor)); }
 
 void TMainForm::MakeNormal() {
     if (windowState() == Qt::WindowNoState) return;
@@ -65,13 +65,13 @@ void TMainForm::PlaceMainWindow() {
     // would keep its state with the window manager while its inside takes the rectangle's
     // size, and the rest of the frame would stay unpainted.
     if (isVisible()) MakeNormal();
-    if (MainWindowState == 1) {
+    if (DesktopSettings.MainWindowState == 1) {
         setWindowState(Qt::WindowNoState);
-        SetBounds(this, MainPlacement);
+        SetBounds(this, DesktopSettings.MainPlacement);
     } else {
         // The window manager keeps a maximized window on the screen; its normal
         // rectangle, which comes back when it is restored, is kept there beforehand.
-        SetBounds(this, KeptInside(MainPlacement, ScreenAreaOf(MainPlacement)));
+        SetBounds(this, KeptInside(DesktopSettings.MainPlacement, ScreenAreaOf(DesktopSettings.MainPlacement)));
         setWindowState(Qt::WindowMaximized);
     }
 }
@@ -102,12 +102,12 @@ void TMainForm::RecordClosedViewPlacement(TViewForm* view) {
 void TMainForm::FormClose() { RecordDesktop(true); }
 
 void TMainForm::RecordDesktop(bool closing) {
-    MainWindowState = 2;
+    DesktopSettings.MainWindowState = 2;
     if (WindowStateCode(this) == 1) {
-        MainPlacement = BoundsOf(this);
-        if (MainPlacement.Width < 100) MainPlacement.Width = 639;
-        if (MainPlacement.Height < 100) MainPlacement.Height = 479;
-        MainWindowState = 1;
+        DesktopSettings.MainPlacement = BoundsOf(this);
+        if (DesktopSettings.MainPlacement.Width < 100) DesktopSettings.MainPlacement.Width = 639;
+        if (DesktopSettings.MainPlacement.Height < 100) DesktopSettings.MainPlacement.Height = 479;
+        DesktopSettings.MainWindowState = 1;
     }
     const TPlacement main = BoundsOf(this);
     for (TViewId id : ViewsInOrder(TViewOrder::RecordDesktop)) {
@@ -135,13 +135,13 @@ void TMainForm::RecordDesktop(bool closing) {
     }
     const int frameExtra = main.Height - mdiArea_->height();
     for (int t = 1; t <= 3; ++t) {
-        TraceWasOpen[t] = SharedState.TraceActive[t];
+        DesktopSettings.TraceWasOpen[t] = SharedState.TraceActive[t];
         if (!SharedState.TraceActive[t] || !TraceForms[t]) continue;
         QMdiSubWindow* window = TraceForms[t]->Window();
         const bool minimized = window->isMinimized();
-        TraceNotMinimized[t] = minimized ? 0 : 1;
-        TraceWinPlacement[t] = BoundsOf(window);
-        if (minimized) TraceWinPlacement[t].Top += frameExtra;
+        DesktopSettings.TraceNotMinimized[t] = minimized ? 0 : 1;
+        DesktopSettings.TraceWinPlacement[t] = BoundsOf(window);
+        if (minimized) DesktopSettings.TraceWinPlacement[t].Top += frameExtra;
     }
 }
 
@@ -153,14 +153,14 @@ void TMainForm::FormDestroy() {
 // ---- Restoring ------------------------------------------------------------------------
 
 void TMainForm::RestoreDesktop() {
-    if (!AutoRestoreDesktop) return;
+    if (!DesktopSettings.AutoRestoreDesktop) return;
     FocusTmpPanelAndWait();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     EnableMenus(false);
     for (int t = 1; t <= 3; ++t) {
-        if (!TraceWasOpen[t]) continue;
+        if (!DesktopSettings.TraceWasOpen[t]) continue;
         OpenTraceWindow(t);
-        if (TraceForms[t]) SetWindowStateCode(TraceForms[t]->Window(), TraceNotMinimized[t] != 0 ? 1 : 0);
+        if (TraceForms[t]) SetWindowStateCode(TraceForms[t]->Window(), DesktopSettings.TraceNotMinimized[t] != 0 ? 1 : 0);
     }
     for (TViewId id : ViewsInOrder(TViewOrder::Restore)) {
         const TViewPlacement& d = DesktopOf(id);
@@ -195,7 +195,7 @@ void TMainForm::DisplayDefaults1Click() {
     const std::span<const TViewId> order = ViewsInOrder(TViewOrder::Defaults);
     for (TViewId id : order.first(DefaultsBeforeTraceWindows)) PlaceViewAtDefault(id);
     for (int t = 1; t <= 3; ++t) {
-        TraceWinPlacement[t] = TraceDefault(t);
+        DesktopSettings.TraceWinPlacement[t] = TraceDefault(t);
         if (SharedState.TraceActive[t]) PlaceTraceWindow(t);
     }
     for (TViewId id : order.subspan(DefaultsBeforeTraceWindows)) PlaceViewAtDefault(id);

@@ -45,7 +45,7 @@ void TMainForm::UpdateScaleMenu() {
         (SharedState.RangeInMeters ? " Meters" : " Yards");
     Item("ScaleMeters")->setChecked(SharedState.RangeInMeters);
     Item("ScaleYards")->setChecked(!SharedState.RangeInMeters);
-    RangeInMetersAtNextStart = SharedState.RangeInMeters;
+    DesktopSettings.RangeInMetersAtNextStart = SharedState.RangeInMeters;
     for (int s = 1; s <= 12; ++s)
         Item(ScaleItems[s])->setChecked(s == SharedState.RangeScale);
     Item("ScaleFlag")->setText(FromAnsi("&Scale: " + scaleText));
@@ -57,13 +57,13 @@ void TMainForm::UpdateScaleMenu() {
 }
 
 void TMainForm::UpdateOptionsMenu() {
-    Item("Autorestoredesktop1")->setChecked(AutoRestoreDesktop);
-    Item("Helpfulhints1")->setChecked(ShowHints);
+    Item("Autorestoredesktop1")->setChecked(DesktopSettings.AutoRestoreDesktop);
+    Item("Helpfulhints1")->setChecked(DesktopSettings.ShowHints);
     for (int t = 1; t <= 3; ++t)
-        if (SharedState.TraceActive[t] && TraceForms[t]) SetShowHint(TraceForms[t]->Window(), ShowHints);
+        if (SharedState.TraceActive[t] && TraceForms[t]) SetShowHint(TraceForms[t]->Window(), DesktopSettings.ShowHints);
     // The views whose hint switch follows the option, by their open flags.
     for (TViewId id : ViewsInOrder(TViewOrder::Hints))
-        if (*ViewRow(id).OpenFlag && Slot(id).Instance) SetShowHint(Slot(id).Instance->Window(), ShowHints);
+        if (*ViewRow(id).OpenFlag && Slot(id).Instance) SetShowHint(Slot(id).Instance->Window(), DesktopSettings.ShowHints);
 
     if (SharedState.MetricUnits) {
         SetCommandEnabled(Item("ScaleMeters"), false);
@@ -76,7 +76,7 @@ void TMainForm::UpdateOptionsMenu() {
     Item("Metricsystem1")->setChecked(SharedState.MetricUnits);
     Item("Englishsystem1")->setChecked(!SharedState.MetricUnits);
 
-    for (int c = 0; c < 4; ++c) Item(ColorItems[c])->setChecked(c == ColorScheme);
+    for (int c = 0; c < 4; ++c) Item(ColorItems[c])->setChecked(c == DesktopSettings.ColorScheme);
 
     BuildCustomUnitMenu();
     for (const TSightUnitItem& unit : SightUnitItems)

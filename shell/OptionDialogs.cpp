@@ -32,7 +32,7 @@ void TMainForm::Customcolor1Click() {
     TColorSetForm ColorSetForm(this);
     ColorSetForm.setWindowTitle("Custom Color Dialog");
     PlaceBelowTop(ColorSetForm, *this, 100);
-    SetShowHint(&ColorSetForm, ShowHints);
+    SetShowHint(&ColorSetForm, DesktopSettings.ShowHints);
     ShowModal(ColorSetForm);
     UpdateOptionsMenu();
 }
@@ -40,7 +40,7 @@ void TMainForm::Customcolor1Click() {
 void TMainForm::PrintingOptions1Click() {
     TPageDlgForm PageDlgForm(this);
     PlaceBelowTop(PageDlgForm, *this, 60);
-    SetShowHint(&PageDlgForm, ShowHints);
+    SetShowHint(&PageDlgForm, DesktopSettings.ShowHints);
     PageDlgForm.LoadSettings();
     ShowModal(PageDlgForm);
 }

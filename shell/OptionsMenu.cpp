@@ -30,13 +30,13 @@ const TColorPreset ColorPresets[4] = {
 
 void TMainForm::Autorestoredesktop1Click() {
     FocusTmpPanelAndWait();
-    AutoRestoreDesktop = !AutoRestoreDesktop;
+    DesktopSettings.AutoRestoreDesktop = !DesktopSettings.AutoRestoreDesktop;
     UpdateOptionsMenu();
 }
 
 void TMainForm::Helpfulhints1Click() {
     FocusTmpPanelAndWait();
-    ShowHints = !ShowHints;
+    DesktopSettings.ShowHints = !DesktopSettings.ShowHints;
     UpdateOptionsMenu();
 }
 
@@ -54,14 +54,14 @@ void TMainForm::ShowClassicViews1Click() {
 void TMainForm::DesktopColorsClick(int scheme) {
     FocusTmpPanelAndWait();
     const TColorPreset& p = ColorPresets[scheme];
-    FrameWindowColor = p.frame;
-    ChartWindowColor = ExamineWindowColor = ViewSettings.TravisorWindowColor = GraphWindowColor =
-        AmmoDataWindowColor = ReportWindowColor = p.views;
-    TraceWindowColor = p.trace;
-    EditBoxColor = p.editBox;
-    ActiveEditColor = p.activeEdit;
+    DesktopSettings.FrameWindowColor = p.frame;
+    DesktopSettings.ChartWindowColor = DesktopSettings.ExamineWindowColor = ViewSettings.TravisorWindowColor = DesktopSettings.GraphWindowColor =
+        DesktopSettings.AmmoDataWindowColor = DesktopSettings.ReportWindowColor = p.views;
+    DesktopSettings.TraceWindowColor = p.trace;
+    DesktopSettings.EditBoxColor = p.editBox;
+    DesktopSettings.ActiveEditColor = p.activeEdit;
     ApplyColorsToViews();
-    ColorScheme = scheme;
+    DesktopSettings.ColorScheme = scheme;
     UpdateOptionsMenu();
 }
 

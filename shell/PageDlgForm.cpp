@@ -157,19 +157,19 @@ void TPageDlgForm::LoadSettings() {
         for (int k = 0; k < count; ++k)
             box->addItem(QString::fromStdString(FormatFixed(values[static_cast<std::size_t>(k)], 15, 1)));
         box->setCurrentIndex(
-            NearestMarginEntry(SharedState.MetricUnits, PrintMargins[static_cast<std::size_t>(i)]));
+            NearestMarginEntry(SharedState.MetricUnits, DesktopSettings.PrintMargins[static_cast<std::size_t>(i)]));
     }
-    CheckBoxPreview->setChecked(PrintPreview);
-    CheckBoxSetup->setChecked(PrintAllowSetup);
-    EnableOrientation(!PrintAllowSetup);
-    ComboBoxBanding->setCurrentIndex(PrintBandingIndex >= 0 && PrintBandingIndex <= 5 ? PrintBandingIndex : 0);
-    CustomRadioBtn->setChecked(UseCustomHeading);
-    DefaultRadioBtn->setChecked(!UseCustomHeading);
-    ShowHeading(UseCustomHeading);
+    CheckBoxPreview->setChecked(DesktopSettings.PrintPreview);
+    CheckBoxSetup->setChecked(DesktopSettings.PrintAllowSetup);
+    EnableOrientation(!DesktopSettings.PrintAllowSetup);
+    ComboBoxBanding->setCurrentIndex(DesktopSettings.PrintBandingIndex >= 0 && DesktopSettings.PrintBandingIndex <= 5 ? DesktopSettings.PrintBandingIndex : 0);
+    CustomRadioBtn->setChecked(DesktopSettings.UseCustomHeading);
+    DefaultRadioBtn->setChecked(!DesktopSettings.UseCustomHeading);
+    ShowHeading(DesktopSettings.UseCustomHeading);
 }
 
 void TPageDlgForm::ShowHeading(bool custom) {
-    Edit1->setText(FromAnsi(custom ? CustomPrintHeading.str() : std::string(ProductName)));
+    Edit1->setText(FromAnsi(custom ? DesktopSettings.CustomPrintHeading.str() : std::string(ProductName)));
     QFont font = Edit1->font();
     font.setItalic(!custom);
     Edit1->setFont(font);
@@ -183,7 +183,7 @@ void TPageDlgForm::CheckBoxSetupClick() { EnableOrientation(!CheckBoxSetup->isCh
 void TPageDlgForm::EnableOrientation(bool enabled) {
     RadioGroup2->setEnabled(enabled); // a disabled group shows its text grey
     if (enabled) {
-        (PrintPortrait ? PortraitBtn : LandscapeBtn)->setChecked(true);
+        (DesktopSettings.PrintPortrait ? PortraitBtn : LandscapeBtn)->setChecked(true);
     } else {
         orientation_->setExclusive(false);
         PortraitBtn->setChecked(false);
@@ -196,17 +196,17 @@ void TPageDlgForm::OKBtnClick() {
     for (int i = 0; i < 4; ++i) {
         float value = TextToFloat(ToAnsi(MarginBoxes[static_cast<std::size_t>(i)]->currentText()), 1);
         if (SharedState.MetricUnits) value *= InchesPerCm;
-        PrintMargins[static_cast<std::size_t>(i)] = static_cast<int>(std::nearbyint(value * 100));
+        DesktopSettings.PrintMargins[static_cast<std::size_t>(i)] = static_cast<int>(std::nearbyint(value * 100));
     }
-    PrintBandingIndex = ComboBoxBanding->currentIndex();
-    PrintBandingColor = ColorByIndex(PrintBandingIndex);
-    PrintPreview = CheckBoxPreview->isChecked();
-    PrintAllowSetup = CheckBoxSetup->isChecked();
-    if (!PrintAllowSetup) {
-        PrintPortrait = !LandscapeBtn->isChecked();
-        ProgramPrinter().setPageOrientation(PrintPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    DesktopSettings.PrintBandingIndex = ComboBoxBanding->currentIndex();
+    DesktopSettings.PrintBandingColor = ColorByIndex(DesktopSettings.PrintBandingIndex);
+    DesktopSettings.PrintPreview = CheckBoxPreview->isChecked();
+    DesktopSettings.PrintAllowSetup = CheckBoxSetup->isChecked();
+    if (!DesktopSettings.PrintAllowSetup) {
+        DesktopSettings.PrintPortrait = !LandscapeBtn->isChecked();
+        ProgramPrinter().setPageOrientation(DesktopSettings.PrintPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     }
-    UseCustomHeading = CustomRadioBtn->isChecked();
-    CustomPrintHeading = ToAnsi(Edit1->text()).substr(0, 40);
+    DesktopSettings.UseCustomHeading = CustomRadioBtn->isChecked();
+    DesktopSettings.CustomPrintHeading = ToAnsi(Edit1->text()).substr(0, 40);
     accept();
 }

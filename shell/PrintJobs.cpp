@@ -57,24 +57,24 @@ void TMainForm::SetupReportSystem(TReportSystem& system, TRenderPDF& pdf, const 
     pdf.DocInfo.Creator = "Quillmark";
     pdf.DocInfo.Author = pdf.DocInfo.Subject = pdf.DocInfo.KeyWords = pdf.DocInfo.Producer = "";
     system.RulerType = SharedState.MetricUnits ? TRulerType::rtBothCm : TRulerType::rtBothIn;
-    const TOrientation stored = PrintPortrait ? TOrientation::poPortrait : TOrientation::poLandScape;
+    const TOrientation stored = DesktopSettings.PrintPortrait ? TOrientation::poPortrait : TOrientation::poLandScape;
     const unsigned full = ssAllowSetup | ssAllowCopies | ssAllowCollate | ssAllowDuplex | ssAllowDestPreview |
                           ssAllowDestPrinter | ssAllowDestFile | ssAllowPrinterSetup;
-    system.DefaultDest = PrintPreview ? TReportDest::rdPreview : TReportDest::rdPrinter;
-    if (PrintAllowSetup) {
+    system.DefaultDest = DesktopSettings.PrintPreview ? TReportDest::rdPreview : TReportDest::rdPrinter;
+    if (DesktopSettings.PrintAllowSetup) {
         system.SystemSetups = full;
         system.Orientation = TOrientation::poDefault;
     } else {
         system.SystemSetups =
-            PrintPreview ? (ssAllowDestPreview | ssAllowDestPrinter | ssAllowDestFile) : unsigned(ssAllowDestPrinter);
+            DesktopSettings.PrintPreview ? (ssAllowDestPreview | ssAllowDestPrinter | ssAllowDestFile) : unsigned(ssAllowDestPrinter);
         system.Orientation = stored;
     }
     system.PrinterTitle = system.TitleSetup = system.TitleStatus = system.TitlePreview = t;
 }
 
 void TMainForm::ReportSystemMainBeforePrint(TBaseReport& report) {
-    report.SetMargins(PrintMargins[0] / 100.0, PrintMargins[1] / 100.0, PrintMargins[2] / 100.0,
-                      PrintMargins[3] / 100.0);
+    report.SetMargins(DesktopSettings.PrintMargins[0] / 100.0, DesktopSettings.PrintMargins[1] / 100.0, DesktopSettings.PrintMargins[2] / 100.0,
+                      DesktopSettings.PrintMargins[3] / 100.0);
     const double w = report.PageWidth(), h = report.PageHeight();
     PrintArea.Top = report.MarginTop();
     PrintArea.CenterX = w / 2 + (report.MarginLeft() - report.MarginRight()) / 2;

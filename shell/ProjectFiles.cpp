@@ -116,7 +116,7 @@ void TMainForm::Load1Click() {
     SetFrameColor();
     PlaceMainWindow();
     KeepOnDesktop(this);
-    AutoRestoreDesktop = true;
+    DesktopSettings.AutoRestoreDesktop = true;
     UpdateOptionsMenu();
     RestoreDesktop();
     EndBusy(0);

@@ -86,15 +86,15 @@ bool ConfirmUnitSystemChange(const char* system) {
 void TMainForm::Metricsystem1Click() {
     FocusTmpPanelAndWait();
     if (SharedState.MetricUnits || !ConfirmUnitSystemChange("Metric")) return;
-    MetricAtNextStart = true;
-    RangeInMetersAtNextStart = true;
+    DesktopSettings.MetricAtNextStart = true;
+    DesktopSettings.RangeInMetersAtNextStart = true;
     close();
 }
 
 void TMainForm::Englishsystem1Click() {
     FocusTmpPanelAndWait();
     if (!SharedState.MetricUnits || !ConfirmUnitSystemChange("English")) return;
-    MetricAtNextStart = false;
-    RangeInMetersAtNextStart = false;
+    DesktopSettings.MetricAtNextStart = false;
+    DesktopSettings.RangeInMetersAtNextStart = false;
     close();
 }

@@ -41,12 +41,12 @@ void TMainForm::OpenTraceWindow(int t) {
         TTraceWindow* window = traceWindowFactory_ ? traceWindowFactory_(t) : new TTraceWindow(t);
         TraceForms[t] = window;
         AddMdiChild(window, TTitleButtons::MinimizeOnly);
-        SetWindowColor(window, TraceWindowColor);
+        SetWindowColor(window, DesktopSettings.TraceWindowColor);
         // The window's context menu is the frame's popup.
         SetContextPopup(window, PopupMenu1);
         window->setWindowTitle(QStringLiteral("Trace %1").arg(t));
         window->setProperty("Tag", t);
-        SetShowHint(window->Window(), ShowHints);
+        SetShowHint(window->Window(), DesktopSettings.ShowHints);
         SharedState.TraceActive[t] = true;
         SharedState.TraceNeedsRecalc[t] = 1;
     }
@@ -60,7 +60,7 @@ void TMainForm::PlaceTraceWindow(int t) {
     if (!window) return;
     QMdiSubWindow* child = window->Window();
     child->showNormal();
-    SetBounds(child, TraceWinPlacement[t]);
+    SetBounds(child, DesktopSettings.TraceWinPlacement[t]);
     child->show();
     window->ShowSpinDriftPanels();
 }

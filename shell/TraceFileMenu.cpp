@@ -42,13 +42,13 @@ void TMainForm::SetTraceFilesPathName1Click() {
 void TMainForm::DeleteTracesInFile1Click() {
     if (!TraceFileCommandMayStart()) return;
     TraceCatalogMode = cmDelete;
-    ShowTraceCatalog(this, "Delete Trace(s) From Current File", 44_help, ShowHints, 0, 0);
+    ShowTraceCatalog(this, "Delete Trace(s) From Current File", 44_help, DesktopSettings.ShowHints, 0, 0);
 }
 
 void TMainForm::Printtracesintracefile1Click() {
     if (!TraceFileCommandMayStart()) return;
     TraceCatalogMode = cmPrint;
-    ShowTraceCatalog(this, "Print Trace(s) From Current File", 128_help, ShowHints, 0, 0);
+    ShowTraceCatalog(this, "Print Trace(s) From Current File", 128_help, DesktopSettings.ShowHints, 0, 0);
     if (!TraceCatalogCancelled && ::PrintTraceFilePages) ::PrintTraceFilePages();
 }
 
@@ -63,7 +63,7 @@ void TMainForm::ChangeTraceCategoy1Click() {
     const QRect frame = frameGeometry();
     form.move(frame.left() + (frame.width() - form.frameGeometry().width()) / 2, frame.top() + 60);
     form.setWindowTitle(QStringLiteral("Change Trace Category"));
-    SetShowHint(&form, ShowHints);
+    SetShowHint(&form, DesktopSettings.ShowHints);
     form.LoadCategories();
     Host().ProcessMessages();
     ShowModal(form);

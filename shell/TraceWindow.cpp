@@ -20,7 +20,7 @@ QMdiSubWindow* TTraceWindow::Window() const { return MdiChildOf(this); }
 
 void TTraceWindow::CloseTrace() { CloseWindowOf(this); }
 
-void TTraceWindow::ApplyColors() { SetWindowColor(this, TraceWindowColor); }
+void TTraceWindow::ApplyColors() { SetWindowColor(this, DesktopSettings.TraceWindowColor); }
 
 void TTraceWindow::closeEvent(QCloseEvent* event) {
     event->accept();

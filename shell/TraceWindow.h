@@ -52,7 +52,7 @@ public:
     }
     // The range unit changed: the label beside the zero range shows LblRange.
     virtual void RelabelRangeUnit() {}
-    // The colour settings changed: the window takes TraceWindowColor.
+    // The colour settings changed: the window takes DesktopSettings.TraceWindowColor.
     virtual void ApplyColors();
 
 protected:

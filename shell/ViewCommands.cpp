@@ -103,7 +103,7 @@ void TMainForm::OpenView(TViewId id) {
     slot.Instance = view;
     QMdiSubWindow* window = AddMdiChild(view, menu.Buttons);
     if (menu.Caption) view->setWindowTitle(QString::fromLatin1(menu.Caption));
-    SetShowHint(window, ShowHints);
+    SetShowHint(window, DesktopSettings.ShowHints);
     window->show();
     if (menu.InitAfterCreate) {
         view->InitView();

@@ -39,7 +39,7 @@ inline constexpr int DefaultsBeforeTraceWindows = 2;
 // Where the desktop record keeps a view, its default placement, and how a recorded
 // placement that lies off the frame or is too small is corrected.
 struct TViewPlacement {
-    int RecordIndex;        // entry of ViewWasOpen and ViewWinStates; -1: the view's own settings block
+    int RecordIndex;        // entry of DesktopSettings.ViewWasOpen and DesktopSettings.ViewWinStates; -1: the view's own settings block
     TPlacement* Placement;  // the placement record (for the settings-block views, their bounds)
     bool* OwnOpenAtRestore; // the settings-block views' open flag and state
     int* OwnWindowState;

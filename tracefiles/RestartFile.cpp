@@ -170,12 +170,12 @@ void ReportDamage(const std::string& file, bool projectFile) {
 // Older files: the settings their version did not have get their defaults.
 void MigrateSettings(int version, bool projectFile) {
     if (version < VersionNumber("6.3.0")) {
-        PrintBandingIndex = 0;
-        PrintMargins = {70, 70, 70, 70};
-        PrintPortrait = true;
+        DesktopSettings.PrintBandingIndex = 0;
+        DesktopSettings.PrintMargins = {70, 70, 70, 70};
+        DesktopSettings.PrintPortrait = true;
         SharedState.SightAdjUnit = SightUnitMOA;
         ViewState.ReportMaxIncrements = 30;
-        if (CustomPrintHeading.view() == BrenikEditionHeading) CustomPrintHeading = ProductName;
+        if (DesktopSettings.CustomPrintHeading.view() == BrenikEditionHeading) DesktopSettings.CustomPrintHeading = ProductName;
         SelectSightUnit(); // the unit read with the record no longer holds
     }
     if (version < VersionNumber("6.6.0")) {
@@ -203,7 +203,7 @@ void CheckExploreSettings() {
     const auto limit = [](int& v, int lo, int hi, int def) {
         if (v < lo || v > hi) v = def;
     };
-    limit(ViewWinStates[6], 0, 2, 1);
+    limit(DesktopSettings.ViewWinStates[6], 0, 2, 1);
     limit(ViewSettings.TravisorDisplayTab, 0, 8, 0);
     limit(ViewSettings.TravisorStrikeRadius, 1, 205, 10);
     limit(ViewSettings.TravisorTargetSize, 0, 24, 0);
@@ -224,12 +224,12 @@ void ResetSettingsAndTraces() {
 // What every read ends with, whether the settings came from a file or from the defaults:
 // the migrations of older versions, this version's number and the derived settings.
 void SettleReadSettings(bool projectFile) {
-    MetricAtNextStart = SharedState.MetricUnits;
+    DesktopSettings.MetricAtNextStart = SharedState.MetricUnits;
     if (SharedState.MetricUnits) SharedState.RangeInMeters = true;
     MigrateSettings(VersionNumber(RestartVersion.str()), projectFile);
     ProgramVersionText = VersionDigits();
     RestartBuild = ProgramBuild;
-    PrintBandingColor = ColorByIndex(PrintBandingIndex);
+    DesktopSettings.PrintBandingColor = ColorByIndex(DesktopSettings.PrintBandingIndex);
     CheckExploreSettings();
     EngineState.AccurateCalc = true;
     ViewState.PrintInColor = true;

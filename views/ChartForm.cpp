@@ -126,8 +126,8 @@ void TChartForm::ControlsBtnClick() {
 }
 
 void TChartForm::ApplyColors() {
-    ColorForm(ChartWindowColor);
-    Label2->SetColors(ColorToQColor(ChartWindowColor), ColorToQColor(clBtnFace));
+    ColorForm(DesktopSettings.ChartWindowColor);
+    Label2->SetColors(ColorToQColor(DesktopSettings.ChartWindowColor), ColorToQColor(clBtnFace));
 }
 
 TViewFactory ChartViewFactory() {

@@ -29,7 +29,7 @@ void SetChartTabs(TBaseReport& report, int columns, double left, double width, u
 } // namespace
 
 void TChartForm::PrintChart() {
-    if (!PrintAllowSetup && !PrintPortrait)
+    if (!DesktopSettings.PrintAllowSetup && !DesktopSettings.PrintPortrait)
         Host().MessageDlg("This report always prints using Portrait Orientation", TMsgDlgType::mtInformation,
                           mbOK);
     ViewHost().RunPortraitPrintJob(pjChart, "Print Zero Chart");
@@ -77,7 +77,7 @@ void TChartForm::PrintGrid(TBaseReport& report) {
     report.Println(heads);
 
     SetChartTabs(report, columns, left, width, blRight, blNone);
-    report.SetTabShadeColor(PrintBandingColor);
+    report.SetTabShadeColor(DesktopSettings.PrintBandingColor);
     bool banding = true;
     for (int j = 1; j < StringGrid1->RowCount(); ++j) {
         ToggleBandShade(report, banding);

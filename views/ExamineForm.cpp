@@ -215,12 +215,12 @@ void TExamineForm::SightUnitChanged() {
 }
 
 void TExamineForm::ApplyColors() {
-    const QColor window = ColorToQColor(ExamineWindowColor);
-    const QColor edit = ColorToQColor(EditBoxColor);
-    SetWindowColor(this, ExamineWindowColor);
+    const QColor window = ColorToQColor(DesktopSettings.ExamineWindowColor);
+    const QColor edit = ColorToQColor(DesktopSettings.EditBoxColor);
+    SetWindowColor(this, DesktopSettings.ExamineWindowColor);
     StringGrid1->SetFixedColor(window);
     StringGrid1->SetColor(edit);
-    SetEditColor(ComboBox1, EditBoxColor);
+    SetEditColor(ComboBox1, DesktopSettings.EditBoxColor);
     ColorTraceTabs(TabSet1, window, edit, TabSidePadding);
 }
 

@@ -261,7 +261,7 @@ bool TExamineForm::PrintRangeBlock(TBaseReport& report, const std::array<bool, 4
     for (int i = 0; i < n; ++i)
         report.SetTabAfter(TTabJustify::Right, cell, 0.02, Boxed);
 
-    report.SetTabShadeColor(PrintBandingColor);
+    report.SetTabShadeColor(DesktopSettings.PrintBandingColor);
     bool banding = false;
     ToggleBandShade(report, banding);
     report.SetBold(true);

@@ -80,17 +80,17 @@ void TGraphForm::ApplyColors() {
     OnPicture([](TCanvas& c, TDrawScope&) {
         c.SetFont(DrawKit.GraphFont);
         c.SetBrushStyle(TBrushStyle::Solid);
-        c.SetBrushColor(GraphWindowColor);
-        c.SetPenColor(GraphWindowColor);
+        c.SetBrushColor(DesktopSettings.GraphWindowColor);
+        c.SetPenColor(DesktopSettings.GraphWindowColor);
         c.SetPenWidth(1);
         const QSize size = c.Painter()->device() ? QSize(c.Painter()->device()->width(), c.Painter()->device()->height())
                                                  : QSize();
         c.Rectangle(0, 0, size.width(), size.height());
         c.SetBrushStyle(TBrushStyle::Clear);
     });
-    Paper.Color = GraphWindowColor;
+    Paper.Color = DesktopSettings.GraphWindowColor;
     ResetCrosshair();
-    SetWindowColor(pnlMOA, GraphWindowColor);
+    SetWindowColor(pnlMOA, DesktopSettings.GraphWindowColor);
     ShowRangeIndicator();
 }
 
@@ -102,10 +102,10 @@ void TGraphForm::FitToImage() {
     TCanvas& c = *DrawKit.GraphCanvas;
     c.SetBrushStyle(TBrushStyle::Solid);
     c.SetBrushColor(0xFFFFFF);
-    c.SetPenColor(GraphWindowColor);
+    c.SetPenColor(DesktopSettings.GraphWindowColor);
     c.Rectangle(0, 0, w, h);
     if (QPainter* p = c.Painter()) p->fillRect(QRect(0, 0, w, h), QBrush(QColor(192, 192, 192), Qt::DiagCrossPattern));
-    c.SetBrushColor(GraphWindowColor);
+    c.SetBrushColor(DesktopSettings.GraphWindowColor);
     c.SetPenColor(0);
     c.Rectangle(0, 0, Round(614.0 * scale), Round(390.0 * scale));
 
@@ -303,7 +303,7 @@ void TGraphForm::DrawOnPrinter() {
         ~TRestore() {
             DrawKit.GraphCanvas = nullptr;
             DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
-            paper.Color = GraphWindowColor;
+            paper.Color = DesktopSettings.GraphWindowColor;
         }
     } restore{Paper};
     TDrawScope scope;
@@ -348,6 +348,6 @@ void TGraphForm::DrawPrintFrameAndHeading() {
     c.SetBrushStyle(TBrushStyle::Clear);
     DrawKit.GraphTextColor = ViewState.GraphLegendColor;
     const std::string heading = GraphFitText(PrintHeadingText(), 500);
-    GraphText(307, -headY, TextAlignCentre, UseCustomHeading ? TextStyleBold : TextStyleBoldItalic, heading);
+    GraphText(307, -headY, TextAlignCentre, DesktopSettings.UseCustomHeading ? TextStyleBold : TextStyleBoldItalic, heading);
     c.SetFont(kept);
 }

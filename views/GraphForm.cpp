@@ -183,7 +183,7 @@ void TGraphForm::InitView() {
                 if (active && active == Window()) FormActivate();
             });
     }
-    SetShowHint(this, ShowHints);
+    SetShowHint(this, DesktopSettings.ShowHints);
     ViewState.DrawForPrinter = false;
     CrosshairMarkX = CrosshairMarkY = 0;
     ResetCrosshair();
@@ -359,7 +359,7 @@ void TGraphForm::ControlsBtnClick() {
     dialog.setFixedSize(600, 305);
     const QRect main = ViewHost().FrameRect();
     dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 60);
-    SetShowHint(&dialog, ShowHints);
+    SetShowHint(&dialog, DesktopSettings.ShowHints);
     dialog.LoadControls();
     ShowModal(dialog);
     ResetAndDraw(); // applied or cancelled, the graph is drawn again
@@ -375,7 +375,7 @@ void TGraphForm::PrintBtnClick() {
             dialog.setFixedSize(400, 350);
             const QRect main = ViewHost().FrameRect();
             dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 60);
-            SetShowHint(&dialog, ShowHints);
+            SetShowHint(&dialog, DesktopSettings.ShowHints);
             dialog.InitDialog();
             ViewState.DrawForPrinter = true;
             chosen = ShowModal(dialog) == QDialog::Accepted;

@@ -174,12 +174,12 @@ void TGraphPntForm::SetLayoutEnabled(bool enabled) {
 void TGraphPntForm::InitDialog() {
     std::string extra;
     QPrinter& printer = ProgramPrinter();
-    if (PrintAllowSetup) {
+    if (DesktopSettings.PrintAllowSetup) {
         extra = "You can click the \"Printer Setup\" button to select orientation and printers.";
         bbnPrinterSetup->show();
     } else {
         bbnPrinterSetup->hide();
-        printer.setPageOrientation(PrintPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+        printer.setPageOrientation(DesktopSettings.PrintPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     }
     PrintStarted = false;
     OKBtn->setText("Continue");
@@ -187,7 +187,7 @@ void TGraphPntForm::InitDialog() {
     CancelBtn->setEnabled(true);
     SetLayoutEnabled(false);
     ShowPrinter();
-    lblMessage->setText(QString::fromStdString(GraphPrintMessage(PrintAllowSetup, PrintPreview) + " " + extra));
+    lblMessage->setText(QString::fromStdString(GraphPrintMessage(DesktopSettings.PrintAllowSetup, DesktopSettings.PrintPreview) + " " + extra));
     lblMessage->show();
 }
 

@@ -102,7 +102,7 @@ void TReportForm::ControlsBtnClick() {
 }
 
 void TReportForm::ApplyColors() {
-    ColorForm(ReportWindowColor);
+    ColorForm(DesktopSettings.ReportWindowColor);
 }
 
 TViewFactory ReportViewFactory() {

@@ -69,7 +69,7 @@ bool TReportForm::PrintRows(TBaseReport& report) {
     SetTableTabs(report, columns, left, width, blNone);
     report.SetPenPixels(1);
     report.SetBold(false);
-    report.SetTabShadeColor(PrintBandingColor);
+    report.SetTabShadeColor(DesktopSettings.PrintBandingColor);
 
     bool banding = true, full = false;
     for (; ReportPrintRow < StringGrid1->RowCount() && !full; ++ReportPrintRow) {

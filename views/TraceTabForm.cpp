@@ -121,7 +121,7 @@ void TTraceTabForm::TabSet1Click(const TResultData& data) {
 
 void TTraceTabForm::ColorForm(TColor windowColor) {
     const QColor window = ColorToQColor(windowColor);
-    const QColor edit = ColorToQColor(EditBoxColor);
+    const QColor edit = ColorToQColor(DesktopSettings.EditBoxColor);
     SetWindowColor(this, windowColor);
     for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4})
         SetWindowColor(panel, windowColor);
@@ -134,7 +134,7 @@ void TTraceTabForm::RunControls(QDialog& dialog, const char* caption, const std:
     const QRect main = ViewHost().FrameRect();
     dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 70);
     dialog.setWindowTitle(caption);
-    SetShowHint(&dialog, ShowHints);
+    SetShowHint(&dialog, DesktopSettings.ShowHints);
     SharedState.DialogTrace = ShownTrace;
     init();
     // Apply accepts the dialog; Cancel rejects it.

@@ -129,12 +129,12 @@ TAB_DataForm::TAB_DataForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId
     // FormCreate.
     setWindowTitle("Ammo/Bullet Data");
     resize(ViewSettings.AbDataPlacement.Width, ViewSettings.AbDataPlacement.Height);
-    SetWindowColor(Panel1, AmmoDataWindowColor);
-    SetWindowColor(Panel2, AmmoDataWindowColor);
+    SetWindowColor(Panel1, DesktopSettings.AmmoDataWindowColor);
+    SetWindowColor(Panel2, DesktopSettings.AmmoDataWindowColor);
     Panel2->setGeometry(1, 70, 216, 264);
     Panel2->show();
     SearchGrid->setGeometry(4, 20, 210, 240);
-    SetEditColor(SearchGrid, EditBoxColor);
+    SetEditColor(SearchGrid, DesktopSettings.EditBoxColor);
     SearchGrid->hide();
     SearchGridLabel->hide();
     LibraryPictureHost = this;
@@ -269,7 +269,7 @@ void TAB_DataForm::InitView() {
         window->setMaximumSize(650, 475);
         SetClientBounds(window, ViewSettings.AbDataPlacement);
     }
-    SetShowHint(this, ShowHints);
+    SetShowHint(this, DesktopSettings.ShowHints);
     ResetPicture();
     SearchDisplayBtn->setEnabled(false);
     MagMultBox->setText("Mag/Mult BC");

@@ -37,8 +37,8 @@ void TAB_DataForm::ResetPictureCanvas() {
     c.SetPenStyle(TPenStyle::Solid);
     c.SetPenMode(TPenMode::Copy);
     c.SetBrushStyle(TBrushStyle::Solid);
-    c.SetBrushColor(AmmoDataWindowColor);
-    CasePictureState.PictureBackColor = AmmoDataWindowColor;
+    c.SetBrushColor(DesktopSettings.AmmoDataWindowColor);
+    CasePictureState.PictureBackColor = DesktopSettings.AmmoDataWindowColor;
 }
 
 void TAB_DataForm::ResetPicture() {
@@ -60,7 +60,7 @@ void TAB_DataForm::ResetPicture() {
         SetWindowColor(RangeLabels[k], CasePictureState.PictureBackColor);
     for (int i = 1; i <= 4; ++i)
         SetWindowColor(QuantityLabels[i], CasePictureState.PictureBackColor);
-    SetEditColor(SearchGrid, EditBoxColor);
+    SetEditColor(SearchGrid, DesktopSettings.EditBoxColor);
     ShowRangeLabels();
     ShowSearchFields();
     PictureChanged();

@@ -52,7 +52,7 @@ void TAB_DataForm::ShowRangeLabels() {
 
 void TAB_DataForm::ColourField(int k) {
     const bool any = StartsWithAny(ToAnsi(FieldEdits[k]->text()));
-    SetEditColor(FieldEdits[k], any ? CasePictureState.PictureBackColor : EditBoxColor);
+    SetEditColor(FieldEdits[k], any ? CasePictureState.PictureBackColor : DesktopSettings.EditBoxColor);
 }
 
 void TAB_DataForm::ShowSearchFields() {
@@ -82,7 +82,7 @@ void TAB_DataForm::CheckRangeField(int k) {
     const TRangeFieldCheck c = ::CheckRangeField(k, ToAnsi(edit->text()), AbLibraryMode, Metric());
     edit->setText(FromAnsi(c.Text));
     edit->setCursorPosition(0);
-    SetEditColor(edit, c.Any ? CasePictureState.PictureBackColor : EditBoxColor);
+    SetEditColor(edit, c.Any ? CasePictureState.PictureBackColor : DesktopSettings.EditBoxColor);
     ModeFields()[k + 5] = c.Text;
     if (c.ResetCalibre && AbLibraryMode == 2) ClearBulletCalibre();
 }

@@ -194,7 +194,7 @@ bool RunCustomDragDialog(QWidget& mainWindow) {
     TfrmCustDlg dialog(&mainWindow);
     const QRect frame = mainWindow.frameGeometry();
     dialog.move(frame.left() + (frame.width() - dialog.width()) / 2, frame.top() + 60);
-    SetShowHint(&dialog, ShowHints);
+    SetShowHint(&dialog, DesktopSettings.ShowHints);
     dialog.LoadSettings();
     ShowModal(dialog);
     return dialog.Accepted;

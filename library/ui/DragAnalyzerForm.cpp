@@ -71,7 +71,7 @@ TfrmDragTool::TfrmDragTool(TViewHost& host, QWidget* parent)
     // FormCreate.
     Activated = false;
     ViewState.DragToolOpen = false;
-    SetShowHint(this, ShowHints);
+    SetShowHint(this, DesktopSettings.ShowHints);
     for (TDragTraceData& d : Data)
         d = TDragTraceData{};
     Notebook1->setCurrentIndex(0);

@@ -89,7 +89,7 @@ QImage TfrmDragTool::ChartPicture() {
 }
 
 void TfrmDragTool::StartPrint() {
-    if (!PrintAllowSetup && !PrintPortrait)
+    if (!DesktopSettings.PrintAllowSetup && !DesktopSettings.PrintPortrait)
         ShowMessage("This report always prints using Portrait Orientation", TMsgDlgType::mtInformation);
     ViewHost().RunPortraitPrintJob(pjDragTool, PrintJobTitle);
 }

@@ -24,7 +24,7 @@ void PrintPageTitle(TBaseReport& report, const std::string& title) {
 
 bool ToggleBandShade(TBaseReport& report, bool& toggle) {
     int shade = 20; // gray, green and any other colour
-    switch (PrintBandingColor) {
+    switch (DesktopSettings.PrintBandingColor) {
     case 0xFFFFFF: shade = 0; break;
     case 0xFF0000: shade = 10; break;
     case 0x0000FF: shade = 15; break;

@@ -42,9 +42,9 @@ TEST(PrintedHeadings, EveryViewsPageStartsWithTheHeadingOnAFreshStart) {
     {
         TMainForm form(folder.folder());
         InstallProgramViews(form);
-        ASSERT_FALSE(UseCustomHeading);
-        PrintAllowSetup = true; // the output options are offered
-        ASSERT_EQ(TrimBlanks(CustomPrintHeading.str()), "");
+        ASSERT_FALSE(DesktopSettings.UseCustomHeading);
+        DesktopSettings.PrintAllowSetup = true; // the output options are offered
+        ASSERT_EQ(TrimBlanks(DesktopSettings.CustomPrintHeading.str()), "");
         for (int t = 1; t <= 3; ++t) {
             FillTypicalTrace(t);
             form.OpenTraceWindow(t);

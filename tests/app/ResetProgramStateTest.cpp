@@ -4,6 +4,7 @@
 // later is covered without a change here. The records that hold texts of the standard
 // library or Qt, which cannot be filled that way, get a value in every field by hand; the
 // shared state is covered by a whole session (tests/shell/ResetStateTest.cpp).
+#include "core/DesktopSettings.h"
 #include "core/EngineState.h"
 #include "core/ProgramState.h"
 #include "core/RecalcState.h"
@@ -41,6 +42,7 @@ template <class T> bool AtStartUp(const T& record) {
 void FillEveryRecord(unsigned char fill) {
     Fill(ViewState, fill);
     Fill(ViewSettings, fill);
+    Fill(DesktopSettings, fill);
     Fill(EngineState, fill);
     Fill(TraceNumberState, fill);
     Fill(RecalcState, fill);
@@ -57,6 +59,7 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
         FillEveryRecord(fill);
         ASSERT_FALSE(AtStartUp(ViewState)) << int(fill);
         ASSERT_FALSE(AtStartUp(ViewSettings)) << int(fill);
+        ASSERT_FALSE(AtStartUp(DesktopSettings)) << int(fill);
         DrawKit = {&canvas, &canvas, 3, 4, 5, 6, 7, 8, 9, 10, QFont("Arial", 31), 11, 12, 13};
         TraceFileRecordCount = 7;
         TraceCategoryList = TraceRecordCategories = TraceRecordNames = MarkedTraceRecords = {"Varmint"};
@@ -69,6 +72,7 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
 
         EXPECT_TRUE(AtStartUp(ViewState)) << int(fill);
         EXPECT_TRUE(AtStartUp(ViewSettings)) << int(fill);
+        EXPECT_TRUE(AtStartUp(DesktopSettings)) << int(fill);
         EXPECT_TRUE(AtStartUp(EngineState)) << int(fill);
         EXPECT_TRUE(AtStartUp(TraceNumberState)) << int(fill);
         EXPECT_TRUE(AtStartUp(RecalcState)) << int(fill);

@@ -225,12 +225,12 @@ TEST_F(SolveModeTest, OtherWindowsReachItThroughItsVirtuals) {
     window.RelabelRangeUnit();
     EXPECT_EQ(form->FieldUnitLabel(fn::ZeroRange)->text(), QStringLiteral("meters"));
 
-    const TColor before = TraceWindowColor;
-    TraceWindowColor = clBtnShadow;
+    const TColor before = DesktopSettings.TraceWindowColor;
+    DesktopSettings.TraceWindowColor = clBtnShadow;
     window.ApplyColors();
     for (int n : {fn::TraceName, fn::ZeroOffset, fn::BarrelTwist, fn::Latitude})
         EXPECT_EQ(Edit(n)->palette().color(QPalette::Base), ColorToQColor(clBtnShadow)) << n;
-    TraceWindowColor = before;
+    DesktopSettings.TraceWindowColor = before;
 }
 
 } // namespace

@@ -44,7 +44,7 @@ void GraphTest::StartWithTraces(std::initializer_list<int> open, bool metric) {
         // The unit system comes from the restart file at start-up.
         SharedState.ProgramFolder = folder.folder();
         SetAllBlockDefaults();
-        MetricAtNextStart = SharedState.MetricUnits = SharedState.RangeInMeters = true;
+        DesktopSettings.MetricAtNextStart = SharedState.MetricUnits = SharedState.RangeInMeters = true;
         WriteRestartFile(std::string());
     }
     form = std::make_unique<TMainForm>(folder.folder());

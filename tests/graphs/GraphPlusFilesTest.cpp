@@ -41,9 +41,9 @@ protected:
 };
 
 TEST_F(GraphFiles, ThePrintedPageCarriesTheHeadingTheChartAndTheGrid) {
-    PrintMargins = {50, 50, 50, 50};
-    UseCustomHeading = true;
-    CustomPrintHeading = "Load Development, Range Day";
+    DesktopSettings.PrintMargins = {50, 50, 50, 50};
+    DesktopSettings.UseCustomHeading = true;
+    DesktopSettings.CustomPrintHeading = "Load Development, Range Day";
     form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
     const std::string pdf = folder.file("graph.pdf");
     PrintToPdfFile(pdf);

@@ -81,7 +81,7 @@ TEST_F(GraphColors, AColourChosenButNotAppliedIsNotKept) {
 TEST_F(GraphColors, UndoOnABackgroundOutsideTheTable) {
     StartWithTraces({1});
     OpenGraph();
-    GraphWindowColor = 0x123456;
+    DesktopSettings.GraphWindowColor = 0x123456;
     dialog = std::make_unique<TfrmGraphPlusOptions>(graph);
     dialog->FormActivate();
     TColor picked = 0;
@@ -94,9 +94,9 @@ TEST_F(GraphColors, UndoOnABackgroundOutsideTheTable) {
     EXPECT_EQ(picked, 0x123456u);
     EXPECT_EQ(dialog->ComboBox1->currentText(), "Lime");
     dialog->btnApply->click();
-    EXPECT_EQ(GraphWindowColor, 0x00FF00u);
+    EXPECT_EQ(DesktopSettings.GraphWindowColor, 0x00FF00u);
     dialog->btnUndo->click();
-    EXPECT_EQ(GraphWindowColor, 0x123456u);
+    EXPECT_EQ(DesktopSettings.GraphWindowColor, 0x123456u);
     EXPECT_EQ(dialog->ComboBox1->currentIndex(), -1);
     EXPECT_EQ(dialog->pnlColorSample->palette().color(QPalette::Window), QColor(0x56, 0x34, 0x12));
 }

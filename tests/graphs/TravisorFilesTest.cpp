@@ -39,9 +39,9 @@ protected:
     }
     // Prints the shown page into a PDF and returns its text.
     std::string PrintToPdf(const std::string& name) {
-        PrintMargins = {50, 50, 50, 50};
-        UseCustomHeading = true;
-        CustomPrintHeading = "Explore at the Range";
+        DesktopSettings.PrintMargins = {50, 50, 50, 50};
+        DesktopSettings.UseCustomHeading = true;
+        DesktopSettings.CustomPrintHeading = "Explore at the Range";
         form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
         pdf = folder.file(name);
         PrintToPdfFile(pdf);
@@ -59,8 +59,8 @@ protected:
 
 TEST_F(ExploreFiles, TheTargetPageCarriesItsSettingsLineAndBothTracesInputs) {
     Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttTarget);
-    PrintPortrait = false;
-    PrintAllowSetup = false;
+    DesktopSettings.PrintPortrait = false;
+    DesktopSettings.PrintAllowSetup = false;
     const std::string text = PrintToPdf("target.pdf");
     EXPECT_EQ(Shown(), std::vector<std::string>{"This report always prints using Portrait Orientation"});
     for (const char* part : {"Explore at the Range", "Range scale: 500 yards", "Target Range: ", "Strike area radius: ",
@@ -78,7 +78,7 @@ TEST_F(ExploreFiles, TheTargetPageCarriesItsSettingsLineAndBothTracesInputs) {
 // letters' lowest pixel and the rule there is white, and nothing of the line reaches below.
 TEST_F(ExploreFiles, TheRuleRunsBelowTheSettingsLine) {
     Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttTarget);
-    PrintAllowSetup = true;
+    DesktopSettings.PrintAllowSetup = true;
     PrintToPdf("rule.pdf");
     constexpr int dpi = 200;
     const TGreyPage page = RenderPdfPage(pdf, folder.file("rule"), dpi);
@@ -134,8 +134,8 @@ TEST_F(ExploreFiles, TheSettingsLineStaysInsideTheMargins) {
     Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttTarget);
     ViewSettings.TravisorPlotPaths = ViewSettings.TravisorStrikeAreas = true;
     explore->DrawDisplay();
-    PrintAllowSetup = true;
-    PrintMargins = {50, 50, 70, 70};
+    DesktopSettings.PrintAllowSetup = true;
+    DesktopSettings.PrintMargins = {50, 50, 70, 70};
     form->ReportSystemMain.PageSize = QPageSize(QPageSize::A4);
     pdf = folder.file("a4.pdf");
     PrintToPdfFile(pdf);
@@ -160,7 +160,7 @@ TEST_F(ExploreFiles, TheSettingsLineStaysInsideTheMargins) {
 TEST_F(ExploreFiles, AChartPageHasNoTargetLine) {
     Control<QTabBar>("TabSetDisplay")->setCurrentIndex(ttTimeOfFlight);
     Control<QCheckBox>("cbTrace2")->click(); // one trace printed
-    PrintAllowSetup = true;
+    DesktopSettings.PrintAllowSetup = true;
     const std::string text = PrintToPdf("chart.pdf");
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(text.find("Target Range"), std::string::npos) << text;

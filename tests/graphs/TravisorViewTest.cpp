@@ -354,7 +354,7 @@ TEST_F(ExploreLockedZeros, TheNoticeComesOnceAsTheWindowOpens) {
     for (const Case& c : {Case{true, false, "100", "100"}, Case{false, true, "100", "200"}}) {
         SCOPED_TRACE(c.yes);
         StartWithTraces({1, 2});
-        ShowHints = true;
+        DesktopSettings.ShowHints = true;
         SharedState.LockedZerosNotice = true;
         ViewSettings.TravisorZeroLock = true;
         ViewSettings.TravisorTrace = 1;

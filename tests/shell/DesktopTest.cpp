@@ -39,7 +39,7 @@ TEST_F(ShellTest, DisplayDefaultsPlacesTheTraceWindowsSideBySide) {
     form->DisplayDefaults1Click();
     for (int t = 1; t <= 3; ++t) {
         ExpectBounds(BoundsOf(TraceForms[t]->Window()), 216 * t - 214, 1, 214, 414);
-        ExpectBounds(TraceWinPlacement[t], 216 * t - 214, 1, 214, 414);
+        ExpectBounds(DesktopSettings.TraceWinPlacement[t], 216 * t - 214, 1, 214, 414);
         EXPECT_EQ(WindowStateCode(TraceForms[t]->Window()), 1);
     }
     ExpectBounds(BoundsOf(form->View(TViewId::GraphPlus)->Window()), 15, 30, 600, 500);
@@ -66,30 +66,30 @@ TEST_F(ShellTest, ClosingRecordsTheDesktop) {
     SetBounds(TraceForms[3]->Window(), {300, 5, 214, 414});
 
     form->FormClose();
-    EXPECT_EQ(MainWindowState, 1);
-    ExpectBounds(MainPlacement, 10, 20, 800, 560);
-    EXPECT_TRUE(ViewWasOpen[4]);
-    EXPECT_EQ(ViewWinStates[4], 1);
+    EXPECT_EQ(DesktopSettings.MainWindowState, 1);
+    ExpectBounds(DesktopSettings.MainPlacement, 10, 20, 800, 560);
+    EXPECT_TRUE(DesktopSettings.ViewWasOpen[4]);
+    EXPECT_EQ(DesktopSettings.ViewWinStates[4], 1);
     EXPECT_EQ(ViewState.ReportPlacement.Left, 20);       // beyond 800 - 40
     EXPECT_EQ(ViewSettings.ExaminePlacement.Left, 765);  // within 800 - 30
     EXPECT_EQ(ViewSettings.ExaminePlacement.Width, 580); // below 60
-    EXPECT_TRUE(ViewWasOpen[1]);
-    EXPECT_EQ(ViewWinStates[1], 0);
+    EXPECT_TRUE(DesktopSettings.ViewWasOpen[1]);
+    EXPECT_EQ(DesktopSettings.ViewWinStates[1], 0);
     ExpectBounds(ViewSettings.ChartPlacement, 11, 22, 333, 222); // a minimized view keeps its placement
-    EXPECT_FALSE(ViewWasOpen[0]);
-    EXPECT_TRUE(TraceWasOpen[1]);
-    EXPECT_FALSE(TraceWasOpen[2]);
-    EXPECT_TRUE(TraceWasOpen[3]);
-    ExpectBounds(TraceWinPlacement[3], 300, 5, 214, 414);
+    EXPECT_FALSE(DesktopSettings.ViewWasOpen[0]);
+    EXPECT_TRUE(DesktopSettings.TraceWasOpen[1]);
+    EXPECT_FALSE(DesktopSettings.TraceWasOpen[2]);
+    EXPECT_TRUE(DesktopSettings.TraceWasOpen[3]);
+    ExpectBounds(DesktopSettings.TraceWinPlacement[3], 300, 5, 214, 414);
 }
 
 TEST_F(ShellTest, AMaximizedMainWindowIsRecordedAsMaximizedWithItsOldPlacement) {
     Start();
-    MainPlacement = {5, 6, 700, 500};
+    DesktopSettings.MainPlacement = {5, 6, 700, 500};
     form->showMaximized();
     form->FormClose();
-    EXPECT_EQ(MainWindowState, 2);
-    ExpectBounds(MainPlacement, 5, 6, 700, 500);
+    EXPECT_EQ(DesktopSettings.MainWindowState, 2);
+    ExpectBounds(DesktopSettings.MainPlacement, 5, 6, 700, 500);
 }
 
 TEST_F(ShellTest, TheToolsViewsAreClosedWhenTheDesktopIsRecorded) {
@@ -136,18 +136,18 @@ TEST_F(ShellTest, ASecondStartRestoresTheRecordedDesktop) {
 TEST_F(ShellTest, RestoreDesktopOpensNothingWhenTheOptionIsOff) {
     Start();
     RegisterRecordingViews();
-    AutoRestoreDesktop = false;
-    TraceWasOpen[1] = true;
+    DesktopSettings.AutoRestoreDesktop = false;
+    DesktopSettings.TraceWasOpen[1] = true;
     form->RestoreDesktop();
     EXPECT_FALSE(SharedState.TraceActive[1]);
-    AutoRestoreDesktop = true;
+    DesktopSettings.AutoRestoreDesktop = true;
 }
 
 TEST_F(ShellTest, ARecordedViewWithoutATraceStaysClosed) {
     Start();
     RegisterRecordingViews();
-    TraceWasOpen = {};
-    ViewWasOpen[4] = true;
+    DesktopSettings.TraceWasOpen = {};
+    DesktopSettings.ViewWasOpen[4] = true;
     form->RestoreDesktop();
     EXPECT_EQ(form->View(TViewId::Report), nullptr);
     EXPECT_EQ(CountShown("No Traces are active"), 1);
@@ -157,10 +157,10 @@ TEST_F(ShellTest, ARecordedViewWithoutATraceStaysClosed) {
 TEST_F(ShellTest, RestoreGivesViewsAndTraceWindowsTheirRecordedStates) {
     Start();
     RegisterRecordingViews();
-    TraceWasOpen = {false, true, false, false};
-    TraceNotMinimized[1] = 0;
-    ViewWasOpen[2] = true;
-    ViewWinStates[2] = 2;
+    DesktopSettings.TraceWasOpen = {false, true, false, false};
+    DesktopSettings.TraceNotMinimized[1] = 0;
+    DesktopSettings.ViewWasOpen[2] = true;
+    DesktopSettings.ViewWinStates[2] = 2;
     form->RestoreDesktop();
     EXPECT_EQ(WindowStateCode(TraceForms[1]->Window()), 0);
     EXPECT_EQ(WindowStateCode(form->View(TViewId::Examine)->Window()), 2);
@@ -190,19 +190,19 @@ TEST_F(ShellTest, AMainWindowClosedMaximizedStartsMaximized) {
     form->showMaximized();
     Exit();
     Start();
-    EXPECT_EQ(MainWindowState, 2);
+    EXPECT_EQ(DesktopSettings.MainWindowState, 2);
     EXPECT_EQ(WindowStateCode(form.get()), 2);
 }
 
 TEST_F(ShellTest, WithoutAutoRestoreTheSecondStartOpensNothing) {
     Start();
-    AutoRestoreDesktop = false;
+    DesktopSettings.AutoRestoreDesktop = false;
     form->Trace11Click();
     Exit();
     Start();
     form->RestoreDesktop();
-    EXPECT_FALSE(AutoRestoreDesktop);
-    EXPECT_TRUE(TraceWasOpen[1]);
+    EXPECT_FALSE(DesktopSettings.AutoRestoreDesktop);
+    EXPECT_TRUE(DesktopSettings.TraceWasOpen[1]);
     EXPECT_FALSE(SharedState.TraceActive[1]);
 }
 
@@ -234,7 +234,7 @@ TEST_F(ShellTest, AStartedFrameAboveTheScreenIsMovedOntoIt) {
     Start();
     SetBounds(form.get(), {60, -200, 639, 479});
     Exit();
-    EXPECT_EQ(MainPlacement.Top, -200);
+    EXPECT_EQ(DesktopSettings.MainPlacement.Top, -200);
     Start();
     const QRect screen = form->screen()->availableGeometry();
     const TPlacement b = BoundsOf(form.get());
@@ -254,7 +254,7 @@ TEST_F(ShellTest, AMaximizedFrameComesBackWithItsNormalRectangle) {
         Start();
         EXPECT_EQ(WindowStateCode(form.get()), 2);
         Exit();
-        ExpectBounds(MainPlacement, 30, 40, 600, 450);
+        ExpectBounds(DesktopSettings.MainPlacement, 30, 40, 600, 450);
     }
     // Without a window manager the frame is the window's inside: what a restore brings back.
     Start();
@@ -279,7 +279,7 @@ TEST_F(ShellTest, TheWindowAreaScrollsAndAChildKeepsItsPlaceWhileScrolled) {
     SetBounds(trace, {480, 290, 220, 400});
     ExpectBounds(BoundsOf(trace), 480, 290, 220, 400);
     form->FormClose();
-    ExpectBounds(TraceWinPlacement[1], 480, 290, 220, 400);
+    ExpectBounds(DesktopSettings.TraceWinPlacement[1], 480, 290, 220, 400);
 }
 
 } // namespace

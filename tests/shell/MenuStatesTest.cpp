@@ -60,10 +60,10 @@ TEST_F(ShellTest, OptionsMenuFollowsTheSettings) {
     form->Trace11Click();
     form->ReportTraces1Click();
     ViewSettings.ShowClassicViews = false;
-    ShowHints = false;
-    AutoRestoreDesktop = false;
+    DesktopSettings.ShowHints = false;
+    DesktopSettings.AutoRestoreDesktop = false;
     SharedState.SightAdjUnit = SightUnitMRad;
-    ColorScheme = 3;
+    DesktopSettings.ColorScheme = 3;
     form->UpdateOptionsMenu();
     EXPECT_FALSE(Item("GraphTraces1")->isVisible());
     EXPECT_FALSE(Item("GraphTraces2")->isVisible());
@@ -92,7 +92,7 @@ TEST_F(ShellTest, TheMetricSystemMeasuresRangesInMeters) {
     EXPECT_EQ(Item("ScaleFlag")->text(), QStringLiteral("&Scale: 2000 Meters"));
     EXPECT_TRUE(Item("Scale2000")->isChecked());
     EXPECT_TRUE(Item("ScaleMeters")->isChecked());
-    EXPECT_TRUE(RangeInMetersAtNextStart);
+    EXPECT_TRUE(DesktopSettings.RangeInMetersAtNextStart);
     SharedState.MetricUnits = false;
 }
 

@@ -52,7 +52,7 @@ TEST_F(OptionDialogsTest, MarginListsAndTheNearestEntryInBothUnitSystems) {
     };
     for (const Case& c : cases) {
         SetMetric(c.metric);
-        PrintMargins = {c.stored, c.stored, c.stored, c.stored};
+        DesktopSettings.PrintMargins = {c.stored, c.stored, c.stored, c.stored};
         TPageDlgForm dialog;
         dialog.LoadSettings();
         SCOPED_TRACE(std::to_string(c.metric) + " " + std::to_string(c.stored));
@@ -65,20 +65,20 @@ TEST_F(OptionDialogsTest, MarginListsAndTheNearestEntryInBothUnitSystems) {
         }
         EXPECT_EQ(dialog.UnitLabels[0]->text(), c.metric ? "cm" : "inches");
         dialog.OKBtnClick();
-        EXPECT_EQ(PrintMargins, (std::array<int, 4>{c.storedByOk, c.storedByOk, c.storedByOk, c.storedByOk}));
+        EXPECT_EQ(DesktopSettings.PrintMargins, (std::array<int, 4>{c.storedByOk, c.storedByOk, c.storedByOk, c.storedByOk}));
     }
 }
 
 TEST_F(OptionDialogsTest, OrientationIsStoredByOkOnlyAndGivesWayToThePrintSetup) {
-    PrintAllowSetup = false;
-    PrintPortrait = true;
+    DesktopSettings.PrintAllowSetup = false;
+    DesktopSettings.PrintPortrait = true;
     {
         TPageDlgForm dialog;
         dialog.LoadSettings();
         EXPECT_TRUE(dialog.PortraitBtn->isChecked());
         dialog.LandscapeBtn->click();
         dialog.CancelBtnClick();
-        EXPECT_TRUE(PrintPortrait); // cancelled: nothing changed
+        EXPECT_TRUE(DesktopSettings.PrintPortrait); // cancelled: nothing changed
     }
     {
         TPageDlgForm dialog;
@@ -93,14 +93,14 @@ TEST_F(OptionDialogsTest, OrientationIsStoredByOkOnlyAndGivesWayToThePrintSetup)
         EXPECT_TRUE(dialog.PortraitBtn->isChecked()); // the stored orientation again
         dialog.LandscapeBtn->click();
         dialog.OKBtnClick();
-        EXPECT_FALSE(PrintPortrait);
-        EXPECT_FALSE(PrintAllowSetup);
+        EXPECT_FALSE(DesktopSettings.PrintPortrait);
+        EXPECT_FALSE(DesktopSettings.PrintAllowSetup);
     }
 }
 
 TEST_F(OptionDialogsTest, HeadingBandingAndSwitchesAreStoredByOk) {
-    UseCustomHeading = true;
-    CustomPrintHeading = "Club Range";
+    DesktopSettings.UseCustomHeading = true;
+    DesktopSettings.CustomPrintHeading = "Club Range";
     TPageDlgForm dialog;
     dialog.LoadSettings();
     EXPECT_EQ(dialog.Edit1->text(), "Club Range");
@@ -112,16 +112,16 @@ TEST_F(OptionDialogsTest, HeadingBandingAndSwitchesAreStoredByOk) {
     dialog.ComboBoxBanding->setCurrentIndex(4);
     dialog.CheckBoxPreview->setChecked(false);
     dialog.OKBtnClick();
-    EXPECT_FALSE(UseCustomHeading);
-    EXPECT_EQ(CustomPrintHeading.str(), "Quillmark"); // a later "Custom Heading" starts from it
+    EXPECT_FALSE(DesktopSettings.UseCustomHeading);
+    EXPECT_EQ(DesktopSettings.CustomPrintHeading.str(), "Quillmark"); // a later "Custom Heading" starts from it
     EXPECT_EQ(PrintHeadingText(), "Quillmark");
-    EXPECT_EQ(PrintBandingIndex, 4);
-    EXPECT_EQ(PrintBandingColor, 0x0000FFu);
-    EXPECT_FALSE(PrintPreview);
+    EXPECT_EQ(DesktopSettings.PrintBandingIndex, 4);
+    EXPECT_EQ(DesktopSettings.PrintBandingColor, 0x0000FFu);
+    EXPECT_FALSE(DesktopSettings.PrintPreview);
 }
 
 TEST_F(OptionDialogsTest, ColoursChangeOnApplyOnly) {
-    const TColor editBefore = EditBoxColor, frameBefore = FrameWindowColor;
+    const TColor editBefore = DesktopSettings.EditBoxColor, frameBefore = DesktopSettings.FrameWindowColor;
     answerPicked = QColor(0x12, 0x34, 0x56);
     SetModalHandler([this](QDialog& dialog) {
         dialogs.push_back(dialog.objectName().toStdString());
@@ -134,17 +134,17 @@ TEST_F(OptionDialogsTest, ColoursChangeOnApplyOnly) {
         dialog.Button3Click();
         dialog.Button2Click(); // Cancel
     }
-    EXPECT_EQ(EditBoxColor, editBefore);
+    EXPECT_EQ(DesktopSettings.EditBoxColor, editBefore);
     TColorSetForm dialog;
     dialog.RadioButtons[8]->click();
     dialog.Button3Click();
     EXPECT_EQ(dialog.ColorSetWork[8], 0x563412u);
-    EXPECT_EQ(EditBoxColor, editBefore); // only the working copy so far
+    EXPECT_EQ(DesktopSettings.EditBoxColor, editBefore); // only the working copy so far
     dialog.Button1Click();
-    EXPECT_EQ(EditBoxColor, 0x563412u);
-    EXPECT_EQ(ActiveEditColor, 0x563412u);
-    EXPECT_EQ(FrameWindowColor, frameBefore);
-    EXPECT_EQ(ColorScheme, 0);
+    EXPECT_EQ(DesktopSettings.EditBoxColor, 0x563412u);
+    EXPECT_EQ(DesktopSettings.ActiveEditColor, 0x563412u);
+    EXPECT_EQ(DesktopSettings.FrameWindowColor, frameBefore);
+    EXPECT_EQ(DesktopSettings.ColorScheme, 0);
 }
 
 TEST_F(OptionDialogsTest, MenuItemsOpenTheDialogs) {

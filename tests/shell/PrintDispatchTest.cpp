@@ -31,7 +31,7 @@ protected:
             return true;
         });
         form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
-        PrintMargins = {50, 50, 50, 50};
+        DesktopSettings.PrintMargins = {50, 50, 50, 50};
         Messages().shownTexts.clear(); // the start-up's own boxes
     }
     void TearDown() override {
@@ -61,7 +61,7 @@ TEST_F(PrintDispatchTest, DestinationAndSetupFollowThePrintingOptions) {
         bool preview, allowSetup;
         TReportDest dest;
         unsigned setups;
-        TOrientation orientation; // with PrintPortrait off
+        TOrientation orientation; // with DesktopSettings.PrintPortrait off
     } cases[] = {
         {true, true, TReportDest::rdPreview, full, TOrientation::poDefault},
         {true, false, TReportDest::rdPreview, ssAllowDestPreview | ssAllowDestPrinter | ssAllowDestFile,
@@ -70,9 +70,9 @@ TEST_F(PrintDispatchTest, DestinationAndSetupFollowThePrintingOptions) {
         {false, false, TReportDest::rdPrinter, ssAllowDestPrinter, TOrientation::poLandScape},
     };
     for (const Case& c : cases) {
-        PrintPreview = c.preview;
-        PrintAllowSetup = c.allowSetup;
-        PrintPortrait = false;
+        DesktopSettings.PrintPreview = c.preview;
+        DesktopSettings.PrintAllowSetup = c.allowSetup;
+        DesktopSettings.PrintPortrait = false;
         TReportSystem system;
         TRenderPDF render;
         render.DocInfo.Author = "someone";
@@ -109,7 +109,7 @@ TEST_F(PrintDispatchTest, PrintAreaFromMarginsAndPage) {
         {{50, 50, 50, 50}, 11, 8.5, {5.5, 10.0, 8.0, 0.5}},
     };
     for (const Case& c : cases) {
-        PrintMargins = c.margins;
+        DesktopSettings.PrintMargins = c.margins;
         TBaseReport report(nullptr, c.width, c.height);
         form->ReportSystemMainBeforePrint(report);
         EXPECT_DOUBLE_EQ(PrintArea.CenterX, c.area.CenterX);
@@ -130,7 +130,7 @@ TEST_F(PrintDispatchTest, PrintAreaFromMarginsAndPage) {
 TEST_F(PrintDispatchTest, BandShadeByBandingColourAlternates) {
     const std::pair<int, int> shades[] = {{0, 0}, {1, 10}, {2, 20}, {3, 20}, {4, 15}, {5, 25}};
     for (auto [index, shade] : shades) {
-        PrintBandingColor = ColorByIndex(index);
+        DesktopSettings.PrintBandingColor = ColorByIndex(index);
         TBaseReport report(nullptr, 8.5, 11);
         bool toggle = true;
         EXPECT_FALSE(ToggleBandShade(report, toggle));
@@ -216,14 +216,14 @@ TEST_F(PrintDispatchTest, OnlyARunningJobHoldsThePrinterAndAbortEndsIt) {
 
 TEST_F(PrintDispatchTest, HeadingIsTheProductNameUnlessTheCustomOneIsChosen) {
     // A fresh start has an empty custom heading and the default chosen.
-    EXPECT_FALSE(UseCustomHeading);
-    EXPECT_EQ(CustomPrintHeading.str(), "");
+    EXPECT_FALSE(DesktopSettings.UseCustomHeading);
+    EXPECT_EQ(DesktopSettings.CustomPrintHeading.str(), "");
     EXPECT_EQ(PrintHeadingText(), "Quillmark");
-    CustomPrintHeading = "  Range Day  ";
+    DesktopSettings.CustomPrintHeading = "  Range Day  ";
     EXPECT_EQ(PrintHeadingText(), "Quillmark");
-    UseCustomHeading = true;
+    DesktopSettings.UseCustomHeading = true;
     EXPECT_EQ(PrintHeadingText(), "Range Day");
-    EXPECT_EQ(CustomPrintHeading.str(), "  Range Day  ");
+    EXPECT_EQ(DesktopSettings.CustomPrintHeading.str(), "  Range Day  ");
 }
 
 TEST_F(PrintDispatchTest, RotatedFontKeepsTheFontAndCarriesTheAngle) {

@@ -47,7 +47,7 @@ TEST_F(ProjectFilesTest, SavedClearedAndLoadedDesktopComesBack) {
     std::filesystem::create_directory(folder.file("Projects"));
     Start();
     RegisterRecordingViews();
-    AutoRestoreDesktop = false;
+    DesktopSettings.AutoRestoreDesktop = false;
     form->Trace11Click();
     form->Trace21Click();
     form->ReportTraces1Click();
@@ -84,7 +84,7 @@ TEST_F(ProjectFilesTest, SavedClearedAndLoadedDesktopComesBack) {
     EXPECT_TRUE(ViewState.AskBcOption);
     EXPECT_EQ(ViewState.SessionBcChoice, bcG1);
     EXPECT_EQ(SharedState.ProjectFileName, "Desk.pjqk");
-    EXPECT_TRUE(AutoRestoreDesktop);
+    EXPECT_TRUE(DesktopSettings.AutoRestoreDesktop);
     EXPECT_TRUE(Item("Autorestoredesktop1")->isChecked());
     ASSERT_TRUE(SharedState.TraceActive[1] && SharedState.TraceActive[2]);
     EXPECT_FALSE(SharedState.TraceActive[3]);
@@ -137,8 +137,8 @@ TEST_F(ProjectFilesTest, PlacementsAreCorrectedAgainstAMainWindow800Wide) {
     EXPECT_EQ(ViewState.ReportPlacement.Left, 20);        // beyond 800 - 40
     EXPECT_EQ(ViewSettings.ExaminePlacement.Left, 765);   // within 800 - 30
     EXPECT_EQ(ViewSettings.ExaminePlacement.Height, 200); // below 60
-    EXPECT_TRUE(ViewWasOpen[4] && ViewWasOpen[2]);
-    EXPECT_EQ(MainWindowState, 1);
+    EXPECT_TRUE(DesktopSettings.ViewWasOpen[4] && DesktopSettings.ViewWasOpen[2]);
+    EXPECT_EQ(DesktopSettings.MainWindowState, 1);
     // The views that keep their own settings store them, and nothing closes.
     EXPECT_EQ(viewLog, std::vector<std::string>{"View4 SaveSettings"});
     EXPECT_TRUE(form->ViewIsOpen(TViewId::GraphPlus));

@@ -53,7 +53,7 @@ TEST_F(RecalcTest, RangeUnitConvertsEveryZeroRange) {
     EXPECT_EQ(window->Edit(6)->text(), QStringLiteral("10"));
     EXPECT_EQ(window->FieldUnitLabel(6)->text(), QStringLiteral("meters"));
     EXPECT_TRUE(ScaleCaption(*form).endsWith(QStringLiteral(" Meters")));
-    EXPECT_TRUE(RangeInMetersAtNextStart);
+    EXPECT_TRUE(DesktopSettings.RangeInMetersAtNextStart);
 
     SharedState.TraceInputs[1][tf::ZeroRange] = "2400";
     SharedState.TraceInputs[3][tf::ZeroRange] = "";
@@ -73,7 +73,7 @@ TEST_F(RecalcTest, UnitSystemChangeAsksAndEndsTheProgram) {
     StartWithTraces({});
     Messages().scriptedAnswers = {mrCancel};
     Item("Metricsystem1")->trigger();
-    EXPECT_FALSE(MetricAtNextStart);
+    EXPECT_FALSE(DesktopSettings.MetricAtNextStart);
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(Messages().shownTexts.size(), 1u);
     EXPECT_EQ(Messages().shownTexts[0], "You have selected to change to the Metric system.\r\n"
@@ -84,18 +84,18 @@ TEST_F(RecalcTest, UnitSystemChangeAsksAndEndsTheProgram) {
     EXPECT_EQ(Messages().shownTexts.size(), 1u);
     Messages().scriptedAnswers = {mrOk};
     Item("Metricsystem1")->trigger();
-    EXPECT_TRUE(MetricAtNextStart);
-    EXPECT_TRUE(RangeInMetersAtNextStart);
+    EXPECT_TRUE(DesktopSettings.MetricAtNextStart);
+    EXPECT_TRUE(DesktopSettings.RangeInMetersAtNextStart);
     EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(RecalcTest, OptionTogglesFlipAndCheck) {
     StartWithTraces({});
-    const bool restore = AutoRestoreDesktop, hints = ShowHints;
+    const bool restore = DesktopSettings.AutoRestoreDesktop, hints = DesktopSettings.ShowHints;
     Item("Autorestoredesktop1")->trigger();
     Item("Helpfulhints1")->trigger();
-    EXPECT_EQ(AutoRestoreDesktop, !restore);
-    EXPECT_EQ(ShowHints, !hints);
+    EXPECT_EQ(DesktopSettings.AutoRestoreDesktop, !restore);
+    EXPECT_EQ(DesktopSettings.ShowHints, !hints);
     EXPECT_EQ(Item("Autorestoredesktop1")->isChecked(), !restore);
     EXPECT_EQ(Item("Helpfulhints1")->isChecked(), !hints);
 
@@ -117,17 +117,17 @@ TEST_F(RecalcTest, ColourPresetRecoloursTheWindowsAndViews) {
     form->ReportTraces1Click();
     viewLog.clear();
     Item("Desktopcolors1")->trigger();
-    EXPECT_EQ(TraceWindowColor, clWindow);
-    EXPECT_EQ(ActiveEditColor, clAqua);
-    EXPECT_EQ(FrameWindowColor, clBtnShadow);
-    EXPECT_EQ(ColorScheme, 1);
+    EXPECT_EQ(DesktopSettings.TraceWindowColor, clWindow);
+    EXPECT_EQ(DesktopSettings.ActiveEditColor, clAqua);
+    EXPECT_EQ(DesktopSettings.FrameWindowColor, clBtnShadow);
+    EXPECT_EQ(DesktopSettings.ColorScheme, 1);
     EXPECT_TRUE(Item("Desktopcolors1")->isChecked());
     EXPECT_FALSE(Item("Customcolor1")->isChecked());
     EXPECT_EQ(viewLog, std::vector<std::string>{"View6 ApplyColors"});
     Item("N3Desktopcolors1")->trigger();
-    EXPECT_EQ(TraceWindowColor, clBtnShadow);
-    EXPECT_EQ(ReportWindowColor, clBtnShadow);
-    EXPECT_EQ(ColorScheme, 3);
+    EXPECT_EQ(DesktopSettings.TraceWindowColor, clBtnShadow);
+    EXPECT_EQ(DesktopSettings.ReportWindowColor, clBtnShadow);
+    EXPECT_EQ(DesktopSettings.ColorScheme, 3);
 }
 
 TEST_F(RecalcTest, SightUnitRelabelsTheOpenWindowsAndViews) {

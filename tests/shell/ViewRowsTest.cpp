@@ -22,13 +22,13 @@
 namespace {
 
 // Where the desktop record keeps a view's open flag and window state: an entry of
-// ViewWasOpen and ViewWinStates, or the view's own settings block.
+// DesktopSettings.ViewWasOpen and DesktopSettings.ViewWinStates, or the view's own settings block.
 struct TRecorded {
     int Index = -1;
     bool* OwnOpen = nullptr;
     int* OwnState = nullptr;
-    bool& Open() const { return OwnOpen ? *OwnOpen : ViewWasOpen[static_cast<std::size_t>(Index)]; }
-    int& State() const { return OwnState ? *OwnState : ViewWinStates[static_cast<std::size_t>(Index)]; }
+    bool& Open() const { return OwnOpen ? *OwnOpen : DesktopSettings.ViewWasOpen[static_cast<std::size_t>(Index)]; }
+    int& State() const { return OwnState ? *OwnState : DesktopSettings.ViewWinStates[static_cast<std::size_t>(Index)]; }
 };
 
 struct TExpectedView {
@@ -110,11 +110,11 @@ class ViewRowsTest : public ShellTest {
             });
     }
     void ForgetTheRecordedDesktop() {
-        ViewWasOpen = {};
+        DesktopSettings.ViewWasOpen = {};
         for (const TExpectedView& v : Views)
             v.Recorded.Open() = false;
-        TraceWasOpen = {false, true, false, false};
-        TraceNotMinimized = {0, 1, 1, 1};
+        DesktopSettings.TraceWasOpen = {false, true, false, false};
+        DesktopSettings.TraceNotMinimized = {0, 1, 1, 1};
     }
     std::vector<std::string> built;
 };

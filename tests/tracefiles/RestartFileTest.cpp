@@ -83,7 +83,7 @@ class RestartTraceRoundTrip : public RestartFileTest, public ::testing::WithPara
 
 TEST_P(RestartTraceRoundTrip, TracesOneToThreeSurvive) {
     SetUnits(GetParam().metric, GetParam().metric, GetParam().sep);
-    MetricAtNextStart = SharedState.MetricUnits;
+    DesktopSettings.MetricAtNextStart = SharedState.MetricUnits;
     for (int t = 1; t <= 3; ++t) FillTrace(t, "Trace number " + std::to_string(t));
     const auto expected = SharedState.TraceInputs;
     const auto spin = SharedState.SpinDriftInputs;
@@ -134,11 +134,11 @@ TEST_F(RestartFileTest, MigrationsByVersion) {
         SCOPED_TRACE(std::string(c.version) + (c.project ? " project" : " restart"));
         SetDefaultSettings();
         // What the file holds: none of it a default.
-        PrintMargins = {10, 20, 30, 40};
-        PrintPortrait = false;
+        DesktopSettings.PrintMargins = {10, 20, 30, 40};
+        DesktopSettings.PrintPortrait = false;
         SharedState.SightAdjUnit = SightUnitMRad;
         ViewState.ReportMaxIncrements = 60;
-        CustomPrintHeading = BrenikEditionHeading;
+        DesktopSettings.CustomPrintHeading = BrenikEditionHeading;
         ViewSettings.DragToolSettings.Bounds = {1, 2, 3, 4};
         ViewSettings.DragToolSettings.Title = "Stored title";
         ViewState.ChartTrace = 3;
@@ -160,12 +160,12 @@ TEST_F(RestartFileTest, MigrationsByVersion) {
         ReadRestartFile(c.project ? file : "");
         EXPECT_TRUE(host.messages.empty()) << host.lastText();
         EXPECT_EQ(RestartVersion.str(), c.version);
-        EXPECT_EQ(PrintMargins[0], c.printReset ? 70 : 10);
-        EXPECT_EQ(PrintPortrait, c.printReset);
+        EXPECT_EQ(DesktopSettings.PrintMargins[0], c.printReset ? 70 : 10);
+        EXPECT_EQ(DesktopSettings.PrintPortrait, c.printReset);
         EXPECT_EQ(SharedState.SightAdjUnit, c.printReset ? SightUnitMOA : SightUnitMRad);
         EXPECT_EQ(SharedState.SightUnitSymbol.str(), c.printReset ? "MOA" : "MRad");
         EXPECT_EQ(ViewState.ReportMaxIncrements, c.printReset ? 30 : 60);
-        EXPECT_EQ(CustomPrintHeading.str(), c.printReset ? "Quillmark" : BrenikEditionHeading);
+        EXPECT_EQ(DesktopSettings.CustomPrintHeading.str(), c.printReset ? "Quillmark" : BrenikEditionHeading);
         EXPECT_EQ(ViewSettings.DragToolSettings.Bounds.Left, c.dragToolRead ? 1 : 10);
         EXPECT_EQ(ViewSettings.DragToolSettings.Bounds.Width, c.dragToolRead ? 3 : 500);
         EXPECT_EQ(ViewSettings.DragToolSettings.WindowState, c.dragToolRead ? 0 : 1);
@@ -189,7 +189,7 @@ TEST_F(RestartFileTest, ExplorationSettingsAreCheckedAfterEveryRead) {
     ViewSettings.TravisorUpdateDelay = 300;
     ViewSettings.TravisorWindageAdj = 900;
     ViewSettings.TravisorPlacement = {0, -5, 600, 500};
-    ViewWinStates[6] = 3;
+    DesktopSettings.ViewWinStates[6] = 3;
     ViewSettings.TravisorDisplayTab = 9;
     ViewSettings.TravisorStrikeRadius = 206;
     ViewSettings.TravisorTargetSize = 25;
@@ -201,7 +201,7 @@ TEST_F(RestartFileTest, ExplorationSettingsAreCheckedAfterEveryRead) {
     EXPECT_EQ(ViewSettings.TravisorPlacement.Left, 20);
     EXPECT_EQ(ViewSettings.TravisorPlacement.Top, 30);
     EXPECT_EQ(ViewSettings.TravisorPlacement.Width, 600);
-    EXPECT_EQ(ViewWinStates[6], 1);
+    EXPECT_EQ(DesktopSettings.ViewWinStates[6], 1);
     EXPECT_EQ(ViewSettings.TravisorDisplayTab, 0);
     EXPECT_EQ(ViewSettings.TravisorStrikeRadius, 10);
     EXPECT_EQ(ViewSettings.TravisorTargetSizeSaved, 0);
@@ -269,7 +269,7 @@ TEST_F(RestartFileTest, ShortReadOfAnOlderFileFillsTheRestWithZeros) {
     ReadRestartFile("");
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(SharedState.TraceInputs[3][tf::TraceName].str(), "Trace 3");
-    EXPECT_FALSE(AutoRestoreDesktop);  // offset 476, beyond what was read
+    EXPECT_FALSE(DesktopSettings.AutoRestoreDesktop);  // offset 476, beyond what was read
     EXPECT_EQ(ViewSettings.TravisorPlacement.Left, 5); // the exploration mark was not read
 }
 
@@ -399,7 +399,7 @@ TEST_F(RestartFileTest, ARestartFileLargerThanMemoryIsReadAndWrittenInItsOwnSize
 
 TEST_F(RestartFileTest, TraceLostFromAMetricFileGetsTheDefaultsInMetricUnits) {
     SetUnits(true, true);
-    MetricAtNextStart = true;
+    DesktopSettings.MetricAtNextStart = true;
     for (int t = 1; t <= 3; ++t) FillTrace(t, "Kept " + std::to_string(t));
     WriteRestartFile("");
     auto bytes = ReadBytes("Restart.Qkw");

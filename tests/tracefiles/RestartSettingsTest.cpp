@@ -27,34 +27,34 @@ protected:
 void SetDistinctSettings() {
     int next = 11;
     const auto n = [&next] { return next++; };
-    MetricAtNextStart = SharedState.MetricUnits = true;
-    RangeInMetersAtNextStart = SharedState.RangeInMeters = true;
+    DesktopSettings.MetricAtNextStart = SharedState.MetricUnits = true;
+    DesktopSettings.RangeInMetersAtNextStart = SharedState.RangeInMeters = true;
     SharedState.RangeScale = 7;
     RestartCarried = {n(), {n(), n(), n(), n()}, 70000, "carried text", 200};
     TraceFilePath = "/somewhere/else/Traces.dat";
-    for (TColor* c : {&ActiveEditColor, &FrameWindowColor, &ChartWindowColor, &ExamineWindowColor,
-                      &GraphWindowColor, &AmmoDataWindowColor, &ReportWindowColor, &TraceWindowColor,
-                      &EditBoxColor, &ViewSettings.TravisorWindowColor})
+    for (TColor* c : {&DesktopSettings.ActiveEditColor, &DesktopSettings.FrameWindowColor, &DesktopSettings.ChartWindowColor, &DesktopSettings.ExamineWindowColor,
+                      &DesktopSettings.GraphWindowColor, &DesktopSettings.AmmoDataWindowColor, &DesktopSettings.ReportWindowColor, &DesktopSettings.TraceWindowColor,
+                      &DesktopSettings.EditBoxColor, &ViewSettings.TravisorWindowColor})
         *c = 0x00102030u + static_cast<TColor>(n());
-    ShowHints = false;
+    DesktopSettings.ShowHints = false;
     ViewState.MOACDFC = ViewState.MOADrop = ViewState.MOAPath = ViewState.MOAWindDrift = true;
-    MainWindowState = 2;
+    DesktopSettings.MainWindowState = 2;
     for (TPlacement* p :
-         {&MainPlacement, &ViewSettings.AbDataPlacement, &ViewSettings.ChartPlacement,
+         {&DesktopSettings.MainPlacement, &ViewSettings.AbDataPlacement, &ViewSettings.ChartPlacement,
           &ViewSettings.ExaminePlacement, &ViewState.ReportPlacement, &ViewSettings.GraphPlacement,
-          &ViewSettings.TravisorPlacement, &TraceWinPlacement[1], &TraceWinPlacement[2],
-          &TraceWinPlacement[3], &ViewSettings.DragToolSettings.Bounds,
+          &ViewSettings.TravisorPlacement, &DesktopSettings.TraceWinPlacement[1], &DesktopSettings.TraceWinPlacement[2],
+          &DesktopSettings.TraceWinPlacement[3], &ViewSettings.DragToolSettings.Bounds,
           &ViewSettings.BoresightSettings.Bounds, &ViewSettings.GraphPlusSettings.Bounds})
         *p = {n(), n(), 300 + n(), 200 + n()};
     ProgramVersionText = VersionDigits();
-    PrintBandingIndex = 3;
-    PrintMargins = {50, 60, 80, 90};
-    PrintPortrait = false;
+    DesktopSettings.PrintBandingIndex = 3;
+    DesktopSettings.PrintMargins = {50, 60, 80, 90};
+    DesktopSettings.PrintPortrait = false;
     SharedState.SightAdjUnit = SightUnitIPHY;
     ViewState.ReportMaxIncrements = 100000;
-    PrintAllowSetup = false;
+    DesktopSettings.PrintAllowSetup = false;
     ViewState.PrintInColor = true;
-    PrintPreview = false;
+    DesktopSettings.PrintPreview = false;
     ViewState.ExamineQuantity = 3;
     ViewState.ExamineIncrement = 4;
     ViewState.ChartIncrement = 5;
@@ -72,12 +72,12 @@ void SetDistinctSettings() {
     ViewState.GraphTraceOn = {false, false, true, false};
     ViewState.GraphGrid = ViewState.GraphCrosshair = ViewState.GraphSymbols = false;
     ViewState.GraphTitle = "Bullet Drop";
-    ColorScheme = 0;
+    DesktopSettings.ColorScheme = 0;
     ViewState.GraphPrintSize = 4;
     ViewState.GraphPrintLeft = 1.25f;
     ViewState.GraphPrintTop = 0.75f;
-    ViewWinStates = {0, 2, 0, 2, 0, 2, 2};
-    ViewWasOpen = {true, false, true, false, true, false, true};
+    DesktopSettings.ViewWinStates = {0, 2, 0, 2, 0, 2, 2};
+    DesktopSettings.ViewWasOpen = {true, false, true, false, true, false, true};
     ViewSettings.TravisorUpdateDelay = 750;
     ViewSettings.TravisorColors = {0, 1, 2, 3, 4};
     ViewSettings.TravisorPlotTrace = {false, false, true, false};
@@ -89,11 +89,11 @@ void SetDistinctSettings() {
     ViewSettings.TravisorWindageAdj = -400;
     ViewSettings.TravisorTargetRange = 3000;
     ViewSettings.TravisorSettingsMark = {'Z', 'Z', 'X', 'z'};
-    AutoRestoreDesktop = false;
-    TraceNotMinimized = {0, 0, 1, 0};
-    TraceWasOpen = {false, true, false, true};
-    ViewState.MagMultBcChecked = ViewState.MagnifyBulletChecked = UseCustomHeading = true;
-    CustomPrintHeading = "My own heading";
+    DesktopSettings.AutoRestoreDesktop = false;
+    DesktopSettings.TraceNotMinimized = {0, 0, 1, 0};
+    DesktopSettings.TraceWasOpen = {false, true, false, true};
+    ViewState.MagMultBcChecked = ViewState.MagnifyBulletChecked = DesktopSettings.UseCustomHeading = true;
+    DesktopSettings.CustomPrintHeading = "My own heading";
     RestartBuild = ProgramBuild;
 
     auto& d = ViewSettings.DragToolSettings;
@@ -229,7 +229,7 @@ TEST_F(RestartSettingsTest, EverySettingSurvivesWriteAndRead) {
     EXPECT_EQ(ViewSettings.GraphPlusSettings.ScaleAtSave, 0);
     EXPECT_EQ(TraceFilePath.str(), dir.folder() + "TraceDB.Dat"); // the stored one does not exist
     // What the record is written from after reading.
-    RangeInMetersAtNextStart = SharedState.RangeInMeters;
+    DesktopSettings.RangeInMetersAtNextStart = SharedState.RangeInMeters;
     ViewSettings.TravisorTargetSize = ViewSettings.TravisorTargetSizeSaved;
     ViewState.ExamineLeftCol = ViewState.ExamineSavedLeftCol;
     TraceFilePath = "/somewhere/else/Traces.dat";
@@ -239,11 +239,11 @@ TEST_F(RestartSettingsTest, EverySettingSurvivesWriteAndRead) {
 }
 
 TEST_F(RestartSettingsTest, SixteenBitFieldsKeepTheirSign) {
-    MainPlacement = {-4, 3, 640, 479};
+    DesktopSettings.MainPlacement = {-4, 3, 640, 479};
     RestartCarried.Value4 = 40000;
     WriteRestartFile("");
     ReadRestartFile("");
-    EXPECT_EQ(MainPlacement.Left, -4);
+    EXPECT_EQ(DesktopSettings.MainPlacement.Left, -4);
     EXPECT_EQ(RestartCarried.Value4, 40000 - 65536);
 }
 
@@ -267,7 +267,7 @@ TEST_F(RestartSettingsTest, ValuesNoProgramWroteAreCounted) {
 }
 
 TEST_F(RestartSettingsTest, UnitChoiceTakesEffectAtTheNextStart) {
-    MetricAtNextStart = true;
+    DesktopSettings.MetricAtNextStart = true;
     WriteRestartFile("");
     EXPECT_EQ(Settings()[0], 1);
     EXPECT_FALSE(SharedState.MetricUnits);
@@ -292,7 +292,7 @@ TEST_F(RestartSettingsTest, SettingsUsedAsIndexesAreRangeChecked) {
     EXPECT_EQ(ViewState.ExamineQuantity, 6);
     EXPECT_EQ(ViewState.GraphType, 6);
     EXPECT_EQ(ViewState.GraphTitleColor, 11);
-    EXPECT_EQ(ColorScheme, 2);
+    EXPECT_EQ(DesktopSettings.ColorScheme, 2);
     EXPECT_EQ(ViewState.GraphPrintSize, 2);
     EXPECT_EQ(ViewState.ReportHeadingOrder, (std::array<int, 9>{7, 4, 2, 8, 3, 6, 1, 5, 9}));
     EXPECT_EQ(ViewState.ChartTrace, 1);
@@ -304,7 +304,7 @@ TEST_F(RestartSettingsTest, SettingsUsedAsIndexesAreRangeChecked) {
     EXPECT_EQ(ViewSettings.GraphPlusSettings.MachIndex, 0);
     EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorColor, 5);
     EXPECT_EQ(ViewSettings.GraphPlusSettings.XAxis, 0);
-    EXPECT_EQ(PrintBandingIndex, 0);
+    EXPECT_EQ(DesktopSettings.PrintBandingIndex, 0);
 
     // The range scales start at 1.
     rec::PutInt16(s, 2, 0);

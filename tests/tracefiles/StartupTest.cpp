@@ -1,3 +1,4 @@
+#include "core/DesktopSettings.h"
 #include "core/DragTables.h"
 #include "core/ProgramState.h"
 #include "core/SettingsIni.h"
@@ -58,6 +59,13 @@ TEST_F(StartupDragTables, MissingSettingsFilesAreReportedWithoutStoppingStartUp)
         EXPECT_EQ(SharedState.TraceInputs[t][tf::DragTableName].str(), "G1");
     EXPECT_EQ(DragTableCount(), 2);
     EXPECT_FALSE(CustomDragActive);
+}
+
+// The reset and a start without a restart file give the main window's settings the same
+// values, so that a test starting from the reset sees what a first start shows.
+TEST_F(StartupDragTables, AStartWithoutARestartFileKeepsTheDesktopSettingsOfTheReset) {
+    InitProgram(dir.folder());
+    EXPECT_TRUE(DesktopSettings == TDesktopSettings{});
 }
 
 TEST_F(StartupDragTables, OnlyATraceWithAMissingTableIsChanged) {

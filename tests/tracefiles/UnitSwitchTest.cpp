@@ -163,13 +163,13 @@ protected:
                 const TTraceRow& row = GetParam().rows[r];
                 SetText(t, row.field, row.texts[t - 1]);
             }
-        MetricAtNextStart = RangeInMetersAtNextStart = SharedState.MetricUnits;
+        DesktopSettings.MetricAtNextStart = DesktopSettings.RangeInMetersAtNextStart = SharedState.MetricUnits;
     }
 
     // What the unit-system command does: it ends the program, which writes the restart
     // file; the next start begins with nothing in memory and reads it.
     void SwitchAndRestart(bool metric) {
-        MetricAtNextStart = RangeInMetersAtNextStart = metric;
+        DesktopSettings.MetricAtNextStart = DesktopSettings.RangeInMetersAtNextStart = metric;
         WriteRestartFile("");
         ASSERT_EQ(SharedState.ErrorCode, 0);
         ResetProgramState();

@@ -33,7 +33,7 @@ class ChartExamineOutputTest : public ReportViewTest {
   protected:
     void SetUp() override {
         ReportViewTest::SetUp();
-        PrintMargins = {50, 50, 50, 50};
+        DesktopSettings.PrintMargins = {50, 50, 50, 50};
         TReportSystem::SetDestinationChooser([this](TReportSystem&, TOutputChoice& choice) {
             choice.Dest = TReportDest::rdFile;
             choice.FileName = folder.file(pdfName);
@@ -43,7 +43,7 @@ class ChartExamineOutputTest : public ReportViewTest {
     void TearDown() override {
         TReportSystem::SetDestinationChooser({});
         ViewState.MOAPath = false;
-        PrintAllowSetup = PrintPortrait = true;
+        DesktopSettings.PrintAllowSetup = DesktopSettings.PrintPortrait = true;
         ReportViewTest::TearDown();
     }
     void Start(int scale, std::initializer_list<int> open) {
@@ -228,8 +228,8 @@ TEST_F(ChartExamineOutputTest, ChartPrintsPortraitWithItsNotice) {
     ViewState.ChartIncrement = 4;
     TChartForm* chart = OpenChart();
     ASSERT_NE(chart, nullptr);
-    PrintAllowSetup = false;
-    PrintPortrait = false;
+    DesktopSettings.PrintAllowSetup = false;
+    DesktopSettings.PrintPortrait = false;
     chart->PrintBtn->click();
     EXPECT_EQ(Shown(), std::vector<std::string>{"This report always prints using Portrait Orientation"});
     const std::string pdf = folder.file("chart.pdf");
@@ -258,7 +258,7 @@ TEST_F(ChartExamineOutputTest, ChartPrintsPortraitWithItsNotice) {
                                    std::filesystem::copy_options::overwrite_existing);
 
     // With the setup dialog offered there is no notice.
-    PrintAllowSetup = true;
+    DesktopSettings.PrintAllowSetup = true;
     chart->PrintBtn->click();
     EXPECT_TRUE(Shown().empty());
 }

@@ -73,7 +73,7 @@ protected:
         QPrinter& printer = ProgramPrinter();
         printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setPageOrientation(QPageLayout::Portrait);
-        PrintAllowSetup = true;
+        DesktopSettings.PrintAllowSetup = true;
     }
     void TearDown() override {
         TReportSystem::SetDestinationChooser({});
@@ -156,9 +156,9 @@ TEST_F(GraphPrintTest, TheFirstStepSaysWhereThePageGoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.then + std::string(c.portrait ? " portrait" : " landscape"));
-        PrintAllowSetup = c.allowSetup;
-        PrintPreview = c.preview;
-        PrintPortrait = c.portrait;
+        DesktopSettings.PrintAllowSetup = c.allowSetup;
+        DesktopSettings.PrintPreview = c.preview;
+        DesktopSettings.PrintPortrait = c.portrait;
         ProgramPrinter().setPageOrientation(c.portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
         bool seen = false;
         answerDialog = [&](QDialog& dialog) {

@@ -27,7 +27,7 @@ class ReportOutputTest : public ReportViewTest {
 protected:
     void SetUp() override {
         ReportViewTest::SetUp();
-        PrintMargins = {50, 50, 50, 50};
+        DesktopSettings.PrintMargins = {50, 50, 50, 50};
         StartWithTraces({1});
         Type(1, 1, "7mm Rem. Mag 162/3");
         ViewState.ReportHeadingOrder = {0, 3, 2, 0, 0, 0, 1, 0, 0}; // Velocity, Energy, Drop

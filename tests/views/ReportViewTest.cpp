@@ -255,7 +255,7 @@ TEST_F(ReportViewTest, AViewMaximizedAtExitComesBackMaximizedWithItsNormalBounds
         SCOPED_TRACE(c.item);
         StartWithTraces({1, 2});
         Activate();
-        AutoRestoreDesktop = true;
+        DesktopSettings.AutoRestoreDesktop = true;
         form->Item(c.item)->trigger();
         ASSERT_NE(form->View(c.id), nullptr);
         QMdiSubWindow* window = form->View(c.id)->Window();
@@ -287,13 +287,13 @@ TEST_F(ReportViewTest, AViewMaximizedAtExitComesBackMaximizedWithItsNormalBounds
 
 TEST_F(ReportViewTest, ColoursOfWindowAndGrid) {
     StartWithTraces({1});
-    ReportWindowColor = 0x00FFFF; // yellow
-    EditBoxColor = 0xF0CAA6;      // sky blue
+    DesktopSettings.ReportWindowColor = 0x00FFFF; // yellow
+    DesktopSettings.EditBoxColor = 0xF0CAA6;      // sky blue
     ASSERT_NE(OpenReport(), nullptr);
     EXPECT_EQ(report->StringGrid1->FixedColor(), QColor(255, 255, 0));
     EXPECT_EQ(report->StringGrid1->Color(), QColor(166, 202, 240));
     EXPECT_EQ(report->Panel2->palette().color(QPalette::Window), QColor(255, 255, 0));
-    ReportWindowColor = clBtnFace;
+    DesktopSettings.ReportWindowColor = clBtnFace;
     report->ApplyColors();
     EXPECT_EQ(report->StringGrid1->FixedColor(), ColorToQColor(clBtnFace));
 }

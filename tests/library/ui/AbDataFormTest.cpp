@@ -137,7 +137,7 @@ class AbData : public PictureTest {
         return n;
     }
     int NotBackground(const QRect& r) const {
-        return r.width() * r.height() - Count(r, ColorToQColor(AmmoDataWindowColor));
+        return r.width() * r.height() - Count(r, ColorToQColor(DesktopSettings.AmmoDataWindowColor));
     }
     struct TEnabling {
         bool modes, search, fields, record, panel;
@@ -410,7 +410,7 @@ TEST_F(AbData, RangeEditsTurnEmptyAndZeroIntoAnyAndShowTheirFormat) {
         EXPECT_EQ(edit->text(), c.shown) << c.mode << "/" << c.k << " " << c.typed;
         const TSearchFields& f = c.mode == 1 ? AmmoSearchFields : BulletSearchFields;
         EXPECT_EQ(f[c.k + 5].str(), c.shown);
-        const TColor expected = c.shown[0] == '*' ? AmmoDataWindowColor : EditBoxColor;
+        const TColor expected = c.shown[0] == '*' ? DesktopSettings.AmmoDataWindowColor : DesktopSettings.EditBoxColor;
         EXPECT_EQ(edit->palette().color(QPalette::Base), ColorToQColor(expected)) << c.typed;
     }
     // Entering an edit turns it aqua and shows the stored text.
@@ -443,7 +443,7 @@ TEST_F(AbData, PickingACalibreInBulletModeSetsTheDiameterRange) {
     EXPECT_EQ(view->FieldEdits[7]->text(), "0.307");
     EXPECT_EQ(BulletSearchFields[6].str(), "0.309");
     EXPECT_FLOAT_EQ(PickedCalibreDia, 0.308f);
-    EXPECT_EQ(view->FieldEdits[1]->palette().color(QPalette::Base), ColorToQColor(EditBoxColor));
+    EXPECT_EQ(view->FieldEdits[1]->palette().color(QPalette::Base), ColorToQColor(DesktopSettings.EditBoxColor));
     // Cancelling keeps the field; the maker list of the mode gives its code.
     item = nullptr;
     click(1);
@@ -556,9 +556,9 @@ TEST_F(AbData, AColourChangeRedrawsTheShownLoadInTheNewColour) {
     view->SearchDisplayBtn->click();
     const int caseBefore = NotBackground(RightArea);
     ASSERT_GT(caseBefore, 500);
-    AmmoDataWindowColor = 0x80FFFF; // a light yellow
+    DesktopSettings.AmmoDataWindowColor = 0x80FFFF; // a light yellow
     ApplyColorsToViews();
-    const QColor yellow = ColorToQColor(AmmoDataWindowColor);
+    const QColor yellow = ColorToQColor(DesktopSettings.AmmoDataWindowColor);
     EXPECT_EQ(Pixel(600, 20), yellow);
     EXPECT_EQ(Pixel(10, 380), yellow);
     EXPECT_EQ(NotBackground(RightArea), caseBefore);

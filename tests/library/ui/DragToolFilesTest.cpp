@@ -97,11 +97,11 @@ class DragToolFiles : public ::testing::Test {
 
 TEST_F(DragToolFiles, ThePrintedPageCarriesHeadingChartAndTraceColumns) {
     ASSERT_TRUE(Open({1, 3}));
-    PrintMargins = {50, 50, 50, 50};
-    PrintAllowSetup = false;
-    PrintPortrait = false;
-    UseCustomHeading = true;
-    CustomPrintHeading = "Drag Day";
+    DesktopSettings.PrintMargins = {50, 50, 50, 50};
+    DesktopSettings.PrintAllowSetup = false;
+    DesktopSettings.PrintPortrait = false;
+    DesktopSettings.UseCustomHeading = true;
+    DesktopSettings.CustomPrintHeading = "Drag Day";
     SharedState.SpinDriftOn[3] = SharedState.CoriolisOn[3] = true;
     form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
     const std::string pdf = folder.file("drag.pdf");

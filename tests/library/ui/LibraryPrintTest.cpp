@@ -117,11 +117,11 @@ class LibraryPrintTest : public LibraryWindowTest {
     void SetUp() override {
         LibraryWindowTest::SetUp();
         ViewState.DisclaimerPending = false;
-        PrintMargins = {50, 50, 50, 50};
-        PrintAllowSetup = false;
-        PrintPortrait = true;
-        UseCustomHeading = true;
-        CustomPrintHeading = "  Range Day  ";
+        DesktopSettings.PrintMargins = {50, 50, 50, 50};
+        DesktopSettings.PrintAllowSetup = false;
+        DesktopSettings.PrintPortrait = true;
+        DesktopSettings.UseCustomHeading = true;
+        DesktopSettings.CustomPrintHeading = "  Range Day  ";
         form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
     }
     // Prints the page as a PDF file through the main window's report system.
@@ -371,7 +371,7 @@ TEST_F(LibraryPrintTest, TheScreenPictureAndTheDrawingKitAreGivenBack) {
     EXPECT_EQ(DrawKit.DrawOffsetX, 0);
     EXPECT_EQ(DrawKit.DrawOffsetY, 0);
     EXPECT_FALSE(ViewState.DrawForPrinter);
-    EXPECT_EQ(CasePictureState.PictureBackColor, AmmoDataWindowColor);
+    EXPECT_EQ(CasePictureState.PictureBackColor, DesktopSettings.AmmoDataWindowColor);
     EXPECT_EQ(view->Image1->Canvas->Font().pixelSize(), 12);
     // The caches describe the printed bitmap, which holds the same record.
     EXPECT_EQ(ViewState.DrawnLoadRecord, LoadBelted);
