@@ -53,11 +53,11 @@ struct TAbDataBench : TBenchProgram {
         if (mode == 1) {
             OpenAmmoFile();
             CloseAmmoFile();
-            return AmmoCount;
+            return LibraryFiles.AmmoCount;
         }
         OpenBulletFile();
         CloseBulletFile();
-        return BulletCount;
+        return LibraryFiles.BulletCount;
     }
     int mode;
     TAB_DataForm* view = nullptr;

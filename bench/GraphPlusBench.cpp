@@ -50,7 +50,7 @@ void BM_GraphPlusBuildSeries3Traces6000Yards(benchmark::State& state) {
     }
     const auto drawn = [&] {
         int n = 0;
-        for (int t = 1; t <= 3; ++t) n += bench.graph->Series[t].Series && bench.graph->Series[t].Series->Count() > 0;
+        for (int t = 1; t <= 3; ++t) n += bench.graph->Series().Trace(t) && bench.graph->Series().Trace(t)->Count() > 0;
         return n;
     };
     for (auto _ : state) {
@@ -60,7 +60,8 @@ void BM_GraphPlusBuildSeries3Traces6000Yards(benchmark::State& state) {
             break;
         }
     }
-    state.counters["points"] = bench.graph->Series[1].Series ? bench.graph->Series[1].Series->Count() : 0;
+    const TChartSeries* first = bench.graph->Series().Trace(1);
+    state.counters["points"] = first ? first->Count() : 0;
 }
 BENCHMARK(BM_GraphPlusBuildSeries3Traces6000Yards)->Unit(benchmark::kMillisecond);
 
@@ -72,15 +73,15 @@ void BM_GraphPlusSliderMoveToRedrawnChart(benchmark::State& state) {
     }
     ViewSettings.GraphPlusSettings.SliderPage = 1000;
     bench.graph->SetRangeWindow();
-    TRangeSlider* slider = bench.graph->AdvSmoothScrollBar1;
+    auto* slider = bench.graph->findChild<TRangeSlider*>("AdvSmoothScrollBar1");
     int position = 0;
     for (auto _ : state) {
         position = (position + 97) % 6000;
         slider->SetPosition(position);
-        bench.graph->Chart1->PlotWidget()->repaint();
+        bench.graph->Series().Chart()->PlotWidget()->repaint();
         // The shown window starts where the slider's position puts it on the scale, and the
         // trace within one of its steps from there.
-        const TChartSeries* series = bench.graph->Series[1].Series;
+        const TChartSeries* series = bench.graph->Series().Trace(1);
         const double start =
             static_cast<double>(slider->Position()) * (slider->Max() - slider->PageSize()) / slider->Max();
         const bool drawn = series && series->Count() > 1;

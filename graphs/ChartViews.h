@@ -103,11 +103,6 @@ public:
     virtual void StartPrint() = 0;
     virtual void sbnImageToFileClick() = 0;
 
-    QToolButton* sbnOptions = nullptr;
-    QToolButton* sbnPrint = nullptr;
-    QToolButton* sbnImageToFile = nullptr;
-    QMenu* PopupMenuOptions = nullptr;
-
 protected:
     // Puts Options, Print and File on `strip` in a row (with their hints when `hints`,
     // else with their captions as hints) and wires them; the row is returned for what the
@@ -117,6 +112,9 @@ protected:
     QToolButton* AddHelpButton(QHBoxLayout* row, const char* name, THelpContext context);
     // Makes the empty option menu "PopupMenuOptions".
     QMenu* NewOptionMenu();
+    // The tool strip's Print and File buttons.
+    QToolButton* PrintButton() const { return sbnPrint; }
+    QToolButton* FileButton() const { return sbnImageToFile; }
     // The option menu is about to pop up: the view sets its marks.
     virtual void OptionMenuOpening() {}
     // The view still waits for its first activation; a window shown already active then
@@ -125,5 +123,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QToolButton* sbnOptions = nullptr;
+    QToolButton* sbnPrint = nullptr;
+    QToolButton* sbnImageToFile = nullptr;
+    QMenu* PopupMenuOptions = nullptr;
     QSize minimumSize_;
 };

@@ -1,6 +1,8 @@
 // The chart graph's cursor and data grid: a click on the plot puts a dashed vertical
 // line there, and the grid under the chart shows every shown trace's values at that
 // range or time, interpolated between the two neighbouring rows.
+#include "GraphPlusCursor.h"
+
 #include "GraphPlusForm.h"
 #include "GraphPlusTexts.h"
 
@@ -10,10 +12,12 @@
 #include "core/ViewSettings.h"
 #include "platform/Chart.h"
 #include "platform/Messages.h"
+#include "platform/SpeedButtons.h"
 #include "views/FrozenGrid.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <optional>
@@ -22,6 +26,8 @@ namespace {
 
 constexpr int GridOpenHeight = 130;
 constexpr int GridClosedHeight = 20;
+// The decimals of a range in the grid.
+constexpr int RangeDecimals = 1;
 
 // Fixed notation with the locale's decimal separator, as every number of the program is
 // shown: a value that rounds to zero shows no sign ("0.00", not "-0.00").
@@ -53,23 +59,119 @@ template <class F> void Bracket(double x, int rows, F value, int& lo, int& hi) {
 
 } // namespace
 
-void TfrmGraphPlus::SetCursorAtValue(double x) {
-    int lo = Chart1->AxisStartPixel(TChartAxis::Bottom);
-    int hi = Chart1->AxisEndPixel(TChartAxis::Bottom);
-    const double vlo = Chart1->PixelToValue(TChartAxis::Bottom, lo);
-    const double vhi = Chart1->PixelToValue(TChartAxis::Bottom, hi);
-    if (x < vlo || x > vhi) {
-        SetCursorAtPixel(hi + 100, 0);
-        return;
-    }
-    SetCursorAtPixel(ValueToPixel(x),
-                     (Chart1->AxisStartPixel(TChartAxis::Left) + Chart1->AxisEndPixel(TChartAxis::Left)) / 2);
+void TGraphPlusCursor::BuildPlotButtons(QWidget* plot) {
+    btnOpenDataGrid = NewSpeedButton(plot, "btnOpenDataGrid", "Open data grid", "Grid");
+    btnCloseDataGrid = NewSpeedButton(plot, "btnCloseDataGrid", "Close data grid", "Close");
+    btnOpenDataGrid->setArrowType(Qt::UpArrow);
+    btnCloseDataGrid->setArrowType(Qt::DownArrow);
+    TfrmGraphPlus* form = &form_;
+    QObject::connect(form_.Series().Chart(), &TChart::PlotClicked, form,
+                     [this](QPoint p) { SetAtPixel(p.x(), p.y()); });
+    QObject::connect(btnOpenDataGrid, &QToolButton::clicked, form, [this] {
+        btnOpenDataGrid->setEnabled(false);
+        Host().ProcessMessages();
+        OpenAtCursor();
+        ShowButtons(false);
+    });
+    QObject::connect(btnCloseDataGrid, &QToolButton::clicked, form, [this] {
+        CloseGrid();
+        form_.BuildSeries();
+    });
+    TimerRestart1 = new QTimer(form);
+    TimerRestart1->setObjectName("TimerRestart1");
+    TimerRestart1->setInterval(100);
+    TimerRestart1->setSingleShot(true);
+    QObject::connect(TimerRestart1, &QTimer::timeout, form, [this] {
+        TimerRestart1->stop();
+        Restore();
+    });
 }
 
-int TfrmGraphPlus::ValueToPixel(double x) {
-    int lo = Chart1->AxisStartPixel(TChartAxis::Bottom);
-    int hi = Chart1->AxisEndPixel(TChartAxis::Bottom);
-    auto value = [this](int px) { return Chart1->PixelToValue(TChartAxis::Bottom, px); };
+void TGraphPlusCursor::BuildFinePosition(QWidget* strip, QHBoxLayout* row) {
+    lblFinePosition = new QLabel("Fine Position:", strip);
+    lblFinePosition->setObjectName("lblFinePosition");
+    btnFinePosLeft = NewSpeedButton(strip, "btnFinePosLeft", "", "<");
+    btnFinePosRight = NewSpeedButton(strip, "btnFinePosRight", "", ">");
+    btnFinePosLeft->setArrowType(Qt::LeftArrow);
+    btnFinePosRight->setArrowType(Qt::RightArrow);
+    row->addWidget(lblFinePosition);
+    row->addWidget(btnFinePosLeft);
+    row->addWidget(btnFinePosRight);
+    QObject::connect(btnFinePosLeft, &QToolButton::clicked, &form_, [this] { Nudge(-1); });
+    QObject::connect(btnFinePosRight, &QToolButton::clicked, &form_, [this] { Nudge(1); });
+}
+
+TFrozenGrid* TGraphPlusCursor::BuildGrid(QWidget* panel) {
+    panel_ = panel;
+    StringGrid1 = new TFrozenGrid(panel);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->setToolTip("Click graph outside X, Y axis area to close this data grid");
+    StringGrid1->SetColCount(10);
+    StringGrid1->SetRowCount(4);
+    StringGrid1->SetDefaultColWidth(110);
+    StringGrid1->SetDefaultRowHeight(20);
+    StringGrid1->SetFixedCols(1);
+    StringGrid1->SetFixedRows(1);
+    return StringGrid1;
+}
+
+void TGraphPlusCursor::PlaceButtons(const QWidget* plot) {
+    for (QToolButton* b : {btnOpenDataGrid, btnCloseDataGrid}) {
+        b->adjustSize();
+        b->move(plot->width() - b->width() - 2, plot->height() - b->height() - 2);
+    }
+}
+
+void TGraphPlusCursor::ApplyColors() {
+    StringGrid1->SetFixedColor(GraphColor(ViewSettings.GraphPlusSettings.GridHeaderColor));
+    StringGrid1->SetColor(GraphColor(ViewSettings.GraphPlusSettings.GridColor));
+}
+
+void TGraphPlusCursor::Reposition() {
+    if (ViewSettings.GraphPlusSettings.CursorOn) SetAtValue(x_);
+}
+
+void TGraphPlusCursor::FollowBuild() {
+    if (!ViewSettings.GraphPlusSettings.CursorOn) return;
+    if (GridUnitsChanged()) SetAtValue(x_);
+    else DrawLine();
+}
+
+void TGraphPlusCursor::Rescale(double factor) {
+    if (ViewSettings.GraphPlusSettings.XAxis != 0 || !ViewSettings.GraphPlusSettings.CursorOn) return;
+    x_ *= factor;
+    SetAtValue(x_);
+}
+
+void TGraphPlusCursor::StorePositionInYards(bool metricRange) {
+    if (ViewSettings.GraphPlusSettings.XAxis == 0 && metricRange && !savedInYards_ &&
+        ViewSettings.GraphPlusSettings.CursorPos >= 0) {
+        ViewSettings.GraphPlusSettings.CursorPos *= YardsPerMeter;
+        savedInYards_ = true;
+    }
+}
+
+void TGraphPlusCursor::StartRestore() { TimerRestart1->start(); }
+
+void TGraphPlusCursor::SetAtValue(double x) {
+    TChart* chart = form_.Series().Chart();
+    int lo = chart->AxisStartPixel(TChartAxis::Bottom);
+    int hi = chart->AxisEndPixel(TChartAxis::Bottom);
+    const double vlo = chart->PixelToValue(TChartAxis::Bottom, lo);
+    const double vhi = chart->PixelToValue(TChartAxis::Bottom, hi);
+    if (x < vlo || x > vhi) {
+        SetAtPixel(hi + 100, 0);
+        return;
+    }
+    SetAtPixel(ValueToPixel(x),
+                     (chart->AxisStartPixel(TChartAxis::Left) + chart->AxisEndPixel(TChartAxis::Left)) / 2);
+}
+
+int TGraphPlusCursor::ValueToPixel(double x) const {
+    TChart* chart = form_.Series().Chart();
+    int lo = chart->AxisStartPixel(TChartAxis::Bottom);
+    int hi = chart->AxisEndPixel(TChartAxis::Bottom);
+    auto value = [chart](int px) { return chart->PixelToValue(TChartAxis::Bottom, px); };
     for (int n = 0; n < 20 && hi - lo > 1; ++n) {
         const int mid = (lo + hi) / 2;
         if (value(mid) < x) lo = mid;
@@ -83,77 +185,81 @@ int TfrmGraphPlus::ValueToPixel(double x) {
     return (lo == hi || x - value(lo) < value(hi) - x) ? lo : hi;
 }
 
-void TfrmGraphPlus::SetCursorAtPixel(int px, int py) {
-    if (px < Chart1->AxisStartPixel(TChartAxis::Bottom) || px > Chart1->AxisEndPixel(TChartAxis::Bottom) ||
-        py < Chart1->AxisStartPixel(TChartAxis::Left) || py > Chart1->AxisEndPixel(TChartAxis::Left)) {
-        HideCursor();
+void TGraphPlusCursor::SetAtPixel(int px, int py) {
+    TChart* chart = form_.Series().Chart();
+    if (px < chart->AxisStartPixel(TChartAxis::Bottom) || px > chart->AxisEndPixel(TChartAxis::Bottom) ||
+        py < chart->AxisStartPixel(TChartAxis::Left) || py > chart->AxisEndPixel(TChartAxis::Left)) {
+        Hide();
         return;
     }
     ViewSettings.GraphPlusSettings.CursorPixelX = px;
     ViewSettings.GraphPlusSettings.CursorPixelY = py;
-    CursorX = Chart1->PixelToValue(TChartAxis::Bottom, px);
+    x_ = chart->PixelToValue(TChartAxis::Bottom, px);
+    const TGraphPlusSeries& series = form_.Series();
     bool shown = false;
-    for (int t = 1; t <= 3; ++t) shown = shown || (TraceOpen[t] && TraceShown[t]);
-    if (shown) DrawCursorLine();
-    else ClearCursorLine();
+    for (int t = 1; t <= 3; ++t) shown = shown || series.Plotted(t);
+    if (shown) DrawLine();
+    else ClearLine();
 
     SetGridUnits();
-    StringGrid1->SetColCount(TabSet1->count() + 1);
+    StringGrid1->SetColCount(form_.TabCount() + 1);
     for (int c = 1; c < StringGrid1->ColCount(); ++c)
-        StringGrid1->SetCell(c, 0, TabSet1->tabText(c - 1) + " " +
-                                        QString::fromLatin1(GridUnits[static_cast<std::size_t>(c - 1)].c_str()));
+        StringGrid1->SetCell(c, 0, form_.TabCaption(c - 1) + " " +
+                                        QString::fromLatin1(gridUnits_[static_cast<std::size_t>(c - 1)].c_str()));
     for (int t = 1; t <= 3; ++t) {
-        const bool row = TraceOpen[t] && TraceShown[t];
+        const bool row = series.Plotted(t);
         StringGrid1->SetCell(0, t, row ? QString("       Trace %1:").arg(t) : QString("           ---   "));
         if (!row)
             for (int c = 1; c < StringGrid1->ColCount(); ++c) StringGrid1->SetCell(c, t, QString());
     }
     if (shown) {
-        FillGrid(CursorX);
+        FillGrid(x_);
     } else {
         StringGrid1->SetCell(0, 0, QString());
         ViewSettings.GraphPlusSettings.CursorPos = -1.0;
     }
-    pnlClientBaseBottom->setFixedHeight(GridOpenHeight);
-    ShowGridButtons(false);
+    panel_->setFixedHeight(GridOpenHeight);
+    ShowButtons(false);
 }
 
-void TfrmGraphPlus::DrawCursorLine() {
-    Chart1->Refresh();
-    const double yBottom = Chart1->PixelToValue(TChartAxis::Left, Chart1->AxisEndPixel(TChartAxis::Left));
-    const double yTop = Chart1->PixelToValue(TChartAxis::Left, Chart1->AxisStartPixel(TChartAxis::Left));
+void TGraphPlusCursor::DrawLine() {
+    TChart* chart = form_.Series().Chart();
+    chart->Refresh();
+    const double yBottom = chart->PixelToValue(TChartAxis::Left, chart->AxisEndPixel(TChartAxis::Left));
+    const double yTop = chart->PixelToValue(TChartAxis::Left, chart->AxisStartPixel(TChartAxis::Left));
     const double d = std::fabs(yTop - yBottom) * 0.02;
-    TChartSeries* line = Series[4].Series;
+    TChartSeries* line = form_.Series().CursorLine();
     if (!line) return;
     line->Clear();
-    line->Add(CursorX, yBottom + d);
-    line->Add(CursorX, yTop - d);
-    Chart1->Refresh();
+    line->Add(x_, yBottom + d);
+    line->Add(x_, yTop - d);
+    chart->Refresh();
     ViewSettings.GraphPlusSettings.CursorOn = true;
 }
 
-void TfrmGraphPlus::ClearCursorLine() {
-    if (!Series[4].Exists) return;
-    Series[4].Series->Clear();
+void TGraphPlusCursor::ClearLine() {
+    TChartSeries* line = form_.Series().CursorLine();
+    if (!line) return;
+    line->Clear();
     // The chart shows the cleared line only once it is refreshed.
-    Chart1->Refresh();
+    form_.Series().Chart()->Refresh();
 }
 
-void TfrmGraphPlus::HideCursor() {
-    ClearCursorLine();
+void TGraphPlusCursor::Hide() {
+    ClearLine();
     ViewSettings.GraphPlusSettings.CursorPixelX = ViewSettings.GraphPlusSettings.CursorPixelY = -1;
     ViewSettings.GraphPlusSettings.CursorPos = -1.0;
     ViewSettings.GraphPlusSettings.CursorOn = false;
-    CloseDataGrid();
+    CloseGrid();
 }
 
-void TfrmGraphPlus::CloseDataGrid() {
+void TGraphPlusCursor::CloseGrid() {
     ViewSettings.GraphPlusSettings.CursorOn = false;
-    pnlClientBaseBottom->setFixedHeight(GridClosedHeight);
-    ShowGridButtons(true);
+    panel_->setFixedHeight(GridClosedHeight);
+    ShowButtons(true);
 }
 
-void TfrmGraphPlus::ShowGridButtons(bool closed) {
+void TGraphPlusCursor::ShowButtons(bool closed) {
     btnCloseDataGrid->setVisible(!closed);
     btnOpenDataGrid->setVisible(closed);
     StringGrid1->setVisible(!closed);
@@ -165,55 +271,60 @@ void TfrmGraphPlus::ShowGridButtons(bool closed) {
     Host().ProcessMessages();
 }
 
-void TfrmGraphPlus::ClearGrid() {
+void TGraphPlusCursor::ClearGrid() {
     StringGrid1->SetCell(0, 0, QString());
     for (int r = 1; r < StringGrid1->RowCount(); ++r)
         for (int c = 1; c < StringGrid1->ColCount(); ++c) StringGrid1->SetCell(c, r, QString());
 }
 
-void TfrmGraphPlus::OpenDataGridAtCursor() {
-    const double lo = Chart1->AxisMin(TChartAxis::Bottom), hi = Chart1->AxisMax(TChartAxis::Bottom);
-    SetCursorAtValue(CursorX >= lo && CursorX <= hi ? CursorX : (lo + hi) / 2);
+void TGraphPlusCursor::OpenAtCursor() {
+    TChart* chart = form_.Series().Chart();
+    const double lo = chart->AxisMin(TChartAxis::Bottom), hi = chart->AxisMax(TChartAxis::Bottom);
+    SetAtValue(x_ >= lo && x_ <= hi ? x_ : (lo + hi) / 2);
 }
 
-void TfrmGraphPlus::NudgeCursor(int d) {
-    const int p = ValueToPixel(CursorX);
-    const int start = Chart1->AxisStartPixel(TChartAxis::Bottom), end = Chart1->AxisEndPixel(TChartAxis::Bottom);
+void TGraphPlusCursor::Nudge(int d) {
+    TChart* chart = form_.Series().Chart();
+    const int p = ValueToPixel(x_);
+    const int start = chart->AxisStartPixel(TChartAxis::Bottom), end = chart->AxisEndPixel(TChartAxis::Bottom);
     if (start < p + 4 * d && p + 4 * d < end)
-        SetCursorAtPixel(p + d, (Chart1->AxisStartPixel(TChartAxis::Left) + Chart1->AxisEndPixel(TChartAxis::Left)) / 2);
+        SetAtPixel(p + d, (chart->AxisStartPixel(TChartAxis::Left) + chart->AxisEndPixel(TChartAxis::Left)) / 2);
 }
 
-void TfrmGraphPlus::SetGridUnits() {
-    GridAngles = Units.Data.Angle;
-    const bool meters = Units.Data.MetricRange;
+void TGraphPlusCursor::SetGridUnits() {
+    const TGraphUnits& units = form_.Series().Units();
+    gridAngles_ = units.Data.Angle;
+    const bool meters = units.Data.MetricRange;
     const bool rangeAxis = ViewSettings.GraphPlusSettings.XAxis == 0;
     for (int q = 0; q < ResultQuantityCount; ++q)
-        GridUnits[static_cast<std::size_t>(q)] = QuantityUnit(q, Units.Data.Metric, Units.Data.ShownAsAngle(q));
-    if (!rangeAxis) GridUnits[rqTOF] = meters ? "meters" : "yards"; // the T.O.F. column shows the range
-    GridAxisUnit = rangeAxis ? (meters ? "meters" : "yards")
+        gridUnits_[static_cast<std::size_t>(q)] = QuantityUnit(q, units.Data.Metric, units.Data.ShownAsAngle(q));
+    if (!rangeAxis) gridUnits_[rqTOF] = meters ? "meters" : "yards"; // the T.O.F. column shows the range
+    gridAxisUnit_ = rangeAxis ? (meters ? "meters" : "yards")
                              : (ViewSettings.GraphPlusSettings.TOFInSeconds ? "Sec." : "Msec.");
 }
 
-bool TfrmGraphPlus::GridUnitsChanged() const { return Units.Data.Angle != GridAngles; }
+bool TGraphPlusCursor::GridUnitsChanged() const { return form_.Series().Units().Data.Angle != gridAngles_; }
 
-void TfrmGraphPlus::FillGrid(double x) {
+void TGraphPlusCursor::FillGrid(double x) {
+    const TGraphPlusSeries& series = form_.Series();
+    const TGraphUnits& units = series.Units();
     const bool rangeAxis = ViewSettings.GraphPlusSettings.XAxis == 0;
     const int columns = GraphKindTabCount(rangeAxis);
     for (int c = 1; c <= columns; ++c)
-        StringGrid1->SetColWidth(c, Units.Data.Metric ? GridColumns[c - 1].WidthMetric : GridColumns[c - 1].WidthEnglish);
-    const int rows = Units.Data.RowCount;
+        StringGrid1->SetColWidth(c, units.Data.Metric ? GridColumns[c - 1].WidthMetric : GridColumns[c - 1].WidthEnglish);
+    const int rows = units.Data.RowCount;
     ViewSettings.GraphPlusSettings.CursorPos = x;
-    cursorSavedInYards_ = false;
-    const TResultData& d = Units.Data;
+    savedInYards_ = false;
+    const TResultData& d = units.Data;
     const int timeDecimals = ViewSettings.GraphPlusSettings.TOFInSeconds ? 5 : 2;
     StringGrid1->SetCell(0, 0, "@ " + Fixed(x, rangeAxis ? RangeDecimals : timeDecimals) + " " +
-                                   QString::fromLatin1(GridAxisUnit.c_str()));
+                                   QString::fromLatin1(gridAxisUnit_.c_str()));
     int lo = 0, hi = 0;
-    if (rangeAxis) Bracket(x, rows, [this](int i) { return i * Units.RangeStep; }, lo, hi);
-    const double tau = x / Units.TOFFactor;
+    if (rangeAxis) Bracket(x, rows, [&units](int i) { return i * units.RangeStep; }, lo, hi);
+    const double tau = x / units.TOFFactor;
     for (int t = 1; t <= 3; ++t) {
         const int valid = LastValidRow(d, t, rows);
-        bool filled = TraceOpen[t] && TraceShown[t];
+        bool filled = series.Plotted(t);
         if (filled && !rangeAxis) {
             // The trace must reach the cursor's time.
             filled = valid >= 0 && d.Value(rqTOF, t, valid) >= tau;
@@ -223,19 +334,19 @@ void TfrmGraphPlus::FillGrid(double x) {
         filled = filled && hi <= valid;
         double q = 0;
         if (filled && lo != hi) {
-            q = rangeAxis ? (x - lo * Units.RangeStep) / (hi * Units.RangeStep - lo * Units.RangeStep)
+            q = rangeAxis ? (x - lo * units.RangeStep) / (hi * units.RangeStep - lo * units.RangeStep)
                           : (tau - d.Value(rqTOF, t, lo)) / (d.Value(rqTOF, t, hi) - d.Value(rqTOF, t, lo));
             if (!std::isfinite(q)) filled = false;
         }
-        const double rf = lo * Units.RangeStepFeet + (hi - lo) * Units.RangeStepFeet * q;
+        const double rf = lo * units.RangeStepFeet + (hi - lo) * units.RangeStepFeet * q;
         for (int c = 1; c <= StringGrid1->ColCount() - 1; ++c) {
             const int kind = c - 1;
             std::optional<double> value;
             if (filled && c <= columns) {
-                const double a = LinearValue(kind, t, lo, Units), b = LinearValue(kind, t, hi, Units);
+                const double a = LinearValue(kind, t, lo, units), b = LinearValue(kind, t, hi, units);
                 value = a + q * (b - a);
                 // An angle at the muzzle has no value: the cell stays empty.
-                if (Units.ShownAsAngle(kind)) value = rf > 0 ? std::optional(Units.Angle(*value, rf)) : std::nullopt;
+                if (units.ShownAsAngle(kind)) value = rf > 0 ? std::optional(units.Angle(*value, rf)) : std::nullopt;
             }
             const int decimals = (kind == rqTOF && !rangeAxis) ? RangeDecimals : QuantityInfo(kind).Decimals;
             StringGrid1->SetCell(c, t, value ? Fixed(*value, decimals) : QString());
@@ -243,32 +354,28 @@ void TfrmGraphPlus::FillGrid(double x) {
     }
 }
 
-void TfrmGraphPlus::LegendClick() {
-    bool any = false;
-    for (int t = 1; t <= 3; ++t) {
-        TraceShown[t] = Series[t].Exists && Series[t].Series->Active();
-        ViewSettings.GraphPlusSettings.TraceShown[t] = TraceShown[t];
-        any = any || (TraceOpen[t] && TraceShown[t]);
-    }
-    if (ViewSettings.GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
-    if (!ViewSettings.GraphPlusSettings.CursorOn || any) {
-        EnablePrintAndFile(true);
-    } else {
-        ViewSettings.GraphPlusSettings.CursorOn = false;
-        CloseDataGrid();
-        EnablePrintAndFile(false);
-    }
-    DrawMachBars();
-}
-
-void TfrmGraphPlus::EnablePrintAndFile(bool on) {
-    sbnPrint->setEnabled(on);
-    sbnImageToFile->setEnabled(on);
-}
-
-void TfrmGraphPlus::RestoreCursor() {
-    Chart1->Refresh();
-    if (ViewSettings.GraphPlusSettings.XAxis == 0 && Units.Data.MetricRange)
+void TGraphPlusCursor::Restore() {
+    form_.Series().Chart()->Refresh();
+    if (ViewSettings.GraphPlusSettings.XAxis == 0 && form_.Series().Units().Data.MetricRange)
         ViewSettings.GraphPlusSettings.CursorPos *= MeterPerYard;
-    SetCursorAtValue(ViewSettings.GraphPlusSettings.CursorPos);
+    SetAtValue(ViewSettings.GraphPlusSettings.CursorPos);
+}
+
+// ---- The grid as a table ---------------------------------------------------------------------
+
+std::vector<int> TGraphPlusCursor::TableRows() const {
+    std::vector<int> rows{0};
+    for (int t = 1; t <= 3; ++t)
+        if (form_.Series().Plotted(t)) rows.push_back(t);
+    return rows;
+}
+
+int TGraphPlusCursor::TableColumns() const { return ViewSettings.GraphPlusSettings.XAxis == 0 ? 10 : 9; }
+
+QString TGraphPlusCursor::TableCell(int col, int row) const { return StringGrid1->Cell(col, row); }
+
+QString TGraphPlusCursor::TableHeaderLine() const {
+    QString line;
+    for (int c = 0; c < TableColumns(); ++c) line += TableCell(c, 0) + "  ";
+    return line;
 }

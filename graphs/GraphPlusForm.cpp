@@ -1,5 +1,6 @@
 // The window of the chart graph: its controls, settings, lifecycle, the entry points of
-// the main window, the option menu and the control handlers.
+// the main window, the option menu and the control handlers; the series, the cursor with
+// its grid and the printing are its parts.
 #include "GraphPlusForm.h"
 #include "GraphPlusTexts.h"
 
@@ -71,54 +72,39 @@ TfrmGraphPlus::TfrmGraphPlus(TViewHost& host, QWidget* parent)
     resize(701, 536);
 
     // FormCreate.
-    ActivatedOnce = Activating = Updating = SettingMOABox = false;
     ViewState.GraphPlusOpen = false;
     {
         const bool cursorOn = ViewSettings.GraphPlusSettings.CursorOn;
-        CloseDataGrid();
+        cursor_.CloseGrid();
         ViewSettings.GraphPlusSettings.CursorOn = cursorOn;
     }
-    PointsPerWindow = 100;
-    RangeDecimals = 1;
-    Chart1->RemoveAllSeries();
+    series_.Chart()->RemoveAllSeries();
 }
 
 TfrmGraphPlus::~TfrmGraphPlus() = default;
 
 void TfrmGraphPlus::BuildLayout() {
-    pnlTopBase = NewPanel(this, "pnlTopBase");
+    QWidget* pnlTopBase = NewPanel(this, "pnlTopBase");
     QHBoxLayout* top = BuildToolStrip(pnlTopBase, true, TPrintClick::Waits);
-    btnHelpGraphPlus = AddHelpButton(top, "btnHelpGraphPlus", HelpContextGraphPlus);
-    SetHelpContext(btnHelpGraphPlus, HelpContextHelpButton);
+    QToolButton* help = AddHelpButton(top, "btnHelpGraphPlus", HelpContextGraphPlus);
+    SetHelpContext(help, HelpContextHelpButton);
     cbMachNumberList = new QComboBox(pnlTopBase);
     cbMachNumberList->setObjectName("cbMachNumberList");
     cbMachNumberList->setToolTip("Show Mach bars on graph");
     cbMachNumberList->setMaxVisibleItems(14);
     cbMachNumberList->addItem("No Mach bars");
     for (int i = 5; i <= 20; ++i) cbMachNumberList->addItem(QString("Mach %1.%2 bars").arg(i / 10).arg(i % 10));
-    lblFinePosition = new QLabel("Fine Position:", pnlTopBase);
-    lblFinePosition->setObjectName("lblFinePosition");
-    btnFinePosLeft = NewSpeedButton(pnlTopBase, "btnFinePosLeft", "", "<");
-    btnFinePosRight = NewSpeedButton(pnlTopBase, "btnFinePosRight", "", ">");
-    btnFinePosLeft->setArrowType(Qt::LeftArrow);
-    btnFinePosRight->setArrowType(Qt::RightArrow);
     top->addSpacing(12);
     top->addWidget(cbMachNumberList);
     top->addSpacing(12);
-    top->addWidget(lblFinePosition);
-    top->addWidget(btnFinePosLeft);
-    top->addWidget(btnFinePosRight);
+    cursor_.BuildFinePosition(pnlTopBase, top);
     top->addStretch(1);
 
-    pnlClientBase = NewPanel(this, "pnlClientBase");
-    Chart1 = new TChart(pnlClientBase);
-    Chart1->setObjectName("Chart1");
-    QWidget* plot = Chart1->PlotWidget();
+    QWidget* pnlClientBase = NewPanel(this, "pnlClientBase");
+    TChart* chart = series_.BuildChart(pnlClientBase);
+    QWidget* plot = chart->PlotWidget();
     plot->installEventFilter(this);
-    btnOpenDataGrid = NewSpeedButton(plot, "btnOpenDataGrid", "Open data grid", "Grid");
-    btnCloseDataGrid = NewSpeedButton(plot, "btnCloseDataGrid", "Close data grid", "Close");
-    btnOpenDataGrid->setArrowType(Qt::UpArrow);
-    btnCloseDataGrid->setArrowType(Qt::DownArrow);
+    cursor_.BuildPlotButtons(plot);
     cbSightAdjUnits = new QCheckBox(plot);
     cbSightAdjUnits->setObjectName("cbSightAdjUnits");
     // It sits on the chart in the chart's colour: a button fills itself with the button
@@ -127,30 +113,22 @@ void TfrmGraphPlus::BuildLayout() {
     cbSightAdjUnits->setAutoFillBackground(true);
     auto* client = new QVBoxLayout(pnlClientBase);
     client->setContentsMargins(0, 0, 0, 0);
-    client->addWidget(Chart1);
+    client->addWidget(chart);
 
-    pnlClientBaseBottom = NewPanel(this, "pnlClientBaseBottom");
+    QWidget* pnlClientBaseBottom = NewPanel(this, "pnlClientBaseBottom");
     AdvSmoothScrollBar1 = new TRangeSlider(pnlClientBaseBottom);
     AdvSmoothScrollBar1->setObjectName("AdvSmoothScrollBar1");
-    StringGrid1 = new TFrozenGrid(pnlClientBaseBottom);
-    StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->setToolTip("Click graph outside X, Y axis area to close this data grid");
-    StringGrid1->SetColCount(10);
-    StringGrid1->SetRowCount(4);
-    StringGrid1->SetDefaultColWidth(110);
-    StringGrid1->SetDefaultRowHeight(20);
-    StringGrid1->SetFixedCols(1);
-    StringGrid1->SetFixedRows(1);
+    QWidget* grid = cursor_.BuildGrid(pnlClientBaseBottom);
     auto* bottomOfChart = new QVBoxLayout(pnlClientBaseBottom);
     bottomOfChart->setContentsMargins(0, 1, 0, 1);
     bottomOfChart->setSpacing(2);
     bottomOfChart->addWidget(AdvSmoothScrollBar1);
-    bottomOfChart->addWidget(StringGrid1, 1);
+    bottomOfChart->addWidget(grid, 1);
 
-    pnlBottomBase = NewPanel(this, "pnlBottomBase");
-    Label1 = new QLabel("X-Axis:", pnlBottomBase);
-    Label1->setObjectName("Label1");
-    Label1->setToolTip("X-Axis can be Range or T.O.F");
+    QWidget* pnlBottomBase = NewPanel(this, "pnlBottomBase");
+    auto* label = new QLabel("X-Axis:", pnlBottomBase);
+    label->setObjectName("Label1");
+    label->setToolTip("X-Axis can be Range or T.O.F");
     cbXaxisType = new QComboBox(pnlBottomBase);
     cbXaxisType->setObjectName("cbXaxisType");
     cbXaxisType->setToolTip("Select X-Axis of Range or T.O.F");
@@ -166,7 +144,7 @@ void TfrmGraphPlus::BuildLayout() {
     UseCompactTabs(TabSet1);
     auto* bottom = new QHBoxLayout(pnlBottomBase);
     bottom->setContentsMargins(4, 0, 4, 2);
-    bottom->addWidget(Label1);
+    bottom->addWidget(label);
     bottom->addWidget(cbXaxisType);
     bottom->addWidget(TabSet1, 1, Qt::AlignTop);
 
@@ -178,55 +156,33 @@ void TfrmGraphPlus::BuildLayout() {
     form->addWidget(pnlClientBaseBottom);
     form->addWidget(pnlBottomBase);
 
-    TimerRestart1 = new QTimer(this);
-    TimerRestart1->setObjectName("TimerRestart1");
-    TimerRestart1->setInterval(100);
-    TimerRestart1->setSingleShot(true);
-
-    PopupMenu1 = NewUpdatePopup(*this);
+    NewUpdatePopup(*this);
 
     connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
     connect(cbXaxisType, &QComboBox::activated, this, [this] { cbXaxisTypeClick(); });
     connect(cbMachNumberList, &QComboBox::currentIndexChanged, this, [this] { cbMachNumberListChange(); });
     connect(cbSightAdjUnits, &QCheckBox::clicked, this, [this] { cbSightAdjUnitsClick(); });
     connect(AdvSmoothScrollBar1, &TRangeSlider::Changed, this, [this] { SliderChanged(); });
-    connect(Chart1, &TChart::PlotClicked, this, [this](QPoint p) { SetCursorAtPixel(p.x(), p.y()); });
-    connect(Chart1, &TChart::LegendClicked, this, [this] { LegendClick(); });
-    connect(btnOpenDataGrid, &QToolButton::clicked, this, [this] {
-        btnOpenDataGrid->setEnabled(false);
-        Host().ProcessMessages();
-        OpenDataGridAtCursor();
-        ShowGridButtons(false);
-    });
-    connect(btnCloseDataGrid, &QToolButton::clicked, this, [this] {
-        CloseDataGrid();
-        BuildSeries();
-    });
-    connect(btnFinePosLeft, &QToolButton::clicked, this, [this] { NudgeCursor(-1); });
-    connect(btnFinePosRight, &QToolButton::clicked, this, [this] { NudgeCursor(1); });
-    connect(TimerRestart1, &QTimer::timeout, this, [this] {
-        TimerRestart1->stop();
-        RestoreCursor();
-    });
+    connect(chart, &TChart::LegendClicked, this, [this] { LegendClick(); });
 }
 
 void TfrmGraphPlus::BuildOptionMenu() {
-    NewOptionMenu();
-    ColorOptions1 = PopupMenuOptions->addAction("&Color options...");
-    ColorOptions1->setObjectName("ColorOptions1");
-    QMenu* cursor = PopupMenuOptions->addMenu("C&usor line width");
+    QMenu* options = NewOptionMenu();
+    QAction* colorOptions = options->addAction("&Color options...");
+    colorOptions->setObjectName("ColorOptions1");
+    QMenu* cursor = options->addMenu("C&usor line width");
     CursorWide = MenuItem(cursor, "CursorWide", "&Wide");
     CursorMedium = MenuItem(cursor, "CursorMedium", "&Medium");
     CursorThin = MenuItem(cursor, "CursorThin", "&Thin");
-    GraphGrid1 = MenuItem(PopupMenuOptions, "GraphGrid1", "&Graph grid");
-    QMenu* mach = PopupMenuOptions->addMenu("&Mach bar size");
+    GraphGrid1 = MenuItem(options, "GraphGrid1", "&Graph grid");
+    QMenu* mach = options->addMenu("&Mach bar size");
     MachLarge = MenuItem(mach, "MachLarge", "Large");
     MachMedium = MenuItem(mach, "MachMedium", "Medium");
     MachSmall = MenuItem(mach, "MachSmall", "Small");
-    ShowZeroLine1 = MenuItem(PopupMenuOptions, "ShowZeroLine1", "&Show zero line");
-    TOFInMsec1 = MenuItem(PopupMenuOptions, "TOFInMsec1", "&T.O.F X-Axis in Msec.");
+    ShowZeroLine1 = MenuItem(options, "ShowZeroLine1", "&Show zero line");
+    TOFInMsec1 = MenuItem(options, "TOFInMsec1", "&T.O.F X-Axis in Msec.");
 
-    connect(ColorOptions1, &QAction::triggered, this, [this] { ColorOptionsClick(); });
+    connect(colorOptions, &QAction::triggered, this, [this] { ColorOptionsClick(); });
     const std::pair<QAction*, int> widths[] = {{CursorWide, 3}, {CursorMedium, 2}, {CursorThin, 1}};
     for (const auto& [item, width] : widths)
         connect(item, &QAction::triggered, this, [this, w = width] {
@@ -260,11 +216,11 @@ void TfrmGraphPlus::BuildOptionMenu() {
 void TfrmGraphPlus::RefreshView(const TResultData& data) {
     if (!ViewState.GraphPlusOpen) return;
     Keep(data);
-    if (OpenTraceCount(data) != SeriesCount) FreeSeries();
+    if (OpenTraceCount(data) != series_.TraceSeriesCount()) series_.Free();
     SetRangeWindow();
     ShowSightUnitCaption();
     BuildSeries(Results());
-    if (ViewSettings.GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
+    cursor_.Reposition();
 }
 
 void TfrmGraphPlus::TracesChanged() {
@@ -274,9 +230,9 @@ void TfrmGraphPlus::TracesChanged() {
         CloseView();
         return;
     }
-    FreeSeries();
+    series_.Free();
     BuildSeries(data);
-    if (ViewSettings.GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
+    cursor_.Reposition();
     ViewState.GraphPlusOpen = true;
 }
 
@@ -284,48 +240,36 @@ void TfrmGraphPlus::SightUnitChanged() {
     ShowSightUnitCaption();
     cbSightAdjUnits->setToolTip(FromAnsi(DisplayInCaption(ViewSettings.GraphPlusSettings.Kind)));
     BuildSeries();
-    if (ViewSettings.GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
+    cursor_.Reposition();
 }
 
-void TfrmGraphPlus::CursorToMeters() {
-    if (ViewSettings.GraphPlusSettings.XAxis != 0 || !ViewSettings.GraphPlusSettings.CursorOn) return;
-    CursorX *= MeterPerYard;
-    SetCursorAtValue(CursorX);
-}
+void TfrmGraphPlus::CursorToMeters() { cursor_.Rescale(MeterPerYard); }
 
-void TfrmGraphPlus::CursorToYards() {
-    if (ViewSettings.GraphPlusSettings.XAxis != 0 || !ViewSettings.GraphPlusSettings.CursorOn) return;
-    CursorX *= YardsPerMeter;
-    SetCursorAtValue(CursorX);
-}
+void TfrmGraphPlus::CursorToYards() { cursor_.Rescale(YardsPerMeter); }
 
 void TfrmGraphPlus::SaveSettings() {
     if (QMdiSubWindow* window = Window(); window && WindowStateCode(window) == 1)
         ViewSettings.GraphPlusSettings.Bounds = BoundsOf(window);
     for (int t = 1; t <= 3; ++t)
-        ViewSettings.GraphPlusSettings.TraceShown[t] = TraceShown[t];
+        ViewSettings.GraphPlusSettings.TraceShown[t] = series_.Shown(t);
     StoreOptions();
     ViewSettings.GraphPlusSettings.ScaleAtSave = Results().ScaleMax;
-    if (ViewSettings.GraphPlusSettings.XAxis == 0 && Results().MetricRange && !cursorSavedInYards_ &&
-        ViewSettings.GraphPlusSettings.CursorPos >= 0) {
-        ViewSettings.GraphPlusSettings.CursorPos *= YardsPerMeter;
-        cursorSavedInYards_ = true;
-    }
+    cursor_.StorePositionInYards(Results().MetricRange);
 }
 
 // ---- Lifecycle -------------------------------------------------------------------------------
 
 void TfrmGraphPlus::FormActivate() {
-    const bool first = !ActivatedOnce;
+    const bool first = !activatedOnce_;
     if (first) {
-        ActivatedOnce = true;
+        activatedOnce_ = true;
         RestoreView();
-        Activating = true;
+        activating_ = true;
     }
     UpdateControls();
     const bool recalculated = RecalcStaleResults(ViewHost(), ViewState.GraphPlusOpen);
     if (!recalculated && ViewState.GraphPlusOpen) BuildSeries();
-    Activating = false;
+    activating_ = false;
     // The first build showed the results from before this recalculation, whose refresh
     // came while the view was still being restored: the new results are shown now.
     if (first && recalculated) BuildSeries();
@@ -341,18 +285,17 @@ void TfrmGraphPlus::RestoreView() {
     BuildSeries(Results());
     ViewSettings.GraphPlusSettings.CursorOn = cursorOn;
     if (ViewSettings.GraphPlusSettings.CursorOn && ViewSettings.GraphPlusSettings.CursorPos >= 0)
-        TimerRestart1->start();
+        cursor_.StartRestore();
     ViewState.GraphPlusOpen = true;
 }
 
 void TfrmGraphPlus::UpdateControls() {
-    const TSetting setting(Updating);
+    const TSetting setting(updating_);
     TabSet1->setCurrentIndex(ViewSettings.GraphPlusSettings.Kind);
     SetShowHint(this, DesktopSettings.ShowHints);
     ShowSightUnitCaption();
     cbMachNumberList->setCurrentIndex(std::clamp(ViewSettings.GraphPlusSettings.MachIndex, 0, 16));
-    for (int t = 1; t <= 3; ++t)
-        TraceShown[t] = ViewSettings.GraphPlusSettings.TraceShown[t];
+    for (int t = 1; t <= 3; ++t) series_.SetShown(t, ViewSettings.GraphPlusSettings.TraceShown[t]);
     cbXaxisType->setCurrentIndex(ViewSettings.GraphPlusSettings.XAxis == 1 ? 1 : 0);
     SyncMOABox();
     RebuildTabs(ViewSettings.GraphPlusSettings.XAxis == 0);
@@ -366,19 +309,19 @@ void TfrmGraphPlus::StoreOptions() {
     ViewSettings.GraphPlusSettings.SliderPos = AdvSmoothScrollBar1->Position();
     ViewSettings.GraphPlusSettings.SliderPage = AdvSmoothScrollBar1->PageSize();
     for (int t = 1; t <= 3; ++t)
-        ViewSettings.GraphPlusSettings.TraceShown[t] = TraceShown[t];
+        ViewSettings.GraphPlusSettings.TraceShown[t] = series_.Shown(t);
     ViewSettings.GraphPlusSettings.MachIndex = cbMachNumberList->currentIndex();
     if (ViewSettings.GraphPlusSettings.MachIndex <= 0) {
         ViewSettings.GraphPlusSettings.MachBars = false;
-        MachNumber = 1.0;
+        series_.SetMachNumber(1.0);
     } else {
-        MachNumber = ViewSettings.GraphPlusSettings.MachIndex * 0.1 + 0.4;
+        series_.SetMachNumber(ViewSettings.GraphPlusSettings.MachIndex * 0.1 + 0.4);
         ViewSettings.GraphPlusSettings.MachBars = true;
     }
 }
 
 void TfrmGraphPlus::SyncMOABox() {
-    const TSetting setting(SettingMOABox);
+    const TSetting setting(settingMOABox_);
     const bool* flag = AngleFlagOf(TabSet1->currentIndex());
     cbSightAdjUnits->setChecked(flag && *flag);
     cbSightAdjUnits->setVisible(flag != nullptr);
@@ -386,7 +329,7 @@ void TfrmGraphPlus::SyncMOABox() {
 }
 
 void TfrmGraphPlus::RebuildTabs(bool rangeAxis) {
-    const TSetting setting(Updating);
+    const TSetting setting(updating_);
     int i = TabSet1->currentIndex();
     while (TabSet1->count() > 0) TabSet1->removeTab(0);
     for (int kind = 0; kind < GraphKindTabCount(rangeAxis); ++kind) TabSet1->addTab(GraphKindTab(kind, rangeAxis));
@@ -395,7 +338,7 @@ void TfrmGraphPlus::RebuildTabs(bool rangeAxis) {
 }
 
 void TfrmGraphPlus::SetRangeWindow() {
-    const TSetting setting(Updating);
+    const TSetting setting(updating_);
     const TResultData& data = Results();
     const int m = data.ScaleMax;
     int p = ViewSettings.GraphPlusSettings.SliderPos;
@@ -411,7 +354,7 @@ void TfrmGraphPlus::SetRangeWindow() {
     }
     ViewSettings.GraphPlusSettings.ScaleAtSave = m;
     ViewSettings.GraphPlusSettings.MinPage = data.UnitsOfSteps(50); // a page spans 50 engine steps at least
-    SliderMax = m;
+    sliderMax_ = m;
     AdvSmoothScrollBar1->SetMinPage(1);
     AdvSmoothScrollBar1->SetMax(m);
     p = std::min(p, m);
@@ -447,43 +390,43 @@ void TfrmGraphPlus::RestoreOptionMarks() {
 // ---- Control handlers ------------------------------------------------------------------------
 
 void TfrmGraphPlus::TabSet1Click() {
-    if (Updating) return;
+    if (updating_) return;
     SyncMOABox();
     BuildSeries();
 }
 
 void TfrmGraphPlus::cbXaxisTypeClick() {
-    if (Updating) return;
+    if (updating_) return;
     RebuildTabs(cbXaxisType->currentIndex() == 0);
     ViewSettings.GraphPlusSettings.CursorOn = false;
-    ClearGrid();
-    CloseDataGrid();
+    cursor_.ClearGrid();
+    cursor_.CloseGrid();
     BuildSeries();
 }
 
 void TfrmGraphPlus::cbMachNumberListChange() {
-    if (Updating) return;
-    Chart1->PlotWidget()->setFocus();
+    if (updating_) return;
+    series_.Chart()->PlotWidget()->setFocus();
     BuildSeries();
 }
 
 void TfrmGraphPlus::cbSightAdjUnitsClick() {
-    if (Updating || SettingMOABox) return;
+    if (updating_ || settingMOABox_) return;
     BuildSeries();
-    if (ViewSettings.GraphPlusSettings.CursorOn) SetCursorAtValue(CursorX);
+    cursor_.Reposition();
 }
 
 void TfrmGraphPlus::SliderChanged() {
-    if (Updating) return;
+    if (updating_) return;
     if (AdvSmoothScrollBar1->PageSize() < ViewSettings.GraphPlusSettings.MinPage) {
-        const TSetting setting(Updating);
+        const TSetting setting(updating_);
         AdvSmoothScrollBar1->SetPageSize(ViewSettings.GraphPlusSettings.MinPage);
     }
     BuildSeries();
 }
 
 void TfrmGraphPlus::ColorOptionsClick() {
-    TfrmGraphPlusOptions dialog(this, ViewHost().DialogOwner());
+    TfrmGraphPlusOptions dialog([this] { RepaintColors(); }, ViewHost().DialogOwner());
     SetShowHint(&dialog, DesktopSettings.ShowHints);
     ShowModal(dialog);
     if (!dialog.Cancelled) ApplyColorsToViews();
@@ -496,7 +439,7 @@ bool TfrmGraphPlus::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         return key != Qt::Key_Tab && key != Qt::Key_Backtab;
     }
-    if (watched == Chart1->PlotWidget() && event->type() == QEvent::Resize) PlaceChartButtons();
+    if (watched == series_.Chart()->PlotWidget() && event->type() == QEvent::Resize) PlaceChartButtons();
     return TViewForm::eventFilter(watched, event);
 }
 
@@ -515,11 +458,8 @@ void TfrmGraphPlus::ShowSightUnitCaption() {
 }
 
 void TfrmGraphPlus::PlaceChartButtons() {
-    const QWidget* plot = Chart1->PlotWidget();
-    for (QToolButton* b : {btnOpenDataGrid, btnCloseDataGrid}) {
-        b->adjustSize();
-        b->move(plot->width() - b->width() - 2, plot->height() - b->height() - 2);
-    }
+    const QWidget* plot = series_.Chart()->PlotWidget();
+    cursor_.PlaceButtons(plot);
     cbSightAdjUnits->adjustSize();
     cbSightAdjUnits->move(2, plot->height() - cbSightAdjUnits->height() - 2);
 }
@@ -527,23 +467,68 @@ void TfrmGraphPlus::PlaceChartButtons() {
 // ---- Colours ---------------------------------------------------------------------------------
 
 void TfrmGraphPlus::ApplyColors() {
-    const QColor window = ColorToQColor(DesktopSettings.GraphWindowColor);
-    Chart1->SetBackground(window);
+    series_.ApplyColors();
     SetWindowColor(cbSightAdjUnits, DesktopSettings.GraphWindowColor);
-    StringGrid1->SetFixedColor(GraphColor(ViewSettings.GraphPlusSettings.GridHeaderColor));
-    StringGrid1->SetColor(GraphColor(ViewSettings.GraphPlusSettings.GridColor));
-    for (int t = 1; t <= 3; ++t) SeriesColors[t] = GraphTraceColor(t);
-    SeriesColors[0] = GraphColor(ViewState.GraphAxisLineColor);
-    for (TChartAxis axis : {TChartAxis::Bottom, TChartAxis::Left}) {
-        Chart1->SetAxisLineColor(axis, GraphColor(ViewState.GraphAxisLineColor));
-        Chart1->SetAxisLabelColor(axis, GraphColor(ViewState.GraphAxisLineColor));
-        Chart1->SetGridColor(axis, GraphColor(ViewState.GraphGridColor));
-        Chart1->SetAxisTitleColor(axis, GraphColor(ViewState.GraphAxisLabelColor));
-    }
-    Chart1->SetLegendBackground(GraphColor(ViewSettings.GraphPlusSettings.LegendColor));
-    Chart1->SetTitleColor(GraphColor(ViewState.GraphTitleColor));
-    SeriesColors[4] = GraphColor(ViewSettings.GraphPlusSettings.CursorColor);
+    cursor_.ApplyColors();
     AdvSmoothScrollBar1->SetThumbColor(GraphColor(ViewSettings.GraphPlusSettings.SliderColor));
+}
+
+void TfrmGraphPlus::RepaintColors() {
+    ApplyColors();
+    BuildSeries();
+}
+
+// ---- Legend, tabs and the parts' commands ----------------------------------------------------
+
+void TfrmGraphPlus::LegendClick() {
+    const bool any = series_.TakeLegendMarks();
+    cursor_.Reposition();
+    if (!ViewSettings.GraphPlusSettings.CursorOn || any) {
+        EnablePrintAndFile(true);
+    } else {
+        ViewSettings.GraphPlusSettings.CursorOn = false;
+        cursor_.CloseGrid();
+        EnablePrintAndFile(false);
+    }
+    series_.DrawMachBars();
+}
+
+void TfrmGraphPlus::EnablePrintAndFile(bool on) {
+    PrintButton()->setEnabled(on);
+    FileButton()->setEnabled(on);
+}
+
+int TfrmGraphPlus::TabCount() const { return TabSet1->count(); }
+
+QString TfrmGraphPlus::TabCaption(int i) const { return TabSet1->tabText(i); }
+
+QString TfrmGraphPlus::SelectedTabCaption() const { return TabSet1->tabText(TabSet1->currentIndex()); }
+
+void TfrmGraphPlus::BuildSeries() {
+    if (activating_) return;
+    StoreOptions();
+    BuildSeries(ViewHost().ResultRecord());
+}
+
+void TfrmGraphPlus::BuildSeries(const TResultData& handed) {
+    if (activating_) return;
+    StoreOptions();
+    series_.Build(Keep(handed), sliderMax_);
+    cursor_.FollowBuild();
+    series_.DrawMachBars();
+}
+
+// ---- Printing and the picture file -----------------------------------------------------------
+
+void TfrmGraphPlus::StartPrint() { print_.StartPrint(); }
+
+void TfrmGraphPlus::PrintPage(TBaseReport& report) { print_.PrintPage(report); }
+
+void TfrmGraphPlus::sbnImageToFileClick() {
+    FileButton()->setEnabled(false);
+    Host().ProcessMessages();
+    print_.SaveImageToFile();
+    FileButton()->setEnabled(true);
 }
 
 TViewFactory GraphPlusViewFactory() {

@@ -3,26 +3,21 @@
 // flight on a chart, the quantity on a tab strip, the shown stretch of range on a range
 // slider, optional Mach bars, and a cursor whose values for every trace fill a data grid
 // under the chart. It computes nothing: every control, recalculation or trace change
-// rebuilds the series from the record of the last recalculation.
+// rebuilds the series from the record of the last recalculation. The window holds the
+// tool strip's controls, the quantity tabs, the axis choice, the slider and the option
+// menu; its parts (the chart's series, the cursor with its data grid, printing) own their
+// controls and their state.
 #include "ChartViews.h"
-#include "GraphValues.h"
+#include "GraphPlusCursor.h"
+#include "GraphPlusPrint.h"
+#include "GraphPlusSeries.h"
 
-#include <QImage>
-#include <QPointer>
-#include <array>
-#include <string>
+#include <QString>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
-class QLabel;
-class QMenu;
-class QAction;
 class QTabBar;
-class QTimer;
-class QToolButton;
-class TChart;
-class TChartSeries;
-class TFrozenGrid;
 class TRangeSlider;
 
 class TfrmGraphPlus : public TChartView {
@@ -41,89 +36,69 @@ public:
     void PrintPage(TBaseReport& report) override;
     void CursorToMeters() override;
     void CursorToYards() override;
-
-    // ---- Lifecycle and controls ----
     void FormActivate() override;
+    void StartPrint() override;
+    void sbnImageToFileClick() override;
+
+    // ---- Commands of the controls ----
+    // Stores the controls' options and builds the series from the record, which the view
+    // keeps; by default from the host's record in force once the options (an angle flag
+    // among them) are stored.
+    void BuildSeries(const TResultData& data);
+    void BuildSeries();
+    // The slider's scale and window from the settings and the record's scale.
+    void SetRangeWindow();
+    // The option menu's marks from the settings.
+    void RestoreOptionMarks();
+    // The X axis chosen in its list: the tabs of that axis, the cursor off.
+    void cbXaxisTypeClick();
+    // A colour setting changed: the colours applied and the series drawn in them.
+    void RepaintColors();
+
+    // ---- What the parts read of the window ----
+    // The quantity tabs: their number, a caption, and the selected one's caption.
+    int TabCount() const;
+    QString TabCaption(int i) const;
+    QString SelectedTabCaption() const;
+    // The Print and File buttons are usable.
+    void EnablePrintAndFile(bool on);
+    TGraphPlusSeries& Series() { return series_; }
+    TGraphPlusCursor& Cursor() { return cursor_; }
+
+protected:
+    void OptionMenuOpening() override { RestoreOptionMarks(); }
+    bool FirstActivationPending() const override { return !activatedOnce_; }
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildLayout();
+    void BuildOptionMenu();
+    void PlaceChartButtons();
+    // The MOA box's caption: the symbol of the sight-adjust unit.
+    void ShowSightUnitCaption();
     void RestoreView();
     void UpdateControls();
     void StoreOptions();
     void SyncMOABox();
     void RebuildTabs(bool rangeAxis);
-    void SetRangeWindow();
-    void RestoreOptionMarks();
     void TabSet1Click();
-    void cbXaxisTypeClick();
     void cbMachNumberListChange();
     void cbSightAdjUnitsClick();
     void SliderChanged();
     void ColorOptionsClick();
-
-    // ---- Series ----
-    void CreateSeries();
-    // Builds the series from the record, which the view keeps; by default from the host's
-    // record in force once the controls' options (an angle flag among them) are stored.
-    void BuildSeries(const TResultData& data);
-    void BuildSeries();
-    void FreeSeries();
-    std::string ChartTitleText() const;
-    std::string YAxisTitleText() const;
-
-    // ---- Mach bars ----
-    void DrawMachBars();
-
-    // ---- Cursor and data grid ----
-    void SetCursorAtValue(double x);
-    void SetCursorAtPixel(int px, int py);
-    int ValueToPixel(double x);
-    void DrawCursorLine();
-    void ClearCursorLine();
-    void FillGrid(double x);
-    void SetGridUnits();
-    bool GridUnitsChanged() const;
-    void ClearGrid();
-    void HideCursor();
-    void CloseDataGrid();
-    void ShowGridButtons(bool closed);
-    void OpenDataGridAtCursor();
-    void NudgeCursor(int d);
     void LegendClick();
-    void RestoreCursor();
 
-    // ---- Printing and the picture file ----
-    void StartPrint() override;
-    double PrintChartImage(TBaseReport& report, double y0);
-    double GridTableHeight(TBaseReport& report) const;
-    void PrintGridTable(TBaseReport& report, double y);
-    void sbnImageToFileClick() override;
-    // Saves the chart (and the grid under it while open) as a bitmap; false after the
-    // error message.
-    bool SaveImage(const QString& path);
-    // The picture as SaveImage writes it.
-    QImage GraphImage();
+    TGraphPlusSeries series_{*this};
+    TGraphPlusCursor cursor_{*this};
+    TGraphPlusPrint print_{*this};
 
-    // ---- Controls ----
-    QWidget* pnlTopBase = nullptr;
-    QToolButton* btnHelpGraphPlus = nullptr;
     QComboBox* cbMachNumberList = nullptr;
-    QLabel* lblFinePosition = nullptr;
-    QToolButton* btnFinePosLeft = nullptr;
-    QToolButton* btnFinePosRight = nullptr;
-    QWidget* pnlClientBase = nullptr;
-    TChart* Chart1 = nullptr;
-    QToolButton* btnOpenDataGrid = nullptr;
-    QToolButton* btnCloseDataGrid = nullptr;
     QCheckBox* cbSightAdjUnits = nullptr;
-    QWidget* pnlClientBaseBottom = nullptr;
     TRangeSlider* AdvSmoothScrollBar1 = nullptr;
-    TFrozenGrid* StringGrid1 = nullptr;
-    QWidget* pnlBottomBase = nullptr;
-    QLabel* Label1 = nullptr;
     QComboBox* cbXaxisType = nullptr;
     QTabBar* TabSet1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QTimer* TimerRestart1 = nullptr;
     // Option-menu items.
-    QAction* ColorOptions1 = nullptr;
     QAction* CursorWide = nullptr;
     QAction* CursorMedium = nullptr;
     QAction* CursorThin = nullptr;
@@ -134,62 +109,11 @@ public:
     QAction* ShowZeroLine1 = nullptr;
     QAction* TOFInMsec1 = nullptr;
 
-    // ---- View state ----
-    struct TSeriesSlot {
-        bool Exists = false;
-        TChartSeries* Series = nullptr;
-    };
-    bool ActivatedOnce = false;
-    bool Activating = false;
-    bool Updating = false;
-    bool SettingMOABox = false;
-    std::array<TSeriesSlot, 5> Series{};        // 0 zero line, 1..3 traces, 4 cursor line
-    std::array<TSeriesSlot, 4> MachBarSeries{}; // [1..3]
-    int SeriesCount = 0;
-    std::array<QColor, 5> SeriesColors{};
-    std::array<bool, 4> TraceOpen{};  // [1..3]
-    std::array<bool, 4> TraceShown{}; // [1..3]
-    int SliderMax = 0;
-    int PointsPerWindow = 100;
-    TGraphUnits Units;  // the record and factors of the last build
-    double MachNumber = 1.0;
-    double CursorX = 0.0;
-    int RangeDecimals = 1;
-    std::array<std::string, ResultQuantityCount> GridUnits{}; // the column heads' units, by quantity
-    std::string GridAxisUnit; // the cursor's unit: the range's, or the time's
-    std::array<bool, ResultQuantityCount> GridAngles{}; // the angle flags of the record the grid's units follow
-    std::array<float, 4> SoundSpeed{}; // [1..3]
-    std::array<float, 4> HeadWind{};   // [1..3]
-    double PrintImageWidth = 0.0;
-    double PrintGridGap = 0.3;
-    // The window of the last build, in rows and (on the time axis) seconds.
-    int First = 0, Last = 0;
-    double TMin = 0.0, TMax = 0.0;
-
-protected:
-    void OptionMenuOpening() override { RestoreOptionMarks(); }
-    bool FirstActivationPending() const override { return !ActivatedOnce; }
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void BuildLayout();
-    void BuildOptionMenu();
-    void PlaceChartButtons();
-    // The MOA box's caption: the symbol of the sight-adjust unit.
-    void ShowSightUnitCaption();
-    void BuildRangeAxis(int rows);
-    void BuildTimeAxis(int rows);
-    void AddTracePoints(int t, int f, int l, int rows);
-    // The grid rows printed and drawn (row 0 and the shown traces), its columns, and
-    // the header line: every column head followed by two blanks.
-    std::vector<int> TableRows() const;
-    int TableColumns() const;
-    QString TableCell(int col, int row) const;
-    QString TableHeaderLine() const;
-    void EnablePrintAndFile(bool on);
-    // The cursor position saved by SaveSettings is already in yards.
-    bool cursorSavedInYards_ = false;
+    bool activatedOnce_ = false;
+    bool activating_ = false;
+    bool updating_ = false;
+    bool settingMOABox_ = false;
+    int sliderMax_ = 0;
 };
 
 // Creates the view; app/ registers it with the main window's View menu.

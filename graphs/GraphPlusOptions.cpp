@@ -1,7 +1,6 @@
 // "Graph Color Options": the chart graph's colours, applied one at a time.
 #include "GraphPlusOptions.h"
 
-#include "GraphPlusForm.h"
 #include "core/Constants.h"
 #include "core/DesktopSettings.h"
 #include "core/SystemColors.h"
@@ -81,7 +80,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, bool
 
 } // namespace
 
-TfrmGraphPlusOptions::TfrmGraphPlusOptions(TfrmGraphPlus* view, QWidget* parent) : QDialog(parent), view_(view) {
+TfrmGraphPlusOptions::TfrmGraphPlusOptions(std::function<void()> repaint, QWidget* parent)
+    : QDialog(parent), repaint_(std::move(repaint)) {
     setObjectName("frmGraphPlusOptions");
     setWindowTitle("Graph Color Options");
     setFont(ArialFont(13));
@@ -265,9 +265,7 @@ void TfrmGraphPlusOptions::ShowItemColor(int item, bool undoing) {
 }
 
 void TfrmGraphPlusOptions::Repaint() {
-    if (!view_) return;
-    view_->ApplyColors();
-    view_->BuildSeries();
+    if (repaint_) repaint_();
 }
 
 void TfrmGraphPlusOptions::ApplyItemColor(int item) {

@@ -14,14 +14,14 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QColorDialog;
-class TfrmGraphPlus;
 
 class TfrmGraphPlusOptions : public QDialog {
     Q_OBJECT
 
 public:
-    // The view that Apply, Undo and Cancel repaint (it may be none).
-    TfrmGraphPlusOptions(TfrmGraphPlus* view, QWidget* parent = nullptr);
+    // `repaint` shows the colours as they are set on the graph after Apply, Undo and a
+    // cancel that takes the changes back (it may be empty).
+    explicit TfrmGraphPlusOptions(std::function<void()> repaint, QWidget* parent = nullptr);
 
     static std::string ItemName(int item);
     void SaveInitialColors();
@@ -64,6 +64,6 @@ protected:
 private:
     void SetSample(TColor colour);
     void Repaint();
-    TfrmGraphPlus* view_;
+    std::function<void()> repaint_;
     TColor sample_ = 0;
 };

@@ -27,11 +27,11 @@ const TDelayItem DelayTable[6] = {{"Delayof005seconds1", "Delay of 0.05 &seconds
 } // namespace
 
 void TTravisorForm::BuildPopups() {
-    NewOptionMenu();
-    connect(NewMenuItem(PopupMenuOptions, "SetTargetcolor1", "&Set Target color"), &QAction::triggered, this,
+    QMenu* options = NewOptionMenu();
+    connect(NewMenuItem(options, "SetTargetcolor1", "&Set Target color"), &QAction::triggered, this,
             [this] { ChooseTargetColor(); });
     const TTraceColorMenu traceColors =
-        AddTraceColorMenu(PopupMenuOptions, "UseGraphDispayscolors1", "&Use Graph Dispay's colors");
+        AddTraceColorMenu(options, "UseGraphDispayscolors1", "&Use Graph Dispay's colors");
     UseGraphDispayscolors1 = traceColors.UseGraphColors;
     connect(UseGraphDispayscolors1, &QAction::triggered, this, [this] {
         ViewSettings.TravisorUseGraphColors = !ViewSettings.TravisorUseGraphColors;
@@ -40,7 +40,7 @@ void TTravisorForm::BuildPopups() {
     for (int t = 1; t <= 3; ++t)
         connect(traceColors.Traces[static_cast<std::size_t>(t)], &QAction::triggered, this,
                 [this, t] { ChooseTraceColor(t); });
-    QMenu* delays = PopupMenuOptions->addMenu("&Update delay");
+    QMenu* delays = options->addMenu("&Update delay");
     for (std::size_t i = 0; i < DelayItems.size(); ++i) {
         const TDelayItem& d = DelayTable[i];
         DelayItems[i] = NewMenuItem(delays, d.Name, d.Caption);

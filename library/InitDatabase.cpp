@@ -2,17 +2,18 @@
 #include "InitDatabase.h"
 
 #include "LibraryFiles.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "core/TextFiles.h"
 
 #include <string>
 #include <vector>
 
-std::array<ShortString<30>, 16> AmmoMakerNames, BulletMakerNames;
-std::array<ShortString<3>, 16> AmmoMakerCodes, BulletMakerCodes;
-std::array<ShortString<15>, 16> BulletTipNames, BulletBodyNames, BulletShapeNames;
+TLibraryNames LibraryNames;
 
 namespace {
+const TStateReset resetLibraryNames{[] { LibraryNames = {}; }};
+
 // Takes the next line into `target` (cut to its capacity), or sets `code` when the file
 // has ended before it.
 class TInitLines {
@@ -54,9 +55,10 @@ void LoadInitDatabase() {
         return;
     }
     TInitLines lines(std::move(text));
-    if (!ReadMakers(lines, AmmoMakerNames, AmmoMakerCodes, InitNoAmmoMakerName)) return;
-    if (!ReadMakers(lines, BulletMakerNames, BulletMakerCodes, InitNoBulletMakerName)) return;
-    if (!ReadNames(lines, BulletTipNames, InitNoTipName)) return;
-    if (!ReadNames(lines, BulletBodyNames, InitNoBodyName)) return;
-    ReadNames(lines, BulletShapeNames, InitNoShapeName);
+    TLibraryNames& n = LibraryNames;
+    if (!ReadMakers(lines, n.AmmoMakerNames, n.AmmoMakerCodes, InitNoAmmoMakerName)) return;
+    if (!ReadMakers(lines, n.BulletMakerNames, n.BulletMakerCodes, InitNoBulletMakerName)) return;
+    if (!ReadNames(lines, n.BulletTipNames, InitNoTipName)) return;
+    if (!ReadNames(lines, n.BulletBodyNames, InitNoBodyName)) return;
+    ReadNames(lines, n.BulletShapeNames, InitNoShapeName);
 }

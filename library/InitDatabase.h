@@ -7,9 +7,14 @@
 
 inline constexpr int InitDatabaseLineCount = 112;
 
-extern std::array<ShortString<30>, 16> AmmoMakerNames, BulletMakerNames;
-extern std::array<ShortString<3>, 16> AmmoMakerCodes, BulletMakerCodes;
-extern std::array<ShortString<15>, 16> BulletTipNames, BulletBodyNames, BulletShapeNames;
+// The seven tables as the library view loaded them last, for the run: its pick lists,
+// pictures and search rows name the codes with them.
+struct TLibraryNames {
+    std::array<ShortString<30>, 16> AmmoMakerNames, BulletMakerNames;
+    std::array<ShortString<3>, 16> AmmoMakerCodes, BulletMakerCodes;
+    std::array<ShortString<15>, 16> BulletTipNames, BulletBodyNames, BulletShapeNames;
+};
+extern TLibraryNames LibraryNames;
 
 // Why LoadInitDatabase stopped: the file ended before the entry named, or could not be
 // read at all. Entries read before the stop stay in the tables.
@@ -25,6 +30,6 @@ enum TInitDatabaseError : int {
     InitUnreadable = 8,
 };
 
-// Reads the file of the program folder into the seven tables; ErrorCode one of the
+// Reads the file of the program folder into the seven tables of LibraryNames; ErrorCode one of the
 // codes above. A longer line is cut to its table's capacity.
 void LoadInitDatabase();

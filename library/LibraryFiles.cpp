@@ -5,42 +5,19 @@
 #include "core/TextFiles.h"
 
 #include "core/GenRtn.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "tracefiles/DefaultTrace.h"
-#include "tracefiles/FileHelpers.h"
-
-#include <cstdint>
-#include <vector>
 
 const std::array<const char*, LibraryFileCount> LibraryFileNames = {
     ABAmoFileName,  ABBulFileName, ABUanFileName,  ABUbnFileName, ABCnFileName,
     ABCdatFileName, ABMbcFileName, ABInitFileName, ABMsgFileName, ABBelfFileName};
 
-int AbLibraryMode = 1;
-TCurrentLoad CurrentLoad;
-TCurrentBullet CurrentBullet;
-TCurrentCodes CurrentCodes;
-TStyleNameRecord CurrentStyle;
-TCurrentCalibre CurrentCalibre;
-TCaseDims CaseDims;
-std::array<TMultiBcBand, 4> MultiBcBands;
-TProfileBytes BulletProfile{};
-int AmmoCount = 0, BulletCount = 0, CalibreCount = 0;
-std::string DamagedLibraryFileName;
+TLibraryFiles LibraryFiles;
 
 namespace {
-// The files a reader keeps open between its open and its reads.
-TFileHandle AmmoFile, BulletFile, CalibreFile, CaseDimFile, AmmoStyleFile, BulletStyleFile;
-// The profiles of the load and the bullet read last, for the profile copy.
-TProfileBytes LastLoadProfile{}, LastBulletProfile{};
-
-// Whole records of an open file read in one pass, from record First on, for a scan
-// that reads them one after the other; dropped when the file is opened or closed.
-struct TReadAhead {
-    int First = 0;
-    std::vector<std::uint8_t> Bytes;
-};
-TReadAhead AmmoAhead, BulletAhead;
+// The reset closes whatever file a reader left open.
+const TStateReset resetLibraryFiles{[] { LibraryFiles = {}; }};
 
 std::string LibraryPath(const char* name) {
     return SharedState.ProgramFolder + name;
@@ -104,16 +81,18 @@ bool ReadDecoded(const TFileHandle& file, int n, void (*decode)(const std::uint8
 }
 
 void DecodeCodes(std::uint8_t shape, std::uint8_t tip, std::uint8_t body, std::uint8_t maker) {
-    CurrentCodes.ShapeCode = shape & 127;
-    CurrentCodes.ShapeFlag = shape & 128;
-    CurrentCodes.TipCode = tip;
-    CurrentCodes.BodyCode = body;
-    CurrentCodes.MakerCode = maker & 127;
-    CurrentCodes.MakerFlag = maker & 128;
+    TCurrentCodes& codes = LibraryFiles.CurrentCodes;
+    codes.ShapeCode = shape & 127;
+    codes.ShapeFlag = shape & 128;
+    codes.TipCode = tip;
+    codes.BodyCode = body;
+    codes.MakerCode = maker & 127;
+    codes.MakerFlag = maker & 128;
 }
 
 void ReadStyle(TFileHandle& file, int n) {
-    ReadDecoded<TStyleNameRecord, StyleNameRecordSize>(file, n, DecodeStyleNameRecord, CurrentStyle);
+    ReadDecoded<TStyleNameRecord, StyleNameRecordSize>(file, n, DecodeStyleNameRecord,
+                                                       LibraryFiles.CurrentStyle);
     file.Close();
 }
 } // namespace
@@ -122,163 +101,173 @@ bool HasUsableCustomDrag(const TCurrentBullet& bullet) {
     return bullet.CustomBc >= 1 && TrimText(bullet.CustomDragName.str()).size() > 1;
 }
 
-void CheckAmmoBulletFiles() {
+std::string CheckAmmoBulletFiles() {
     SharedState.ErrorCode = 0;
-    DamagedLibraryFileName.clear();
     for (const char* name : LibraryFileNames)
         if (!FileExists(LibraryPath(name))) SharedState.ErrorCode = 1;
-    if (SharedState.ErrorCode != 0) return;
+    if (SharedState.ErrorCode != 0) return {};
+    std::string damaged;
     TLibraryFileBytes files;
     for (const char* name : LibraryFileNames)
         if (!ReadFileText(LibraryPath(name), files[name])) {
-            DamagedLibraryFileName = name; // there, but not readable as a file
+            damaged = name; // there, but not readable as a file
             break;
         }
-    if (DamagedLibraryFileName.empty()) DamagedLibraryFileName = DamagedLibraryFile(files);
-    if (!DamagedLibraryFileName.empty()) SharedState.ErrorCode = 2;
+    if (damaged.empty()) damaged = DamagedLibraryFile(files);
+    if (!damaged.empty()) SharedState.ErrorCode = 2;
+    return damaged;
 }
 
 void OpenAmmoFile() {
-    AmmoAhead = {};
-    AmmoCount = RecordCount(ABAmoFileName, AmmoRecordSize);
-    OpenLibraryFile(AmmoFile, ABAmoFileName);
+    LibraryFiles.AmmoAhead = {};
+    LibraryFiles.AmmoCount = RecordCount(ABAmoFileName, AmmoRecordSize);
+    OpenLibraryFile(LibraryFiles.AmmoFile, ABAmoFileName);
 }
 
 void ReadAheadLoads(int first, int last) {
-    ReadAhead(AmmoFile, AmmoAhead, first, last, AmmoRecordSize);
+    ReadAhead(LibraryFiles.AmmoFile, LibraryFiles.AmmoAhead, first, last, AmmoRecordSize);
 }
 
 void ReadAmmoRecord(int n) {
     TAmmoRecord r;
-    if (!ReadDecoded<TAmmoRecord, AmmoRecordSize>(AmmoFile, n, DecodeAmmoRecord, r, &AmmoAhead)) return;
-    CurrentLoad.CalibreNo = r.CalibreNo;
-    CurrentLoad.Symbol = r.Symbol;
-    CurrentLoad.Velocity = r.Velocity;
-    CurrentLoad.Weight = r.Weight;
-    CurrentLoad.BcG1 = r.BcG1;
-    CurrentLoad.Barrel = r.Barrel;
-    CurrentLoad.StyleRecord = r.StyleRecord;
+    if (!ReadDecoded<TAmmoRecord, AmmoRecordSize>(LibraryFiles.AmmoFile, n, DecodeAmmoRecord, r,
+                                                  &LibraryFiles.AmmoAhead))
+        return;
+    TCurrentLoad& load = LibraryFiles.CurrentLoad;
+    load.CalibreNo = r.CalibreNo;
+    load.Symbol = r.Symbol;
+    load.Velocity = r.Velocity;
+    load.Weight = r.Weight;
+    load.BcG1 = r.BcG1;
+    load.Barrel = r.Barrel;
+    load.StyleRecord = r.StyleRecord;
     DecodeCodes(r.ShapeAndFlag, r.TipCode, r.BodyCode, r.MakerAndFlag);
-    LastLoadProfile = r.Profile;
+    LibraryFiles.LastLoadProfile = r.Profile;
 }
 
 void CloseAmmoFile() {
-    AmmoFile.Close();
-    AmmoAhead = {};
+    LibraryFiles.AmmoFile.Close();
+    LibraryFiles.AmmoAhead = {};
 }
 
 void OpenBulletFile() {
-    BulletAhead = {};
-    BulletCount = RecordCount(ABBulFileName, BulletRecordSize);
-    OpenLibraryFile(BulletFile, ABBulFileName);
+    LibraryFiles.BulletAhead = {};
+    LibraryFiles.BulletCount = RecordCount(ABBulFileName, BulletRecordSize);
+    OpenLibraryFile(LibraryFiles.BulletFile, ABBulFileName);
 }
 
 void ReadAheadBullets(int first, int last) {
-    ReadAhead(BulletFile, BulletAhead, first, last, BulletRecordSize);
+    ReadAhead(LibraryFiles.BulletFile, LibraryFiles.BulletAhead, first, last, BulletRecordSize);
 }
 
 void ReadBulletRecord(int n) {
     TBulletRecord r;
-    if (!ReadDecoded<TBulletRecord, BulletRecordSize>(BulletFile, n, DecodeBulletRecord, r, &BulletAhead))
+    if (!ReadDecoded<TBulletRecord, BulletRecordSize>(LibraryFiles.BulletFile, n, DecodeBulletRecord, r,
+                                                      &LibraryFiles.BulletAhead))
         return;
-    CurrentBullet.Diameter = r.Diameter;
-    CurrentBullet.Symbol = r.Symbol;
-    CurrentBullet.MultiBcRecord = r.MultiBcRecord;
-    CurrentBullet.Weight = r.Weight;
-    CurrentBullet.BcG1 = r.BcG1;
-    CurrentBullet.StyleRecord = r.StyleRecord;
-    CurrentBullet.BcG7 = r.BcG7;
-    CurrentBullet.CustomDragName = r.CustomDragName;
-    CurrentBullet.CustomBc = r.CustomBc;
-    CurrentBullet.Length = r.Length;
+    TCurrentBullet& bullet = LibraryFiles.CurrentBullet;
+    bullet.Diameter = r.Diameter;
+    bullet.Symbol = r.Symbol;
+    bullet.MultiBcRecord = r.MultiBcRecord;
+    bullet.Weight = r.Weight;
+    bullet.BcG1 = r.BcG1;
+    bullet.StyleRecord = r.StyleRecord;
+    bullet.BcG7 = r.BcG7;
+    bullet.CustomDragName = r.CustomDragName;
+    bullet.CustomBc = r.CustomBc;
+    bullet.Length = r.Length;
     DecodeCodes(r.ShapeAndFlag, r.TipCode, r.BodyCode, r.MakerAndFlag);
-    LastBulletProfile = r.Profile;
+    LibraryFiles.LastBulletProfile = r.Profile;
 }
 
 void CloseBulletFile() {
-    BulletFile.Close();
-    BulletAhead = {};
+    LibraryFiles.BulletFile.Close();
+    LibraryFiles.BulletAhead = {};
 }
 
 void OpenCalibreFile() {
-    CalibreCount = RecordCount(ABCnFileName, CalibreNameRecordSize);
-    OpenLibraryFile(CalibreFile, ABCnFileName);
+    LibraryFiles.CalibreCount = RecordCount(ABCnFileName, CalibreNameRecordSize);
+    OpenLibraryFile(LibraryFiles.CalibreFile, ABCnFileName);
 }
 
 void ReadCalibreName(int n) {
     TCalibreNameRecord r;
-    if (!ReadDecoded<TCalibreNameRecord, CalibreNameRecordSize>(CalibreFile, n, DecodeCalibreNameRecord, r))
+    if (!ReadDecoded<TCalibreNameRecord, CalibreNameRecordSize>(LibraryFiles.CalibreFile, n,
+                                                                DecodeCalibreNameRecord, r))
         return;
-    CurrentCalibre.CalibreNo = r.CalibreNo;
-    CurrentCalibre.NextRecord = r.NextRecord;
-    CurrentCalibre.Name = r.Name;
+    LibraryFiles.CurrentCalibre.CalibreNo = r.CalibreNo;
+    LibraryFiles.CurrentCalibre.NextRecord = r.NextRecord;
+    LibraryFiles.CurrentCalibre.Name = r.Name;
 }
 
 void CloseCalibreFile() {
-    CalibreFile.Close();
+    LibraryFiles.CalibreFile.Close();
 }
 
 void OpenCaseDimFile() {
-    OpenLibraryFile(CaseDimFile, ABCdatFileName);
+    OpenLibraryFile(LibraryFiles.CaseDimFile, ABCdatFileName);
 }
 
 void ReadCaseDimRecord(int n) {
     TCaseDimRecord r;
-    const bool read = ReadDecoded<TCaseDimRecord, CaseDimRecordSize>(CaseDimFile, n, DecodeCaseDimRecord, r);
-    CaseDimFile.Close();
+    const bool read =
+        ReadDecoded<TCaseDimRecord, CaseDimRecordSize>(LibraryFiles.CaseDimFile, n, DecodeCaseDimRecord, r);
+    LibraryFiles.CaseDimFile.Close();
     if (!read) return;
+    TCaseDims& d = LibraryFiles.CaseDims;
     auto inches = [](int thousandths) { return static_cast<float>(thousandths) / 1000.0f; };
-    CaseDims.CaseLength = inches(r.CaseLength);
-    CaseDims.BaseToNeck = inches(r.BaseToNeck);
-    CaseDims.BaseToShoulder = inches(r.BaseToShoulder);
-    CaseDims.HeadHeight = inches(r.HeadHeight);
-    CaseDims.BevelTop = inches(r.BevelTop);
-    CaseDims.GrooveTop = inches(r.GrooveTop);
-    CaseDims.RimThickness = inches(r.RimThickness);
-    CaseDims.RimDia = inches(r.RimDia);
-    CaseDims.HeadDia = inches(r.HeadDia);
-    CaseDims.BeltStep = inches(r.BeltStep);
-    CaseDims.ShoulderDia = inches(r.ShoulderDia);
-    CaseDims.NeckDia = inches(r.NeckDia);
-    CaseDims.GrooveDepth = inches(r.GrooveDepth);
-    CaseDims.BulletDia = inches(r.BulletDia);
-    CaseDims.HasDimensions = r.HasDimensions & CaseDrawnFlag;
-    CaseDims.HandgunBullets = (r.HasDimensions & HandgunCalibreFlag) != 0;
+    d.CaseLength = inches(r.CaseLength);
+    d.BaseToNeck = inches(r.BaseToNeck);
+    d.BaseToShoulder = inches(r.BaseToShoulder);
+    d.HeadHeight = inches(r.HeadHeight);
+    d.BevelTop = inches(r.BevelTop);
+    d.GrooveTop = inches(r.GrooveTop);
+    d.RimThickness = inches(r.RimThickness);
+    d.RimDia = inches(r.RimDia);
+    d.HeadDia = inches(r.HeadDia);
+    d.BeltStep = inches(r.BeltStep);
+    d.ShoulderDia = inches(r.ShoulderDia);
+    d.NeckDia = inches(r.NeckDia);
+    d.GrooveDepth = inches(r.GrooveDepth);
+    d.BulletDia = inches(r.BulletDia);
+    d.HasDimensions = r.HasDimensions & CaseDrawnFlag;
+    d.HandgunBullets = (r.HasDimensions & HandgunCalibreFlag) != 0;
 }
 
 void OpenAmmoStyleFile() {
-    OpenLibraryFile(AmmoStyleFile, ABUanFileName);
+    OpenLibraryFile(LibraryFiles.AmmoStyleFile, ABUanFileName);
 }
 void ReadAmmoStyleName(int n) {
-    ReadStyle(AmmoStyleFile, n);
+    ReadStyle(LibraryFiles.AmmoStyleFile, n);
 }
 void OpenBulletStyleFile() {
-    OpenLibraryFile(BulletStyleFile, ABUbnFileName);
+    OpenLibraryFile(LibraryFiles.BulletStyleFile, ABUbnFileName);
 }
 void ReadBulletStyleName(int n) {
-    ReadStyle(BulletStyleFile, n);
+    ReadStyle(LibraryFiles.BulletStyleFile, n);
 }
 
-void LoadProfileAndMultiBc() {
-    if (AbLibraryMode != 2) {
-        BulletProfile = LastLoadProfile;
+void LoadProfileAndMultiBc(int mode) {
+    if (mode != 2) {
+        LibraryFiles.BulletProfile = LibraryFiles.LastLoadProfile;
         return;
     }
-    BulletProfile = LastBulletProfile;
-    if (CurrentBullet.MultiBcRecord <= 0) {
-        MultiBcBands.fill(TMultiBcBand{0.0f, 0.001f});
+    LibraryFiles.BulletProfile = LibraryFiles.LastBulletProfile;
+    if (LibraryFiles.CurrentBullet.MultiBcRecord <= 0) {
+        LibraryFiles.MultiBcBands.fill(TMultiBcBand{0.0f, 0.001f});
         return;
     }
     SharedState.ErrorCode = 0;
     TFileHandle file = OpenFile(LibraryPath(ABMbcFileName), SharedState.OpenModeRead);
     std::uint8_t bytes[MultiBcRecordSize];
-    if (!file.IsOpen() || !ReadRecord(file, CurrentBullet.MultiBcRecord, MultiBcRecordSize, bytes)) {
+    if (!file.IsOpen() ||
+        !ReadRecord(file, LibraryFiles.CurrentBullet.MultiBcRecord, MultiBcRecordSize, bytes)) {
         SharedState.ErrorCode = 1;
         return;
     }
     TMultiBcRecord r;
     DecodeMultiBcRecord(bytes, r);
     for (int i = 0; i < 4; ++i)
-        MultiBcBands[i] =
+        LibraryFiles.MultiBcBands[i] =
             TMultiBcBand{static_cast<float>(r.Velocity[i]), static_cast<float>(r.Bc[i]) / 1000.0f};
 }

@@ -5,9 +5,12 @@
 // nothing here writes a library file.
 #include "LibraryRecords.h"
 #include "core/ShortString.h"
+#include "tracefiles/FileHelpers.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // The file names, exact in case (the calibre file's extension is lower case).
 inline constexpr const char* ABAmoFileName = "AB_Amo.Qkw";
@@ -23,10 +26,6 @@ inline constexpr const char* ABMsgFileName = "AB_msg.Qkw";
 inline constexpr int LibraryFileCount = 10;
 // The ten names in the order they are checked.
 extern const std::array<const char*, LibraryFileCount> LibraryFileNames;
-
-// The library view's mode: 1 factory loads, 2 component bullets. The profile copy
-// takes the record of the mode's kind.
-extern int AbLibraryMode;
 
 // ---- Decoded state: the record of each kind read last ----
 struct TCurrentLoad {
@@ -62,24 +61,42 @@ struct TMultiBcBand {
     float Bc = 0.001f;  // a fraction
 };
 
-extern TCurrentLoad CurrentLoad;
-extern TCurrentBullet CurrentBullet;
-extern TCurrentCodes CurrentCodes;
-extern TStyleNameRecord CurrentStyle;
-extern TCurrentCalibre CurrentCalibre;
-extern TCaseDims CaseDims;
-extern std::array<TMultiBcBand, 4> MultiBcBands;
-extern TProfileBytes BulletProfile;
-extern int AmmoCount, BulletCount, CalibreCount;
+// Whole records of an open file read in one pass, from record First on, for a scan
+// that reads them one after the other; dropped when the file is opened or closed.
+struct TReadAhead {
+    int First = 0;
+    std::vector<std::uint8_t> Bytes;
+};
+
+// The library as the program has it open, one record for the run: the decoded record of
+// each kind read last, the record counts of the files opened last, and what the
+// routines below keep between an open and its reads.
+struct TLibraryFiles {
+    TCurrentLoad CurrentLoad;
+    TCurrentBullet CurrentBullet;
+    TCurrentCodes CurrentCodes;
+    TStyleNameRecord CurrentStyle;
+    TCurrentCalibre CurrentCalibre;
+    TCaseDims CaseDims;
+    std::array<TMultiBcBand, 4> MultiBcBands;
+    TProfileBytes BulletProfile{};
+    int AmmoCount = 0, BulletCount = 0, CalibreCount = 0;
+    // ---- The routines' own: the open files, the read-ahead of a scan, and the
+    // profiles of the load and the bullet read last, for the profile copy ----
+    TFileHandle AmmoFile, BulletFile, CalibreFile, CaseDimFile, AmmoStyleFile, BulletStyleFile;
+    TReadAhead AmmoAhead, BulletAhead;
+    TProfileBytes LastLoadProfile{}, LastBulletProfile{};
+};
+extern TLibraryFiles LibraryFiles;
 
 // A bullet offers its own custom drag function only with a coefficient and a name of
 // more than one character once blanks and control characters are trimmed.
 bool HasUsableCustomDrag(const TCurrentBullet& bullet);
 
 // ErrorCode 0; 1 when any of the ten files is missing from the program folder; 2 when
-// all are there but one is damaged (LibraryFileCheck.h), named in DamagedLibraryFileName.
-void CheckAmmoBulletFiles();
-extern std::string DamagedLibraryFileName;
+// all are there but one is damaged (LibraryFileCheck.h). Returns the damaged file's
+// name, empty unless ErrorCode is 2.
+std::string CheckAmmoBulletFiles();
 
 // The loads: the open sets AmmoCount (0 for a missing file) and ErrorCode 1 when the
 // file cannot be opened; a read sets ErrorCode 0, or 1 for a record beyond the end or a
@@ -109,6 +126,7 @@ void ReadAmmoStyleName(int n);
 void OpenBulletStyleFile();
 void ReadBulletStyleName(int n);
 
-// Copies the profile of the load (mode 1) or bullet (mode 2) read last into
-// BulletProfile; for a bullet also reads its velocity bands into MultiBcBands.
-void LoadProfileAndMultiBc();
+// Copies the profile of the load (mode 1, the library view's factory loads) or bullet
+// (mode 2, its component bullets) read last into BulletProfile; for a bullet also reads
+// its velocity bands into MultiBcBands.
+void LoadProfileAndMultiBc(int mode);

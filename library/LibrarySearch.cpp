@@ -11,16 +11,6 @@
 #include <cfloat>
 #include <cmath>
 
-TSearchFields AmmoSearchFields, BulletSearchFields;
-std::array<int, 6> AmmoPickCodes{}, BulletPickCodes{};
-float PickedCalibreDia = 0, PickedCalibreMax = 0, PickedCalibreMin = 0;
-bool PickedCalibreHandgun = false;
-TAbSearchLimits AbSearchLimits;
-bool AbSearchError = false;
-std::string AbSearchMessage;
-int AbMatchCount = 0;
-std::vector<TSearchRow> AbSearchRows;
-
 namespace {
 bool StartsWithAny(const std::string& text) {
     return !text.empty() && text[0] == '*';
@@ -52,8 +42,9 @@ bool Limit(const std::string& field, double factor, int whenAny, int& limit) {
     return true;
 }
 
-void PickLimits(const TSearchFields& fields, const std::array<int, 6>& codes) {
-    TAbSearchLimits& l = AbSearchLimits;
+TAbSearchBuild PickLimits(const TSearchFields& fields, const std::array<int, 6>& codes) {
+    TAbSearchBuild build;
+    TAbSearchLimits& l = build.AbSearchLimits;
     l.CalibreText = TrimBlanks(fields[1].str());
     if (StartsWithAny(l.CalibreText) || l.CalibreText.empty()) {
         l.CalibreText = "*";
@@ -65,8 +56,7 @@ void PickLimits(const TSearchFields& fields, const std::array<int, 6>& codes) {
         l.AnyCode[i] = StartsWithAny(fields[2 + i].str());
         l.Codes[i] = l.AnyCode[i] ? 0 : codes[2 + i];
     }
-    AbSearchMessage.clear();
-    AbSearchError = false;
+    return build;
 }
 
 struct TRangeSpec {
@@ -80,12 +70,12 @@ struct TRangeSpec {
 
 // Steps 4 to 6 and 8 of building the limits; false when the caller's consistency test
 // is still to run.
-bool RangeLimits(const TSearchFields& fields, const TRangeSpec (&specs)[4]) {
+bool RangeLimits(const TSearchFields& fields, const TRangeSpec (&specs)[4], TAbSearchBuild& build) {
     for (int i = 0; i < 4; ++i) {
         if (!Limit(fields[6 + 2 * i].str(), specs[i].Factor, specs[i].MaxDefault, *specs[i].Max) ||
             !Limit(fields[7 + 2 * i].str(), specs[i].Factor, specs[i].MinDefault, *specs[i].Min)) {
-            AbSearchError = true;
-            AbSearchMessage = "One or more of the Max Min values is way out of range.";
+            build.AbSearchError = true;
+            build.AbSearchMessage = "One or more of the Max Min values is way out of range.";
             return true;
         }
     }
@@ -96,16 +86,16 @@ bool RangeLimits(const TSearchFields& fields, const TRangeSpec (&specs)[4]) {
         for (const TRangeSpec& s : specs)
             if (*s.Min > *s.Max) lines += std::string(s.MinOverMax) + std::string(CrLf);
     if (lines.empty()) return false;
-    AbSearchError = true;
-    AbSearchMessage = "Search Parameter Error" + std::string(CrLf) + std::string(CrLf) + lines;
+    build.AbSearchError = true;
+    build.AbSearchMessage = "Search Parameter Error" + std::string(CrLf) + std::string(CrLf) + lines;
     return true;
 }
 
-bool CodesMatch() {
-    const int codes[4] = {CurrentCodes.MakerCode, CurrentCodes.BodyCode, CurrentCodes.TipCode,
-                          CurrentCodes.ShapeCode};
+bool CodesMatch(const TAbSearchLimits& l) {
+    const int codes[4] = {LibraryFiles.CurrentCodes.MakerCode, LibraryFiles.CurrentCodes.BodyCode,
+                          LibraryFiles.CurrentCodes.TipCode, LibraryFiles.CurrentCodes.ShapeCode};
     for (int i = 0; i < 4; ++i)
-        if (!AbSearchLimits.AnyCode[i] && codes[i] != AbSearchLimits.Codes[i]) return false;
+        if (!l.AnyCode[i] && codes[i] != l.Codes[i]) return false;
     return true;
 }
 
@@ -117,42 +107,41 @@ std::string MakerCode(const std::array<ShortString<3>, 16>& codes, int code) {
     return code >= 0 && code < 16 ? codes[code].str() : std::string();
 }
 
-void MatchAmmo(int record, bool metric) {
-    const TAbSearchLimits& l = AbSearchLimits;
-    const TCurrentLoad& r = CurrentLoad;
-    if (!CodesMatch() || r.Velocity < l.MinVelocity || r.Velocity > l.MaxVelocity || r.Weight < l.MinWeight ||
+void MatchAmmo(int record, bool metric, const TAbSearchLimits& l, TAbSearchResult& found) {
+    const TCurrentLoad& r = LibraryFiles.CurrentLoad;
+    if (!CodesMatch(l) || r.Velocity < l.MinVelocity || r.Velocity > l.MaxVelocity || r.Weight < l.MinWeight ||
         r.Weight > l.MaxWeight || r.BcG1 < l.MinBC || r.BcG1 > l.MaxBC)
         return;
     const long energy = LoadEnergy(r.Velocity, r.Weight);
     if (energy < l.MinEnergy || energy > l.MaxEnergy) return;
-    ++AbMatchCount;
+    ++found.AbMatchCount;
     const std::string velocity =
         metric ? std::to_string(static_cast<long>(std::nearbyint(r.Velocity * MeterPerFoot)))
                : std::to_string(r.Velocity);
-    AbSearchRows.push_back({MakerCode(AmmoMakerCodes, CurrentCodes.MakerCode), velocity,
-                            GrainsOrGrams(r.Weight, metric), record});
+    found.AbSearchRows.push_back({MakerCode(LibraryNames.AmmoMakerCodes, LibraryFiles.CurrentCodes.MakerCode),
+                                  velocity, GrainsOrGrams(r.Weight, metric), record});
 }
 
-void MatchBullet(int record, bool metric) {
-    const TAbSearchLimits& l = AbSearchLimits;
-    const TCurrentBullet& r = CurrentBullet;
+void MatchBullet(int record, bool metric, const TAbSearchLimits& l, TAbSearchResult& found) {
+    const TCurrentBullet& r = LibraryFiles.CurrentBullet;
     long sd = 0;
-    if (!CodesMatch() || (l.HandgunBullets && CurrentCodes.MakerFlag == 0) || r.Diameter < l.MinDiameter ||
-        r.Diameter > l.MaxDiameter || r.Weight < l.MinWeight ||
+    if (!CodesMatch(l) || (l.HandgunBullets && LibraryFiles.CurrentCodes.MakerFlag == 0) ||
+        r.Diameter < l.MinDiameter || r.Diameter > l.MaxDiameter || r.Weight < l.MinWeight ||
         r.Weight > l.MaxWeight || r.BcG1 < l.MinBC || r.BcG1 > l.MaxBC ||
         !SectionalDensity(r.Weight, r.Diameter, sd) || sd < l.MinSD || sd > l.MaxSD)
         return;
-    ++AbMatchCount;
-    AbSearchRows.push_back({MakerCode(BulletMakerCodes, CurrentCodes.MakerCode),
-                            FormatFixed(r.BcG1 / 1000.0, 6, 3), GrainsOrGrams(r.Weight, metric), record});
+    ++found.AbMatchCount;
+    found.AbSearchRows.push_back(
+        {MakerCode(LibraryNames.BulletMakerCodes, LibraryFiles.CurrentCodes.MakerCode),
+         FormatFixed(r.BcG1 / 1000.0, 6, 3), GrainsOrGrams(r.Weight, metric), record});
 }
 
 // Reads load r and tests it when it has the searched calibre; false when it has not or
 // cannot be read.
-bool TestSameCalibre(int r, bool metric) {
+bool TestSameCalibre(int r, bool metric, const TAbSearchLimits& l, TAbSearchResult& found) {
     ReadAmmoRecord(r);
-    if (SharedState.ErrorCode != 0 || CurrentLoad.CalibreNo != AbSearchLimits.CalibreNo) return false;
-    MatchAmmo(r, metric);
+    if (SharedState.ErrorCode != 0 || LibraryFiles.CurrentLoad.CalibreNo != l.CalibreNo) return false;
+    MatchAmmo(r, metric, l, found);
     return true;
 }
 } // namespace
@@ -170,7 +159,8 @@ bool SectionalDensity(int weight, int diameter, long& sd) {
     return true;
 }
 
-TRangeFieldCheck CheckRangeField(int k, const std::string& typed, int mode, bool metric) {
+TRangeFieldCheck CheckRangeField(int k, const std::string& typed, int mode, bool metric,
+                                 const TLibrarySearch& search) {
     TRangeFieldCheck c;
     std::string text = TrimBlanks(typed);
     if (text.empty() || TextToFloat(text, 0) == 0) text = "*";
@@ -183,19 +173,20 @@ TRangeFieldCheck CheckRangeField(int k, const std::string& typed, int mode, bool
         c.Any = true;
         c.ResetCalibre = mode == 2 && k <= 2;
     }
-    if (mode == 2 && PickedCalibreDia > 0) {
-        if (k == 1 && (PickedCalibreDia - 0.0001f > v || v > PickedCalibreMax + 0.0001f))
+    const float dia = search.PickedCalibreDia;
+    if (mode == 2 && dia > 0) {
+        if (k == 1 && (dia - 0.0001f > v || v > search.PickedCalibreMax + 0.0001f))
             c.ResetCalibre = true;
-        if (k == 2 && (PickedCalibreMin - 0.00001f > v || v > PickedCalibreDia + 0.0001f))
+        if (k == 2 && (search.PickedCalibreMin - 0.00001f > v || v > dia + 0.0001f))
             c.ResetCalibre = true;
     }
     return c;
 }
 
-void BuildAmmoSearch(bool metric) {
-    const TSearchFields& f = AmmoSearchFields;
-    PickLimits(f, AmmoPickCodes);
-    TAbSearchLimits& l = AbSearchLimits;
+TAbSearchBuild BuildAmmoSearch(const TLibrarySearch& search, bool metric) {
+    const TSearchFields& f = search.AmmoSearchFields;
+    TAbSearchBuild build = PickLimits(f, search.AmmoPickCodes);
+    TAbSearchLimits& l = build.AbSearchLimits;
     const TRangeSpec specs[4] = {{&l.MaxVelocity, &l.MinVelocity, metric ? 3.28084 : 1.0, 9999, 0, 9999,
                                   "Search Velocity greater than 9,999", "Min Velocity greater than max"},
                                  {&l.MaxEnergy, &l.MinEnergy, metric ? 0.73756105 : 1.0, 20000, 0, 20000,
@@ -205,22 +196,25 @@ void BuildAmmoSearch(bool metric) {
                                  {&l.MaxBC, &l.MinBC, 1000.0, 10001, 0, 10001,
                                   "Search Bal. Coef. greater than 10.001",
                                   "Min Bal. Coef. greater than max"}};
-    if (RangeLimits(f, specs)) return;
+    if (RangeLimits(f, specs, build)) return build;
     // Energies in double: limits up to 9999 would overflow an integer product.
     const long eMin = LoadEnergy(l.MinVelocity, l.MinWeight);
     const long eMax = LoadEnergy(l.MaxVelocity, l.MaxWeight);
     if (l.MaxEnergy < eMin || l.MinEnergy > eMax) {
-        AbSearchMessage = "Values for M.V., M.E., and Wgt. result" + std::string(CrLf) +
-                          "in an impossible search condition.";
-        AbSearchError = true;
+        build.AbSearchMessage = "Values for M.V., M.E., and Wgt. result" + std::string(CrLf) +
+                                "in an impossible search condition.";
+        build.AbSearchError = true;
     }
+    return build;
 }
 
-void BuildBulletSearch(bool metric) {
-    const TSearchFields& f = BulletSearchFields;
-    PickLimits(f, BulletPickCodes);
-    TAbSearchLimits& l = AbSearchLimits;
-    l.HandgunBullets = PickedCalibreDia > 0 && PickedCalibreHandgun;
+TAbSearchBuild BuildBulletSearch(const TLibrarySearch& search, bool metric) {
+    const TSearchFields& f = search.BulletSearchFields;
+    TAbSearchBuild build = PickLimits(f, search.BulletPickCodes);
+    TAbSearchLimits& l = build.AbSearchLimits;
+    l.HandgunBullets = search.PickedCalibreDia > 0 && search.PickedCalibreHandgun;
+    l.AnyMaxDiameter = StartsWithAny(f[6].str());
+    l.AnyMinDiameter = StartsWithAny(f[7].str());
     const TRangeSpec specs[4] = {{&l.MaxDiameter, &l.MinDiameter, metric ? 10000.0 / 25.4 : 10000.0, 32000, 1,
                                   32000, "Search Diameter over max value", "Min Diameter greater than max"},
                                  {&l.MaxSD, &l.MinSD, 1000.0, 9999, 1, 9999, "Search S.D. greater than 9.999",
@@ -230,7 +224,7 @@ void BuildBulletSearch(bool metric) {
                                  {&l.MaxBC, &l.MinBC, 1000.0, 10001, 0, 10001,
                                   "Search Bal. Coef. greater than 10.001",
                                   "Min Bal. Coef. greater than max"}};
-    if (RangeLimits(f, specs)) return;
+    if (RangeLimits(f, specs, build)) return build;
     const float maxDia = static_cast<float>(l.MaxDiameter) / 10000.0f;
     const float minDia = static_cast<float>(l.MinDiameter) / 10000.0f;
     const long sdMin = static_cast<long>(
@@ -238,82 +232,82 @@ void BuildBulletSearch(bool metric) {
     const float q = (static_cast<float>(l.MaxWeight) / 7000.0f) / (minDia * minDia);
     const long sdMax = q >= 10.0f ? 10000 : static_cast<long>(std::nearbyint(q * 1000.0f));
     if (l.MaxSD < sdMin || l.MinSD > sdMax) {
-        AbSearchMessage = "Values for Dia., S.D., and Wgt. result" + std::string(CrLf) +
-                          "in an impossible search condition.";
-        AbSearchError = true;
+        build.AbSearchMessage = "Values for Dia., S.D., and Wgt. result" + std::string(CrLf) +
+                                "in an impossible search condition.";
+        build.AbSearchError = true;
     }
+    return build;
 }
 
-void ScanAmmo(bool metric) {
+TAbSearchResult ScanAmmo(const TAbSearchLimits& l, bool metric) {
     ViewState.DrawnLoadRecord = 0;
-    AbMatchCount = 0;
-    AbSearchRows.clear();
+    TAbSearchResult found;
     SharedState.ErrorCode = 0;
     OpenAmmoFile();
-    if (SharedState.ErrorCode != 0) return;
-    const int n = AmmoCount;
-    if (StartsWithAny(AbSearchLimits.CalibreText)) {
+    if (SharedState.ErrorCode != 0) return found;
+    const int n = LibraryFiles.AmmoCount;
+    if (StartsWithAny(l.CalibreText)) {
         ReadAheadLoads(1, n);
         for (int r = 1; r <= n; ++r) {
             ReadAmmoRecord(r);
             if (SharedState.ErrorCode != 0) break;
-            MatchAmmo(r, metric);
+            MatchAmmo(r, metric, l, found);
         }
         CloseAmmoFile();
-        return;
+        return found;
     }
     // The loads lie in non-decreasing calibre order: bisect to one of the calibre's loads.
-    int lo = 1, hi = n + 1, prev = 0, r = (n + 2) / 2, found = 0;
+    int lo = 1, hi = n + 1, prev = 0, r = (n + 2) / 2, first = 0;
     do {
         ReadAmmoRecord(r);
         if (SharedState.ErrorCode != 0) break;
-        if (CurrentLoad.CalibreNo > AbSearchLimits.CalibreNo)
+        if (LibraryFiles.CurrentLoad.CalibreNo > l.CalibreNo)
             hi = r;
-        else if (CurrentLoad.CalibreNo < AbSearchLimits.CalibreNo)
+        else if (LibraryFiles.CurrentLoad.CalibreNo < l.CalibreNo)
             lo = r;
         else {
-            found = r;
+            first = r;
             break;
         }
         prev = r;
         r = (lo + hi) / 2;
     } while (r != prev);
-    if (found == 0) {
-        AbMatchCount = -1;
+    if (first == 0) {
+        found.AbMatchCount = -1;
         CloseAmmoFile();
-        return;
+        return found;
     }
-    MatchAmmo(found, metric);
-    for (int down = found - 1; down >= 1 && TestSameCalibre(down, metric); --down) {
+    MatchAmmo(first, metric, l, found);
+    for (int down = first - 1; down >= 1 && TestSameCalibre(down, metric, l, found); --down) {
     }
-    for (int up = found + 1; up <= n && TestSameCalibre(up, metric); ++up) {
+    for (int up = first + 1; up <= n && TestSameCalibre(up, metric, l, found); ++up) {
     }
     CloseAmmoFile();
+    return found;
 }
 
-void ScanBullets(bool metric) {
+TAbSearchResult ScanBullets(const TAbSearchLimits& l, bool metric) {
     ViewState.DrawnLoadRecord = 0;
-    AbMatchCount = 0;
-    AbSearchRows.clear();
+    TAbSearchResult found;
     SharedState.ErrorCode = 0;
     OpenBulletFile();
-    if (SharedState.ErrorCode != 0) return;
-    const int n = BulletCount;
+    if (SharedState.ErrorCode != 0) return found;
+    const int n = LibraryFiles.BulletCount;
     int lo = 1, hi = n;
     // The bullets lie in non-decreasing diameter order: step in fives to the range.
-    if (!StartsWithAny(BulletSearchFields[7].str()) && n > 0) {
+    if (!l.AnyMinDiameter && n > 0) {
         int r = 1;
         ReadBulletRecord(r);
-        while (SharedState.ErrorCode == 0 && CurrentBullet.Diameter < AbSearchLimits.MinDiameter && r < n) {
+        while (SharedState.ErrorCode == 0 && LibraryFiles.CurrentBullet.Diameter < l.MinDiameter && r < n) {
             r += 5;
             if (r <= n) ReadBulletRecord(r);
         }
         lo = r - 5 < 1 ? 1 : r - 5;
     }
-    if (!StartsWithAny(BulletSearchFields[6].str()) && n > 0) {
+    if (!l.AnyMaxDiameter && n > 0) {
         int r = n;
         ReadBulletRecord(r);
-        while (SharedState.ErrorCode == 0 && CurrentBullet.Diameter > AbSearchLimits.MaxDiameter && r > lo) {
+        while (SharedState.ErrorCode == 0 && LibraryFiles.CurrentBullet.Diameter > l.MaxDiameter && r > lo) {
             r -= 5;
             if (r > 0) ReadBulletRecord(r);
         }
@@ -323,7 +317,8 @@ void ScanBullets(bool metric) {
     for (int r = lo; r <= hi; ++r) {
         ReadBulletRecord(r);
         if (SharedState.ErrorCode != 0) break;
-        MatchBullet(r, metric);
+        MatchBullet(r, metric, l, found);
     }
     CloseBulletFile();
+    return found;
 }

@@ -13,8 +13,8 @@ TCalibreDiaRange CalibreDiaRange(int calibreNo, bool metric) {
     OpenCaseDimFile();
     if (SharedState.ErrorCode != 0) return range;
     ReadCaseDimRecord(calibreNo);
-    if (SharedState.ErrorCode != 0 || !(CaseDims.BulletDia > 0)) return range;
-    const double d = CaseDims.BulletDia;
+    if (SharedState.ErrorCode != 0 || !(LibraryFiles.CaseDims.BulletDia > 0)) return range;
+    const double d = LibraryFiles.CaseDims.BulletDia;
     // The tolerance lets the calibre's own bullets through whichever way their
     // diameters were rounded: a thousandth of an inch, or three hundredths of a mm.
     if (metric) {
@@ -26,7 +26,7 @@ TCalibreDiaRange CalibreDiaRange(int calibreNo, bool metric) {
         range.MinText = FormatFixed(d - 0.001, 6, 3);
         range.Dia = static_cast<float>(d);
     }
-    range.HandgunBullets = CaseDims.HandgunBullets;
+    range.HandgunBullets = LibraryFiles.CaseDims.HandgunBullets;
     range.Found = true;
     return range;
 }

@@ -1,6 +1,7 @@
 // The library view's pick lists.
 #include "ABListForm.h"
 
+#include "AbDataState.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
@@ -173,35 +174,36 @@ void TABListForm::FillList(int kind, const std::string& text) {
         SharedState.ErrorCode = 0;
         OpenCalibreFile();
         // A record that cannot be read ends the list, so that no name is offered twice.
-        for (int i = 1; SharedState.ErrorCode == 0 && i <= CalibreCount; ++i) {
+        for (int i = 1; SharedState.ErrorCode == 0 && i <= LibraryFiles.CalibreCount; ++i) {
             ReadCalibreName(i);
             if (SharedState.ErrorCode == 0)
-                entries.push_back({FromAnsi(CurrentCalibre.Name.str()), CurrentCalibre.CalibreNo});
+                entries.push_back({FromAnsi(LibraryFiles.CurrentCalibre.Name.str()),
+                                   LibraryFiles.CurrentCalibre.CalibreNo});
         }
         CloseCalibreFile();
         break;
     case PickMaker:
         setWindowTitle("Select Manufacturer");
         clientHeight = 360;
-        if (AbLibraryMode == 2)
-            addNames(BulletMakerNames);
+        if (AbDataState.AbLibraryMode == 2)
+            addNames(LibraryNames.BulletMakerNames);
         else
-            addNames(AmmoMakerNames);
+            addNames(LibraryNames.AmmoMakerNames);
         break;
     case PickBody:
         setWindowTitle("Select Bullet Body");
         clientHeight = 310;
-        addNames(BulletBodyNames);
+        addNames(LibraryNames.BulletBodyNames);
         break;
     case PickTip:
         setWindowTitle("Select Bullet Tip");
         clientHeight = 245;
-        addNames(BulletTipNames);
+        addNames(LibraryNames.BulletTipNames);
         break;
     case PickShape:
         setWindowTitle("Select Bullet Shape");
         clientHeight = 245;
-        addNames(BulletShapeNames);
+        addNames(LibraryNames.BulletShapeNames);
         break;
     default:
         break;

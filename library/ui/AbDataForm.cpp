@@ -280,7 +280,7 @@ void TAB_DataForm::InitView() {
     CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = false;
     CasePictureState.CachedAmmoStyleRecord = 0;
     ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = 0;
-    PickedCalibreDia = 0;
+    AbDataState.Search.PickedCalibreDia = 0;
     AbDataState.AbSuppressBoxClick = true;
     AbDataState.AbShowHelpHint = ViewState.AbFirstOpen;
     if (ViewState.AbFirstOpen) FirstOpenState();
@@ -318,9 +318,9 @@ void TAB_DataForm::EnableRecordButtons(bool on) {
 void TAB_DataForm::ChooseMode(int mode) {
     CommitRangeField();
     EnableRecordButtons(false);
-    if (mode != AbLibraryMode || AbDataState.AbShowHelpHint) ClearDrawingAreas();
+    if (mode != AbDataState.AbLibraryMode || AbDataState.AbShowHelpHint) ClearDrawingAreas();
     if (mode == 2) ViewState.DrawnBulletRecord = 0;
-    AbLibraryMode = mode;
+    AbDataState.AbLibraryMode = mode;
     SearchDisplayBtn->setEnabled(true);
     AbDataState.AbSuppressBoxClick = true;
     MagMultBox->setText(mode == 1 ? "Magnify Bullet" : "Multiple BC");
@@ -356,7 +356,9 @@ TLibraryPrintView TAB_DataForm::PrintSource() {
     source.WindowHeight = window->height();
     source.WindowFont = font();
     source.SelectedRecord =
-        AbLibraryMode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord;
+        AbDataState.AbLibraryMode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord;
+    source.MatchCount = AbDataState.AbMatchCount;
+    source.AmmoCalibreField = AbDataState.Search.AmmoSearchFields[1].str();
     source.Metric = Metric();
     source.ResetPictureCanvas = [this] { ResetPictureCanvas(); };
     source.DrawLog = PrintLog;

@@ -131,7 +131,8 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     // The search after its buttons were disabled: the limits, the scan, the panel's texts,
     // the grid and the first record shown.
     void SearchAndDisplay();
-    void FillSearchGrid();
+    // The grid takes the found rows; `matches` sizes it.
+    void FillSearchGrid(std::vector<TSearchRow> rows, int matches);
     // A range edit entered and not yet left is checked and stored now: a button pressed by
     // its shortcut key takes no focus, so the edit would not be left before the search.
     void CommitRangeField();

@@ -24,7 +24,7 @@ namespace {
 constexpr ColorIndex Gray = 8, White = 15, Navy = 1, Black = 0;
 
 std::string AmmoCalibreSearchText() {
-    return TrimBlanks(AmmoSearchFields[1].str());
+    return TrimBlanks(AbDataState.Search.AmmoSearchFields[1].str());
 }
 
 } // namespace
@@ -71,10 +71,10 @@ void TAB_DataForm::ShowRecord() {
     DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
     DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
     Image1->Canvas->SetFont(PictureFont());
-    if (AbLibraryMode == 1)
-        DrawAmmoRecord(AbDataState.SelectedAmmoRecord, AbMatchCount, AmmoCalibreSearchText(), Metric());
+    if (AbDataState.AbLibraryMode == 1)
+        DrawAmmoRecord(AbDataState.SelectedAmmoRecord, AbDataState.AbMatchCount, AmmoCalibreSearchText(), Metric());
     else
-        DrawBulletRecord(AbDataState.SelectedBulletRecord, AbMatchCount, Metric());
+        DrawBulletRecord(AbDataState.SelectedBulletRecord, AbDataState.AbMatchCount, Metric());
     PictureChanged();
 }
 
@@ -97,9 +97,10 @@ void TAB_DataForm::PictureChanged() {
 }
 
 void TAB_DataForm::FirstOpenState() {
+    TLibrarySearch& search = AbDataState.Search;
     for (int k = 1; k <= 13; ++k)
-        AmmoSearchFields[k] = BulletSearchFields[k] = "*";
-    AbLibraryMode = 1;
+        search.AmmoSearchFields[k] = search.BulletSearchFields[k] = "*";
+    AbDataState.AbLibraryMode = 1;
     ViewState.AbFirstOpen = false;
     CasePictureState.InchPerUnitY = 0.007f;
     CasePictureState.CaseCentreX = 351;
@@ -136,7 +137,7 @@ void TAB_DataForm::SearchGridClick() {
     if (row >= 0) {
         bool whole = false;
         const int record = SearchGrid->Text(row, 3).toInt(&whole);
-        (AbLibraryMode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord) =
+        (AbDataState.AbLibraryMode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord) =
             whole ? record : 0;
         ShowRecord();
     }
@@ -145,7 +146,7 @@ void TAB_DataForm::SearchGridClick() {
 void TAB_DataForm::MagMultBoxClick() {
     if (AbDataState.AbSuppressBoxClick) return;
     ResetPictureCanvas();
-    if (AbLibraryMode == 1) {
+    if (AbDataState.AbLibraryMode == 1) {
         ViewState.MagnifyBulletChecked = MagMultBox->isChecked();
         ViewState.DrawnLoadRecord = 0;
         if (AbDataState.SelectedAmmoRecord > 0) {

@@ -19,11 +19,13 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
 TSearchFields& ModeFields() {
-    return AbLibraryMode == 1 ? AmmoSearchFields : BulletSearchFields;
+    TLibrarySearch& search = AbDataState.Search;
+    return AbDataState.AbLibraryMode == 1 ? search.AmmoSearchFields : search.BulletSearchFields;
 }
 
 bool StartsWithAny(const std::string& text) {
@@ -33,7 +35,7 @@ bool StartsWithAny(const std::string& text) {
 } // namespace
 
 void TAB_DataForm::ShowRangeLabels() {
-    const bool ammo = AbLibraryMode == 1;
+    const bool ammo = AbDataState.AbLibraryMode == 1;
     const TUnitLabels lbl = ViewHost().ResultRecord().Labels;
     const std::string texts[] = {ammo ? "M.V.  " + lbl.Velocity.str() : "Dia.  " + lbl.MmOrIn.str(),
                                  ammo ? "M.E.  " + lbl.Energy.str() : std::string("S.D."),
@@ -62,7 +64,8 @@ void TAB_DataForm::ShowSearchFields() {
         FieldEdits[k]->setCursorPosition(0);
         ColourField(k);
     }
-    if (AbLibraryMode == 2 && StartsWithAny(fields[1].str())) PickedCalibreDia = 0;
+    if (AbDataState.AbLibraryMode == 2 && StartsWithAny(fields[1].str()))
+        AbDataState.Search.PickedCalibreDia = 0;
 }
 
 void TAB_DataForm::EnterRangeField(int k) {
@@ -79,12 +82,13 @@ void TAB_DataForm::CommitRangeField() {
 void TAB_DataForm::CheckRangeField(int k) {
     EnteredRangeField = 0;
     QLineEdit* edit = FieldEdits[k + 5];
-    const TRangeFieldCheck c = ::CheckRangeField(k, ToAnsi(edit->text()), AbLibraryMode, Metric());
+    const TRangeFieldCheck c =
+        ::CheckRangeField(k, ToAnsi(edit->text()), AbDataState.AbLibraryMode, Metric(), AbDataState.Search);
     edit->setText(FromAnsi(c.Text));
     edit->setCursorPosition(0);
     SetEditColor(edit, c.Any ? CasePictureState.PictureBackColor : DesktopSettings.EditBoxColor);
     ModeFields()[k + 5] = c.Text;
-    if (c.ResetCalibre && AbLibraryMode == 2) ClearBulletCalibre();
+    if (c.ResetCalibre && AbDataState.AbLibraryMode == 2) ClearBulletCalibre();
 }
 
 void TAB_DataForm::PickField(int k, const std::string& text) {
@@ -94,8 +98,10 @@ void TAB_DataForm::PickField(int k, const std::string& text) {
         edit->setText(FromAnsi(picked->Text.str()));
         edit->setCursorPosition(0);
         ModeFields()[k] = ToAnsi(edit->text());
-        (AbLibraryMode == 1 ? AmmoPickCodes : BulletPickCodes)[static_cast<std::size_t>(k)] = picked->Code;
-        if (AbLibraryMode == 2 && k == 1) {
+        TLibrarySearch& search = AbDataState.Search;
+        (AbDataState.AbLibraryMode == 1 ? search.AmmoPickCodes
+                                        : search.BulletPickCodes)[static_cast<std::size_t>(k)] = picked->Code;
+        if (AbDataState.AbLibraryMode == 2 && k == 1) {
             if (StartsWithAny(ToAnsi(edit->text())))
                 ClearDiameterRange();
             else
@@ -107,26 +113,27 @@ void TAB_DataForm::PickField(int k, const std::string& text) {
 
 void TAB_DataForm::SetCalibreDiameterRange(int calibre) {
     const TCalibreDiaRange range = CalibreDiaRange(calibre, Metric());
+    TLibrarySearch& search = AbDataState.Search;
     if (!range.Found) {
         // The calibre shown now is not the one an earlier pick measured: no picked
         // diameter may reset it.
-        PickedCalibreDia = 0;
+        search.PickedCalibreDia = 0;
         return;
     }
     // The range checks run while no calibre is held, so that they do not reset it.
     FieldEdits[6]->setText(FromAnsi(range.MaxText));
-    PickedCalibreMax = TextToFloat(range.MaxText, 0);
-    PickedCalibreDia = 0;
+    search.PickedCalibreMax = TextToFloat(range.MaxText, 0);
+    search.PickedCalibreDia = 0;
     CheckRangeField(1);
     FieldEdits[7]->setText(FromAnsi(range.MinText));
-    PickedCalibreMin = TextToFloat(range.MinText, 0);
+    search.PickedCalibreMin = TextToFloat(range.MinText, 0);
     CheckRangeField(2);
-    PickedCalibreDia = range.Dia;
-    PickedCalibreHandgun = range.HandgunBullets;
+    search.PickedCalibreDia = range.Dia;
+    search.PickedCalibreHandgun = range.HandgunBullets;
 }
 
 void TAB_DataForm::ClearDiameterRange() {
-    PickedCalibreDia = 0;
+    AbDataState.Search.PickedCalibreDia = 0;
     for (int k : {1, 2}) {
         FieldEdits[k + 5]->setText("*");
         CheckRangeField(k);
@@ -135,8 +142,8 @@ void TAB_DataForm::ClearDiameterRange() {
 
 void TAB_DataForm::ClearBulletCalibre() {
     FieldEdits[1]->setText("*");
-    BulletSearchFields[1] = "*";
-    PickedCalibreDia = 0;
+    AbDataState.Search.BulletSearchFields[1] = "*";
+    AbDataState.Search.PickedCalibreDia = 0;
     SetEditColor(FieldEdits[1], CasePictureState.PictureBackColor);
 }
 
@@ -157,19 +164,17 @@ void TAB_DataForm::SearchDisplayBtnClick() {
 }
 
 void TAB_DataForm::SearchAndDisplay() {
-    const bool ammo = AbLibraryMode == 1;
+    const bool ammo = AbDataState.AbLibraryMode == 1;
     setWindowTitle(ammo ? "Ammo Library" : "Bullet Library");
     SearchGrid->hide();
     SearchGridLabel->hide();
     const bool metric = Metric();
-    if (ammo)
-        BuildAmmoSearch(metric);
-    else
-        BuildBulletSearch(metric);
-    if (AbSearchError) {
+    const TAbSearchBuild build =
+        ammo ? BuildAmmoSearch(AbDataState.Search, metric) : BuildBulletSearch(AbDataState.Search, metric);
+    if (build.AbSearchError) {
         Panel2->setText("Search Parameter Error");
         Panel2->show();
-        ShowMessage(AbSearchMessage);
+        ShowMessage(build.AbSearchMessage);
         AmmoDataBtn->setEnabled(true);
         BulletDataBtn->setEnabled(true);
         return;
@@ -177,11 +182,10 @@ void TAB_DataForm::SearchAndDisplay() {
     Panel2->setText("Searching...");
     Panel2->show();
     Host().ProcessMessages();
-    if (ammo)
-        ScanAmmo(metric);
-    else
-        ScanBullets(metric);
-    if (AbMatchCount <= 0) {
+    TAbSearchResult found =
+        ammo ? ScanAmmo(build.AbSearchLimits, metric) : ScanBullets(build.AbSearchLimits, metric);
+    AbDataState.AbMatchCount = found.AbMatchCount;
+    if (found.AbMatchCount <= 0) {
         Panel2->setText("No Records Found");
         // The record of an earlier search is no result of this one: its picture, its data
         // and its match count go, and a later redraw (a colour change) shows none.
@@ -192,7 +196,7 @@ void TAB_DataForm::SearchAndDisplay() {
         BulletDataBtn->setEnabled(true);
         return;
     }
-    FillSearchGrid();
+    FillSearchGrid(std::move(found.AbSearchRows), found.AbMatchCount);
     ClearDrawingAreas();
     bool whole = false;
     const int record = SearchGrid->Text(0, 3).toInt(&whole);
@@ -207,11 +211,12 @@ void TAB_DataForm::SearchAndDisplay() {
     AbDataState.AbGridClickBusy = false;
 }
 
-void TAB_DataForm::FillSearchGrid() {
+void TAB_DataForm::FillSearchGrid(std::vector<TSearchRow> rows, int matches) {
     // Filling the grid is no click of the user's: the first row is shown by the search.
     const QSignalBlocker quiet(SearchGrid);
-    const int matches = AbMatchCount;
-    SearchGrid->Rows().SetRows(AbSearchRows, {"Mfg", AbLibraryMode == 1 ? "Velocity" : "B.C.", "Weight", QString()});
+    SearchGrid->Rows().SetRows(
+        std::move(rows),
+        {"Mfg", AbDataState.AbLibraryMode == 1 ? "Velocity" : "B.C.", "Weight", QString()});
     if (matches > 10)
         SearchGrid->resize(210, 240);
     else

@@ -2,6 +2,7 @@
 // coefficients.
 #include "BulletPicture.h"
 
+#include "AbDataState.h"
 #include "BulletProfile.h"
 #include "CasePictureState.h"
 #include "core/Host.h"
@@ -20,10 +21,6 @@ namespace {
 
 constexpr int Purple = 5, Navy = 1;
 
-constexpr auto& Round = PictureRound;
-
-constexpr auto& ClearBrush = ClearPictureBrush;
-
 void Text(int x, int y, int alignment, int style, const std::string& text) {
     PictureText(x, y, alignment, style, text);
 }
@@ -36,8 +33,8 @@ void Polyline(const std::vector<std::array<int, 2>>& points) {
 
 // Outline 130: a pointed nose seated in a wider cup with four slits (a sabot).
 void DrawSabot() {
-    TBulletShape& S = BulletShape;
-    TBulletGeometry& G = BulletGeometry;
+    TBulletShape& S = BulletDrawing.BulletShape;
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     const float W = G.W;
     S.BearingCal = 3.1f;
     S.NoseType = 1;
@@ -52,12 +49,12 @@ void DrawSabot() {
     DrawBulletTip();
     DrawTipMarking();
     const int Cx = G.Cx, Y = G.Ytop, XR = G.XR, XL = G.XL;
-    const int k = Round(0.18 * W);
+    const int k = PictureRound(0.18 * W);
     const int XR2 = XR + k, XL2 = XL - k;
     const double a = XR - XL, a2 = XR2 - XL2;
-    const int yb = Round(0.16 * W * 2.4) + Y;
-    const int d = Round((yb - Y) * 1.5);
-    auto x = [&](double offset) { return Round(Cx + offset); };
+    const int yb = PictureRound(0.16 * W * 2.4) + Y;
+    const int d = PictureRound((yb - Y) * 1.5);
+    auto x = [&](double offset) { return PictureRound(Cx + offset); };
     Polyline({{x(-0.3213 * a2), yb},
               {XL2, yb},
               {XL, Y},
@@ -78,20 +75,20 @@ void DrawSabot() {
               {XR, Y},
               {XR2, yb},
               {x(0.3213 * a2), yb}});
-    const int yy = Round(G.B - 2 * 2.4);
+    const int yy = PictureRound(G.B - 2 * 2.4);
     Polyline({{XL2, yb}, {XL2, yy}, {XR2, yy}, {XR2, yb}});
     Polyline({{XL2, yy}, {XL2 + 2, G.B}, {XR2 - 2, G.B}, {XR2, yy}});
 }
 
 // One round ball standing on the base line, or two stacked.
 void DrawBalls(int count) {
-    TBulletGeometry& G = BulletGeometry;
-    const int left = Round(G.Cx - G.W / 2), right = Round(G.Cx + G.W / 2);
-    int top = Round(G.B - G.W), bottom = G.B;
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
+    const int left = PictureRound(G.Cx - G.W / 2), right = PictureRound(G.Cx + G.W / 2);
+    int top = PictureRound(G.B - G.W), bottom = G.B;
     PictureArc(left, top, right, bottom, left, top, left, top, Purple);
     if (count == 2) {
-        top = Round(top - G.W - 2);
-        bottom = Round(top + G.W);
+        top = PictureRound(top - G.W - 2);
+        bottom = PictureRound(top + G.W);
         PictureArc(left, top, right, bottom, left, top, left, top, Purple);
     }
     G.TipTop = top;
@@ -109,12 +106,14 @@ void DrawLoadBulletLength(bool regular, bool metric) {
         FillPictureBackground(CasePictureState.LegendX, CasePictureState.LegendEstY,
                               CasePictureState.LegendX + 10 * w5, CasePictureState.LegendLenY + h5);
     Text(CasePictureState.LegendX, CasePictureState.LegendEstY, TextAlignLeft, TextStylePlain, "Est.");
-    const double dia = CaseDims.BulletDia;
+    const double dia = LibraryFiles.CaseDims.BulletDia;
     CasePictureState.ShownBulletDia = metric ? FixedText(dia * 25.4, 3) : FixedText(dia, 3);
     const double estimate =
-        regular ? CalcBulletLength(CurrentCodes.BodyCode, CurrentCodes.TipCode, CurrentCodes.ShapeCode,
-                                   CurrentLoad.BcG1 / 1000.0, CurrentLoad.Weight, dia)
-                : -1;
+        regular
+            ? CalcBulletLength(LibraryFiles.CurrentCodes.BodyCode, LibraryFiles.CurrentCodes.TipCode,
+                               LibraryFiles.CurrentCodes.ShapeCode, LibraryFiles.CurrentLoad.BcG1 / 1000.0,
+                               LibraryFiles.CurrentLoad.Weight, dia)
+            : -1;
     std::string L;
     // A special outline, or a calibre without a bullet diameter, has no estimate.
     if (estimate >= 0) {
@@ -145,7 +144,7 @@ void LengthTexts(int valueX, int unitX, const std::string& length, const std::st
 
 // The bullet's own length beside its drawing, from the record or estimated.
 void DrawBulletLength(bool metric) {
-    const TCurrentBullet& b = CurrentBullet;
+    const TCurrentBullet& b = LibraryFiles.CurrentBullet;
     const double dia = b.Diameter / 10000.0;
     CasePictureState.ShownBulletLength = "     ";
     CasePictureState.ShownBulletDia = metric ? FixedText(dia * 25.4, 2) : FixedText(dia, 3);
@@ -157,8 +156,9 @@ void DrawBulletLength(bool metric) {
         LengthTexts(530, 567, L, UnitLabelsOf(metric).MmOrIn.str());
         return;
     }
-    const double estimate = CalcBulletLength(CurrentCodes.BodyCode, CurrentCodes.TipCode,
-                                             CurrentCodes.ShapeCode, b.BcG1 / 1000.0, b.Weight, dia);
+    const double estimate =
+        CalcBulletLength(LibraryFiles.CurrentCodes.BodyCode, LibraryFiles.CurrentCodes.TipCode,
+                         LibraryFiles.CurrentCodes.ShapeCode, b.BcG1 / 1000.0, b.Weight, dia);
     // Without a diameter no length can be estimated.
     L = estimate >= 0 ? LengthText(estimate, metric) : " n/a";
     CasePictureState.ShownBulletLength = estimate >= 0 ? L : (metric ? "0.00" : "0.000");
@@ -179,7 +179,8 @@ void EraseBulletValues() {
 
 void EraseBcTable() {
     const int w = PictureTextWidthUnits("5"), h = PictureTextHeightUnits("5");
-    if (!ViewState.DrawForPrinter) FillPictureBackground(611 - 14 * w, h + 3, 613 - w, Round(14.5 * h + 5));
+    if (!ViewState.DrawForPrinter)
+        FillPictureBackground(611 - 14 * w, h + 3, 613 - w, PictureRound(14.5 * h + 5));
     CasePictureState.BcTableDrawn = false;
 }
 
@@ -202,7 +203,7 @@ void DrawBulletRecord(int selected, int matchCount, bool metric) {
 
 void DrawBulletPictures(int selected, bool metric) {
     if (selected != ViewState.DrawnBulletRecord) {
-        LoadProfileAndMultiBc();
+        LoadProfileAndMultiBc(AbDataState.AbLibraryMode);
         ClearDrawingMiddle();
         ClearDrawingRight();
         DrawBulletProfile(metric);
@@ -212,10 +213,10 @@ void DrawBulletPictures(int selected, bool metric) {
 }
 
 void DrawBulletProfile(bool metric) {
-    TBulletGeometry& G = BulletGeometry;
-    const TProfileBytes& p = BulletProfile;
-    const bool ammo = AbLibraryMode != 2;
-    float W = static_cast<float>(Round(2 * (p[1] & 63) + 20));
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
+    const TProfileBytes& p = LibraryFiles.BulletProfile;
+    const bool ammo = AbDataState.AbLibraryMode != 2;
+    float W = static_cast<float>(PictureRound(2 * (p[1] & 63) + 20));
     if (!ammo) W *= 1.05f;
     W = std::min(W, 120.0f);
     if (ammo) {
@@ -230,7 +231,7 @@ void DrawBulletProfile(bool metric) {
     } else {
         G.B = 310;
         CasePictureState.CaseCentreX = G.Cx = 413;
-        const double d = CurrentBullet.Diameter / 10000.0;
+        const double d = LibraryFiles.CurrentBullet.Diameter / 10000.0;
         // The coin of 0.7 inch stays under 380 units: a small bullet is drawn narrower.
         // A diameter of 0 gives no scale at all; it, and a diameter so small that no
         // width keeps the coin in the picture, stop at the smallest width.
@@ -255,27 +256,27 @@ void DrawBulletProfile(bool metric) {
         G.TipTop = G.B; // no outline: the names stand on the base line
     }
 
-    ClearBrush();
+    ClearPictureBrush();
     DrawKit.PictureTextColor = Navy;
     const int t = PictureTextHeightUnits("A");
-    const std::string tipName = CodeName(BulletTipNames, CurrentCodes.TipCode);
-    const std::string bodyName = CodeName(BulletBodyNames, CurrentCodes.BodyCode);
+    const std::string tipName = CodeName(LibraryNames.BulletTipNames, LibraryFiles.CurrentCodes.TipCode);
+    const std::string bodyName = CodeName(LibraryNames.BulletBodyNames, LibraryFiles.CurrentCodes.BodyCode);
     if (ammo && !ViewState.MagnifyBulletChecked) {
-        Text(G.Cx, std::max(3, Round(G.TipTop - 2.0 * t)), TextAlignCentre, TextStylePlain, tipName);
+        Text(G.Cx, std::max(3, PictureRound(G.TipTop - 2.0 * t)), TextAlignCentre, TextStylePlain, tipName);
         Text(G.Cx, 310, TextAlignCentre, TextStylePlain, bodyName);
     } else if (ammo) {
         Text(G.Cx, 310, TextAlignCentre, TextStylePlain, "Magnified View");
     } else {
         const int tipWidth = PictureTextWidthUnits(tipName);
         int x = G.Cx - tipWidth / 2;
-        int y = Round(G.TipTop - 2.0 * t);
+        int y = PictureRound(G.TipTop - 2.0 * t);
         if (y < 3) {
             y = t + 3;
-            x = Round(G.Cx - tipWidth - G.W / 2 - 16);
+            x = PictureRound(G.Cx - tipWidth - G.W / 2 - 16);
         }
         Text(x, y, TextAlignLeft, TextStylePlain, tipName);
-        Text(Round(G.Cx - PictureTextWidthUnits(bodyName) - G.W / 2 - 16), 280, TextAlignLeft, TextStylePlain,
-             bodyName);
+        Text(PictureRound(G.Cx - PictureTextWidthUnits(bodyName) - G.W / 2 - 16), 280, TextAlignLeft,
+             TextStylePlain, bodyName);
     }
     if (ammo) DrawLoadBulletLength(p[0] < 128, metric);
 }
@@ -294,10 +295,11 @@ void DrawBulletLabels(bool metric) {
 }
 
 void DrawBulletValues(int matchCount, bool metric) {
-    const TCurrentBullet& b = CurrentBullet;
+    const TCurrentBullet& b = LibraryFiles.CurrentBullet;
     BeginTextBlockValues(EraseBulletValues);
     ReadShownStyleName(false, b.StyleRecord);
-    DrawNameColumn(b.Symbol.str(), CurrentStyle, CodeName(BulletMakerNames, CurrentCodes.MakerCode));
+    DrawNameColumn(b.Symbol.str(), LibraryFiles.CurrentStyle,
+                   CodeName(LibraryNames.BulletMakerNames, LibraryFiles.CurrentCodes.MakerCode));
     const double dia = b.Diameter / 10000.0;
     Text(353, 339, TextAlignLeft, TextStylePlain, metric ? FixedText(dia * 25.4, 2) : FixedText(dia, 3));
     // A bullet without a diameter has no sectional density.
@@ -322,12 +324,14 @@ void DrawBulletValues(int matchCount, bool metric) {
         Text(541, 355, TextAlignLeft, TextStylePlain, CasePictureState.ShownG7Bc.str());
     }
     Text(541, 371, TextAlignLeft, TextStylePlain, std::to_string(matchCount));
-    CasePictureState.ShownMakerCode = CodeName(BulletMakerCodes, CurrentCodes.MakerCode);
-    CasePictureState.ShownShapeName = CodeName(BulletShapeNames, CurrentCodes.ShapeCode);
+    CasePictureState.ShownMakerCode =
+        CodeName(LibraryNames.BulletMakerCodes, LibraryFiles.CurrentCodes.MakerCode);
+    CasePictureState.ShownShapeName =
+        CodeName(LibraryNames.BulletShapeNames, LibraryFiles.CurrentCodes.ShapeCode);
 
     if (LibraryPictureHost) {
         LibraryPictureHost->HideDopplerLink();
-        if (CurrentCodes.ShapeFlag) LibraryPictureHost->ShowDopplerLink(450, 339);
+        if (LibraryFiles.CurrentCodes.ShapeFlag) LibraryPictureHost->ShowDopplerLink(450, 339);
     }
     DrawKit.PictureStyledTextColor = 0;
     DrawBulletLength(metric);
@@ -340,30 +344,32 @@ void DrawBcTable(bool metric) {
     }
     const int w = PictureTextWidthUnits("5"), h = PictureTextHeightUnits("5");
     std::array<double, 10> T{};
-    T[0] = CurrentBullet.BcG1 / 1000.0;
+    T[0] = LibraryFiles.CurrentBullet.BcG1 / 1000.0;
     for (int i = 0; i < 4; ++i) {
-        T[1 + 2 * i] = MultiBcBands[i].Velocity;
-        T[2 + 2 * i] = MultiBcBands[i].Bc;
+        T[1 + 2 * i] = LibraryFiles.MultiBcBands[i].Velocity;
+        T[2 + 2 * i] = LibraryFiles.MultiBcBands[i].Bc;
     }
     int n = 1;
-    while (n <= 4 && MultiBcBands[n - 1].Velocity != 0)
+    while (n <= 4 && LibraryFiles.MultiBcBands[n - 1].Velocity != 0)
         ++n;
-    PictureLine(Round(612 - 14.0 * w), h + 4, 612 - w, Round(2.0 * h * n + 4 + 4.5 * h), Navy, "b");
-    const int xm = Round(612 - 7.5 * w);
-    ClearBrush();
+    PictureLine(PictureRound(612 - 14.0 * w), h + 4, 612 - w, PictureRound(2.0 * h * n + 4 + 4.5 * h), Navy,
+                "b");
+    const int xm = PictureRound(612 - 7.5 * w);
+    ClearPictureBrush();
     DrawKit.PictureTextColor = DrawKit.PictureStyledTextColor = 0;
-    Text(Round(xm - 4.25 * w), Round(1.5 * h + 4), TextAlignLeft, TextStyleBold, "BC");
-    Text(Round(xm + 1.75 * w), Round(1.5 * h + 4), TextAlignLeft, TextStyleBold, metric ? "M/S" : "F/S");
-    Text(Round(xm + 1.2 * w), Round(3.0 * h + 4), TextAlignLeft, TextStylePlain, "Max");
-    int top = h / 2 + Round(3.0 * h + 4) + 2;
+    Text(PictureRound(xm - 4.25 * w), PictureRound(1.5 * h + 4), TextAlignLeft, TextStyleBold, "BC");
+    Text(PictureRound(xm + 1.75 * w), PictureRound(1.5 * h + 4), TextAlignLeft, TextStyleBold,
+         metric ? "M/S" : "F/S");
+    Text(PictureRound(xm + 1.2 * w), PictureRound(3.0 * h + 4), TextAlignLeft, TextStylePlain, "Max");
+    int top = h / 2 + PictureRound(3.0 * h + 4) + 2;
     for (int j = 1; j <= n; ++j) {
-        const int y1 = Round(2.0 * h * j + 4 + 2 * h);
-        Text(Round(xm - 5.6 * w), y1, TextAlignLeft, TextStylePlain, FixedText(T[2 * j - 2], 3));
+        const int y1 = PictureRound(2.0 * h * j + 4 + 2 * h);
+        Text(PictureRound(xm - 5.6 * w), y1, TextAlignLeft, TextStylePlain, FixedText(T[2 * j - 2], 3));
         const int mid = h / 2 + y1;
-        const int y2 = Round(2.0 * h * j + 4 + 3 * h);
+        const int y2 = PictureRound(2.0 * h * j + 4 + 3 * h);
         // The last band of all four runs down to no velocity at all.
         const double v = T[2 * j - 1];
-        Text(Round(xm + 1.2 * w), y2, TextAlignLeft, TextStylePlain,
+        Text(PictureRound(xm + 1.2 * w), y2, TextAlignLeft, TextStylePlain,
              v > 0 ? FixedText(metric ? v * 0.3048 : v, 0) : "Zero");
         const int bot = h / 2 + y2 - 2;
         PictureLine(xm, top, xm, bot, Navy, "");

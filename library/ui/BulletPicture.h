@@ -15,7 +15,7 @@
 void DrawBulletRecord(int selected, int matchCount, bool metric);
 // The drawing and, while "Multiple BC" is ticked, the table, of the bullet read last.
 void DrawBulletPictures(int selected, bool metric);
-// The bullet drawing of either mode for the profile in BulletProfile: frame, regular or
+// The bullet drawing of either mode for the profile in LibraryFiles.BulletProfile: frame, regular or
 // special outline, names; in ammo mode also the length lines of the case legend.
 void DrawBulletProfile(bool metric);
 // Draws the table of the bullet shown while "Multiple BC" is ticked, erases it when the

@@ -5,16 +5,17 @@
 #include "BulletProfile.h"
 
 #include "CasePictureState.h"
+#include "core/ProgramState.h"
 #include "views/Graphic.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-TBulletShape BulletShape;
-TBulletGeometry BulletGeometry;
+TBulletDrawing BulletDrawing;
 
 namespace {
+const TStateReset resetBulletDrawing{[] { BulletDrawing = {}; }};
 
 constexpr int Purple = 5;
 constexpr double DegToRad = 0.0174533, RadToDeg = 57.296, TenthToRad = 0.00174533;
@@ -26,10 +27,6 @@ constexpr long long MaxArcRadius = 6000;
 // the fit of the bearing to the grooves grows without end.
 constexpr int MaxBearingUnits = 2000;
 
-TBulletShape& S = BulletShape;
-TBulletGeometry& G = BulletGeometry;
-
-constexpr auto& Round = PictureRound;
 int Trunc(double v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<int>(std::clamp(v, -1e9, 1e9));
@@ -57,6 +54,7 @@ void SetArcPen(int colour) {
 // A point the walk takes: plotted with its mirror image when a colour is given, and
 // recorded as the first and the last.
 void TakePoint(int px, int py, int colour) {
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     if (colour >= 0) {
         PicturePlot(px, py);
         PicturePlot(2 * G.MirrorX - px, py);
@@ -111,14 +109,15 @@ template <class Visit> void MidpointWalk(long long r, const TWalk& how, Visit vi
 // The arc of the current circle between AngStart and AngEnd, clipped at XLimit, plotted
 // in the colour (-1: only measured) and mirrored about MirrorX.
 void WalkArc(int colour) {
-    const int e10 = std::max(Round((360 - G.AngEnd) * 10.0), 2700);
-    const int s10 = std::min(Round((360 - G.AngStart) * 10.0), 3599);
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
+    const int e10 = std::max(PictureRound((360 - G.AngEnd) * 10.0), 2700);
+    const int s10 = std::min(PictureRound((360 - G.AngStart) * 10.0), 3599);
     const double R = G.R;
     const int xMin = Trunc(R * std::cos(e10 * TenthToRad) + G.ArcCx);
     int xMax = Trunc(G.ArcCx + R * std::cos(s10 * TenthToRad));
     if (G.XLimit >= 1) xMax = G.XLimit;
-    const int yMin = Round(G.ArcCy + R * std::sin(e10 * TenthToRad));
-    const int yMax = Round(G.ArcCy + R * std::sin(s10 * TenthToRad));
+    const int yMin = PictureRound(G.ArcCy + R * std::sin(e10 * TenthToRad));
+    const int yMax = PictureRound(G.ArcCy + R * std::sin(s10 * TenthToRad));
     G.FirstPlot.x = 0;
     SetArcPen(colour);
     TWalk how;
@@ -133,9 +132,11 @@ void WalkArc(int colour) {
 // The nose's outline from its end down to Ytop at the right edge XR, mirrored about the
 // axis: the ogive arc itself, or the cone from the arc's end point.
 void DrawOgiveArc() {
-    const int e10 = std::max(Round((360 - G.AngEnd) * 10.0), 2700);
+    TBulletShape& S = BulletDrawing.BulletShape;
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
+    const int e10 = std::max(PictureRound((360 - G.AngEnd) * 10.0), 2700);
     const int xStart = std::max(Trunc(G.R * std::cos(e10 * TenthToRad) + G.ArcCx), G.MirrorX + 1);
-    const int yLimit = Round(G.R * std::sin(e10 * TenthToRad) + G.ArcCy);
+    const int yLimit = PictureRound(G.R * std::sin(e10 * TenthToRad) + G.ArcCy);
     G.FirstPlot.x = 0;
     if (S.NoseType == 1) {
         SetArcPen(Purple);
@@ -166,16 +167,17 @@ void DrawOgiveArc() {
 
 // Places the groove of byte g in the series s (0, or 4 for the wide one) at GPos.
 TPlacedGroove NextGroove(std::uint8_t g, int s) {
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     const int kind = g >> 6;
     TPlacedGroove placed;
     placed.Type = kind + s;
     if (placed.Type <= 1) {
-        placed.Start = G.GPos + Round((g & 63) * 0.01 * G.Lb);
+        placed.Start = G.GPos + PictureRound((g & 63) * 0.01 * G.Lb);
         placed.End = placed.Start;
     } else {
-        placed.Start = G.GPos + Round((g & 7) * 0.04 * G.Lb);
+        placed.Start = G.GPos + PictureRound((g & 7) * 0.04 * G.Lb);
         const double f = kind == 2 ? 0.04 : 0.03;
-        const int w = Round(G.W * (((g >> 3) & 7) + 1) * f);
+        const int w = PictureRound(G.W * (((g >> 3) & 7) + 1) * f);
         placed.End = placed.Start + (placed.Type <= 5 ? w : 2 * w);
     }
     G.GPos = placed.End;
@@ -183,15 +185,18 @@ TPlacedGroove NextGroove(std::uint8_t g, int s) {
 }
 
 int Series(int groove) {
+    TBulletShape& S = BulletDrawing.BulletShape;
     return (S.GrooveCtl >> (5 + groove)) & 1 ? 4 : 0;
 }
 std::uint8_t GrooveByte(int groove) {
+    TBulletShape& S = BulletDrawing.BulletShape;
     return groove == 0 ? S.Groove1 : groove == 1 ? S.Groove2 : S.Groove3;
 }
 
 // The repetitions after the three grooves, in order: Groove1 once more, then Groove2 and
 // Groove3 as often as the control byte says.
 template <class Each> void ForEachRepetition(Each each) {
+    TBulletShape& S = BulletDrawing.BulletShape;
     if (S.GrooveCtl & 1) each(0);
     for (int i = 0; i < ((S.GrooveCtl >> 1) & 3); ++i)
         each(1);
@@ -200,6 +205,7 @@ template <class Each> void ForEachRepetition(Each each) {
 }
 
 void EraseBand(int s, int e) {
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     if (ViewState.DrawForPrinter)
         PictureErase(G.BodyL - 1, s, G.BodyR + 1, e);
     else
@@ -207,6 +213,8 @@ void EraseBand(int s, int e) {
 }
 
 void DrawBandGroove(int type, int s, int e) {
+    TBulletShape& S = BulletDrawing.BulletShape;
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     EraseBand(s, e);
     Line(G.BodyL + 1, s, G.BodyR, s);
     Line(G.BodyL + 1, e, G.BodyR, e);
@@ -214,7 +222,7 @@ void DrawBandGroove(int type, int s, int e) {
     if (S.SteppedBase) {
         dd = std::max(G.BodyR - (Trunc(S.D3 / 2) + G.Cx), 1);
     } else {
-        const int t = Round((e - s) / 2.4);
+        const int t = PictureRound((e - s) / 2.4);
         dd = t > 1 ? t / 2 : 1;
     }
     const int L = G.BodyL, R = G.BodyR;
@@ -238,6 +246,7 @@ void DrawBandGroove(int type, int s, int e) {
 // The offsets of the lines a knurled band shows: lines on a cylinder turned by a fixed
 // step, their gaps never growing toward the edge.
 void ComputeKnurlTable() {
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     G.KnurlComputed = true;
     G.KnurlCount = 0;
     const float rk = std::trunc((G.BodyR - G.BodyL) / 2.0f);
@@ -245,23 +254,24 @@ void ComputeKnurlTable() {
     while (step < 90 && !(rk - rk * std::cos(step * DegToRad) > 0.4))
         ++step;
     const float sigma = static_cast<float>(step * DegToRad);
-    int prev = -Round(rk * std::cos(1.570797 - sigma));
+    int prev = -PictureRound(rk * std::cos(1.570797 - sigma));
     int x = 0;
     float a = static_cast<float>(90 * DegToRad);
     do {
         G.Knurl[G.KnurlCount++] = x;
         const int t = x;
         a -= sigma;
-        x = Round(rk * std::cos(a));
-        for (int guard = 0; x > Round(2.0 * t - prev) && guard < 1000; ++guard) {
+        x = PictureRound(rk * std::cos(a));
+        for (int guard = 0; x > PictureRound(2.0 * t - prev) && guard < 1000; ++guard) {
             a += 0.01f;
-            x = Round(rk * std::cos(a));
+            x = PictureRound(rk * std::cos(a));
         }
         prev = t;
     } while (x < rk - 1 && G.KnurlCount < static_cast<int>(G.Knurl.size()));
 }
 
 void DrawKnurledGroove(int s, int e) {
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     if (!G.KnurlComputed) ComputeKnurlTable();
     if (e - s < 2) e = s + 2;
     EraseBand(s, e);
@@ -282,6 +292,7 @@ void DrawGroove(const TPlacedGroove& g) {
 // Lines rising at 45 degrees to the right, each stopping at the body's right edge or at
 // the nose base, with their mirror images about the body's middle.
 void DrawBodyHatch() {
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     const int sp = Trunc(std::sqrt(std::max(G.W, 0.0f)) + 1);
     const int L = G.BodyL, R = G.BodyR, width = R - L;
     auto hatch = [&](int x1, int y1, int x2, int y2) {
@@ -305,6 +316,7 @@ void DrawBodyHatch() {
 }
 
 void AdjustTipArc(int dx, int dy) {
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     if (dx == 1) {
         G.ArcCy += dy - 1;
     } else if (dx > 1) {
@@ -320,15 +332,16 @@ void AdjustTipArc(int dx, int dy) {
 // A round tip: the circle about the axis that meets the nose's end at the nose's angle,
 // corrected until its end meets the nose's end.
 void DrawRoundTip() {
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     if (G.TipXR - G.Cx == 1) {
         Line(G.TipXL, G.TipY, G.TipXR, G.TipY);
         G.TipTop = G.TipY;
         return;
     }
     const int a = G.TipXR - G.Cx;
-    const int b = std::clamp(Round(Tangent(G.AngEnd * DegToRad) * a), -static_cast<int>(MaxArcRadius),
+    const int b = std::clamp(PictureRound(Tangent(G.AngEnd * DegToRad) * a), -static_cast<int>(MaxArcRadius),
                              static_cast<int>(MaxArcRadius));
-    G.TipR0 = Round(std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b));
+    G.TipR0 = PictureRound(std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b));
     G.R = G.TipR0;
     G.ArcCx = G.Cx;
     G.ArcCy = G.TipY + b;
@@ -351,10 +364,11 @@ void DrawRoundTip() {
 } // namespace
 
 void DecodeProfileBytes(const TProfileBytes& p) {
-    DecodeProfileBytes(p, G.W, S);
+    DecodeProfileBytes(p, BulletDrawing.BulletGeometry.W, BulletDrawing.BulletShape);
 }
 
 void LayOutGrooves() {
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     G.GPos = 0;
     for (int i = 0; i < 3; ++i)
         NextGroove(GrooveByte(i), Series(i));
@@ -362,16 +376,19 @@ void LayOutGrooves() {
 }
 
 void DrawBulletNose() {
+    TBulletShape& S = BulletDrawing.BulletShape;
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     if (S.D1 - S.D2 < 2)
         S.D2 = S.D1 - 2;
     else if (S.D2 < 2)
         S.D2 = 2;
-    G.Lb = std::clamp(Round(G.W * S.BearingCal), -MaxBearingUnits, MaxBearingUnits);
+    G.Lb = std::clamp(PictureRound(G.W * S.BearingCal), -MaxBearingUnits, MaxBearingUnits);
     if (S.ShankPct > 0) {
         for (int i = 0; i < 11; ++i) {
             const int previous = G.Lb;
             LayOutGrooves();
-            G.Lb = std::clamp(Round(S.ShankPct * 0.02 * G.Lb) + G.GPos, -MaxBearingUnits, MaxBearingUnits);
+            G.Lb = std::clamp(PictureRound(S.ShankPct * 0.02 * G.Lb) + G.GPos, -MaxBearingUnits,
+                              MaxBearingUnits);
             if (std::abs(previous - G.Lb) <= 1) break;
         }
     }
@@ -380,29 +397,29 @@ void DrawBulletNose() {
     G.XR = G.Cx + h;
     G.XL = G.Cx - h;
     if (S.NoseType == 0) {
-        G.TipXR = Round(S.D2 / 2 + G.Cx);
+        G.TipXR = PictureRound(S.D2 / 2 + G.Cx);
         G.TipY = G.Ytop;
         G.AngEnd = 90 - 4 * S.OgiveCal;
     } else {
-        const int R = Round(S.D1 * S.OgiveCal);
+        const int R = PictureRound(S.D1 * S.OgiveCal);
         const double R2 = static_cast<double>(R) * R;
         if (S.SecantCal < 0.05) {
-            int a = Round(R - (S.D1 - S.D2) / 2);
-            const int b = Round(Root(R2 - static_cast<double>(a) * a));
+            int a = PictureRound(R - (S.D1 - S.D2) / 2);
+            const int b = PictureRound(Root(R2 - static_cast<double>(a) * a));
             if (a == 0) a = 1;
             G.AngEnd = static_cast<float>(std::atan(static_cast<double>(b) / a) * RadToDeg);
             G.AngStart = 0;
             G.ArcCx = G.XR - R;
             G.ArcCy = G.Ytop;
         } else {
-            int b = Round(S.D1 * S.SecantCal);
-            int a = b < R ? Round(Root(R2 - static_cast<double>(b) * b)) : b;
+            int b = PictureRound(S.D1 * S.SecantCal);
+            int a = b < R ? PictureRound(Root(R2 - static_cast<double>(b) * b)) : b;
             if (a == 0) a = 1;
             G.AngStart = static_cast<float>(std::atan(static_cast<double>(b) / a) * RadToDeg);
-            G.ArcCy = Round(G.Ytop + b);
-            G.ArcCx = Round(G.XR - a);
-            a = Round(a - (S.D1 - S.D2) / 2);
-            b = a < R ? Round(Root(R2 - static_cast<double>(a) * a)) : a;
+            G.ArcCy = PictureRound(G.Ytop + b);
+            G.ArcCx = PictureRound(G.XR - a);
+            a = PictureRound(a - (S.D1 - S.D2) / 2);
+            b = a < R ? PictureRound(Root(R2 - static_cast<double>(a) * a)) : a;
             G.AngEnd = a > 0 ? static_cast<float>(std::atan(static_cast<double>(b) / a) * RadToDeg) : 0;
         }
         G.R = R;
@@ -418,7 +435,7 @@ void DrawBulletNose() {
             G.XR = G.LastPlot.x;
         } else {
             // An arc that took no point (damaged bytes) leaves the nose's end on its base.
-            G.TipXR = Round(S.D2 / 2 + G.Cx);
+            G.TipXR = PictureRound(S.D2 / 2 + G.Cx);
             G.TipY = G.Ytop;
         }
     }
@@ -427,6 +444,8 @@ void DrawBulletNose() {
 }
 
 void DrawBulletBody() {
+    TBulletShape& S = BulletDrawing.BulletShape;
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     const int Cx = G.Cx, B = G.B;
     G.Ybt = Trunc(B - G.W * S.BoatTailCal);
     if (std::fabs(G.W - S.D1) <= 1.9f) {
@@ -461,7 +480,7 @@ void DrawBulletBody() {
         Line(G.BodyL, G.Ybt, G.BodyR, G.Ybt);
         G.TailR = std::min(Cx + Trunc(S.D3 / 2), G.BodyR - 1);
         G.TailL = std::max(Cx - Trunc(S.D3 / 2), G.BodyL + 1);
-        const int c = S.RebatedTail ? std::max(Round(G.W * 0.025), 1) : 0;
+        const int c = S.RebatedTail ? std::max(PictureRound(G.W * 0.025), 1) : 0;
         if (S.SteppedBase) {
             PictureLine(G.TailL, G.Ybt, G.TailR, B, Purple, "b");
         } else {
@@ -480,6 +499,8 @@ void DrawBulletBody() {
 }
 
 void DrawBulletTip() {
+    TBulletShape& S = BulletDrawing.BulletShape;
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     const int Cx = G.Cx;
     switch (S.TipKind) {
     case 1:
@@ -495,7 +516,7 @@ void DrawBulletTip() {
         G.TipTop = G.TipY - 4;
         return;
     case 4: {
-        const int b = Round(Tangent((90 - G.AngEnd) * DegToRad) * (G.TipXR - Cx));
+        const int b = PictureRound(Tangent((90 - G.AngEnd) * DegToRad) * (G.TipXR - Cx));
         Line(G.TipXL, G.TipY, Cx, G.TipY - b);
         Line(Cx, G.TipY - b, G.TipXR, G.TipY);
         G.TipTop = G.TipY - b;
@@ -508,26 +529,28 @@ void DrawBulletTip() {
 }
 
 void DrawTipMarking() {
+    TBulletShape& S = BulletDrawing.BulletShape;
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
     if (S.TipMarkKind <= 0 || S.NoseType <= 0 || S.TipMarkKind > 8) return;
-    const int Cx = G.Cx, k = Round(S.D1 * S.TipMarkPos);
+    const int Cx = G.Cx, k = PictureRound(S.D1 * S.TipMarkPos);
     const int noseHeight = G.Ytop - G.TipY;
     int px, py;
     if (S.TipMarkPos >= 0 && S.NoseType == 1) {
         const double c = G.OgiveCy - (G.TipY + k);
         const double radicand = static_cast<double>(G.OgiveR) * G.OgiveR - c * c;
         if (radicand < 0) return; // the marking's line misses the ogive: nothing to mark
-        px = G.OgiveCx + Round(std::sqrt(radicand)) - 1;
+        px = G.OgiveCx + PictureRound(std::sqrt(radicand)) - 1;
         py = G.TipY + k;
     } else if (S.TipMarkPos >= 0) {
         if (noseHeight == 0) return; // a cone of no height has no side to mark
-        const float q = static_cast<float>(Round((S.D1 - S.D2) / 2)) / noseHeight;
-        px = G.TipXR + Round(k * q);
+        const float q = static_cast<float>(PictureRound((S.D1 - S.D2) / 2)) / noseHeight;
+        px = G.TipXR + PictureRound(k * q);
         py = G.TipY + k;
     } else if (G.FirstPlot.y < G.TipY + k) {
         const double c = G.ArcCy - (G.TipY + k);
         const double radicand = static_cast<double>(G.TipR0) * G.TipR0 - c * c;
         if (radicand < 0) return; // the marking's line misses the tip's circle
-        px = G.ArcCx + Round(std::sqrt(radicand));
+        px = G.ArcCx + PictureRound(std::sqrt(radicand));
         py = G.TipY + k;
     } else {
         px = Cx;
@@ -538,7 +561,7 @@ void DrawTipMarking() {
     const int pxm = 2 * Cx - px, w = px - pxm;
     // A nose of no height gives the notches and slits no slope: they run straight down.
     const float slope =
-        noseHeight != 0 ? static_cast<float>(Round((G.XR - px + 1) / 2.0)) / noseHeight : 0.0f;
+        noseHeight != 0 ? static_cast<float>(PictureRound((G.XR - px + 1) / 2.0)) / noseHeight : 0.0f;
     switch (S.TipMarkKind) {
     case 1:
         Line(pxm, py, px + 1, py);
@@ -589,7 +612,7 @@ void DrawTipMarking() {
         break;
     }
     case 6: {
-        const int u = w / 12, v = 2 * u, s = Round(v * slope);
+        const int u = w / 12, v = 2 * u, s = PictureRound(v * slope);
         Line(pxm, py, pxm + 2 * u, py);
         Line(pxm + 2 * u, py, pxm + 3 * u - s, py + v);
         Line(pxm + 3 * u - s, py + v, pxm + 4 * u, py);
@@ -602,7 +625,7 @@ void DrawTipMarking() {
         break;
     }
     case 7: {
-        const int u = w / 4, s = Round(u * slope);
+        const int u = w / 4, s = PictureRound(u * slope);
         const int a = pxm + u;
         Line(pxm, py, a - 1, py);
         Line(a, py + 1, a - s, py + u);
@@ -615,7 +638,7 @@ void DrawTipMarking() {
     }
     case 8:
         Line(pxm, py, Cx - 1, py);
-        Line(Cx, py + 1, Cx, py + Round(w / 4.0));
+        Line(Cx, py + 1, Cx, py + PictureRound(w / 4.0));
         Line(Cx + 1, py, px, py);
         break;
     default:

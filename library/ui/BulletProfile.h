@@ -49,8 +49,14 @@ struct TBulletGeometry {
     bool KnurlComputed = false;
 };
 
-extern TBulletShape BulletShape;
-extern TBulletGeometry BulletGeometry;
+// The shape and geometry the profile drawing works on, one record for the run: the
+// bullet picture sets the frame and a special outline's shape before it draws, and a
+// profile whose first byte gives no ogive keeps the one drawn before.
+struct TBulletDrawing {
+    TBulletShape BulletShape;
+    TBulletGeometry BulletGeometry;
+};
+extern TBulletDrawing BulletDrawing;
 
 // Decodes the profile bytes with the frame's W already set; a first byte of 128 or more
 // leaves OgiveCal as it was.

@@ -2,6 +2,7 @@
 // load's text block.
 #include "CasePicture.h"
 
+#include "AbDataState.h"
 #include "BulletPicture.h"
 #include "CasePictureState.h"
 #include "core/Host.h"
@@ -23,10 +24,6 @@ namespace {
 const TStateReset resetCaseDrawing{[] { CaseDrawingState = {}; }};
 
 constexpr int Purple = 5, Navy = 1, Green = 2;
-
-constexpr auto& Round = PictureRound;
-
-constexpr auto& ClearBrush = ClearPictureBrush;
 
 void Text(int x, int y, int alignment, int style, const std::string& text) {
     PictureText(x, y, alignment, style, text);
@@ -65,7 +62,7 @@ void DrawDimensionGlyph(int code) {
 enum TLetter { LetterA = 1, LetterB, LetterC, LetterD, LetterE, LetterF, LetterG, LetterH, LetterI };
 
 void CalcCaseScale() {
-    const TCaseDims& c = CaseDims;
+    const TCaseDims& c = LibraryFiles.CaseDims;
     int columns = 1;
     if (c.HeadDia > c.NeckDia)
         columns = 2 + (c.CaseLength > c.BaseToNeck ? 1 : 0) + (c.BaseToNeck > c.BaseToShoulder ? 1 : 0);
@@ -81,9 +78,9 @@ void CalcCaseScale() {
 }
 
 void CalcCaseOutline() {
-    const TCaseDims& c = CaseDims;
+    const TCaseDims& c = LibraryFiles.CaseDims;
     const double s = CasePictureState.InchPerUnitX;
-    auto units = [s](float v) { return Round(v / s); };
+    auto units = [s](float v) { return PictureRound(v / s); };
     const int Pa = units(c.CaseLength), Pb = units(c.BaseToNeck), Pc = units(c.BaseToShoulder),
               Pd = units(c.HeadHeight), Pv = units(c.BevelTop), Pt = units(c.GrooveTop),
               Pr = units(c.RimThickness), Pi = units(c.RimDia), Ph = units(c.HeadDia), Pw = units(c.BeltStep),
@@ -146,7 +143,7 @@ void VerticalDimension(int Xc, int B, int y, int m) {
 
 // The position of a height in the current column, its letter between the arrows.
 void HeightDimension(int Xc, int B, int y, int units, int letter) {
-    VerticalDimension(Xc, B, y, Round(units / 2.0 - 7 - 3));
+    VerticalDimension(Xc, B, y, PictureRound(units / 2.0 - 7 - 3));
     Draw("bd10");
     DrawDimensionGlyph(letter);
 }
@@ -168,16 +165,16 @@ void DrawCaseDimensions() {
     const auto& R = CaseDrawingState.CaseOutlineR;
     const auto& L = CaseDrawingState.CaseOutlineL;
     const int X = CasePictureState.CaseCentreX, B = CaseDrawingState.CaseBaseY;
-    const TCaseDims& c = CaseDims;
+    const TCaseDims& c = LibraryFiles.CaseDims;
     const double s = CasePictureState.InchPerUnitX;
-    const int Pa = Round(c.CaseLength / s), Pb = Round(c.BaseToNeck / s), Pc = Round(c.BaseToShoulder / s),
-              Pd = Round(c.HeadHeight / s);
+    const int Pa = PictureRound(c.CaseLength / s), Pb = PictureRound(c.BaseToNeck / s),
+              Pc = PictureRound(c.BaseToShoulder / s), Pd = PictureRound(c.HeadHeight / s);
     CaseDrawingState.DimLetterShown.fill(0);
     CaseDrawingState.DimLevel = 0;
     int d = 0, Xc = L[2].x + 1;
     auto nextLevel = [&] {
         ++CaseDrawingState.DimLevel;
-        d = Round(CaseDrawingState.DimLevel * 16.0);
+        d = PictureRound(CaseDrawingState.DimLevel * 16.0);
         Xc = L[2].x - d + 1;
     };
 
@@ -281,7 +278,7 @@ std::string InchesOrMm(double inches, bool metric) {
 void DrawCaseLegend(bool metric) {
     const int wA = PictureTextWidthUnits("A"), wI = PictureTextWidthUnits("I"),
               t = PictureTextHeightUnits("I");
-    ClearBrush();
+    ClearPictureBrush();
     DrawKit.PictureTextColor = Navy;
     DrawKit.PictureStyledTextColor = Green;
     Text(351, 3, TextAlignLeft, TextStyleBold, CasePictureState.ShownCalibreName.str());
@@ -289,18 +286,19 @@ void DrawCaseLegend(bool metric) {
     for (int i = 1; i <= 9; ++i)
         shown += CaseDrawingState.DimLetterShown[i] ? 1 : 0;
     const int y = 301 - t - t * shown;
-    Text(536, Round(y - 7.0 * t), TextAlignLeft, TextStylePlain, "Bullet");
-    Text(536, Round(y - 6.0 * t), TextAlignLeft, TextStylePlain, "Dia=" + InchesOrMm(CaseDims.BulletDia, metric));
+    Text(536, PictureRound(y - 7.0 * t), TextAlignLeft, TextStylePlain, "Bullet");
+    Text(536, PictureRound(y - 6.0 * t), TextAlignLeft, TextStylePlain,
+         "Dia=" + InchesOrMm(LibraryFiles.CaseDims.BulletDia, metric));
     CasePictureState.LegendX = 536;
-    CasePictureState.LegendEstY = Round(y - 4.7 * t);
-    CasePictureState.LegendLenY = Round(y - 3.7 * t);
-    Text(536, Round(y - 2.0 * t), TextAlignLeft, TextStylePlain, metric ? "  mm" : "inches");
+    CasePictureState.LegendEstY = PictureRound(y - 4.7 * t);
+    CasePictureState.LegendLenY = PictureRound(y - 3.7 * t);
+    Text(536, PictureRound(y - 2.0 * t), TextAlignLeft, TextStylePlain, metric ? "  mm" : "inches");
     Text(536, y - t, TextAlignLeft, TextStylePlain, "-------------");
     int line = y;
     for (int i = 1; i <= 9; ++i) {
         if (!CaseDrawingState.DimLetterShown[i]) continue;
         const std::string letter(1, static_cast<char>('A' + i - 1));
-        const int x = i == LetterI ? Round(536 + wA / 2.0 - wI / 2.0) : 536;
+        const int x = i == LetterI ? PictureRound(536 + wA / 2.0 - wI / 2.0) : 536;
         Text(x, line, TextAlignLeft, TextStylePlain, letter);
         Text(536 + wA + 1, line, TextAlignLeft, TextStylePlain,
              " = " + InchesOrMm(CaseDrawingState.CaseLetterValues[i], metric));
@@ -334,21 +332,21 @@ void FindCalibreName(const std::string& calibreSearchText) {
     OpenCalibreFile();
     if (SharedState.ErrorCode != 0) return;
     const std::string search = TrimBlanks(calibreSearchText);
-    for (int n = 1; n <= CalibreCount; ++n) {
+    for (int n = 1; n <= LibraryFiles.CalibreCount; ++n) {
         ReadCalibreName(n);
         if (SharedState.ErrorCode != 0) break;
-        if (CurrentCalibre.CalibreNo != CurrentLoad.CalibreNo) continue;
+        if (LibraryFiles.CurrentCalibre.CalibreNo != LibraryFiles.CurrentLoad.CalibreNo) continue;
         if (!search.empty() && search[0] != '*') {
             // The synonyms run forward; a link that does not is the chain's end.
             int current = n;
-            while (CurrentCalibre.NextRecord > current &&
-                   !SameTextIgnoringCase(TrimBlanks(CurrentCalibre.Name.str()), search)) {
-                current = CurrentCalibre.NextRecord;
+            while (LibraryFiles.CurrentCalibre.NextRecord > current &&
+                   !SameTextIgnoringCase(TrimBlanks(LibraryFiles.CurrentCalibre.Name.str()), search)) {
+                current = LibraryFiles.CurrentCalibre.NextRecord;
                 ReadCalibreName(current);
                 if (SharedState.ErrorCode != 0) break;
             }
         }
-        CasePictureState.ShownCalibreName = CurrentCalibre.Name.str();
+        CasePictureState.ShownCalibreName = LibraryFiles.CurrentCalibre.Name.str();
         break;
     }
     CloseCalibreFile();
@@ -373,15 +371,15 @@ void DrawCaseAndBullet(int selected, const std::string& calibreSearchText, bool 
     const bool redrawBullet =
         !(selected == ViewState.DrawnLoadRecord && CasePictureState.MagnifiedLoadRecord <= 0);
     if (redrawBullet) ClearDrawingMiddle();
-    if (CurrentLoad.CalibreNo != ViewState.DrawnCaseCalibre) {
+    if (LibraryFiles.CurrentLoad.CalibreNo != ViewState.DrawnCaseCalibre) {
         SharedState.ErrorCode = 0;
         OpenCaseDimFile();
-        if (SharedState.ErrorCode == 0) ReadCaseDimRecord(CurrentLoad.CalibreNo);
+        if (SharedState.ErrorCode == 0) ReadCaseDimRecord(LibraryFiles.CurrentLoad.CalibreNo);
         ClearDrawingRight();
-        if (CaseDims.HasDimensions == 0) {
+        if (LibraryFiles.CaseDims.HasDimensions == 0) {
             CasePictureState.InchPerUnit = 0.025f;
             FindCalibreName(calibreSearchText);
-            ClearBrush();
+            ClearPictureBrush();
             DrawKit.PictureTextColor = Navy;
             DrawKit.PictureStyledTextColor = Green;
             Text(351, 3, TextAlignLeft, TextStyleBold, CasePictureState.ShownCalibreName.str());
@@ -401,10 +399,10 @@ void DrawCaseAndBullet(int selected, const std::string& calibreSearchText, bool 
             FindCalibreName(calibreSearchText);
             DrawCaseLegend(metric);
         }
-        ViewState.DrawnCaseCalibre = CurrentLoad.CalibreNo;
+        ViewState.DrawnCaseCalibre = LibraryFiles.CurrentLoad.CalibreNo;
     }
     if (redrawBullet) {
-        LoadProfileAndMultiBc();
+        LoadProfileAndMultiBc(AbDataState.AbLibraryMode);
         ViewState.DrawnLoadRecord = selected;
         DrawBulletProfile(metric);
     }
@@ -428,10 +426,11 @@ void DrawLoadLabels(bool metric) {
 }
 
 void DrawLoadValues(int matchCount, bool metric) {
-    const TCurrentLoad& l = CurrentLoad;
+    const TCurrentLoad& l = LibraryFiles.CurrentLoad;
     BeginTextBlockValues(EraseLoadValues);
     ReadShownStyleName(true, l.StyleRecord);
-    DrawNameColumn(l.Symbol.str(), CurrentStyle, CodeName(AmmoMakerNames, CurrentCodes.MakerCode));
+    DrawNameColumn(l.Symbol.str(), LibraryFiles.CurrentStyle,
+                   CodeName(LibraryNames.AmmoMakerNames, LibraryFiles.CurrentCodes.MakerCode));
     const double mv = l.Velocity;
     CasePictureState.ShownMuzzleVel = FixedText(metric ? mv * 0.3048 : mv, 0);
     Text(353, 339, TextAlignLeft, TextStylePlain, CasePictureState.ShownMuzzleVel.str());
@@ -444,8 +443,10 @@ void DrawLoadValues(int matchCount, bool metric) {
     Text(541, 339, TextAlignLeft, TextStylePlain, CasePictureState.ShownBarrel.str());
     CasePictureState.ShownG1Bc = FixedText(l.BcG1 / 1000.0, 3);
     Text(541, 355, TextAlignLeft, TextStylePlain, CasePictureState.ShownG1Bc.str());
-    if (CurrentCodes.ShapeFlag) Text(500, 355, TextAlignRight, TextStylePlain, "Est.");
+    if (LibraryFiles.CurrentCodes.ShapeFlag) Text(500, 355, TextAlignRight, TextStylePlain, "Est.");
     Text(541, 371, TextAlignLeft, TextStylePlain, std::to_string(matchCount));
-    CasePictureState.ShownMakerCode = CodeName(AmmoMakerCodes, CurrentCodes.MakerCode);
-    CasePictureState.ShownShapeName = CodeName(BulletShapeNames, CurrentCodes.ShapeCode);
+    CasePictureState.ShownMakerCode =
+        CodeName(LibraryNames.AmmoMakerCodes, LibraryFiles.CurrentCodes.MakerCode);
+    CasePictureState.ShownShapeName =
+        CodeName(LibraryNames.BulletShapeNames, LibraryFiles.CurrentCodes.ShapeCode);
 }

@@ -1,6 +1,7 @@
 // The shared state of the library pictures, the clearing of their areas and the coin.
 #include "CasePictureState.h"
 
+#include "AbDataState.h"
 #include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "library/LibraryFiles.h"
@@ -58,7 +59,7 @@ void DrawCoinEdge() {
     const int D = d;
     const int r = D / 2 + 1;
     int top = 324, bottom = 330;
-    if (AbLibraryMode == 2) {
+    if (AbDataState.AbLibraryMode == 2) {
         bottom = 329;
         top = D > 375 ? 317 : D > 275 ? 319 : D > 200 ? 321 : 323;
     }

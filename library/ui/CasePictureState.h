@@ -104,7 +104,7 @@ void BeginTextBlockValues(void (*erase)());
 // name at (114, 355) with its trademark sign, the maker at (114, 371), each shortened to
 // 192 units, plain, left-aligned, with the canvas's brush clear.
 void DrawNameColumn(const std::string& symbol, const TStyleNameRecord& style, const std::string& maker);
-// Reads the style name of a load (ammo) or bullet into CurrentStyle unless that record
+// Reads the style name of a load (ammo) or bullet into LibraryFiles.CurrentStyle unless that record
 // was the one read last; a style file that cannot be opened keeps the previous name.
 void ReadShownStyleName(bool ammo, int styleRecord);
 // The name of a code in a table of 16, empty for a code beyond it (a damaged record).

@@ -128,10 +128,10 @@ bool RunDisclaimer(TViewHost& host) {
 }
 
 TViewPrecheckResult AmmoDataPrecheck(TViewHost& host) {
-    CheckAmmoBulletFiles();
+    const std::string damaged = CheckAmmoBulletFiles();
     if (SharedState.ErrorCode == 2) {
         // The view stays closed; the box names the file instead of the view showing garbage.
-        ShowMessage("The library file " + DamagedLibraryFileName + " is damaged; the Ammo/Bullet Data view cannot open.",
+        ShowMessage("The library file " + damaged + " is damaged; the Ammo/Bullet Data view cannot open.",
                     TMsgDlgType::mtError);
         return TViewPrecheckResult::Declined;
     }

@@ -1,6 +1,7 @@
 // The library view's printed page, and the scale, size and font rules it is drawn by.
 #include "LibraryPrint.h"
 
+#include "AbDataState.h"
 #include "BulletPicture.h"
 #include "CasePicture.h"
 #include "CasePictureState.h"
@@ -8,7 +9,6 @@
 #include "core/PrintState.h"
 #include "core/ViewState.h"
 #include "library/LibraryFiles.h"
-#include "library/LibrarySearch.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportSystem.h"
 #include "views/Graphic.h"
@@ -67,15 +67,15 @@ void DrawPrintedPicture(const TLibraryPrintView& view) {
     PictureLine(-5, -5, 612, 395, black, "b");
     PictureLine(219, -5, 219, 336, black, "");
     PictureLine(-5, 336, 612, 336, black, "");
-    const bool ammo = AbLibraryMode != 2;
+    const bool ammo = AbDataState.AbLibraryMode != 2;
     PictureText(110, 15, TextAlignCentre, TextStyleBold, ammo ? "Ammo Library" : "Bullet Library");
     CasePictureState.LibLabelsDrawn = false;
     if (ammo) {
         ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = 0;
-        DrawAmmoRecord(view.SelectedRecord, AbMatchCount, AmmoSearchFields[1].str(), view.Metric);
+        DrawAmmoRecord(view.SelectedRecord, view.MatchCount, view.AmmoCalibreField, view.Metric);
     } else {
         ViewState.DrawnBulletRecord = 0;
-        DrawBulletRecord(view.SelectedRecord, AbMatchCount, view.Metric);
+        DrawBulletRecord(view.SelectedRecord, view.MatchCount, view.Metric);
     }
 }
 

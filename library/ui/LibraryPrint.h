@@ -19,8 +19,12 @@ struct TLibraryPrintView {
     int WindowHeight = 0;
     // The window's font: the printed texts are sized against it.
     QFont WindowFont;
-    // The record shown in the current mode (AbLibraryMode), 0 for none.
+    // The record shown in the current mode (AbDataState.AbLibraryMode), 0 for none.
     int SelectedRecord = 0;
+    // The last search's match count and the calibre field of the ammo search, as the
+    // record's text block shows them.
+    int MatchCount = 0;
+    std::string AmmoCalibreField;
     // The unit system the picture shows its values in.
     bool Metric = false;
     // Makes the screen picture the drawing kit's PictureCanvas again, with its pen and

@@ -1,6 +1,7 @@
 // The transfer of the shown library record into a trace's record and window.
 #include "TraceTransfer.h"
 
+#include "AbDataState.h"
 #include "BCsOptions.h"
 #include "CasePictureState.h"
 
@@ -74,9 +75,9 @@ void WriteCoefficient(int n, TTraceWindow* window, TBcChoice choice, bool bullet
     }
     switch (choice) {
     case bcG1:
-        if (bullet && CurrentBullet.MultiBcRecord > 0) {
+        if (bullet && LibraryFiles.CurrentBullet.MultiBcRecord > 0) {
             for (int i = 0; i < 4; ++i) {
-                const TMultiBcBand& band = MultiBcBands[static_cast<std::size_t>(i)];
+                const TMultiBcBand& band = LibraryFiles.MultiBcBands[static_cast<std::size_t>(i)];
                 // A band the bullet does not use (velocity 0, coefficient 0) keeps the
                 // empty band's texts: a coefficient of 0 is none a trace can hold.
                 if (band.Velocity <= 0) continue;
@@ -116,7 +117,7 @@ void TransferToTrace(int n, const TResultData& now) {
         ShowMessage("Trace " + number + " is not active.");
         return;
     }
-    const bool bullet = AbLibraryMode == 2;
+    const bool bullet = AbDataState.AbLibraryMode == 2;
     const bool custom = bullet && !TrimText(CasePictureState.ShownCustomBc.str()).empty() &&
                         TrimText(CasePictureState.ShownCustomDragName.str()).size() > 1;
     const bool g7 = bullet && !TrimText(CasePictureState.ShownG7Bc.str()).empty();
@@ -147,7 +148,7 @@ void TransferToTrace(int n, const TResultData& now) {
     SetTraceField(n, tf::BulletMfg, CasePictureState.ShownMakerCode.str());
     SetTraceField(n, tf::CatalogNo, CasePictureState.ShownSymbol.str());
     SetTraceField(n, tf::BulletStyle, CasePictureState.ShownShapeName.str());
-    SharedState.TraceNotes[static_cast<std::size_t>(n)] = CurrentStyle.Name.str();
+    SharedState.TraceNotes[static_cast<std::size_t>(n)] = LibraryFiles.CurrentStyle.Name.str();
 
     WriteSpinText(n, window, fn::BulletLength, CasePictureState.ShownBulletLength.str());
     WriteSpinText(n, window, fn::BulletDiameter, CasePictureState.ShownBulletDia.str());

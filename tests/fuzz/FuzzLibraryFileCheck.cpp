@@ -33,36 +33,35 @@ void WriteShippedFiles() {
 void ReadLikeTheView() {
     OpenAmmoFile();
     Require(SharedState.ErrorCode == 0);
-    for (int n = 1; n <= AmmoCount && n <= 400; ++n) {
+    for (int n = 1; n <= LibraryFiles.AmmoCount && n <= 400; ++n) {
         ReadAmmoRecord(n);
         Require(SharedState.ErrorCode == 0);
         OpenAmmoStyleFile();
-        ReadAmmoStyleName(CurrentLoad.StyleRecord);
+        ReadAmmoStyleName(LibraryFiles.CurrentLoad.StyleRecord);
         Require(SharedState.ErrorCode == 0);
         OpenCaseDimFile();
-        ReadCaseDimRecord(CurrentLoad.CalibreNo);
+        ReadCaseDimRecord(LibraryFiles.CurrentLoad.CalibreNo);
         Require(SharedState.ErrorCode == 0);
     }
     CloseAmmoFile();
     OpenBulletFile();
     Require(SharedState.ErrorCode == 0);
-    AbLibraryMode = 2;
-    for (int n = 1; n <= BulletCount && n <= 400; ++n) {
+    for (int n = 1; n <= LibraryFiles.BulletCount && n <= 400; ++n) {
         ReadBulletRecord(n);
         Require(SharedState.ErrorCode == 0);
         OpenBulletStyleFile();
-        ReadBulletStyleName(CurrentBullet.StyleRecord);
+        ReadBulletStyleName(LibraryFiles.CurrentBullet.StyleRecord);
         Require(SharedState.ErrorCode == 0);
-        LoadProfileAndMultiBc();
+        LoadProfileAndMultiBc(2);
         Require(SharedState.ErrorCode == 0);
     }
     CloseBulletFile();
     OpenCalibreFile();
     Require(SharedState.ErrorCode == 0);
-    for (int n = 1; n <= CalibreCount && n <= 400; ++n) {
+    for (int n = 1; n <= LibraryFiles.CalibreCount && n <= 400; ++n) {
         ReadCalibreName(n);
         Require(SharedState.ErrorCode == 0);
-        const int next = CurrentCalibre.NextRecord;
+        const int next = LibraryFiles.CurrentCalibre.NextRecord;
         if (next > n) ReadCalibreName(next);
         Require(SharedState.ErrorCode == 0);
     }

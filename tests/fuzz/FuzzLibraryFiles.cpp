@@ -16,24 +16,23 @@ const char* const Files[] = {ABAmoFileName, ABBulFileName,  ABUanFileName, ABUbn
 void ReadEveryRecord() {
     SharedState.ErrorCode = 0;
     OpenAmmoFile();
-    for (int n = 0; n <= AmmoCount + 1 && n < 4000; ++n) {
+    for (int n = 0; n <= LibraryFiles.AmmoCount + 1 && n < 4000; ++n) {
         ReadAmmoRecord(n);
-        AbLibraryMode = 1;
-        LoadProfileAndMultiBc();
+        LoadProfileAndMultiBc(1);
         TProfileParams q;
-        DecodeProfileBytes(BulletProfile, static_cast<float>(ProfileDrawWidth(BulletProfile)), q);
+        DecodeProfileBytes(LibraryFiles.BulletProfile,
+                           static_cast<float>(ProfileDrawWidth(LibraryFiles.BulletProfile)), q);
     }
     CloseAmmoFile();
     OpenBulletFile();
-    for (int n = 0; n <= BulletCount + 1 && n < 4000; ++n) {
+    for (int n = 0; n <= LibraryFiles.BulletCount + 1 && n < 4000; ++n) {
         ReadBulletRecord(n);
-        AbLibraryMode = 2;
-        LoadProfileAndMultiBc();
-        HasUsableCustomDrag(CurrentBullet);
+        LoadProfileAndMultiBc(2);
+        HasUsableCustomDrag(LibraryFiles.CurrentBullet);
     }
     CloseBulletFile();
     OpenCalibreFile();
-    for (int n = 0; n <= CalibreCount + 1 && n < 4000; ++n)
+    for (int n = 0; n <= LibraryFiles.CalibreCount + 1 && n < 4000; ++n)
         ReadCalibreName(n);
     CloseCalibreFile();
     for (int n = 0; n < 300; n += 37) {
@@ -48,18 +47,16 @@ void ReadEveryRecord() {
 }
 
 void Search() {
-    AmmoSearchFields.fill("*");
-    BulletSearchFields.fill("*");
-    BuildAmmoSearch(false);
-    ScanAmmo(false);
-    AmmoSearchFields[1] = "Cal";
-    AmmoPickCodes[1] = 3;
-    BuildAmmoSearch(true);
-    ScanAmmo(true);
-    BulletSearchFields[6] = "0.309";
-    BulletSearchFields[7] = "0.307";
-    BuildBulletSearch(false);
-    ScanBullets(false);
+    TLibrarySearch search;
+    search.AmmoSearchFields.fill("*");
+    search.BulletSearchFields.fill("*");
+    ScanAmmo(BuildAmmoSearch(search, false).AbSearchLimits, false);
+    search.AmmoSearchFields[1] = "Cal";
+    search.AmmoPickCodes[1] = 3;
+    ScanAmmo(BuildAmmoSearch(search, true).AbSearchLimits, true);
+    search.BulletSearchFields[6] = "0.309";
+    search.BulletSearchFields[7] = "0.307";
+    ScanBullets(BuildBulletSearch(search, false).AbSearchLimits, false);
 }
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "support/TypicalTrace.h"
 #include "tracefiles/RestartFile.h"
 #include "tracefiles/RestartSettings.h"
+#include "views/FrozenGrid.h"
 
 #include <QAction>
 #include <QSettings>
@@ -66,10 +67,14 @@ TfrmGraphPlus* GraphTest::OpenGraph() {
     return graph;
 }
 
-void GraphTest::SelectKind(int kind) { graph->TabSet1->setCurrentIndex(kind); }
+void GraphTest::SelectKind(int kind) { Control<QTabBar>("TabSet1")->setCurrentIndex(kind); }
+
+TChart* GraphTest::Chart() const { return Control<TChart>("Chart1"); }
+
+TFrozenGrid* GraphTest::Grid() const { return Control<TFrozenGrid>("StringGrid1"); }
 
 QList<QPointF> GraphTest::PointsOf(int trace) const {
-    return graph->Series[static_cast<std::size_t>(trace)].Series->Points();
+    return graph->Series().Trace(trace)->Points();
 }
 
 std::vector<std::string> GraphTest::Shown() {

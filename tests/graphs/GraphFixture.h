@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+class TChart;
 class TChartSeries;
+class TFrozenGrid;
 
 class GraphTest : public ::testing::Test {
 protected:
@@ -30,6 +32,13 @@ protected:
     TfrmGraphPlus* OpenGraph();
     // Selects a tab as a click does.
     void SelectKind(int kind);
+    // The view's control of that object name; its chart and its data grid.
+    template <class T>
+    T* Control(const char* name) const {
+        return graph->findChild<T*>(name);
+    }
+    TChart* Chart() const;
+    TFrozenGrid* Grid() const;
     // The points of a trace's series.
     QList<QPointF> PointsOf(int trace) const;
     std::vector<std::string> Shown();

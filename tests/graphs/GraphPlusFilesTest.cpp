@@ -35,7 +35,7 @@ protected:
     // Saves through the File button, typing `name` in the file dialog.
     void SaveAs(const std::string& name) {
         answerDialog = TypeFileName(name, proposed, title);
-        graph->sbnImageToFile->click();
+        Control<QToolButton>("sbnImageToFile")->click();
     }
     QString proposed, title;
 };
@@ -47,15 +47,15 @@ TEST_F(GraphFiles, ThePrintedPageCarriesTheHeadingTheChartAndTheGrid) {
     form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
     const std::string pdf = folder.file("graph.pdf");
     PrintToPdfFile(pdf);
-    graph->SetCursorAtValue(30);
+    graph->Cursor().SetAtValue(30);
     ASSERT_TRUE(ViewSettings.GraphPlusSettings.CursorOn);
-    graph->sbnPrint->click();
+    Control<QToolButton>("sbnPrint")->click();
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Load Development, Range Day"), std::string::npos) << text;
     for (const char* head : {"@ 30.0 yards", "Drop inches", "Energy ft-lb", "Velocity f/s", "Zero Adj. MOA"})
         EXPECT_NE(text.find(head), std::string::npos) << head << "\n" << text;
     EXPECT_NE(text.find("Trace 2:"), std::string::npos);
-    EXPECT_NE(text.find(graph->StringGrid1->Cell(7, 1).toStdString()), std::string::npos);
+    EXPECT_NE(text.find(Grid()->Cell(7, 1).toStdString()), std::string::npos);
     EXPECT_EQ(text.find("---"), std::string::npos); // trace 3 is not open: no row
     EXPECT_NE(PdfInfo(pdf).find("Title:           Print Graph"), std::string::npos);
 }
@@ -68,7 +68,7 @@ TEST_F(GraphFiles, PicturesAreTallerByTheGridAndNamedAsChosen) {
     ASSERT_FALSE(closed.isNull());
     EXPECT_EQ(closed.pixelColor(1, closed.height() - 2), QColor(Qt::white));
 
-    graph->SetCursorAtValue(30);
+    graph->Cursor().SetAtValue(30);
     struct Case {
         const char* typed;
         const char* written;
@@ -81,8 +81,8 @@ TEST_F(GraphFiles, PicturesAreTallerByTheGridAndNamedAsChosen) {
         ASSERT_FALSE(open.isNull());
         // The chart itself is shorter by the open grid; the picture adds 150 pixels for it.
         EXPECT_EQ(open.width(), closed.width());
-        EXPECT_EQ(open.height(), graph->Chart1->ToImage().height() + 150);
-        EXPECT_LT(graph->Chart1->ToImage().height(), closed.height());
+        EXPECT_EQ(open.height(), Chart()->ToImage().height() + 150);
+        EXPECT_LT(Chart()->ToImage().height(), closed.height());
     }
     EXPECT_TRUE(Shown().empty());
 }
@@ -91,11 +91,12 @@ TEST_F(GraphFiles, AReadOnlyPictureIsReplacedAndAnUnwritablePlaceReported) {
     const std::string path = folder.file("kept.bmp");
     { std::ofstream(path) << "old"; }
     QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner);
-    EXPECT_TRUE(graph->SaveImage(QString::fromStdString(path)));
+    SaveAs(path);
     EXPECT_FALSE(QImage(QString::fromStdString(path), "BMP").isNull());
+    EXPECT_TRUE(Shown().empty());
     // A folder that cannot be written (here a file stands where the folder should be).
     const std::string bad = folder.file("kept.bmp") + "/graph.bmp";
-    EXPECT_FALSE(graph->SaveImage(QString::fromStdString(bad)));
+    SaveAs(bad);
     EXPECT_EQ(Shown(), std::vector<std::string>{"Error trying to save to file: " + bad});
     EXPECT_FALSE(QImage(QString::fromStdString(path), "BMP").isNull());
 }

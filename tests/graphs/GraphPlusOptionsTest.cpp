@@ -19,7 +19,7 @@ protected:
     void Open() {
         StartWithTraces({1});
         OpenGraph();
-        dialog = std::make_unique<TfrmGraphPlusOptions>(graph);
+        dialog = std::make_unique<TfrmGraphPlusOptions>([this] { graph->RepaintColors(); });
         dialog->FormActivate();
     }
     void Choose(int item, const char* colour) {
@@ -57,7 +57,7 @@ TEST_F(GraphColors, NoToUndoAllKeepsTheDialogAndTheChanges) {
     Choose(10, "Lime");
     dialog->btnApply->click();
     EXPECT_EQ(ViewState.GraphTraceColors[1], 10); // the classic graph's trace colour too
-    EXPECT_EQ(graph->Series[1].Series->Color(), GraphColor(10));
+    EXPECT_EQ(graph->Series().Trace(1)->Color(), GraphColor(10));
     TMessageService::Instance().scriptedAnswers = {mrNo};
     dialog->btnCancel->click();
     EXPECT_EQ(Shown(), std::vector<std::string>{"Do you want to undo all changes?"});
@@ -67,7 +67,7 @@ TEST_F(GraphColors, NoToUndoAllKeepsTheDialogAndTheChanges) {
     dialog->btnCancel->click();
     EXPECT_TRUE(dialog->Cancelled);
     EXPECT_EQ(ViewState.GraphTraceColors[1], 12);
-    EXPECT_EQ(graph->Series[1].Series->Color(), GraphColor(12));
+    EXPECT_EQ(graph->Series().Trace(1)->Color(), GraphColor(12));
 }
 
 TEST_F(GraphColors, AColourChosenButNotAppliedIsNotKept) {
@@ -82,7 +82,7 @@ TEST_F(GraphColors, UndoOnABackgroundOutsideTheTable) {
     StartWithTraces({1});
     OpenGraph();
     DesktopSettings.GraphWindowColor = 0x123456;
-    dialog = std::make_unique<TfrmGraphPlusOptions>(graph);
+    dialog = std::make_unique<TfrmGraphPlusOptions>([this] { graph->RepaintColors(); });
     dialog->FormActivate();
     TColor picked = 0;
     dialog->PickColor = [&picked](TColor& c) {

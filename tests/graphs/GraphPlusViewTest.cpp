@@ -9,6 +9,7 @@
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
+#include "graphs/SoundSpeed.h"
 #include "platform/Chart.h"
 #include "platform/RangeSlider.h"
 #include "views/FrozenGrid.h"
@@ -31,31 +32,32 @@ TEST_F(GraphView, OpensOnTheDropGraphOverRange) {
     ASSERT_NE(OpenGraph(), nullptr);
     EXPECT_TRUE(ViewState.GraphPlusOpen);
     EXPECT_EQ(graph->windowTitle(), "Graph Traces");
-    EXPECT_EQ(graph->TabSet1->currentIndex(), rqDrop);
-    EXPECT_EQ(graph->TabSet1->count(), 9);
-    EXPECT_EQ(graph->cbXaxisType->currentText(), "Range");
-    EXPECT_EQ(graph->cbMachNumberList->count(), 17);
-    EXPECT_EQ(graph->cbMachNumberList->itemText(16), "Mach 2.0 bars");
-    EXPECT_EQ(graph->AdvSmoothScrollBar1->Position(), 0);
-    EXPECT_EQ(graph->AdvSmoothScrollBar1->PageSize(), 50);
-    EXPECT_EQ(graph->Chart1->Title(), "Bullet Drop");
-    EXPECT_EQ(graph->Chart1->AxisTitle(TChartAxis::Bottom), "Range in Yards");
-    EXPECT_EQ(graph->Chart1->AxisTitle(TChartAxis::Left), "Inches");
+    EXPECT_EQ(Control<QTabBar>("TabSet1")->currentIndex(), rqDrop);
+    EXPECT_EQ(Control<QTabBar>("TabSet1")->count(), 9);
+    EXPECT_EQ(Control<QComboBox>("cbXaxisType")->currentText(), "Range");
+    EXPECT_EQ(Control<QComboBox>("cbMachNumberList")->count(), 17);
+    EXPECT_EQ(Control<QComboBox>("cbMachNumberList")->itemText(16), "Mach 2.0 bars");
+    EXPECT_EQ(Control<TRangeSlider>("AdvSmoothScrollBar1")->Position(), 0);
+    EXPECT_EQ(Control<TRangeSlider>("AdvSmoothScrollBar1")->PageSize(), 50);
+    EXPECT_EQ(Chart()->Title(), "Bullet Drop");
+    EXPECT_EQ(Chart()->AxisTitle(TChartAxis::Bottom), "Range in Yards");
+    EXPECT_EQ(Chart()->AxisTitle(TChartAxis::Left), "Inches");
     EXPECT_FALSE(ViewSettings.GraphPlusSettings.CursorOn);
-    EXPECT_FALSE(graph->StringGrid1->isVisibleTo(graph));
-    EXPECT_EQ(graph->SeriesCount, 2);
+    EXPECT_FALSE(Grid()->isVisibleTo(graph));
+    EXPECT_NE(graph->Series().Trace(2), nullptr);
+    EXPECT_EQ(graph->Series().Trace(3), nullptr); // trace 3 is not open
     // Scale 4, rows 1 yard apart: rows 0..50, every one plotted, with the engine's results.
     const QList<QPointF> points = PointsOf(1);
     ASSERT_EQ(points.size(), 51);
     EXPECT_EQ(points.back().x(), 50);
     EXPECT_DOUBLE_EQ(points[30].y(), -SharedState.ResultDrop[1][30]);
     EXPECT_LT(points.back().y(), 0);
-    EXPECT_EQ(graph->Chart1->LegendBox(graph->Series[2].Series) != nullptr, true);
-    EXPECT_EQ(graph->Series[1].Series->Title(), "Trace 1: 308 Win 168    ");
+    EXPECT_EQ(Chart()->LegendBox(graph->Series().Trace(2)) != nullptr, true);
+    EXPECT_EQ(graph->Series().Trace(1)->Title(), "Trace 1: 308 Win 168    ");
     // The zero line, dashed and out of the legend.
-    EXPECT_EQ(graph->Series[0].Series->Points(), (QList<QPointF>{{0, 0}, {50, 0}}));
-    EXPECT_TRUE(graph->Series[0].Series->Dashed());
-    EXPECT_EQ(graph->Chart1->LegendBox(graph->Series[0].Series), nullptr);
+    EXPECT_EQ(graph->Series().ZeroLine()->Points(), (QList<QPointF>{{0, 0}, {50, 0}}));
+    EXPECT_TRUE(graph->Series().ZeroLine()->Dashed());
+    EXPECT_EQ(Chart()->LegendBox(graph->Series().ZeroLine()), nullptr);
 }
 
 TEST_F(GraphView, TheNineTabsShowWholeAtTheDefaultSize) {
@@ -63,7 +65,7 @@ TEST_F(GraphView, TheNineTabsShowWholeAtTheDefaultSize) {
     ASSERT_NE(OpenGraph(), nullptr);
     QApplication::processEvents();
     ASSERT_LE(graph->width(), 600); // the default window is 600 x 500
-    const QTabBar* tabs = graph->TabSet1;
+    const QTabBar* tabs = Control<QTabBar>("TabSet1");
     ASSERT_EQ(tabs->count(), 9);
     // None hidden behind the scroll arrows, none cut at either end.
     EXPECT_GE(tabs->tabRect(0).left(), 0);
@@ -76,21 +78,21 @@ TEST_F(GraphView, TheNineTabsShowWholeAtTheDefaultSize) {
 TEST_F(GraphView, TheSightUnitBoxFitsItsSymbolAndSitsOnTheChartsColour) {
     StartWithTraces({1});
     ASSERT_NE(OpenGraph(), nullptr);
-    QCheckBox* box = graph->cbSightAdjUnits;
+    QCheckBox* box = Control<QCheckBox>("cbSightAdjUnits");
     for (const char* unit : {"CPHM1", "MRad1", "IPHY1", "MDot1", "IPHM1", "MOA1"}) {
         SCOPED_TRACE(unit);
         form->Item(unit)->trigger();
         QApplication::processEvents();
         EXPECT_EQ(box->text().toStdString(), SharedState.SightUnitSymbol.str());
         EXPECT_GE(box->width(), box->sizeHint().width());
-        EXPECT_EQ(box->y() + box->height() + 2, graph->Chart1->PlotWidget()->height()); // still at the bottom
+        EXPECT_EQ(box->y() + box->height() + 2, Chart()->PlotWidget()->height()); // still at the bottom
     }
     for (const char* preset : {"Desktopcolors1", "N2Desktopcolors1", "N3Desktopcolors1"}) {
         SCOPED_TRACE(preset);
         form->Item(preset)->trigger();
         QApplication::processEvents();
         const QImage shot = box->grab().toImage();
-        const QRgb chart = graph->Chart1->Background().rgb();
+        const QRgb chart = Chart()->Background().rgb();
         for (const QPoint corner : {QPoint(0, 0), QPoint(shot.width() - 1, 0), QPoint(shot.width() - 1, shot.height() - 1)})
             EXPECT_EQ(shot.pixel(corner), chart) << corner.x() << ", " << corner.y();
     }
@@ -134,11 +136,11 @@ TEST_F(GraphView, SeriesFollowTheWindowStrideAndAngles) {
                 EXPECT_EQ(points.front(), c.first);
             }
             if (c.angle) {
-                EXPECT_NEAR(points.back().y(), PlottedValue(c.kind, t, 50, graph->Units), 1e-12);
+                EXPECT_NEAR(points.back().y(), PlottedValue(c.kind, t, 50, graph->Series().Units()), 1e-12);
             }
         }
         if (c.kind == rqZeroAdj) {
-            EXPECT_EQ(graph->Series[0].Series->Points().front(), QPointF(0, 0));
+            EXPECT_EQ(graph->Series().ZeroLine()->Points().front(), QPointF(0, 0));
         }
     }
 }
@@ -176,17 +178,16 @@ TEST_F(GraphView, TheTimeAxisTrimsEveryTraceToOneSpan) {
     StartWithTraces({1, 2});
     SharedState.TraceInputs[2][tf::MuzzleVel] = "2200";
     OpenGraph();
-    graph->cbXaxisType->setCurrentIndex(1);
+    Control<QComboBox>("cbXaxisType")->setCurrentIndex(1);
     graph->cbXaxisTypeClick();
     SelectKind(rqVelocity);
-    EXPECT_EQ(graph->Chart1->AxisTitle(TChartAxis::Bottom), "Time Of Flight in Seconds");
-    EXPECT_EQ(graph->TabSet1->tabText(rqTOF), "Range");
+    EXPECT_EQ(Chart()->AxisTitle(TChartAxis::Bottom), "Time Of Flight in Seconds");
+    EXPECT_EQ(Control<QTabBar>("TabSet1")->tabText(rqTOF), "Range");
     const QList<QPointF> fast = PointsOf(1), slow = PointsOf(2);
     EXPECT_DOUBLE_EQ(fast.front().x(), 0.0);
     EXPECT_DOUBLE_EQ(slow.front().x(), 0.0);
     // The slower trace takes longer to 50 yards: the span ends there, and the faster trace
     // ends with a point interpolated at that time.
-    EXPECT_DOUBLE_EQ(graph->TMax, SharedState.ResultTOF[2][50]);
     EXPECT_DOUBLE_EQ(slow.back().x(), SharedState.ResultTOF[2][50]);
     EXPECT_DOUBLE_EQ(fast.back().x(), SharedState.ResultTOF[2][50]);
     // The faster trace got further by then: its velocity there is below its velocity at 50.
@@ -210,30 +211,30 @@ TEST_F(GraphView, TheSliderKeepsTheStartAcrossAScaleChange) {
     EXPECT_DOUBLE_EQ(PointsOf(1).front().x(), 450);
     SharedState.RangeScale = 7; // 2000
     form->RecalcTraces();
-    EXPECT_EQ(graph->AdvSmoothScrollBar1->Position(), 474);
+    EXPECT_EQ(Control<TRangeSlider>("AdvSmoothScrollBar1")->Position(), 474);
     EXPECT_NEAR(PointsOf(1).front().x(), 450, 1.0);
     // A page below the scale's smallest is raised; one above its maximum is cut.
-    graph->AdvSmoothScrollBar1->SetPageSize(10);
+    Control<TRangeSlider>("AdvSmoothScrollBar1")->SetPageSize(10);
     EXPECT_EQ(ViewSettings.GraphPlusSettings.SliderPage, 50);
     ViewSettings.GraphPlusSettings.SliderPage = 9000;
     graph->SetRangeWindow();
-    EXPECT_EQ(graph->AdvSmoothScrollBar1->PageSize(), 2000);
+    EXPECT_EQ(Control<TRangeSlider>("AdvSmoothScrollBar1")->PageSize(), 2000);
 }
 
 TEST_F(GraphView, SwitchingToTimeWithZeroAdjSelectsRangeAndClosesTheGrid) {
     StartWithTraces({1});
     OpenGraph();
     SelectKind(rqZeroAdj);
-    graph->SetCursorAtValue(20);
+    graph->Cursor().SetAtValue(20);
     ASSERT_TRUE(ViewSettings.GraphPlusSettings.CursorOn);
-    graph->cbXaxisType->setCurrentIndex(1);
+    Control<QComboBox>("cbXaxisType")->setCurrentIndex(1);
     graph->cbXaxisTypeClick();
-    EXPECT_EQ(graph->TabSet1->count(), 8);
-    EXPECT_EQ(graph->TabSet1->currentIndex(), rqTOF);
-    EXPECT_EQ(graph->TabSet1->tabText(rqTOF), "Range");
-    EXPECT_EQ(graph->Chart1->Title(), "Range");
+    EXPECT_EQ(Control<QTabBar>("TabSet1")->count(), 8);
+    EXPECT_EQ(Control<QTabBar>("TabSet1")->currentIndex(), rqTOF);
+    EXPECT_EQ(Control<QTabBar>("TabSet1")->tabText(rqTOF), "Range");
+    EXPECT_EQ(Chart()->Title(), "Range");
     EXPECT_FALSE(ViewSettings.GraphPlusSettings.CursorOn);
-    EXPECT_EQ(graph->StringGrid1->Cell(0, 0), "");
+    EXPECT_EQ(Grid()->Cell(0, 0), "");
 }
 
 TEST_F(GraphView, OptionMarksAreNormalisedWhenTheMenuOpens) {
@@ -241,28 +242,27 @@ TEST_F(GraphView, OptionMarksAreNormalisedWhenTheMenuOpens) {
     OpenGraph();
     const struct {
         int size, normal;
-        QAction* TfrmGraphPlus::*item;
-    } cases[] = {{4, 3, &TfrmGraphPlus::MachMedium}, {7, 5, &TfrmGraphPlus::MachLarge},
-                 {0, 2, &TfrmGraphPlus::MachSmall},  {5, 5, &TfrmGraphPlus::MachLarge}};
+        const char* item;
+    } cases[] = {{4, 3, "MachMedium"}, {7, 5, "MachLarge"}, {0, 2, "MachSmall"}, {5, 5, "MachLarge"}};
     for (const auto& c : cases) {
         ViewSettings.GraphPlusSettings.MachBarSize = c.size;
         ViewSettings.GraphPlusSettings.CursorWidth = c.size;
         graph->RestoreOptionMarks();
         EXPECT_EQ(ViewSettings.GraphPlusSettings.MachBarSize, c.normal);
-        EXPECT_TRUE((graph->*c.item)->isChecked());
+        EXPECT_TRUE(Control<QAction>(c.item)->isChecked());
         EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorWidth, std::clamp(c.size, 1, 3));
     }
     // The zero line is offered for drop, path, wind drift and zero adjustment only.
     SelectKind(rqVelocity);
     graph->RestoreOptionMarks();
-    EXPECT_FALSE(graph->ShowZeroLine1->isEnabled());
-    EXPECT_FALSE(graph->TOFInMsec1->isEnabled());
+    EXPECT_FALSE(Control<QAction>("ShowZeroLine1")->isEnabled());
+    EXPECT_FALSE(Control<QAction>("TOFInMsec1")->isEnabled());
     // The items act on the mark they showed.
     SelectKind(rqPath);
     graph->RestoreOptionMarks();
-    graph->ShowZeroLine1->trigger();
+    Control<QAction>("ShowZeroLine1")->trigger();
     EXPECT_FALSE(ViewSettings.GraphPlusSettings.ZeroLine);
-    EXPECT_TRUE(graph->Series[0].Series->Points().isEmpty());
+    EXPECT_TRUE(graph->Series().ZeroLine()->Points().isEmpty());
 }
 
 TEST_F(GraphView, MachBarsSitWhereTheVelocityCrossesTheMachSpeed) {
@@ -273,26 +273,28 @@ TEST_F(GraphView, MachBarsSitWhereTheVelocityCrossesTheMachSpeed) {
     ViewSettings.GraphPlusSettings.SliderPage = 4000;
     graph->SetRangeWindow();
     SelectKind(rqVelocity);
-    graph->cbMachNumberList->setCurrentIndex(6); // Mach 1.0
-    ASSERT_DOUBLE_EQ(graph->MachNumber, 1.0);
-    EXPECT_NEAR(graph->SoundSpeed[1], 1120.27, 0.05);
-    EXPECT_NEAR(graph->SoundSpeed[2], 1120.27 + 14.667, 0.05);
+    Control<QComboBox>("cbMachNumberList")->setCurrentIndex(6); // Mach 1.0
+    ASSERT_EQ(Control<QComboBox>("cbMachNumberList")->currentText(), "Mach 1.0 bars");
+    // The speed of sound of each trace's air, the tail wind's component added.
+    const auto sound = [this](int t) { return TraceSoundSpeed(graph->Series().Units().Data.Inputs[t], false).SoundSpeed; };
+    EXPECT_NEAR(sound(1), 1120.27, 0.05);
+    EXPECT_NEAR(sound(2), 1120.27 + 14.667, 0.05);
     for (int t = 1; t <= 2; ++t) {
         SCOPED_TRACE(t);
-        const QList<QPointF> bar = graph->MachBarSeries[t].Series->Points();
+        const QList<QPointF> bar = graph->Series().MachBar(t)->Points();
         ASSERT_EQ(bar.size(), 2);
         EXPECT_EQ(bar[0].x(), bar[1].x());
         // Centred on the curve at the speed of sound, 3 % of the axis span each way.
-        EXPECT_NEAR((bar[0].y() + bar[1].y()) / 2, graph->SoundSpeed[t], 1e-3);
-        const double span = graph->Chart1->AxisMax(TChartAxis::Left) - graph->Chart1->AxisMin(TChartAxis::Left);
+        EXPECT_NEAR((bar[0].y() + bar[1].y()) / 2, sound(t), 1e-3);
+        const double span = Chart()->AxisMax(TChartAxis::Left) - Chart()->AxisMin(TChartAxis::Left);
         EXPECT_NEAR(bar[1].y() - bar[0].y(), 2 * 0.03 * span, 1e-6);
         // At the range where the engine's velocity rows pass the speed of sound.
         int row = 1;
-        while (SharedState.ResultVelocity[t][static_cast<std::size_t>(row)] > graph->SoundSpeed[t])
+        while (SharedState.ResultVelocity[t][static_cast<std::size_t>(row)] > sound(t))
             ++row;
         const double above = SharedState.ResultVelocity[t][static_cast<std::size_t>(row - 1)],
                      below = SharedState.ResultVelocity[t][static_cast<std::size_t>(row)];
-        const double crossing = (row - 1 + (above - graph->SoundSpeed[t]) / (above - below)) * RangeStepUnits();
+        const double crossing = (row - 1 + (above - sound(t)) / (above - below)) * RangeStepUnits();
         EXPECT_NEAR(bar[0].x(), crossing, RangeStepUnits());
     }
     // A crossing off the shown stretch draws no bar.
@@ -300,16 +302,16 @@ TEST_F(GraphView, MachBarsSitWhereTheVelocityCrossesTheMachSpeed) {
     ViewSettings.GraphPlusSettings.SliderPos = 0;
     graph->SetRangeWindow();
     graph->BuildSeries();
-    EXPECT_TRUE(graph->MachBarSeries[1].Series->Points().isEmpty());
+    EXPECT_TRUE(graph->Series().MachBar(1)->Points().isEmpty());
     // Nor does a bullet still above the speed at the table's last row (500 yards).
     SharedState.RangeScale = 4;
     form->RecalcTraces();
-    ASSERT_GT(SharedState.ResultVelocity[1][RangeRowCount()], graph->SoundSpeed[1]);
+    ASSERT_GT(SharedState.ResultVelocity[1][RangeRowCount()], sound(1));
     ViewSettings.GraphPlusSettings.SliderPage = 500;
     graph->SetRangeWindow();
     graph->BuildSeries();
-    EXPECT_TRUE(graph->MachBarSeries[1].Series->Points().isEmpty());
-    graph->cbMachNumberList->setCurrentIndex(0);
+    EXPECT_TRUE(graph->Series().MachBar(1)->Points().isEmpty());
+    Control<QComboBox>("cbMachNumberList")->setCurrentIndex(0);
     EXPECT_FALSE(ViewSettings.GraphPlusSettings.MachBars);
 }
 
@@ -320,11 +322,12 @@ TEST_F(GraphView, MachBarsInMetricUnitsUseMetresPerSecond) {
     ViewSettings.GraphPlusSettings.SliderPage = 4000;
     graph->SetRangeWindow();
     SelectKind(rqVelocity);
-    graph->cbMachNumberList->setCurrentIndex(6);
-    EXPECT_NEAR(graph->SoundSpeed[1], 1120.27 * 0.3048, 0.5);
-    const QList<QPointF> bar = graph->MachBarSeries[1].Series->Points();
+    Control<QComboBox>("cbMachNumberList")->setCurrentIndex(6);
+    const double sound = TraceSoundSpeed(graph->Series().Units().Data.Inputs[1], true).SoundSpeed;
+    EXPECT_NEAR(sound, 1120.27 * 0.3048, 0.5);
+    const QList<QPointF> bar = graph->Series().MachBar(1)->Points();
     ASSERT_EQ(bar.size(), 2);
-    EXPECT_NEAR((bar[0].y() + bar[1].y()) / 2, graph->SoundSpeed[1], 1e-3);
+    EXPECT_NEAR((bar[0].y() + bar[1].y()) / 2, sound, 1e-3);
 }
 
 TEST_F(GraphView, RowsTheEngineCouldNotComputeStayOutOfTheGraph) {
@@ -336,12 +339,12 @@ TEST_F(GraphView, RowsTheEngineCouldNotComputeStayOutOfTheGraph) {
     EXPECT_EQ(PointsOf(1).back().x(), 50);
     EXPECT_EQ(PointsOf(2).back().x(), 19);
     for (const QPointF& p : PointsOf(2)) EXPECT_GT(p.y(), -10); // no 999999 or its negation
-    EXPECT_LT(graph->Chart1->AxisMax(TChartAxis::Left) - graph->Chart1->AxisMin(TChartAxis::Left), 100);
+    EXPECT_LT(Chart()->AxisMax(TChartAxis::Left) - Chart()->AxisMin(TChartAxis::Left), 100);
     // The grid shows the failed trace's cells empty.
-    graph->SetCursorAtValue(30);
-    EXPECT_NE(graph->StringGrid1->Cell(2, 1), "");
-    EXPECT_EQ(graph->StringGrid1->Cell(2, 2), "");
-    EXPECT_EQ(graph->StringGrid1->Cell(0, 2), "       Trace 2:");
+    graph->Cursor().SetAtValue(30);
+    EXPECT_NE(Grid()->Cell(2, 1), "");
+    EXPECT_EQ(Grid()->Cell(2, 2), "");
+    EXPECT_EQ(Grid()->Cell(0, 2), "       Trace 2:");
 }
 
 TEST_F(GraphView, ClosingTheLastTraceWindowClosesTheGraph) {

@@ -52,7 +52,7 @@ protected:
             TfrmGraphPlus graph(host);
             graph.FormActivate();
             graph.RefreshView(record);
-            return graph.Series[1].Series ? graph.Series[1].Series->Points() : QList<QPointF>{};
+            return graph.Series().Trace(1) ? graph.Series().Trace(1)->Points() : QList<QPointF>{};
         }
         if (view == "Explore") {
             ViewSettings.TravisorDisplayTab = quantity == rqPath ? 4 : 7; // "Path", "Velocity"

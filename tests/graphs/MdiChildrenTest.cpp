@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QTabBar>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -87,7 +88,7 @@ TEST_F(MdiChildren, AViewOpenedOverAMaximizedOneIsMaximizedAndWhole) {
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(window->geometry(), area);
     EXPECT_EQ(graph->height() + graph->y(), area.height()); // the contents reach the bottom
-    EXPECT_TRUE(graph->TabSet1->isVisible());
+    EXPECT_TRUE(Control<QTabBar>("TabSet1")->isVisible());
     window->showNormal();
     QApplication::processEvents();
     const TPlacement b = BoundsOf(window);

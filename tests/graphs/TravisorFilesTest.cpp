@@ -45,13 +45,13 @@ protected:
         form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
         pdf = folder.file(name);
         PrintToPdfFile(pdf);
-        explore->sbnPrint->click();
+        Control<QToolButton>("sbnPrint")->click();
         return PdfText(pdf);
     }
     // Saves through the File button, typing `name` in the file dialog.
     void SaveAs(const std::string& name) {
         answerDialog = TypeFileName(name, proposed, title);
-        explore->sbnImageToFile->click();
+        Control<QToolButton>("sbnImageToFile")->click();
     }
     std::string pdf;
     QString proposed, title;
@@ -139,7 +139,7 @@ TEST_F(ExploreFiles, TheSettingsLineStaysInsideTheMargins) {
     form->ReportSystemMain.PageSize = QPageSize(QPageSize::A4);
     pdf = folder.file("a4.pdf");
     PrintToPdfFile(pdf);
-    explore->sbnPrint->click();
+    Control<QToolButton>("sbnPrint")->click();
     const std::vector<TWordBox> words = PageWords(pdf);
     const auto windage = std::find_if(words.begin(), words.end(), [](const TWordBox& w) { return w.text == "Windage"; });
     ASSERT_NE(windage, words.end()) << ToolOutput("pdftotext " + ShellQuoted(pdf) + " -");

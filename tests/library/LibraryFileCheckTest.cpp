@@ -97,13 +97,11 @@ TEST(LibraryFileCheck, TheFileCheckOfTheProgramFolderNamesTheDamagedFile) {
     SharedState.ProgramFolder = dir.folder();
     for (const char* name : LibraryFileNames)
         std::filesystem::copy_file(std::string(QM_PROGRAM_DIR) + "/" + name, dir.file(name));
-    CheckAmmoBulletFiles();
+    EXPECT_EQ(CheckAmmoBulletFiles(), "");
     EXPECT_EQ(SharedState.ErrorCode, 0);
-    EXPECT_EQ(DamagedLibraryFileName, "");
     dir.write(ABCnFileName, "");
-    CheckAmmoBulletFiles();
+    EXPECT_EQ(CheckAmmoBulletFiles(), ABCnFileName);
     EXPECT_EQ(SharedState.ErrorCode, 2);
-    EXPECT_EQ(DamagedLibraryFileName, ABCnFileName);
     std::filesystem::remove(dir.file(ABBulFileName));
     CheckAmmoBulletFiles();
     EXPECT_EQ(SharedState.ErrorCode, 1) << "a missing file is reported as missing";

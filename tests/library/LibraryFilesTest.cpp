@@ -108,14 +108,14 @@ TEST_F(LibraryFilesTest, LoadFileCountsWholeRecordsAndRefusesThePartialOne) {
     dir.write(ABAmoFileName, bytes + std::string(10, '\x7f'));
     OpenAmmoFile();
     ASSERT_EQ(SharedState.ErrorCode, 0);
-    EXPECT_EQ(AmmoCount, 3);
+    EXPECT_EQ(LibraryFiles.AmmoCount, 3);
     ReadAmmoRecord(3);
     EXPECT_EQ(SharedState.ErrorCode, 0);
-    EXPECT_EQ(CurrentLoad.Velocity, 2200);
+    EXPECT_EQ(LibraryFiles.CurrentLoad.Velocity, 2200);
     for (int n : {4, 0, -1}) {
         ReadAmmoRecord(n);
         EXPECT_EQ(SharedState.ErrorCode, 1) << n;
-        EXPECT_EQ(CurrentLoad.Velocity, 2200) << "the previous record stays";
+        EXPECT_EQ(LibraryFiles.CurrentLoad.Velocity, 2200) << "the previous record stays";
     }
     CloseAmmoFile();
     ReadAmmoRecord(1);
@@ -144,10 +144,10 @@ TEST_F(LibraryFilesTest, RecordsReadAheadAreTheFilesOwn) {
     for (int n : {3, 1, 2, 3}) {
         ReadAmmoRecord(n);
         EXPECT_EQ(SharedState.ErrorCode, 0) << n;
-        EXPECT_EQ(CurrentLoad.Velocity, 2000 + n) << n;
+        EXPECT_EQ(LibraryFiles.CurrentLoad.Velocity, 2000 + n) << n;
         ReadBulletRecord(n);
         EXPECT_EQ(SharedState.ErrorCode, 0) << n;
-        EXPECT_EQ(CurrentBullet.Weight, 2000 + n) << n;
+        EXPECT_EQ(LibraryFiles.CurrentBullet.Weight, 2000 + n) << n;
     }
     ReadAmmoRecord(4);
     EXPECT_EQ(SharedState.ErrorCode, 1);
@@ -156,11 +156,11 @@ TEST_F(LibraryFilesTest, RecordsReadAheadAreTheFilesOwn) {
     write(3000);
     OpenAmmoFile();
     ReadAmmoRecord(2);
-    EXPECT_EQ(CurrentLoad.Velocity, 3002) << "the read-ahead of the file before";
+    EXPECT_EQ(LibraryFiles.CurrentLoad.Velocity, 3002) << "the read-ahead of the file before";
     CloseBulletFile();
     OpenBulletFile();
     ReadBulletRecord(1);
-    EXPECT_EQ(CurrentBullet.Weight, 3001) << "the read-ahead of the file before";
+    EXPECT_EQ(LibraryFiles.CurrentBullet.Weight, 3001) << "the read-ahead of the file before";
 }
 
 TEST_F(LibraryFilesTest, FlagBitsAreSplitFromTheCodes) {
@@ -168,19 +168,19 @@ TEST_F(LibraryFilesTest, FlagBitsAreSplitFromTheCodes) {
               Records<TAmmoRecord, AmmoRecordSize>({Load(4, 2500, 0x85, 0x83)}, EncodeAmmoRecord));
     OpenAmmoFile();
     ReadAmmoRecord(1);
-    EXPECT_EQ(CurrentCodes.ShapeCode, 5);
-    EXPECT_EQ(CurrentCodes.ShapeFlag, 128);
-    EXPECT_EQ(CurrentCodes.MakerCode, 3);
-    EXPECT_EQ(CurrentCodes.MakerFlag, 128);
-    EXPECT_EQ(CurrentLoad.CalibreNo, 4);
-    EXPECT_EQ(CurrentLoad.Barrel, 192);
-    EXPECT_EQ(CurrentLoad.Symbol.str(), "L2500");
+    EXPECT_EQ(LibraryFiles.CurrentCodes.ShapeCode, 5);
+    EXPECT_EQ(LibraryFiles.CurrentCodes.ShapeFlag, 128);
+    EXPECT_EQ(LibraryFiles.CurrentCodes.MakerCode, 3);
+    EXPECT_EQ(LibraryFiles.CurrentCodes.MakerFlag, 128);
+    EXPECT_EQ(LibraryFiles.CurrentLoad.CalibreNo, 4);
+    EXPECT_EQ(LibraryFiles.CurrentLoad.Barrel, 192);
+    EXPECT_EQ(LibraryFiles.CurrentLoad.Symbol.str(), "L2500");
 }
 
 TEST_F(LibraryFilesTest, MissingFilesFailTheOpen) {
     OpenAmmoFile();
     EXPECT_EQ(SharedState.ErrorCode, 1);
-    EXPECT_EQ(AmmoCount, 0);
+    EXPECT_EQ(LibraryFiles.AmmoCount, 0);
     SharedState.ErrorCode = 0;
     OpenBulletFile();
     EXPECT_EQ(SharedState.ErrorCode, 1);
@@ -215,17 +215,17 @@ TEST_F(LibraryFilesTest, CaseRecordIsReadInInchesAndTheReadClosesTheFile) {
     OpenCaseDimFile();
     ReadCaseDimRecord(2);
     EXPECT_EQ(SharedState.ErrorCode, 0);
-    EXPECT_FLOAT_EQ(CaseDims.CaseLength, 1.29f);
-    EXPECT_FLOAT_EQ(CaseDims.RimDia, 0.506f);
-    EXPECT_FLOAT_EQ(CaseDims.BulletDia, 0.451f);
-    EXPECT_EQ(CaseDims.HasDimensions, 1);
+    EXPECT_FLOAT_EQ(LibraryFiles.CaseDims.CaseLength, 1.29f);
+    EXPECT_FLOAT_EQ(LibraryFiles.CaseDims.RimDia, 0.506f);
+    EXPECT_FLOAT_EQ(LibraryFiles.CaseDims.BulletDia, 0.451f);
+    EXPECT_EQ(LibraryFiles.CaseDims.HasDimensions, 1);
     ReadCaseDimRecord(1);
     EXPECT_EQ(SharedState.ErrorCode, 1) << "the file was closed by the read before";
-    EXPECT_FLOAT_EQ(CaseDims.BulletDia, 0.451f);
+    EXPECT_FLOAT_EQ(LibraryFiles.CaseDims.BulletDia, 0.451f);
     OpenCaseDimFile();
     ReadCaseDimRecord(1);
-    EXPECT_EQ(CaseDims.HasDimensions, 0);
-    EXPECT_FLOAT_EQ(CaseDims.BulletDia, 0.224f);
+    EXPECT_EQ(LibraryFiles.CaseDims.HasDimensions, 0);
+    EXPECT_FLOAT_EQ(LibraryFiles.CaseDims.BulletDia, 0.224f);
 }
 
 TEST_F(LibraryFilesTest, StyleAndCalibreNames) {
@@ -239,8 +239,8 @@ TEST_F(LibraryFilesTest, StyleAndCalibreNames) {
     OpenBulletStyleFile();
     ReadBulletStyleName(1);
     EXPECT_EQ(SharedState.ErrorCode, 0);
-    EXPECT_EQ(CurrentStyle.Name.size(), 30u);
-    EXPECT_EQ(CurrentStyle.Mark, 'T');
+    EXPECT_EQ(LibraryFiles.CurrentStyle.Name.size(), 30u);
+    EXPECT_EQ(LibraryFiles.CurrentStyle.Mark, 'T');
     ReadBulletStyleName(1);
     EXPECT_EQ(SharedState.ErrorCode, 1) << "each style read closes its file";
 
@@ -248,10 +248,10 @@ TEST_F(LibraryFilesTest, StyleAndCalibreNames) {
                                 {{1, 2, ".308 Win."}, {1, 0, "7.62x51mm NATO"}}, EncodeCalibreNameRecord) +
                                 "short");
     OpenCalibreFile();
-    EXPECT_EQ(CalibreCount, 2);
+    EXPECT_EQ(LibraryFiles.CalibreCount, 2);
     ReadCalibreName(2);
-    EXPECT_EQ(CurrentCalibre.Name.str(), "7.62x51mm NATO");
-    EXPECT_EQ(CurrentCalibre.NextRecord, 0);
+    EXPECT_EQ(LibraryFiles.CurrentCalibre.Name.str(), "7.62x51mm NATO");
+    EXPECT_EQ(LibraryFiles.CurrentCalibre.NextRecord, 0);
     ReadCalibreName(3);
     EXPECT_EQ(SharedState.ErrorCode, 1);
 }
@@ -267,40 +267,38 @@ TEST_F(LibraryFilesTest, BulletBandsAndProfiles) {
     beyond.MultiBcRecord = 9;
     dir.write(ABBulFileName,
               Records<TBulletRecord, BulletRecordSize>({plain, banded, beyond}, EncodeBulletRecord));
-    AbLibraryMode = 2;
     OpenBulletFile();
     ReadBulletRecord(1);
-    LoadProfileAndMultiBc(); // no band file at all: a bullet without bands never opens it
+    LoadProfileAndMultiBc(2); // no band file at all: a bullet without bands never opens it
     EXPECT_EQ(SharedState.ErrorCode, 0);
-    for (const TMultiBcBand& band : MultiBcBands) {
+    for (const TMultiBcBand& band : LibraryFiles.MultiBcBands) {
         EXPECT_EQ(band.Velocity, 0.0f);
         EXPECT_EQ(band.Bc, 0.001f);
     }
-    EXPECT_EQ(BulletProfile[0], 70);
+    EXPECT_EQ(LibraryFiles.BulletProfile[0], 70);
 
     dir.write(ABMbcFileName, Records<TMultiBcRecord, MultiBcRecordSize>(
                                  {{{1, 1, 1, 1}, {1, 1, 1, 1}}, {{2800, 2200, 0, 0}, {462, 451, 430, 0}}},
                                  EncodeMultiBcRecord));
     ReadBulletRecord(2);
-    LoadProfileAndMultiBc();
+    LoadProfileAndMultiBc(2);
     EXPECT_EQ(SharedState.ErrorCode, 0);
-    EXPECT_EQ(MultiBcBands[0].Velocity, 2800.0f);
-    EXPECT_FLOAT_EQ(MultiBcBands[2].Bc, 0.430f);
-    EXPECT_EQ(BulletProfile[0], 129);
+    EXPECT_EQ(LibraryFiles.MultiBcBands[0].Velocity, 2800.0f);
+    EXPECT_FLOAT_EQ(LibraryFiles.MultiBcBands[2].Bc, 0.430f);
+    EXPECT_EQ(LibraryFiles.BulletProfile[0], 129);
 
     ReadBulletRecord(3);
-    LoadProfileAndMultiBc();
+    LoadProfileAndMultiBc(2);
     EXPECT_EQ(SharedState.ErrorCode, 1) << "a band record beyond the file";
-    EXPECT_EQ(MultiBcBands[1].Velocity, 2200.0f) << "the bands keep their values";
+    EXPECT_EQ(LibraryFiles.MultiBcBands[1].Velocity, 2200.0f) << "the bands keep their values";
 
     // In ammo mode the load's profile is taken, whatever bullet was read last.
     dir.write(ABAmoFileName, Records<TAmmoRecord, AmmoRecordSize>({Load(1, 2000)}, EncodeAmmoRecord));
     OpenAmmoFile();
     ReadAmmoRecord(1);
     ReadBulletRecord(1);
-    AbLibraryMode = 1;
-    LoadProfileAndMultiBc();
-    EXPECT_EQ(BulletProfile[0], 60);
+    LoadProfileAndMultiBc(1);
+    EXPECT_EQ(LibraryFiles.BulletProfile[0], 60);
 }
 
 TEST(LibraryRecords, UsableCustomDragFunction) {
@@ -337,14 +335,14 @@ TEST_F(LibraryFilesTest, InitDatabaseStopsWithTheCodeOfTheMissingEntry) {
         LoadInitDatabase();
         EXPECT_EQ(SharedState.ErrorCode, c.code) << c.lines << " lines";
     }
-    BulletShapeNames.fill("old");
+    LibraryNames.BulletShapeNames.fill("old");
     dir.write(ABInitFileName, InitLines(111));
     LoadInitDatabase();
-    EXPECT_EQ(AmmoMakerNames[15].str(), "N30");
-    EXPECT_EQ(BulletMakerCodes[15].str(), "N63");
-    EXPECT_EQ(BulletBodyNames[15].str(), "N95");
-    EXPECT_EQ(BulletShapeNames[14].str(), "N110");
-    EXPECT_EQ(BulletShapeNames[15].str(), "old") << "an entry not read keeps its contents";
+    EXPECT_EQ(LibraryNames.AmmoMakerNames[15].str(), "N30");
+    EXPECT_EQ(LibraryNames.BulletMakerCodes[15].str(), "N63");
+    EXPECT_EQ(LibraryNames.BulletBodyNames[15].str(), "N95");
+    EXPECT_EQ(LibraryNames.BulletShapeNames[14].str(), "N110");
+    EXPECT_EQ(LibraryNames.BulletShapeNames[15].str(), "old") << "an entry not read keeps its contents";
 
     std::filesystem::remove(dir.file(ABInitFileName));
     LoadInitDatabase();
@@ -356,10 +354,10 @@ TEST_F(LibraryFilesTest, InitDatabaseCutsLongLinesAndTakesEveryLineEnd) {
     dir.write(ABInitFileName, text.substr(0, text.size() - 1)); // no line end after the last line
     LoadInitDatabase();
     EXPECT_EQ(SharedState.ErrorCode, 0);
-    EXPECT_EQ(AmmoMakerNames[0].str(), std::string(30, 'M'));
-    EXPECT_EQ(AmmoMakerCodes[0].str(), "ABC") << "the line after a long one is still the code";
-    EXPECT_EQ(AmmoMakerNames[1].str(), "N0");
-    EXPECT_EQ(BulletShapeNames[15].str(), "N109");
+    EXPECT_EQ(LibraryNames.AmmoMakerNames[0].str(), std::string(30, 'M'));
+    EXPECT_EQ(LibraryNames.AmmoMakerCodes[0].str(), "ABC") << "the line after a long one is still the code";
+    EXPECT_EQ(LibraryNames.AmmoMakerNames[1].str(), "N0");
+    EXPECT_EQ(LibraryNames.BulletShapeNames[15].str(), "N109");
 }
 
 } // namespace

@@ -14,15 +14,24 @@ class LibrarySearchTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SharedState.ProgramFolder = dir.folder();
-        AmmoSearchFields.fill("*");
-        BulletSearchFields.fill("*");
-        PickedCalibreDia = 0;
+        search.AmmoSearchFields.fill("*");
+        search.BulletSearchFields.fill("*");
     }
-    std::vector<int> Found() const {
+    // The records the scan of `found` lists, in its order.
+    static std::vector<int> FoundRecords(const TAbSearchResult& found) {
         std::vector<int> records;
-        for (const TSearchRow& row : AbSearchRows)
+        for (const TSearchRow& row : found.AbSearchRows)
             records.push_back(row.Record);
         return records;
+    }
+    // The search of each mode as the view runs it: the limits, then the scan.
+    TAbSearchResult Ammo(bool metric = false) {
+        const TAbSearchBuild build = BuildAmmoSearch(search, metric);
+        EXPECT_FALSE(build.AbSearchError) << build.AbSearchMessage;
+        return ScanAmmo(build.AbSearchLimits, metric);
+    }
+    TAbSearchResult Bullets() {
+        return ScanBullets(BuildBulletSearch(search, false).AbSearchLimits, false);
     }
     // Loads of calibre 1 (records 1..39), 2 (40..44) and 4 (45..83); the bisection of
     // 83 records looks at record 42 first, then (for calibre 1) at 21.
@@ -33,6 +42,7 @@ class LibrarySearchTest : public ::testing::Test {
         dir.write(ABAmoFileName, Records<TAmmoRecord, AmmoRecordSize>(loads, EncodeAmmoRecord));
     }
     TempFolder dir;
+    TLibrarySearch search;
 };
 
 // The numbers from `from` to `to`, counting down when `to` is smaller.
@@ -61,14 +71,12 @@ TEST_F(LibrarySearchTest, CalibreBisectionListsTheFoundLoadThenDownThenUp) {
                  {"Three", 3, {}, -1},
                  {"Five", 5, {}, -1}};
     for (const Case& c : cases) {
-        AmmoSearchFields[1] = c.calibre;
-        AmmoPickCodes[1] = c.code;
-        BuildAmmoSearch(false);
-        ASSERT_FALSE(AbSearchError);
-        ScanAmmo(false);
-        EXPECT_EQ(AbMatchCount, c.count) << c.calibre;
+        search.AmmoSearchFields[1] = c.calibre;
+        search.AmmoPickCodes[1] = c.code;
+        const TAbSearchResult found = Ammo();
+        EXPECT_EQ(found.AbMatchCount, c.count) << c.calibre;
         if (!c.found.empty()) {
-            EXPECT_EQ(Found(), c.found) << c.calibre;
+            EXPECT_EQ(FoundRecords(found), c.found) << c.calibre;
         }
     }
 }
@@ -95,30 +103,29 @@ TEST_F(LibrarySearchTest, LimitsAndTheirMessages) {
         {{{6, "9999"}, {10, "9999"}, {9, "19000"}}, false, ""},
     };
     for (const Case& c : cases) {
-        AmmoSearchFields.fill("*");
+        search.AmmoSearchFields.fill("*");
         for (const auto& [k, text] : c.fields)
-            AmmoSearchFields[k] = text;
-        BuildAmmoSearch(c.metric);
-        EXPECT_EQ(AbSearchMessage, c.message);
-        EXPECT_EQ(AbSearchError, std::string(c.message) != "");
+            search.AmmoSearchFields[k] = text;
+        const TAbSearchBuild build = BuildAmmoSearch(search, c.metric);
+        EXPECT_EQ(build.AbSearchMessage, c.message);
+        EXPECT_EQ(build.AbSearchError, std::string(c.message) != "");
     }
-    AmmoSearchFields.fill("*");
-    AmmoSearchFields[10] = "10";
-    AmmoSearchFields[11] = "0.01";
-    BuildAmmoSearch(true);
-    EXPECT_EQ(AbSearchLimits.MaxWeight, 154) << "10 grams in grains";
-    EXPECT_EQ(AbSearchLimits.MinWeight, 1) << "never 0";
+    search.AmmoSearchFields.fill("*");
+    search.AmmoSearchFields[10] = "10";
+    search.AmmoSearchFields[11] = "0.01";
+    const TAbSearchLimits grams = BuildAmmoSearch(search, true).AbSearchLimits;
+    EXPECT_EQ(grams.MaxWeight, 154) << "10 grams in grains";
+    EXPECT_EQ(grams.MinWeight, 1) << "never 0";
 
-    BulletSearchFields[6] = "0.2";
-    BulletSearchFields[7] = "0.3";
-    BuildBulletSearch(false);
-    EXPECT_EQ(AbSearchMessage, "Search Parameter Error\r\n\r\nMin Diameter greater than max\r\n");
-    BulletSearchFields.fill("*");
-    BulletSearchFields[8] = "0.1";
-    BulletSearchFields[11] = "500";
-    BulletSearchFields[6] = "0.224";
-    BuildBulletSearch(false);
-    EXPECT_EQ(AbSearchMessage,
+    search.BulletSearchFields[6] = "0.2";
+    search.BulletSearchFields[7] = "0.3";
+    EXPECT_EQ(BuildBulletSearch(search, false).AbSearchMessage,
+              "Search Parameter Error\r\n\r\nMin Diameter greater than max\r\n");
+    search.BulletSearchFields.fill("*");
+    search.BulletSearchFields[8] = "0.1";
+    search.BulletSearchFields[11] = "500";
+    search.BulletSearchFields[6] = "0.224";
+    EXPECT_EQ(BuildBulletSearch(search, false).AbSearchMessage,
               "Values for Dia., S.D., and Wgt. result\r\nin an impossible search condition.");
 }
 
@@ -136,13 +143,10 @@ TEST_F(LibrarySearchTest, EnergyLimitsKeepTheLoadsWhoseMuzzleEnergyLiesWithin) {
         {"2913", "*", {1}},    {"2914", "2650", {2}}, {"2913", "2650", {}},
     };
     for (const Case& c : cases) {
-        AmmoSearchFields.fill("*");
-        AmmoSearchFields[8] = c.max;
-        AmmoSearchFields[9] = c.min;
-        BuildAmmoSearch(false);
-        ASSERT_FALSE(AbSearchError) << AbSearchMessage;
-        ScanAmmo(false);
-        EXPECT_EQ(Found(), c.found) << c.max << " / " << c.min;
+        search.AmmoSearchFields.fill("*");
+        search.AmmoSearchFields[8] = c.max;
+        search.AmmoSearchFields[9] = c.min;
+        EXPECT_EQ(FoundRecords(Ammo()), c.found) << c.max << " / " << c.min;
     }
 }
 
@@ -157,16 +161,16 @@ TEST_F(LibrarySearchTest, RangeFieldsAndThePickedCalibre) {
                  {1, 2, true, "7.823", "7.82"},   {3, 1, false, "abc", "*"},
                  {7, 1, false, ".4156", "0.416"}, {5, 1, true, "9.7", "9.70"}};
     for (const Case& c : cases)
-        EXPECT_EQ(CheckRangeField(c.k, c.typed, c.mode, c.metric).Text, c.shown) << c.typed;
+        EXPECT_EQ(CheckRangeField(c.k, c.typed, c.mode, c.metric, search).Text, c.shown) << c.typed;
 
-    PickedCalibreDia = 0.308f;
-    PickedCalibreMax = 0.309f;
-    PickedCalibreMin = 0.307f;
-    EXPECT_TRUE(CheckRangeField(1, "0.310", 2, false).ResetCalibre);
-    EXPECT_FALSE(CheckRangeField(1, "0.309", 2, false).ResetCalibre);
-    EXPECT_TRUE(CheckRangeField(1, "0.307", 2, false).ResetCalibre);
-    EXPECT_FALSE(CheckRangeField(2, "0.307", 2, false).ResetCalibre);
-    EXPECT_TRUE(CheckRangeField(2, "*", 2, false).ResetCalibre);
+    search.PickedCalibreDia = 0.308f;
+    search.PickedCalibreMax = 0.309f;
+    search.PickedCalibreMin = 0.307f;
+    EXPECT_TRUE(CheckRangeField(1, "0.310", 2, false, search).ResetCalibre);
+    EXPECT_FALSE(CheckRangeField(1, "0.309", 2, false, search).ResetCalibre);
+    EXPECT_TRUE(CheckRangeField(1, "0.307", 2, false, search).ResetCalibre);
+    EXPECT_FALSE(CheckRangeField(2, "0.307", 2, false, search).ResetCalibre);
+    EXPECT_TRUE(CheckRangeField(2, "*", 2, false, search).ResetCalibre);
 }
 
 TEST_F(LibrarySearchTest, DiameterBracketingListsExactlyTheBulletsOfTheRange) {
@@ -180,17 +184,14 @@ TEST_F(LibrarySearchTest, DiameterBracketingListsExactlyTheBulletsOfTheRange) {
     }
     bullets[0].Diameter = 0; // drawn at the smallest width, never matched: it has no sectional density
     dir.write(ABBulFileName, Records<TBulletRecord, BulletRecordSize>(bullets, EncodeBulletRecord));
-    BulletSearchFields[6] = "0.308";
-    BulletSearchFields[7] = "0.308";
-    BuildBulletSearch(false);
-    ScanBullets(false);
-    EXPECT_EQ(Found(), Range(120, 170));
-    EXPECT_EQ(AbSearchRows[0].Value, "0.400");
+    search.BulletSearchFields[6] = "0.308";
+    search.BulletSearchFields[7] = "0.308";
+    const TAbSearchResult found = Bullets();
+    EXPECT_EQ(FoundRecords(found), Range(120, 170));
+    EXPECT_EQ(found.AbSearchRows[0].Value, "0.400");
 
-    BulletSearchFields.fill("*");
-    BuildBulletSearch(false);
-    ScanBullets(false);
-    EXPECT_EQ(Found(), Range(2, 200));
+    search.BulletSearchFields.fill("*");
+    EXPECT_EQ(FoundRecords(Bullets()), Range(2, 200));
     long sd = -1;
     EXPECT_FALSE(SectionalDensity(150, 0, sd));
     EXPECT_TRUE(SectionalDensity(168, 3080, sd));
@@ -219,17 +220,14 @@ TEST_F(LibrarySearchTest, EachOfTheFourPickListsFindsTheLoadsOfItsCodeOnly) {
     } lists[] = {{"maker", 2, 0}, {"body", 3, 1}, {"tip", 4, 2}, {"shape", 5, 3}};
     for (const List& list : lists) {
         for (int code : {1, 2}) {
-            AmmoSearchFields.fill("*");
-            AmmoSearchFields[static_cast<std::size_t>(list.field)] = "Picked";
-            AmmoPickCodes = {};
-            AmmoPickCodes[static_cast<std::size_t>(list.field)] = code;
-            BuildAmmoSearch(false);
-            ASSERT_FALSE(AbSearchError) << AbSearchMessage;
-            ScanAmmo(false);
+            search.AmmoSearchFields.fill("*");
+            search.AmmoSearchFields[static_cast<std::size_t>(list.field)] = "Picked";
+            search.AmmoPickCodes = {};
+            search.AmmoPickCodes[static_cast<std::size_t>(list.field)] = code;
             std::vector<int> expected;
             for (int n = 0; n < 16; ++n)
                 if (1 + (n >> list.bit & 1) == code) expected.push_back(n + 1);
-            EXPECT_EQ(Found(), expected) << list.name << " " << code;
+            EXPECT_EQ(FoundRecords(Ammo()), expected) << list.name << " " << code;
         }
     }
 }
@@ -253,15 +251,12 @@ TEST_F(LibrarySearchTest, AHandgunCalibreFindsHandgunBulletsOnly) {
         std::vector<int> found;
     } cases[] = {{0.357f, true, {1, 3, 5}}, {0.357f, false, Range(1, 6)}, {0, true, Range(1, 6)}};
     for (const Case& c : cases) {
-        BulletSearchFields[6] = "0.358";
-        BulletSearchFields[7] = "0.356";
-        PickedCalibreDia = c.picked;
-        PickedCalibreHandgun = c.handgun;
-        BuildBulletSearch(false);
-        ScanBullets(false);
-        EXPECT_EQ(Found(), c.found) << c.picked << " " << c.handgun;
+        search.BulletSearchFields[6] = "0.358";
+        search.BulletSearchFields[7] = "0.356";
+        search.PickedCalibreDia = c.picked;
+        search.PickedCalibreHandgun = c.handgun;
+        EXPECT_EQ(FoundRecords(Bullets()), c.found) << c.picked << " " << c.handgun;
     }
-    PickedCalibreHandgun = false;
 }
 
 } // namespace

@@ -37,17 +37,17 @@ class PickListsTest : public ::testing::Test {
                       {CaseWithBullet(308), CaseWithBullet(224), CaseWithBullet(0), Handgun(CaseWithBullet(357), true),
                        Handgun(CaseWithBullet(223), false)},
                       EncodeCaseDimRecord));
-        PickedCalibreDia = 0;
     }
     // The calibre picked as the view does it: the range's texts become the picked limits
     // (the checks of the two fields run while no diameter counts as picked), then the
     // diameter is set.
     void Pick(const TCalibreDiaRange& r) {
-        PickedCalibreMax = TextToFloat(r.MaxText, 0);
-        PickedCalibreMin = TextToFloat(r.MinText, 0);
-        PickedCalibreDia = r.Dia;
+        search.PickedCalibreMax = TextToFloat(r.MaxText, 0);
+        search.PickedCalibreMin = TextToFloat(r.MinText, 0);
+        search.PickedCalibreDia = r.Dia;
     }
     TempFolder dir;
+    TLibrarySearch search;
 };
 
 TEST_F(PickListsTest, TheCalibresBulletDiameterGivesTheRangeInTheDisplayUnit) {
@@ -86,7 +86,7 @@ TEST_F(PickListsTest, AHandgunCalibreGivesItsRangeForHandgunBulletsOnly) {
         const TCalibreDiaRange r = CalibreDiaRange(c.calibre, false);
         EXPECT_TRUE(r.Found) << c.calibre;
         EXPECT_EQ(r.HandgunBullets, c.handgun) << c.calibre;
-        EXPECT_EQ(CaseDims.HasDimensions, c.drawn) << c.calibre;
+        EXPECT_EQ(LibraryFiles.CaseDims.HasDimensions, c.drawn) << c.calibre;
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(PickListsTest, TypedDiametersOutsideThePickedRangeResetTheCalibre) {
                  {true, 2, "7.78", true},   {true, 2, "7.79", false},   {true, 2, "7.83", true}};
     for (const Case& c : cases) {
         Pick(CalibreDiaRange(1, c.metric));
-        EXPECT_EQ(CheckRangeField(c.k, c.typed, 2, c.metric).ResetCalibre, c.reset)
+        EXPECT_EQ(CheckRangeField(c.k, c.typed, 2, c.metric, search).ResetCalibre, c.reset)
             << c.typed << " in field " << c.k;
     }
 }

@@ -99,46 +99,52 @@ TEST(LibraryFiles, ShippedFilesHoldTheirSourcesRecordByRecord) {
     SharedState.ErrorCode = 0;
     OpenAmmoFile();
     ASSERT_EQ(SharedState.ErrorCode, 0);
-    ASSERT_EQ(AmmoCount, static_cast<int>(source.Loads.size()));
-    for (int n = 1; n <= AmmoCount; ++n) {
+    ASSERT_EQ(LibraryFiles.AmmoCount, static_cast<int>(source.Loads.size()));
+    for (int n = 1; n <= LibraryFiles.AmmoCount; ++n) {
         const TAmmoRecord& want = source.Loads[n - 1];
         ReadAmmoRecord(n);
         ASSERT_EQ(SharedState.ErrorCode, 0);
-        EXPECT_TRUE(CurrentLoad.CalibreNo == want.CalibreNo && CurrentLoad.Symbol == want.Symbol &&
-                    CurrentLoad.Velocity == want.Velocity && CurrentLoad.Weight == want.Weight &&
-                    CurrentLoad.BcG1 == want.BcG1 && CurrentLoad.Barrel == want.Barrel &&
-                    CurrentLoad.StyleRecord == want.StyleRecord &&
-                    CurrentCodes.ShapeCode == (want.ShapeAndFlag & 127) &&
-                    CurrentCodes.MakerCode == want.MakerAndFlag)
+        EXPECT_TRUE(LibraryFiles.CurrentLoad.CalibreNo == want.CalibreNo &&
+                    LibraryFiles.CurrentLoad.Symbol == want.Symbol &&
+                    LibraryFiles.CurrentLoad.Velocity == want.Velocity &&
+                    LibraryFiles.CurrentLoad.Weight == want.Weight &&
+                    LibraryFiles.CurrentLoad.BcG1 == want.BcG1 &&
+                    LibraryFiles.CurrentLoad.Barrel == want.Barrel &&
+                    LibraryFiles.CurrentLoad.StyleRecord == want.StyleRecord &&
+                    LibraryFiles.CurrentCodes.ShapeCode == (want.ShapeAndFlag & 127) &&
+                    LibraryFiles.CurrentCodes.MakerCode == want.MakerAndFlag)
             << "load " << n;
     }
     CloseAmmoFile();
     OpenBulletFile();
-    ASSERT_EQ(BulletCount, static_cast<int>(source.Bullets.size()));
-    AbLibraryMode = 2;
-    for (int n = 1; n <= BulletCount; ++n) {
+    ASSERT_EQ(LibraryFiles.BulletCount, static_cast<int>(source.Bullets.size()));
+    for (int n = 1; n <= LibraryFiles.BulletCount; ++n) {
         const TBulletRecord& want = source.Bullets[n - 1];
         ReadBulletRecord(n);
         ASSERT_EQ(SharedState.ErrorCode, 0);
-        LoadProfileAndMultiBc();
+        LoadProfileAndMultiBc(2);
         EXPECT_EQ(SharedState.ErrorCode, 0) << "bullet " << n;
-        EXPECT_EQ(CurrentCodes.MakerFlag, want.MakerAndFlag & HandgunBulletFlag) << "bullet " << n;
-        EXPECT_TRUE(CurrentBullet.Diameter == want.Diameter && CurrentBullet.Symbol == want.Symbol &&
-                    CurrentBullet.Weight == want.Weight && CurrentBullet.BcG1 == want.BcG1 &&
-                    CurrentBullet.BcG7 == want.BcG7 && CurrentBullet.Length == want.Length &&
-                    CurrentBullet.MultiBcRecord == want.MultiBcRecord && BulletProfile == want.Profile)
+        EXPECT_EQ(LibraryFiles.CurrentCodes.MakerFlag, want.MakerAndFlag & HandgunBulletFlag)
+            << "bullet " << n;
+        EXPECT_TRUE(LibraryFiles.CurrentBullet.Diameter == want.Diameter &&
+                    LibraryFiles.CurrentBullet.Symbol == want.Symbol &&
+                    LibraryFiles.CurrentBullet.Weight == want.Weight &&
+                    LibraryFiles.CurrentBullet.BcG1 == want.BcG1 &&
+                    LibraryFiles.CurrentBullet.BcG7 == want.BcG7 &&
+                    LibraryFiles.CurrentBullet.Length == want.Length &&
+                    LibraryFiles.CurrentBullet.MultiBcRecord == want.MultiBcRecord &&
+                    LibraryFiles.BulletProfile == want.Profile)
             << "bullet " << n;
         if (want.MultiBcRecord > 0) {
             const TMultiBcRecord& bands = source.Bands[want.MultiBcRecord - 1];
-            EXPECT_EQ(MultiBcBands[0].Velocity, bands.Velocity[0]) << "bullet " << n;
+            EXPECT_EQ(LibraryFiles.MultiBcBands[0].Velocity, bands.Velocity[0]) << "bullet " << n;
         }
     }
     CloseBulletFile();
-    AbLibraryMode = 1;
     LoadInitDatabase();
     EXPECT_EQ(SharedState.ErrorCode, 0);
-    EXPECT_EQ(AmmoMakerCodes[0].str(), "FED");
-    EXPECT_EQ(BulletMakerNames[0].str(), "Sierra Bullets");
+    EXPECT_EQ(LibraryNames.AmmoMakerCodes[0].str(), "FED");
+    EXPECT_EQ(LibraryNames.BulletMakerNames[0].str(), "Sierra Bullets");
 }
 
 // Every bullet of the shipped bullet file, decoded as the view decodes it, is drawn with the
@@ -154,8 +160,9 @@ TEST(LibraryFiles, ShippedBulletsAreDrawnAsTheirCodesSay) {
     for (std::size_t at = 0; at + BulletRecordSize <= bytes.size(); at += BulletRecordSize) {
         TBulletRecord r;
         DecodeBulletRecord(reinterpret_cast<const std::uint8_t*>(bytes.data() + at), r);
-        const std::string tip = TrimBlanks(BulletTipNames[r.TipCode & 15].str());
-        const std::string shape = TrimBlanks(BulletShapeNames[(r.ShapeAndFlag & 127) & 15].str());
+        const std::string tip = TrimBlanks(LibraryNames.BulletTipNames[r.TipCode & 15].str());
+        const std::string shape =
+            TrimBlanks(LibraryNames.BulletShapeNames[(r.ShapeAndFlag & 127) & 15].str());
         const std::string why = PictureDisagreement(r.Profile, tip, shape);
         if (!why.empty()) wrong.push_back(r.Symbol.str() + ": " + why);
     }
@@ -171,23 +178,22 @@ struct TFound {
 TFound FoundForCalibre(int calibre) {
     SharedState.ProgramFolder = QM_PROGRAM_DIR "/";
     const TCalibreDiaRange range = CalibreDiaRange(calibre, false);
-    BulletSearchFields.fill("*");
-    BulletSearchFields[6] = range.MaxText;
-    BulletSearchFields[7] = range.MinText;
-    PickedCalibreDia = range.Dia;
-    PickedCalibreHandgun = range.HandgunBullets;
-    BuildBulletSearch(false);
-    ScanBullets(false);
+    TLibrarySearch search;
+    search.BulletSearchFields.fill("*");
+    search.BulletSearchFields[6] = range.MaxText;
+    search.BulletSearchFields[7] = range.MinText;
+    search.PickedCalibreDia = range.Dia;
+    search.PickedCalibreHandgun = range.HandgunBullets;
+    const TAbSearchResult scan = ScanBullets(BuildBulletSearch(search, false).AbSearchLimits, false);
     TFound found;
     OpenBulletFile();
-    for (const TSearchRow& row : AbSearchRows) {
+    for (const TSearchRow& row : scan.AbSearchRows) {
         ReadBulletRecord(row.Record);
         ++found.Count;
-        found.Heaviest = std::max(found.Heaviest, CurrentBullet.Weight);
-        found.AllHandgun = found.AllHandgun && CurrentCodes.MakerFlag != 0;
+        found.Heaviest = std::max(found.Heaviest, LibraryFiles.CurrentBullet.Weight);
+        found.AllHandgun = found.AllHandgun && LibraryFiles.CurrentCodes.MakerFlag != 0;
     }
     CloseBulletFile();
-    PickedCalibreDia = 0;
     return found;
 }
 

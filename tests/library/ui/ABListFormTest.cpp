@@ -9,6 +9,7 @@
 #include "library/InitDatabase.h"
 #include "library/LibraryFiles.h"
 #include "library/PickLists.h"
+#include "library/ui/AbDataState.h"
 #include "platform/HelpContext.h"
 #include "platform/ShowModal.h"
 
@@ -29,7 +30,7 @@ class ABListFormTest : public PictureTest {
     ABListFormTest() {
         WriteLibrary();
         ViewState.PickListPlacement = {235, 80, 360};
-        AbLibraryMode = 1;
+        AbDataState.AbLibraryMode = 1;
     }
     ~ABListFormTest() override { SetModalHandler({}); }
 
@@ -71,7 +72,7 @@ class ABListFormTest : public PictureTest {
 TEST_F(ABListFormTest, EachListOffersAnyAndItsNamesSortedWithoutRegardToCase) {
     // Tip names with mixed case, a blank and an empty one; the other tables are the
     // fixture's: three makers of each kind and five body and shape names.
-    BulletTipNames = {"soft point", "", "Hollow Point", "   ", "ballistic tip", "FMJ"};
+    LibraryNames.BulletTipNames = {"soft point", "", "Hollow Point", "   ", "ballistic tip", "FMJ"};
     struct Case {
         int kind, mode;
         const char* caption;
@@ -111,7 +112,7 @@ TEST_F(ABListFormTest, EachListOffersAnyAndItsNamesSortedWithoutRegardToCase) {
          {"*=0", "Shape 0=0", "Shape 1=1", "Shape 2=2", "Shape 3=3", "Shape 4=4"}},
     };
     for (const Case& c : cases) {
-        AbLibraryMode = c.mode;
+        AbDataState.AbLibraryMode = c.mode;
         TABListForm list(&owner, Frame);
         EXPECT_EQ(list.Label1->text(), "Loading. . .");
         list.FillList(c.kind, "");

@@ -168,7 +168,7 @@ TEST_F(AbData, FirstOpeningShowsTheCoinAndItsTextsALaterOneAnEmptyFramedPicture)
     EXPECT_FALSE(setUp.search || setUp.fields || setUp.record);
     EXPECT_TRUE(setUp.panel);
     EXPECT_EQ(view->Panel2->text(), "");
-    EXPECT_EQ(AbLibraryMode, 1);
+    EXPECT_EQ(AbDataState.AbLibraryMode, 1);
     for (int k = 1; k <= 13; ++k)
         EXPECT_EQ(view->FieldEdits[k]->text(), "*") << k;
     // The coin: two red boxes from x 300 to 402 between y 324 and 330, reeded; "DIME" in
@@ -209,7 +209,7 @@ TEST_F(AbData, TheHelpLineComesWithTheFirstModeAndAmmoTwiceKeepsTheDrawing) {
     EXPECT_EQ(view->windowTitle(), "Ammo Search");
     EXPECT_EQ(view->MagMultBox->text(), "Magnify Bullet");
     view->SearchDisplayBtn->click();
-    ASSERT_EQ(AbMatchCount, 8);
+    ASSERT_EQ(AbDataState.AbMatchCount, 8);
     const QImage shown = view->Image1->Picture.copy();
     EXPECT_GT(NotBackground(RightArea), 500);
     view->AmmoDataBtn->click();
@@ -274,14 +274,14 @@ TEST_F(AbData, PanelTextsOfFailedSearches) {
     QApplication::sendEvent(view->FieldEdits[6], &in);
     view->FieldEdits[6]->setText("1000");
     view->SearchDisplayBtn->click();
-    EXPECT_EQ(AmmoSearchFields[6].str(), "1000");
+    EXPECT_EQ(AbDataState.Search.AmmoSearchFields[6].str(), "1000");
     EXPECT_EQ(GridRecords(), std::vector<int>{3}); // the one load below 1000 f/s
     // A calibre without a load.
     view->AmmoDataBtn->click();
     Type(1, "*");
     Type(2, "*");
-    AmmoSearchFields[1] = "22 Hornet";
-    AmmoPickCodes[1] = 9;
+    AbDataState.Search.AmmoSearchFields[1] = "22 Hornet";
+    AbDataState.Search.AmmoPickCodes[1] = 9;
     view->AmmoDataBtn->click();
     EXPECT_EQ(view->FieldEdits[1]->text(), "22 Hornet");
     view->SearchDisplayBtn->click();
@@ -302,20 +302,20 @@ TEST_F(AbData, ASearchThatFindsNothingLeavesNoEarlierRecordShown) {
     } cases[] = {
         {1, "a calibre without a load",
          [] {
-             AmmoSearchFields[1] = "22 Hornet";
-             AmmoPickCodes[1] = 9;
+             AbDataState.Search.AmmoSearchFields[1] = "22 Hornet";
+             AbDataState.Search.AmmoPickCodes[1] = 9;
          }},
-        {1, "a velocity no load reaches", [] { AmmoSearchFields[7] = "5000"; }},
+        {1, "a velocity no load reaches", [] { AbDataState.Search.AmmoSearchFields[7] = "5000"; }},
         {2, "a diameter without a bullet",
          [] {
-             BulletSearchFields[6] = "0.356";
-             BulletSearchFields[7] = "0.354";
+             AbDataState.Search.BulletSearchFields[6] = "0.356";
+             AbDataState.Search.BulletSearchFields[7] = "0.354";
          }},
-        {2, "a weight no bullet has", [] { BulletSearchFields[11] = "900"; }},
+        {2, "a weight no bullet has", [] { AbDataState.Search.BulletSearchFields[11] = "900"; }},
     };
     for (const auto& c : cases) {
         for (int k = 1; k <= 13; ++k)
-            AmmoSearchFields[k] = BulletSearchFields[k] = "*";
+            AbDataState.Search.AmmoSearchFields[k] = AbDataState.Search.BulletSearchFields[k] = "*";
         QPushButton* mode = c.mode == 1 ? view->AmmoDataBtn : view->BulletDataBtn;
         mode->click();
         view->SearchDisplayBtn->click();
@@ -359,9 +359,9 @@ TEST_F(AbData, AnyCalibrePickedInBulletModeDropsTheDiameterRangeOfTheOneBefore) 
         EXPECT_EQ(view->FieldEdits[1]->text(), "*") << before;
         EXPECT_EQ(view->FieldEdits[6]->text(), "*") << before;
         EXPECT_EQ(view->FieldEdits[7]->text(), "*") << before;
-        EXPECT_EQ(BulletSearchFields[6].str(), "*") << before;
-        EXPECT_EQ(BulletSearchFields[7].str(), "*") << before;
-        EXPECT_EQ(PickedCalibreDia, 0.0f) << before;
+        EXPECT_EQ(AbDataState.Search.BulletSearchFields[6].str(), "*") << before;
+        EXPECT_EQ(AbDataState.Search.BulletSearchFields[7].str(), "*") << before;
+        EXPECT_EQ(AbDataState.Search.PickedCalibreDia, 0.0f) << before;
         view->SearchDisplayBtn->click();
         EXPECT_EQ(GridRecords(), std::vector<int>{1}) << before;
         view->BulletDataBtn->click();
@@ -372,8 +372,8 @@ TEST_F(AbData, CalibreBisectionOrderInTheGridAndGridClicks) {
     WriteLongLoadFile();
     Start();
     ASSERT_TRUE(Open());
-    AmmoSearchFields[1] = "45 ACP";
-    AmmoPickCodes[1] = 2;
+    AbDataState.Search.AmmoSearchFields[1] = "45 ACP";
+    AbDataState.Search.AmmoPickCodes[1] = 2;
     view->AmmoDataBtn->click();
     view->SearchDisplayBtn->click();
     EXPECT_EQ(GridRecords(), (std::vector<int>{42, 41, 40, 43, 44}));
@@ -385,7 +385,7 @@ TEST_F(AbData, CalibreBisectionOrderInTheGridAndGridClicks) {
     EXPECT_EQ(CasePictureState.ShownSymbol.str(), "L40");
     EXPECT_EQ(CasePictureState.ShownMuzzleVel.str(), "1040");
     // Every load: more than ten rows fill the grid's full size.
-    AmmoSearchFields[1] = "*";
+    AbDataState.Search.AmmoSearchFields[1] = "*";
     view->AmmoDataBtn->click();
     view->SearchDisplayBtn->click();
     EXPECT_EQ(view->SearchGrid->model()->rowCount(), 82);
@@ -408,7 +408,7 @@ TEST_F(AbData, RangeEditsTurnEmptyAndZeroIntoAnyAndShowTheirFormat) {
         Type(c.k, c.typed);
         QLineEdit* edit = view->FieldEdits[c.k + 5];
         EXPECT_EQ(edit->text(), c.shown) << c.mode << "/" << c.k << " " << c.typed;
-        const TSearchFields& f = c.mode == 1 ? AmmoSearchFields : BulletSearchFields;
+        const TSearchFields& f = c.mode == 1 ? AbDataState.Search.AmmoSearchFields : AbDataState.Search.BulletSearchFields;
         EXPECT_EQ(f[c.k + 5].str(), c.shown);
         const TColor expected = c.shown[0] == '*' ? DesktopSettings.AmmoDataWindowColor : DesktopSettings.EditBoxColor;
         EXPECT_EQ(edit->palette().color(QPalette::Base), ColorToQColor(expected)) << c.typed;
@@ -437,12 +437,12 @@ TEST_F(AbData, PickingACalibreInBulletModeSetsTheDiameterRange) {
     view->BulletDataBtn->click();
     click(1);
     EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
-    EXPECT_EQ(BulletSearchFields[1].str(), "7.62x51mm");
-    EXPECT_EQ(BulletPickCodes[1], 1);
+    EXPECT_EQ(AbDataState.Search.BulletSearchFields[1].str(), "7.62x51mm");
+    EXPECT_EQ(AbDataState.Search.BulletPickCodes[1], 1);
     EXPECT_EQ(view->FieldEdits[6]->text(), "0.309");
     EXPECT_EQ(view->FieldEdits[7]->text(), "0.307");
-    EXPECT_EQ(BulletSearchFields[6].str(), "0.309");
-    EXPECT_FLOAT_EQ(PickedCalibreDia, 0.308f);
+    EXPECT_EQ(AbDataState.Search.BulletSearchFields[6].str(), "0.309");
+    EXPECT_FLOAT_EQ(AbDataState.Search.PickedCalibreDia, 0.308f);
     EXPECT_EQ(view->FieldEdits[1]->palette().color(QPalette::Base), ColorToQColor(DesktopSettings.EditBoxColor));
     // Cancelling keeps the field; the maker list of the mode gives its code.
     item = nullptr;
@@ -450,22 +450,22 @@ TEST_F(AbData, PickingACalibreInBulletModeSetsTheDiameterRange) {
     EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
     item = "Bullet Maker 2";
     click(2);
-    EXPECT_EQ(BulletSearchFields[2].str(), "Bullet Maker 2");
-    EXPECT_EQ(BulletPickCodes[2], 2);
+    EXPECT_EQ(AbDataState.Search.BulletSearchFields[2].str(), "Bullet Maker 2");
+    EXPECT_EQ(AbDataState.Search.BulletPickCodes[2], 2);
     Type(1, "0.309");
     EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
     Type(1, "0.310");
     EXPECT_EQ(view->FieldEdits[1]->text(), "*");
-    EXPECT_EQ(BulletSearchFields[1].str(), "*");
-    EXPECT_EQ(PickedCalibreDia, 0.0f);
+    EXPECT_EQ(AbDataState.Search.BulletSearchFields[1].str(), "*");
+    EXPECT_EQ(AbDataState.Search.PickedCalibreDia, 0.0f);
     // A calibre whose case record cannot be read sets no range, and the diameter of the
     // calibre picked before no longer counts against it.
     item = "7.62x51mm";
     click(1);
-    ASSERT_FLOAT_EQ(PickedCalibreDia, 0.308f);
+    ASSERT_FLOAT_EQ(AbDataState.Search.PickedCalibreDia, 0.308f);
     std::filesystem::remove(folder.file(ABCdatFileName));
     click(1);
-    EXPECT_EQ(PickedCalibreDia, 0.0f);
+    EXPECT_EQ(AbDataState.Search.PickedCalibreDia, 0.0f);
     Type(1, "0.400");
     EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
 }
@@ -486,7 +486,7 @@ TEST_F(AbData, ReopeningKeepsTheModeAndTheFields) {
     EXPECT_EQ(ViewSettings.AbDataPlacement.Height, client.height());
     ASSERT_TRUE(Open());
     EXPECT_EQ(view->Window()->pos(), QPoint(40, 30));
-    EXPECT_EQ(AbLibraryMode, 2);
+    EXPECT_EQ(AbDataState.AbLibraryMode, 2);
     EXPECT_EQ(view->FieldEdits[10]->text(), "200");
     EXPECT_EQ(view->windowTitle(), "Ammo/Bullet Data");
     EXPECT_EQ(view->MagMultBox->text(), "Mag/Mult BC");
@@ -644,10 +644,10 @@ TEST_F(AbData, ShippedLibraryListsEveryLoadAndBullet) {
     ASSERT_TRUE(Open());
     SharedState.ErrorCode = 0;
     OpenAmmoFile();
-    const int loads = AmmoCount;
+    const int loads = LibraryFiles.AmmoCount;
     CloseAmmoFile();
     OpenBulletFile();
-    const int bullets = BulletCount;
+    const int bullets = LibraryFiles.BulletCount;
     CloseBulletFile();
     view->AmmoDataBtn->click();
     view->SearchDisplayBtn->click();
@@ -730,7 +730,7 @@ TEST_F(AbData, APickedCalibreSetsTheDiameterRangeInTheUnitAndTypedDiametersOutsi
         EXPECT_EQ(view->FieldEdits[1]->text(), "308 Winchester");
         Type(c.k, c.typed);
         EXPECT_EQ(view->FieldEdits[1]->text(), c.reset ? "*" : "308 Winchester") << c.typed << " in " << c.k;
-        EXPECT_EQ(BulletSearchFields[1].str(), c.reset ? "*" : "308 Winchester");
+        EXPECT_EQ(AbDataState.Search.BulletSearchFields[1].str(), c.reset ? "*" : "308 Winchester");
     }
     SharedState.MetricUnits = false;
 }

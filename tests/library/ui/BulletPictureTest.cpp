@@ -8,6 +8,7 @@
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "library/LibraryFiles.h"
+#include "library/ui/AbDataState.h"
 #include "library/ui/BulletPicture.h"
 #include "library/ui/BulletProfile.h"
 #include "library/ui/CasePicture.h"
@@ -21,7 +22,7 @@ namespace {
 class BulletPictureTest : public PictureTest {
   protected:
     void ShowBullet(int record = 1) {
-        AbLibraryMode = 2;
+        AbDataState.AbLibraryMode = 2;
         log.clear();
         DrawBulletRecord(record, 3, false);
     }
@@ -47,11 +48,11 @@ TEST_F(BulletPictureTest, GoldenOutlinesOfEachNoseAndSpecialOutline) {
     WriteLibrary();
     std::vector<std::string> all;
     for (const auto& c : cases) {
-        AbLibraryMode = 2;
-        CurrentBullet.Diameter = 3080;
-        CurrentCodes.TipCode = 1;
-        CurrentCodes.BodyCode = 2;
-        BulletProfile = c.profile;
+        AbDataState.AbLibraryMode = 2;
+        LibraryFiles.CurrentBullet.Diameter = 3080;
+        LibraryFiles.CurrentCodes.TipCode = 1;
+        LibraryFiles.CurrentCodes.BodyCode = 2;
+        LibraryFiles.BulletProfile = c.profile;
         log.clear();
         DrawBulletProfile(false);
         all.push_back(std::string("== ") + c.what);
@@ -62,7 +63,7 @@ TEST_F(BulletPictureTest, GoldenOutlinesOfEachNoseAndSpecialOutline) {
 }
 
 TEST_F(BulletPictureTest, CoinEdgeOfTheFirstOpening) {
-    AbLibraryMode = 1;
+    AbDataState.AbLibraryMode = 1;
     CasePictureState.InchPerUnitY = 0.007f;
     CasePictureState.CaseCentreX = 351;
     DrawCoinEdge();
@@ -89,7 +90,7 @@ TEST_F(BulletPictureTest, CoinEdgeOfTheFirstOpening) {
         float inchPerUnit;
         int top;
     } rows[] = {{0.7f / 101, 323}, {0.7f / 201, 321}, {0.7f / 301, 319}, {0.7f / 377, 317}};
-    AbLibraryMode = 2;
+    AbDataState.AbLibraryMode = 2;
     for (const auto& r : rows) {
         log.clear();
         CasePictureState.InchPerUnitY = r.inchPerUnit;
@@ -124,14 +125,14 @@ TEST_F(BulletPictureTest, TableRowsFollowTheBands) {
          {"0.462", "2800", "0.450", "2400", "0.420", "2000", "0.400", "1600", "0.380", "Zero"}},
     };
     WriteLibrary();
-    AbLibraryMode = 2;
+    AbDataState.AbLibraryMode = 2;
     ViewState.MagMultBcChecked = true;
     ViewState.DrawnBulletRecord = 1;
-    CurrentBullet.BcG1 = 462;
+    LibraryFiles.CurrentBullet.BcG1 = 462;
     const float bcs[4] = {0.45f, 0.42f, 0.40f, 0.38f};
     for (const auto& c : cases) {
         for (int i = 0; i < 4; ++i)
-            MultiBcBands[i] = {c.velocities[i], bcs[i]};
+            LibraryFiles.MultiBcBands[i] = {c.velocities[i], bcs[i]};
         log.clear();
         DrawBcTable(false);
         std::vector<std::string> texts = Texts();
@@ -139,8 +140,8 @@ TEST_F(BulletPictureTest, TableRowsFollowTheBands) {
         EXPECT_EQ(texts, c.rows);
     }
     // Metric units: the bands' edges (stored in f/s) in metres per second.
-    MultiBcBands[0] = {2000, 0.45f};
-    MultiBcBands[1] = {0, 0.42f};
+    LibraryFiles.MultiBcBands[0] = {2000, 0.45f};
+    LibraryFiles.MultiBcBands[1] = {0, 0.42f};
     log.clear();
     DrawBcTable(true);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"BC", "M/S", "Max", "0.462", "610", "0.450", "Zero"}));
@@ -204,7 +205,7 @@ TEST_F(BulletPictureTest, SmallAndMissingDiameters) {
         ViewState.DrawnBulletRecord = 0;
         CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = false;
         ShowBullet();
-        EXPECT_NEAR(BulletGeometry.W, c.width, 1e-3) << c.diameter;
+        EXPECT_NEAR(BulletDrawing.BulletGeometry.W, c.width, 1e-3) << c.diameter;
         EXPECT_EQ(LogHas("Rectangle") && std::any_of(log.begin(), log.end(),
                                                      [](const std::string& e) {
                                                          return e.find("pen=#FF0000") != std::string::npos;
@@ -227,13 +228,12 @@ TEST_F(BulletPictureTest, GoldenPicturesOfALoadAndABullet) {
     const struct {
         const char* golden;
         std::function<void()> draw;
-    } cases[] = {{"LoadPicture.png", [] { DrawAmmoRecord(LoadBelted, 4, "*", false); }}, {"BulletPicture.png", [] {
-                                                                                       AbLibraryMode = 2;
-                                                                                       ViewState
-                                                                                           .MagMultBcChecked =
-                                                                                           true;
-                                                                                       DrawBulletRecord(1, 9, false);
-                                                                                   }}};
+    } cases[] = {{"LoadPicture.png", [] { DrawAmmoRecord(LoadBelted, 4, "*", false); }},
+                 {"BulletPicture.png", [] {
+                      AbDataState.AbLibraryMode = 2;
+                      ViewState.MagMultBcChecked = true;
+                      DrawBulletRecord(1, 9, false);
+                  }}};
     for (const auto& c : cases) {
         UsePainter();
         ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = ViewState.DrawnBulletRecord = 0;

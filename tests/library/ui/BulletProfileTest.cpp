@@ -15,15 +15,15 @@ class BulletProfileTest : public PictureTest {
   public:
     // Decodes the bytes in a frame of width w at (300, 300).
     void Frame(const TProfileBytes& p, float w = 60) {
-        BulletGeometry = {};
-        BulletGeometry.W = w;
-        BulletGeometry.Cx = 300;
-        BulletGeometry.B = 300;
+        BulletDrawing.BulletGeometry = {};
+        BulletDrawing.BulletGeometry.W = w;
+        BulletDrawing.BulletGeometry.Cx = 300;
+        BulletDrawing.BulletGeometry.B = 300;
         DecodeProfileBytes(p);
         log.clear();
     }
-    TBulletShape& S = BulletShape;
-    TBulletGeometry& G = BulletGeometry;
+    TBulletShape& S = BulletDrawing.BulletShape;
+    TBulletGeometry& G = BulletDrawing.BulletGeometry;
 };
 
 TEST_F(BulletProfileTest, EdgeCases) {

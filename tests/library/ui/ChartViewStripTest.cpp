@@ -59,7 +59,7 @@ class ChartViewStrip : public ::testing::TestWithParam<TStripCase> {
     ChartViewStrip() { EnsureTestApplication<TQuillmarkApplication>("library_ui_tests"); }
     void SetUp() override { StartScriptedSession(folder); }
     void TearDown() override {
-        if (view && view->PopupMenuOptions) view->PopupMenuOptions->hide();
+        if (QMenu* menu = view ? OptionMenu() : nullptr) menu->hide();
         form.reset();
     }
     TChartView* Open() {
@@ -79,6 +79,10 @@ class ChartViewStrip : public ::testing::TestWithParam<TStripCase> {
         return view;
     }
 
+    // The view's option menu and the button that pops it up.
+    QMenu* OptionMenu() const { return view->findChild<QMenu*>("PopupMenuOptions"); }
+    QToolButton* OptionsButton() const { return view->findChild<QToolButton*>("sbnOptions"); }
+
     TempFolder folder;
     std::unique_ptr<TMainForm> form;
     TChartView* view = nullptr;
@@ -88,14 +92,14 @@ TEST_P(ChartViewStrip, OptionsMarksTheViewsMenuBeforeItPopsUpUnderTheButton) {
     const TStripCase& c = GetParam();
     ASSERT_TRUE(Open());
     c.ChangeSetting();
-    QAction* mark = view->PopupMenuOptions->findChild<QAction*>(c.Mark);
+    QAction* mark = OptionMenu()->findChild<QAction*>(c.Mark);
     ASSERT_TRUE(mark);
     mark->setChecked(!c.Checked);
-    view->sbnOptions->click();
+    OptionsButton()->click();
     EXPECT_EQ(mark->isChecked(), c.Checked);
-    EXPECT_TRUE(view->PopupMenuOptions->isVisible());
-    EXPECT_EQ(view->PopupMenuOptions->pos(),
-              view->sbnOptions->mapToGlobal(QPoint(0, view->sbnOptions->height())));
+    EXPECT_TRUE(OptionMenu()->isVisible());
+    EXPECT_EQ(OptionMenu()->pos(),
+              OptionsButton()->mapToGlobal(QPoint(0, OptionsButton()->height())));
 }
 
 TEST_P(ChartViewStrip, HelpOpensTheViewsOwnPage) {
@@ -104,7 +108,7 @@ TEST_P(ChartViewStrip, HelpOpensTheViewsOwnPage) {
     auto* help = c.HelpButton ? view->findChild<QToolButton*>(c.HelpButton) : nullptr;
     if (!c.HelpButton) {
         // The Explore strip has the three buttons only.
-        EXPECT_EQ(view->sbnOptions->parentWidget()->findChildren<QToolButton*>().size(), 3);
+        EXPECT_EQ(OptionsButton()->parentWidget()->findChildren<QToolButton*>().size(), 3);
         return;
     }
     ASSERT_TRUE(help);

@@ -85,7 +85,7 @@ class DragToolFiles : public ::testing::Test {
     // Saves through the File button, typing `name` in the file dialog.
     void SaveAs(const std::string& name) {
         answerDialog = TypeFileName(name, proposed, title);
-        tool->sbnImageToFile->click();
+        tool->findChild<QToolButton*>("sbnImageToFile")->click();
     }
 
     TempFolder folder;
@@ -106,7 +106,7 @@ TEST_F(DragToolFiles, ThePrintedPageCarriesHeadingChartAndTraceColumns) {
     form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
     const std::string pdf = folder.file("drag.pdf");
     PrintToPdfFile(pdf);
-    tool->sbnPrint->click();
+    tool->findChild<QToolButton*>("sbnPrint")->click();
     // Landscape chosen and no set-up allowed: the notice, and the page still portrait.
     EXPECT_EQ(Shown(), std::vector<std::string>{"This report always prints using Portrait Orientation"});
     const std::string text = PdfText(pdf);

@@ -6,6 +6,7 @@
 #include "core/ViewState.h"
 #include "library/InitDatabase.h"
 #include "library/LibraryFiles.h"
+#include "library/ui/AbDataState.h"
 #include "library/ui/CasePictureState.h"
 #include "shell/Application.h"
 #include "support/TestApplication.h"
@@ -149,7 +150,7 @@ PictureTest::PictureTest() {
     SharedState.LblMmOrIn = "in";
     SharedState.LblEnergy = "ft-lb";
     SharedState.LblBulletWgt = "grains";
-    AbLibraryMode = 1;
+    AbDataState.AbLibraryMode = 1;
     SharedState.ErrorCode = 0;
     // Round figures for the length estimate: a jacketed lead core, a short tip, a nose of
     // one and a half calibres, no coefficient correction.

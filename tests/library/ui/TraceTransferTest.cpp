@@ -11,6 +11,7 @@
 #include "editor/TraceForm.h"
 #include "editor/TraceWindows.h"
 #include "library/LibraryFiles.h"
+#include "library/ui/AbDataState.h"
 #include "library/ui/BCsOptions.h"
 #include "library/ui/BulletPicture.h"
 #include "library/ui/CasePicture.h"
@@ -125,11 +126,11 @@ class TraceTransferTest : public PictureTest {
         return dialog.result();
     }
     void ShowLoad(int record = LoadBottleneck) {
-        AbLibraryMode = 1;
+        AbDataState.AbLibraryMode = 1;
         DrawAmmoRecord(record, 1, "", CurrentResultData().Metric);
     }
     void ShowBullet(int record) {
-        AbLibraryMode = 2;
+        AbDataState.AbLibraryMode = 2;
         DrawBulletRecord(record, 1, CurrentResultData().Metric);
     }
     TTraceForm* Window(int t) const { return qobject_cast<TTraceForm*>(TraceForms[t].data()); }
