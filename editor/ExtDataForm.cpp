@@ -26,8 +26,6 @@
 #include <QPushButton>
 #include <QTabBar>
 
-std::array<TExtDataBlock, 4> ExtDataWork{};
-
 namespace {
 
 constexpr int RowHeight = 22;

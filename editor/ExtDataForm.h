@@ -19,8 +19,6 @@ struct TExtDataBlock {
     std::array<ShortString<20>, 20> Fields{};
     ShortString<255> Note;
 };
-// By trace 1..3; refilled from the stored values each time the dialog is created.
-extern std::array<TExtDataBlock, 4> ExtDataWork;
 
 class TExtDataForm : public QDialog {
     Q_OBJECT
@@ -45,6 +43,9 @@ public:
     void Button1Click();
     void Button2Click();
 
+    // The working copies by trace 1..3, filled from the stored values of the open traces
+    // when the dialog is created.
+    std::array<TExtDataBlock, 4> ExtDataWork{};
     // The edits by field index 33..52; ExtDataEdits[53] is Memo1's place, left empty.
     std::array<QLineEdit*, 54> ExtDataEdits{};
     QPlainTextEdit* Memo1 = nullptr;

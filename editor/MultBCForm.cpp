@@ -17,8 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-std::array<QLineEdit*, 53> DialogEdits{};
-
 namespace {
 
 constexpr int MainBCIndex = 27;
@@ -90,17 +88,11 @@ TMultBCForm::TMultBCForm(QWidget* owner) : QDialog(owner) {
     connect(SpeedBtnClear, &QPushButton::clicked, this, [this] { SpeedBtnClearClick(); });
 }
 
-TMultBCForm::~TMultBCForm() {
-    for (int i = 19; i <= MainBCIndex; ++i)
-        DialogEdits[static_cast<std::size_t>(i)] = nullptr;
-}
-
 void TMultBCForm::LoadFields() {
     TraceNo = SharedState.DialogTrace;
     const TTraceInputRec& rec = SharedState.TraceInputs[TraceNo];
     for (int i = 19; i <= MainBCIndex; ++i) {
         QLineEdit* e = edits_[static_cast<std::size_t>(i)];
-        DialogEdits[static_cast<std::size_t>(i)] = e;
         SetRestingLook(e);
         SetEditText(e, rec[FieldOf(i)].str());
         BandTexts[static_cast<std::size_t>(i)] = LeftText(rec[FieldOf(i)].str(), 6);

@@ -12,16 +12,11 @@
 class QLineEdit;
 class QPushButton;
 
-// The edits of the open trace dialog by record field + 1 (the coefficient dialog fills
-// 19..27); empty where the open dialog has none.
-extern std::array<QLineEdit*, 53> DialogEdits;
-
 class TMultBCForm : public QDialog {
     Q_OBJECT
 
   public:
     explicit TMultBCForm(QWidget* owner = nullptr);
-    ~TMultBCForm() override;
 
     int TraceNo = 1;
     int EditedIndex = -1;
@@ -34,7 +29,7 @@ class TMultBCForm : public QDialog {
     void CommitBandEdit(int i);
     void SpeedBtnClearClick();
     void BtnOKClick();
-    QLineEdit* Edit(int i) const { return DialogEdits[static_cast<std::size_t>(i)]; }
+    QLineEdit* Edit(int i) const { return edits_[static_cast<std::size_t>(i)]; }
 
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnCancel = nullptr;
@@ -42,6 +37,6 @@ class TMultBCForm : public QDialog {
 
   private:
     void SetText(int i, const std::string& text);
-    std::array<QLineEdit*, 28> edits_{};
+    std::array<QLineEdit*, 28> edits_{}; // by record field + 1, 19..27
     TDialogEditRouter* router_ = nullptr;
 };

@@ -211,8 +211,8 @@ void TTraceForm::SpeedButton4Click() {
     BuildCategoryList();
     ListBox2->clear();
     std::size_t first = 1;
-    if (TraceCategoryList.size() > 1 && SameTextNoCase(TraceCategoryList[1], BlankCategoryText)) first = 2;
-    for (std::size_t i = first; i < TraceCategoryList.size(); ++i) ListBox2->addItem(FromAnsi(TraceCategoryList[i]));
+    if (TraceFileState.TraceCategoryList.size() > 1 && SameTextNoCase(TraceFileState.TraceCategoryList[1], BlankCategoryText)) first = 2;
+    for (std::size_t i = first; i < TraceFileState.TraceCategoryList.size(); ++i) ListBox2->addItem(FromAnsi(TraceFileState.TraceCategoryList[i]));
     if (ListBox2->count() > 0) {
         CategoryListOpen = true;
         const int rowHeight = ListBox2->sizeHintForRow(0) > 0 ? ListBox2->sizeHintForRow(0) : 16;

@@ -28,7 +28,7 @@ void TTraceForm::ShowCatalogDialog(const std::string& caption) {
     SharedState.DialogTrace = TraceNo;
     const TTraceWindowHost* host = TraceWindowHost();
     const QRect main = host ? host->FrameRect() : window()->frameGeometry();
-    ShowTraceCatalog(this, caption, 45_help, DesktopSettings.ShowHints, main.top(), main.left());
+    ShowTraceCatalog(this, cmLoad, caption, 45_help, DesktopSettings.ShowHints, main.top(), main.left());
 }
 
 void TTraceForm::RefreshFromRecord() {
@@ -60,7 +60,6 @@ void TTraceForm::RefreshFromRecord() {
 void TTraceForm::Load1Click() {
     if (!TraceFileCommandMayStart() || !EnsureTraceFile()) return;
     SharedState.ErrorCode = 0;
-    TraceCatalogMode = cmLoad;
     ShowCatalogDialog("Load Data For Trace " + std::to_string(TraceNo));
     if (SharedState.ErrorCode == 0) RefreshFromRecord();
     Host().EndBusy(0);
@@ -75,8 +74,7 @@ void TTraceForm::Save1Click() {
     }
     if (!EnsureTraceFile()) return;
     Host().BeginBusy("Saving Trace...");
-    TraceSaveMode = smAsk;
-    SaveTrace(TraceNo);
+    SaveTrace(TraceNo, smAsk);
     Host().EndBusy(500);
     if (SharedState.ErrorCode > 0)
         Host().MessageDlg("Could not save Trace.  Disk" + Crlf() + "may be write protected or full." + Crlf() +

@@ -93,7 +93,7 @@ public:
     // result goes into the edit for the field's own check.
     void sbtnBulletLenUnitsClick();
     void sbtnTwistUnitsClick();
-    // The catalog in the mode of TraceCatalogMode, for this trace.
+    // The catalog, opened to load a record into this trace.
     void ShowCatalogDialog(const std::string& caption);
     // After a whole trace was loaded into the record: every edit, the Find mode, the
     // panels and the drag table follow, and the trace is marked for recalculation.

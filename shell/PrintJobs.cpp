@@ -24,19 +24,19 @@ namespace {
 // A marked entry that names a record of the database. Any other entry is skipped: loading
 // it would change nothing and print whatever slot 0 held before.
 bool IsRecordEntry(std::size_t index) {
-    const int recno = StrToIntDef(TrimBlanks(MarkedTraceRecords[index]), 0);
-    return recno >= 1 && recno <= TraceFileRecordCount;
+    const int recno = StrToIntDef(TrimBlanks(TraceFileState.MarkedTraceRecords[index]), 0);
+    return recno >= 1 && recno <= TraceFileState.TraceFileRecordCount;
 }
 
 // Moves PrintCounter to the next entry that names a record (or past the end).
 void SkipNonRecordEntries() {
-    while (PrintCounter >= 0 && static_cast<std::size_t>(PrintCounter) < MarkedTraceRecords.size() &&
+    while (PrintCounter >= 0 && static_cast<std::size_t>(PrintCounter) < TraceFileState.MarkedTraceRecords.size() &&
            !IsRecordEntry(static_cast<std::size_t>(PrintCounter)))
         ++PrintCounter;
 }
 
 bool EntriesRemain() {
-    return PrintCounter >= 0 && static_cast<std::size_t>(PrintCounter) < MarkedTraceRecords.size();
+    return PrintCounter >= 0 && static_cast<std::size_t>(PrintCounter) < TraceFileState.MarkedTraceRecords.size();
 }
 
 } // namespace
@@ -99,7 +99,7 @@ void TMainForm::ReportSystemMainNewPage(TBaseReport& report) {
     report.ClearTabs();
     report.SetFont(PrintFontName, 11);
     report.AdjustLine();
-    LoadTrace(0, StrToIntDef(TrimBlanks(MarkedTraceRecords[static_cast<std::size_t>(PrintCounter)]), 0));
+    LoadTrace(0, StrToIntDef(TrimBlanks(TraceFileState.MarkedTraceRecords[static_cast<std::size_t>(PrintCounter)]), 0));
     PrintTracePage(report, 0, PrintArea, {.TraceFileParts = true});
     ++PrintCounter;
     SkipNonRecordEntries();
@@ -107,7 +107,7 @@ void TMainForm::ReportSystemMainNewPage(TBaseReport& report) {
 }
 
 void TMainForm::PrintTraceFilePages() {
-    if (TraceFileRecordCount <= 0 || MarkedTraceRecords.empty()) return;
+    if (TraceFileState.TraceFileRecordCount <= 0 || TraceFileState.MarkedTraceRecords.empty()) return;
     PrintCounter = 0;
     SkipNonRecordEntries();
     if (!EntriesRemain()) return; // nothing but entries that name no record: no empty page

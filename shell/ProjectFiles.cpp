@@ -106,11 +106,11 @@ void TMainForm::Load1Click() {
 
     FocusTmpPanelAndWait();
     CloseAllWindows();
-    const std::string previousDatabase = TraceFilePath.str();
+    const std::string previousDatabase = TraceFileState.TraceFilePath.str();
     ReadRestartFile(p);
     // A trace database the project names but that fails its check is treated as a bad
     // choice of the trace file: the one in use before comes back.
-    PrevTraceFilePath = previousDatabase;
+    TraceFileState.PrevTraceFilePath = previousDatabase;
     KeepCheckedTraceFile();
     InitUnitsAndDragTables();
     SetFrameColor();

@@ -24,7 +24,7 @@
 void TMainForm::SetTraceFilesPathName1Click() {
     if (!TraceFileCommandMayStart()) return;
     FocusTmpPanelAndWait();
-    PrevTraceFilePath = TraceFilePath;
+    TraceFileState.PrevTraceFilePath = TraceFileState.TraceFilePath;
     QFileDialog OpenDialog1(this, QStringLiteral("Select Trace Data Base File"));
     OpenDialog1.setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1.setOption(QFileDialog::DontUseNativeDialog);
@@ -32,7 +32,7 @@ void TMainForm::SetTraceFilesPathName1Click() {
                                 QStringLiteral("All Files (*.*)")});
     OpenDialog1.setFilter(OpenDialog1.filter() & ~QDir::CaseSensitive); // "*.dat" finds "TRACES.DAT" too
     OpenDialog1.setFileMode(QFileDialog::AnyFile); // a file that does not exist yet is created
-    const QFileInfo current(FromAnsi(TraceFilePath.str()));
+    const QFileInfo current(FromAnsi(TraceFileState.TraceFilePath.str()));
     OpenDialog1.setDirectory(current.absolutePath());
     OpenDialog1.selectFile(current.fileName());
     if (ShowModal(OpenDialog1) != QDialog::Accepted || OpenDialog1.selectedFiles().isEmpty()) return;
@@ -41,15 +41,14 @@ void TMainForm::SetTraceFilesPathName1Click() {
 
 void TMainForm::DeleteTracesInFile1Click() {
     if (!TraceFileCommandMayStart()) return;
-    TraceCatalogMode = cmDelete;
-    ShowTraceCatalog(this, "Delete Trace(s) From Current File", 44_help, DesktopSettings.ShowHints, 0, 0);
+    ShowTraceCatalog(this, cmDelete, "Delete Trace(s) From Current File", 44_help, DesktopSettings.ShowHints, 0, 0);
 }
 
 void TMainForm::Printtracesintracefile1Click() {
     if (!TraceFileCommandMayStart()) return;
-    TraceCatalogMode = cmPrint;
-    ShowTraceCatalog(this, "Print Trace(s) From Current File", 128_help, DesktopSettings.ShowHints, 0, 0);
-    if (!TraceCatalogCancelled && ::PrintTraceFilePages) ::PrintTraceFilePages();
+    const bool chosen =
+        ShowTraceCatalog(this, cmPrint, "Print Trace(s) From Current File", 128_help, DesktopSettings.ShowHints, 0, 0);
+    if (chosen && ::PrintTraceFilePages) ::PrintTraceFilePages();
 }
 
 void TMainForm::SetTraceFilePrinter(std::function<void()> print) {

@@ -18,7 +18,7 @@ constexpr int BCOffset = 41, MVOffset = 47, WgtOffset = 72, NumberCapacity = 5;
 constexpr int OptionalOffsets[CatalogOptionalCount] = {241, 262, 283, 353, 374};
 constexpr int OptionalCapacity = 20;
 
-std::string RecordText(int offset, int capacity) { return rec::GetText(TraceRecordBuf.data(), offset, capacity); }
+std::string RecordText(int offset, int capacity) { return rec::GetText(TraceRecordState.TraceRecordBuf.data(), offset, capacity); }
 
 // A number of the record in the program's unit system: the repaired text parsed,
 // scaled and formatted like the field of index n.
@@ -50,11 +50,11 @@ TCatalogRow CatalogRowFromRecord(int recNo) {
     row.RecNo = recNo;
     row.Name = TrimBlanks(RecordText(trec::Name, 20));
     row.Category = TrimBlanks(RecordText(trec::Category, 12));
-    SharedState.TextDecimalSep = static_cast<char>(TraceRecordBuf[trec::Separator]);
+    SharedState.TextDecimalSep = static_cast<char>(TraceRecordState.TraceRecordBuf[trec::Separator]);
     const std::string mv = FixDecimalSeparator(RecordText(MVOffset, NumberCapacity));
     const std::string wgt = FixDecimalSeparator(RecordText(WgtOffset, NumberCapacity));
     row.BC = FixDecimalSeparator(RecordText(BCOffset, NumberCapacity));
-    const bool recordMetric = TraceRecordBuf[trec::MetricFlag] != 0;
+    const bool recordMetric = TraceRecordState.TraceRecordBuf[trec::MetricFlag] != 0;
     if (recordMetric == SharedState.MetricUnits) {
         row.MV = mv;
         row.Wgt = Scaled(wgt, 1.0, WgtIndex);
@@ -75,10 +75,10 @@ TCatalogRow CatalogRowFromRecord(int recNo) {
 std::vector<TCatalogRow> ReadCatalogRows() {
     std::vector<TCatalogRow> rows;
     CheckTraceFile();
-    if (SharedState.ErrorCode > 0 || TraceFileRecordCount <= 0) return rows;
-    const TFileHandle file = OpenFile(TraceFilePath.str(), SharedState.OpenModeRead);
+    if (SharedState.ErrorCode > 0 || TraceFileState.TraceFileRecordCount <= 0) return rows;
+    const TFileHandle file = OpenFile(TraceFileState.TraceFilePath.str(), SharedState.OpenModeRead);
     if (!file.IsOpen()) return rows;
-    for (int n = 1; n <= TraceFileRecordCount; ++n) {
+    for (int n = 1; n <= TraceFileState.TraceFileRecordCount; ++n) {
         ReadRecord(file, n);
         rows.push_back(CatalogRowFromRecord(n));
     }

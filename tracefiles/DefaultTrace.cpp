@@ -27,7 +27,7 @@ bool SaveDefaultTrace(int slot) {
     if (!file.IsOpen() || !ReadWholeFile(file, content)) return false;
     // A longer file keeps its bytes after the record.
     content.resize(std::max<std::size_t>(content.size(), TraceRecordSize));
-    std::copy(TraceRecordBuf.begin(), TraceRecordBuf.end(), content.begin());
+    std::copy(TraceRecordState.TraceRecordBuf.begin(), TraceRecordState.TraceRecordBuf.end(), content.begin());
     return ReplaceFileContents(path, file, content, true) == 0;
 }
 
@@ -36,7 +36,7 @@ bool LoadDefaultTrace(int slot) {
     if (!FileExists(path)) return false;
     BlankTraceRecord();
     const TFileHandle file = OpenFileRetry(path, SharedState.OpenModeRead);
-    if (!file.IsOpen() || file.Read(0, TraceRecordBuf.data(), TraceRecordSize) != TraceRecordSize) return false;
+    if (!file.IsOpen() || file.Read(0, TraceRecordState.TraceRecordBuf.data(), TraceRecordSize) != TraceRecordSize) return false;
     UnpackTraceRecord(slot);
     CheckLoadedTrace(slot);
     return true;

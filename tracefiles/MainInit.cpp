@@ -95,12 +95,12 @@ void InitProgram(const std::string& programFolder) {
     ReadClickUnits();
     StartupShell().BuildCustomUnitMenu();
     ReadRestartFile(std::string());
-    RemoveStaleTemporary(TraceFilePath.str());
+    RemoveStaleTemporary(TraceFileState.TraceFilePath.str());
     InitUnitsAndDragTables();
 }
 
 void InitUnitsAndDragTables() {
-    PrevTraceFilePath = TraceFilePath;
+    TraceFileState.PrevTraceFilePath = TraceFileState.TraceFilePath;
     SetUnitLabels();
     StartupShell().UpdateScaleMenu();
     StartupShell().UpdateOptionsMenu();

@@ -10,9 +10,6 @@
 
 using TOldTraceFileRec = std::array<std::uint8_t, OldTraceRecordSize>;
 
-// The version 4 record being converted.
-extern TOldTraceFileRec OldTraceRecordBuf;
-
 // How an import of a version 4 file ended; the import dialog chooses its box by it.
 enum class TOldImportResult {
     Imported,    // every live record saved, the summary shown
@@ -25,9 +22,9 @@ enum class TOldImportResult {
 // all went well, 1 for a file that is no version 4 file, the save's code when a save
 // failed. The records saved before a failure stay in the database.
 TOldImportResult ImportOldTraceFile(const std::string& path);
-// Converts the record in OldTraceRecordBuf into trace slot 0 and sets ScratchUnitsMetric
-// to its unit system.
-void ConvertOldTraceRecord();
+// Converts a version 4 record into trace slot 0 and sets ScratchUnitsMetric to its unit
+// system.
+void ConvertOldTraceRecord(const TOldTraceFileRec& record);
 
 // The box shown when a trace could not be saved into the trace database.
 void ShowTraceSaveFailed();

@@ -89,17 +89,6 @@ void SetDefaultTraces() {
     for (std::size_t s = 1; s <= 3; ++s) SetDefaultTrace(s);
 }
 
-// What the read of a restart or project file found damaged. A file the program wrote
-// holds none of it; whatever was whole is kept.
-struct TRestartDamage {
-    bool Settings = false;   // the settings record: its version, its length or a value
-    std::string Lost;        // what got its defaults: the settings, the traces that were cut or are no trace record
-    std::string FieldFaults; // the fields of the kept traces outside their limits
-    bool Any() const { return !Lost.empty() || !FieldFaults.empty(); }
-    void Add(const std::string& what) { Lost += (Lost.empty() ? "" : ", ") + what; }
-};
-TRestartDamage Damage;
-
 // A version text as the program writes it: three numbers separated by points.
 bool IsVersionText(const std::string& text) {
     int parts = 1, digits = 0;
@@ -118,7 +107,7 @@ bool IsVersionText(const std::string& text) {
 
 // The record in TraceRecordBuf is a live trace record, as the database reader asks.
 bool RecordIsTrace() {
-    return TraceRecordBuf[trec::Status] == TraceStatusLive && RecordHasMarker(TraceRecordBuf.data());
+    return TraceRecordState.TraceRecordBuf[trec::Status] == TraceStatusLive && RecordHasMarker(TraceRecordState.TraceRecordBuf.data());
 }
 
 // Trace slot s gets the default trace, converted into the unit system in force.
@@ -128,30 +117,30 @@ void ReplaceLostTrace(int slot) {
     SetDefaultTrace(s);
     if (!SharedState.MetricUnits) return;
     PackTraceRecord(slot);
-    TraceRecordBuf[trec::MetricFlag] = 0;
-    TraceRecordBuf[trec::RangeFlag] = 0;
+    TraceRecordState.TraceRecordBuf[trec::MetricFlag] = 0;
+    TraceRecordState.TraceRecordBuf[trec::RangeFlag] = 0;
     UnpackTraceRecord(slot);
 }
 
 // The settings of a damaged record all get their defaults; the trace database path is
 // kept when it still names a file, so that the user's traces stay at hand.
 void DefaultDamagedSettings() {
-    const std::string database = TraceFilePath.str();
+    const std::string database = TraceFileState.TraceFilePath.str();
     const bool keep = FileExists(database);
     // The settings a reset keeps as they are: no value of the damaged record may stay to
     // be written back.
     ViewState.ExamineIncrement = ViewState.ChartIncrement = ViewState.ReportIncrement = 0;
     ViewState.MOACDFC = ViewState.MOADrop = ViewState.MOAPath = false;
     ViewSettings.TravisorDisplayTab = 0;
-    RestartCarried = {};
+    RestartState.RestartCarried = {};
     SetAllBlockDefaults();
-    if (keep) TraceFilePath = database;
-    RestartVersion = VersionDigits();
+    if (keep) TraceFileState.TraceFilePath = database;
+    RestartState.RestartVersion = VersionDigits();
 }
 
 // The one box of a damaged file; the restart file is first kept beside as
 // "Restart.Qkw.damaged", since the program overwrites it at exit.
-void ReportDamage(const std::string& file, bool projectFile) {
+void ReportDamage(const std::string& file, bool projectFile, const TRestartDamage& damage) {
     const std::string crlf(CrLf);
     std::string text = (projectFile ? "The project file " : "The restart file ") + file + " is damaged." + crlf;
     if (!projectFile) {
@@ -162,8 +151,8 @@ void ReportDamage(const std::string& file, bool projectFile) {
             text += "It is kept as " + kept + "." + crlf;
     }
     text += "What could be read is kept.";
-    if (!Damage.Lost.empty()) text += crlf + "With their defaults: " + Damage.Lost + ".";
-    text += Damage.FieldFaults;
+    if (!damage.Lost.empty()) text += crlf + "With their defaults: " + damage.Lost + ".";
+    text += damage.FieldFaults;
     Host().MessageDlg(text, TMsgDlgType::mtError, mbOK);
 }
 
@@ -186,7 +175,7 @@ void MigrateSettings(int version, bool projectFile) {
     if (version < VersionNumber("6.7.0")) SetBlockDefaults(TSettingsBlock::ViewTrace);
     const int graphPlusVersion = VersionNumber("6.8.0");
     if (!projectFile &&
-        (version < graphPlusVersion || (version == graphPlusVersion && RestartBuild < ProgramBuild)))
+        (version < graphPlusVersion || (version == graphPlusVersion && RestartState.RestartBuild < ProgramBuild)))
         SetBlockDefaults(TSettingsBlock::GraphPlus);
     if (projectFile && version < graphPlusVersion) ViewSettings.GraphPlusSettings.OpenAtRestore = false;
 }
@@ -215,7 +204,7 @@ void CheckExploreSettings() {
 // Every setting and the three traces at their defaults.
 void ResetSettingsAndTraces() {
     SetAllBlockDefaults();
-    ProgramVersionText = VersionDigits();
+    RestartState.ProgramVersionText = VersionDigits();
     SetFieldFormatsAndLimits();
     SelectSightUnit();
     SetDefaultTraces();
@@ -226,9 +215,9 @@ void ResetSettingsAndTraces() {
 void SettleReadSettings(bool projectFile) {
     DesktopSettings.MetricAtNextStart = SharedState.MetricUnits;
     if (SharedState.MetricUnits) SharedState.RangeInMeters = true;
-    MigrateSettings(VersionNumber(RestartVersion.str()), projectFile);
-    ProgramVersionText = VersionDigits();
-    RestartBuild = ProgramBuild;
+    MigrateSettings(VersionNumber(RestartState.RestartVersion.str()), projectFile);
+    RestartState.ProgramVersionText = VersionDigits();
+    RestartState.RestartBuild = ProgramBuild;
     DesktopSettings.PrintBandingColor = ColorByIndex(DesktopSettings.PrintBandingIndex);
     CheckExploreSettings();
     EngineState.AccurateCalc = true;
@@ -254,10 +243,10 @@ void WriteRestartFile(const std::string& path) {
         std::vector<std::uint8_t> content(RestartFileSize, 0);
         for (int slot = 1; slot <= 3; ++slot) {
             PackTraceRecord(slot);
-            std::copy(TraceRecordBuf.begin(), TraceRecordBuf.end(), content.begin() + (slot - 1) * TraceRecordSize);
+            std::copy(TraceRecordState.TraceRecordBuf.begin(), TraceRecordState.TraceRecordBuf.end(), content.begin() + (slot - 1) * TraceRecordSize);
         }
         StoreRestartSettings();
-        std::copy(RestartSettingsBuf.begin(), RestartSettingsBuf.end(), content.begin() + RestartSettingsOffset);
+        std::copy(RestartState.RestartSettingsBuf.begin(), RestartState.RestartSettingsBuf.end(), content.begin() + RestartSettingsOffset);
         error = ReplaceFileContents(file, held, content, true);
     }
     if (error != 0) {
@@ -271,36 +260,36 @@ void ReadRestartVersion(const std::string& path, std::string& version) {
     SharedState.ErrorCode = 1;
     const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
     if (!file.IsOpen()) return;
-    RestartSettingsBuf.fill(0);
+    RestartState.RestartSettingsBuf.fill(0);
     constexpr int head = 250;
-    if (file.Read(RestartSettingsOffset, RestartSettingsBuf.data(), head) == head)
-        version = TrimBlanks(rec::GetText(RestartSettingsBuf.data(), 243, 7));
+    if (file.Read(RestartSettingsOffset, RestartState.RestartSettingsBuf.data(), head) == head)
+        version = TrimBlanks(rec::GetText(RestartState.RestartSettingsBuf.data(), 243, 7));
     SharedState.ErrorCode = 0;
 }
 
-void ReadRestartRecords(const std::string& path) {
+TRestartDamage ReadRestartRecords(const std::string& path) {
     SharedState.ErrorCode = 0;
+    TRestartDamage damage;
     const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
     if (!file.IsOpen()) {
         SharedState.ErrorCode = 2;
-        return;
+        return damage;
     }
     // What a short file does not hold reads as zeros.
-    RestartSettingsBuf.fill(0);
-    const long n = file.Read(RestartSettingsOffset, RestartSettingsBuf.data(), RestartSettingsSize);
+    RestartState.RestartSettingsBuf.fill(0);
+    const long n = file.Read(RestartSettingsOffset, RestartState.RestartSettingsBuf.data(), RestartSettingsSize);
     if (n < 0) {
         SharedState.ErrorCode = 2;
-        return;
+        return damage;
     }
     if (n < RestartSettingsSize) SharedState.ErrorCode = 1;
     // A version that wrote a shorter record left the rest as zeros; since 6.6.0 the
     // record is whole in every file the program wrote.
-    const bool cut = n < RestartSettingsSize && VersionNumber(RestartVersion.str()) >= VersionNumber("6.6.0");
-    Damage = {};
-    Damage.Settings = LoadRestartSettings() > 0 || cut || !IsVersionText(RestartVersion.str());
-    if (Damage.Settings) {
+    const bool cut = n < RestartSettingsSize && VersionNumber(RestartState.RestartVersion.str()) >= VersionNumber("6.6.0");
+    damage.Settings = LoadRestartSettings() > 0 || cut || !IsVersionText(RestartState.RestartVersion.str());
+    if (damage.Settings) {
         DefaultDamagedSettings();
-        Damage.Add("the settings");
+        damage.Add("the settings");
     }
     // Metric ranges are always in meters, also for the traces about to be unpacked.
     if (SharedState.MetricUnits) SharedState.RangeInMeters = true;
@@ -308,16 +297,16 @@ void ReadRestartRecords(const std::string& path) {
     SelectSightUnit();
     const std::string crlf(CrLf);
     for (int slot = 1; slot <= 3; ++slot) {
-        TraceRecordBuf.fill(0);
-        const long got = file.Read(static_cast<long>(slot - 1) * TraceRecordSize, TraceRecordBuf.data(), TraceRecordSize);
+        TraceRecordState.TraceRecordBuf.fill(0);
+        const long got = file.Read(static_cast<long>(slot - 1) * TraceRecordSize, TraceRecordState.TraceRecordBuf.data(), TraceRecordSize);
         if (got < 0) {
             SharedState.ErrorCode = 2;
-            return;
+            return damage;
         }
         const std::string name = "Trace " + std::to_string(slot);
         if (got < TraceRecordSize) SharedState.ErrorCode = 1;
         if (got < TraceRecordSize || !RecordIsTrace()) {
-            Damage.Add(name);
+            damage.Add(name);
             ReplaceLostTrace(slot);
             continue;
         }
@@ -328,8 +317,9 @@ void ReadRestartRecords(const std::string& path) {
         const std::vector<TFieldFault> faults = RepairTraceFields(slot);
         ValidateTraceInputs(slot);
         if (!faults.empty())
-            Damage.FieldFaults += crlf + crlf + name + ", fields set to their defaults:" + crlf + FieldFaultText(faults);
+            damage.FieldFaults += crlf + crlf + name + ", fields set to their defaults:" + crlf + FieldFaultText(faults);
     }
+    return damage;
 }
 
 void ReadRestartFile(const std::string& path) {
@@ -342,17 +332,17 @@ void ReadRestartFile(const std::string& path) {
     } else {
         std::string version;
         ReadRestartVersion(file, version);
-        RestartVersion = version;
+        RestartState.RestartVersion = version;
         if (SharedState.ErrorCode != 0) {
             // The file cannot be opened, so its records cannot be read either.
             SetDefaultSettings();
-            RestartVersion = "6.0.0";
+            RestartState.RestartVersion = "6.0.0";
         } else {
-            ReadRestartRecords(file);
+            const TRestartDamage damage = ReadRestartRecords(file);
             if (SharedState.ErrorCode == 2)
                 SetDefaultSettings();
-            else if (Damage.Any())
-                ReportDamage(file, projectFile);
+            else if (damage.Any())
+                ReportDamage(file, projectFile, damage);
         }
     }
     SettleReadSettings(projectFile);
@@ -363,11 +353,11 @@ bool WriteDefaultRestartFile() {
     // It holds the user's traces and settings once the program has run: never replaced.
     if (FileExists(RestartPath(std::string()))) return true;
     ResetSettingsAndTraces();
-    RestartVersion = ""; // as at a first start: no file was read
+    RestartState.RestartVersion = ""; // as at a first start: no file was read
     SettleReadSettings(false);
     // No trace database yet: the first start makes it in the folder it runs from, even
     // when the folder was copied or moved after the build.
-    TraceFilePath = std::string();
+    TraceFileState.TraceFilePath = std::string();
     WriteRestartFile(std::string());
     return SharedState.ErrorCode == 0;
 }

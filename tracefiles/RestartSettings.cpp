@@ -5,6 +5,7 @@
 #include "TraceDatabase.h"
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
+#include "core/ProgramState.h"
 #include "core/ResultQuantities.h"
 #include "core/SharedState.h"
 #include "core/SystemColors.h"
@@ -18,13 +19,12 @@
 #include <string>
 #include <vector>
 
-std::array<std::uint8_t, RestartSettingsSize> RestartSettingsBuf{};
-ShortString<7> RestartVersion;
-ShortString<7> ProgramVersionText;
-int RestartBuild = 0;
-TRestartCarried RestartCarried{};
+TRestartState RestartState;
 
 namespace {
+
+// Every start reads the restart file (or finds it missing) after the reset.
+const TStateReset resetRestartState{[] { RestartState = {}; }};
 
 constexpr int ColorIndexCount = 35;
 
@@ -48,10 +48,8 @@ const TValid QuantityValid = InRange(0, StoredQuantityCount - 1);
 // A heading's position 1..9, 0 where it is hidden.
 const TValid HeadingPositionValid = InRange(0, StoredQuantityCount);
 
-// The settings of the record being loaded that lay outside their ranges.
-int OutOfRange = 0;
 bool Counted(bool valid) {
-    if (!valid) ++OutOfRange;
+    if (!valid) ++RestartState.OutOfRange;
     return valid;
 }
 
@@ -207,8 +205,8 @@ TFieldTable BuildTable() {
     t.FlagTo(0, DesktopSettings.MetricAtNextStart, SharedState.MetricUnits, false);
     t.FlagTo(1, DesktopSettings.RangeInMetersAtNextStart, SharedState.RangeInMeters, false);
     t.Int16(2, SharedState.RangeScale, 4, InRange(1, 12));
-    t.Int16(4, RestartCarried.Value4, 3);
-    t.Text(6, TraceFilePath, [] { return SharedState.ProgramFolder + TraceDatabaseFileName; });
+    t.Int16(4, RestartState.RestartCarried.Value4, 3);
+    t.Text(6, TraceFileState.TraceFilePath, [] { return SharedState.ProgramFolder + TraceDatabaseFileName; });
     t.Colour(131, DesktopSettings.ActiveEditColor, clWindow);
     t.Colour(135, DesktopSettings.FrameWindowColor, clBtnShadow);
     t.Colour(139, DesktopSettings.ChartWindowColor, clBtnFace);
@@ -223,7 +221,7 @@ TFieldTable BuildTable() {
     t.Int16(169, DesktopSettings.MainWindowState, 1, WindowStateValid);
     t.Placement(171, DesktopSettings.MainPlacement, {0, 0, 639, 479});
     t.Placement(179, ViewSettings.AbDataPlacement, {5, 1, 612, 390});
-    for (int i = 0; i < 4; ++i) t.Int16(187 + 2 * i, RestartCarried.Values187[std::size_t(i)], 0);
+    for (int i = 0; i < 4; ++i) t.Int16(187 + 2 * i, RestartState.RestartCarried.Values187[std::size_t(i)], 0);
     t.Placement(195, ViewSettings.ChartPlacement, {10, 30, 470, 292});
     t.Placement(203, ViewSettings.ExaminePlacement, {30, 180, 580, 205});
     t.Placement(211, ViewState.ReportPlacement, {20, 60, 470, 293});
@@ -235,7 +233,7 @@ TFieldTable BuildTable() {
         t.Int16(231 + o, DesktopSettings.TraceWinPlacement[w].Width, traceWindows[w].Width);
         t.Int16(237 + o, DesktopSettings.TraceWinPlacement[w].Height, traceWindows[w].Height);
     }
-    t.Text(243, ProgramVersionText, [] { return VersionDigits(); });
+    t.Text(243, RestartState.ProgramVersionText, [] { return VersionDigits(); });
     t.Byte(251, DesktopSettings.PrintBandingIndex, 0, InRange(0, 5));
     for (std::size_t i = 0; i < 4; ++i) t.Byte(252 + int(i), DesktopSettings.PrintMargins[i], 70);
     t.Flag(256, DesktopSettings.PrintPortrait, true);
@@ -248,7 +246,7 @@ TFieldTable BuildTable() {
         return false;
     });
     t.Int32(260, ViewState.ReportMaxIncrements, 30);
-    t.Int32(264, RestartCarried.Value264, 0);
+    t.Int32(264, RestartState.RestartCarried.Value264, 0);
     t.Flag(272, DesktopSettings.PrintAllowSetup, true);
     t.Flag(273, ViewState.PrintInColor, true);
     t.Flag(274, DesktopSettings.PrintPreview, true);
@@ -305,8 +303,8 @@ TFieldTable BuildTable() {
     t.Chars4(456, ViewSettings.TravisorSettingsMark, "ZZXz");
 
     t.Block(B::Main);
-    t.Text(460, RestartCarried.Text460, nullptr);
-    t.Byte(473, RestartCarried.Byte473, std::nullopt);
+    t.Text(460, RestartState.RestartCarried.Text460, nullptr);
+    t.Byte(473, RestartState.RestartCarried.Byte473, std::nullopt);
     t.Flag(476, DesktopSettings.AutoRestoreDesktop, true);
     for (std::size_t i = 1; i <= 3; ++i) t.Int16(477 + 2 * int(i - 1), DesktopSettings.TraceNotMinimized[i], 1);
     for (std::size_t i = 0; i <= 5; ++i) t.Int16(483 + 2 * int(i), DesktopSettings.ViewWinStates[i], 1, WindowStateValid);
@@ -319,7 +317,7 @@ TFieldTable BuildTable() {
     t.Flag(548, ViewState.MOAWindDrift, false);
 
     t.Block(B::Build);
-    t.Int16(550, RestartBuild, ProgramBuild);
+    t.Int16(550, RestartState.RestartBuild, ProgramBuild);
 
     t.Block(B::DragTool);
     auto& d = ViewSettings.DragToolSettings;
@@ -411,17 +409,17 @@ int FirstVersionOf(TSettingsBlock block) {
 } // namespace
 
 void StoreRestartSettings() {
-    RestartSettingsBuf.fill(0);
-    for (const auto& f : Fields()) f.store(RestartSettingsBuf.data());
+    RestartState.RestartSettingsBuf.fill(0);
+    for (const auto& f : Fields()) f.store(RestartState.RestartSettingsBuf.data());
 }
 
 int LoadRestartSettings() {
-    OutOfRange = 0;
-    const int version = VersionNumber(RestartVersion.str());
+    RestartState.OutOfRange = 0;
+    const int version = VersionNumber(RestartState.RestartVersion.str());
     for (const auto& f : Fields())
-        if (version >= FirstVersionOf(f.block)) f.load(RestartSettingsBuf.data());
+        if (version >= FirstVersionOf(f.block)) f.load(RestartState.RestartSettingsBuf.data());
     if (version >= FirstVersionOf(TSettingsBlock::GraphPlus)) ViewSettings.GraphPlusSettings.ScaleAtSave = 0;
-    return OutOfRange;
+    return RestartState.OutOfRange;
 }
 
 void SetBlockDefaults(TSettingsBlock block) {

@@ -8,15 +8,6 @@
 #include <array>
 #include <cstdint>
 
-extern std::array<std::uint8_t, RestartSettingsSize> RestartSettingsBuf;
-
-// The version text of the file being read ("6.0.0" after a failed version read).
-extern ShortString<7> RestartVersion;
-// The version text and build of the program that wrote the record being read; the
-// running program's own after every read.
-extern ShortString<7> ProgramVersionText;
-extern int RestartBuild;
-
 // Values the record carries from one run to the next without other use.
 struct TRestartCarried {
     int Value4;                  // offset 4
@@ -25,7 +16,20 @@ struct TRestartCarried {
     ShortString<12> Text460;     // offset 460
     int Byte473;                 // offset 473
 };
-extern TRestartCarried RestartCarried;
+
+// The settings record being written or read, and what a read learns of its writer.
+struct TRestartState {
+    std::array<std::uint8_t, RestartSettingsSize> RestartSettingsBuf{};
+    // The version text of the file being read ("6.0.0" after a failed version read).
+    ShortString<7> RestartVersion;
+    // The version text and build of the program that wrote the record being read; the
+    // running program's own after every read.
+    ShortString<7> ProgramVersionText;
+    int RestartBuild = 0;
+    TRestartCarried RestartCarried{};
+    int OutOfRange = 0; // the settings of the record being loaded that lay outside their ranges
+};
+extern TRestartState RestartState;
 
 // The blocks of the record: the main settings and the exploration view's (always read),
 // the writer's build and the drag analyzer (since 6.6.0), the views' traces and the

@@ -18,35 +18,24 @@
 #include <cstring>
 #include <filesystem>
 
-ShortString<124> TraceFilePath;
-int TraceFileRecordCount = 0;
-std::vector<std::string> TraceCategoryList;
-std::vector<std::string> TraceRecordCategories, TraceRecordNames;
-std::vector<std::string> MarkedTraceRecords;
-TTraceSaveMode TraceSaveMode = smWrite;
-bool TraceWasNew = false;
-int TracesSaved = 0;
+TTraceFileState TraceFileState;
 
 namespace {
 
-// The lists and counts of the trace file in use; its path is a setting, which every read of
-// the restart file sets.
+// The paths are settings, not state of the file in use: every read of the restart file
+// sets the current one, and a start-up or a choice of database the one before.
 const TStateReset resetTraceFileState{[] {
-    TraceFileRecordCount = 0;
-    TraceCategoryList.clear();
-    TraceRecordCategories.clear();
-    TraceRecordNames.clear();
-    MarkedTraceRecords.clear();
-    TraceSaveMode = smWrite;
-    TraceWasNew = false;
-    TracesSaved = 0;
+    TTraceFileState fresh;
+    fresh.TraceFilePath = TraceFileState.TraceFilePath;
+    fresh.PrevTraceFilePath = TraceFileState.PrevTraceFilePath;
+    TraceFileState = std::move(fresh);
 }};
 
 void AddCategory(const std::string& category) {
     const std::string entry = category.empty() ? BlankCategoryText : category;
     const auto less = [](const std::string& a, const std::string& b) { return CompareTextNoCase(a, b) < 0; };
-    const auto at = std::lower_bound(TraceCategoryList.begin(), TraceCategoryList.end(), entry, less);
-    if (at == TraceCategoryList.end() || !SameTextNoCase(*at, entry)) TraceCategoryList.insert(at, entry);
+    const auto at = std::lower_bound(TraceFileState.TraceCategoryList.begin(), TraceFileState.TraceCategoryList.end(), entry, less);
+    if (at == TraceFileState.TraceCategoryList.end() || !SameTextNoCase(*at, entry)) TraceFileState.TraceCategoryList.insert(at, entry);
 }
 
 // The check of a database file: its number of live records, ErrorCode 1 with the
@@ -76,16 +65,18 @@ int CheckDatabase(const std::string& path) {
             count = 0;
             SharedState.ErrorCode = 1;
         } else if (count > 0) {
-            std::memcpy(TraceRecordHead.data() + trec::Marker, "\x04xxxx", 5);
+            // A head that cannot be read has no marker.
+            TTraceRecordHead head{};
+            std::memcpy(head.data() + trec::Marker, "\x04xxxx", 5);
             const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
-            if (file.IsOpen()) ReadHead(file, count);
-            if (!HeadHasMarker()) {
+            if (file.IsOpen()) ReadHead(file, count, head);
+            if (!HeadHasMarker(head)) {
                 count = 0;
                 SharedState.ErrorCode = 1;
             } else {
-                while (TraceRecordHead[trec::Status] == TraceStatusRemoved) {
+                while (head[trec::Status] == TraceStatusRemoved) {
                     if (--count == 0) break;
-                    ReadHead(file, count);
+                    ReadHead(file, count, head);
                 }
             }
         }
@@ -99,8 +90,8 @@ int CheckDatabase(const std::string& path) {
 } // namespace
 
 void CheckTraceFile() {
-    TraceFileRecordCount = 0;
-    TraceFileRecordCount = CheckDatabase(TraceFilePath.str());
+    TraceFileState.TraceFileRecordCount = 0;
+    TraceFileState.TraceFileRecordCount = CheckDatabase(TraceFileState.TraceFilePath.str());
 }
 
 int CountTraceRecordsIn(const std::string& path) { return CheckDatabase(path); }
@@ -122,68 +113,68 @@ TFileHandle OpenDatabaseForWriting(const std::string& path) {
     return file;
 }
 
-void SaveTrace(int slot) {
+void SaveTrace(int slot, TTraceSaveMode mode) {
     const auto s = static_cast<std::size_t>(slot);
     SharedState.ErrorCode = 0;
     const std::string name = LeftText(TrimBlanks(SharedState.TraceInputs[s][tf::TraceName].str()), 20);
-    const std::string path = TraceFilePath.str();
+    const std::string path = TraceFileState.TraceFilePath.str();
     const bool exists = FileExists(path);
     CheckTraceFile();
     if (!exists || SharedState.ErrorCode > 0) {
         SharedState.ErrorCode = 1;
         return;
     }
-    const int count = TraceFileRecordCount;
+    const int count = TraceFileState.TraceFileRecordCount;
     int target = count + 1;
-    TraceWasNew = true;
+    TraceFileState.TraceWasNew = true;
     const TFileHandle file = OpenDatabaseForWriting(path);
     if (!file.IsOpen()) return;
-    ScanHeads(file, count, [&](int n) {
-        if (!SameTraceName(HeadName(), name)) return true;
+    ScanHeads(file, count, [&](int n, const TTraceRecordHead& head) {
+        if (!SameTraceName(HeadName(head), name)) return true;
         target = n;
-        TraceWasNew = false;
+        TraceFileState.TraceWasNew = false;
         return false;
     });
-    if (TraceSaveMode == smAsk) {
-        if (TraceWasNew) {
+    if (mode == smAsk) {
+        if (TraceFileState.TraceWasNew) {
             SharedState.TraceLegends[s] = name;
             SharedState.TraceNeedsRecalc[s] = 1;
         } else if (Host().MessageDlg("Trace already exists; overwrite it?", TMsgDlgType::mtInformation, mbYes | mbNo) !=
                    mrYes) {
             return;
         }
-    } else if (TraceSaveMode == smNewOnly && !TraceWasNew) {
+    } else if (mode == smNewOnly && !TraceFileState.TraceWasNew) {
         return;
     }
     PackTraceRecord(slot);
-    const long written = file.Write(static_cast<long>(target - 1) * TraceRecordSize, TraceRecordBuf.data(), TraceRecordSize);
+    const long written = file.Write(static_cast<long>(target - 1) * TraceRecordSize, TraceRecordState.TraceRecordBuf.data(), TraceRecordSize);
     if (written != TraceRecordSize) {
         SharedState.ErrorCode = 1;
         return;
     }
-    ++TracesSaved;
-    const std::string category = rec::GetText(TraceRecordBuf.data(), trec::Category, 12);
+    ++TraceFileState.TracesSaved;
+    const std::string category = rec::GetText(TraceRecordState.TraceRecordBuf.data(), trec::Category, 12);
     AddCategory(category);
     if (target > count) {
-        TraceFileRecordCount = count + 1;
-        if (TraceFileRecordCount <= TraceNameListMax) {
-            TraceRecordCategories.push_back(category);
-            TraceRecordNames.push_back(rec::GetText(TraceRecordBuf.data(), trec::Name, 20));
+        TraceFileState.TraceFileRecordCount = count + 1;
+        if (TraceFileState.TraceFileRecordCount <= TraceNameListMax) {
+            TraceFileState.TraceRecordCategories.push_back(category);
+            TraceFileState.TraceRecordNames.push_back(rec::GetText(TraceRecordState.TraceRecordBuf.data(), trec::Name, 20));
         }
-    } else if (TraceFileRecordCount <= TraceNameListMax &&
-               static_cast<std::size_t>(target) <= TraceRecordCategories.size()) {
-        TraceRecordCategories[static_cast<std::size_t>(target - 1)] = category;
+    } else if (TraceFileState.TraceFileRecordCount <= TraceNameListMax &&
+               static_cast<std::size_t>(target) <= TraceFileState.TraceRecordCategories.size()) {
+        TraceFileState.TraceRecordCategories[static_cast<std::size_t>(target - 1)] = category;
     }
-    if (TraceFileRecordCount > TraceNameListMax) {
-        TraceRecordCategories.clear();
-        TraceRecordNames.clear();
+    if (TraceFileState.TraceFileRecordCount > TraceNameListMax) {
+        TraceFileState.TraceRecordCategories.clear();
+        TraceFileState.TraceRecordNames.clear();
     }
 }
 
 void LoadTrace(int slot, int recno) {
     CheckTraceFile();
-    if (recno < 1 || recno > TraceFileRecordCount) return;
-    const TFileHandle file = OpenFile(TraceFilePath.str(), SharedState.OpenModeRead);
+    if (recno < 1 || recno > TraceFileState.TraceFileRecordCount) return;
+    const TFileHandle file = OpenFile(TraceFileState.TraceFilePath.str(), SharedState.OpenModeRead);
     if (!file.IsOpen()) return;
     ReadRecord(file, recno);
     UnpackTraceRecord(slot);
@@ -201,17 +192,16 @@ bool ImportTraceFile(const std::string& path) {
         for (int i = 1; i <= n && SharedState.ErrorCode == 0; ++i) {
             ReadRecord(source, i);
             UnpackTraceRecord(0);
-            ScratchUnitsMetric = SharedState.MetricUnits;
-            TraceSaveMode = smWrite;
-            SaveTrace(0);
+            TraceRecordState.ScratchUnitsMetric = SharedState.MetricUnits;
+            SaveTrace(0, smWrite);
             if (SharedState.ErrorCode > 0) break;
             ++processed;
-            if (TraceWasNew) ++added;
+            if (TraceFileState.TraceWasNew) ++added;
         }
         if (SharedState.ErrorCode == 0) {
             Host().EndBusy(0);
             Host().MessageDlg(std::to_string(processed) + " Records were imported into" + std::string(CrLf) +
-                                  TraceFilePath.str() + std::string(CrLf) + "with no errors reported.  Of these " +
+                                  TraceFileState.TraceFilePath.str() + std::string(CrLf) + "with no errors reported.  Of these " +
                                   std::to_string(added) + " were" + std::string(CrLf) +
                                   "new records and the rest were updates.",
                               TMsgDlgType::mtInformation, mbOK);
@@ -226,50 +216,50 @@ bool ImportTraceFile(const std::string& path) {
 }
 
 void BuildCategoryList() {
-    TraceCategoryList.clear();
-    TraceCategoryList.push_back(std::string(AllCategoriesText));
+    TraceFileState.TraceCategoryList.clear();
+    TraceFileState.TraceCategoryList.push_back(std::string(AllCategoriesText));
     CheckTraceFile();
-    if (TraceFileRecordCount <= 0) return;
-    const TFileHandle file = OpenFile(TraceFilePath.str(), SharedState.OpenModeRead);
+    if (TraceFileState.TraceFileRecordCount <= 0) return;
+    const TFileHandle file = OpenFile(TraceFileState.TraceFilePath.str(), SharedState.OpenModeRead);
     if (!file.IsOpen()) return;
-    ScanHeads(file, TraceFileRecordCount, [](int) {
-        AddCategory(HeadCategory());
+    ScanHeads(file, TraceFileState.TraceFileRecordCount, [](int, const TTraceRecordHead& head) {
+        AddCategory(HeadCategory(head));
         return true;
     });
 }
 
 void BuildRecordLists() {
-    TraceRecordCategories.clear();
-    TraceRecordNames.clear();
+    TraceFileState.TraceRecordCategories.clear();
+    TraceFileState.TraceRecordNames.clear();
     CheckTraceFile();
-    if (TraceFileRecordCount <= 0 || TraceFileRecordCount > TraceNameListMax) return;
-    const TFileHandle file = OpenFile(TraceFilePath.str(), SharedState.OpenModeRead);
+    if (TraceFileState.TraceFileRecordCount <= 0 || TraceFileState.TraceFileRecordCount > TraceNameListMax) return;
+    const TFileHandle file = OpenFile(TraceFileState.TraceFilePath.str(), SharedState.OpenModeRead);
     if (!file.IsOpen()) return;
-    ScanHeads(file, TraceFileRecordCount, [](int) {
-        TraceRecordCategories.push_back(HeadCategory());
-        TraceRecordNames.push_back(HeadName());
+    ScanHeads(file, TraceFileState.TraceFileRecordCount, [](int, const TTraceRecordHead& head) {
+        TraceFileState.TraceRecordCategories.push_back(HeadCategory(head));
+        TraceFileState.TraceRecordNames.push_back(HeadName(head));
         return true;
     });
 }
 
 void OpenTraceCatalog() {
-    TraceFileRecordCount = 0;
-    if (!FileExists(TraceFilePath.str())) return;
+    TraceFileState.TraceFileRecordCount = 0;
+    if (!FileExists(TraceFileState.TraceFilePath.str())) return;
     BuildCategoryList();
     BuildRecordLists();
 }
 
 bool EnsureTraceFile() {
-    if (FileExists(TraceFilePath.str())) return true;
+    if (FileExists(TraceFileState.TraceFilePath.str())) return true;
     const std::string path = SharedState.ProgramFolder + TraceDatabaseFileName;
-    if (path.size() > TraceFilePath.Capacity) {
+    if (path.size() > TraceFileState.TraceFilePath.Capacity) {
         Host().MessageDlg("Unable to find or create a trace catalog file." + std::string(CrLf) +
                               "Under \"Tools\" menu, use \"Set trace file's path name...\"" + std::string(CrLf) +
                               "to select a file for the trace catalog.",
                           TMsgDlgType::mtError, mbOK);
         return false;
     }
-    TraceFilePath = path;
+    TraceFileState.TraceFilePath = path;
     if (FileExists(path)) return true;
     // Something else of that name (a folder, say) or a folder that cannot be written.
     const int error = ReplaceFileContents(path, TFileHandle(), {});

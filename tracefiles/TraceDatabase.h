@@ -10,19 +10,23 @@
 
 enum TTraceSaveMode : std::uint8_t { smWrite = 0, smAsk = 1, smNewOnly = 2 };
 
-extern ShortString<124> TraceFilePath; // the current database
-extern int TraceFileRecordCount;       // live records, as last counted
-// " *All Categories*" and every distinct category (" *Blank*" for an empty one),
-// sorted without regard to case, without duplicates.
-extern std::vector<std::string> TraceCategoryList;
-// Category and name of each record in record order, while the database holds at
-// most 500 records; empty otherwise.
-extern std::vector<std::string> TraceRecordCategories, TraceRecordNames;
-// Record numbers to delete or print, as texts.
-extern std::vector<std::string> MarkedTraceRecords;
-extern TTraceSaveMode TraceSaveMode;
-extern bool TraceWasNew; // the last SaveTrace appended a new name
-extern int TracesSaved;  // records written by SaveTrace since it was reset
+// The current trace database and what the program knows of it.
+struct TTraceFileState {
+    ShortString<124> TraceFilePath;     // the current database
+    ShortString<124> PrevTraceFilePath; // the database in use before the last choice
+    int TraceFileRecordCount = 0;       // live records, as last counted
+    // " *All Categories*" and every distinct category (" *Blank*" for an empty one),
+    // sorted without regard to case, without duplicates.
+    std::vector<std::string> TraceCategoryList;
+    // Category and name of each record in record order, while the database holds at
+    // most 500 records; empty otherwise.
+    std::vector<std::string> TraceRecordCategories, TraceRecordNames;
+    // Record numbers to delete or print, as texts.
+    std::vector<std::string> MarkedTraceRecords;
+    bool TraceWasNew = false; // the last SaveTrace appended a new name
+    int TracesSaved = 0;      // records written by SaveTrace since it was reset
+};
+extern TTraceFileState TraceFileState;
 
 inline constexpr const char* BlankCategoryText = " *Blank*";
 inline constexpr const char* TraceDatabaseFileName = "TraceDB.Dat";
@@ -32,8 +36,9 @@ inline constexpr const char* TraceDatabaseFileName = "TraceDB.Dat";
 void CheckTraceFile();
 // The same check of any file; returns its record count.
 int CountTraceRecordsIn(const std::string& path);
-// Saves trace slot 0..3 under its name, by TraceSaveMode.
-void SaveTrace(int slot);
+// Saves trace slot 0..3 under its name: smWrite writes over a record of that name,
+// smAsk asks first (and makes a new name the trace's legend), smNewOnly adds new names only.
+void SaveTrace(int slot, TTraceSaveMode mode = smWrite);
 // Loads record recno (1-based) into trace slot 0..3.
 void LoadTrace(int slot, int recno);
 // Adds every record of another database to the current one; true when it reported

@@ -27,7 +27,7 @@ namespace {
 // The record numbers of MarkedTraceRecords, highest first, each once.
 std::set<int, std::greater<int>> MarkedRecordNumbers() {
     std::set<int, std::greater<int>> numbers;
-    for (const auto& entry : MarkedTraceRecords) {
+    for (const auto& entry : TraceFileState.MarkedTraceRecords) {
         const std::string text = TrimText(entry);
         int n = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
@@ -103,9 +103,9 @@ constexpr int BusyDeleteRecords = 64 * 1024; // a rewrite of more records (64 MB
 void DeleteMarkedTraces() {
     CheckTraceFile();
     // A file that fails its check is left as it is.
-    if (SharedState.ErrorCode > 0 || TraceFileRecordCount <= 0) return;
-    const std::string path = TraceFilePath.str();
-    const int count = TraceFileRecordCount;
+    if (SharedState.ErrorCode > 0 || TraceFileState.TraceFileRecordCount <= 0) return;
+    const std::string path = TraceFileState.TraceFilePath.str();
+    const int count = TraceFileState.TraceFileRecordCount;
     const TRemovalPlan plan = PlanRemovals(count);
     if (plan.count == count) return;
     const TFileHandle file = OpenDatabaseForWriting(path);
@@ -121,29 +121,29 @@ void DeleteMarkedTraces() {
         Host().MessageDlg("Exception in File_io SetFileLen()", TMsgDlgType::mtError, mbOK);
         return;
     }
-    TraceFileRecordCount = plan.count;
+    TraceFileState.TraceFileRecordCount = plan.count;
 }
 
 void RenameTraceCategory(const std::string& oldCategory, const std::string& newCategory) {
     CheckTraceFile();
-    if (TraceFileRecordCount <= 0) return;
-    const TFileHandle file = OpenDatabaseForWriting(TraceFilePath.str());
+    if (TraceFileState.TraceFileRecordCount <= 0) return;
+    const TFileHandle file = OpenDatabaseForWriting(TraceFileState.TraceFilePath.str());
     if (!file.IsOpen()) return;
-    ScanHeads(file, TraceFileRecordCount, [&](int n) {
-        if (!HeadHasMarker() || !SameTextNoCase(HeadCategory(), oldCategory)) return true;
-        rec::PutText(TraceRecordHead.data(), trec::Category, 12, newCategory);
-        file.Write(static_cast<long>(n - 1) * TraceRecordSize, TraceRecordHead.data(), TraceRecordHeadSize);
+    ScanHeads(file, TraceFileState.TraceFileRecordCount, [&](int n, TTraceRecordHead& head) {
+        if (!HeadHasMarker(head) || !SameTextNoCase(HeadCategory(head), oldCategory)) return true;
+        rec::PutText(head.data(), trec::Category, 12, newCategory);
+        file.Write(static_cast<long>(n - 1) * TraceRecordSize, head.data(), TraceRecordHeadSize);
         return true;
     });
 }
 
 bool TraceNameExists(const std::string& name) {
     CheckTraceFile();
-    const TFileHandle file = OpenFile(TraceFilePath.str(), SharedState.OpenModeRead);
+    const TFileHandle file = OpenFile(TraceFileState.TraceFilePath.str(), SharedState.OpenModeRead);
     if (!file.IsOpen()) return false;
     bool found = false;
-    ScanHeads(file, TraceFileRecordCount, [&](int) {
-        found = SameTraceName(HeadName(), name);
+    ScanHeads(file, TraceFileState.TraceFileRecordCount, [&](int, const TTraceRecordHead& head) {
+        found = SameTraceName(HeadName(head), name);
         return !found;
     });
     return found;
@@ -151,11 +151,11 @@ bool TraceNameExists(const std::string& name) {
 
 bool RenameTraceRecord(int recNo, const std::string& name) {
     CheckTraceFile();
-    if (recNo < 1 || recNo > TraceFileRecordCount) return false;
-    const TFileHandle file = OpenDatabaseForWriting(TraceFilePath.str());
+    if (recNo < 1 || recNo > TraceFileState.TraceFileRecordCount) return false;
+    const TFileHandle file = OpenDatabaseForWriting(TraceFileState.TraceFilePath.str());
     if (!file.IsOpen() || !ReadRecord(file, recNo)) return false;
     // Stored blank-padded to 20 characters; names are compared without the blanks.
-    rec::PutText(TraceRecordBuf.data(), trec::Name, 20, LeftText(name + std::string(20, ' '), 20));
-    return file.Write(static_cast<long>(recNo - 1) * TraceRecordSize, TraceRecordBuf.data(), TraceRecordSize) ==
+    rec::PutText(TraceRecordState.TraceRecordBuf.data(), trec::Name, 20, LeftText(name + std::string(20, ' '), 20));
+    return file.Write(static_cast<long>(recNo - 1) * TraceRecordSize, TraceRecordState.TraceRecordBuf.data(), TraceRecordSize) ==
            TraceRecordSize;
 }

@@ -11,8 +11,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-ShortString<124> PrevTraceFilePath;
-
 namespace {
 
 // Creates an empty file (or empties an existing one) and closes it at once.
@@ -31,11 +29,11 @@ void SetTraceFilePath(const std::string& path) {
                           TMsgDlgType::mtWarning, mbOK);
         return;
     }
-    TraceFilePath = path;
+    TraceFileState.TraceFilePath = path;
     if (!PathExists(path)) CreateEmptyFile(path);
     if (!PathExists(path)) {
         Host().MessageDlg("Could not create " + path, TMsgDlgType::mtWarning, mbOK);
-        TraceFilePath = PrevTraceFilePath;
+        TraceFileState.TraceFilePath = TraceFileState.PrevTraceFilePath;
         return;
     }
     KeepCheckedTraceFile();
@@ -44,9 +42,9 @@ void SetTraceFilePath(const std::string& path) {
 void KeepCheckedTraceFile() {
     CheckTraceFile();
     if (SharedState.ErrorCode >= 1) {
-        TraceFilePath = PrevTraceFilePath;
+        TraceFileState.TraceFilePath = TraceFileState.PrevTraceFilePath;
         CheckTraceFile();
-        if (SharedState.ErrorCode > 0) TraceFileRecordCount = 0;
+        if (SharedState.ErrorCode > 0) TraceFileState.TraceFileRecordCount = 0;
     }
     BuildCategoryList();
     BuildRecordLists();

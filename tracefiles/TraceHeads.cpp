@@ -18,14 +18,14 @@ constexpr int BusyScanRecords = 64 * 1024; // a scan of more records (64 MB) sho
 
 } // namespace
 
-bool ReadHead(const TFileHandle& file, int n) {
-    return file.Read(static_cast<long>(n - 1) * TraceRecordSize, TraceRecordHead.data(), TraceRecordHeadSize) ==
+bool ReadHead(const TFileHandle& file, int n, TTraceRecordHead& head) {
+    return file.Read(static_cast<long>(n - 1) * TraceRecordSize, head.data(), TraceRecordHeadSize) ==
            TraceRecordHeadSize;
 }
 
 bool ReadRecord(const TFileHandle& file, int n) {
-    TraceRecordBuf.fill(0);
-    return file.Read(static_cast<long>(n - 1) * TraceRecordSize, TraceRecordBuf.data(), TraceRecordSize) ==
+    TraceRecordState.TraceRecordBuf.fill(0);
+    return file.Read(static_cast<long>(n - 1) * TraceRecordSize, TraceRecordState.TraceRecordBuf.data(), TraceRecordSize) ==
            TraceRecordSize;
 }
 
@@ -33,22 +33,23 @@ bool RecordHasMarker(const std::uint8_t* record) {
     return record[trec::Marker] == 4 && std::memcmp(record + trec::Marker + 1, "QKW1", 4) == 0;
 }
 
-bool HeadHasMarker() { return RecordHasMarker(TraceRecordHead.data()); }
+bool HeadHasMarker(const TTraceRecordHead& head) { return RecordHasMarker(head.data()); }
 
-std::string HeadName() { return rec::GetText(TraceRecordHead.data(), trec::Name, 20); }
-std::string HeadCategory() { return rec::GetText(TraceRecordHead.data(), trec::Category, 12); }
+std::string HeadName(const TTraceRecordHead& head) { return rec::GetText(head.data(), trec::Name, 20); }
+std::string HeadCategory(const TTraceRecordHead& head) { return rec::GetText(head.data(), trec::Category, 12); }
 
 bool SameTraceName(const std::string& stored, const std::string& name) {
     return SameTextNoCase(TrimText(stored), TrimText(name));
 }
 
-int ScanHeads(const TFileHandle& file, int count, const std::function<bool(int n)>& visit) {
+int ScanHeads(const TFileHandle& file, int count, const std::function<bool(int n, TTraceRecordHead& head)>& visit) {
     const bool busy = count > BusyScanRecords;
     if (busy) Host().BeginBusy("Reading the trace file...");
     // A block no larger than the scan needs: most databases hold a few records, and a scan
     // runs at every catalog refresh, save and import.
     const int blockRecords = std::clamp(count, 1, ScanBlockRecords);
     std::vector<std::uint8_t> block(static_cast<std::size_t>(blockRecords) * TraceRecordSize);
+    TTraceRecordHead head{};
     int visited = 0;
     for (int first = 1; first <= count;) {
         const int want = std::min(blockRecords, count - first + 1);
@@ -58,10 +59,10 @@ int ScanHeads(const TFileHandle& file, int count, const std::function<bool(int n
         const int whole = static_cast<int>(got / TraceRecordSize) + (got % TraceRecordSize >= TraceRecordHeadSize);
         bool goOn = whole == want;
         for (int i = 0; i < std::min(whole, want); ++i) {
-            std::memcpy(TraceRecordHead.data(), block.data() + static_cast<std::size_t>(i) * TraceRecordSize,
+            std::memcpy(head.data(), block.data() + static_cast<std::size_t>(i) * TraceRecordSize,
                         TraceRecordHeadSize);
             ++visited;
-            if (!visit(first + i)) {
+            if (!visit(first + i, head)) {
                 goOn = false;
                 break;
             }

@@ -13,19 +13,11 @@
 #include <span>
 #include <string>
 
-TTraceFileRec TraceRecordBuf{};
-std::array<std::uint8_t, TraceRecordHeadSize> TraceRecordHead{};
-std::array<std::array<float, LegacyValueCount + 1>, 5> TraceLegacyValues{};
-std::array<std::array<double, ExactValueCount>, 5> TraceExactValues{};
-bool ScratchUnitsMetric = false;
+TTraceRecordState TraceRecordState;
 
 namespace {
 
-const TStateReset resetLegacyValues{[] {
-    TraceLegacyValues = {};
-    TraceExactValues = {};
-    ScratchUnitsMetric = false;
-}};
+const TStateReset resetTraceRecordState{[] { TraceRecordState = {}; }};
 
 // How a text is carried between the English and the metric unit systems.
 enum class TConv { None, Feet, InchToCm, InchToMm, GrainToGram, Temperature, MphToMps, PsiToBar, LbToKg };
@@ -129,12 +121,12 @@ double ConvertUnits(TConv conv, float v, bool toMetric) {
 
 std::string FormatField(double v, int field) { return FormatTraceField(v, field + 1); }
 
-std::string RecordText(int offset, int capacity) { return rec::GetText(TraceRecordBuf.data(), offset, capacity); }
+std::string RecordText(int offset, int capacity) { return rec::GetText(TraceRecordState.TraceRecordBuf.data(), offset, capacity); }
 std::string RepairedText(const TRecordText& t) { return FixDecimalSeparator(RecordText(t.offset, t.capacity)); }
 
 void FillBlanks(int offset, int capacity) {
-    TraceRecordBuf[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(capacity);
-    std::memset(TraceRecordBuf.data() + offset + 1, ' ', static_cast<std::size_t>(capacity));
+    TraceRecordState.TraceRecordBuf[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(capacity);
+    std::memset(TraceRecordState.TraceRecordBuf.data() + offset + 1, ' ', static_cast<std::size_t>(capacity));
 }
 
 // The part of a value that a text leaves off is kept in thousandths of its last decimal.
@@ -164,7 +156,7 @@ double LastDecimal(const std::string& number) {
 double ExactValue(const TRecordText& t, const std::string& text, bool metric) {
     const std::string number = NumberWord(text);
     const double shown = TextToFloat(number, 0);
-    const double rest = rec::GetInt16(TraceRecordBuf.data(), trec::ExactValues + 2 * t.exact) / ExactScale;
+    const double rest = rec::GetInt16(TraceRecordState.TraceRecordBuf.data(), trec::ExactValues + 2 * t.exact) / ExactScale;
     const double exact = shown + rest * LastDecimal(number);
     return Shown(t, exact, metric) == number ? exact : shown;
 }
@@ -181,7 +173,7 @@ void PutExactValue(const TRecordText& t, double exact, bool metric) {
     const std::string number = NumberWord(RecordText(t.offset, t.capacity));
     if (!std::isfinite(exact) || Shown(t, exact, metric) != number) return;
     const double rest = std::nearbyint((exact - TextToFloat(number, 0)) / LastDecimal(number) * ExactScale);
-    if (std::fabs(rest) <= 32767) rec::PutInt16(TraceRecordBuf.data(), trec::ExactValues + 2 * t.exact, static_cast<int>(rest));
+    if (std::fabs(rest) <= 32767) rec::PutInt16(TraceRecordState.TraceRecordBuf.data(), trec::ExactValues + 2 * t.exact, static_cast<int>(rest));
 }
 
 // The zero range in the program's range unit. A record's range flag names the unit of
@@ -190,7 +182,7 @@ void PutExactValue(const TRecordText& t, double exact, bool metric) {
 std::string UnpackZeroRange(const TRecordText& t, bool recordMetric, double& exact) {
     const std::string text = RepairedText(t);
     exact = ExactValue(t, text, recordMetric);
-    const bool recordMeters = TraceRecordBuf[trec::RangeFlag] != 0;
+    const bool recordMeters = TraceRecordState.TraceRecordBuf[trec::RangeFlag] != 0;
     bool toMeters = false, toYards = false;
     if (recordMetric == SharedState.MetricUnits) {
         toMeters = !recordMeters && SharedState.RangeInMeters;
@@ -227,7 +219,7 @@ std::string UnpackZeroOffset(const TRecordText& t, bool differ, bool recordMetri
 // The text of t in the program's units; `exact` gets the value behind a unit-bearing one.
 // A text that holds nothing is not converted: an empty field stays empty.
 std::string UnpackText(const TRecordText& t, bool differ, double& exact) {
-    const bool recordMetric = TraceRecordBuf[trec::MetricFlag] != 0;
+    const bool recordMetric = TraceRecordState.TraceRecordBuf[trec::MetricFlag] != 0;
     switch (t.kind) {
     case TKind::Copy: return RecordText(t.offset, t.capacity);
     case TKind::Repair: return RepairedText(t);
@@ -235,7 +227,7 @@ std::string UnpackText(const TRecordText& t, bool differ, double& exact) {
     case TKind::ZeroOffset: return UnpackZeroOffset(t, differ, recordMetric, exact);
     case TKind::ConvertOrZero:
         // A record of a version before these fields holds no text for them.
-        if (TraceRecordBuf[static_cast<std::size_t>(t.offset)] == 0 && !differ) {
+        if (TraceRecordState.TraceRecordBuf[static_cast<std::size_t>(t.offset)] == 0 && !differ) {
             exact = 0;
             return FormatFixed(0, 5, t.field == tf::GunWgt ? 2 : 3);
         }
@@ -253,9 +245,9 @@ std::string UnpackText(const TRecordText& t, bool differ, double& exact) {
 
 void UnpackSpinBlock(int slot, bool differ) {
     auto& spin = SharedState.SpinDriftInputs[static_cast<std::size_t>(slot)];
-    auto& exact = TraceExactValues[static_cast<std::size_t>(slot)];
+    auto& exact = TraceRecordState.TraceExactValues[static_cast<std::size_t>(slot)];
     const float* defaults = SharedState.MetricUnits ? SpinDefaultMetric : SpinDefaultEnglish;
-    const auto* marker = TraceRecordBuf.data() + trec::SpinMarker;
+    const auto* marker = TraceRecordState.TraceRecordBuf.data() + trec::SpinMarker;
     if (!(marker[0] == 5 && std::memcmp(marker + 1, SpinBlockMarker, 5) == 0)) {
         SharedState.SpinDriftOn[static_cast<std::size_t>(slot)] = false;
         SharedState.TwistRight[static_cast<std::size_t>(slot)] = true;
@@ -265,9 +257,9 @@ void UnpackSpinBlock(int slot, bool differ) {
         spin[5] = FormatSpinField(40, 5);
         return;
     }
-    SharedState.SpinDriftOn[static_cast<std::size_t>(slot)] = TraceRecordBuf[trec::SpinDriftOn] != 0;
-    SharedState.TwistRight[static_cast<std::size_t>(slot)] = TraceRecordBuf[trec::TwistRight] != 0;
-    SharedState.CoriolisOn[static_cast<std::size_t>(slot)] = TraceRecordBuf[trec::CoriolisOn] != 0;
+    SharedState.SpinDriftOn[static_cast<std::size_t>(slot)] = TraceRecordState.TraceRecordBuf[trec::SpinDriftOn] != 0;
+    SharedState.TwistRight[static_cast<std::size_t>(slot)] = TraceRecordState.TraceRecordBuf[trec::TwistRight] != 0;
+    SharedState.CoriolisOn[static_cast<std::size_t>(slot)] = TraceRecordState.TraceRecordBuf[trec::CoriolisOn] != 0;
     for (const auto& t : SpinTexts) {
         const auto i = static_cast<std::size_t>(t.field);
         if (t.kind == TKind::Repair) {
@@ -276,7 +268,7 @@ void UnpackSpinBlock(int slot, bool differ) {
         }
         const std::string text = RepairedText(t);
         double& e = exact[static_cast<std::size_t>(t.exact)];
-        e = ExactValue(t, text, TraceRecordBuf[trec::MetricFlag] != 0);
+        e = ExactValue(t, text, TraceRecordState.TraceRecordBuf[trec::MetricFlag] != 0);
         double v = TextToFloat(text, 0);
         if (differ) v = e = ConvertUnits(t.conv, static_cast<float>(e), SharedState.MetricUnits);
         if (v < SharedState.SpinFieldMin[i] || v > SharedState.SpinFieldMax[i]) v = defaults[i];
@@ -287,21 +279,21 @@ void UnpackSpinBlock(int slot, bool differ) {
 } // namespace
 
 void BlankTraceRecord() {
-    TraceRecordBuf.fill(0);
+    TraceRecordState.TraceRecordBuf.fill(0);
     for (const auto& t : RecordTexts) FillBlanks(t.offset, t.capacity);
     for (const auto& t : SpinTexts) FillBlanks(t.offset, t.capacity);
     FillBlanks(trec::Legend, 50);
     FillBlanks(trec::Notes, 255);
     FillBlanks(trec::Marker, 4);
     FillBlanks(trec::SpinMarker, 5);
-    TraceRecordBuf[trec::TwistRight] = 1;
-    std::memset(TraceRecordBuf.data() + 1013, ' ', 10);
+    TraceRecordState.TraceRecordBuf[trec::TwistRight] = 1;
+    std::memset(TraceRecordState.TraceRecordBuf.data() + 1013, ' ', 10);
 }
 
 void PackTraceRecord(int slot) {
     const auto s = static_cast<std::size_t>(slot);
     const TTraceInputRec& in = SharedState.TraceInputs[s];
-    std::uint8_t* b = TraceRecordBuf.data();
+    std::uint8_t* b = TraceRecordState.TraceRecordBuf.data();
     BlankTraceRecord();
     b[trec::Status] = TraceStatusLive;
     rec::PutText(b, trec::Marker, 4, TraceRecordMarker);
@@ -312,9 +304,9 @@ void PackTraceRecord(int slot) {
 
     // The texts of slot 0 are in the units an import left there; when those are the
     // program's own, its ranges are in the program's range unit.
-    const bool metric = slot == 0 ? ScratchUnitsMetric : SharedState.MetricUnits;
-    const bool meters = (slot == 0 && ScratchUnitsMetric != SharedState.MetricUnits)
-                            ? ScratchUnitsMetric
+    const bool metric = slot == 0 ? TraceRecordState.ScratchUnitsMetric : SharedState.MetricUnits;
+    const bool meters = (slot == 0 && TraceRecordState.ScratchUnitsMetric != SharedState.MetricUnits)
+                            ? TraceRecordState.ScratchUnitsMetric
                             : SharedState.RangeInMeters;
     b[trec::MetricFlag] = metric ? 1 : 0;
     b[trec::RangeFlag] = meters ? 1 : 0;
@@ -328,7 +320,7 @@ void PackTraceRecord(int slot) {
     b[trec::CoriolisOn] = SharedState.CoriolisOn[s] ? 1 : 0;
 
     for (int i = 1; i <= LegacyValueCount; ++i) {
-        const double tenths = std::nearbyint(static_cast<double>(TraceLegacyValues[s][static_cast<std::size_t>(i)]) * 10.0);
+        const double tenths = std::nearbyint(static_cast<double>(TraceRecordState.TraceLegacyValues[s][static_cast<std::size_t>(i)]) * 10.0);
         const double limited = std::isnan(tenths) ? 0.0 : std::clamp(tenths, -32768.0, 32767.0);
         rec::PutInt16(b, 825 + 2 * i, static_cast<int>(limited));
     }
@@ -337,36 +329,36 @@ void PackTraceRecord(int slot) {
     b[trec::Separator] = static_cast<std::uint8_t>(SharedState.DecimalSep);
     for (const std::span<const TRecordText> table : {std::span<const TRecordText>(RecordTexts), std::span<const TRecordText>(SpinTexts)})
         for (const auto& t : table)
-            if (t.exact >= 0) PutExactValue(t, TraceExactValues[s][static_cast<std::size_t>(t.exact)], metric);
+            if (t.exact >= 0) PutExactValue(t, TraceRecordState.TraceExactValues[s][static_cast<std::size_t>(t.exact)], metric);
 }
 
 double ExactTraceValue(int slot, int field) {
     const TRecordText& t = UnitText(field);
     const std::string number = NumberWord(SharedState.TraceInputs[static_cast<std::size_t>(slot)][field].str());
-    const double exact = TraceExactValues[static_cast<std::size_t>(slot)][static_cast<std::size_t>(t.exact)];
+    const double exact = TraceRecordState.TraceExactValues[static_cast<std::size_t>(slot)][static_cast<std::size_t>(t.exact)];
     return Shown(t, exact, SharedState.MetricUnits) == number ? exact : TextToFloat(number, 0);
 }
 
 void KeepExactTraceValue(int slot, int field, double value) {
-    TraceExactValues[static_cast<std::size_t>(slot)][static_cast<std::size_t>(UnitText(field).exact)] = value;
+    TraceRecordState.TraceExactValues[static_cast<std::size_t>(slot)][static_cast<std::size_t>(UnitText(field).exact)] = value;
 }
 
 void UnpackTraceRecord(int slot) {
     const auto s = static_cast<std::size_t>(slot);
     TTraceInputRec& out = SharedState.TraceInputs[s];
-    if (TraceRecordBuf[trec::Separator] == 'E') TraceRecordBuf[trec::Separator] = '.';
-    SharedState.TextDecimalSep = static_cast<char>(TraceRecordBuf[trec::Separator]);
+    if (TraceRecordState.TraceRecordBuf[trec::Separator] == 'E') TraceRecordState.TraceRecordBuf[trec::Separator] = '.';
+    SharedState.TextDecimalSep = static_cast<char>(TraceRecordState.TraceRecordBuf[trec::Separator]);
 
-    const int findMode = TraceRecordBuf[trec::FindMode];
+    const int findMode = TraceRecordState.TraceRecordBuf[trec::FindMode];
     SharedState.TraceFindModes[s] = findMode <= fmPointBlank ? static_cast<TFindMode>(findMode) : fmSightAdj;
-    const bool differ = (TraceRecordBuf[trec::MetricFlag] != 0) != SharedState.MetricUnits;
+    const bool differ = (TraceRecordState.TraceRecordBuf[trec::MetricFlag] != 0) != SharedState.MetricUnits;
     double unused = 0;
     for (const auto& t : RecordTexts)
-        out[t.field] = UnpackText(t, differ, t.exact >= 0 ? TraceExactValues[s][static_cast<std::size_t>(t.exact)] : unused);
+        out[t.field] = UnpackText(t, differ, t.exact >= 0 ? TraceRecordState.TraceExactValues[s][static_cast<std::size_t>(t.exact)] : unused);
     SharedState.TraceLegends[s] = RecordText(trec::Legend, 50);
     SharedState.TraceNotes[s] = RecordText(trec::Notes, 255);
 
     for (int i = 1; i <= LegacyValueCount; ++i)
-        TraceLegacyValues[s][static_cast<std::size_t>(i)] = rec::GetInt16(TraceRecordBuf.data(), 825 + 2 * i) / 10.0f;
+        TraceRecordState.TraceLegacyValues[s][static_cast<std::size_t>(i)] = rec::GetInt16(TraceRecordState.TraceRecordBuf.data(), 825 + 2 * i) / 10.0f;
     UnpackSpinBlock(slot, differ);
 }

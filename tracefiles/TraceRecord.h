@@ -33,31 +33,36 @@ inline constexpr int Separator = 1023;
 inline constexpr const char* SpinBlockMarker = "V65OK";
 inline constexpr int LegacyValueCount = 41;
 
-// The record being read or written, and the head (status, name, category, marker) of
-// a record being scanned.
-extern TTraceFileRec TraceRecordBuf;
-extern std::array<std::uint8_t, TraceRecordHeadSize> TraceRecordHead;
-
-// Per slot 0..4 the 41 values (index 1..41) carried through every stored record.
-extern std::array<std::array<float, LegacyValueCount + 1>, 5> TraceLegacyValues;
 // The unit-bearing texts of a trace (its velocities, lengths, weights, the atmosphere,
 // the wind, the zero range and offset, the load data, twist, bullet length and diameter).
 inline constexpr int ExactValueCount = 26;
-// Per slot 0..4 the exact value behind each unit-bearing text, in the text's units: what
-// a conversion from the other unit system gave before it was rounded to the field's
-// decimals, so that converting back gives the text the user typed. A value counts only
-// while its text still shows it. The record keeps what the text leaves off, in
-// thousandths of its last decimal (int16 each at trec::ExactValues; 0 for a text that
-// is the whole value, and in every record of earlier versions).
-extern std::array<std::array<double, ExactValueCount>, 5> TraceExactValues;
+
+// The stored record being read or written and what a trace slot carries beside its texts.
+struct TTraceRecordState {
+    // The record being read or written.
+    TTraceFileRec TraceRecordBuf{};
+    // Per slot 0..4 the 41 values (index 1..41) carried through every stored record.
+    std::array<std::array<float, LegacyValueCount + 1>, 5> TraceLegacyValues{};
+    // Per slot 0..4 the exact value behind each unit-bearing text, in the text's units:
+    // what a conversion from the other unit system gave before it was rounded to the
+    // field's decimals, so that converting back gives the text the user typed. A value
+    // counts only while its text still shows it. The record keeps what the text leaves
+    // off, in thousandths of its last decimal (int16 each at trec::ExactValues; 0 for a
+    // text that is the whole value, and in every record of earlier versions).
+    std::array<std::array<double, ExactValueCount>, 5> TraceExactValues{};
+    // The unit system (true metric) of the texts an import has put into slot 0.
+    bool ScratchUnitsMetric = false;
+
+    bool operator==(const TTraceRecordState&) const = default;
+};
+extern TTraceRecordState TraceRecordState;
+
 // The value behind the unit-bearing text of trace field `field` (a tf index) of slot
 // 0..4 in the units in force: its exact value while the text still shows it, else the
 // text's number. A conversion in memory starts from it and keeps its result with
 // KeepExactTraceValue, so that converting back gives the text the user saw.
 double ExactTraceValue(int slot, int field);
 void KeepExactTraceValue(int slot, int field, double value);
-// The unit system (true metric) of the texts an import has put into slot 0.
-extern bool ScratchUnitsMetric;
 
 // An empty record in TraceRecordBuf.
 void BlankTraceRecord();

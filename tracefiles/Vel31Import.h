@@ -37,18 +37,11 @@ enum TImportValue : int {
     ivVelSD
 };
 
-// The state of an import, reset by each read.
-extern int ImportError;                // 0 or an error code 1..15
-extern int ImportMissingField;         // index of the missing setup label, -1 none
-extern int ImportMetric;               // 0 English, 1 metric, -1 not determined
-extern int ImportVelMin, ImportVelMax; // the drag table's velocity range in the export's units
-extern int ImportTargetType;           // index of TargetTypes, -1 none
-extern bool ImportThreeTraces;
-extern std::array<bool, 9> ImportWanted;
-extern std::array<std::string, 9> ImportValues;
-// Any value out of range; average, high, low velocity; average, high, low coefficient.
-extern std::array<bool, 7> ImportRangeFlags;
-extern std::string ImportName, ImportCategory, ImportVelocity, ImportBC; // the trace being built
+// The trace one save builds: its name and category, and the velocity and coefficient
+// texts it takes from the export.
+struct TImportTrace {
+    std::string ImportName, ImportCategory, ImportVelocity, ImportBC;
+};
 
 // The import's work apart from its form.
 class TVel31Import {
@@ -60,23 +53,37 @@ class TVel31Import {
     // record holds them: numbers in their fields' formats, taken by CheckExportData.
     std::array<std::string, SetupLabelCount> SetupNumbers;
 
+    // What the last read found, reset by each read.
+    int ImportError = 0;                    // 0 or an error code 1..15
+    int ImportMissingField = -1;            // index of the missing setup label, -1 none
+    int ImportMetric = -1;                  // 0 English, 1 metric, -1 not determined
+    int ImportVelMin = 0, ImportVelMax = 0; // the drag table's velocity range in the export's units
+    int ImportTargetType = -1;              // index of TargetTypes, -1 none
+    bool ImportThreeTraces = false;         // the user's choice the file was read with
+    std::array<bool, 9> ImportWanted{};     // by TImportValue
+    std::array<std::string, 9> ImportValues;
+    // Any value out of range; average, high, low velocity; average, high, low coefficient.
+    std::array<bool, 7> ImportRangeFlags{};
+
     // Reads both sheets of the workbook into the tables; false with ImportError 1..5.
     bool ReadWorkbook(const std::string& path);
     // Checks the tables and takes the wanted values; false with ImportError 6..10.
     bool CheckExportData();
     // Reads and checks the file; ImportError 0 or 1..14 afterwards.
     void ReadExportFile(const std::string& path, bool threeTraces);
-    // Saves the trace of ImportName, ImportCategory, ImportVelocity and ImportBC; false
-    // (ImportError 15) when the save failed, true also when the user kept an existing trace.
-    bool SaveImportedTrace();
+    // Saves the trace; false (ImportError 15) when the save failed, true also when the user
+    // kept an existing trace.
+    bool SaveImportedTrace(const TImportTrace& trace);
     // The average trace under `name`, and with three traces name + "+" (high values) and
     // name + "-" (low values), each only when the one before was saved.
     void SaveImportTraces(const std::string& name, const std::string& category);
-    // TraceRecordBuf filled from the import for ImportName, ImportVelocity and ImportBC.
-    void BuildImportRecord();
+    // TraceRecordBuf filled from the import for the trace.
+    void BuildImportRecord(const TImportTrace& trace);
     std::string ImportErrorText(int code) const;
 
   private:
+    void ResetImportState();
+    void SetError(int code);
     void ReadSetupSheet(const class TXlsReader& book, int sheet);
     void ReadSummarySheet(const class TXlsReader& book, int sheet);
 };

@@ -24,24 +24,20 @@ enum TSetupValue : int {
 };
 
 void Put(int offset, int capacity, const std::string& text) {
-    rec::PutText(TraceRecordBuf.data(), offset, capacity, text);
+    rec::PutText(TraceRecordState.TraceRecordBuf.data(), offset, capacity, text);
 }
 
 // A fixed number of the record, with the machine's decimal separator.
 void PutNumber(int offset, int capacity, const char* number) {
     Put(offset, capacity, LocalizeNumber(number));
 }
-// The same, by the export's unit system.
-void PutByUnits(int offset, int capacity, const char* metric, const char* english) {
-    PutNumber(offset, capacity, ImportMetric == 1 ? metric : english);
-}
 
 // The muzzle velocity as the record holds it. Where the program shows it in the
 // export's units, in the field's format; where the record will be converted, with the
 // decimal the field's five characters hold, so that the conversion starts from the full
 // value (823.4 m/s is 2701 f/s, the 823 m/s of the field's format 2700).
-std::string VelocityText(double velocity) {
-    if ((ImportMetric == 1) == SharedState.MetricUnits)
+std::string VelocityText(double velocity, bool metric) {
+    if (metric == SharedState.MetricUnits)
         return FormatTraceField(std::nearbyint(velocity), tf::MuzzleVel + 1);
     const std::string withDecimal = FormatFixed(velocity, 5, 1);
     return withDecimal.size() <= 5 ? withDecimal : FormatFixed(velocity, 5, 0);
@@ -49,29 +45,34 @@ std::string VelocityText(double velocity) {
 
 } // namespace
 
-void TVel31Import::BuildImportRecord() {
-    ScratchUnitsMetric = SharedState.MetricUnits;
+void TVel31Import::BuildImportRecord(const TImportTrace& trace) {
+    TraceRecordState.ScratchUnitsMetric = SharedState.MetricUnits;
     BlankTraceRecord();
-    std::uint8_t* b = TraceRecordBuf.data();
+    std::uint8_t* b = TraceRecordState.TraceRecordBuf.data();
     const auto setup = [this](int i) { return SetupTabs[static_cast<std::size_t>(i)].Value; };
+    const bool metric = ImportMetric == 1;
+    // A fixed number by the export's unit system.
+    const auto putByUnits = [metric](int offset, int capacity, const char* metricText, const char* english) {
+        PutNumber(offset, capacity, metric ? metricText : english);
+    };
     b[trec::Status] = TraceStatusLive;
-    Put(trec::Name, 20, ImportName);
-    Put(trec::Category, 12, ImportCategory);
+    Put(trec::Name, 20, trace.ImportName);
+    Put(trec::Category, 12, trace.ImportCategory);
     Put(trec::Marker, 4, std::string(TraceRecordMarker));
     b[trec::FindMode] = 0;
     // The coefficient and the velocity were checked as numbers: the record holds those
     // numbers as their fields write them, whatever form the export gave them in (a cut of
     // "28500E-1" would hold 28500).
-    const float bc = TextToFloat(ImportBC, 0);
+    const float bc = TextToFloat(trace.ImportBC, 0);
     if (bc < 0.0011f || bc > 9.999f)
         PutNumber(41, 5, "0.001");
     else
         Put(41, 5, FormatTraceField(bc, tf::BC + 1));
-    Put(47, 5, VelocityText(TextToFloat(ImportVelocity, 0)));
+    Put(47, 5, VelocityText(TextToFloat(trace.ImportVelocity, 0), metric));
     PutNumber(53, 6, "5.0");
     PutNumber(60, 5, "100.0");
-    PutByUnits(66, 5, "15.24", "6.0");
-    PutByUnits(72, 5, "6.479", "100");
+    putByUnits(66, 5, "15.24", "6.0");
+    putByUnits(72, 5, "6.479", "100");
     PutNumber(78, 5, "0.0");
     Put(84, 5, SetupNumbers[suTemperature]);
     Put(90, 5, SetupNumbers[suPressure]);
@@ -79,17 +80,17 @@ void TVel31Import::BuildImportRecord() {
     Put(100, 5, SetupNumbers[suWindSpeed]);
     Put(106, 5, ImportedClock(setup(suWindDirection)));
     PutNumber(112, 5, "0.0");
-    PutByUnits(118, 5, "3.81", "1.5");
+    putByUnits(118, 5, "3.81", "1.5");
     PutNumber(124, 8, "0.0");
     for (int band = 0; band < 4; ++band) {
         PutNumber(133 + 12 * band, 5, "0.0");
         PutNumber(139 + 12 * band, 5, "0.001");
     }
     Put(181, 8, setup(suDragFunction));
-    Put(trec::Legend, 50, ImportName);
+    Put(trec::Legend, 50, trace.ImportName);
     for (int offset : {241, 262, 283, 311, 332, 353, 374, 402, 423, 444})
         Put(offset, 20, "");
-    PutByUnits(304, 6, "60.96", "24.0");
+    putByUnits(304, 6, "60.96", "24.0");
     PutNumber(395, 6, "0.0");
     PutNumber(465, 6, "0.0");
     Put(472, 6, ImportValues[ivVelSD]);
@@ -101,46 +102,42 @@ void TVel31Import::BuildImportRecord() {
     b[trec::MetricFlag] = b[trec::RangeFlag] = ImportMetric == 1 ? 1 : 0;
     Put(trec::SpinMarker, 5, SpinBlockMarker);
     b[trec::SpinDriftOn] = 0;
-    PutByUnits(786, 7, "27.9", "11.0");
-    PutByUnits(794, 7, "38.18", "1.385");
+    putByUnits(786, 7, "27.9", "11.0");
+    putByUnits(794, 7, "38.18", "1.385");
     b[trec::TwistRight] = 1;
     b[trec::CoriolisOn] = 0;
     PutNumber(804, 7, "0.0");
     PutNumber(812, 7, "40.0");
-    PutByUnits(820, 6, "3.636", "8.0");
+    putByUnits(820, 6, "3.636", "8.0");
     std::memset(b + trec::LegacyValues, 0, 2 * LegacyValueCount);
     PutNumber(909, 6, "0.0");
     std::memset(b + trec::Reserved, 0, 1005 - trec::Reserved);
-    PutByUnits(1005, 7, "7.82", "0.308");
+    putByUnits(1005, 7, "7.82", "0.308");
     std::memset(b + 1013, 0, 10);
     b[trec::Separator] = static_cast<std::uint8_t>(SharedState.DecimalSep);
 }
 
-bool TVel31Import::SaveImportedTrace() {
+bool TVel31Import::SaveImportedTrace(const TImportTrace& trace) {
     ImportError = 0;
-    BuildImportRecord();
-    TraceSaveMode = smAsk; // an existing name asks before it is overwritten
+    BuildImportRecord(trace);
     UnpackTraceRecord(0);
-    SaveTrace(0);
+    SaveTrace(0, smAsk); // an existing name asks before it is overwritten
     if (SharedState.ErrorCode == 0) return true;
     ImportError = 15;
     return false;
 }
 
 void TVel31Import::SaveImportTraces(const std::string& name, const std::string& category) {
-    ImportName = TrimBlanks(name);
-    ImportCategory = TrimBlanks(category);
-    const std::string base = ImportName;
+    const std::string base = TrimBlanks(name);
     struct TTrace {
         const char* suffix;
         TImportValue velocity, bc;
     };
     const TTrace traces[] = {{"", ivVelAvg, ivBCAvg}, {"+", ivVelHigh, ivBCHigh}, {"-", ivVelLow, ivBCLow}};
     for (const TTrace& t : traces) {
-        ImportName = base + t.suffix;
-        ImportVelocity = ImportValues[t.velocity];
-        ImportBC = ImportValues[t.bc];
-        if (!SaveImportedTrace() || !ImportThreeTraces) return;
+        const TImportTrace trace{base + t.suffix, TrimBlanks(category), ImportValues[t.velocity],
+                                 ImportValues[t.bc]};
+        if (!SaveImportedTrace(trace) || !ImportThreeTraces) return;
     }
 }
 
@@ -184,7 +181,8 @@ std::string TVel31Import::ImportErrorText(int code) const {
     case 14:
         return "High or Low BC in Summary data is missing or out of range." + damaged;
     case 15:
-        return "Could not save data to selected Trace database file." + crlf + TraceFilePath.str() + crlf +
+        return "Could not save data to selected Trace database file." + crlf +
+               TraceFileState.TraceFilePath.str() + crlf +
                "Make sure file exists and is not set to read-only";
     default:
         return "Unspecified error code: " + std::to_string(code);

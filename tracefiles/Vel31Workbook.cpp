@@ -37,17 +37,6 @@ const std::array<const char*, SummaryLabelCount> SummaryLabels = {
     "Low",          "Group Size", "Radial SD", "BCAvg", "BCHigh", "BCLow"};
 const std::array<const char*, 4> TargetTypes = {"None", "Fly-over Target", "Impact Target", "Square Target"};
 
-int ImportError = 0;
-int ImportMissingField = -1;
-int ImportMetric = -1;
-int ImportVelMin = 0, ImportVelMax = 0;
-int ImportTargetType = -1;
-bool ImportThreeTraces = false;
-std::array<bool, 9> ImportWanted{};
-std::array<std::string, 9> ImportValues;
-std::array<bool, 7> ImportRangeFlags{};
-std::string ImportName, ImportCategory, ImportVelocity, ImportBC;
-
 namespace {
 
 enum TSetupIndex : int {
@@ -109,17 +98,6 @@ void ReadValues(const TXlsReader& book, int sheet, std::array<DataFileAnyTab, N>
     }
 }
 
-void ResetImportState() {
-    ImportError = 0;
-    ImportMissingField = -1;
-    ImportMetric = -1;
-    ImportVelMin = ImportVelMax = 0;
-    ImportTargetType = -1;
-    ImportWanted.fill(false);
-    ImportValues.fill(std::string());
-    ImportRangeFlags.fill(false);
-}
-
 // A setup number (setup index 5..8) as its record field holds it, with the units a cell
 // may show beside it: those the program shows for the field, and the export's own.
 std::string SetupNumber(int i, const std::string& text, bool metric) {
@@ -138,11 +116,22 @@ std::string SetupNumber(int i, const std::string& text, bool metric) {
     return ImportedNumber(text, f.field + 1, metric, f.capacity, metric ? f.metric : f.english);
 }
 
-void SetError(int code) {
-    if (ImportError == 0) ImportError = code;
+} // namespace
+
+void TVel31Import::ResetImportState() {
+    ImportError = 0;
+    ImportMissingField = -1;
+    ImportMetric = -1;
+    ImportVelMin = ImportVelMax = 0;
+    ImportTargetType = -1;
+    ImportWanted.fill(false);
+    ImportValues.fill(std::string());
+    ImportRangeFlags.fill(false);
 }
 
-} // namespace
+void TVel31Import::SetError(int code) {
+    if (ImportError == 0) ImportError = code;
+}
 
 void TVel31Import::ReadSetupSheet(const TXlsReader& book, int sheet) {
     FindLabels(book, sheet, SetupTabs);

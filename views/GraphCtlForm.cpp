@@ -227,13 +227,12 @@ void TGraphCtlForm::ApplyBtnClick() {
     ViewState.GraphGridColor = ColorListChoice(ComboBox9, ViewState.GraphGridColor);
     ViewState.GraphAxisLabelColor = ColorListChoice(ComboBox10, ViewState.GraphAxisLabelColor);
     ViewState.GraphLegendColor = ColorListChoice(ComboBox11, ViewState.GraphLegendColor);
-    TraceSaveMode = smNewOnly;
     const TResultData data = host_.ResultRecord();
     for (std::size_t t = 1; t <= 3; ++t) {
         const std::string legend = ToAnsi(LegendEdit[t]->text());
         if (!data.TraceOpen[t] || legend == data.Legends[t].str()) continue;
         SetTraceLegend(static_cast<int>(t), legend.substr(0, 50));
-        if (!TrimBlanks(data.Inputs[t][tf::TraceName].str()).empty()) SaveTrace(static_cast<int>(t));
+        if (!TrimBlanks(data.Inputs[t][tf::TraceName].str()).empty()) SaveTrace(static_cast<int>(t), smNewOnly);
     }
     accept();
 }

@@ -49,24 +49,27 @@ void FillEveryRecord(unsigned char fill) {
     Fill(CasePictureState, fill);
     Fill(CaseDrawingState, fill);
     Fill(AbDataState, fill);
-    Fill(TraceLegacyValues, fill);
+    Fill(TraceRecordState, fill);
 }
 
 TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
     EnsureTestApplication("app_tests");
     static TCanvas canvas;
+    const TTraceFileState before = TraceFileState;
     for (const unsigned char fill : {0x00, 0x01}) {
         FillEveryRecord(fill);
         ASSERT_FALSE(AtStartUp(ViewState)) << int(fill);
         ASSERT_FALSE(AtStartUp(ViewSettings)) << int(fill);
         ASSERT_FALSE(AtStartUp(DesktopSettings)) << int(fill);
         DrawKit = {&canvas, &canvas, 3, 4, 5, 6, 7, 8, 9, 10, QFont("Arial", 31), 11, 12, 13};
-        TraceFileRecordCount = 7;
-        TraceCategoryList = TraceRecordCategories = TraceRecordNames = MarkedTraceRecords = {"Varmint"};
-        TraceSaveMode = smAsk;
-        TraceWasNew = true;
-        TracesSaved = 3;
-        ScratchUnitsMetric = true;
+        TraceFileState.TraceFileRecordCount = 7;
+        TraceFileState.TraceCategoryList = TraceFileState.TraceRecordCategories =
+            TraceFileState.TraceRecordNames = TraceFileState.MarkedTraceRecords = {"Varmint"};
+        TraceFileState.TraceWasNew = true;
+        TraceFileState.TracesSaved = 3;
+        // The paths are settings the restart file sets: the reset keeps them.
+        TraceFileState.TraceFilePath = "/kept/TraceDB.Dat";
+        TraceFileState.PrevTraceFilePath = "/kept/Before.Dat";
 
         ResetProgramState();
 
@@ -79,16 +82,18 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
         EXPECT_TRUE(AtStartUp(CasePictureState)) << int(fill);
         EXPECT_TRUE(AtStartUp(CaseDrawingState)) << int(fill);
         EXPECT_TRUE(AtStartUp(AbDataState)) << int(fill);
-        EXPECT_TRUE(AtStartUp(TraceLegacyValues)) << int(fill);
+        EXPECT_TRUE(AtStartUp(TraceRecordState)) << int(fill);
         EXPECT_TRUE(AtStartUp(DrawKit));
-        EXPECT_EQ(TraceFileRecordCount, 0);
-        EXPECT_TRUE(TraceCategoryList.empty() && TraceRecordCategories.empty() && TraceRecordNames.empty() &&
-                    MarkedTraceRecords.empty());
-        EXPECT_EQ(TraceSaveMode, smWrite);
-        EXPECT_FALSE(TraceWasNew);
-        EXPECT_EQ(TracesSaved, 0);
-        EXPECT_FALSE(ScratchUnitsMetric);
+        EXPECT_EQ(TraceFileState.TraceFileRecordCount, 0);
+        EXPECT_TRUE(TraceFileState.TraceCategoryList.empty() &&
+                    TraceFileState.TraceRecordCategories.empty() && TraceFileState.TraceRecordNames.empty() &&
+                    TraceFileState.MarkedTraceRecords.empty());
+        EXPECT_FALSE(TraceFileState.TraceWasNew);
+        EXPECT_EQ(TraceFileState.TracesSaved, 0);
+        EXPECT_EQ(TraceFileState.TraceFilePath.str(), "/kept/TraceDB.Dat");
+        EXPECT_EQ(TraceFileState.PrevTraceFilePath.str(), "/kept/Before.Dat");
     }
+    TraceFileState = before;
 }
 
 } // namespace

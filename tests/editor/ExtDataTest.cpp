@@ -101,11 +101,11 @@ TEST_F(ExtDataTest, CommittedFieldsFollowTheirLimitsInBothUnitSystems) {
             TypeIn(f, c.edit, c.typed);
             if (c.stored) {
                 EXPECT_EQ(EditOf(f, c.edit)->text().toStdString(), c.stored) << c.typed;
-                EXPECT_EQ(ExtDataWork[1].Fields[static_cast<std::size_t>(c.edit - 1)].str(), c.stored);
+                EXPECT_EQ(f.ExtDataWork[1].Fields[static_cast<std::size_t>(c.edit - 1)].str(), c.stored);
             } else {
                 EXPECT_TRUE(EditOf(f, c.edit)->hasFocus()) << c.typed;
                 EXPECT_EQ(EditOf(f, c.edit)->text().toStdString(), c.typed) << "the edit keeps its text";
-                EXPECT_TRUE(ExtDataWork[1].Fields[static_cast<std::size_t>(c.edit - 1)].empty());
+                EXPECT_TRUE(f.ExtDataWork[1].Fields[static_cast<std::size_t>(c.edit - 1)].empty());
             }
             f.Button1->click(); // a refused entry keeps the dialog open
             EXPECT_EQ(f.isVisible(), c.stored == nullptr) << c.typed;
@@ -224,8 +224,8 @@ TEST_F(ExtDataTest, ATabSwitchCommitsTheFieldForItsOwnTrace) {
     OpenDialog(3, [](TExtDataForm& f) {
         TypeIn(f, 1, "6.5 CM", false);
         f.TabSet1->setCurrentIndex(0);
-        EXPECT_EQ(ExtDataWork[3].Fields[0].str(), "6.5 CM");
-        EXPECT_TRUE(ExtDataWork[1].Fields[0].empty());
+        EXPECT_EQ(f.ExtDataWork[3].Fields[0].str(), "6.5 CM");
+        EXPECT_TRUE(f.ExtDataWork[1].Fields[0].empty());
         EXPECT_TRUE(EditOf(f, 1)->text().isEmpty()) << "trace 1's own value is shown";
         EXPECT_EQ(f.windowTitle().toStdString(), "Extended Data For Trace 1:  308 Win 168");
         // A refused value keeps its trace's tab.

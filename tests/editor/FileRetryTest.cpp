@@ -64,7 +64,7 @@ TEST_F(TraceCommandsTest, HeldDefaultTraceIsRetriedThenAsked) {
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"Unable to open file " + path,
                                                  "Could not find defautl trace file.\r\nSet a trace as the default."}));
     EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Untouched");
-    EXPECT_EQ(std::filesystem::file_size(TraceFilePath.str()), 0u); // nothing saved
+    EXPECT_EQ(std::filesystem::file_size(TraceFileState.TraceFilePath.str()), 0u); // nothing saved
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
 

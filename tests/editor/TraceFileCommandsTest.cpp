@@ -35,7 +35,7 @@ int LoadRecordNamed(QDialog& d, const std::string& name) {
 
 TEST_F(TraceCommandsTest, SavedTraceLoadsIntoAnotherWindowFieldByField) {
     Start();
-    TraceFilePath = folder.file("missing.dat"); // a new database is made at the default path
+    TraceFileState.TraceFilePath = folder.file("missing.dat"); // a new database is made at the default path
     Open(1);
     Open(2);
     const std::vector<std::pair<int, std::string>> typed = {
@@ -46,9 +46,9 @@ TEST_F(TraceCommandsTest, SavedTraceLoadsIntoAnotherWindowFieldByField) {
     for (const auto& [n, text] : typed) Type(1, n, text, n == 1 ? 3 : 1);
     Choose(1, true, "Save1");
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(TraceFilePath.str(), folder.file("TraceDB.Dat"));
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), folder.file("TraceDB.Dat"));
     CheckTraceFile();
-    EXPECT_EQ(TraceFileRecordCount, 1);
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, 1);
 
     AnswerDialog([](QDialog& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Load Data For Trace 2");
@@ -66,7 +66,7 @@ TEST_F(TraceCommandsTest, SaveNeedsANameAndAsksBeforeOverwriting) {
     Type(1, 1, "   ", 3);
     Choose(1, true, "Save1");
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Can not save a trace that does not\r\nhave a name.  Give the tarce a name."});
-    EXPECT_EQ(std::filesystem::file_size(TraceFilePath.str()), 0u);
+    EXPECT_EQ(std::filesystem::file_size(TraceFileState.TraceFilePath.str()), 0u);
 
     Type(1, 1, "Twice", 3);
     Choose(1, true, "Save1");
@@ -80,7 +80,7 @@ TEST_F(TraceCommandsTest, SaveNeedsANameAndAsksBeforeOverwriting) {
     m.scriptedAnswers = {mrYes};
     Choose(1, true, "Save1");
     CheckTraceFile();
-    EXPECT_EQ(TraceFileRecordCount, 1);
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, 1);
     LoadTrace(0, 1);
     EXPECT_EQ(SharedState.TraceInputs[0][tf::MuzzleVel].str(), "2999");
 }
@@ -114,8 +114,8 @@ TEST_F(TraceCommandsTest, LoadedTraceWithAnUnregisteredTableTakesTheFirstOne) {
     SharedState.TraceInputs[0][tf::DragTableName] = "GX9";
     PackTraceRecord(0);
     {
-        std::ofstream out(TraceFilePath.str(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(TraceRecordBuf.data()), TraceRecordSize);
+        std::ofstream out(TraceFileState.TraceFilePath.str(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(TraceRecordState.TraceRecordBuf.data()), TraceRecordSize);
     }
     const std::string first = DragTables[0].TableName;
     ApplyDragTableLimits(first);
@@ -148,7 +148,7 @@ TEST_F(TraceCommandsTest, ClosingTheCatalogStillRefreshesTheWindow) {
 // project whose file exists.
 TEST_F(TraceCommandsTest, TheProjectMenuLeavesEveryTraceWindowsSaveWorking) {
     Start();
-    TraceFilePath = folder.file("missing.dat");
+    TraceFileState.TraceFilePath = folder.file("missing.dat");
     for (int t = 1; t <= 3; ++t) Open(t);
     auto* project = form->findChild<QMenu*>(QStringLiteral("Project1Menu"));
     ASSERT_NE(project, nullptr);
@@ -175,7 +175,7 @@ TEST_F(TraceCommandsTest, TheProjectMenuLeavesEveryTraceWindowsSaveWorking) {
     }
     EXPECT_TRUE(Boxes().empty());
     CheckTraceFile();
-    ASSERT_EQ(TraceFileRecordCount, 3);
+    ASSERT_EQ(TraceFileState.TraceFileRecordCount, 3);
     for (int k = 1; k <= 3; ++k) {
         LoadTrace(0, k);
         EXPECT_EQ(SharedState.TraceInputs[0][tf::TraceName].str(), "Saved " + std::to_string(k));

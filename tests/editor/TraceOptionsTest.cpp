@@ -143,13 +143,13 @@ TEST_F(TraceCommandsTest, CopyFromTheOtherTraces) {
 TEST_F(TraceCommandsTest, CategoryListOffersTheDatabasesCategories) {
     Start();
     {
-        std::ofstream out(TraceFilePath.str(), std::ios::binary | std::ios::trunc);
+        std::ofstream out(TraceFileState.TraceFilePath.str(), std::ios::binary | std::ios::trunc);
         for (const char* category : {"Varmint", "", "Deer"}) {
             SharedState.TraceInputs[0] = SharedState.TraceInputs[1];
             SharedState.TraceInputs[0][tf::TraceName] = std::string("In ") + category;
             SharedState.TraceInputs[0][tf::Category] = category;
             PackTraceRecord(0);
-            out.write(reinterpret_cast<const char*>(TraceRecordBuf.data()), TraceRecordSize);
+            out.write(reinterpret_cast<const char*>(TraceRecordState.TraceRecordBuf.data()), TraceRecordSize);
         }
     }
     TTraceForm& w = Open(1);

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t choice = data[0];
     StartFuzzProgram(choice & 1, choice & 2, (choice & 4) ? ',' : '.');
     UseGeneratedDragTables();
-    TraceRecordBuf.fill(0);
-    std::memcpy(TraceRecordBuf.data(), data + 1, std::min<std::size_t>(size - 1, TraceRecordBuf.size()));
+    TraceRecordState.TraceRecordBuf.fill(0);
+    std::memcpy(TraceRecordState.TraceRecordBuf.data(), data + 1, std::min<std::size_t>(size - 1, TraceRecordState.TraceRecordBuf.size()));
     UnpackTraceRecord(1);
     if (!(choice & 8)) RepairTraceFields(1);
     static TDragTraceData d;

@@ -48,7 +48,7 @@ void WriteFuzzFile(const std::string& name, const std::uint8_t* data, std::size_
 void StartFuzzProgram(bool metric, bool rangeInMeters, char decimalSep) {
     ResetProgramState();
     SharedState.ProgramFolder = FuzzFolder();
-    TraceFilePath = FuzzFolder() + TraceDatabaseFileName;
+    TraceFileState.TraceFilePath = FuzzFolder() + TraceDatabaseFileName;
     SharedState.MetricUnits = metric;
     SharedState.RangeInMeters = rangeInMeters;
     SharedState.DecimalSep = decimalSep;

@@ -21,15 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     OpenTraceCatalog();
     ReadCatalogRows();
-    for (int n = 1; n <= std::min(TraceFileRecordCount, 4); ++n) LoadTrace(n % 4, n);
+    for (int n = 1; n <= std::min(TraceFileState.TraceFileRecordCount, 4); ++n) LoadTrace(n % 4, n);
     TraceNameExists("Default Trace 1");
 
     // Imported into an empty database, and the other way round.
     const std::string other = FuzzFolder() + "Other.dat";
     WriteFuzzFile("Other.dat", nullptr, 0);
-    TraceFilePath = other;
+    TraceFileState.TraceFilePath = other;
     ImportTraceFile(database);
-    TraceFilePath = database;
+    TraceFileState.TraceFilePath = database;
     ImportTraceFile(other);
 
     SetDefaultSettings(); // valid traces to save
@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RenameTraceRecord(1, "Yon");
     RenameTraceCategory("Default", "Renamed");
     for (int bit = 0; bit < 8; ++bit)
-        if (marks & (1u << bit)) MarkedTraceRecords.push_back(std::to_string(bit + 1));
-    MarkedTraceRecords.push_back("x");
+        if (marks & (1u << bit)) TraceFileState.MarkedTraceRecords.push_back(std::to_string(bit + 1));
+    TraceFileState.MarkedTraceRecords.push_back("x");
     DeleteMarkedTraces();
     CheckTraceFile();
     return 0;

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TVel31Import import;
     import.DataFileName = "Export.xls";
     import.ReadExportFile(FuzzFolder() + "Export.xls", threeTraces);
-    if (ImportError == 0) import.SaveImportTraces("Fuzz", "Fuzz");
-    import.ImportErrorText(ImportError);
+    if (import.ImportError == 0) import.SaveImportTraces("Fuzz", "Fuzz");
+    import.ImportErrorText(import.ImportError);
     return 0;
 }

@@ -55,7 +55,7 @@ void TraceRecordSeeds(const fs::path& out) {
             SetDefaultSettings();
             SharedState.SpinDriftOn[1] = true;
             PackTraceRecord(1);
-            const TBytes record(TraceRecordBuf.begin(), TraceRecordBuf.end());
+            const TBytes record(TraceRecordState.TraceRecordBuf.begin(), TraceRecordState.TraceRecordBuf.end());
             // Read by a program of the other unit system and separator, into slot 1.
             const std::uint8_t choice = (metric ? 0 : 3) | (sep == '.' ? 4 : 0) | (1 << 3);
             Write(out, "record-" + std::to_string(++n), Prefixed(choice, record));
@@ -74,7 +74,7 @@ void ComputedTraceSeeds(const fs::path& compute, const fs::path& curve) {
                 SharedState.TraceFindModes[1] = static_cast<TFindMode>(mode);
                 SharedState.SpinDriftOn[1] = SharedState.CoriolisOn[1] = mode % 2 == 1;
                 PackTraceRecord(1);
-                const TBytes record(TraceRecordBuf.begin(), TraceRecordBuf.end());
+                const TBytes record(TraceRecordState.TraceRecordBuf.begin(), TraceRecordState.TraceRecordBuf.end());
                 const std::uint8_t choice = (metric ? 3 : 0) | (sep == ',' ? 4 : 0) | (mode == fmPointBlank ? 8 : 0) |
                                             static_cast<std::uint8_t>(mode << 4);
                 Write(compute, "trace-" + std::to_string(++n), Prefixed(choice, record));

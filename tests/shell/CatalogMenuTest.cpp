@@ -15,11 +15,11 @@ namespace {
 class CatalogMenuTest : public ShellTest {
 protected:
     void WriteRecords(int count) {
-        std::ofstream out(TraceFilePath.str(), std::ios::binary | std::ios::trunc);
+        std::ofstream out(TraceFileState.TraceFilePath.str(), std::ios::binary | std::ios::trunc);
         for (int i = 1; i <= count; ++i) {
             SharedState.TraceInputs[1][tf::TraceName] = "Record " + std::to_string(i);
             PackTraceRecord(1);
-            out.write(reinterpret_cast<const char*>(TraceRecordBuf.data()), TraceRecordSize);
+            out.write(reinterpret_cast<const char*>(TraceRecordState.TraceRecordBuf.data()), TraceRecordSize);
         }
     }
     // Answers the catalog: checks its first record and presses OK, or closes it.
@@ -51,7 +51,7 @@ TEST_F(CatalogMenuTest, DeleteItemDeletesTheCheckedRecords) {
     EXPECT_EQ(captions, std::vector<std::string>{"Delete Trace(s) From Current File"});
     EXPECT_EQ(modes, std::vector<int>{cmDelete});
     CheckTraceFile();
-    EXPECT_EQ(TraceFileRecordCount, 1);
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, 1);
 }
 
 TEST_F(CatalogMenuTest, PrintItemPrintsTheMarkedRecordsOnceAPrinterIsInstalled) {
@@ -61,7 +61,7 @@ TEST_F(CatalogMenuTest, PrintItemPrintsTheMarkedRecordsOnceAPrinterIsInstalled) 
     form->SetTraceFilePrinter(nullptr);
     EXPECT_FALSE(Item("Printtracesintracefile1")->isEnabled());
     std::vector<std::vector<std::string>> printed;
-    form->SetTraceFilePrinter([&] { printed.push_back(MarkedTraceRecords); });
+    form->SetTraceFilePrinter([&] { printed.push_back(TraceFileState.MarkedTraceRecords); });
     ASSERT_TRUE(Item("Printtracesintracefile1")->isEnabled());
     AnswerCatalog(false);
     Item("Printtracesintracefile1")->trigger();

@@ -105,7 +105,7 @@ TEST_F(MainRoadTest, ChosenTraceFileBecomesTheCurrentOne) {
     });
     Item("SetTraceFilesPathName1")->trigger();
     EXPECT_EQ(title, "Select Trace Data Base File");
-    EXPECT_EQ(TraceFilePath.str(), chosen);
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), chosen);
     EXPECT_TRUE(std::filesystem::exists(chosen));
 }
 

@@ -41,9 +41,8 @@ protected:
     }
     // A database holding one record per name.
     void WriteDatabase(std::initializer_list<const char*> names) {
-        TraceFilePath = folder.file("TraceDB.Dat");
-        std::ofstream(TraceFilePath.str(), std::ios::binary | std::ios::trunc);
-        TraceSaveMode = smWrite;
+        TraceFileState.TraceFilePath = folder.file("TraceDB.Dat");
+        std::ofstream(TraceFileState.TraceFilePath.str(), std::ios::binary | std::ios::trunc);
         for (const char* name : names) {
             FillTypicalTrace(1);
             SharedState.TraceInputs[1][tf::TraceName] = name;
@@ -247,7 +246,7 @@ TEST_F(PrintDispatchTest, RotatedFontKeepsTheFontAndCarriesTheAngle) {
 TEST_F(PrintDispatchTest, MarkedRecordsPrintOnePerPage) {
     WriteDatabase({"Alpha Load", "Bravo Load"});
     SharedState.TraceInputs[0][tf::TraceName] = "Stale Slot";
-    MarkedTraceRecords = {"1", "9", "x", "2", "0"};
+    TraceFileState.MarkedTraceRecords = {"1", "9", "x", "2", "0"};
     form->PrintTraceFilePages();
     ASSERT_TRUE(std::filesystem::exists(pdf));
 
@@ -280,7 +279,7 @@ TEST_F(PrintDispatchTest, NothingToPrintMakesNoJob) {
     const std::size_t boxes = Messages().shownTexts.size();
     for (const std::vector<std::string>& marked :
          {std::vector<std::string>{}, std::vector<std::string>{"5", "abc", "-1"}}) {
-        MarkedTraceRecords = marked;
+        TraceFileState.MarkedTraceRecords = marked;
         form->PrintTraceFilePages();
         EXPECT_FALSE(std::filesystem::exists(pdf));
     }

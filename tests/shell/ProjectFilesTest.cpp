@@ -163,16 +163,16 @@ TEST_F(ProjectFilesTest, FailedSaveAsKeepsTheCurrentProject) {
 
 TEST_F(ProjectFilesTest, ProjectNamingABadTraceDatabaseKeepsThePreviousOne) {
     Start();
-    const std::string good = TraceFilePath.str();
+    const std::string good = TraceFileState.TraceFilePath.str();
     const std::string bad = folder.file("Bad.dat");
     folder.write("Bad.dat", "not a trace database");
-    TraceFilePath = bad;
+    TraceFileState.TraceFilePath = bad;
     std::string message;
     ASSERT_TRUE(form->SaveProject(folder.file("Bad.pjqk"), message));
-    TraceFilePath = good;
+    TraceFileState.TraceFilePath = good;
     ChooseFile(folder.file("Bad.pjqk"));
     Item("Load1")->trigger();
-    EXPECT_EQ(TraceFilePath.str(), good);
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), good);
     EXPECT_EQ(CountShown("The trace file " + bad + "\r\nis of incorrect formate or length."), 1);
     EXPECT_EQ(folder.read("Bad.dat"), "not a trace database");
 }

@@ -10,7 +10,7 @@
 inline std::vector<std::string> SavedTraceNames() {
     BuildRecordLists();
     std::vector<std::string> names;
-    for (const auto& n : TraceRecordNames)
+    for (const auto& n : TraceFileState.TraceRecordNames)
         names.push_back(TrimBlanks(n));
     return names;
 }

@@ -44,7 +44,7 @@ protected:
         SharedState.TraceInputs[1][tf::TraceName] = "R" + std::to_string(g % 7);
         SaveTrace(1);
         if (g % 3 == 0) {
-            MarkedTraceRecords = {"1"};
+            TraceFileState.MarkedTraceRecords = {"1"};
             DeleteMarkedTraces();
         }
         SaveDefaultTrace(1);
@@ -149,7 +149,7 @@ TEST_F(CrashConsistencyTest, EveryFileIsWholeAfterAKillAtAnyMoment) {
         InitProgram(dir.folder());
         ReadRestartFile(Project());
         EXPECT_TRUE(Temporaries().empty());
-        EXPECT_EQ(TraceFilePath.str(), DatabasePath());
+        EXPECT_EQ(TraceFileState.TraceFilePath.str(), DatabasePath());
         CheckTraceFile();
         EXPECT_EQ(SharedState.ErrorCode, 0);
     }

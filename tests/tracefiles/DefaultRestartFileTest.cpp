@@ -36,7 +36,7 @@ TEST_F(DefaultRestartFileTest, AFirstStartReadsTheDefaultsWithoutABox) {
     EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Default Trace 2");
     EXPECT_EQ(SharedState.TraceInputs[1][tf::MuzzleVel].str(), "1000");
     // The trace database is made where the program runs, whichever folder the build was in.
-    EXPECT_EQ(TraceFilePath.str(), DatabasePath());
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), DatabasePath());
 }
 
 TEST_F(DefaultRestartFileTest, TheUsersRestartFileIsNeverReplaced) {

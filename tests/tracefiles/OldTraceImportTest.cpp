@@ -23,12 +23,14 @@ class OldTraceImportTest : public TraceFilesTest {
         TraceFilesTest::SetUp();
         WriteDatabase({});
     }
-    // Record n (1-based) of a fixture into the conversion buffer.
-    static void LoadOldRecord(const std::string& file, int n) {
+    // Record n (1-based) of a fixture.
+    static TOldTraceFileRec LoadOldRecord(const std::string& file, int n) {
         std::string bytes;
-        ASSERT_TRUE(ReadFileText(FixturePath(file), bytes));
-        std::memcpy(OldTraceRecordBuf.data(), bytes.data() + (n - 1) * OldTraceRecordSize,
-                    OldTraceRecordSize);
+        TOldTraceFileRec record{};
+        EXPECT_TRUE(ReadFileText(FixturePath(file), bytes));
+        if (bytes.size() >= static_cast<std::size_t>(n * OldTraceRecordSize))
+            std::memcpy(record.data(), bytes.data() + (n - 1) * OldTraceRecordSize, OldTraceRecordSize);
+        return record;
     }
     // A copy of a fixture in the test folder.
     std::string Copy(const std::string& name) const {
@@ -93,8 +95,7 @@ TEST_P(OldTraceConvertTest, ConvertsEveryFieldOfTheTable) {
         {4, tf::BulletWgt, "168.0"},
     };
     for (const auto& c : cases) {
-        LoadOldRecord("Table.QL4", c.record);
-        ConvertOldTraceRecord();
+        ConvertOldTraceRecord(LoadOldRecord("Table.QL4", c.record));
         const bool number = c.field != tf::Caliber && c.field != tf::TraceName; // the texts with a point
         EXPECT_EQ(SharedState.TraceInputs[0][c.field].str(), number ? N(c.text) : c.text)
             << "record " << c.record << " field " << c.field;
@@ -104,15 +105,13 @@ TEST_P(OldTraceConvertTest, ConvertsEveryFieldOfTheTable) {
     const std::pair<int, const char*> metric[] = {{tf::BulletWgt, "10.89"}, {tf::Pressure, "760.0"},
                                                   {tf::PowderWgt, "2.88"},  {tf::LoadOAL, "71.12"},
                                                   {tf::RangeSlope, "-6"},   {tf::MuzzleVel, "869"}};
-    LoadOldRecord("Table.QL4", 2);
-    ConvertOldTraceRecord();
+    ConvertOldTraceRecord(LoadOldRecord("Table.QL4", 2));
     for (const auto& [field, text] : metric)
         EXPECT_EQ(SharedState.TraceInputs[0][field].str(), N(text)) << "metric field " << field;
     SetUnits(false, false, GetParam());
 
     // Version 4's standard pressure becomes this version's, where the text reads 29.92.
-    LoadOldRecord("Table.QL4", 1);
-    ConvertOldTraceRecord();
+    ConvertOldTraceRecord(LoadOldRecord("Table.QL4", 1));
     EXPECT_EQ(SharedState.TraceInputs[0][tf::Pressure].str(), GetParam() == '.' ? "29.53" : "29,92");
 }
 INSTANTIATE_TEST_SUITE_P(Separators, OldTraceConvertTest, ::testing::Values('.', ','));
@@ -141,16 +140,15 @@ TEST_F(OldTraceImportTest, UnitsFindModeNotesAndCarriedTable) {
          {{1, 40}, {2, 1}, {21, 4}, {30, (4 + 'Q' * 256) / 10.0f}, {41, 0}}},
     };
     for (const auto& c : cases) {
-        TraceLegacyValues[0].fill(-1); // values above the table's count keep what they held
-        TraceLegacyValues[0][41] = 0;
-        LoadOldRecord("Table.QL4", c.record);
-        ConvertOldTraceRecord();
-        EXPECT_EQ(ScratchUnitsMetric, c.metric) << c.record;
+        TraceRecordState.TraceLegacyValues[0].fill(-1); // values above the table's count keep what they held
+        TraceRecordState.TraceLegacyValues[0][41] = 0;
+        ConvertOldTraceRecord(LoadOldRecord("Table.QL4", c.record));
+        EXPECT_EQ(TraceRecordState.ScratchUnitsMetric, c.metric) << c.record;
         EXPECT_EQ(SharedState.TraceFindModes[0], c.mode)
             << c.record; // record 5's mode "7" is none of the four
         EXPECT_EQ(SharedState.TraceNotes[0].str(), c.notes) << c.record;
         for (const auto& [k, v] : c.carried)
-            EXPECT_FLOAT_EQ(TraceLegacyValues[0][k], v) << c.record << " value " << k;
+            EXPECT_FLOAT_EQ(TraceRecordState.TraceLegacyValues[0][k], v) << c.record << " value " << k;
     }
 }
 

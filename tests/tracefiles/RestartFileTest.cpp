@@ -45,7 +45,7 @@ TEST_F(RestartFileTest, MissingRestartFileGivesDefaults) {
     std::filesystem::remove(DatabasePath());
     SharedState.RangeScale = 9;
     SharedState.TraceInputs[2][tf::TraceName] = "Something";
-    RestartVersion = ""; // as at program start: no file has been read yet
+    RestartState.RestartVersion = ""; // as at program start: no file has been read yet
     ReadRestartFile("");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.lastText(), DefaultsMessage);
@@ -56,10 +56,10 @@ TEST_F(RestartFileTest, MissingRestartFileGivesDefaults) {
     EXPECT_EQ(SharedState.TraceInputs[2][tf::Pressure].str(), "29.53");
     EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroOffset].str(), "Zeroed");
     EXPECT_EQ(SharedState.SpinDriftInputs[2][1].str(), "10.00");
-    EXPECT_EQ(TraceFilePath.str(), DatabasePath());
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), DatabasePath());
     ASSERT_TRUE(std::filesystem::exists(DatabasePath()));
     EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 0u);
-    EXPECT_EQ(ProgramVersionText.str(), "6.8.3");
+    EXPECT_EQ(RestartState.ProgramVersionText.str(), "6.8.3");
     // No version was read, so the settings older files lacked get what older files get:
     // the drag analyzer opens at 500 x 500 (the defaults' 293 lies below its minimum
     // height), not at the defaults' bounds.
@@ -159,7 +159,7 @@ TEST_F(RestartFileTest, MigrationsByVersion) {
 
         ReadRestartFile(c.project ? file : "");
         EXPECT_TRUE(host.messages.empty()) << host.lastText();
-        EXPECT_EQ(RestartVersion.str(), c.version);
+        EXPECT_EQ(RestartState.RestartVersion.str(), c.version);
         EXPECT_EQ(DesktopSettings.PrintMargins[0], c.printReset ? 70 : 10);
         EXPECT_EQ(DesktopSettings.PrintPortrait, c.printReset);
         EXPECT_EQ(SharedState.SightAdjUnit, c.printReset ? SightUnitMOA : SightUnitMRad);
@@ -178,8 +178,8 @@ TEST_F(RestartFileTest, MigrationsByVersion) {
         EXPECT_EQ(ViewSettings.GraphPlusSettings.Bounds.Left, graphLeft[c.graphPlus]);
         EXPECT_EQ(ViewSettings.GraphPlusSettings.Kind, graphKind[c.graphPlus]);
         EXPECT_EQ(ViewSettings.GraphPlusSettings.OpenAtRestore, c.graphPlus == MigrationCase::Read);
-        EXPECT_EQ(ProgramVersionText.str(), "6.8.3");
-        EXPECT_EQ(RestartBuild, 2);
+        EXPECT_EQ(RestartState.ProgramVersionText.str(), "6.8.3");
+        EXPECT_EQ(RestartState.RestartBuild, 2);
         EXPECT_TRUE(ViewState.PrintInColor);
         EXPECT_TRUE(EngineState.AccurateCalc);
     }
@@ -329,7 +329,7 @@ TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
                       (c.traceKept[std::size_t(t)] ? "Kept " : "Default Trace ") + std::to_string(t));
         EXPECT_EQ(SharedState.RangeScale, c.settingsKept ? 9 : 4);
         EXPECT_FALSE(SharedState.MetricUnits);
-        EXPECT_EQ(TraceFilePath.str(), DatabasePath());
+        EXPECT_EQ(TraceFileState.TraceFilePath.str(), DatabasePath());
     }
 }
 
@@ -480,7 +480,7 @@ TEST_F(RestartFileTest, HeldRestartFileGivesDefaultsOnce) {
     ReadRestartFile("");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.lastText(), DefaultsMessage);
-    EXPECT_EQ(RestartVersion.str(), "6.0.0");
+    EXPECT_EQ(RestartState.RestartVersion.str(), "6.0.0");
     WriteRestartFile("");
     EXPECT_EQ(SharedState.ErrorCode, 1);
 }
@@ -512,7 +512,7 @@ TEST_F(RestartFileTest, ReadingKeepsPermissionsAndWritingMakesTheFileWritable) {
     // A database rewritten by a delete keeps its permissions.
     WriteDatabase({"A", "B"});
     ::chmod(DatabasePath().c_str(), 0640);
-    MarkedTraceRecords = {"000001"};
+    TraceFileState.MarkedTraceRecords = {"000001"};
     DeleteMarkedTraces();
     EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 1024u);
     EXPECT_EQ(Mode(DatabasePath()), 0640u);

@@ -30,8 +30,8 @@ void SetDistinctSettings() {
     DesktopSettings.MetricAtNextStart = SharedState.MetricUnits = true;
     DesktopSettings.RangeInMetersAtNextStart = SharedState.RangeInMeters = true;
     SharedState.RangeScale = 7;
-    RestartCarried = {n(), {n(), n(), n(), n()}, 70000, "carried text", 200};
-    TraceFilePath = "/somewhere/else/Traces.dat";
+    RestartState.RestartCarried = {n(), {n(), n(), n(), n()}, 70000, "carried text", 200};
+    TraceFileState.TraceFilePath = "/somewhere/else/Traces.dat";
     for (TColor* c : {&DesktopSettings.ActiveEditColor, &DesktopSettings.FrameWindowColor, &DesktopSettings.ChartWindowColor, &DesktopSettings.ExamineWindowColor,
                       &DesktopSettings.GraphWindowColor, &DesktopSettings.AmmoDataWindowColor, &DesktopSettings.ReportWindowColor, &DesktopSettings.TraceWindowColor,
                       &DesktopSettings.EditBoxColor, &ViewSettings.TravisorWindowColor})
@@ -46,7 +46,7 @@ void SetDistinctSettings() {
           &DesktopSettings.TraceWinPlacement[3], &ViewSettings.DragToolSettings.Bounds,
           &ViewSettings.BoresightSettings.Bounds, &ViewSettings.GraphPlusSettings.Bounds})
         *p = {n(), n(), 300 + n(), 200 + n()};
-    ProgramVersionText = VersionDigits();
+    RestartState.ProgramVersionText = VersionDigits();
     DesktopSettings.PrintBandingIndex = 3;
     DesktopSettings.PrintMargins = {50, 60, 80, 90};
     DesktopSettings.PrintPortrait = false;
@@ -94,7 +94,7 @@ void SetDistinctSettings() {
     DesktopSettings.TraceWasOpen = {false, true, false, true};
     ViewState.MagMultBcChecked = ViewState.MagnifyBulletChecked = DesktopSettings.UseCustomHeading = true;
     DesktopSettings.CustomPrintHeading = "My own heading";
-    RestartBuild = ProgramBuild;
+    RestartState.RestartBuild = ProgramBuild;
 
     auto& d = ViewSettings.DragToolSettings;
     d.WindowState = 2;
@@ -218,7 +218,7 @@ TEST_F(RestartSettingsTest, TheTablesDefaultsAreTheViewRecordsOwn) {
 TEST_F(RestartSettingsTest, EverySettingSurvivesWriteAndRead) {
     SetDistinctSettings();
     StoreRestartSettings();
-    const auto written = RestartSettingsBuf;
+    const auto written = RestartState.RestartSettingsBuf;
     WriteRestartFile("");
     SetDefaultSettings();
     ReadRestartFile("");
@@ -227,24 +227,24 @@ TEST_F(RestartSettingsTest, EverySettingSurvivesWriteAndRead) {
     EXPECT_EQ(ViewState.ExamineSavedLeftCol, 9);
     EXPECT_EQ(ViewSettings.GraphPlusSettings.CursorPos, 437.125);
     EXPECT_EQ(ViewSettings.GraphPlusSettings.ScaleAtSave, 0);
-    EXPECT_EQ(TraceFilePath.str(), dir.folder() + "TraceDB.Dat"); // the stored one does not exist
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), dir.folder() + "TraceDB.Dat"); // the stored one does not exist
     // What the record is written from after reading.
     DesktopSettings.RangeInMetersAtNextStart = SharedState.RangeInMeters;
     ViewSettings.TravisorTargetSize = ViewSettings.TravisorTargetSizeSaved;
     ViewState.ExamineLeftCol = ViewState.ExamineSavedLeftCol;
-    TraceFilePath = "/somewhere/else/Traces.dat";
+    TraceFileState.TraceFilePath = "/somewhere/else/Traces.dat";
     StoreRestartSettings();
     for (int i = 0; i < RestartSettingsSize; ++i)
-        EXPECT_EQ(RestartSettingsBuf[std::size_t(i)], written[std::size_t(i)]) << "offset " << i;
+        EXPECT_EQ(RestartState.RestartSettingsBuf[std::size_t(i)], written[std::size_t(i)]) << "offset " << i;
 }
 
 TEST_F(RestartSettingsTest, SixteenBitFieldsKeepTheirSign) {
     DesktopSettings.MainPlacement = {-4, 3, 640, 479};
-    RestartCarried.Value4 = 40000;
+    RestartState.RestartCarried.Value4 = 40000;
     WriteRestartFile("");
     ReadRestartFile("");
     EXPECT_EQ(DesktopSettings.MainPlacement.Left, -4);
-    EXPECT_EQ(RestartCarried.Value4, 40000 - 65536);
+    EXPECT_EQ(RestartState.RestartCarried.Value4, 40000 - 65536);
 }
 
 // Values no program wrote (a flag byte of 7, a colour that is none, a text with control
@@ -253,15 +253,15 @@ TEST_F(RestartSettingsTest, SixteenBitFieldsKeepTheirSign) {
 // holds none of them.
 TEST_F(RestartSettingsTest, ValuesNoProgramWroteAreCounted) {
     StoreRestartSettings();
-    const auto written = RestartSettingsBuf;
+    const auto written = RestartState.RestartSettingsBuf;
     EXPECT_EQ(LoadRestartSettings(), 0);
     const std::pair<int, std::uint8_t> damages[] = {
         {0, 7}, {134, 0x12}, {7, 3}, {6, 130}, {172, 0x80}, {169, 9}, {259, 77}, {167, 2},
     };
     for (const auto& [offset, byte] : damages) {
         SCOPED_TRACE(offset);
-        RestartSettingsBuf = written;
-        RestartSettingsBuf[std::size_t(offset)] = byte;
+        RestartState.RestartSettingsBuf = written;
+        RestartState.RestartSettingsBuf[std::size_t(offset)] = byte;
         EXPECT_EQ(LoadRestartSettings(), 1);
     }
 }
@@ -318,10 +318,10 @@ TEST_F(RestartSettingsTest, ConstantColoursAreWrittenWhateverTheSettingsHold) {
     ViewSettings.DragToolSettings.SpareColor1 = ViewSettings.BoresightSettings.SpareColor1 = 123;
     ViewSettings.DragToolSettings.SpareColor2 = ViewSettings.BoresightSettings.SpareColor2 = 456;
     StoreRestartSettings();
-    EXPECT_EQ(rec::GetUInt32(RestartSettingsBuf.data(), 563), 0u);
-    EXPECT_EQ(rec::GetUInt32(RestartSettingsBuf.data(), 567), 8421504u);
-    EXPECT_EQ(rec::GetUInt32(RestartSettingsBuf.data(), 764), 0u);
-    EXPECT_EQ(rec::GetUInt32(RestartSettingsBuf.data(), 768), 8421504u);
+    EXPECT_EQ(rec::GetUInt32(RestartState.RestartSettingsBuf.data(), 563), 0u);
+    EXPECT_EQ(rec::GetUInt32(RestartState.RestartSettingsBuf.data(), 567), 8421504u);
+    EXPECT_EQ(rec::GetUInt32(RestartState.RestartSettingsBuf.data(), 764), 0u);
+    EXPECT_EQ(rec::GetUInt32(RestartState.RestartSettingsBuf.data(), 768), 8421504u);
 }
 
 } // namespace

@@ -155,10 +155,10 @@ TEST_F(StartupDragTables, RestartFileAndCatalogAreRead) {
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Kept");
     EXPECT_EQ(SharedState.RangeScale, 6);
-    EXPECT_EQ(TracesSaved, 0);
-    EXPECT_EQ(TraceFileRecordCount, 1);
-    EXPECT_EQ(TraceRecordNames, (std::vector<std::string>{"Kept"}));
-    EXPECT_EQ(TraceCategoryList, (std::vector<std::string>{" *All Categories*", "Default"}));
+    EXPECT_EQ(TraceFileState.TracesSaved, 0);
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, 1);
+    EXPECT_EQ(TraceFileState.TraceRecordNames, (std::vector<std::string>{"Kept"}));
+    EXPECT_EQ(TraceFileState.TraceCategoryList, (std::vector<std::string>{" *All Categories*", "Default"}));
 }
 
 } // namespace

@@ -15,23 +15,23 @@ protected:
     // The names of the records of the current database, in record order.
     std::vector<std::string> Names() {
         BuildRecordLists();
-        return TraceRecordNames;
+        return TraceFileState.TraceRecordNames;
     }
 };
 
 TEST_F(TraceDatabaseTest, EmptyFileIsAValidDatabase) {
     WriteBytes("TraceDB.Dat", {});
     CheckTraceFile();
-    EXPECT_EQ(TraceFileRecordCount, 0);
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, 0);
     EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_TRUE(host.messages.empty());
     FillTrace(1, "First");
     SaveTrace(1);
     EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(ReadBytes("TraceDB.Dat").size(), 1024u);
-    EXPECT_EQ(TraceFileRecordCount, 1);
-    EXPECT_TRUE(TraceWasNew);
-    EXPECT_EQ(TracesSaved, 1);
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, 1);
+    EXPECT_TRUE(TraceFileState.TraceWasNew);
+    EXPECT_EQ(TraceFileState.TracesSaved, 1);
 }
 
 TEST_F(TraceDatabaseTest, MissingDatabase) {
@@ -68,7 +68,7 @@ TEST_F(TraceDatabaseTest, DamagedOrHeldFilesGiveTheFormatMessage) {
     HeldFile held(DatabasePath());
     host.clear();
     CheckTraceFile();
-    EXPECT_EQ(TraceFileRecordCount, 0);
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, 0);
     EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_EQ(host.lastText(), FormatMessage(DatabasePath()));
 }
@@ -80,7 +80,7 @@ TEST_F(TraceDatabaseTest, RemovedRecordsAtTheEndAreNotCounted) {
     bytes[4 * 1024] = TraceStatusRemoved;
     WriteBytes("TraceDB.Dat", bytes);
     CheckTraceFile();
-    EXPECT_EQ(TraceFileRecordCount, 3);
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, 3);
     EXPECT_EQ(SharedState.ErrorCode, 0);
 }
 
@@ -90,11 +90,11 @@ TEST_F(TraceDatabaseTest, SaveByNameOverwritesWithoutRegardToCase) {
     FillTrace(1, "  BETA  ");
     SharedState.TraceInputs[1][tf::Category] = "";
     SaveTrace(1);
-    EXPECT_FALSE(TraceWasNew);
+    EXPECT_FALSE(TraceFileState.TraceWasNew);
     EXPECT_EQ(ReadBytes("TraceDB.Dat").size(), 2048u);
-    EXPECT_EQ(TraceRecordCategories, (std::vector<std::string>{"Hunting", ""}));
+    EXPECT_EQ(TraceFileState.TraceRecordCategories, (std::vector<std::string>{"Hunting", ""}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha", "  BETA  "}));
-    EXPECT_EQ(TraceCategoryList, (std::vector<std::string>{" *All Categories*", " *Blank*", "Hunting"}));
+    EXPECT_EQ(TraceFileState.TraceCategoryList, (std::vector<std::string>{" *All Categories*", " *Blank*", "Hunting"}));
 
     // A renamed record is stored blank-padded; saving its name overwrites it, as the
     // name test says it exists.
@@ -102,7 +102,7 @@ TEST_F(TraceDatabaseTest, SaveByNameOverwritesWithoutRegardToCase) {
     EXPECT_TRUE(TraceNameExists("Yon"));
     FillTrace(1, "Yon");
     SaveTrace(1);
-    EXPECT_FALSE(TraceWasNew);
+    EXPECT_FALSE(TraceFileState.TraceWasNew);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Yon", "  BETA  "}));
 }
 
@@ -111,14 +111,12 @@ TEST_F(TraceDatabaseTest, SaveModesThatLeaveTheFileUnchanged) {
     const auto before = ReadBytes("TraceDB.Dat");
     FillTrace(1, "alpha");
     SharedState.TraceInputs[1][tf::MuzzleVel] = "1234";
-    TraceSaveMode = smNewOnly;
-    SaveTrace(1);
+    SaveTrace(1, smNewOnly);
     EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
 
-    TraceSaveMode = smAsk;
     host.answers = {mrNo};
-    SaveTrace(1);
+    SaveTrace(1, smAsk);
     EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(host.lastText(), "Trace already exists; overwrite it?");
     EXPECT_EQ(host.messages.back().buttons, unsigned(mbYes | mbNo));
@@ -127,8 +125,8 @@ TEST_F(TraceDatabaseTest, SaveModesThatLeaveTheFileUnchanged) {
     // A new name under smAsk becomes the trace's legend and forces its computation.
     FillTrace(2, "Gamma");
     SharedState.TraceNeedsRecalc[2] = 0;
-    SaveTrace(2);
-    EXPECT_TRUE(TraceWasNew);
+    SaveTrace(2, smAsk);
+    EXPECT_TRUE(TraceFileState.TraceWasNew);
     EXPECT_EQ(SharedState.TraceLegends[2].str(), "Gamma");
     EXPECT_EQ(SharedState.TraceNeedsRecalc[2], 1);
     EXPECT_EQ(ReadBytes("TraceDB.Dat").size(), 2048u);
@@ -182,7 +180,7 @@ TEST_F(TraceDatabaseTest, LoadedFieldOutsideItsLimitsGetsItsRangeMessageAndDefau
         else
             SharedState.SpinDriftInputs[1][std::size_t(-c.field)] = c.stored;
         PackTraceRecord(1);
-        WriteBytes("TraceDB.Dat", std::vector<std::uint8_t>(TraceRecordBuf.begin(), TraceRecordBuf.end()));
+        WriteBytes("TraceDB.Dat", std::vector<std::uint8_t>(TraceRecordState.TraceRecordBuf.begin(), TraceRecordState.TraceRecordBuf.end()));
         FillTrace(2, "Before");
         host.clear();
 
@@ -208,7 +206,7 @@ TEST_F(TraceDatabaseTest, LoadedFieldOutsideItsLimitsGetsItsRangeMessageAndDefau
 
 TEST_F(TraceDatabaseTest, DeleteCompactsTheFile) {
     WriteDatabase({"A", "B", "C", "D", "E"});
-    MarkedTraceRecords = {"000002", "000005"};
+    TraceFileState.MarkedTraceRecords = {"000002", "000005"};
     DeleteMarkedTraces();
     EXPECT_EQ(ReadBytes("TraceDB.Dat").size(), 3u * 1024);
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "D", "C"}));
@@ -220,7 +218,7 @@ TEST_F(TraceDatabaseTest, DeleteTakesRecordNumbersInNumericOrderOnce) {
     for (char c = 'A'; c <= 'L'; ++c) names.push_back(std::string(1, c));
     WriteDatabase(names);
     // In text order "12" comes before "3"; removing 3 first would move record 12 away.
-    MarkedTraceRecords = {"12", "3", "3", "x", "13"};
+    TraceFileState.MarkedTraceRecords = {"12", "3", "3", "x", "13"};
     DeleteMarkedTraces();
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "K", "D", "E", "F", "G", "H", "I", "J"}));
 }
@@ -248,16 +246,16 @@ TEST_F(TraceDatabaseTest, DeleteAcrossBlockBoundariesKeepsTheRecordsOnBothSides)
             records.emplace_back(before.begin() + i * 1024, before.begin() + (i + 1) * 1024);
         std::vector<int> marked = c.marked;
         std::sort(marked.rbegin(), marked.rend());
-        MarkedTraceRecords.clear();
+        TraceFileState.MarkedTraceRecords.clear();
         for (int n : marked) {
-            MarkedTraceRecords.push_back(std::to_string(n));
+            TraceFileState.MarkedTraceRecords.push_back(std::to_string(n));
             records[static_cast<std::size_t>(n - 1)] = records.back();
             records.pop_back();
         }
         DeleteMarkedTraces();
         const std::string what =
             std::to_string(c.count) + " records, " + std::to_string(marked.size()) + " removed";
-        EXPECT_EQ(TraceFileRecordCount, static_cast<int>(records.size())) << what;
+        EXPECT_EQ(TraceFileState.TraceFileRecordCount, static_cast<int>(records.size())) << what;
         const std::vector<std::uint8_t> after = ReadBytes("TraceDB.Dat");
         ASSERT_EQ(after.size(), records.size() * 1024) << what;
         for (std::size_t r = 0; r < records.size(); ++r)
@@ -272,7 +270,7 @@ TEST_F(TraceDatabaseTest, DeleteLeavesAFileThatFailsItsCheckAlone) {
     auto bytes = ReadBytes("TraceDB.Dat");
     bytes[1024 + 36] = 'X';
     WriteBytes("TraceDB.Dat", bytes);
-    MarkedTraceRecords = {"000001"};
+    TraceFileState.MarkedTraceRecords = {"000001"};
     DeleteMarkedTraces();
     EXPECT_EQ(ReadBytes("TraceDB.Dat"), bytes);
 }
@@ -280,7 +278,7 @@ TEST_F(TraceDatabaseTest, DeleteLeavesAFileThatFailsItsCheckAlone) {
 TEST_F(TraceDatabaseTest, FailedDeleteKeepsThePreviousFile) {
     WriteDatabase({"A", "B", "C", "D", "E"});
     const auto before = ReadBytes("TraceDB.Dat");
-    MarkedTraceRecords = {"000001"};
+    TraceFileState.MarkedTraceRecords = {"000001"};
     {
         FileSizeLimit limit(2048);
         DeleteMarkedTraces();
@@ -288,7 +286,7 @@ TEST_F(TraceDatabaseTest, FailedDeleteKeepsThePreviousFile) {
     EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_EQ(host.lastText(), "Exception in File_io SetFileLen()");
     EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
-    EXPECT_EQ(TraceFileRecordCount, 5);
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, 5);
 }
 
 TEST_F(TraceDatabaseTest, ImportReportsNewRecordsAndUpdates) {
@@ -322,10 +320,10 @@ TEST_F(TraceDatabaseTest, ImportedTraceKeepsItsZeroRangeInMeters) {
     SetUnits(false, true);
     FillTrace(1, "Meters");
     SharedState.TraceInputs[1][tf::ZeroRange] = "200";
-    TraceFilePath = dir.file("source.dat");
+    TraceFileState.TraceFilePath = dir.file("source.dat");
     WriteBytes("source.dat", {});
     SaveTrace(1);
-    TraceFilePath = DatabasePath();
+    TraceFileState.TraceFilePath = DatabasePath();
     WriteBytes("TraceDB.Dat", {});
     ASSERT_TRUE(ImportTraceFile(dir.file("source.dat")));
     LoadTrace(2, 1);
@@ -339,8 +337,8 @@ TEST_F(TraceDatabaseTest, CategoryRenameStoresTwelveCharacters) {
     SaveTrace(1);
     RenameTraceCategory("hunting", "Long range varmint");
     OpenTraceCatalog();
-    EXPECT_EQ(TraceCategoryList, (std::vector<std::string>{" *All Categories*", "Long range v", "Target"}));
-    EXPECT_EQ(TraceRecordCategories, (std::vector<std::string>{"Long range v", "Long range v", "Target"}));
+    EXPECT_EQ(TraceFileState.TraceCategoryList, (std::vector<std::string>{" *All Categories*", "Long range v", "Target"}));
+    EXPECT_EQ(TraceFileState.TraceRecordCategories, (std::vector<std::string>{"Long range v", "Long range v", "Target"}));
 }
 
 TEST_F(TraceDatabaseTest, RecordListsAreKeptUpToFiveHundredRecords) {
@@ -348,12 +346,12 @@ TEST_F(TraceDatabaseTest, RecordListsAreKeptUpToFiveHundredRecords) {
     for (int i = 1; i <= 500; ++i) names.push_back("T" + std::to_string(i));
     WriteDatabase(names);
     OpenTraceCatalog();
-    EXPECT_EQ(TraceRecordNames.size(), 500u);
+    EXPECT_EQ(TraceFileState.TraceRecordNames.size(), 500u);
     FillTrace(1, "T501");
     SaveTrace(1);
-    EXPECT_EQ(TraceFileRecordCount, 501);
-    EXPECT_TRUE(TraceRecordNames.empty());
-    EXPECT_TRUE(TraceRecordCategories.empty());
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, 501);
+    EXPECT_TRUE(TraceFileState.TraceRecordNames.empty());
+    EXPECT_TRUE(TraceFileState.TraceRecordCategories.empty());
 }
 
 TEST_F(TraceDatabaseTest, NameTestAndRenameOfOneRecord) {
@@ -370,15 +368,15 @@ TEST_F(TraceDatabaseTest, NameTestAndRenameOfOneRecord) {
 }
 
 TEST_F(TraceDatabaseTest, EnsureTraceFileCreatesTheDefaultDatabase) {
-    TraceFilePath = dir.file("gone.dat");
+    TraceFileState.TraceFilePath = dir.file("gone.dat");
     EXPECT_TRUE(EnsureTraceFile());
-    EXPECT_EQ(TraceFilePath.str(), DatabasePath());
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), DatabasePath());
     EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 0u);
 
-    TraceFilePath = dir.file("gone.dat");
+    TraceFileState.TraceFilePath = dir.file("gone.dat");
     SharedState.ProgramFolder = dir.folder() + std::string(120, 'x') + "/";
     EXPECT_FALSE(EnsureTraceFile());
-    EXPECT_EQ(TraceFilePath.str(), dir.file("gone.dat"));
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), dir.file("gone.dat"));
     EXPECT_EQ(host.lastText(), "Unable to find or create a trace catalog file.\r\nUnder \"Tools\" menu, use \"Set trace "
                                "file's path name...\"\r\nto select a file for the trace catalog.");
 }

@@ -17,8 +17,8 @@ protected:
     void SetUp() override {
         previous = dir.folder() + "TraceDB.Dat";
         std::ofstream(previous, std::ios::binary).close(); // an empty database is a valid one
-        TraceFilePath = previous;
-        PrevTraceFilePath = previous;
+        TraceFileState.TraceFilePath = previous;
+        TraceFileState.PrevTraceFilePath = previous;
         CheckTraceFile();
         host.clear();
     }
@@ -30,17 +30,17 @@ protected:
 TEST_F(TraceFileChoice, MissingFileIsCreatedEmptyAndUsed) {
     const std::string chosen = dir.folder() + "Loads.dat";
     SetTraceFilePath(chosen);
-    EXPECT_EQ(TraceFilePath.str(), chosen);
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), chosen);
     EXPECT_TRUE(std::filesystem::exists(chosen));
     EXPECT_EQ(std::filesystem::file_size(chosen), 0u);
-    EXPECT_EQ(TraceFileRecordCount, 0);
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, 0);
     EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(TraceFileChoice, TooLongPathKeepsThePreviousFile) {
     const std::string chosen = dir.folder() + std::string(130, 'x') + ".dat";
     SetTraceFilePath(chosen);
-    EXPECT_EQ(TraceFilePath.str(), previous);
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), previous);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.lastText(), "Drive:\\Path\\File name length is " + std::to_string(chosen.size()) +
                                    " characters, which\r\nis too long.  The maximum length is 124 characters.");
@@ -51,14 +51,14 @@ TEST_F(TraceFileChoice, DamagedFileBringsThePreviousBack) {
     const std::string chosen = dir.folder() + "Damaged.dat";
     std::ofstream(chosen, std::ios::binary) << "not a trace record";
     SetTraceFilePath(chosen);
-    EXPECT_EQ(TraceFilePath.str(), previous);
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), previous);
     EXPECT_FALSE(host.messages.empty()); // the format message of the check
 }
 
 TEST_F(TraceFileChoice, UncreatableFileIsReported) {
     const std::string chosen = dir.folder() + "no/such/folder/Loads.dat";
     SetTraceFilePath(chosen);
-    EXPECT_EQ(TraceFilePath.str(), previous);
+    EXPECT_EQ(TraceFileState.TraceFilePath.str(), previous);
     EXPECT_EQ(host.lastText(), "Could not create " + chosen);
 }
 

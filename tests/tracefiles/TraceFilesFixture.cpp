@@ -13,7 +13,7 @@
 void TraceFilesTest::SetUp() {
     ResetProgramState();
     SharedState.ProgramFolder = dir.folder();
-    TraceFilePath = DatabasePath();
+    TraceFileState.TraceFilePath = DatabasePath();
     SetUnits(false, false);
 }
 
@@ -103,7 +103,7 @@ void TraceFilesTest::FillTrace(int slot, const std::string& name) {
     spin[4] = N("90.0");
     spin[5] = N("45.5");
     for (std::size_t i = 1; i <= LegacyValueCount; ++i)
-        TraceLegacyValues[s][i] = static_cast<float>(i) * 1.5f - 20.0f;
+        TraceRecordState.TraceLegacyValues[s][i] = static_cast<float>(i) * 1.5f - 20.0f;
 }
 
 void TraceFilesTest::WriteDatabase(const std::vector<std::string>& names) {
@@ -111,7 +111,7 @@ void TraceFilesTest::WriteDatabase(const std::vector<std::string>& names) {
     for (const auto& name : names) {
         FillTrace(1, name);
         PackTraceRecord(1);
-        bytes.insert(bytes.end(), TraceRecordBuf.begin(), TraceRecordBuf.end());
+        bytes.insert(bytes.end(), TraceRecordState.TraceRecordBuf.begin(), TraceRecordState.TraceRecordBuf.end());
     }
     WriteBytes("TraceDB.Dat", bytes);
 }

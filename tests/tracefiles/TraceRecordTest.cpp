@@ -10,7 +10,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes At(int offset, int count) {
-    return Bytes(TraceRecordBuf.begin() + offset, TraceRecordBuf.begin() + offset + count);
+    return Bytes(TraceRecordState.TraceRecordBuf.begin() + offset, TraceRecordState.TraceRecordBuf.begin() + offset + count);
 }
 Bytes Text(const std::string& s) {
     Bytes b(s.size() + 1, static_cast<std::uint8_t>(s.size()));
@@ -19,7 +19,7 @@ Bytes Text(const std::string& s) {
 }
 bool AllEqual(int from, int to, std::uint8_t value) {
     for (int i = from; i <= to; ++i)
-        if (TraceRecordBuf[static_cast<std::size_t>(i)] != value) return false;
+        if (TraceRecordState.TraceRecordBuf[static_cast<std::size_t>(i)] != value) return false;
     return true;
 }
 
@@ -27,14 +27,14 @@ class TraceRecordTest : public TraceFilesTest {};
 
 TEST_F(TraceRecordTest, BlankRecordFillsEveryTextWithBlanks) {
     BlankTraceRecord();
-    EXPECT_EQ(TraceRecordBuf[trec::Status], 0);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::Status], 0);
     EXPECT_EQ(At(trec::Name, 21), Text(std::string(20, ' ')));
     EXPECT_EQ(At(trec::Marker, 5), Text("    "));
     EXPECT_EQ(At(trec::SpinMarker, 6), Text("     "));
     EXPECT_EQ(At(trec::Notes, 256), Text(std::string(255, ' ')));
     EXPECT_EQ(At(1005, 8), Text(std::string(7, ' ')));
-    EXPECT_EQ(TraceRecordBuf[trec::TwistRight], 1);
-    EXPECT_EQ(TraceRecordBuf[trec::MetricFlag], 0);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::TwistRight], 1);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::MetricFlag], 0);
     EXPECT_TRUE(AllEqual(916, 1004, 0));
     EXPECT_TRUE(AllEqual(1013, 1022, ' '));
 }
@@ -44,40 +44,40 @@ TEST_F(TraceRecordTest, PackedRecordLayout) {
     FillTrace(1, "Golden");
     SharedState.TraceInputs[1][tf::MuzzleVel] = "2850,5"; // longer than its capacity of 5
     SharedState.TraceInputs[1][tf::Category] = "A category too long";
-    TraceLegacyValues[1][1] = 0.25f;
-    TraceLegacyValues[1][2] = 0.75f;
-    TraceLegacyValues[1][3] = -0.25f;
-    TraceLegacyValues[1][40] = -123.4f;
-    TraceLegacyValues[1][41] = 4000.0f; // beyond 16 bits once in tenths
+    TraceRecordState.TraceLegacyValues[1][1] = 0.25f;
+    TraceRecordState.TraceLegacyValues[1][2] = 0.75f;
+    TraceRecordState.TraceLegacyValues[1][3] = -0.25f;
+    TraceRecordState.TraceLegacyValues[1][40] = -123.4f;
+    TraceRecordState.TraceLegacyValues[1][41] = 4000.0f; // beyond 16 bits once in tenths
     PackTraceRecord(1);
 
-    EXPECT_EQ(TraceRecordBuf[trec::Status], 0);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::Status], 0);
     EXPECT_EQ(At(trec::Name, 7), Text("Golden"));
-    EXPECT_EQ(TraceRecordBuf[trec::Name + 7], ' ');
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::Name + 7], ' ');
     EXPECT_EQ(At(trec::Category, 13), Text("A category t"));
     EXPECT_EQ(At(trec::Marker, 5), Text("QKW1"));
-    EXPECT_EQ(TraceRecordBuf[trec::FindMode], fmMuzzleVel);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::FindMode], fmMuzzleVel);
     EXPECT_EQ(At(47, 6), Text("2850,"));
     EXPECT_EQ(At(60, 4), Text("250"));
-    EXPECT_EQ(TraceRecordBuf[64], ' ');
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[64], ' ');
     EXPECT_EQ(At(124, 7), Text("1,5 in"));
     EXPECT_EQ(At(181, 3), Text("G7"));
     EXPECT_EQ(At(trec::Legend, 17), Text("Legend of Golden"));
     EXPECT_EQ(At(820, 5), Text("8,50"));
     EXPECT_EQ(At(909, 6), Text("2,484"));
-    EXPECT_EQ(TraceRecordBuf[trec::MetricFlag], 0);
-    EXPECT_EQ(TraceRecordBuf[trec::RangeFlag], 1);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::MetricFlag], 0);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::RangeFlag], 1);
     EXPECT_EQ(At(trec::SpinMarker, 6), Text("V65OK"));
-    EXPECT_EQ(TraceRecordBuf[trec::SpinDriftOn], 1);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::SpinDriftOn], 1);
     EXPECT_EQ(At(786, 6), Text("12,00"));
     EXPECT_EQ(At(794, 6), Text("1,250"));
     EXPECT_EQ(At(1005, 6), Text("0,308"));
     EXPECT_EQ(At(804, 5), Text("90,0"));
     EXPECT_EQ(At(812, 5), Text("45,5"));
-    EXPECT_EQ(TraceRecordBuf[trec::TwistRight], 0);
-    EXPECT_EQ(TraceRecordBuf[trec::CoriolisOn], 1);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::TwistRight], 0);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::CoriolisOn], 1);
     // Carried values in tenths, exact halves to the even integer.
-    const auto value = [](int i) { return rec::GetInt16(TraceRecordBuf.data(), 825 + 2 * i); };
+    const auto value = [](int i) { return rec::GetInt16(TraceRecordState.TraceRecordBuf.data(), 825 + 2 * i); };
     EXPECT_EQ(value(1), 2);
     EXPECT_EQ(value(2), 8);
     EXPECT_EQ(value(3), -2);
@@ -86,7 +86,7 @@ TEST_F(TraceRecordTest, PackedRecordLayout) {
     EXPECT_EQ(value(41), 32767);
     EXPECT_TRUE(AllEqual(916, 1004, 0));
     EXPECT_TRUE(AllEqual(1013, 1022, 0));
-    EXPECT_EQ(TraceRecordBuf[trec::Separator], ',');
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::Separator], ',');
 }
 
 // The whole packed record, byte for byte, against an image built from the layout alone.
@@ -140,7 +140,7 @@ TEST_F(TraceRecordTest, EveryFieldAtItsOffsetWithItsLength) {
     SharedState.CoriolisOn[1] = true;
     image[803] = 1;
     for (int i = 1; i <= 41; ++i) {
-        TraceLegacyValues[1][static_cast<std::size_t>(i)] = static_cast<float>(i);
+        TraceRecordState.TraceLegacyValues[1][static_cast<std::size_t>(i)] = static_cast<float>(i);
         image[static_cast<std::size_t>(825 + 2 * i)] = static_cast<std::uint8_t>(10 * i % 256); // tenths, low byte first
         image[static_cast<std::size_t>(826 + 2 * i)] = static_cast<std::uint8_t>(10 * i / 256);
     }
@@ -149,7 +149,7 @@ TEST_F(TraceRecordTest, EveryFieldAtItsOffsetWithItsLength) {
     PackTraceRecord(1);
     std::string wrong;
     for (std::size_t i = 0; i < image.size(); ++i)
-        if (TraceRecordBuf[i] != image[i]) wrong += " " + std::to_string(i);
+        if (TraceRecordState.TraceRecordBuf[i] != image[i]) wrong += " " + std::to_string(i);
     EXPECT_EQ(wrong, "") << "offsets that differ from the layout";
 }
 
@@ -170,7 +170,7 @@ TEST_P(TraceRecordRoundTrip, EveryStoredFieldSurvives) {
     EXPECT_EQ(SharedState.TwistRight[2], false);
     for (std::size_t i = 1; i <= 5; ++i)
         EXPECT_EQ(SharedState.SpinDriftInputs[2][i].str(), SharedState.SpinDriftInputs[1][i].str()) << i;
-    EXPECT_EQ(TraceLegacyValues[2], TraceLegacyValues[1]);
+    EXPECT_EQ(TraceRecordState.TraceLegacyValues[2], TraceRecordState.TraceLegacyValues[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(UnitsAndSeparators, TraceRecordRoundTrip, EveryUnitCase());
@@ -196,10 +196,10 @@ TEST_F(TraceRecordTest, SeparatorByteEReadsAsPoint) {
     SetUnits(false, false, ',');
     FillTrace(1, "E");
     PackTraceRecord(1);
-    TraceRecordBuf[trec::Separator] = 'E';
-    std::memcpy(TraceRecordBuf.data() + 41, "\x05" "0.475", 6);
+    TraceRecordState.TraceRecordBuf[trec::Separator] = 'E';
+    std::memcpy(TraceRecordState.TraceRecordBuf.data() + 41, "\x05" "0.475", 6);
     UnpackTraceRecord(2);
-    EXPECT_EQ(TraceRecordBuf[trec::Separator], '.');
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::Separator], '.');
     EXPECT_EQ(SharedState.TraceInputs[2][tf::BC].str(), "0,475");
 }
 
@@ -292,19 +292,19 @@ TEST_F(TraceRecordTest, ZeroRangeFollowsTheRangeUnits) {
 TEST_F(TraceRecordTest, ScratchSlotIsLabelledWithTheUnitsOfItsTexts) {
     SetUnits(false, true);
     FillTrace(0, "Scratch");
-    ScratchUnitsMetric = false; // texts in the program's units, ranges in meters
+    TraceRecordState.ScratchUnitsMetric = false; // texts in the program's units, ranges in meters
     PackTraceRecord(0);
-    EXPECT_EQ(TraceRecordBuf[trec::MetricFlag], 0);
-    EXPECT_EQ(TraceRecordBuf[trec::RangeFlag], 1);
-    ScratchUnitsMetric = true; // texts in metric units left by an import
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::MetricFlag], 0);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::RangeFlag], 1);
+    TraceRecordState.ScratchUnitsMetric = true; // texts in metric units left by an import
     PackTraceRecord(0);
-    EXPECT_EQ(TraceRecordBuf[trec::MetricFlag], 1);
-    EXPECT_EQ(TraceRecordBuf[trec::RangeFlag], 1);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::MetricFlag], 1);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::RangeFlag], 1);
     SetUnits(true, true);
-    ScratchUnitsMetric = false;
+    TraceRecordState.ScratchUnitsMetric = false;
     PackTraceRecord(0);
-    EXPECT_EQ(TraceRecordBuf[trec::MetricFlag], 0);
-    EXPECT_EQ(TraceRecordBuf[trec::RangeFlag], 0);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::MetricFlag], 0);
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[trec::RangeFlag], 0);
 }
 
 TEST_F(TraceRecordTest, ZeroOffsetAndEmptyTextsAreRebuilt) {
@@ -352,8 +352,8 @@ TEST_F(TraceRecordTest, ConvertedTextsKeepTheirExactValue) {
     EXPECT_EQ(SharedState.TraceInputs[1][tf::BulletWgt].str(), "10,89");
     SharedState.TraceInputs[1][tf::MuzzleVel] = "810";
     PackTraceRecord(1);
-    EXPECT_EQ(rec::GetInt16(TraceRecordBuf.data(), 920 + 2 * 3), -378); // 10.88622 g
-    EXPECT_EQ(rec::GetInt16(TraceRecordBuf.data(), 920 + 2 * 0), 0);
+    EXPECT_EQ(rec::GetInt16(TraceRecordState.TraceRecordBuf.data(), 920 + 2 * 3), -378); // 10.88622 g
+    EXPECT_EQ(rec::GetInt16(TraceRecordState.TraceRecordBuf.data(), 920 + 2 * 0), 0);
     EXPECT_TRUE(AllEqual(972, 1004, 0));
     SetUnits(false, false);
     UnpackTraceRecord(2);
@@ -363,7 +363,7 @@ TEST_F(TraceRecordTest, ConvertedTextsKeepTheirExactValue) {
     SetUnits(true, true);
     SharedState.TraceInputs[1][tf::BulletWgt] = "10.89";
     PackTraceRecord(1);
-    rec::PutInt16(TraceRecordBuf.data(), 920 + 2 * 3, 30000);
+    rec::PutInt16(TraceRecordState.TraceRecordBuf.data(), 920 + 2 * 3, 30000);
     SetUnits(false, false);
     UnpackTraceRecord(2);
     EXPECT_EQ(SharedState.TraceInputs[2][tf::BulletWgt].str(), "168.1");
@@ -374,7 +374,7 @@ TEST_F(TraceRecordTest, SpinBlockDefaults) {
         SetUnits(metric, metric);
         FillTrace(1, "Spin");
         PackTraceRecord(1);
-        std::memset(TraceRecordBuf.data() + trec::SpinMarker + 1, ' ', 5); // written before the block existed
+        std::memset(TraceRecordState.TraceRecordBuf.data() + trec::SpinMarker + 1, ' ', 5); // written before the block existed
         UnpackTraceRecord(2);
         EXPECT_FALSE(SharedState.SpinDriftOn[2]);
         EXPECT_FALSE(SharedState.CoriolisOn[2]);
@@ -396,9 +396,9 @@ TEST_F(TraceRecordTest, SpinBlockDefaults) {
 TEST_F(TraceRecordTest, LengthBytesBeyondCapacityAreLimited) {
     FillTrace(1, "Long");
     PackTraceRecord(1);
-    TraceRecordBuf[trec::Name] = 200;
-    TraceRecordBuf[trec::Notes] = 255;
-    TraceRecordBuf[trec::FindMode] = 9;
+    TraceRecordState.TraceRecordBuf[trec::Name] = 200;
+    TraceRecordState.TraceRecordBuf[trec::Notes] = 255;
+    TraceRecordState.TraceRecordBuf[trec::FindMode] = 9;
     UnpackTraceRecord(2);
     EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].size(), 20u);
     EXPECT_EQ(SharedState.TraceNotes[2].size(), 255u);

@@ -35,10 +35,10 @@ TEST_F(UnwritablePlacesTest, AReadOnlyDatabaseIsReadAndRefusesEveryChange) {
     const auto before = ReadBytes("TraceDB.Dat");
 
     CheckTraceFile();
-    EXPECT_EQ(TraceFileRecordCount, 2);
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, 2);
     EXPECT_EQ(SharedState.ErrorCode, 0);
     OpenTraceCatalog();
-    EXPECT_EQ(TraceRecordNames, (std::vector<std::string>{"Alpha", "Beta"}));
+    EXPECT_EQ(TraceFileState.TraceRecordNames, (std::vector<std::string>{"Alpha", "Beta"}));
     LoadTrace(2, 2);
     EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Beta");
     EXPECT_TRUE(TraceNameExists("alpha"));
@@ -47,7 +47,7 @@ TEST_F(UnwritablePlacesTest, AReadOnlyDatabaseIsReadAndRefusesEveryChange) {
     // Each change says why it was refused and leaves the file as it was.
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"save", [] { SaveTrace(2); }},
-        {"delete", [] { MarkedTraceRecords = {"000001"}; DeleteMarkedTraces(); }},
+        {"delete", [] { TraceFileState.MarkedTraceRecords = {"000001"}; DeleteMarkedTraces(); }},
         {"category", [] { RenameTraceCategory("Hunting", "Other"); }},
         {"rename", [] { RenameTraceRecord(1, "Gamma"); }},
     };
@@ -69,7 +69,7 @@ TEST_F(UnwritablePlacesTest, ADatabaseHeldByAnotherProgramIsLeftAlone) {
     FillTrace(1, "Gamma");
     SaveTrace(1);
     EXPECT_EQ(SharedState.ErrorCode, 1);
-    MarkedTraceRecords = {"000001"};
+    TraceFileState.MarkedTraceRecords = {"000001"};
     DeleteMarkedTraces();
     EXPECT_EQ(host.lastText(), "The trace file " + DatabasePath() + "\r\nis of incorrect formate or length.");
     EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
@@ -87,7 +87,7 @@ TEST_F(UnwritablePlacesTest, AFolderInPlaceOfTheDatabase) {
 
     // The default database cannot be created where a folder has its name.
     host.clear();
-    TraceFilePath = dir.file("gone.dat");
+    TraceFileState.TraceFilePath = dir.file("gone.dat");
     EXPECT_FALSE(EnsureTraceFile());
     EXPECT_EQ(host.lastText(), "Unable to create the trace file " + DatabasePath() + "\r\nIs a directory");
     EXPECT_TRUE(fs::is_empty(DatabasePath()));
@@ -128,17 +128,17 @@ TEST_F(UnwritablePlacesTest, ADatabaseLinkedFromOutsideIsWrittenThroughTheLink) 
     fs::rename(DatabasePath(), outside.file("real.dat"));
     const std::string link = dir.file("linked.dat");
     fs::create_symlink(outside.file("real.dat"), link);
-    TraceFilePath = link;
+    TraceFileState.TraceFilePath = link;
 
     FillTrace(1, "Delta");
     SaveTrace(1);
-    MarkedTraceRecords = {"000002"};
+    TraceFileState.MarkedTraceRecords = {"000002"};
     DeleteMarkedTraces();
     EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::file_size(outside.file("real.dat")), 3u * 1024);
     BuildRecordLists();
-    EXPECT_EQ(TraceRecordNames, (std::vector<std::string>{"Alpha", "Delta", "Gamma"}));
+    EXPECT_EQ(TraceFileState.TraceRecordNames, (std::vector<std::string>{"Alpha", "Delta", "Gamma"}));
     // Nothing but the link's file changed: no file was left beside the link or beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(outside.path()), fs::directory_iterator()), 1);
@@ -152,20 +152,20 @@ TEST_F(UnwritablePlacesTest, AHugeSparseDatabaseIsHandledAsAStream) {
     {
         const int fd = ::open(DatabasePath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(fd, 0);
-        ASSERT_EQ(::pwrite(fd, TraceRecordBuf.data(), 1024, (records - 1) * 1024), 1024);
+        ASSERT_EQ(::pwrite(fd, TraceRecordState.TraceRecordBuf.data(), 1024, (records - 1) * 1024), 1024);
         ::close(fd);
     }
     OpenTraceCatalog();
-    EXPECT_EQ(TraceFileRecordCount, records);
-    EXPECT_EQ(TraceCategoryList, (std::vector<std::string>{" *All Categories*", " *Blank*", "Hunting"}));
-    EXPECT_TRUE(TraceRecordNames.empty());
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, records);
+    EXPECT_EQ(TraceFileState.TraceCategoryList, (std::vector<std::string>{" *All Categories*", " *Blank*", "Hunting"}));
+    EXPECT_TRUE(TraceFileState.TraceRecordNames.empty());
     EXPECT_TRUE(TraceNameExists("Last"));
 
     // Deleting the first record moves the last one into its place; the file stays sparse.
-    MarkedTraceRecords = {"1"};
+    TraceFileState.MarkedTraceRecords = {"1"};
     DeleteMarkedTraces();
     EXPECT_EQ(SharedState.ErrorCode, 0);
-    EXPECT_EQ(TraceFileRecordCount, records - 1);
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, records - 1);
     EXPECT_EQ(fs::file_size(DatabasePath()), static_cast<std::uintmax_t>(records - 1) * 1024);
     struct stat st;
     ::stat(DatabasePath().c_str(), &st);

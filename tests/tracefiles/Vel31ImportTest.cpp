@@ -35,7 +35,7 @@ class Vel31ImportTest : public TraceFilesTest {
     int ReadExport(const std::string& name, bool threeTraces) {
         import.DataFileName = name;
         import.ReadExportFile(Export(name), threeTraces);
-        return ImportError;
+        return import.ImportError;
     }
     // Record `recno` of the database, as stored.
     std::string Stored(int recno, int offset, int capacity) const {
@@ -77,7 +77,7 @@ TEST_F(Vel31ImportTest, ErrorCodesOfTheChecks) {
     for (const auto& c : cases)
         EXPECT_EQ(ReadExport(c.file, c.three), c.code) << c.file << (c.three ? " x3" : "");
     ReadExport("No humidity.xls", false);
-    EXPECT_EQ(ImportMissingField, 7);
+    EXPECT_EQ(import.ImportMissingField, 7);
     EXPECT_EQ(import.ImportErrorText(6),
               "Missing required Setup data.  Field name: Humidity:\r\nNo humidity.xls may be damaged.");
 }
@@ -93,40 +93,40 @@ TEST_F(Vel31ImportTest, DamagedWorkbookCannotBeRead) {
     WriteBytes("Damaged.xls", content);
     import.DataFileName = "Damaged.xls";
     import.ReadExportFile(dir.file("Damaged.xls"), false);
-    EXPECT_EQ(ImportError, 3);
+    EXPECT_EQ(import.ImportError, 3);
     // Held by another program: cannot be opened.
     HeldFile held(dir.file("Damaged.xls"));
     import.ReadExportFile(dir.file("Damaged.xls"), false);
-    EXPECT_EQ(ImportError, 2);
+    EXPECT_EQ(import.ImportError, 2);
 }
 
 TEST_F(Vel31ImportTest, ValuesTakenFromBothSheets) {
     ASSERT_EQ(ReadExport("Range day 3.xls", true), 0);
-    EXPECT_EQ(ImportMetric, 0);
-    EXPECT_EQ(ImportTargetType, 1);
-    EXPECT_EQ(ImportVelMin, 100);
-    EXPECT_EQ(ImportVelMax, 5000);
+    EXPECT_EQ(import.ImportMetric, 0);
+    EXPECT_EQ(import.ImportTargetType, 1);
+    EXPECT_EQ(import.ImportVelMin, 100);
+    EXPECT_EQ(import.ImportVelMax, 5000);
     // The group values in their fields' format (one decimal), as the load data show them.
     const std::array<std::string, 9> values = {"2850",  "2871", "2829", "0.452", "0.46",
                                                "0.441", "1.3",  "0.3",  "12.5"};
-    EXPECT_EQ(ImportValues, values);
+    EXPECT_EQ(import.ImportValues, values);
     EXPECT_EQ(import.SetupTabs[5].Value, "68");
     EXPECT_EQ(import.SetupTabs[9].Value, "3:00");
     EXPECT_EQ(import.SetupTabs[5].LabelCol + 1, import.SetupTabs[5].ValueCol);
 
     // Metric: the drag table's range in meters per second.
     ASSERT_EQ(ReadExport("Metric export.xls", false), 0);
-    EXPECT_EQ(ImportMetric, 1);
-    EXPECT_EQ(ImportVelMax, 1524);
-    EXPECT_EQ(ImportVelMin, 30);
+    EXPECT_EQ(import.ImportMetric, 1);
+    EXPECT_EQ(import.ImportVelMax, 1524);
+    EXPECT_EQ(import.ImportVelMin, 30);
 
     // "None" drops the coefficients and the group, "Impact Target" the group.
     ASSERT_EQ(ReadExport("None.xls", false), 0);
-    EXPECT_EQ(ImportValues[ivBCAvg], "");
-    EXPECT_EQ(ImportValues[ivGroupSize], "");
+    EXPECT_EQ(import.ImportValues[ivBCAvg], "");
+    EXPECT_EQ(import.ImportValues[ivGroupSize], "");
     ASSERT_EQ(ReadExport("Impact Target.xls", false), 0);
-    EXPECT_EQ(ImportValues[ivBCAvg], "0.452");
-    EXPECT_EQ(ImportValues[ivGroupSize], "");
+    EXPECT_EQ(import.ImportValues[ivBCAvg], "0.452");
+    EXPECT_EQ(import.ImportValues[ivGroupSize], "");
 }
 
 TEST(Vel31Texts, LocalizeNumber) {
@@ -171,8 +171,8 @@ TEST(Vel31Texts, ProposeTraceName) {
 TEST_F(Vel31ImportTest, SavesOneOrThreeCompleteTraces) {
     ASSERT_EQ(ReadExport("Range day 3.xls", true), 0);
     import.SaveImportTraces("  Load 7 ", " Range ");
-    EXPECT_EQ(ImportError, 0);
-    EXPECT_EQ(TracesSaved, 3);
+    EXPECT_EQ(import.ImportError, 0);
+    EXPECT_EQ(TraceFileState.TracesSaved, 3);
     const struct {
         int recno;
         const char* name;
@@ -216,7 +216,7 @@ TEST_F(Vel31ImportTest, SavesOneOrThreeCompleteTraces) {
 TEST_F(Vel31ImportTest, MetricExportIntoAnEnglishProgram) {
     ASSERT_EQ(ReadExport("Metric export.xls", false), 0);
     import.SaveImportTraces("Metric", "Test");
-    EXPECT_EQ(ImportError, 0);
+    EXPECT_EQ(import.ImportError, 0);
     const auto db = ReadBytes("TraceDB.Dat");
     EXPECT_EQ(db[trec::MetricFlag], 0); // saved from the program's own units
     LoadTrace(1, 1);
@@ -234,17 +234,17 @@ TEST_F(Vel31ImportTest, MetricExportIntoAnEnglishProgram) {
 TEST_F(Vel31ImportTest, LibreOfficeWorkbookReadsAsItShows) {
     import.DataFileName = "LibreOffice export.xls";
     import.ReadExportFile(std::string(QM_FIXTURES) + "/LibreOffice export.xls", true);
-    ASSERT_EQ(ImportError, 0);
+    ASSERT_EQ(import.ImportError, 0);
     EXPECT_EQ(import.SetupTabs[9].Value, "09:00:00 AM");
     EXPECT_EQ(import.SetupTabs[4].Value, "2026-06-14");
     EXPECT_EQ(import.SetupTabs[12].Value, "15");
     // The group values in their fields' format (one decimal), as the load data show them.
     const std::array<std::string, 9> values = {"2850",  "2871", "2829", "0.452", "0.46",
                                                "0.441", "1.3",  "0.3",  "12.5"};
-    EXPECT_EQ(ImportValues, values);
+    EXPECT_EQ(import.ImportValues, values);
 
     import.SaveImportTraces("Load 7", "Range");
-    ASSERT_EQ(TracesSaved, 3);
+    ASSERT_EQ(TraceFileState.TracesSaved, 3);
     LoadTrace(1, 1);
     const std::pair<int, const char*> fields[] = {
         {tf::MuzzleVel, "2850"}, {tf::BC, "0.452"},   {tf::Temperature, "68"}, {tf::Pressure, "29.50"},
@@ -263,7 +263,7 @@ TEST_F(Vel31ImportTest, ExtremeNumbersInFormattedCells) {
     EXPECT_EQ(import.SetupTabs[2].Value, "4.94E-324");
     EXPECT_EQ(import.SetupTabs[3].Value, "1E+300");
     import.SaveImportTraces("Extreme", "");
-    ASSERT_EQ(TracesSaved, 1);
+    ASSERT_EQ(TraceFileState.TracesSaved, 1);
     EXPECT_EQ(TrimBlanks(Stored(1, trec::Notes, 255)), "1E+308");
     EXPECT_EQ(TrimBlanks(Stored(1, 47, 5)), "2850");
 }
@@ -298,11 +298,11 @@ TEST_F(Vel31ImportTest, WindClockOfEveryTimeForm) {
         const bool refused = *c.clock == 0;
         ASSERT_EQ(ReadExport(c.file, false), refused ? 6 : 0) << c.file;
         if (refused) {
-            EXPECT_EQ(ImportMissingField, 9) << c.file;
+            EXPECT_EQ(import.ImportMissingField, 9) << c.file;
             continue;
         }
         import.SaveImportTraces("Clock " + std::to_string(++saved), "");
-        ASSERT_EQ(ImportError, 0) << c.file;
+        ASSERT_EQ(import.ImportError, 0) << c.file;
         EXPECT_EQ(Stored(saved, 106, 5), c.clock) << c.file;
         LoadTrace(1, saved);
         EXPECT_EQ(SharedState.TraceInputs[1][tf::WindClock].str(), c.clock) << c.file;
@@ -316,7 +316,7 @@ TEST_F(Vel31ImportTest, WindClockOfEveryTimeForm) {
 TEST_F(Vel31ImportTest, StoresTheCheckedNumbersInTheFieldFormats) {
     ASSERT_EQ(ReadExport("Exponents.xls", true), 0);
     import.SaveImportTraces("Exponents", "");
-    ASSERT_EQ(TracesSaved, 3);
+    ASSERT_EQ(TraceFileState.TracesSaved, 3);
     const std::array<std::pair<const char*, const char*>, 3> stored = {
         std::pair{"2850", "0.452"}, {"2871", "0.460"}, {"2829", "0.441"}};
     for (int recno = 1; recno <= 3; ++recno) {
@@ -332,7 +332,7 @@ TEST_F(Vel31ImportTest, CommaCoefficientAndNoCoefficient) {
     EXPECT_EQ(Stored(1, 41, 5), "0.452");
     ASSERT_EQ(ReadExport("None.xls", true), 0);
     import.SaveImportTraces("No target", "");
-    EXPECT_EQ(TracesSaved, 4);
+    EXPECT_EQ(TraceFileState.TracesSaved, 4);
     for (int recno = 2; recno <= 4; ++recno)
         EXPECT_EQ(Stored(recno, 41, 5), "0.001") << recno;
 }
@@ -340,21 +340,21 @@ TEST_F(Vel31ImportTest, CommaCoefficientAndNoCoefficient) {
 TEST_F(Vel31ImportTest, ExistingNameAsksAndNoKeepsIt) {
     WriteDatabase({"Load 7+"});
     ASSERT_EQ(ReadExport("Range day 3.xls", true), 0);
-    TracesSaved = 0;
+    TraceFileState.TracesSaved = 0;
     host.answers = {mrNo};
     import.SaveImportTraces("Load 7", "");
     EXPECT_EQ(host.messages.at(0).text, "Trace already exists; overwrite it?");
-    EXPECT_EQ(TracesSaved, 2); // the average and the low trace
-    EXPECT_EQ(ImportError, 0);
+    EXPECT_EQ(TraceFileState.TracesSaved, 2); // the average and the low trace
+    EXPECT_EQ(import.ImportError, 0);
     LoadTrace(1, 1);
     EXPECT_NE(SharedState.TraceInputs[1][tf::Source].str(), "Brenik Veltar 31"); // kept as it was
 
     // A database that cannot be written: code 15, nothing after the failed trace.
     std::filesystem::remove(DatabasePath());
-    TracesSaved = 0;
+    TraceFileState.TracesSaved = 0;
     import.SaveImportTraces("Load 8", "");
-    EXPECT_EQ(ImportError, 15);
-    EXPECT_EQ(TracesSaved, 0);
+    EXPECT_EQ(import.ImportError, 15);
+    EXPECT_EQ(TraceFileState.TracesSaved, 0);
 }
 
 // Workbooks that LibreOffice saved with number formats of the user's own in the setup
@@ -380,17 +380,17 @@ TEST_F(Vel31ImportTest, FormattedAndUnitCellsAreNumbersOrRefused) {
         import.DataFileName = c.file;
         import.ReadExportFile(std::string(QM_FIXTURES) + "/" + c.file, false);
         if (c.missing) {
-            ASSERT_EQ(ImportError, 6);
+            ASSERT_EQ(import.ImportError, 6);
             EXPECT_EQ(import.ImportErrorText(6),
                       "Missing required Setup data.  Field name: " +
                           std::string(SetupLabels[static_cast<std::size_t>(c.missing)]) + "\r\n" + c.file +
                           " may be damaged.");
             continue;
         }
-        ASSERT_EQ(ImportError, 0);
-        TracesSaved = 0;
+        ASSERT_EQ(import.ImportError, 0);
+        TraceFileState.TracesSaved = 0;
         import.SaveImportTraces("Formats " + std::to_string(++saved), "");
-        ASSERT_EQ(TracesSaved, 1);
+        ASSERT_EQ(TraceFileState.TracesSaved, 1);
         host.clear();
         LoadTrace(1, saved);
         EXPECT_TRUE(host.messages.empty()) << host.lastText();
@@ -412,9 +412,9 @@ TEST_F(Vel31ImportTest, MetricVelocityConvertedFromItsFullValue) {
         SetUnits(metricProgram, metricProgram);
         WriteDatabase({});
         ASSERT_EQ(ReadExport("Metric tenths.xls", true), 0);
-        TracesSaved = 0;
+        TraceFileState.TracesSaved = 0;
         import.SaveImportTraces("Tenths", "");
-        ASSERT_EQ(TracesSaved, 3);
+        ASSERT_EQ(TraceFileState.TracesSaved, 3);
         const std::array<const char*, 3> english = {"2701", "2724", "2676"}, metric = {"823", "830", "816"};
         for (int recno = 1; recno <= 3; ++recno) {
             LoadTrace(1, recno);

@@ -120,24 +120,23 @@ TEST_F(GraphCtlFormTest, TraceRowsProposedTitlesAndTraceNames) {
 TEST_F(GraphCtlFormTest, OnlyAChangedLegendIsOfferedToTheTraceDatabase) {
     ASSERT_TRUE(OpenGraph({1}));
     SharedState.TraceLegends[1] = "old";
-    TracesSaved = 0;
+    TraceFileState.TracesSaved = 0;
     Play([](TGraphCtlForm& d) { d.ApplyBtn->click(); });
-    EXPECT_EQ(TracesSaved, 0);
+    EXPECT_EQ(TraceFileState.TracesSaved, 0);
     Play([](TGraphCtlForm& d) {
         d.LegendEdit[1]->setText("new legend");
         d.ApplyBtn->click();
     });
     EXPECT_EQ(SharedState.TraceLegends[1].str(), "new legend");
-    EXPECT_EQ(TraceSaveMode, smNewOnly);
-    const int saved = TracesSaved;
-    EXPECT_EQ(saved, TraceWasNew ? 1 : 0);
+    const int saved = TraceFileState.TracesSaved;
+    EXPECT_EQ(saved, TraceFileState.TraceWasNew ? 1 : 0);
     // The name is in the database now: a second change is shown but not stored.
     Play([](TGraphCtlForm& d) {
         d.LegendEdit[1]->setText("newer legend");
         d.ApplyBtn->click();
     });
     EXPECT_EQ(SharedState.TraceLegends[1].str(), "newer legend");
-    EXPECT_EQ(TracesSaved, saved);
+    EXPECT_EQ(TraceFileState.TracesSaved, saved);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TfrmImportData::TfrmImportData(std::function<void()> chooseTraceFile, QWidget* o
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setWordWrap(true);
     label2->setGeometry(10, 110, 365, 58);
-    EditCurrentFile = new QLineEdit(FromAnsi(TraceFilePath.str()), this);
+    EditCurrentFile = new QLineEdit(FromAnsi(TraceFileState.TraceFilePath.str()), this);
     EditCurrentFile->setObjectName(QStringLiteral("EditCurrentFile"));
     EditCurrentFile->setReadOnly(true);
     EditCurrentFile->setGeometry(10, 170, 333, 24);
@@ -81,7 +81,7 @@ int TfrmImportData::ItemIndex() const {
 
 void TfrmImportData::sbSelectCurrTraceFileClick() {
     if (chooseTraceFile_) chooseTraceFile_();
-    EditCurrentFile->setText(FromAnsi(TraceFilePath.str()));
+    EditCurrentFile->setText(FromAnsi(TraceFileState.TraceFilePath.str()));
 }
 
 void TfrmImportData::bbnOKClick() {

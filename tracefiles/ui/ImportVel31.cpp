@@ -161,16 +161,18 @@ void TfrmImportVel31::ProposeTraceName() {
 void TfrmImportVel31::btnImportDataClick() {
     btnImportData->setEnabled(false);
     Host().ProcessMessages();
-    TracesSaved = 0;
+    TraceFileState.TracesSaved = 0;
     Import.ReadExportFile(ToAnsi(EditDataFile->text()), TraceOption() == 1);
-    if (ImportError == 0)
+    if (Import.ImportError == 0)
         Import.SaveImportTraces(ToAnsi(EditTraceName->text()), ToAnsi(EditCategory->text()));
     std::string question = "Do you want to import more data?";
-    if (ImportError != 0) {
-        Host().MessageDlg(Import.ImportErrorText(ImportError), TMsgDlgType::mtError, mbOK);
+    if (Import.ImportError != 0) {
+        Host().MessageDlg(Import.ImportErrorText(Import.ImportError), TMsgDlgType::mtError, mbOK);
     } else {
-        question = (TracesSaved == 1 ? std::string("1 Trace") : std::to_string(TracesSaved) + " Traces") +
-                   " saved to trace database file." + std::string(CrLf) + question;
+        question =
+            (TraceFileState.TracesSaved == 1 ? std::string("1 Trace")
+                                             : std::to_string(TraceFileState.TracesSaved) + " Traces") +
+            " saved to trace database file." + std::string(CrLf) + question;
     }
     if (Host().MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) {
         accept();

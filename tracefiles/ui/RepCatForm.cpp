@@ -16,8 +16,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-int CategoryPickTarget = 1;
-
 namespace {
 
 QLabel* AddLabel(QWidget* parent, const char* text, int x, int y, int width, const char* hint = nullptr) {
@@ -83,7 +81,7 @@ void TRepCatForm::LoadCategories() {
     Host().BeginBusy("Loading...");
     BuildCategoryList();
     ListBox1->clear();
-    for (const std::string& category : TraceCategoryList)
+    for (const std::string& category : TraceFileState.TraceCategoryList)
         if (category != AllCategoriesText && category != BlankCategoryText)
             ListBox1->addItem(FromAnsi(category));
     Host().EndBusy(0);

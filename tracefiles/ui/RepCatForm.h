@@ -9,9 +9,6 @@ class QListWidgetItem;
 class QPushButton;
 class QToolButton;
 
-// Which edit the category list fills: 1 the category to change, 2 the new one.
-extern int CategoryPickTarget;
-
 class TRepCatForm : public QDialog {
     Q_OBJECT
 
@@ -33,6 +30,8 @@ class TRepCatForm : public QDialog {
     QListWidget* ListBox1 = nullptr;
 
   private:
+    int CategoryPickTarget = 1; // which edit the category list fills: 1 the category to change, 2 the new one
+
     void PickCategory(const QListWidgetItem* item);
     void TrimEdit(QLineEdit* edit);
 };

@@ -32,8 +32,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-TTraceCatalogMode TraceCatalogMode = cmLoad;
-bool TraceCatalogCancelled = false;
 std::function<void()> PrintTraceFilePages;
 
 namespace {
@@ -71,7 +69,7 @@ TCatalogBounds ClampCatalogBounds(TCatalogBounds b, int deskLeft, int deskTop, i
     return b;
 }
 
-TFrmTraceCatalog::TFrmTraceCatalog(QWidget* owner) : QDialog(owner), Mode(TraceCatalogMode) {
+TFrmTraceCatalog::TFrmTraceCatalog(TTraceCatalogMode mode, QWidget* owner) : QDialog(owner), Mode(mode) {
     setObjectName(QStringLiteral("FrmTraceCatalog"));
     setWindowFlags(NoBorderIconsDialog);
     setFont(ArialFont(15));
@@ -79,8 +77,6 @@ TFrmTraceCatalog::TFrmTraceCatalog(QWidget* owner) : QDialog(owner), Mode(TraceC
     resize(444, 362);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-    // Whatever ends the dialog other than a carried-out choice leaves nothing to print.
-    TraceCatalogCancelled = true;
     if (Mode == cmLoad) TraceSlot = SharedState.DialogTrace;
     for (int i = 0; i < FixedColumns; ++i) ColumnCaption[static_cast<std::size_t>(i + 1)] = FixedCaptions[i];
     BuildLayout();
@@ -226,7 +222,7 @@ void TFrmTraceCatalog::FormActivate() {
 
     Host().ProcessMessages();
     FillList();
-    if (Mode == cmLoad && TopRecord > 0 && TopRecord < TraceFileRecordCount) {
+    if (Mode == cmLoad && TopRecord > 0 && TopRecord < TraceFileState.TraceFileRecordCount) {
         ScrollToRecord(TopRecord);
         SelectRecordItem(SelectedRecord);
     }
@@ -303,7 +299,7 @@ void TFrmTraceCatalog::FillList() {
     Host().ProcessMessages();
     const std::vector<TCatalogRow> rows = ReadCatalogRows();
     // The path as it is: on this system a path in other letters names another file.
-    status_[1]->setText(FromAnsi(" Trace File: " + TraceFilePath.str()));
+    status_[1]->setText(FromAnsi(" Trace File: " + TraceFileState.TraceFilePath.str()));
     if (rows.empty()) {
         status_[0]->setText(QStringLiteral(" Empty Trace File"));
         return;
@@ -434,20 +430,20 @@ void TFrmTraceCatalog::bbnOKClick() {
 void TFrmTraceCatalog::ProcessChoice() {
     if (Mode == cmDelete) {
         Host().BeginBusy("Deleting Trace(s)...");
-        MarkedTraceRecords.clear();
+        TraceFileState.MarkedTraceRecords.clear();
         for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
             if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked)
-                MarkedTraceRecords.push_back(DeleteMarkText(RecordOf(ListView1->topLevelItem(i))));
-        std::sort(MarkedTraceRecords.begin(), MarkedTraceRecords.end());
-        MarkedTraceRecords.erase(std::unique(MarkedTraceRecords.begin(), MarkedTraceRecords.end()),
-                                 MarkedTraceRecords.end());
+                TraceFileState.MarkedTraceRecords.push_back(DeleteMarkText(RecordOf(ListView1->topLevelItem(i))));
+        std::sort(TraceFileState.MarkedTraceRecords.begin(), TraceFileState.MarkedTraceRecords.end());
+        TraceFileState.MarkedTraceRecords.erase(std::unique(TraceFileState.MarkedTraceRecords.begin(), TraceFileState.MarkedTraceRecords.end()),
+                                 TraceFileState.MarkedTraceRecords.end());
         DeleteMarkedTraces();
     } else if (Mode == cmPrint) {
         Host().BeginBusy("Printing Trace(s)...");
-        MarkedTraceRecords.clear();
+        TraceFileState.MarkedTraceRecords.clear();
         for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
             if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked)
-                MarkedTraceRecords.push_back(std::to_string(RecordOf(ListView1->topLevelItem(i))));
+                TraceFileState.MarkedTraceRecords.push_back(std::to_string(RecordOf(ListView1->topLevelItem(i))));
     } else {
         Host().BeginBusy("Loading Trace...");
         SelectedRecord = SelectedRecordNo();
@@ -465,7 +461,7 @@ void TFrmTraceCatalog::DeleteSelectedClick() {
     if (!item) return;
     SelectedRecord = RecordOf(item);
     if (!Confirm("Delete Trace: " + ToAnsi(item->text(1)))) return;
-    MarkedTraceRecords = {std::to_string(SelectedRecord)};
+    TraceFileState.MarkedTraceRecords = {std::to_string(SelectedRecord)};
     SetControlsEnabled(false);
     Host().ProcessMessages();
     DeleteMarkedTraces();
@@ -481,7 +477,7 @@ void TFrmTraceCatalog::PrintSelectedClick() {
     QTreeWidgetItem* item = SelectedItem();
     if (!item || !PrintTraceFilePages) return;
     if (!Confirm("Print Trace: " + ToAnsi(item->text(1)))) return;
-    MarkedTraceRecords = {std::to_string(RecordOf(item))};
+    TraceFileState.MarkedTraceRecords = {std::to_string(RecordOf(item))};
     SetControlsEnabled(false);
     PrintTraceFilePages();
     SetControlsEnabled(true);
@@ -496,13 +492,14 @@ void TFrmTraceCatalog::RenameSelectedClick() {
     else Host().MessageDlg("File access error.  Could not rename trace.", TMsgDlgType::mtError, mbOK);
 }
 
-void ShowTraceCatalog(QWidget* owner, const std::string& caption, THelpContext helpContext, bool showHints,
+bool ShowTraceCatalog(QWidget* owner, TTraceCatalogMode mode, const std::string& caption, THelpContext helpContext, bool showHints,
                       int mainTop, int mainLeft) {
-    TFrmTraceCatalog catalog(owner);
+    TFrmTraceCatalog catalog(mode, owner);
     catalog.setWindowTitle(FromAnsi(caption));
     SetShowHint(&catalog, showHints);
     SetHelpContext(&catalog, helpContext);
     catalog.MainTop = mainTop;
     catalog.MainLeft = mainLeft;
     ShowModal(catalog);
+    return !catalog.TraceCatalogCancelled;
 }

@@ -19,11 +19,6 @@ class QTreeWidgetItem;
 struct TCatalogRow;
 
 enum TTraceCatalogMode : int { cmLoad = 1, cmDelete = 2, cmPrint = 3 };
-// Set by the opener before the catalog is created.
-extern TTraceCatalogMode TraceCatalogMode;
-// The catalog was left without its choice being carried out ("&Close", or closed
-// otherwise); the print command prints nothing then.
-extern bool TraceCatalogCancelled;
 // Prints the records listed in MarkedTraceRecords. The printing layer installs it;
 // until then the catalog's print command stays disabled.
 extern std::function<void()> PrintTraceFilePages;
@@ -42,10 +37,13 @@ class TFrmTraceCatalog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFrmTraceCatalog(QWidget* owner = nullptr);
+    explicit TFrmTraceCatalog(TTraceCatalogMode mode, QWidget* owner = nullptr);
     ~TFrmTraceCatalog() override;
 
     const TTraceCatalogMode Mode;
+    // The catalog was left without its choice being carried out ("&Close", or closed
+    // otherwise); the print command prints nothing then.
+    bool TraceCatalogCancelled = true;
     int TraceSlot = 0;      // the slot a load fills
     bool Activated = false; // the set-up of the first activation has run
     std::array<bool, 5> ShowOptional{}; // Caliber, Load Name, Gun Name, Bullet Style, Powder
@@ -104,8 +102,8 @@ private:
     std::array<int, 5> optionalColumn_{}; // list column of each shown optional column, 0 hidden
 };
 
-// Opens the catalog in the mode of TraceCatalogMode as its openers do: caption, hint
-// setting and help context, the main window's top and left for the default position,
-// shown modally and freed.
-void ShowTraceCatalog(QWidget* owner, const std::string& caption, THelpContext helpContext, bool showHints,
+// Opens the catalog in the mode as its openers do: caption, hint setting and help
+// context, the main window's top and left for the default position, shown modally and
+// freed. True when its choice was carried out.
+bool ShowTraceCatalog(QWidget* owner, TTraceCatalogMode mode, const std::string& caption, THelpContext helpContext, bool showHints,
                       int mainTop, int mainLeft);

@@ -472,7 +472,6 @@ TEST_F(TraceTransferTest, TransferredTracesReadBackFromEveryFileWithoutABox) {
     };
     EnsureTraceFile();
     ASSERT_EQ(SharedState.ErrorCode, 0);
-    TraceSaveMode = smWrite;
     const std::string project = folder.file("Transfer.qpj");
     const std::string restart = folder.file("Restart.Qkw");
     int recno = 0;
@@ -523,7 +522,6 @@ TEST_F(TraceTransferTest, TransferredTracesReadBackFromEveryFileWithoutABox) {
 // without a box; the bands get the empty band's texts. A used band's 0.000 is damage.
 TEST_F(TraceTransferTest, UnusedBandsOfAnEarlierReleaseAreEmptyNotDamage) {
     EnsureTraceFile();
-    TraceSaveMode = smWrite;
     FillTypicalTrace(1);
     const std::array<const char*, 8> written = {"2800", "0.496", "1800", "0.485", "0", "0.000", "0", "0.000"};
     for (int i = 0; i < 8; ++i)

@@ -58,9 +58,9 @@ class ImportDialogsTest : public ::testing::Test {
         SetFieldFormatsAndLimits();
         SelectSightUnit();
         SharedState.ProgramFolder = folder.folder();
-        TraceFilePath = folder.file("TraceDB.Dat");
+        TraceFileState.TraceFilePath = folder.file("TraceDB.Dat");
         folder.write("TraceDB.Dat", "");
-        TracesSaved = 0;
+        TraceFileState.TracesSaved = 0;
         ClearDragTables();
         DragTables[0].TableName = "G1";
         DragTables[0].MinVelocity = 100;
@@ -82,8 +82,8 @@ class ImportDialogsTest : public ::testing::Test {
         SharedState.TraceInputs[1][tf::TraceName] = name;
         SharedState.TraceInputs[1][tf::Category] = category;
         PackTraceRecord(1);
-        std::ofstream out(TraceFilePath.str(), std::ios::binary | std::ios::app);
-        out.write(reinterpret_cast<const char*>(TraceRecordBuf.data()), TraceRecordSize);
+        std::ofstream out(TraceFileState.TraceFilePath.str(), std::ios::binary | std::ios::app);
+        out.write(reinterpret_cast<const char*>(TraceRecordState.TraceRecordBuf.data()), TraceRecordSize);
     }
     // File dialogs answer with `path` (an empty path cancels); other dialogs run `other`.
     static void AnswerFileDialogs(const std::string& path, std::function<int(QDialog&)> other = {}) {
@@ -138,8 +138,7 @@ TEST_F(ImportDialogsTest, RenameChecksTheNewName) {
 TEST_F(ImportDialogsTest, CatalogRenamesTheSelectedRecord) {
     AddRecord("Alpha", "Deer");
     AddRecord("Beta", "Elk");
-    TraceCatalogMode = cmLoad;
-    TFrmTraceCatalog catalog;
+    TFrmTraceCatalog catalog(cmLoad);
     catalog.show();
     QPoint placed;
     SetModalHandler([&](QDialog& d) {
@@ -193,7 +192,7 @@ TEST_F(ImportDialogsTest, CategoryChange) {
         }
         BuildRecordLists();
         std::vector<std::string> categories;
-        for (const auto& cat : TraceRecordCategories)
+        for (const auto& cat : TraceFileState.TraceRecordCategories)
             categories.push_back(TrimBlanks(cat));
         EXPECT_EQ(categories, c.categories) << c.from;
     }
@@ -211,7 +210,6 @@ TEST_F(ImportDialogsTest, CategoryListDropsDownUnderEitherEdit) {
     EXPECT_EQ(form.ListBox1->item(0)->text(), "deer");
     EXPECT_EQ(form.ListBox1->item(1)->text(), "Elk");
     form.SpeedButton2->click();
-    EXPECT_EQ(CategoryPickTarget, 2);
     EXPECT_EQ(form.ListBox1->geometry(), QRect(176, 32, 115, 87));
     emit form.ListBox1->itemClicked(form.ListBox1->item(1));
     EXPECT_EQ(form.Edit2->text(), "Elk");
@@ -256,7 +254,7 @@ TEST_F(ImportDialogsTest, CancelledFileDialogKeepsTheChoiceOpen) {
 }
 
 TEST_F(ImportDialogsTest, FolderButtonChoosesTheDatabase) {
-    TfrmImportData choice([this] { TraceFilePath = folder.file("Other.dat"); });
+    TfrmImportData choice([this] { TraceFileState.TraceFilePath = folder.file("Other.dat"); });
     EXPECT_EQ(choice.EditCurrentFile->text().toStdString(), folder.file("TraceDB.Dat"));
     choice.sbSelectCurrTraceFile->click();
     EXPECT_EQ(choice.EditCurrentFile->text().toStdString(), folder.file("Other.dat"));
@@ -384,8 +382,7 @@ TEST_F(Vel31DialogTest, ThreeTracesEndToEnd) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
     // The catalog lists what was saved, in the program's units.
-    TraceCatalogMode = cmLoad;
-    TFrmTraceCatalog catalog;
+    TFrmTraceCatalog catalog(cmLoad);
     catalog.FillList();
     std::map<std::string, std::pair<std::string, std::string>> rows; // name -> MV, B.C.
     for (int i = 0; i < catalog.ListView1->topLevelItemCount(); ++i) {
@@ -404,8 +401,7 @@ TEST_F(Vel31DialogTest, MetricExportInAnEnglishProgram) {
     Messages().scriptedAnswers = {mrNo};
     dialog.btnImportData->click();
     EXPECT_EQ(Shown().back(), "1 Trace saved to trace database file.\r\nDo you want to import more data?");
-    TraceCatalogMode = cmLoad;
-    TFrmTraceCatalog catalog;
+    TFrmTraceCatalog catalog(cmLoad);
     catalog.FillList();
     ASSERT_EQ(catalog.ListView1->topLevelItemCount(), 1);
     EXPECT_EQ(catalog.ListView1->topLevelItem(0)->text(3), "2851");  // 869 m/s

@@ -30,6 +30,8 @@ const char* const Key = "KelvaneQuillmark\\TraceCatalog";
 
 class TraceCatalogTest : public ::testing::Test {
 protected:
+    bool cancelled = false; // the last Open left the catalog without its choice
+
     static void SetUpTestSuite() { EnsureTestApplication("tracefiles_ui_tests"); }
 
     void SetUp() override {
@@ -38,9 +40,9 @@ protected:
         ResetProgramState();
         SetUnits(false);
         SharedState.ProgramFolder = folder.folder();
-        TraceFilePath = folder.file("TraceDB.Dat");
+        TraceFileState.TraceFilePath = folder.file("TraceDB.Dat");
         folder.write("TraceDB.Dat", "");
-        MarkedTraceRecords.clear();
+        TraceFileState.MarkedTraceRecords.clear();
         auto& m = TMessageService::Instance();
         SetHost(&m);
         m.SetScripted(true);
@@ -70,8 +72,8 @@ protected:
         SharedState.TraceInputs[1][tf::Caliber] = name + " cal";
         SharedState.TraceInputs[1][tf::Powder] = "Powder of " + name;
         PackTraceRecord(1);
-        std::ofstream out(TraceFilePath.str(), std::ios::binary | std::ios::app);
-        out.write(reinterpret_cast<const char*>(TraceRecordBuf.data()), TraceRecordSize);
+        std::ofstream out(TraceFileState.TraceFilePath.str(), std::ios::binary | std::ios::app);
+        out.write(reinterpret_cast<const char*>(TraceRecordState.TraceRecordBuf.data()), TraceRecordSize);
     }
     void AddFourRecords() {
         AddRecord("Bravo", "Deer", "950", "0.45");
@@ -82,7 +84,6 @@ protected:
 
     // Opens the catalog in the mode; `user` plays the user's part while it is shown.
     void Open(TTraceCatalogMode mode, const std::function<void(TFrmTraceCatalog&)>& user) {
-        TraceCatalogMode = mode;
         SetModalHandler([&user](QDialog& d) {
             d.show();
             QApplication::processEvents();
@@ -90,7 +91,7 @@ protected:
             d.hide();
             return d.result();
         });
-        ShowTraceCatalog(nullptr, "Load Data For Trace 2", 45_help, true, 100, 50);
+        cancelled = !ShowTraceCatalog(nullptr, mode, "Load Data For Trace 2", 45_help, true, 100, 50);
     }
 
     static std::vector<std::string> Column(const TFrmTraceCatalog& c, int column) {
@@ -179,7 +180,7 @@ TEST_F(TraceCatalogTest, LoadFillsTheTraceSlot) {
     });
     EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Delta");
     EXPECT_EQ(SharedState.TraceInputs[2][tf::MuzzleVel].str(), "3100");
-    EXPECT_FALSE(TraceCatalogCancelled);
+    EXPECT_FALSE(cancelled);
     EXPECT_EQ(Reg("SelectedRecord"), "3");
 }
 
@@ -193,11 +194,11 @@ TEST_F(TraceCatalogTest, DeleteModeDeletesTheCheckedRecords) {
         Check(c, "Charlie");
         c.bbnOKClick();
     });
-    EXPECT_EQ(MarkedTraceRecords, (std::vector<std::string>{"000001", "000004"}));
+    EXPECT_EQ(TraceFileState.MarkedTraceRecords, (std::vector<std::string>{"000001", "000004"}));
     CheckTraceFile();
-    EXPECT_EQ(TraceFileRecordCount, 2);
+    EXPECT_EQ(TraceFileState.TraceFileRecordCount, 2);
     BuildRecordLists();
-    EXPECT_EQ(TraceRecordNames, (std::vector<std::string>{"Delta", "alpha"}));
+    EXPECT_EQ(TraceFileState.TraceRecordNames, (std::vector<std::string>{"Delta", "alpha"}));
 }
 
 TEST_F(TraceCatalogTest, RecordMenuDeletesTheSelectedRecord) {
@@ -217,7 +218,7 @@ TEST_F(TraceCatalogTest, RecordMenuDeletesTheSelectedRecord) {
         EXPECT_EQ(c.SelectedRecord, 0);
         EXPECT_TRUE(c.ListView1->isEnabled());
     });
-    EXPECT_EQ(std::filesystem::file_size(TraceFilePath.str()), 0u);
+    EXPECT_EQ(std::filesystem::file_size(TraceFileState.TraceFilePath.str()), 0u);
 }
 
 TEST_F(TraceCatalogTest, PrintMarksFollowTheSortedList) {
@@ -231,14 +232,14 @@ TEST_F(TraceCatalogTest, PrintMarksFollowTheSortedList) {
         Check(c, "Bravo");
         c.bbnOKClick();
     });
-    EXPECT_EQ(MarkedTraceRecords, (std::vector<std::string>{"2", "1", "3"}));
-    EXPECT_FALSE(TraceCatalogCancelled);
+    EXPECT_EQ(TraceFileState.MarkedTraceRecords, (std::vector<std::string>{"2", "1", "3"}));
+    EXPECT_FALSE(cancelled);
 
     // Closed without its choice: nothing to print.
     Open(cmPrint, [](TFrmTraceCatalog& c) { c.reject(); });
-    EXPECT_TRUE(TraceCatalogCancelled);
+    EXPECT_TRUE(cancelled);
     Open(cmPrint, [](TFrmTraceCatalog& c) { c.bbnCancelClick(); });
-    EXPECT_TRUE(TraceCatalogCancelled);
+    EXPECT_TRUE(cancelled);
 }
 
 TEST_F(TraceCatalogTest, RecordMenuPrintsThroughThePrintingLayer) {
@@ -247,7 +248,7 @@ TEST_F(TraceCatalogTest, RecordMenuPrintsThroughThePrintingLayer) {
     Open(cmLoad, [&](TFrmTraceCatalog& c) {
         c.PopupMenu2->aboutToShow();
         EXPECT_FALSE(c.PopupMenu2->actions()[1]->isEnabled()); // no printing layer yet
-        PrintTraceFilePages = [&] { printed.push_back(MarkedTraceRecords); };
+        PrintTraceFilePages = [&] { printed.push_back(TraceFileState.MarkedTraceRecords); };
         c.PopupMenu2->aboutToShow();
         EXPECT_TRUE(c.PopupMenu2->actions()[1]->isEnabled());
         EXPECT_TRUE(c.PopupMenu2->actions()[2]->isEnabled()); // renaming is always there
@@ -322,14 +323,14 @@ TEST_F(TraceCatalogTest, EmptyFileListsNothing) {
         EXPECT_EQ(c.ListView1->topLevelItemCount(), 0);
         EXPECT_EQ(c.StatusText(0).toStdString(), " Empty Trace File");
         // The path as it is, capitals and all: in lower case it would name another file.
-        ASSERT_NE(TraceFilePath.str(), LowerText(TraceFilePath.str()));
-        EXPECT_EQ(ToAnsi(c.StatusText(1)), " Trace File: " + TraceFilePath.str());
+        ASSERT_NE(TraceFileState.TraceFilePath.str(), LowerText(TraceFileState.TraceFilePath.str()));
+        EXPECT_EQ(ToAnsi(c.StatusText(1)), " Trace File: " + TraceFileState.TraceFilePath.str());
         EXPECT_EQ(ToAnsi(c.ListView1->headerItem()->text(1)), "Trace Name");
         c.ListView1DblClick();
         EXPECT_EQ(Shown(), std::vector<std::string>{"Click on the Trace you want to LOAD"});
         c.bbnCancelClick();
     });
-    EXPECT_TRUE(TraceCatalogCancelled);
+    EXPECT_TRUE(cancelled);
     EXPECT_TRUE(Reg("TopRecord").empty());
 }
 
