@@ -13,6 +13,7 @@ struct TLibraryNames {
     std::array<ShortString<30>, 16> AmmoMakerNames, BulletMakerNames;
     std::array<ShortString<3>, 16> AmmoMakerCodes, BulletMakerCodes;
     std::array<ShortString<15>, 16> BulletTipNames, BulletBodyNames, BulletShapeNames;
+    bool operator==(const TLibraryNames&) const = default;
 };
 extern TLibraryNames LibraryNames;
 

@@ -21,6 +21,7 @@ struct TProfileParams {
     int TipKind = 0;      // 0..7
     float BearingCal = 0; // bearing length in multiples of W
     std::uint8_t Groove1 = 0, Groove2 = 0, Groove3 = 0, GrooveCtl = 0;
+    bool operator==(const TProfileParams&) const = default;
 };
 
 // The drawn diameter in units that profile byte 1 asks for, before the view's limits.

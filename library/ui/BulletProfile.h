@@ -17,11 +17,13 @@ using TBulletShape = TProfileParams;
 // A point the arc walk took.
 struct TPlotPoint {
     int x = 0, y = 0;
+    bool operator==(const TPlotPoint&) const = default;
 };
 
 // A placed groove of the sequence.
 struct TPlacedGroove {
     int Start = 0, End = 0, Type = 0;
+    bool operator==(const TPlacedGroove&) const = default;
 };
 
 // The drawing's frame and geometry, shared by the steps of one drawing.
@@ -47,6 +49,7 @@ struct TBulletGeometry {
     std::array<int, 31> Knurl{};
     int KnurlCount = 0;
     bool KnurlComputed = false;
+    bool operator==(const TBulletGeometry&) const = default;
 };
 
 // The shape and geometry the profile drawing works on, one record for the run: the
@@ -55,6 +58,7 @@ struct TBulletGeometry {
 struct TBulletDrawing {
     TBulletShape BulletShape;
     TBulletGeometry BulletGeometry;
+    bool operator==(const TBulletDrawing&) const = default;
 };
 extern TBulletDrawing BulletDrawing;
 

@@ -2,8 +2,9 @@
 // are filled byte by byte, once with zeros and once with ones, so that every field, whatever
 // its start-up value, differs from it in one of the two passes, and a field added to a record
 // later is covered without a change here. The records that hold texts of the standard
-// library or Qt, which cannot be filled that way, get a value in every field by hand; the
-// shared state is covered by a whole session (tests/shell/ResetStateTest.cpp).
+// library or Qt, which cannot be filled that way, get a value in every field by hand, the
+// open library's record in the fields its reads set; the shared state is covered by a
+// whole session (tests/shell/ResetStateTest.cpp).
 #include "core/DesktopSettings.h"
 #include "core/EngineState.h"
 #include "core/ProgramState.h"
@@ -11,7 +12,10 @@
 #include "core/TraceNumbers.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
+#include "library/InitDatabase.h"
+#include "library/LibraryFiles.h"
 #include "library/ui/AbDataState.h"
+#include "library/ui/BulletProfile.h"
 #include "library/ui/CasePicture.h"
 #include "library/ui/CasePictureState.h"
 #include "support/TestApplication.h"
@@ -49,6 +53,8 @@ void FillEveryRecord(unsigned char fill) {
     Fill(CasePictureState, fill);
     Fill(CaseDrawingState, fill);
     Fill(AbDataState, fill);
+    Fill(LibraryNames, fill);
+    Fill(BulletDrawing, fill);
     Fill(TraceRecordState, fill);
 }
 
@@ -70,6 +76,10 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
         // The paths are settings the restart file sets: the reset keeps them.
         TraceFileState.TraceFilePath = "/kept/TraceDB.Dat";
         TraceFileState.PrevTraceFilePath = "/kept/Before.Dat";
+        LibraryFiles.AmmoCount = LibraryFiles.BulletCount = LibraryFiles.CalibreCount = 7;
+        LibraryFiles.CurrentLoad.Velocity = LibraryFiles.CurrentBullet.Diameter = 3080;
+        LibraryFiles.MultiBcBands[0].Bc = 0.5f;
+        LibraryFiles.BulletAhead.Bytes = {1, 2};
 
         ResetProgramState();
 
@@ -82,6 +92,8 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
         EXPECT_TRUE(AtStartUp(CasePictureState)) << int(fill);
         EXPECT_TRUE(AtStartUp(CaseDrawingState)) << int(fill);
         EXPECT_TRUE(AtStartUp(AbDataState)) << int(fill);
+        EXPECT_TRUE(AtStartUp(LibraryNames)) << int(fill);
+        EXPECT_TRUE(AtStartUp(BulletDrawing)) << int(fill);
         EXPECT_TRUE(AtStartUp(TraceRecordState)) << int(fill);
         EXPECT_TRUE(AtStartUp(DrawKit));
         EXPECT_EQ(TraceFileState.TraceFileRecordCount, 0);
@@ -92,6 +104,11 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
         EXPECT_EQ(TraceFileState.TracesSaved, 0);
         EXPECT_EQ(TraceFileState.TraceFilePath.str(), "/kept/TraceDB.Dat");
         EXPECT_EQ(TraceFileState.PrevTraceFilePath.str(), "/kept/Before.Dat");
+        EXPECT_EQ(LibraryFiles.AmmoCount + LibraryFiles.BulletCount + LibraryFiles.CalibreCount, 0);
+        EXPECT_EQ(LibraryFiles.CurrentLoad.Velocity, 0);
+        EXPECT_EQ(LibraryFiles.CurrentBullet.Diameter, 0);
+        EXPECT_FLOAT_EQ(LibraryFiles.MultiBcBands[0].Bc, 0.001f);
+        EXPECT_TRUE(LibraryFiles.BulletAhead.Bytes.empty());
     }
     TraceFileState = before;
 }
