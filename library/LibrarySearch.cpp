@@ -314,6 +314,9 @@ TAbSearchResult ScanBullets(const TAbSearchLimits& l, bool metric) {
         hi = r + 5 > n ? n : r + 5;
     }
     ReadAheadBullets(lo, hi);
+    // Room for every record scanned, so that a search of the whole file does not move
+    // its rows again each time they outgrow their room.
+    found.AbSearchRows.reserve(static_cast<std::size_t>(std::max(0, hi - lo + 1)));
     for (int r = lo; r <= hi; ++r) {
         ReadBulletRecord(r);
         if (SharedState.ErrorCode != 0) break;

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
@@ -155,18 +156,33 @@ void TCanvas::SetRotatedFont(const TRotatedFont& font) {
     fontAngle_ = font.Angle;
 }
 
+TCanvas::TMeasuredFont& TCanvas::Measured() const {
+    const QPaintDevice* device = painter_ ? painter_->device() : nullptr;
+    const int dpi = device ? device->logicalDpiY() : 0;
+    for (TMeasuredFont& m : measured_)
+        if (m.Dpi == dpi && m.Font == font_) return m;
+    // A picture draws in a handful of fonts; a canvas that met more starts afresh.
+    constexpr std::size_t MostFonts = 16;
+    if (measured_.size() >= MostFonts) measured_.clear();
+    measured_.push_back({font_, dpi, -1, {}});
+    return measured_.back();
+}
+
 int TCanvas::TextWidth(const std::string& text) const {
+    TMeasuredFont& m = Measured();
+    if (const auto found = m.Widths.find(text); found != m.Widths.end()) return found->second;
     const QFontMetrics metrics(font_, painter_ ? painter_->device() : nullptr);
-    return metrics.horizontalAdvance(FromAnsi(text));
+    const int width = metrics.horizontalAdvance(FromAnsi(text));
+    constexpr std::size_t MostTexts = 1024;
+    if (m.Widths.size() >= MostTexts) m.Widths.clear();
+    m.Widths.emplace(text, width);
+    return width;
 }
 
 int TCanvas::TextHeight(const std::string&) const {
-    const QFontMetrics metrics(font_, painter_ ? painter_->device() : nullptr);
-    return metrics.height();
-}
-
-void TCanvas::Log(const std::string& entry) const {
-    if (log_) log_->push_back(entry);
+    TMeasuredFont& m = Measured();
+    if (m.Height < 0) m.Height = QFontMetrics(font_, painter_ ? painter_->device() : nullptr).height();
+    return m.Height;
 }
 
 std::string TCanvas::PenText() const {
@@ -198,11 +214,11 @@ void TCanvas::PreparePainter(bool withBrush) const {
 
 void TCanvas::MoveTo(int x, int y) {
     penPos_ = QPoint(x, y);
-    Log("MoveTo " + PointText(x, y));
+    Log([&] { return "MoveTo " + PointText(x, y); });
 }
 
 void TCanvas::LineTo(int x, int y) {
-    Log("LineTo " + PointText(x, y) + PenText());
+    Log([&] { return "LineTo " + PointText(x, y) + PenText(); });
     if (painter_) {
         PreparePainter(false);
         if (penWidth_ > 1 || penStyle_ != TPenStyle::Solid) {
@@ -223,7 +239,7 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    Log("Rectangle " + PointText(x1, y1) + " " + PointText(x2, y2) + PenText() + BrushText());
+    Log([&] { return "Rectangle " + PointText(x1, y1) + " " + PointText(x2, y2) + PenText() + BrushText(); });
     if (!painter_) return;
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
@@ -237,18 +253,22 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Polygon(const std::vector<QPoint>& points) {
-    std::string entry = "Polygon";
-    for (const QPoint& p : points)
-        entry += " " + PointText(p.x(), p.y());
-    Log(entry + PenText() + BrushText());
+    Log([&] {
+        std::string entry = "Polygon";
+        for (const QPoint& p : points)
+            entry += " " + PointText(p.x(), p.y());
+        return entry + PenText() + BrushText();
+    });
     if (!painter_ || points.empty()) return;
     PreparePainter(true);
     painter_->drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    Log("Arc " + PointText(x1, y1) + " " + PointText(x2, y2) + " " + PointText(x3, y3) + " " +
-        PointText(x4, y4) + PenText());
+    Log([&] {
+        return "Arc " + PointText(x1, y1) + " " + PointText(x2, y2) + " " + PointText(x3, y3) + " " +
+               PointText(x4, y4) + PenText();
+    });
     if (!painter_) return;
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
@@ -266,11 +286,13 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     const bool opaque = brushStyle_ == TBrushStyle::Solid && !transparentText_;
-    Log("TextOut " + PointText(x, y) + " \"" + text + "\" font=" + font_.family().toStdString() + "/" +
-        std::to_string(std::lround(font_.pointSizeF())) + (font_.bold() ? "/b" : "") +
-        (font_.italic() ? "/i" : "") + (font_.underline() ? "/u" : "") + " colour=" + ColorText(fontColor_) +
-        (fontAngle_ ? " angle=" + std::to_string(fontAngle_) : std::string()) +
-        " back=" + (opaque ? ColorText(brushColor_) : std::string("clear")));
+    Log([&] {
+        return "TextOut " + PointText(x, y) + " \"" + text + "\" font=" + font_.family().toStdString() + "/" +
+               std::to_string(std::lround(font_.pointSizeF())) + (font_.bold() ? "/b" : "") +
+               (font_.italic() ? "/i" : "") + (font_.underline() ? "/u" : "") + " colour=" + ColorText(fontColor_) +
+               (fontAngle_ ? " angle=" + std::to_string(fontAngle_) : std::string()) +
+               " back=" + (opaque ? ColorText(brushColor_) : std::string("clear"));
+    });
     if (!painter_) return;
     const QString shown = FromAnsi(text);
     painter_->save();

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QPoint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -76,10 +77,25 @@ class TCanvas {
     void TextOut(int x, int y, const std::string& text);
 
   private:
-    void Log(const std::string& entry) const;
+    // Appends the entry `make` builds while a log is kept; drawing on the screen keeps
+    // none, and builds no entry for each line and text it draws.
+    template <class Make> void Log(Make&& make) const {
+        if (log_) log_->push_back(make());
+    }
     std::string PenText() const;
     std::string BrushText() const;
     void PreparePainter(bool withBrush) const;
+    // The widths and the height measured before in a font on a device of the same
+    // resolution: the pictures measure the same texts at every redraw, and measuring a
+    // text lays it out anew each time.
+    struct TMeasuredFont {
+        QFont Font;
+        int Dpi = 0;
+        int Height = -1;
+        std::unordered_map<std::string, int> Widths;
+    };
+    TMeasuredFont& Measured() const;
+    mutable std::vector<TMeasuredFont> measured_;
 
     QPainter* painter_;
     std::vector<std::string>* log_ = nullptr;

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -112,9 +113,15 @@ TAbPictureImage::~TAbPictureImage() {
     Painter->end();
 }
 
-void TAbPictureImage::paintEvent(QPaintEvent*) {
+void TAbPictureImage::paintEvent(QPaintEvent* event) {
+    // Only what is exposed, one rectangle at a time: the controls on the picture leave a
+    // region of many rectangles, through which Qt would copy the whole picture span by
+    // span (on its thread pool), where a copy inside one rectangle is a plain blit.
     QPainter painter(this);
-    painter.drawImage(0, 0, Picture);
+    for (const QRect& r : event->region()) {
+        painter.setClipRect(r);
+        painter.drawImage(r.topLeft(), Picture, r);
+    }
 }
 
 TAB_DataForm::TAB_DataForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::AmmoData, host, parent) {

@@ -6,6 +6,9 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 
 namespace {
 constexpr int GridColumns = 4;
@@ -45,8 +48,43 @@ QVariant TSearchGridModel::headerData(int section, Qt::Orientation orientation, 
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-TSearchGrid::TSearchGrid(QWidget* parent) : QTableView(parent), model_(this) {
+void TSearchCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    // The focus frame blends into what lies under it: drawn in place, as always.
+    if (cell.state & QStyle::State_HasFocus) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const QString key = QStringLiteral("SearchCell/%1/%2/%3x%4/%5/%6/%7")
+                            .arg(cell.text)
+                            .arg(int(cell.state))
+                            .arg(cell.rect.width())
+                            .arg(cell.rect.height())
+                            .arg(cell.palette.cacheKey())
+                            .arg(cell.font.key())
+                            .arg(ratio);
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        drawn = QPixmap(cell.rect.size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        // The cell stands on the grid's base colour, as it does in the grid.
+        drawn.fill(cell.palette.color(QPalette::Base));
+        QPainter onto(&drawn);
+        QStyleOptionViewItem at = option;
+        at.rect.moveTo(0, 0);
+        QStyledItemDelegate::paint(&onto, at, index);
+        onto.end();
+        QPixmapCache::insert(key, drawn);
+    }
+    painter->drawPixmap(cell.rect.topLeft(), drawn);
+}
+
+TSearchGrid::TSearchGrid(QWidget* parent) : QTableView(parent), model_(this), cells_(this) {
     setModel(&model_);
+    setItemDelegate(&cells_);
 }
 
 QString TSearchGrid::Text(int row, int column) const {

@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <vector>
 
@@ -26,6 +27,17 @@ public:
 private:
     std::vector<TSearchRow> rows_;
     QStringList headings_;
+};
+
+// Draws each cell as the styled delegate does, once for each text, state and size: the
+// grid shows the same cells again at every repaint (a search of the same records again,
+// a selection moved away and back), and the style lays a cell's text out anew each time.
+class TSearchCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 class TSearchGrid : public QTableView {
@@ -49,4 +61,5 @@ protected:
 
 private:
     TSearchGridModel model_;
+    TSearchCellDelegate cells_;
 };
