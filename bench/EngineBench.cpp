@@ -29,7 +29,7 @@ void SetUpProgram() {
     SetUnitLabels();
     FillRangeScaleTables();
     SharedState.ProgramFolder = std::string(QM_PROGRAM_DIR) + "/";
-    CustomDragActive = false;
+    DragFunctionsIni.CustomDragActive = false;
     LoadAllDragTables();
     SharedState.TraceNeedsRecalc = {};
 }

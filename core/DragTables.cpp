@@ -281,7 +281,9 @@ int FindDamagedDragFile(const std::string& name) {
 
 std::string DragTableFilePath(const DragTableMetaData& entry) {
     if (entry.FileKind == 1)
-        return CustomDragFolders[static_cast<std::size_t>(std::clamp(entry.FolderIndex, 0, 9))].Folder +
+        return DragFunctionsIni
+                   .CustomDragFolders[static_cast<std::size_t>(std::clamp(entry.FolderIndex, 0, 9))]
+                   .Folder +
                TrimText(entry.FileName) + ".drg";
     return SharedState.ProgramFolder + TrimText(entry.FileName) + ".dct";
 }
@@ -410,7 +412,9 @@ bool LoadDrgFiles(TDragFileList& list) {
         e.Status = 1;
         e.MaxVelocity = 6000;
         if (file.FolderIndex < 0 || file.FolderIndex > 9) continue;
-        const std::string path = CustomDragFolders[static_cast<std::size_t>(file.FolderIndex)].Folder + file.Name + ".drg";
+        const std::string path =
+            DragFunctionsIni.CustomDragFolders[static_cast<std::size_t>(file.FolderIndex)].Folder +
+            file.Name + ".drg";
         if (!PathExists(path)) continue;
         e.FolderIndex = file.FolderIndex;
 
@@ -432,9 +436,9 @@ void LoadAllDragTables() {
     TDragFileList list;
     if (ListDragFiles(SharedState.ProgramFolder, "dct", 0, list) > 0) LoadDctFiles(list);
     list.clear();
-    if (CustomDragActive)
+    if (DragFunctionsIni.CustomDragActive)
         for (int n = 1; n <= 9; ++n) {
-            const CustomDragFunction& slot = CustomDragFolders[static_cast<std::size_t>(n)];
+            const CustomDragFunction& slot = DragFunctionsIni.CustomDragFolders[static_cast<std::size_t>(n)];
             // An empty slot holds no folder; it is not the current directory.
             if (slot.Active && !slot.Folder.empty()) ListDragFiles(slot.Folder, "drg", n, list);
         }

@@ -13,7 +13,7 @@ inline constexpr int MaxCustomDragPoints = 501; // data points of one ".drg" fun
 
 // One registry entry.
 struct DragTableMetaData {
-    int FolderIndex = 0;    // 0 ".dct" (program folder), 1..9 ".drg" (CustomDragFolders slot)
+    int FolderIndex = 0; // 0 ".dct" (program folder), 1..9 ".drg" (DragFunctionsIni.CustomDragFolders slot)
     AnsiString FileName;    // base name without extension
     AnsiString TableName;   // unique registry name; what a trace stores
     AnsiString Description;

@@ -10,8 +10,6 @@
 
 #include "TextFiles.h"
 
-int SaveFileSource = 0;
-
 std::string FileNameToken(const std::string& text) {
     static const std::pair<char, char> replaced[] = {{' ', '_'}, {'.', 'D'}, {'*', 'A'}, {'\\', 'B'}, {':', 'C'},
                                                      {'?', 'Q'}, {'<', 'L'}, {'>', 'G'}, {'/', 'S'},  {'|', 'P'}};

@@ -10,7 +10,6 @@
 
 // Which view an export serves.
 enum TSaveFileSource : int { sfChart = 1, sfExamine = 2, sfReport = 3 };
-extern int SaveFileSource;
 // The Examine view writes its text file: each trace's block is headed "Trace n:".
 
 // The stored sight adjustment (MOA) in the selected sight-adjust unit.

@@ -147,9 +147,9 @@ void SetFieldFormatsAndLimits() {
 
 void SelectSightUnit() {
     if (SharedState.SightAdjUnit == SightUnitCustom) {
-        if (CustSightUnitLast < 0) ReadClickUnits();
+        if (ClickUnitsIni.CustSightUnitLast < 0) ReadClickUnits();
         // The custom unit sets its own symbol, factors and limits.
-        if (CustSightUnitLast >= 0 && SelectLastClickUnit()) {
+        if (ClickUnitsIni.CustSightUnitLast >= 0 && SelectLastClickUnit()) {
             return;
         }
         SharedState.SightAdjUnit = SightUnitMOA;

@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-std::uint8_t SolverCancel = 0;
-
 namespace {
 
 constexpr int TOFSteps = 20;
@@ -30,8 +28,6 @@ bool PrepareSolve() {
     LoadDragTable();
     return SharedState.ErrorCode <= 0;
 }
-
-bool Cancelled() { return SolverCancel == 1; }
 
 // Slot 0 flies one coefficient at every velocity.
 void SetTrialCoefficient(double coefficient) {
@@ -50,7 +46,7 @@ const char* const TOFShouldBe = "For the given velocity and distance the TOF sho
 
 } // namespace
 
-double CalcBCFromVelocities(double velocity1, double distance, double velocity2) {
+double CalcBCFromVelocities(double velocity1, double distance, double velocity2, const bool& cancel) {
     if (!PrepareSolve()) return BCSolveNoDragTable;
     const int slot = SharedState.CurrentTrace;
     const double distanceFt = RangeUnitsToFeet(distance);
@@ -86,7 +82,6 @@ double CalcBCFromVelocities(double velocity1, double distance, double velocity2)
         IntegrateFast();
     }
 
-    SolverCancel = 0;
     velocity[1] = 0.0;
     double low = 0.0, high = 1.9 * estimate, previous = -1.0, trial = estimate;
     while (std::fabs(velocity[1] - target) > tolerance) {
@@ -99,9 +94,9 @@ double CalcBCFromVelocities(double velocity1, double distance, double velocity2)
         else if (velocity[1] < target) low = trial; // a failed run leaves -1 there
         Host().ProcessMessages();
         previous = trial;
-        if (Cancelled()) break;
+        if (cancel) break;
     }
-    if (Cancelled()) return SolveCancelledResult;
+    if (cancel) return SolveCancelledResult;
     return (trial >= 0.001 && trial <= 9.999) ? trial : BCSolveOutOfRange;
 }
 
@@ -183,7 +178,7 @@ void TOFTooLongText(std::string& text, double coefficient, double velocityFps) {
                "below the minimum before reaching the given distance.";
 }
 
-double CalcMVFromVelocity(double measured, double distance) {
+double CalcMVFromVelocity(double measured, double distance, const bool& cancel) {
     if (!PrepareSolve()) return MVSolveNoDragTable;
     const int slot = SharedState.CurrentTrace;
     const TCurrentTraceSave savedSlot;
@@ -202,7 +197,6 @@ double CalcMVFromVelocity(double measured, double distance) {
     BuildMultiBCSegments();
     IntegrateFast();
     if (velocity[1] < target) return MVSolveAboveTable;
-    SolverCancel = 0;
     double muzzle = target;
     int passes = 0;
     do {
@@ -213,8 +207,8 @@ double CalcMVFromVelocity(double measured, double distance) {
         muzzle = std::min(muzzle, highest);
         Host().ProcessMessages();
         ++passes;
-    } while (!Cancelled() && !(std::fabs(target - velocity[1]) < tolerance) && passes < 21);
-    if (Cancelled()) return SolveCancelledResult;
+    } while (!cancel && !(std::fabs(target - velocity[1]) < tolerance) && passes < 21);
+    if (cancel) return SolveCancelledResult;
     if (std::fabs(target - velocity[1]) < tolerance) return muzzle + target - velocity[1];
     return MVSolveNoConvergence;
 }

@@ -7,9 +7,6 @@
 #include <cstdint>
 #include <string>
 
-// Set to 1 by the calculators' Cancel buttons; the calculator solvers stop when they see it.
-extern std::uint8_t SolverCancel;
-
 // What CalcBCFromVelocities and CalcMVFromVelocity leave when the user cancelled: below
 // every failure code, so that no caller takes it for a solution.
 inline constexpr double SolveCancelledResult = -9.0;
@@ -22,7 +19,9 @@ inline constexpr double MVSolveNoDragTable = -1.0, MVSolveAboveTable = -2.0, MVS
 // The coefficient of the current slot's bullet that slows it from `velocity1` to the
 // lower `velocity2` over `distance` range units (velocities in the trace's velocity unit),
 // or a result code.
-double CalcBCFromVelocities(double velocity1, double distance, double velocity2);
+// `cancel` is the calculator's Cancel, read after every pass (its button is pressed while
+// the user interface runs between passes).
+double CalcBCFromVelocities(double velocity1, double distance, double velocity2, const bool& cancel);
 // The coefficient that flies `distanceFt` in `timeOfFlight` seconds from `velocity`, with
 // the atmosphere, wind, slope and drag table of trace `sourceTrace`; 0 on failure with the
 // reason in `message` (empty on success). Leaves CurrentTrace at 0.
@@ -30,8 +29,8 @@ double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight,
 void TOFTooShortText(std::string& text, double coefficient, double velocityFps);
 void TOFTooLongText(std::string& text, double coefficient, double velocityFps);
 // The muzzle velocity that gives the `measured` velocity (f/s or m/s) at `distance` from
-// the muzzle (feet or meters), or a result code.
-double CalcMVFromVelocity(double measured, double distance);
+// the muzzle (feet or meters), or a result code; `cancel` as for CalcBCFromVelocities.
+double CalcMVFromVelocity(double measured, double distance, const bool& cancel);
 // The muzzle velocity that zeroes the current slot with its sight adjustment at its zero
 // range (Find mode Muzzle Velocity); NoMuzzleVelocity when none does.
 inline constexpr double NoMuzzleVelocity = -1.0;

@@ -5,9 +5,7 @@
 #include "DesktopSettings.h"
 #include "SharedState.h"
 
-int PrintJobKind = 0;
-int PrintCounter = 0;
-TPrintArea PrintArea;
+TPrintJobState PrintJobState;
 
 std::string PrintHeadingText() {
     return TrimBlanks(DesktopSettings.UseCustomHeading ? DesktopSettings.CustomPrintHeading.str() : std::string(ProductName));

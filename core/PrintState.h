@@ -20,12 +20,17 @@ struct TPrintArea {
     double Width = 0;   // width between the left and right margins
     double Bottom = 0;  // lowest printable position
     double Top = 0;     // the top margin
+    bool operator==(const TPrintArea&) const = default;
 };
 
-extern int PrintJobKind;
-// Page or record counter of the running job.
-extern int PrintCounter;
-extern TPrintArea PrintArea;
+// What the running job's page routines share: the main window's report system sets the
+// area before a job prints and starts the counter of the paged jobs again.
+struct TPrintJobState {
+    TPrintArea PrintArea;
+    int PrintCounter = 0; // page or record counter of the running job
+    bool operator==(const TPrintJobState&) const = default;
+};
+extern TPrintJobState PrintJobState;
 // What a job adds to a trace's parameter block, printed or written as text: the Report's
 // close zero; the trace-database pages' extended data and note pad (in place of the free
 // recoil); the Examine export's "Trace n:" heading (in place of "Name:").

@@ -5,6 +5,7 @@
 
 #include "DesktopSettings.h"
 #include "EngineState.h"
+#include "PrintState.h"
 #include "SharedState.h"
 #include "ViewSettings.h"
 #include "ViewState.h"
@@ -33,6 +34,7 @@ void ResetProgramState() {
     ViewState = freshViewState;
     ViewSettings = {};
     DesktopSettings = {};
+    PrintJobState = {};
     ResultData = {};
     for (const TStateReset::TReset reset : RegisteredResets()) reset();
 }

@@ -14,7 +14,7 @@ public:
 };
 
 // The shared state, the engine's and the recalculation's state, the view state, the view
-// settings and the desktop settings, then every registered record, at their start-up
-// values. The drag-table registry, the custom drag folders and sight units are read from
-// files, not reset.
+// settings, the desktop settings and the print job's state, then every registered record,
+// at their start-up values. The drag-table registry, the custom drag folders and sight
+// units are read from files, not reset.
 void ResetProgramState();

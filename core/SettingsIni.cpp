@@ -14,12 +14,8 @@
 #include <string>
 #include <vector>
 
-std::array<CustomDragFunction, 10> CustomDragFolders;
-bool CustomDragActive = false;
-std::array<TCustSightUnitsRec, 10> CustSightUnits;
-int CustSightUnitLast = -1;
-AnsiString CustSightSymbol;
-int CustSightIndex = -1;
+TDragFunctionsIni DragFunctionsIni;
+TClickUnitsIni ClickUnitsIni;
 
 namespace {
 
@@ -49,10 +45,12 @@ bool SaveIni(const TProfileIni& ini, const std::string& path) {
 } // namespace
 
 bool ReadCustomDragFunctions() {
-    for (auto& slot : CustomDragFolders) slot = {};
-    CustomDragActive = false;
-    CustomDragFolders[0] = {SharedState.ProgramFolder, true};
-    CustomDragFolders[1].Folder = SharedState.ProgramFolder + std::string(CustomDragSubFolder);
+    for (auto& slot : DragFunctionsIni.CustomDragFolders)
+        slot = {};
+    DragFunctionsIni.CustomDragActive = false;
+    DragFunctionsIni.CustomDragFolders[0] = {SharedState.ProgramFolder, true};
+    DragFunctionsIni.CustomDragFolders[1].Folder =
+        SharedState.ProgramFolder + std::string(CustomDragSubFolder);
 
     const std::string path = DragIniPath();
     TProfileIni ini;
@@ -63,13 +61,15 @@ bool ReadCustomDragFunctions() {
     }
     for (int n = 1; n <= 9; ++n) {
         const std::string num = std::to_string(n);
-        CustomDragFolders[n].Active = IniTextToBool(ini.ReadString(DragSection, "location" + num, "false"));
+        DragFunctionsIni.CustomDragFolders[n].Active =
+            IniTextToBool(ini.ReadString(DragSection, "location" + num, "false"));
         const std::string folder = TrimText(ini.ReadString(DragSection, "folder" + num, ""));
-        if (!folder.empty()) CustomDragFolders[n].Folder = AddBackslash(folder);
+        if (!folder.empty()) DragFunctionsIni.CustomDragFolders[n].Folder = AddBackslash(folder);
     }
-    CustomDragActive = IniTextToBool(ini.ReadString(DragSection, "active", "false"));
+    DragFunctionsIni.CustomDragActive = IniTextToBool(ini.ReadString(DragSection, "active", "false"));
     // The default folder is always the program's own, whatever the file says.
-    CustomDragFolders[1].Folder = SharedState.ProgramFolder + std::string(CustomDragSubFolder);
+    DragFunctionsIni.CustomDragFolders[1].Folder =
+        SharedState.ProgramFolder + std::string(CustomDragSubFolder);
     return true;
 }
 
@@ -79,15 +79,18 @@ bool WriteCustomDragFunctions() {
     ini.Load(path); // keys this program does not write stay in the file
     for (int n = 1; n <= std::min(9, 3); ++n) {
         const std::string num = std::to_string(n);
-        ini.WriteString(DragSection, "location" + num, BoolToIniText(CustomDragFolders[n].Active));
-        if (n >= 2) ini.WriteString(DragSection, "folder" + num, TrimText(CustomDragFolders[n].Folder));
+        ini.WriteString(DragSection, "location" + num,
+                        BoolToIniText(DragFunctionsIni.CustomDragFolders[n].Active));
+        if (n >= 2)
+            ini.WriteString(DragSection, "folder" + num,
+                            TrimText(DragFunctionsIni.CustomDragFolders[n].Folder));
     }
-    ini.WriteString(DragSection, "active", BoolToIniText(CustomDragActive));
+    ini.WriteString(DragSection, "active", BoolToIniText(DragFunctionsIni.CustomDragActive));
     return SaveIni(ini, path);
 }
 
 bool ReadClickUnits() {
-    for (auto& u : CustSightUnits) {
+    for (auto& u : ClickUnitsIni.CustSightUnits) {
         u.Symbol.clear();
         u.MenuName.clear();
         u.Description.clear();
@@ -96,9 +99,9 @@ bool ReadClickUnits() {
         u.Order = 10;
         u.Show = false;
     }
-    CustSightUnitLast = -1;
-    CustSightSymbol.clear();
-    CustSightIndex = -1;
+    ClickUnitsIni.CustSightUnitLast = -1;
+    ClickUnitsIni.CustSightSymbol.clear();
+    ClickUnitsIni.CustSightIndex = -1;
 
     TProfileIni ini;
     if (!ini.Load(ClickIniPath())) return false;
@@ -107,7 +110,7 @@ bool ReadClickUnits() {
     std::vector<std::string> sortKeys;
     for (const auto& section : ini.SectionNames()) {
         if (section == LastSymbolSection) {
-            CustSightSymbol = TrimText(ini.ReadString(section, "Symbol", ""));
+            ClickUnitsIni.CustSightSymbol = TrimText(ini.ReadString(section, "Symbol", ""));
             continue;
         }
         const std::string key = std::to_string(IniInteger(ini.ReadString(section, "Order", "10"), 10)) + "@" + section;
@@ -118,14 +121,15 @@ bool ReadClickUnits() {
     }
 
     for (const auto& key : sortKeys) {
-        if (CustSightUnitLast >= 9) break;
+        if (ClickUnitsIni.CustSightUnitLast >= 9) break;
         const std::string section = key.substr(key.find('@') + 1);
         const std::string dpText = TrimText(ini.ReadString(section, "DP", "."));
         const char dp = dpText.empty() ? '.' : dpText[0];
         const double perMOA = ParseFloatWithSep(TrimText(ini.ReadString(section, "PerMOA", "0")),
                                                 SharedState.DecimalSep, dp, 0);
         if (!(perMOA > 0.0001 && perMOA < 50)) continue;
-        TCustSightUnitsRec& u = CustSightUnits[static_cast<std::size_t>(++CustSightUnitLast)];
+        TCustSightUnitsRec& u =
+            ClickUnitsIni.CustSightUnits[static_cast<std::size_t>(++ClickUnitsIni.CustSightUnitLast)];
         u.Symbol = section;
         u.MenuName = TrimText(ini.ReadString(section, "MenuName", ""));
         u.Description = TrimText(ini.ReadString(section, "Description", ""));
@@ -135,17 +139,18 @@ bool ReadClickUnits() {
         u.Order = IniInteger(ini.ReadString(section, "Order", "10"), 10);
         u.Show = IniTextToBool(ini.ReadString(section, "Show", ""));
     }
-    if (CustSightUnitLast < 0) return false;
-    if (CustSightSymbol.empty()) CustSightSymbol = CustSightUnits[0].Symbol;
+    if (ClickUnitsIni.CustSightUnitLast < 0) return false;
+    if (ClickUnitsIni.CustSightSymbol.empty())
+        ClickUnitsIni.CustSightSymbol = ClickUnitsIni.CustSightUnits[0].Symbol;
     return true;
 }
 
 bool WriteClickUnits() {
     // Rebuilt from nothing; the old file is replaced only once the new one is complete.
     TProfileIni ini;
-    ini.WriteString(LastSymbolSection, "Symbol", CustSightSymbol);
-    for (int i = 0; i <= CustSightUnitLast && i < 10; ++i) {
-        const TCustSightUnitsRec& u = CustSightUnits[static_cast<std::size_t>(i)];
+    ini.WriteString(LastSymbolSection, "Symbol", ClickUnitsIni.CustSightSymbol);
+    for (int i = 0; i <= ClickUnitsIni.CustSightUnitLast && i < 10; ++i) {
+        const TCustSightUnitsRec& u = ClickUnitsIni.CustSightUnits[static_cast<std::size_t>(i)];
         ini.WriteString(u.Symbol, "MenuName", u.MenuName);
         ini.WriteString(u.Symbol, "Description", u.Description);
         ini.WriteString(u.Symbol, "PerMOA", FormatFixed(u.PerMOA, 15, 8));
@@ -157,16 +162,17 @@ bool WriteClickUnits() {
 }
 
 bool SelectLastClickUnit() {
-    CustSightIndex = -1;
-    for (int i = 0; i <= CustSightUnitLast && i < 10; ++i) {
-        const TCustSightUnitsRec& u = CustSightUnits[static_cast<std::size_t>(i)];
-        if (u.Symbol == CustSightSymbol && u.Show) {
-            CustSightIndex = i;
+    ClickUnitsIni.CustSightIndex = -1;
+    for (int i = 0; i <= ClickUnitsIni.CustSightUnitLast && i < 10; ++i) {
+        const TCustSightUnitsRec& u = ClickUnitsIni.CustSightUnits[static_cast<std::size_t>(i)];
+        if (u.Symbol == ClickUnitsIni.CustSightSymbol && u.Show) {
+            ClickUnitsIni.CustSightIndex = i;
             break;
         }
     }
-    if (CustSightIndex < 0) return false;
-    const TCustSightUnitsRec& u = CustSightUnits[static_cast<std::size_t>(CustSightIndex)];
+    if (ClickUnitsIni.CustSightIndex < 0) return false;
+    const TCustSightUnitsRec& u =
+        ClickUnitsIni.CustSightUnits[static_cast<std::size_t>(ClickUnitsIni.CustSightIndex)];
     SharedState.SightUnitSymbol = LeftText(u.Symbol, 10);
     SharedState.SightUnitFactor = u.PerMOA;
     SharedState.SightUnitInvFactor = u.MOAPerUnit;
@@ -180,6 +186,6 @@ bool WriteLastClickUnit() {
     const std::string path = ClickIniPath();
     TProfileIni ini;
     ini.Load(path); // the unit sections stay as they are
-    ini.WriteString(LastSymbolSection, "Symbol", CustSightSymbol);
+    ini.WriteString(LastSymbolSection, "Symbol", ClickUnitsIni.CustSightSymbol);
     return SaveIni(ini, path);
 }

@@ -18,10 +18,13 @@ struct CustomDragFunction {
     bool Active = false;
 };
 
-// Slot 0 is the program folder, slot 1 its "CustomDragFunctions/" sub-folder, 2..9 the
-// user's folders. Only slots 1..3 are written back.
-extern std::array<CustomDragFunction, 10> CustomDragFolders;
-extern bool CustomDragActive; // false: only the ".dct" tables of slot 0 are loaded
+// "CustomDragFunctions.ini" in memory.
+struct TDragFunctionsIni {
+    // Slot 0 is the program folder, slot 1 its "CustomDragFunctions/" sub-folder, 2..9 the
+    // user's folders. Only slots 1..3 are written back.
+    std::array<CustomDragFunction, 10> CustomDragFolders{};
+    bool CustomDragActive = false; // false: only the ".dct" tables of slot 0 are loaded
+};
 
 // One custom sight-adjust unit.
 struct TCustSightUnitsRec {
@@ -35,10 +38,19 @@ struct TCustSightUnitsRec {
     bool Show = false;
 };
 
-extern std::array<TCustSightUnitsRec, 10> CustSightUnits; // filled from 0 without gaps
-extern int CustSightUnitLast;      // index of the last filled entry, -1 = none
-extern AnsiString CustSightSymbol; // symbol of the last selected custom unit
-extern int CustSightIndex;         // the selected custom unit, -1 = none
+// "ClickUnits.ini" in memory, and the custom unit selected from it.
+struct TClickUnitsIni {
+    std::array<TCustSightUnitsRec, 10> CustSightUnits{}; // filled from 0 without gaps
+    int CustSightUnitLast = -1;                          // index of the last filled entry, -1 = none
+    AnsiString CustSightSymbol;                          // symbol of the last selected custom unit
+    int CustSightIndex = -1;                             // the selected custom unit, -1 = none
+};
+
+// The tables change only when their file is read (each read starts from the record's
+// initial values) or edited; the reset of the program state leaves them, and start-up
+// reads the files after it.
+extern TDragFunctionsIni DragFunctionsIni;
+extern TClickUnitsIni ClickUnitsIni;
 
 // Resets the folder table and reads "CustomDragFunctions.ini"; false (with an error
 // box) when the file is missing.

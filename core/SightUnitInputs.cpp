@@ -23,8 +23,12 @@ TUnitInputCheck Refuse(std::string message, TUnitInputField focus) {
 bool SymbolUsed(const std::string& symbol, int editIndex) {
     for (const char* builtIn : {"CPHM", "IPHM", "IPHY", "MOA", "MDot", "MRad"})
         if (SameTextNoCase(symbol, builtIn)) return true;
-    for (int i = 0; i <= CustSightUnitLast && i < static_cast<int>(CustSightUnits.size()); ++i)
-        if (i != editIndex && SameTextNoCase(symbol, CustSightUnits[static_cast<std::size_t>(i)].Symbol)) return true;
+    for (int i = 0;
+         i <= ClickUnitsIni.CustSightUnitLast && i < static_cast<int>(ClickUnitsIni.CustSightUnits.size());
+         ++i)
+        if (i != editIndex &&
+            SameTextNoCase(symbol, ClickUnitsIni.CustSightUnits[static_cast<std::size_t>(i)].Symbol))
+            return true;
     return false;
 }
 

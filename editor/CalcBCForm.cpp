@@ -163,7 +163,7 @@ double TCalcBCForm::ComputeBC(std::string& failure) {
         double result = -5;
         if (v1 > v2) {
             LoadTraceInputs();
-            result = CalcBCFromVelocities(v1, range, v2);
+            result = CalcBCFromVelocities(v1, range, v2, CancelPressed());
             SharedState.TraceNeedsRecalc[t] = 1;
         }
         static const char* const reasons[] = {

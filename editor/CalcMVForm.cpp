@@ -66,7 +66,7 @@ double TCalcMVForm::Compute() {
     else
         distance = unit == 3 ? d * FeetPerMeter : unit == 2 ? d * 3.0 : d;
     LoadTraceInputs();
-    const double result = CalcMVFromVelocity(v, distance);
+    const double result = CalcMVFromVelocity(v, distance, CancelPressed());
     SharedState.TraceNeedsRecalc[t] = 1;
     Host().EndBusy(SolveBusyMinMs);
     static const char* const reasons[] = {"Invalid or missing drag table",

@@ -36,7 +36,9 @@ QLineEdit* LabelledEdit(QWidget* parent, const char* name, const char* caption, 
     return e;
 }
 
-TCustSightUnitsRec& Unit(int i) { return CustSightUnits[static_cast<std::size_t>(i)]; }
+TCustSightUnitsRec& Unit(int i) {
+    return ClickUnitsIni.CustSightUnits[static_cast<std::size_t>(i)];
+}
 
 } // namespace
 
@@ -134,7 +136,7 @@ void TfrmCustClick::showEvent(QShowEvent* event) {
 
 void TfrmCustClick::FormActivate() {
     activated_ = true;
-    FillList(CustSightUnitLast >= 0 ? 0 : -1);
+    FillList(ClickUnitsIni.CustSightUnitLast >= 0 ? 0 : -1);
     ListView1->setFocus(Qt::OtherFocusReason);
     UpdateMoveButtons();
     UpdateEditButtons();
@@ -161,8 +163,8 @@ void TfrmCustClick::reject() {
 void TfrmCustClick::FillList(int selected) {
     rebuilding_ = selectionSuppressed_ = true;
     ListView1->clearContents();
-    ListView1->setRowCount(CustSightUnitLast + 1);
-    for (int i = 0; i <= CustSightUnitLast; ++i) {
+    ListView1->setRowCount(ClickUnitsIni.CustSightUnitLast + 1);
+    for (int i = 0; i <= ClickUnitsIni.CustSightUnitLast; ++i) {
         const TCustSightUnitsRec& u = Unit(i);
         auto* show = new QTableWidgetItem();
         show->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -175,7 +177,7 @@ void TfrmCustClick::FillList(int selected) {
         ListView1->setItem(i, 3, new QTableWidgetItem(FromAnsi(u.Description)));
     }
     ListView1->clearSelection();
-    if (selected >= 0 && selected <= CustSightUnitLast) ListView1->selectRow(selected);
+    if (selected >= 0 && selected <= ClickUnitsIni.CustSightUnitLast) ListView1->selectRow(selected);
     rebuilding_ = selectionSuppressed_ = false;
 }
 
@@ -191,7 +193,7 @@ void TfrmCustClick::ListView1SelectItem() {
 }
 
 void TfrmCustClick::ListView1ItemChecked(int row) {
-    if (rebuilding_ || row < 0 || row > CustSightUnitLast) return;
+    if (rebuilding_ || row < 0 || row > ClickUnitsIni.CustSightUnitLast) return;
     Unit(row).Show = ListView1->item(row, 0)->checkState() == Qt::Checked;
     bbnSaveAll->setEnabled(true);
 }
@@ -250,7 +252,7 @@ void TfrmCustClick::bbnMoveDownClick() {
     const int i = SelectedIndex();
     bbnMoveDown->setEnabled(false);
     Host().ProcessMessages();
-    if (i < 0 || i >= CustSightUnitLast) return;
+    if (i < 0 || i >= ClickUnitsIni.CustSightUnitLast) return;
     SwapUnits(i, i + 1);
     FillList(i + 1);
     ListView1->setFocus(Qt::OtherFocusReason);
@@ -327,10 +329,10 @@ void TfrmCustClick::bbnSaveEditNewClick() {
     int entry = editIndex_;
     if (!newMode_) {
         store(Unit(editIndex_));
-    } else if (CustSightUnitLast < 9) {
-        entry = ++CustSightUnitLast;
+    } else if (ClickUnitsIni.CustSightUnitLast < 9) {
+        entry = ++ClickUnitsIni.CustSightUnitLast;
         store(Unit(entry));
-        Unit(entry).Order = CustSightUnitLast * 5 + 10;
+        Unit(entry).Order = ClickUnitsIni.CustSightUnitLast * 5 + 10;
         Unit(entry).Show = true;
     }
     SetEditMode(false);
@@ -352,12 +354,13 @@ void TfrmCustClick::bbnCancelEditNewClick() {
 void TfrmCustClick::bbnDeleteClick() {
     const int i = SelectedIndex();
     if (i < 0) return;
-    for (int k = i; k < CustSightUnitLast; ++k) Unit(k) = Unit(k + 1);
-    TCustSightUnitsRec& last = Unit(CustSightUnitLast);
+    for (int k = i; k < ClickUnitsIni.CustSightUnitLast; ++k)
+        Unit(k) = Unit(k + 1);
+    TCustSightUnitsRec& last = Unit(ClickUnitsIni.CustSightUnitLast);
     last = TCustSightUnitsRec();
     last.DP = ' ';
     last.Order = 0;
-    --CustSightUnitLast;
+    --ClickUnitsIni.CustSightUnitLast;
     FillList();
     bbnSaveAll->setEnabled(true);
     UpdateEditButtons();
@@ -382,7 +385,7 @@ void TfrmCustClick::bbnCalculateClick() {
 // ---- Saving or dropping all changes ------------------------------------------------------------------
 
 void TfrmCustClick::bbnSaveAllClick() {
-    for (int i = 0; i <= CustSightUnitLast && i < ListView1->rowCount(); ++i) {
+    for (int i = 0; i <= ClickUnitsIni.CustSightUnitLast && i < ListView1->rowCount(); ++i) {
         Unit(i).Show = ListView1->item(i, 0)->checkState() == Qt::Checked;
         Unit(i).Order = i * 5 + 10;
     }

@@ -33,8 +33,9 @@ std::string FileWithExtension(const DragTableMetaData& e) {
 }
 
 std::string FolderOf(const DragTableMetaData& e) {
-    const int slot = std::clamp(e.FolderIndex, 0, static_cast<int>(CustomDragFolders.size()) - 1);
-    return CustomDragFolders[static_cast<std::size_t>(slot)].Folder;
+    const int slot =
+        std::clamp(e.FolderIndex, 0, static_cast<int>(DragFunctionsIni.CustomDragFolders.size()) - 1);
+    return DragFunctionsIni.CustomDragFolders[static_cast<std::size_t>(slot)].Folder;
 }
 
 // The details of a table in the unit system in force.

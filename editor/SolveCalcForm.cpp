@@ -158,7 +158,6 @@ void TSolveCalcForm::ApplyResult(const std::string& text) {
 }
 
 void TSolveCalcForm::BtnCancelClick() {
-    SolverCancel = 1;
     cancelled_ = true;
     // A running solve ends its own busy period when it stops after its current pass.
     if (!solving_) Host().EndBusy(0);

@@ -64,6 +64,8 @@ class TSolveCalcForm : public QDialog {
     virtual void ApplyResult(const std::string& text);
     // Compute between the busy period and the solving state; false when cancelled.
     bool RunCompute(double& result);
+    // Set by Cancel, also while a solve runs: the solvers read it after every pass.
+    const bool& CancelPressed() const { return cancelled_; }
     void reject() override;
 
     int& distanceUnit_;

@@ -43,8 +43,8 @@ void TfrmBoresight::PrintTarget() {
 void TfrmBoresight::ReportSystem1BeforePrint(TBaseReport& report) {
     LaserPrinted = RoundToPlaces(2, Results().Metric ? LaserAtTarget * 0.39370078 : LaserAtTarget);
     report.SetMargins(0, 0, 0, 0);
-    PrintArea.CenterX = report.PageWidth() / 2;
-    PrintArea.Width = report.PageWidth() - report.MarginLeft() - report.MarginRight();
+    PrintJobState.PrintArea.CenterX = report.PageWidth() / 2;
+    PrintJobState.PrintArea.Width = report.PageWidth() - report.MarginLeft() - report.MarginRight();
     BoresightPrintHeight = report.PageHeight() - report.MarginTop() - report.MarginBottom();
     const double height = report.PageHeight();
     const bool legal = NearHeight(height, 14);
@@ -62,7 +62,7 @@ void TfrmBoresight::ReportSystem1BeforePrint(TBaseReport& report) {
 }
 
 void TfrmBoresight::PrintTargetPage(TBaseReport& report) {
-    const double c = PrintArea.CenterX;
+    const double c = PrintJobState.PrintArea.CenterX;
     report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
     report.SetFont(TargetFont, 7);
     report.SetBaseline(0.5);

@@ -41,17 +41,17 @@ void TGraphPlusPrint::StartPrint() { form_.ViewHost().RunPrintJob(pjGraphPlus, "
 void TGraphPlusPrint::PrintPage(TBaseReport& report) {
     report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
     report.SetFont(TableFontName, 20);
-    report.SetYPos(PrintArea.Top);
+    report.SetYPos(PrintJobState.PrintArea.Top);
     report.SetBold(true);
-    report.PrintCenter(PrintHeadingText(), PrintArea.CenterX);
+    report.PrintCenter(PrintHeadingText(), PrintJobState.PrintArea.CenterX);
     // Our canvas places a line below its position, not on it: the picture starts under
     // the heading's line rather than into it.
-    const double headingBottom = PrintArea.Top + report.LineHeight();
+    const double headingBottom = PrintJobState.PrintArea.Top + report.LineHeight();
     report.ClearTabs();
     report.SetFont(TableFontName, 11);
     imageWidth_ = report.PageWidth() - 1.0;
     gridGap_ = 0.3;
-    const double bottom = PrintChartImage(report, std::max(PrintArea.Top + 0.2, headingBottom));
+    const double bottom = PrintChartImage(report, std::max(PrintJobState.PrintArea.Top + 0.2, headingBottom));
     if (ViewSettings.GraphPlusSettings.CursorOn) PrintGridTable(report, bottom + gridGap_);
 }
 
@@ -67,7 +67,8 @@ double TGraphPlusPrint::PrintChartImage(TBaseReport& report, double y0) {
     // Narrower by tenths of an inch until the picture (and the table) fit the page.
     while (report.PageHeight() < needed(w) && w > 0.2) w -= 0.1;
     const double h = w * k;
-    report.StretchDraw(PrintArea.CenterX - w / 2, y0, PrintArea.CenterX + w / 2, y0 + h, image);
+    report.StretchDraw(PrintJobState.PrintArea.CenterX - w / 2, y0, PrintJobState.PrintArea.CenterX + w / 2,
+                       y0 + h, image);
     return y0 + h;
 }
 

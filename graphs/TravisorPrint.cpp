@@ -53,15 +53,15 @@ void TTravisorPrint::PrintPage(TBaseReport& report) {
     OutputPicture();
     report.SetFont(PrintFont, 20);
     report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
-    report.SetYPos(PrintArea.Top + 0.2);
+    report.SetYPos(PrintJobState.PrintArea.Top + 0.2);
     report.SetBold(true);
-    report.PrintCenter(PrintHeadingText(), PrintArea.CenterX);
+    report.PrintCenter(PrintHeadingText(), PrintJobState.PrintArea.CenterX);
     // Our canvas writes a line below its position: the picture starts under the heading.
-    const double headingBottom = PrintArea.Top + 0.2 + report.LineHeight();
+    const double headingBottom = PrintJobState.PrintArea.Top + 0.2 + report.LineHeight();
     report.ClearTabs();
     report.SetFont(PrintFont, 11);
     report.SetBold(false);
-    const double y = PrintImage(report, std::max(PrintArea.Top + 0.4, headingBottom));
+    const double y = PrintImage(report, std::max(PrintJobState.PrintArea.Top + 0.4, headingBottom));
     report.SetFont(PrintFont, 11);
     const double left = report.MarginLeft() + 0.5, right = report.PageWidth() - report.MarginRight() - 0.5;
     auto rule = [&](double at) {
@@ -87,10 +87,11 @@ void TTravisorPrint::PrintPage(TBaseReport& report) {
         // The line stands on y + 0.2 inch and the rule runs 0.15 inch below it, clear of
         // the letters' descenders. It keeps within the margins: where it is wider than the
         // print area, a smaller font (the strike areas make it longest).
-        for (int size = 10; size >= SettingsLineSmallest && report.TextWidth(line) > PrintArea.Width; --size)
+        for (int size = 10;
+             size >= SettingsLineSmallest && report.TextWidth(line) > PrintJobState.PrintArea.Width; --size)
             report.SetFont(PrintFont, size);
         report.SetBaseline(y + 0.2);
-        report.PrintCenter(line, PrintArea.CenterX);
+        report.PrintCenter(line, PrintJobState.PrintArea.CenterX);
         report.SetFont(PrintFont, 11);
         rule(y + 0.35);
         report.SetYPos(y + 0.8);
@@ -112,7 +113,8 @@ double TTravisorPrint::PrintImage(TBaseReport& report, double y) {
     const double ratio = bitmap_.width() > 0 ? static_cast<double>(bitmap_.height()) / bitmap_.width() : 1;
     double w = 6.0;
     while (ratio * w > limit && w > 0.1) w -= 0.1;
-    report.StretchDraw(PrintArea.CenterX - w / 2, y, PrintArea.CenterX + w / 2, y + ratio * w, bitmap_);
+    report.StretchDraw(PrintJobState.PrintArea.CenterX - w / 2, y, PrintJobState.PrintArea.CenterX + w / 2,
+                       y + ratio * w, bitmap_);
     return y + ratio * w;
 }
 
@@ -122,8 +124,9 @@ void TTravisorPrint::PrintInputs(TBaseReport& report) {
         if (form_.PlotBoxChecked(t)) traces.push_back(t);
     if (traces.empty()) return;
     const int n = static_cast<int>(traces.size());
-    double m = PrintArea.Width;
-    while (PrintArea.CenterX - m / 2 < 0.5 && m > 0.1) m -= 0.1;
+    double m = PrintJobState.PrintArea.Width;
+    while (PrintJobState.PrintArea.CenterX - m / 2 < 0.5 && m > 0.1)
+        m -= 0.1;
     const double column = m / n;
     // The largest font from 12 points down in which the widest text fits a column.
     std::vector<std::string> samples{"Temperature:   Edit10   Lab 25"};
@@ -137,7 +140,9 @@ void TTravisorPrint::PrintInputs(TBaseReport& report) {
         if (s <= column || size <= 1) break;
     }
     std::vector<double> x;
-    for (int k = 0; k < n; ++k) x.push_back(n == 1 ? PrintArea.CenterX - s / 2 : PrintArea.CenterX - m / 2 + k * column);
+    for (int k = 0; k < n; ++k)
+        x.push_back(n == 1 ? PrintJobState.PrintArea.CenterX - s / 2
+                           : PrintJobState.PrintArea.CenterX - m / 2 + k * column);
     auto widthOf = [&](const std::string& text, bool bold) {
         report.SetBold(bold);
         const double w = report.TextWidth(text);

@@ -22,8 +22,6 @@
 #include <QThread>
 #include <cstdlib>
 
-bool Busy = false;
-std::uint32_t BusyStartTick = 0;
 TMainForm* MainForm = nullptr;
 
 namespace {
@@ -108,13 +106,13 @@ void TMainForm::FormCreate(const std::string& programFolder) {
 }
 
 void TMainForm::BeginBusy(const std::string& text) {
-    Busy = true;
+    busy_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (text.size() > 2) {
         setWindowTitle(FromAnsi(text));
         QApplication::processEvents();
     }
-    BusyStartTick = TickCount();
+    busyStartTick_ = TickCount();
 }
 
 std::string TMainForm::BusyCaption() const {
@@ -131,14 +129,15 @@ std::string TMainForm::BusyCaption() const {
 void TMainForm::EndBusy(double minSeconds) {
     // The wait lets nothing else run, so that a message stays readable for its time.
     const auto minMs = static_cast<std::int64_t>(minSeconds * 1000);
-    while (std::llabs(static_cast<std::int64_t>(TickCount()) - BusyStartTick) < minMs) QThread::msleep(5);
+    while (std::llabs(static_cast<std::int64_t>(TickCount()) - busyStartTick_) < minMs)
+        QThread::msleep(5);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     const QString caption = FromAnsi(BusyCaption());
     if (caption.compare(windowTitle(), Qt::CaseInsensitive) != 0) {
         setWindowTitle(caption);
         QApplication::processEvents();
     }
-    Busy = false;
+    busy_ = false;
 }
 
 void TMainForm::FocusTmpPanel() {

@@ -23,12 +23,6 @@ class QMdiSubWindow;
 class QMenu;
 class TFormCalculator;
 
-// A busy period runs from BeginBusy to EndBusy; BusyStartTick is its start in
-// milliseconds of the tick counter.
-extern bool Busy;
-extern std::uint32_t BusyStartTick;
-
-
 // One view as the main window knows it. The menu item is the authority on whether the
 // view is open; the instance is a guarded pointer, empty once the window is gone.
 struct TViewSlot {
@@ -53,6 +47,8 @@ public:
     void FormCreate(const std::string& programFolder);
     void BeginBusy(const std::string& text) override;
     void EndBusy(double minSeconds) override;
+    // Between BeginBusy and EndBusy.
+    bool Busy() const { return busy_; }
     void FocusTmpPanel() override;
     void FocusTmpPanelAndWait();
     void EnableMenus(bool enabled);
@@ -217,9 +213,10 @@ public:
     TRenderPDF RvRenderPDFMain;
     // Prepares a report system and its renderer for one job with that title.
     void SetupReportSystem(TReportSystem& system, TRenderPDF& pdf, const std::string& title);
-    // The report system's events: the print area before printing, the page routines per page.
-    void ReportSystemMainBeforePrint(TBaseReport& report);
-    void ReportSystemMainNewPage(TBaseReport& report);
+    // The report system's events of a job of that kind (a TPrintJobKind): the print area
+    // before printing, the page routines per page.
+    void ReportSystemMainBeforePrint(TBaseReport& report, int kind);
+    void ReportSystemMainNewPage(TBaseReport& report, int kind);
     // Prints the marked records of the trace database, one per page.
     void PrintTraceFilePages();
     void PrinterSetup() override;
@@ -231,6 +228,8 @@ public:
     // ---- Exports ----
     // The save-type menu of the table views' File buttons.
     QMenu* PopupMenuSaveToFileType = nullptr;
+    // The view (a TSaveFileSource) the save-type menu was last popped up for.
+    int SaveFileSource = 0;
     void PopupSaveMenu(int source, const QPoint& at) override;
     void SavetoExcelfile1Click();
     void Savetotextfile1Click();
@@ -276,6 +275,8 @@ private:
     // The open view whose writers serve the export the save-type menu was popped up for.
     TViewForm* SaveSourceView() const;
     std::string BusyCaption() const;
+    // Runs the report system with the events of a job of that kind.
+    void ExecutePrintJob(int kind);
 
     QMdiArea* mdiArea_ = nullptr;
     QWidget* TmpPanel = nullptr;
@@ -284,6 +285,8 @@ private:
     TTraceWindowFactory traceWindowFactory_;
     std::function<bool(QWidget&)> customDragDialog_;
     QPointer<TFormCalculator> FormCalculator;
+    bool busy_ = false;
+    std::uint32_t busyStartTick_ = 0; // the busy period's start, ms of the tick counter
 };
 
 // The main window of the run.

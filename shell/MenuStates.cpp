@@ -95,8 +95,10 @@ void TMainForm::BuildCustomUnitMenu() {
     }
     Item("CustClickSpacer")->setVisible(false);
     int shown = 0;
-    for (int b = 0; b <= CustSightUnitLast && b < static_cast<int>(CustSightUnits.size()) && shown < 10; ++b) {
-        const TCustSightUnitsRec& unit = CustSightUnits[static_cast<std::size_t>(b)];
+    for (int b = 0; b <= ClickUnitsIni.CustSightUnitLast &&
+                    b < static_cast<int>(ClickUnitsIni.CustSightUnits.size()) && shown < 10;
+         ++b) {
+        const TCustSightUnitsRec& unit = ClickUnitsIni.CustSightUnits[static_cast<std::size_t>(b)];
         if (!unit.Show) continue;
         QAction* item = CustomItem(*this, ++shown);
         item->setText(FromAnsi(unit.MenuName));
@@ -109,7 +111,7 @@ void TMainForm::BuildCustomUnitMenu() {
 bool TMainForm::CheckCustomUnitMenu() {
     for (int i = 1; i <= 10; ++i) {
         QAction* item = CustomItem(*this, i);
-        if (item->isVisible() && item->property("Tag").toInt() == CustSightIndex) {
+        if (item->isVisible() && item->property("Tag").toInt() == ClickUnitsIni.CustSightIndex) {
             item->setChecked(true);
             return true;
         }

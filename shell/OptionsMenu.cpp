@@ -76,7 +76,7 @@ void TMainForm::CustClickClick(int item) {
     FocusTmpPanelAndWait();
     SharedState.SightAdjUnit = SightUnitCustom;
     const int b = Item(("CustClick" + std::to_string(item)).c_str())->property("Tag").toInt();
-    CustSightSymbol = CustSightUnits[static_cast<std::size_t>(b)].Symbol;
+    ClickUnitsIni.CustSightSymbol = ClickUnitsIni.CustSightUnits[static_cast<std::size_t>(b)].Symbol;
     WriteLastClickUnit();
     SightUnitChanged();
     UpdateOptionsMenu();

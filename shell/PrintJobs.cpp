@@ -28,22 +28,20 @@ bool IsRecordEntry(std::size_t index) {
     return recno >= 1 && recno <= TraceFileState.TraceFileRecordCount;
 }
 
-// Moves PrintCounter to the next entry that names a record (or past the end).
+// Moves PrintJobState.PrintCounter to the next entry that names a record (or past the end).
 void SkipNonRecordEntries() {
-    while (PrintCounter >= 0 && static_cast<std::size_t>(PrintCounter) < TraceFileState.MarkedTraceRecords.size() &&
-           !IsRecordEntry(static_cast<std::size_t>(PrintCounter)))
-        ++PrintCounter;
+    while (PrintJobState.PrintCounter >= 0 && static_cast<std::size_t>(PrintJobState.PrintCounter) < TraceFileState.MarkedTraceRecords.size() &&
+           !IsRecordEntry(static_cast<std::size_t>(PrintJobState.PrintCounter)))
+        ++PrintJobState.PrintCounter;
 }
 
 bool EntriesRemain() {
-    return PrintCounter >= 0 && static_cast<std::size_t>(PrintCounter) < TraceFileState.MarkedTraceRecords.size();
+    return PrintJobState.PrintCounter >= 0 && static_cast<std::size_t>(PrintJobState.PrintCounter) < TraceFileState.MarkedTraceRecords.size();
 }
 
 } // namespace
 
 void TMainForm::InitReportSystem() {
-    ReportSystemMain.OnBeforePrint = [this](TBaseReport& report) { ReportSystemMainBeforePrint(report); };
-    ReportSystemMain.OnNewPage = [this](TBaseReport& report) { ReportSystemMainNewPage(report); };
     // The Tools item and the catalog's "Print selected record" print through the window of the run.
     SetTraceFilePrinter([] {
         if (MainForm) MainForm->PrintTraceFilePages();
@@ -72,24 +70,24 @@ void TMainForm::SetupReportSystem(TReportSystem& system, TRenderPDF& pdf, const 
     system.PrinterTitle = system.TitleSetup = system.TitleStatus = system.TitlePreview = t;
 }
 
-void TMainForm::ReportSystemMainBeforePrint(TBaseReport& report) {
+void TMainForm::ReportSystemMainBeforePrint(TBaseReport& report, int kind) {
     report.SetMargins(DesktopSettings.PrintMargins[0] / 100.0, DesktopSettings.PrintMargins[1] / 100.0, DesktopSettings.PrintMargins[2] / 100.0,
                       DesktopSettings.PrintMargins[3] / 100.0);
     const double w = report.PageWidth(), h = report.PageHeight();
-    PrintArea.Top = report.MarginTop();
-    PrintArea.CenterX = w / 2 + (report.MarginLeft() - report.MarginRight()) / 2;
-    PrintArea.Width = w - report.MarginLeft() - report.MarginRight();
-    PrintArea.Bottom = h - report.MarginBottom();
-    if (PrintJobKind == pjExamine || PrintJobKind == pjReport || PrintJobKind == pjTraceFile) PrintCounter = 0;
+    PrintJobState.PrintArea.Top = report.MarginTop();
+    PrintJobState.PrintArea.CenterX = w / 2 + (report.MarginLeft() - report.MarginRight()) / 2;
+    PrintJobState.PrintArea.Width = w - report.MarginLeft() - report.MarginRight();
+    PrintJobState.PrintArea.Bottom = h - report.MarginBottom();
+    if (kind == pjExamine || kind == pjReport || kind == pjTraceFile) PrintJobState.PrintCounter = 0;
 }
 
-void TMainForm::ReportSystemMainNewPage(TBaseReport& report) {
+void TMainForm::ReportSystemMainNewPage(TBaseReport& report, int kind) {
     TViewId id;
-    if (ViewOfPrintJob(PrintJobKind, id)) {
+    if (ViewOfPrintJob(kind, id)) {
         if (TViewForm* view = View(id)) view->PrintPage(report);
         return;
     }
-    if (PrintJobKind != pjTraceFile) return;
+    if (kind != pjTraceFile) return;
     SkipNonRecordEntries();
     if (!EntriesRemain()) return;
     report.ResetLineCount();
@@ -99,33 +97,39 @@ void TMainForm::ReportSystemMainNewPage(TBaseReport& report) {
     report.ClearTabs();
     report.SetFont(PrintFontName, 11);
     report.AdjustLine();
-    LoadTrace(0, StrToIntDef(TrimBlanks(TraceFileState.MarkedTraceRecords[static_cast<std::size_t>(PrintCounter)]), 0));
-    PrintTracePage(report, 0, PrintArea, {.TraceFileParts = true});
-    ++PrintCounter;
+    LoadTrace(0, StrToIntDef(TrimBlanks(TraceFileState.MarkedTraceRecords[static_cast<std::size_t>(PrintJobState.PrintCounter)]), 0));
+    PrintTracePage(report, 0, PrintJobState.PrintArea, {.TraceFileParts = true});
+    ++PrintJobState.PrintCounter;
     SkipNonRecordEntries();
     if (EntriesRemain()) report.NewPage();
 }
 
 void TMainForm::PrintTraceFilePages() {
     if (TraceFileState.TraceFileRecordCount <= 0 || TraceFileState.MarkedTraceRecords.empty()) return;
-    PrintCounter = 0;
+    PrintJobState.PrintCounter = 0;
     SkipNonRecordEntries();
     if (!EntriesRemain()) return; // nothing but entries that name no record: no empty page
     SetupReportSystem(ReportSystemMain, RvRenderPDFMain, "Print Trace Data");
-    PrintJobKind = pjTraceFile;
-    ReportSystemMain.Execute();
+    ExecutePrintJob(pjTraceFile);
 }
 
 void TMainForm::RunPrintJob(int kind, const std::string& title) {
     SetupReportSystem(ReportSystemMain, RvRenderPDFMain, title);
-    PrintJobKind = kind;
-    ReportSystemMain.Execute();
+    ExecutePrintJob(kind);
 }
 
 void TMainForm::RunPortraitPrintJob(int kind, const std::string& title) {
     SetupReportSystem(ReportSystemMain, RvRenderPDFMain, title);
     ReportSystemMain.Orientation = TOrientation::poPortrait;
-    PrintJobKind = kind;
+    ExecutePrintJob(kind);
+}
+
+void TMainForm::ExecutePrintJob(int kind) {
+    // The events carry the job's kind, so that every page of the job goes to its view.
+    ReportSystemMain.OnBeforePrint = [this, kind](TBaseReport& report) {
+        ReportSystemMainBeforePrint(report, kind);
+    };
+    ReportSystemMain.OnNewPage = [this, kind](TBaseReport& report) { ReportSystemMainNewPage(report, kind); };
     ReportSystemMain.Execute();
 }
 

@@ -40,26 +40,27 @@ void TChartForm::PrintPage(TBaseReport& report) {
     report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
     PrintPageHeading(report);
     report.NewLine();
-    const double h = report.YPos() - PrintArea.Top;
+    const double h = report.YPos() - PrintJobState.PrintArea.Top;
     report.SetFontColor(0);
     report.SetFont(PrintFontName, 18);
-    report.PrintCenter(ZeroAdjHeading(Results(), "Chart Zero Adjustment (", 33), PrintArea.CenterX);
-    report.SetYPos(PrintArea.Top + 2.1 * h);
+    report.PrintCenter(ZeroAdjHeading(Results(), "Chart Zero Adjustment (", 33),
+                       PrintJobState.PrintArea.CenterX);
+    report.SetYPos(PrintJobState.PrintArea.Top + 2.1 * h);
     report.ClearTabs();
     report.SetFont(PrintFontName, 11);
-    ViewHost().PrintTracePage(report, ShownTrace, PrintArea, {});
+    ViewHost().PrintTracePage(report, ShownTrace, PrintJobState.PrintArea, {});
     PrintGrid(report);
 }
 
 void TChartForm::PrintGrid(TBaseReport& report) {
-    report.SetYPos(std::max(report.YPos() + 0.4, PrintArea.Top));
+    report.SetYPos(std::max(report.YPos() + 0.4, PrintJobState.PrintArea.Top));
     const int columns = StringGrid1->ColCount();
-    const double left = PrintArea.CenterX - PrintArea.Width / 2 + 0.2;
-    const double width = (PrintArea.Width - 0.2) / std::max(columns, 1);
+    const double left = PrintJobState.PrintArea.CenterX - PrintJobState.PrintArea.Width / 2 + 0.2;
+    const double width = (PrintJobState.PrintArea.Width - 0.2) / std::max(columns, 1);
     report.ClearTabs();
-    report.SetFont(PrintFontName, PrintArea.Width > 8 ? 12 : 10);
+    report.SetFont(PrintFontName, PrintJobState.PrintArea.Width > 8 ? 12 : 10);
     report.SetBold(true);
-    report.PrintCenter("New Zero Range", PrintArea.CenterX + 0.2);
+    report.PrintCenter("New Zero Range", PrintJobState.PrintArea.CenterX + 0.2);
     report.NewLine();
     report.SetFontColor(0);
     const double y0 = report.YPos();

@@ -68,9 +68,9 @@ void TExamineForm::PrintSpeedBtnClick() {
 }
 
 void TExamineForm::PrintPage(TBaseReport& report) {
-    ++PrintCounter;
+    ++PrintJobState.PrintCounter;
     const std::array<bool, 4> open = Results().TraceOpen;
-    if (PrintCounter == 1) {
+    if (PrintJobState.PrintCounter == 1) {
         report.Home();
         report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
         PrintPageHeading(report);
@@ -97,10 +97,10 @@ void TExamineForm::PrintTraceHeader(TBaseReport& report, const std::array<bool, 
         if (open[static_cast<std::size_t>(t)]) g.traces.push_back(t);
     const std::size_t n = g.traces.size();
     if (n == 0) return;
-    double w = PrintArea.Width;
-    while (PrintArea.CenterX - w / 2 < 0.5 && w - 0.1 >= MinHeaderWidth)
+    double w = PrintJobState.PrintArea.Width;
+    while (PrintJobState.PrintArea.CenterX - w / 2 < 0.5 && w - 0.1 >= MinHeaderWidth)
         w -= 0.1;
-    const double left = PrintArea.CenterX - w / 2, groupWidth = w / static_cast<double>(n);
+    const double left = PrintJobState.PrintArea.CenterX - w / 2, groupWidth = w / static_cast<double>(n);
 
     std::string sample = "Temperature:   Edit10   Lab 25";
     for (int t : g.traces) {
@@ -113,7 +113,8 @@ void TExamineForm::PrintTraceHeader(TBaseReport& report, const std::array<bool, 
         report.SetFont(PrintFontName, --size);
     g.width = report.TextWidth(sample);
     for (std::size_t k = 0; k < n; ++k)
-        g.x.push_back(n == 1 ? PrintArea.CenterX - g.width / 2 : left + static_cast<double>(k) * groupWidth);
+        g.x.push_back(n == 1 ? PrintJobState.PrintArea.CenterX - g.width / 2
+                             : left + static_cast<double>(k) * groupWidth);
 
     report.SetYPos(report.YPos() + 0.3);
     report.SetBold(true);
@@ -231,13 +232,13 @@ void TExamineForm::PrintTraceHeader(TBaseReport& report, const std::array<bool, 
 bool TExamineForm::PrintRangeBlock(TBaseReport& report, const std::array<bool, 4>& open) {
     double y0 = report.YPos();
     report.SetYPos(y0 + 0.17);
-    if (report.YPos() < PrintArea.Top) {
-        report.SetYPos(PrintArea.Top);
-        y0 = PrintArea.Top;
+    if (report.YPos() < PrintJobState.PrintArea.Top) {
+        report.SetYPos(PrintJobState.PrintArea.Top);
+        y0 = PrintJobState.PrintArea.Top;
     }
     report.ClearTabs();
     report.SetFont(PrintFontName, 10);
-    const double left = PrintArea.CenterX - PrintArea.Width / 2;
+    const double left = PrintJobState.PrintArea.CenterX - PrintJobState.PrintArea.Width / 2;
     report.SetTab(left + 0.1, TTabJustify::Left, 4.0);
     report.SetBold(true);
     const std::string caption = ToAnsi(windowTitle());
@@ -255,7 +256,7 @@ bool TExamineForm::PrintRangeBlock(TBaseReport& report, const std::array<bool, 4
     report.SetTab(left, TTabJustify::Right, 0.6, 0.01, Boxed);
     // A band always carries at least one range column, however narrow the page.
     int n = 1;
-    while ((n + 2) * cell < PrintArea.Width && n < columns - ExaminePrintColumn)
+    while ((n + 2) * cell < PrintJobState.PrintArea.Width && n < columns - ExaminePrintColumn)
         ++n;
     n = std::min(n, columns - ExaminePrintColumn);
     for (int i = 0; i < n; ++i)
@@ -284,5 +285,5 @@ bool TExamineForm::PrintRangeBlock(TBaseReport& report, const std::array<bool, 4
     report.SetTabShade(0);
     ExaminePrintColumn += n;
     if (ExaminePrintColumn >= columns) return false;
-    return report.YPos() + (report.YPos() - y0) > PrintArea.Bottom;
+    return report.YPos() + (report.YPos() - y0) > PrintJobState.PrintArea.Bottom;
 }

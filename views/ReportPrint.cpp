@@ -32,8 +32,8 @@ void SetTableTabs(TBaseReport& report, int columns, double left, double width, u
 void TReportForm::PrintReport() { ViewHost().RunPrintJob(pjReport, "Print Report"); }
 
 void TReportForm::PrintPage(TBaseReport& report) {
-    ++PrintCounter;
-    if (PrintCounter > 1) {
+    ++PrintJobState.PrintCounter;
+    if (PrintJobState.PrintCounter > 1) {
         report.SetYPos(0.1);
     } else {
         report.Home();
@@ -41,7 +41,7 @@ void TReportForm::PrintPage(TBaseReport& report) {
         report.NewLine();
         report.ClearTabs();
         report.SetFont(PrintFontName, 11);
-        ViewHost().PrintTracePage(report, ShownTrace, PrintArea, {.CloseZero = true});
+        ViewHost().PrintTracePage(report, ShownTrace, PrintJobState.PrintArea, {.CloseZero = true});
         ReportPrintRow = 2;
     }
     bool full = false;
@@ -51,12 +51,14 @@ void TReportForm::PrintPage(TBaseReport& report) {
 }
 
 bool TReportForm::PrintRows(TBaseReport& report) {
-    report.SetYPos(std::max(report.YPos() + 0.2, PrintArea.Top));
+    report.SetYPos(std::max(report.YPos() + 0.2, PrintJobState.PrintArea.Top));
     const int columns = StringGrid1->ColCount();
-    const double left = PrintArea.CenterX - PrintArea.Width / 2;
-    const double width = PrintArea.Width / std::max(columns, 1);
+    const double left = PrintJobState.PrintArea.CenterX - PrintJobState.PrintArea.Width / 2;
+    const double width = PrintJobState.PrintArea.Width / std::max(columns, 1);
     report.ClearTabs();
-    report.SetFont(PrintFontName, PrintArea.Width > 8 ? 12 : PrintArea.Width <= 5.9 ? 8 : 10);
+    report.SetFont(PrintFontName, PrintJobState.PrintArea.Width > 8      ? 12
+                                  : PrintJobState.PrintArea.Width <= 5.9 ? 8
+                                                                         : 10);
     report.SetBold(true);
     report.SetFontColor(0);
     report.SetPenPixels(1);
@@ -75,7 +77,7 @@ bool TReportForm::PrintRows(TBaseReport& report) {
     for (; ReportPrintRow < StringGrid1->RowCount() && !full; ++ReportPrintRow) {
         ToggleBandShade(report, banding);
         PrintGridRow(report, *StringGrid1, ReportPrintRow);
-        full = report.YPos() > PrintArea.Bottom;
+        full = report.YPos() > PrintJobState.PrintArea.Bottom;
     }
     report.SetTabShade(0);
     return full;

@@ -125,9 +125,9 @@ QLineEdit* TfrmCustDlg::RowEdit(int row) const {
 void TfrmCustDlg::LoadSettings() {
     Loading = true;
     Accepted = false;
-    CheckBoxActivate->setChecked(CustomDragActive);
+    CheckBoxActivate->setChecked(DragFunctionsIni.CustomDragActive);
     for (int row = 1; row <= 3; ++row) {
-        const CustomDragFunction& slot = CustomDragFolders[static_cast<std::size_t>(row)];
+        const CustomDragFunction& slot = DragFunctionsIni.CustomDragFolders[static_cast<std::size_t>(row)];
         RowEdit(row)->setText(FromAnsi(slot.Folder));
         RowBox(row)->setChecked(slot.Active);
     }
@@ -175,11 +175,13 @@ void TfrmCustDlg::btnOKClick() {
             return;
         }
     }
-    CustomDragActive = CheckBoxActivate->isChecked();
-    CustomDragFolders[1].Active = active[1]; // the default folder's path is fixed
+    DragFunctionsIni.CustomDragActive = CheckBoxActivate->isChecked();
+    DragFunctionsIni.CustomDragFolders[1].Active = active[1]; // the default folder's path is fixed
     for (int i = 2; i <= 3; ++i) {
-        CustomDragFolders[static_cast<std::size_t>(i)].Folder = paths[static_cast<std::size_t>(i)];
-        CustomDragFolders[static_cast<std::size_t>(i)].Active = active[static_cast<std::size_t>(i)];
+        DragFunctionsIni.CustomDragFolders[static_cast<std::size_t>(i)].Folder =
+            paths[static_cast<std::size_t>(i)];
+        DragFunctionsIni.CustomDragFolders[static_cast<std::size_t>(i)].Active =
+            active[static_cast<std::size_t>(i)];
     }
     Accepted = true;
     accept();

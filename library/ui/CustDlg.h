@@ -1,8 +1,8 @@
 #pragma once
 // "Custom Drag Functions": switches the custom drag functions (".drg" files) on and off
 // and chooses where they are looked for: the fixed default folder and two folders of
-// the user's own, each with its use box. It edits CustomDragActive and
-// CustomDragFolders[1..3] only, and only through "OK"; the caller stores them and
+// the user's own, each with its use box. It edits DragFunctionsIni.CustomDragActive and
+// DragFunctionsIni.CustomDragFolders[1..3] only, and only through "OK"; the caller stores them and
 // reloads the drag tables when the dialog was accepted.
 #include <QDialog>
 #include <string>

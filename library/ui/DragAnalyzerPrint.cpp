@@ -99,15 +99,16 @@ void TfrmDragTool::PrintPage(TBaseReport& report) {
     report.SetPenPixels(1);
     report.SetFont(PrintFontName, 20);
     report.AdjustLine();
-    report.SetYPos(PrintArea.Top + 0.2);
+    report.SetYPos(PrintJobState.PrintArea.Top + 0.2);
     report.SetBold(true);
-    report.PrintCenter(TrimBlanks(PrintHeadingText()), PrintArea.CenterX);
+    report.PrintCenter(TrimBlanks(PrintHeadingText()), PrintJobState.PrintArea.CenterX);
     // Our canvas places a line below its position: the picture starts under the heading.
-    const double headingBottom = PrintArea.Top + 0.2 + report.LineHeight();
+    const double headingBottom = PrintJobState.PrintArea.Top + 0.2 + report.LineHeight();
     report.ClearTabs();
     report.SetFont(PrintFontName, 11);
     report.AdjustLine();
-    const double y = PrintChartImage(report, std::max(PrintArea.Top + 0.4, headingBottom + 0.05));
+    const double y =
+        PrintChartImage(report, std::max(PrintJobState.PrintArea.Top + 0.4, headingBottom + 0.05));
     report.SetFont(PrintFontName, 11);
     report.SetPenPixels(2);
     report.MoveTo(report.MarginLeft() + 0.5, y + 0.1);
@@ -136,7 +137,8 @@ double TfrmDragTool::PrintChartImage(TBaseReport& report, double top) {
         w -= 0.1;
         h = w * aspect;
     }
-    report.StretchDraw(PrintArea.CenterX - w / 2, top, PrintArea.CenterX + w / 2, top + h, picture);
+    report.StretchDraw(PrintJobState.PrintArea.CenterX - w / 2, top, PrintJobState.PrintArea.CenterX + w / 2,
+                       top + h, picture);
     return top + h;
 }
 
@@ -146,8 +148,8 @@ void TfrmDragTool::PrintInputs(TBaseReport& report) {
         if (cbTraceActive[t]->isChecked()) columns.push_back({t, 0, "", 0});
     const int n = static_cast<int>(columns.size());
     if (n == 0) return;
-    double blockWidth = PrintArea.Width;
-    while (PrintArea.CenterX - blockWidth / 2 < 0.5 && blockWidth > 0.2)
+    double blockWidth = PrintJobState.PrintArea.Width;
+    while (PrintJobState.PrintArea.CenterX - blockWidth / 2 < 0.5 && blockWidth > 0.2)
         blockWidth -= 0.1;
     const double cw = blockWidth / n;
 
@@ -161,9 +163,9 @@ void TfrmDragTool::PrintInputs(TBaseReport& report) {
     while (report.TextWidth(sizing) > cw && size > 1)
         report.SetFont(PrintFontName, --size);
     const double mw = report.TextWidth(sizing);
-    double left = PrintArea.CenterX - blockWidth / 2;
+    double left = PrintJobState.PrintArea.CenterX - blockWidth / 2;
     for (std::size_t k = 0; k < columns.size(); ++k) {
-        columns[k].Left = n == 1 ? PrintArea.CenterX - mw / 2 : left;
+        columns[k].Left = n == 1 ? PrintJobState.PrintArea.CenterX - mw / 2 : left;
         columns[k].Prefix = std::string(3 * k + 1, '\t');
         left += cw;
     }

@@ -109,7 +109,8 @@ QFont LibraryPictureFont(const QFont& windowFont) {
 }
 
 void PrintLibraryPage(TBaseReport& report, const TLibraryPrintView& view) {
-    const float s = LibraryPrintScale(PrinterPixelsPerInch(report), PrintArea.Width, view.WindowWidth);
+    const float s =
+        LibraryPrintScale(PrinterPixelsPerInch(report), PrintJobState.PrintArea.Width, view.WindowWidth);
     const int width =
         std::min(static_cast<int>(std::lround(std::max(view.WindowWidth, PictureExtentWidth) * s)), MaxBitmapSide);
     const int height =
@@ -141,10 +142,10 @@ void PrintLibraryPage(TBaseReport& report, const TLibraryPrintView& view) {
     report.SetPenPixels(1);
     report.SetFont(PrintFontName, 20);
     report.AdjustLine();
-    report.SetYPos(PrintArea.Top);
+    report.SetYPos(PrintJobState.PrintArea.Top);
     report.SetBold(true);
     report.SetFontColor(PrintNavy);
-    report.PrintCenter(TrimBlanks(PrintHeadingText()), PrintArea.CenterX);
+    report.PrintCenter(TrimBlanks(PrintHeadingText()), PrintJobState.PrintArea.CenterX);
     report.Println(" ");
     report.SetFontColor(0);
     report.ClearTabs();
@@ -154,6 +155,7 @@ void PrintLibraryPage(TBaseReport& report, const TLibraryPrintView& view) {
 
     const double y = report.YPos() + 0.2;
     const double ratio = static_cast<double>(bitmap.height()) / bitmap.width();
-    const double w = LibraryPictureWidth(ratio, PrintArea.Width);
-    report.StretchDraw(PrintArea.CenterX - w / 2, y, PrintArea.CenterX + w / 2, y + w * ratio, bitmap);
+    const double w = LibraryPictureWidth(ratio, PrintJobState.PrintArea.Width);
+    report.StretchDraw(PrintJobState.PrintArea.CenterX - w / 2, y, PrintJobState.PrintArea.CenterX + w / 2,
+                       y + w * ratio, bitmap);
 }

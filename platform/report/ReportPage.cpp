@@ -7,10 +7,10 @@
 void PrintPageHeading(TBaseReport& report) {
     report.SetFont(PrintFontName, 20);
     report.AdjustLine();
-    report.SetYPos(PrintArea.Top);
+    report.SetYPos(PrintJobState.PrintArea.Top);
     report.SetBold(true);
     report.SetFontColor(PrintNavy);
-    report.PrintCenter(PrintHeadingText(), PrintArea.CenterX);
+    report.PrintCenter(PrintHeadingText(), PrintJobState.PrintArea.CenterX);
     report.Println(" ");
 }
 
@@ -19,7 +19,7 @@ void PrintPageTitle(TBaseReport& report, const std::string& title) {
     PrintPageHeading(report);
     report.SetFontColor(0);
     report.SetFont(PrintFontName, 18);
-    report.PrintCenter(title, PrintArea.CenterX);
+    report.PrintCenter(title, PrintJobState.PrintArea.CenterX);
 }
 
 bool ToggleBandShade(TBaseReport& report, bool& toggle) {

@@ -7,6 +7,7 @@
 // whole session (tests/shell/ResetStateTest.cpp).
 #include "core/DesktopSettings.h"
 #include "core/EngineState.h"
+#include "core/PrintState.h"
 #include "core/ProgramState.h"
 #include "core/RecalcState.h"
 #include "core/TraceNumbers.h"
@@ -47,6 +48,7 @@ void FillEveryRecord(unsigned char fill) {
     Fill(ViewState, fill);
     Fill(ViewSettings, fill);
     Fill(DesktopSettings, fill);
+    Fill(PrintJobState, fill);
     Fill(EngineState, fill);
     Fill(TraceNumberState, fill);
     Fill(RecalcState, fill);
@@ -86,6 +88,7 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
         EXPECT_TRUE(AtStartUp(ViewState)) << int(fill);
         EXPECT_TRUE(AtStartUp(ViewSettings)) << int(fill);
         EXPECT_TRUE(AtStartUp(DesktopSettings)) << int(fill);
+        EXPECT_TRUE(AtStartUp(PrintJobState)) << int(fill);
         EXPECT_TRUE(AtStartUp(EngineState)) << int(fill);
         EXPECT_TRUE(AtStartUp(TraceNumberState)) << int(fill);
         EXPECT_TRUE(AtStartUp(RecalcState)) << int(fill);

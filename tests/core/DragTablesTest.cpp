@@ -26,7 +26,7 @@ const DragTableMetaData* EntryByFile(const std::string& file) {
 TEST(DragRegistry, GeneratedStandardTablesAreUsable) {
     DragFolders folders;
     SharedState.ProgramFolder = QM_PROGRAM_DIR "/";
-    CustomDragActive = false;
+    DragFunctionsIni.CustomDragActive = false;
     LoadAllDragTables();
     ASSERT_EQ(DragTableCount(), 9);
     const char* names[] = {"G1", "G2", "G5", "G6", "G7", "G8", "GI", "GS", "RA4"};
@@ -256,7 +256,7 @@ TEST(DragRegistry, DctBeforeDrgEachInNameOrder) {
     EXPECT_EQ(DragTables[2].FileName, "A1");
     EXPECT_EQ(DragTables[3].FileName, "a2");
 
-    CustomDragActive = false;
+    DragFunctionsIni.CustomDragActive = false;
     LoadAllDragTables();
     EXPECT_EQ(DragTableCount(), 2);
 }

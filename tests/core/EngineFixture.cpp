@@ -45,8 +45,9 @@ void EngineTest::SelectUnits(bool metric, bool rangeInMeters) {
     SetUnitLabels();
     FillRangeScaleTables();
     SharedState.ProgramFolder = dir.folder();
-    for (auto& slot : CustomDragFolders) slot = {};
-    CustomDragActive = false;
+    for (auto& slot : DragFunctionsIni.CustomDragFolders)
+        slot = {};
+    DragFunctionsIni.CustomDragActive = false;
     LoadAllDragTables();
 }
 

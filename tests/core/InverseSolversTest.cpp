@@ -18,10 +18,14 @@ namespace {
 // A host whose event pump presses Cancel.
 class CancellingHost : public RecordingHost {
 public:
-    void ProcessMessages() override {
-        RecordingHost::ProcessMessages();
-        SolverCancel = 1;
+  explicit CancellingHost(bool& cancel) : cancel_(cancel) {}
+  void ProcessMessages() override {
+      RecordingHost::ProcessMessages();
+      cancel_ = true;
     }
+
+  private:
+    bool& cancel_;
 };
 
 class InverseSolvers : public EngineTest {
@@ -34,13 +38,15 @@ protected:
         SharedState.CurrentTrace = 1;
         LoadTraceInputs();
     }
+    // The calculator's Cancel, pressed by a cancelling host.
+    bool cancel = false;
     double SolveBC(double v1, double distance, double v2) {
         SharedState.CurrentTrace = 1;
-        return CalcBCFromVelocities(v1, distance, v2);
+        return CalcBCFromVelocities(v1, distance, v2, cancel);
     }
     double SolveMV(double velocity, double distance) {
         SharedState.CurrentTrace = 1;
-        return CalcMVFromVelocity(velocity, distance);
+        return CalcMVFromVelocity(velocity, distance, cancel);
     }
 };
 
@@ -123,8 +129,9 @@ TEST_F(InverseSolvers, MuzzleVelocityNearTheTopOfTheTableInHotAndColdAir) {
 TEST_F(InverseSolvers, CancelIsNoSolution) {
     ComputeTypical();
     const double v100 = SharedState.ResultVelocity[1][100];
-    CancellingHost cancelling;
+    CancellingHost cancelling(cancel);
     EXPECT_EQ(SolveBC(2650, 100, v100), SolveCancelledResult);
+    cancel = false;
     EXPECT_EQ(SolveMV(v100, 300), SolveCancelledResult);
     EXPECT_LT(SolveCancelledResult, 0.001); // below what the calculators accept as a result
     EXPECT_EQ(cancelling.pumps, 2);         // each stopped after its first pass

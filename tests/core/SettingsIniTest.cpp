@@ -27,23 +27,25 @@ protected:
     }
     void TearDown() override {
         ResetProgramState();
-        CustSightUnitLast = -1;
+        ClickUnitsIni.CustSightUnitLast = -1;
     }
-    std::string FolderOf(int slot) { return CustomDragFolders[static_cast<std::size_t>(slot)].Folder; }
+    std::string FolderOf(int slot) {
+        return DragFunctionsIni.CustomDragFolders[static_cast<std::size_t>(slot)].Folder;
+    }
 };
 
 TEST_F(SettingsIni, MissingDragFunctionsFileLeavesOnlyTheProgramFolder) {
-    CustomDragActive = true;
+    DragFunctionsIni.CustomDragActive = true;
     EXPECT_FALSE(ReadCustomDragFunctions());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.lastText(), "Missing File: " + dir.folder() + "CustomDragFunctions.ini\r\n"
                                "Custom drag tables won't be available,");
     EXPECT_EQ(host.messages[0].type, TMsgDlgType::mtError);
-    EXPECT_FALSE(CustomDragActive);
+    EXPECT_FALSE(DragFunctionsIni.CustomDragActive);
     EXPECT_EQ(FolderOf(0), dir.folder());
-    EXPECT_TRUE(CustomDragFolders[0].Active);
+    EXPECT_TRUE(DragFunctionsIni.CustomDragFolders[0].Active);
     EXPECT_EQ(FolderOf(1), dir.folder() + "CustomDragFunctions/");
-    EXPECT_FALSE(CustomDragFolders[1].Active);
+    EXPECT_FALSE(DragFunctionsIni.CustomDragFolders[1].Active);
 }
 
 TEST_F(SettingsIni, DragFoldersReadAndWrittenBack) {
@@ -53,17 +55,17 @@ TEST_F(SettingsIni, DragFoldersReadAndWrittenBack) {
     ASSERT_TRUE(ReadCustomDragFunctions());
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(FolderOf(1), dir.folder() + "CustomDragFunctions/"); // folder1 is never taken
-    EXPECT_TRUE(CustomDragFolders[1].Active);
+    EXPECT_TRUE(DragFunctionsIni.CustomDragFolders[1].Active);
     EXPECT_EQ(FolderOf(2), "/data/drg/");
-    EXPECT_TRUE(CustomDragFolders[2].Active);
-    EXPECT_FALSE(CustomDragFolders[3].Active);
+    EXPECT_TRUE(DragFunctionsIni.CustomDragFolders[2].Active);
+    EXPECT_FALSE(DragFunctionsIni.CustomDragFolders[3].Active);
     EXPECT_EQ(FolderOf(4), "/other/");
-    EXPECT_TRUE(CustomDragActive);
+    EXPECT_TRUE(DragFunctionsIni.CustomDragActive);
 
-    CustomDragFolders[1].Active = false;
-    CustomDragFolders[3] = {"/third/", true};
-    CustomDragFolders[4] = {"/changed/", false}; // never written
-    CustomDragActive = false;
+    DragFunctionsIni.CustomDragFolders[1].Active = false;
+    DragFunctionsIni.CustomDragFolders[3] = {"/third/", true};
+    DragFunctionsIni.CustomDragFolders[4] = {"/changed/", false}; // never written
+    DragFunctionsIni.CustomDragActive = false;
     ASSERT_TRUE(WriteCustomDragFunctions());
     EXPECT_EQ(dir.read("CustomDragFunctions.ini"),
               "[Custom Drag Functions]\r\nfolder1=/elsewhere/\r\nlocation1=false\r\n"
@@ -72,7 +74,7 @@ TEST_F(SettingsIni, DragFoldersReadAndWrittenBack) {
     ASSERT_TRUE(ReadCustomDragFunctions());
     EXPECT_EQ(FolderOf(3), "/third/");
     EXPECT_EQ(FolderOf(4), "/other/");
-    EXPECT_FALSE(CustomDragActive);
+    EXPECT_FALSE(DragFunctionsIni.CustomDragActive);
 }
 
 TEST_F(SettingsIni, FailedWritesReportAndKeepTheOldFiles) {
@@ -124,14 +126,14 @@ TEST_F(SettingsIni, ClickUnitsSortedByTheTextOfTheirOrder) {
     dir.write("ClickUnits.ini", UnitSection("Five", "1", "5") + UnitSection("Hundred", "2", "100") +
                                     UnitSection("Twenty", "3", "20") + UnitSection("Bad", "x", "1"));
     ASSERT_TRUE(ReadClickUnits());
-    ASSERT_EQ(CustSightUnitLast, 2);
-    EXPECT_EQ(CustSightUnits[0].Symbol, "Hundred");
-    EXPECT_EQ(CustSightUnits[1].Symbol, "Twenty");
-    EXPECT_EQ(CustSightUnits[2].Symbol, "Five");
-    EXPECT_EQ(CustSightUnits[1].MenuName, "Twenty menu");
-    EXPECT_DOUBLE_EQ(CustSightUnits[1].MOAPerUnit, 1.0 / 3);
-    EXPECT_EQ(CustSightUnits[0].Order, 100);
-    EXPECT_EQ(CustSightSymbol, "Hundred"); // no "Last Selected Symbol" section
+    ASSERT_EQ(ClickUnitsIni.CustSightUnitLast, 2);
+    EXPECT_EQ(ClickUnitsIni.CustSightUnits[0].Symbol, "Hundred");
+    EXPECT_EQ(ClickUnitsIni.CustSightUnits[1].Symbol, "Twenty");
+    EXPECT_EQ(ClickUnitsIni.CustSightUnits[2].Symbol, "Five");
+    EXPECT_EQ(ClickUnitsIni.CustSightUnits[1].MenuName, "Twenty menu");
+    EXPECT_DOUBLE_EQ(ClickUnitsIni.CustSightUnits[1].MOAPerUnit, 1.0 / 3);
+    EXPECT_EQ(ClickUnitsIni.CustSightUnits[0].Order, 100);
+    EXPECT_EQ(ClickUnitsIni.CustSightSymbol, "Hundred"); // no "Last Selected Symbol" section
 }
 
 TEST_F(SettingsIni, ClickUnitsAcceptOnlyFactorsInsideTheLimitsAndAtMostTen) {
@@ -145,36 +147,36 @@ TEST_F(SettingsIni, ClickUnitsAcceptOnlyFactorsInsideTheLimitsAndAtMostTen) {
     for (int i = 0; i < 12; ++i) twelve += UnitSection("U" + std::to_string(10 + i), "1", std::to_string(10 + i));
     dir.write("ClickUnits.ini", twelve);
     ASSERT_TRUE(ReadClickUnits());
-    EXPECT_EQ(CustSightUnitLast, 9);
-    EXPECT_EQ(CustSightUnits[9].Symbol, "U19");
+    EXPECT_EQ(ClickUnitsIni.CustSightUnitLast, 9);
+    EXPECT_EQ(ClickUnitsIni.CustSightUnits[9].Symbol, "U19");
 }
 
 TEST_F(SettingsIni, ClickUnitsRoundTripWithTheLocaleSeparator) {
     dir.write("ClickUnits.ini", "[Last Selected Symbol]\r\nSymbol= Third \r\n" +
                                     UnitSection("Third", "0,33333333", "10", "yes", ","));
     ASSERT_TRUE(ReadClickUnits());
-    EXPECT_NEAR(CustSightUnits[0].PerMOA, 1.0 / 3, 1e-8);
-    EXPECT_EQ(CustSightUnits[0].DP, ',');
-    EXPECT_EQ(CustSightSymbol, "Third");
+    EXPECT_NEAR(ClickUnitsIni.CustSightUnits[0].PerMOA, 1.0 / 3, 1e-8);
+    EXPECT_EQ(ClickUnitsIni.CustSightUnits[0].DP, ',');
+    EXPECT_EQ(ClickUnitsIni.CustSightSymbol, "Third");
 
-    CustSightUnits[0].PerMOA = 1.0 / 3;
+    ClickUnitsIni.CustSightUnits[0].PerMOA = 1.0 / 3;
     ASSERT_TRUE(WriteClickUnits());
     EXPECT_EQ(dir.read("ClickUnits.ini"), "[Last Selected Symbol]\r\nSymbol=Third\r\n[Third]\r\nMenuName=Third menu\r\n"
                                           "Description=about Third\r\nPerMOA=0.33333333\r\nDP=.\r\nOrder=10\r\nShow=YES\r\n");
 
-    CustSightUnitLast = -1;
+    ClickUnitsIni.CustSightUnitLast = -1;
     ASSERT_TRUE(WriteClickUnits());
     EXPECT_EQ(dir.read("ClickUnits.ini"), "[Last Selected Symbol]\r\nSymbol=Third\r\n");
 }
 
 TEST_F(SettingsIni, LastClickUnitWrittenAloneOrBesideTheUnits) {
-    CustSightSymbol = "Z";
+    ClickUnitsIni.CustSightSymbol = "Z";
     ASSERT_TRUE(WriteLastClickUnit());
     EXPECT_EQ(dir.read("ClickUnits.ini"), "[Last Selected Symbol]\r\nSymbol=Z\r\n");
 
     dir.write("ClickUnits.ini", UnitSection("A", "2", "10") + "[Last Selected Symbol]\r\nSymbol=A\r\n");
     std::filesystem::permissions(dir.file("ClickUnits.ini"), std::filesystem::perms::owner_read);
-    CustSightSymbol = "B";
+    ClickUnitsIni.CustSightSymbol = "B";
     ASSERT_TRUE(WriteLastClickUnit());
     EXPECT_EQ(dir.read("ClickUnits.ini"), UnitSection("A", "2", "10") + "[Last Selected Symbol]\r\nSymbol=B\r\n");
 }
@@ -184,11 +186,11 @@ TEST_F(SettingsIni, SelectingTheLastCustomUnit) {
                                     UnitSection("Half MOA units", "2", "11"));
     ASSERT_TRUE(ReadClickUnits());
     EXPECT_FALSE(SelectLastClickUnit()); // its Show is NO
-    EXPECT_EQ(CustSightIndex, -1);
+    EXPECT_EQ(ClickUnitsIni.CustSightIndex, -1);
 
-    CustSightSymbol = "Half MOA units";
+    ClickUnitsIni.CustSightSymbol = "Half MOA units";
     ASSERT_TRUE(SelectLastClickUnit());
-    EXPECT_EQ(CustSightIndex, 1);
+    EXPECT_EQ(ClickUnitsIni.CustSightIndex, 1);
     EXPECT_EQ(SharedState.SightUnitSymbol.str(), "Half MOA u");
     EXPECT_DOUBLE_EQ(SharedState.SightUnitFactor, 2);
     EXPECT_DOUBLE_EQ(SharedState.SightUnitInvFactor, 0.5);
@@ -199,7 +201,7 @@ TEST_F(SettingsIni, SelectingTheLastCustomUnit) {
 
 TEST_F(SettingsIni, SelectSightUnitReadsTheCustomUnitsOrFallsBackToMOA) {
     dir.write("ClickUnits.ini", UnitSection("CU", "4", "10"));
-    CustSightUnitLast = -1;
+    ClickUnitsIni.CustSightUnitLast = -1;
     SharedState.SightAdjUnit = SightUnitCustom;
     SelectSightUnit();
     EXPECT_EQ(SharedState.SightAdjUnit, SightUnitCustom);
@@ -208,7 +210,7 @@ TEST_F(SettingsIni, SelectSightUnitReadsTheCustomUnitsOrFallsBackToMOA) {
     EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[5], 7200);
 
     std::filesystem::remove(dir.file("ClickUnits.ini"));
-    CustSightUnitLast = -1;
+    ClickUnitsIni.CustSightUnitLast = -1;
     SelectSightUnit();
     EXPECT_EQ(SharedState.SightAdjUnit, SightUnitMOA);
     EXPECT_EQ(SharedState.SightUnitSymbol.str(), "MOA");

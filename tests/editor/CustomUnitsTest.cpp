@@ -62,7 +62,8 @@ protected:
     }
     static std::vector<std::string> Symbols() {
         std::vector<std::string> s;
-        for (int i = 0; i <= CustSightUnitLast; ++i) s.push_back(CustSightUnits[static_cast<std::size_t>(i)].Symbol);
+        for (int i = 0; i <= ClickUnitsIni.CustSightUnitLast; ++i)
+            s.push_back(ClickUnitsIni.CustSightUnits[static_cast<std::size_t>(i)].Symbol);
         return s;
     }
 };
@@ -243,9 +244,9 @@ TEST_F(CustomUnitsTest, SaveAllWritesTheNewOrderAndTheMenuFollows) {
     for (const char* expected : {"[T10]", "Order=10", "[HALF]", "Order=15", "[Q]", "Order=20"})
         EXPECT_NE(ini.find(expected), std::string::npos) << expected << "\n" << ini;
     EXPECT_LT(ini.find("[T10]"), ini.find("[HALF]"));
-    EXPECT_EQ(CustSightUnits[0].Show, false);
-    EXPECT_EQ(CustSightUnits[2].Show, true);
-    EXPECT_EQ(CustSightUnits[2].PerMOA, 1);
+    EXPECT_EQ(ClickUnitsIni.CustSightUnits[0].Show, false);
+    EXPECT_EQ(ClickUnitsIni.CustSightUnits[2].Show, true);
+    EXPECT_EQ(ClickUnitsIni.CustSightUnits[2].PerMOA, 1);
     // The menu lists the shown units only: the new one (HALF was hidden already).
     EXPECT_TRUE(form->Item("CustClick1")->isVisible());
     EXPECT_EQ(form->Item("CustClick1")->text(), "Q quarter");

@@ -33,9 +33,9 @@ class DragTable : public TraceCommandsTest {
         TraceCommandsTest::SetUp();
         Start();
         std::filesystem::create_directories(folder.file("CustomDragFunctions"));
-        CustomDragFolders[0] = {folder.folder(), true};
-        CustomDragFolders[1] = {folder.file("CustomDragFunctions/"), true};
-        CustomDragActive = true;
+        DragFunctionsIni.CustomDragFolders[0] = {folder.folder(), true};
+        DragFunctionsIni.CustomDragFolders[1] = {folder.file("CustomDragFunctions/"), true};
+        DragFunctionsIni.CustomDragActive = true;
         Open(1);
     }
     void WriteDrg(const std::string& name, const std::string& header) {

@@ -9,8 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     StartFuzzProgram();
-    CustomDragActive = true;
-    CustomDragFolders[1] = {FuzzFolder() + "CustomDragFunctions/", true};
+    DragFunctionsIni.CustomDragActive = true;
+    DragFunctionsIni.CustomDragFolders[1] = {FuzzFolder() + "CustomDragFunctions/", true};
     WriteFuzzFile("CustomDragFunctions/Fuzz.drg", data, size);
     LoadAllDragTables();
     UseFirstDragTable();

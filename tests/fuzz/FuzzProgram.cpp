@@ -66,8 +66,9 @@ void UseGeneratedDragTables() {
     }
     // The registry outlives the reset of the shared state: read once.
     if (DragTableCount() > 0) return;
-    for (auto& slot : CustomDragFolders) slot = {};
-    CustomDragActive = false;
+    for (auto& slot : DragFunctionsIni.CustomDragFolders)
+        slot = {};
+    DragFunctionsIni.CustomDragActive = false;
     LoadAllDragTables();
 }
 

@@ -143,10 +143,10 @@ void DragFileSeeds(const fs::path& programFolder, const fs::path& fixtures, cons
 
 void SettingsSeeds(const fs::path& dataFolder, const fs::path& profile, const fs::path& settings) {
     StartFuzzProgram();
-    CustSightUnits[0] = {"Clk", "Clicks", "quarter MOA", 0.25, 4.0, '.', 10, true};
-    CustSightUnits[1] = {"Mil", "Mils", "thousandths", 3.43775, 0.290888, '.', 5, false};
-    CustSightUnitLast = 1;
-    CustSightSymbol = "Clk";
+    ClickUnitsIni.CustSightUnits[0] = {"Clk", "Clicks", "quarter MOA", 0.25, 4.0, '.', 10, true};
+    ClickUnitsIni.CustSightUnits[1] = {"Mil", "Mils", "thousandths", 3.43775, 0.290888, '.', 5, false};
+    ClickUnitsIni.CustSightUnitLast = 1;
+    ClickUnitsIni.CustSightSymbol = "Clk";
     WriteClickUnits();
     const TBytes click = FuzzFile(std::string(ClickUnitsFileName));
     const TBytes drag = ReadAll(dataFolder / "CustomDragFunctions.ini");

@@ -16,14 +16,14 @@ namespace {
 
 TEST_F(ShellTest, ShownCustomUnitsGetTheFirstItemsWithTheirTableIndex) {
     Start();
-    CustSightUnits = {};
-    CustSightUnits[0].MenuName = "&Leupold clicks";
-    CustSightUnits[0].Show = true;
-    CustSightUnits[1].MenuName = "Hidden";
-    CustSightUnits[2].MenuName = "Nightforce";
-    CustSightUnits[2].Show = true;
-    CustSightUnitLast = 2;
-    CustSightIndex = 2;
+    ClickUnitsIni.CustSightUnits = {};
+    ClickUnitsIni.CustSightUnits[0].MenuName = "&Leupold clicks";
+    ClickUnitsIni.CustSightUnits[0].Show = true;
+    ClickUnitsIni.CustSightUnits[1].MenuName = "Hidden";
+    ClickUnitsIni.CustSightUnits[2].MenuName = "Nightforce";
+    ClickUnitsIni.CustSightUnits[2].Show = true;
+    ClickUnitsIni.CustSightUnitLast = 2;
+    ClickUnitsIni.CustSightIndex = 2;
     form->BuildCustomUnitMenu();
     EXPECT_EQ(Item("CustClick1")->text(), QStringLiteral("&Leupold clicks"));
     EXPECT_EQ(Item("CustClick1")->property("Tag").toInt(), 0);
@@ -47,7 +47,7 @@ TEST_F(ShellTest, ShownCustomUnitsGetTheFirstItemsWithTheirTableIndex) {
     EXPECT_TRUE(Item("CustClick2")->isChecked());
     EXPECT_FALSE(Item("CustClick1")->isChecked());
 
-    CustSightUnitLast = -1;
+    ClickUnitsIni.CustSightUnitLast = -1;
     form->BuildCustomUnitMenu();
     EXPECT_FALSE(Item("CustClick1")->isVisible());
     EXPECT_FALSE(Item("CustClickSpacer")->isVisible());

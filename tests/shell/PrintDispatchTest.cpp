@@ -110,19 +110,18 @@ TEST_F(PrintDispatchTest, PrintAreaFromMarginsAndPage) {
     for (const Case& c : cases) {
         DesktopSettings.PrintMargins = c.margins;
         TBaseReport report(nullptr, c.width, c.height);
-        form->ReportSystemMainBeforePrint(report);
-        EXPECT_DOUBLE_EQ(PrintArea.CenterX, c.area.CenterX);
-        EXPECT_DOUBLE_EQ(PrintArea.Width, c.area.Width);
-        EXPECT_DOUBLE_EQ(PrintArea.Bottom, c.area.Bottom);
-        EXPECT_DOUBLE_EQ(PrintArea.Top, c.area.Top);
+        form->ReportSystemMainBeforePrint(report, pjChart);
+        EXPECT_DOUBLE_EQ(PrintJobState.PrintArea.CenterX, c.area.CenterX);
+        EXPECT_DOUBLE_EQ(PrintJobState.PrintArea.Width, c.area.Width);
+        EXPECT_DOUBLE_EQ(PrintJobState.PrintArea.Bottom, c.area.Bottom);
+        EXPECT_DOUBLE_EQ(PrintJobState.PrintArea.Top, c.area.Top);
     }
     // Only the paged jobs start their counter again.
     for (int kind = 1; kind <= 8; ++kind) {
-        PrintJobKind = kind;
-        PrintCounter = 7;
+        PrintJobState.PrintCounter = 7;
         TBaseReport report(nullptr, 8.5, 11);
-        form->ReportSystemMainBeforePrint(report);
-        EXPECT_EQ(PrintCounter, kind == 3 || kind == 5 || kind == 6 ? 0 : 7) << kind;
+        form->ReportSystemMainBeforePrint(report, kind);
+        EXPECT_EQ(PrintJobState.PrintCounter, kind == 3 || kind == 5 || kind == 6 ? 0 : 7) << kind;
     }
 }
 

@@ -149,15 +149,15 @@ TEST_F(RecalcTest, SightUnitRelabelsTheOpenWindowsAndViews) {
 
 TEST_F(RecalcTest, CustomSightUnitFromTheMenu) {
     StartWithTraces({1});
-    CustSightUnits = {};
-    CustSightUnits[0] = {"QMOA", "Quarter MOA clicks", "", 0.25, 4.0, '.', 1, true};
-    CustSightUnitLast = 0;
+    ClickUnitsIni.CustSightUnits = {};
+    ClickUnitsIni.CustSightUnits[0] = {"QMOA", "Quarter MOA clicks", "", 0.25, 4.0, '.', 1, true};
+    ClickUnitsIni.CustSightUnitLast = 0;
     form->UpdateOptionsMenu();
     ASSERT_TRUE(Item("CustClick1")->isVisible());
     SharedState.TraceInputs[1][tf::SightAdj] = "2.500";
     Item("CustClick1")->trigger();
     EXPECT_EQ(SharedState.SightAdjUnit, SightUnitCustom);
-    EXPECT_EQ(CustSightSymbol, "QMOA");
+    EXPECT_EQ(ClickUnitsIni.CustSightSymbol, "QMOA");
     EXPECT_TRUE(Item("CustClick1")->isChecked());
     EXPECT_FALSE(Item("MOA1")->isChecked());
     auto* window = qobject_cast<TTraceForm*>(TraceForms[1].data());

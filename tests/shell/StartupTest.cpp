@@ -76,10 +76,10 @@ TEST_F(ShellTest, EndBusyBuildsTheCaptionFromTheProjectName) {
 TEST_F(ShellTest, BusyPeriodShowsItsCaptionAndEnds) {
     Start();
     form->BeginBusy("Loading...");
-    EXPECT_TRUE(Busy);
+    EXPECT_TRUE(form->Busy());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Loading..."));
     form->EndBusy(0);
-    EXPECT_FALSE(Busy);
+    EXPECT_FALSE(form->Busy());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quillmark"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

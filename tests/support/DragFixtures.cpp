@@ -13,10 +13,11 @@ DragFolders::DragFolders() {
     ResetProgramState();
     SharedState.ProgramFolder = dir.folder();
     std::filesystem::create_directory(dir.file("CustomDragFunctions"));
-    for (auto& slot : CustomDragFolders) slot = {};
-    CustomDragFolders[0] = {dir.folder(), true};
-    CustomDragFolders[1] = {customFolder(), true};
-    CustomDragActive = true;
+    for (auto& slot : DragFunctionsIni.CustomDragFolders)
+        slot = {};
+    DragFunctionsIni.CustomDragFolders[0] = {dir.folder(), true};
+    DragFunctionsIni.CustomDragFolders[1] = {customFolder(), true};
+    DragFunctionsIni.CustomDragActive = true;
     DragLimitWarned = false;
     ClearDragTables();
     LoadedDragTableName.clear();
@@ -26,7 +27,7 @@ DragFolders::DragFolders() {
 DragFolders::~DragFolders() {
     ClearDragTables();
     LoadedDragTableName.clear();
-    CustomDragActive = false;
+    DragFunctionsIni.CustomDragActive = false;
     ResetProgramState();
 }
 

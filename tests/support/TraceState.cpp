@@ -20,7 +20,7 @@ void SetUpTraceState(const TUnits& units) {
     SelectSightUnit();
     SetUnitLabels();
     SharedState.ProgramFolder = QM_PROGRAM_DIR "/";
-    CustomDragActive = false;
+    DragFunctionsIni.CustomDragActive = false;
     LoadAllDragTables();
     ApplyDragTableLimits("G1");
 

@@ -48,13 +48,13 @@ protected:
             DeleteMarkedTraces();
         }
         SaveDefaultTrace(1);
-        CustSightUnits[0] = {"A", "Unit A", gen, 0.5, 2.0, '.', 10, true};
-        CustSightUnits[1] = {"B", "Unit B", gen, 0.25, 4.0, '.', 11, true};
-        CustSightUnitLast = 1;
-        CustSightSymbol = "A";
+        ClickUnitsIni.CustSightUnits[0] = {"A", "Unit A", gen, 0.5, 2.0, '.', 10, true};
+        ClickUnitsIni.CustSightUnits[1] = {"B", "Unit B", gen, 0.25, 4.0, '.', 11, true};
+        ClickUnitsIni.CustSightUnitLast = 1;
+        ClickUnitsIni.CustSightSymbol = "A";
         WriteClickUnits();
-        CustomDragActive = g % 2 == 1;
-        CustomDragFolders[2].Folder = "/gen/" + std::to_string(g) + "/";
+        DragFunctionsIni.CustomDragActive = g % 2 == 1;
+        DragFunctionsIni.CustomDragFolders[2].Folder = "/gen/" + std::to_string(g) + "/";
         WriteCustomDragFunctions();
     }
 

@@ -58,7 +58,7 @@ TEST_F(StartupDragTables, MissingSettingsFilesAreReportedWithoutStoppingStartUp)
     for (std::size_t t = 1; t <= 3; ++t)
         EXPECT_EQ(SharedState.TraceInputs[t][tf::DragTableName].str(), "G1");
     EXPECT_EQ(DragTableCount(), 2);
-    EXPECT_FALSE(CustomDragActive);
+    EXPECT_FALSE(DragFunctionsIni.CustomDragActive);
 }
 
 // The reset and a start without a restart file give the main window's settings the same

@@ -100,7 +100,7 @@ TEST_F(ChartExamineOutputTest, ChartTextFileSpellsZeroRangeDownItsEdge) {
     ViewState.ChartIncrement = 4; // 25, 50, 75, 100
     ASSERT_NE(OpenChart(), nullptr);
     const std::string path = folder.file("Chart.001");
-    SaveFileSource = sfChart;
+    form->SaveFileSource = sfChart;
     SaveThroughMenu("Savetotextfile1", path);
     EXPECT_EQ(std::filesystem::path(proposed).filename(), "Chart.001");
     ExpectGolden(path, "ChartText.txt");
@@ -273,7 +273,7 @@ TEST_F(ChartExamineOutputTest, ExamineTextFileAndWorkbookOfTracesOneAndThree) {
     for (int i = 1; i <= 4; ++i)
         std::ofstream(folder.file("Examine.00" + std::to_string(i))) << "x";
     const std::string path = folder.file("Examine.005");
-    SaveFileSource = sfExamine;
+    form->SaveFileSource = sfExamine;
     SaveThroughMenu("Savetotextfile1", path);
     EXPECT_EQ(std::filesystem::path(proposed).filename(), "Examine.005");
     ExpectGolden(path, "ExamineText.txt");
@@ -349,9 +349,9 @@ TEST_F(ChartExamineOutputTest, ExamineHeaderStopsShrinkingAtItsFloors) {
         {0.8, 0.9, "Font Times New Roman 6.000"}, // a group narrower than any font
     };
     for (const Case& c : cases) {
-        PrintArea.CenterX = c.centre;
-        PrintArea.Width = c.width;
-        PrintArea.Top = 0.5;
+        PrintJobState.PrintArea.CenterX = c.centre;
+        PrintJobState.PrintArea.Width = c.width;
+        PrintJobState.PrintArea.Top = 0.5;
         TBaseReport report(nullptr, 8.5, 11);
         std::vector<std::string> log;
         report.SetLog(&log);

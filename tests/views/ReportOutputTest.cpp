@@ -49,7 +49,7 @@ protected:
             return static_cast<int>(QDialog::Accepted);
         };
         report->FileBtnClick();
-        EXPECT_EQ(SaveFileSource, 3);
+        EXPECT_EQ(form->SaveFileSource, 3);
         form->PopupMenuSaveToFileType->hide();
         form->findChild<QAction*>(item)->trigger();
     }
@@ -148,7 +148,7 @@ TEST_F(ReportOutputTest, WorkbookReadBackByXlrd) {
 
 TEST_F(ReportOutputTest, CancelledDialogsWriteNothing) {
     answerDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
-    SaveFileSource = 3;
+    form->SaveFileSource = 3;
     form->SavetoExcelfile1Click();
     form->Savetotextfile1Click();
     std::size_t files = 0;

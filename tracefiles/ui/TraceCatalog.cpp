@@ -403,7 +403,6 @@ void TFrmTraceCatalog::bbnCancelClick() {
 }
 
 void TFrmTraceCatalog::bbnOKClick() {
-    TraceCatalogCancelled = false;
     if (Mode != cmLoad) {
         bool anyChecked = false;
         for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
@@ -418,6 +417,9 @@ void TFrmTraceCatalog::bbnOKClick() {
         Host().MessageDlg("Click on the Trace you want to LOAD", TMsgDlgType::mtError, mbOK);
         return;
     }
+    // Only a choice carried out counts: an OK refused for want of a choice leaves the
+    // dialog open, and closing it then prints nothing.
+    TraceCatalogCancelled = false;
     // No second command may start while the choice is carried out.
     SetControlsEnabled(false);
     Host().ProcessMessages();

@@ -34,10 +34,10 @@ class CustDlg : public ::testing::Test {
         m.shownTexts.clear();
         SharedState.ProgramFolder = folder.folder();
         std::filesystem::create_directory(folder.file("mine"));
-        CustomDragActive = true;
-        CustomDragFolders[1] = {folder.folder() + "CustomDragFunctions/", true};
-        CustomDragFolders[2] = {folder.folder() + "mine/", false};
-        CustomDragFolders[3] = {"", false};
+        DragFunctionsIni.CustomDragActive = true;
+        DragFunctionsIni.CustomDragFolders[1] = {folder.folder() + "CustomDragFunctions/", true};
+        DragFunctionsIni.CustomDragFolders[2] = {folder.folder() + "mine/", false};
+        DragFunctionsIni.CustomDragFolders[3] = {"", false};
         dialogPtr = std::make_unique<TfrmCustDlg>();
         dialogPtr->LoadSettings();
     }
@@ -84,10 +84,10 @@ TEST_F(CustDlg, AMissingCheckedFolderIsReportedAndNothingIsTakenOver) {
     // Cancel afterwards leaves the settings as they were.
     dialog().btnCancel->click();
     EXPECT_FALSE(dialog().Accepted);
-    EXPECT_TRUE(CustomDragActive);
-    EXPECT_EQ(CustomDragFolders[2].Folder, folder.folder() + "mine/");
-    EXPECT_FALSE(CustomDragFolders[2].Active);
-    EXPECT_FALSE(CustomDragFolders[3].Active);
+    EXPECT_TRUE(DragFunctionsIni.CustomDragActive);
+    EXPECT_EQ(DragFunctionsIni.CustomDragFolders[2].Folder, folder.folder() + "mine/");
+    EXPECT_FALSE(DragFunctionsIni.CustomDragFolders[2].Active);
+    EXPECT_FALSE(DragFunctionsIni.CustomDragFolders[3].Active);
 }
 
 TEST_F(CustDlg, OkStoresTheFoldersWithATrailingSeparator) {
@@ -99,11 +99,11 @@ TEST_F(CustDlg, OkStoresTheFoldersWithATrailingSeparator) {
     dialog().btnOK->click();
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(dialog().Accepted);
-    EXPECT_EQ(CustomDragFolders[2].Folder, folder.folder() + "mine/");
-    EXPECT_TRUE(CustomDragFolders[2].Active);
-    EXPECT_FALSE(CustomDragFolders[1].Active);
-    EXPECT_EQ(CustomDragFolders[1].Folder, folder.folder() + "CustomDragFunctions/");
-    EXPECT_EQ(CustomDragFolders[3].Folder, "/"); // an empty, unchecked row
+    EXPECT_EQ(DragFunctionsIni.CustomDragFolders[2].Folder, folder.folder() + "mine/");
+    EXPECT_TRUE(DragFunctionsIni.CustomDragFolders[2].Active);
+    EXPECT_FALSE(DragFunctionsIni.CustomDragFolders[1].Active);
+    EXPECT_EQ(DragFunctionsIni.CustomDragFolders[1].Folder, folder.folder() + "CustomDragFunctions/");
+    EXPECT_EQ(DragFunctionsIni.CustomDragFolders[3].Folder, "/"); // an empty, unchecked row
 }
 
 TEST_F(CustDlg, TheFolderPickerStartsInTheRowsFolderOrTheProgramFolder) {

@@ -142,8 +142,8 @@ TEST_F(DragToolFiles, AcceptedFoldersAreStoredAndAVanishedTableReplaced) {
     // A custom function in a folder of the user's, given to trace 2.
     std::filesystem::create_directory(folder.file("mine"));
     folder.write("mine/Lap.drg", DrgText("CFM, \"Lap\" t, 0.01, 0.008, 0.03, x", "0.3, 0.5\r\n0.5, 1.0\r\n"));
-    CustomDragActive = true;
-    CustomDragFolders[2] = {folder.folder() + "mine/", true};
+    DragFunctionsIni.CustomDragActive = true;
+    DragFunctionsIni.CustomDragFolders[2] = {folder.folder() + "mine/", true};
     LoadAllDragTables();
     ASSERT_GE(FindDragTable("Lap"), 0);
     SharedState.TraceInputs[2][tf::DragTableName] = "Lap";
@@ -157,7 +157,7 @@ TEST_F(DragToolFiles, AcceptedFoldersAreStoredAndAVanishedTableReplaced) {
     };
     Shown();
     form->Item("Customdragfunctions1")->trigger();
-    EXPECT_FALSE(CustomDragFolders[2].Active);
+    EXPECT_FALSE(DragFunctionsIni.CustomDragFolders[2].Active);
     EXPECT_LT(FindDragTable("Lap"), 0);
     const std::string first = DragTables[0].TableName;
     EXPECT_EQ(SharedState.TraceInputs[2][tf::DragTableName].str(), first);
@@ -170,8 +170,8 @@ TEST_F(DragToolFiles, AcceptedFoldersAreStoredAndAVanishedTableReplaced) {
     const std::string ini = folder.read("CustomDragFunctions.ini");
     EXPECT_NE(ini.find("mine"), std::string::npos) << ini;
     ReadCustomDragFunctions();
-    EXPECT_FALSE(CustomDragFolders[2].Active);
-    EXPECT_EQ(CustomDragFolders[2].Folder, folder.folder() + "mine/");
+    EXPECT_FALSE(DragFunctionsIni.CustomDragFolders[2].Active);
+    EXPECT_EQ(DragFunctionsIni.CustomDragFolders[2].Folder, folder.folder() + "mine/");
     // Cancel stores nothing.
     answerDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
     std::filesystem::remove(folder.file("CustomDragFunctions.ini"));

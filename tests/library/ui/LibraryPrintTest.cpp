@@ -388,7 +388,7 @@ TEST_F(LibraryPrintTest, AFailedDrawingStillGivesTheScreenBack) {
     ASSERT_NE(view, nullptr);
     TFailingDopplerLink link;
     LibraryPictureHost = &link;
-    PrintArea = {4.25, 7.5, 10.5, 0.5};
+    PrintJobState.PrintArea = {4.25, 7.5, 10.5, 0.5};
     TBaseReport report(nullptr, 8.5, 11);
     EXPECT_THROW(PrintLibraryPage(report, view->PrintSource()), std::runtime_error);
     LibraryPictureHost = view;

@@ -240,6 +240,13 @@ TEST_F(TraceCatalogTest, PrintMarksFollowTheSortedList) {
     EXPECT_TRUE(cancelled);
     Open(cmPrint, [](TFrmTraceCatalog& c) { c.bbnCancelClick(); });
     EXPECT_TRUE(cancelled);
+    // An OK refused for want of a checked trace, then closed: the records marked before
+    // are not printed again.
+    Open(cmPrint, [](TFrmTraceCatalog& c) {
+        c.bbnOKClick();
+        c.reject();
+    });
+    EXPECT_TRUE(cancelled);
 }
 
 TEST_F(TraceCatalogTest, RecordMenuPrintsThroughThePrintingLayer) {
