@@ -6,8 +6,8 @@
 #include <QCheckBox>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsItem>
 #include <QGraphicsLayout>
-#include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QValueAxis>
@@ -198,6 +198,90 @@ QValueAxis* NewAxis() {
 
 } // namespace
 
+// ---- The lines: each series' points mapped into the plot area and drawn there ------------
+
+// Where a line's points go: the plot area in the chart's own coordinates and the values at
+// its edges, as the axes have them.
+struct TLineFrame {
+    QRectF Area;
+    double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+    bool ReverseX = false, ReverseY = false;
+    bool operator==(const TLineFrame&) const = default;
+};
+
+// A series' line, drawn as Qt Charts draws its own line series: the points mapped into the
+// plot area in the same arithmetic, a solid line segment by segment and a dashed one as one
+// path, clipped to the plot area widened by the half pixel that keeps a line along its edge.
+// Qt Charts' line item also strokes the outline of its line at every change, for a mouse
+// hit test the chart never uses, at a cost greater than drawing the line; this one does not.
+class TChartLine : public QGraphicsItem {
+public:
+    // Over the axes, as Qt Charts stacks its series; a line added later lies over those
+    // added before it.
+    static constexpr double SeriesZ = 4;
+
+    explicit TChartLine(QGraphicsItem* parent) : QGraphicsItem(parent) { setZValue(SeriesZ); }
+
+    void SetPen(const QPen& pen) {
+        if (pen == pen_) return;
+        pen_ = pen;
+        update();
+    }
+
+    void Map(const QList<QPointF>& points, const TLineFrame& frame) {
+        prepareGeometryChange();
+        setPos(frame.Area.topLeft());
+        size_ = frame.Area.size();
+        pixels_.clear();
+        const double xd = frame.MaxX - frame.MinX, yd = frame.MaxY - frame.MinY;
+        if (!points.isEmpty() && !qFuzzyIsNull(xd) && !qFuzzyIsNull(yd)) {
+            const double deltaX = size_.width() / xd, deltaY = size_.height() / yd;
+            pixels_.reserve(points.size());
+            for (const QPointF& p : points) {
+                double x = (p.x() - frame.MinX) * deltaX;
+                if (frame.ReverseX) x = size_.width() - x;
+                double y = (p.y() - frame.MinY) * deltaY;
+                if (!frame.ReverseY) y = size_.height() - y;
+                pixels_.append(QPointF(x, y));
+            }
+        }
+        update();
+    }
+
+    QRectF boundingRect() const override { return QRectF(QPointF(-1, -1), size_ + QSizeF(2, 2)); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        if (pixels_.size() < 2) return;
+        QRectF clip(QPointF(0, 0), size_);
+        const double x1 = pos().x() - int(pos().x()), y1 = pos().y() - int(pos().y());
+        const double x2 = (clip.width() + 0.5) - int(clip.width() + 0.5);
+        const double y2 = (clip.height() + 0.5) - int(clip.height() + 0.5);
+        clip.adjust(-x1, -y1, std::max(x1, x2), std::max(y1, y2));
+        painter->save();
+        painter->setPen(pen_);
+        painter->setClipRect(clip);
+        if (pen_.style() != Qt::SolidLine) {
+            // A dash pattern runs on across the joins only along one path.
+            QPainterPath path(pixels_.front());
+            for (qsizetype i = 1; i < pixels_.size(); ++i) path.lineTo(pixels_[i]);
+            painter->drawPath(path);
+        } else {
+            // Each segment is drawn on its own, with its own caps, as Qt Charts draws it; in
+            // one call, which saves the painter's work per call.
+            segments_.resize(pixels_.size() - 1);
+            for (qsizetype i = 1; i < pixels_.size(); ++i) segments_[i - 1] = QLineF(pixels_[i - 1], pixels_[i]);
+            painter->drawLines(segments_);
+        }
+        painter->restore();
+    }
+
+private:
+    QPen pen_;
+    QSizeF size_;
+    QList<QPointF> pixels_;
+    QList<QLineF> segments_;
+};
+
 struct TChart::TAxisState {
     QValueAxis* Axis = nullptr;
     bool Manual = false;
@@ -232,7 +316,7 @@ void TChartSeries::ApplyPen() {
     QPen pen(colour_);
     pen.setWidth(width_);
     pen.setStyle(dashed_ ? Qt::DashLine : Qt::SolidLine);
-    line_->setPen(pen);
+    line_->SetPen(pen);
 }
 
 void TChartSeries::SetColor(const QColor& colour) {
@@ -255,7 +339,6 @@ void TChartSeries::SetDashed(bool dashed) {
 void TChartSeries::SetTitle(const QString& title) {
     if (title == title_) return;
     title_ = title;
-    line_->setName(title);
     if (inLegend_) chart_->MarkLegendChanged();
 }
 
@@ -284,7 +367,7 @@ void TChartSeries::SetAutoscaled(bool autoscaled) {
 
 // ---- Chart --------------------------------------------------------------------------------
 
-TChart::TChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
+TChart::TChart(QWidget* parent) : QWidget(parent), lineFrame_(std::make_unique<TLineFrame>()), chart_(new QChart) {
     chart_->legend()->hide();
     chart_->setBackgroundRoundness(0);
     chart_->setDropShadowEnabled(false);
@@ -297,6 +380,10 @@ TChart::TChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
         chart_->addAxis(axes_[a]->Axis, a == 0 ? Qt::AlignBottom : Qt::AlignLeft);
     }
     axes_[0]->RoundEnds = false;
+    // The plot area also moves when the chart is resized or its axes' labels change width.
+    connect(chart_, &QChart::plotAreaChanged, this, [this] {
+        if (!refreshing_) MapLines();
+    });
     legend_ = new TChartLegend(this, [this](TChartSeries* s, bool on) { LegendBoxToggled(s, on); });
     view_ = new TPlotView(chart_, this, this);
     auto* column = new QVBoxLayout(this);
@@ -315,58 +402,18 @@ TChart::TAxisState& TChart::Axis(TChartAxis axis) { return *axes_[static_cast<in
 QWidget* TChart::PlotWidget() const { return view_; }
 
 TChartSeries* TChart::AddSeries() {
-    QLineSeries* line = TakeSpareLine();
     series_.push_back(std::unique_ptr<TChartSeries>(new TChartSeries(this)));
     TChartSeries* s = series_.back().get();
-    if (!line) {
-        line = new QLineSeries;
-        chart_->addSeries(line);
-        line->attachAxis(axes_[0]->Axis);
-        line->attachAxis(axes_[1]->Axis);
-    }
-    s->line_ = line;
+    s->line_ = new TChartLine(chart_);
     s->ApplyPen();
     MarkLegendChanged();
     return s;
 }
 
-QLineSeries* TChart::TakeSpareLine() {
-    if (spare_.empty()) return nullptr;
-    // A line is drawn over those added before it: a spare line may serve only where a new
-    // one would go, after every live series.
-    const QList<QAbstractSeries*> order = chart_->series();
-    qsizetype last = -1;
-    for (const auto& s : series_)
-        last = std::max(last, order.indexOf(s->line_));
-    auto best = spare_.end();
-    for (auto it = spare_.begin(); it != spare_.end(); ++it)
-        if (order.indexOf(*it) > last && (best == spare_.end() || order.indexOf(*it) < order.indexOf(*best))) best = it;
-    if (best == spare_.end()) {
-        // None can serve before the live series after them go: they go now, so that a view
-        // that keeps replacing one series does not pile them up.
-        for (QLineSeries* line : spare_) {
-            chart_->removeSeries(line);
-            delete line;
-        }
-        spare_.clear();
-        return nullptr;
-    }
-    QLineSeries* line = *best;
-    spare_.erase(best);
-    line->setVisible(true);
-    return line;
-}
-
 void TChart::RemoveSeries(TChartSeries* series) {
     auto it = std::find_if(series_.begin(), series_.end(), [series](const auto& s) { return s.get() == series; });
     if (it == series_.end()) return;
-    // The line stays on the chart, empty and hidden, for the next series added: Qt Charts
-    // takes longer to make a line and fit it to the axes than to draw its points.
-    QLineSeries* line = series->line_;
-    line->clear();
-    line->setVisible(false);
-    line->setName(QString());
-    spare_.push_back(line);
+    delete series->line_;
     const bool listed = series->inLegend_;
     legend_->Forget(series);
     series_.erase(it);
@@ -407,16 +454,23 @@ QWidget* TChart::LegendBox(const TChartSeries* series) const {
     return legend_->BoxOf(series);
 }
 
+// Qt Charts lays the whole chart out anew, axis labels and all, after any setting of the
+// chart's title, its font or colour, or an axis's label format, even to what it was: a view
+// that sets them at every redraw hands them on only when they change.
 void TChart::SetTitle(const QString& title) {
+    if (title == chart_->title()) return;
     chart_->setTitle(title);
     MarkChanged();
 }
 QString TChart::Title() const { return chart_->title(); }
 void TChart::SetTitleFont(const QFont& font) {
+    if (font == chart_->titleFont()) return;
     chart_->setTitleFont(font);
     MarkChanged();
 }
-void TChart::SetTitleColor(const QColor& colour) { chart_->setTitleBrush(colour); }
+void TChart::SetTitleColor(const QColor& colour) {
+    if (QBrush(colour) != chart_->titleBrush()) chart_->setTitleBrush(colour);
+}
 
 void TChart::SetBackground(const QColor& colour) {
     background_ = colour;
@@ -540,27 +594,29 @@ void TChart::FitAxes() {
         // the top end twice as much higher, so that the top tick stays whatever its own
         // error: both far below a pixel.
         const double lift = a.Scale.Step * 1e-9;
-        // The step first: the old step over the new range could mean millions of ticks.
-        a.Axis->setTickInterval(a.Scale.Step);
-        a.Axis->setTickAnchor(a.Scale.FirstTick + lift);
-        a.Axis->setRange(a.Scale.Min, a.Scale.Max + 2 * lift);
-        a.Axis->setLabelFormat(QString("%.%1f").arg(a.Scale.Decimals));
+        const double min = a.Scale.Min, max = a.Scale.Max + 2 * lift;
+        const QString format = QString("%.%1f").arg(a.Scale.Decimals);
+        // Qt Charts lays an axis out again, labels and all, at once when its range changes,
+        // and the whole chart once more after any change of its ticks or label format.
+        // Where the range of a laid-out chart changes, that first layout already takes the
+        // new ticks and format, and lays the chart out too where the axis needs another
+        // size: the ticks and format are then set without their signals.
+        const bool rangeMoves = min != a.Axis->min() || max != a.Axis->max();
+        {
+            const QSignalBlocker quiet(rangeMoves && !chart_->plotArea().isEmpty() ? a.Axis : nullptr);
+            // The step first: the old step over the new range could mean millions of ticks.
+            a.Axis->setTickInterval(a.Scale.Step);
+            a.Axis->setTickAnchor(a.Scale.FirstTick + lift);
+            if (format != a.Axis->labelFormat()) a.Axis->setLabelFormat(format);
+        }
+        a.Axis->setRange(min, max);
     }
 }
 
 void TChart::Refresh() {
     BuildLegend();
-    // Qt Charts builds a series' geometry anew at every change of its points and at each
-    // axis's range change. The ranges are set first, while a series whose points change
-    // holds none, so that each changed series is built once, with its new points.
-    for (const auto& s : series_)
-        if (s->pointsChanged_ && s->line_->count() > 0) s->line_->clear();
+    refreshing_ = true;
     FitAxes();
-    for (const auto& s : series_) {
-        if (!s->pointsChanged_) continue;
-        s->line_->replace(s->points_);
-        s->pointsChanged_ = false;
-    }
     // The chart lays itself out only when the view is painted next; until then the plot
     // area and the axes' pixels are those of the previous layout (or empty).
     layout()->activate();
@@ -569,8 +625,33 @@ void TChart::Refresh() {
     const QRectF scene(QPointF(0, 0), QSizeF(size));
     if (view_->sceneRect() != scene) view_->setSceneRect(scene);
     chart_->layout()->activate();
+    refreshing_ = false;
+    MapLines();
     view_->viewport()->update();
     changed_ = false;
+}
+
+TLineFrame TChart::LineFrame() const {
+    TLineFrame frame;
+    frame.Area = chart_->plotArea();
+    frame.MinX = axes_[0]->Axis->min();
+    frame.MaxX = axes_[0]->Axis->max();
+    frame.MinY = axes_[1]->Axis->min();
+    frame.MaxY = axes_[1]->Axis->max();
+    frame.ReverseX = axes_[0]->Axis->isReverse();
+    frame.ReverseY = axes_[1]->Axis->isReverse();
+    return frame;
+}
+
+void TChart::MapLines() {
+    const TLineFrame frame = LineFrame();
+    const bool moved = !(frame == *lineFrame_);
+    *lineFrame_ = frame;
+    for (const auto& s : series_) {
+        if (!moved && !s->pointsChanged_) continue;
+        s->line_->Map(s->points_, frame);
+        s->pointsChanged_ = false;
+    }
 }
 
 void TChart::EnsureLaidOut() {

@@ -20,10 +20,11 @@
 
 class QChart;
 class QChartView;
-class QLineSeries;
 class QValueAxis;
 class TChart;
 class TChartLegend;
+class TChartLine;
+struct TLineFrame;
 
 enum class TChartAxis { Bottom = 0, Left = 1 };
 
@@ -63,7 +64,7 @@ private:
     void ApplyPen();
 
     TChart* chart_;
-    QLineSeries* line_ = nullptr;
+    TChartLine* line_ = nullptr;
     QList<QPointF> points_;
     QColor colour_ = Qt::black;
     QString title_;
@@ -158,12 +159,15 @@ private:
     void EnsureLaidOut();
     void FitAxes();
     void LegendBoxToggled(TChartSeries* series, bool on);
-    // The line of a removed series that a new series can take; nullptr when none can.
-    QLineSeries* TakeSpareLine();
+    // Where the lines go now: the plot area and the axes' ranges and directions.
+    TLineFrame LineFrame() const;
+    // Maps each line whose points changed, or every line when the plot area or an axis
+    // moved, so that the lines follow the axes as they are.
+    void MapLines();
 
     std::vector<std::unique_ptr<TChartSeries>> series_;
-    // Lines of removed series, empty and hidden on the chart, for the series added next.
-    std::vector<QLineSeries*> spare_;
+    // The frame the lines were last mapped into.
+    std::unique_ptr<TLineFrame> lineFrame_;
     std::unique_ptr<TAxisState> axes_[2];
     QChart* chart_;
     QChartView* view_;
@@ -171,4 +175,7 @@ private:
     QColor background_ = Qt::white;
     bool changed_ = true;
     mutable bool legendChanged_ = false;
+    // While the chart is refreshed: its plot area moves more than once, and the lines are
+    // mapped once, at the end.
+    bool refreshing_ = false;
 };

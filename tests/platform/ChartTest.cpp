@@ -127,6 +127,36 @@ TEST_F(ChartLayer, SeriesAddedAfterARemovalDrawAsNewOnes) {
     }
 }
 
+// A chart resized without a rebuild, as a window is by its user: the lines are drawn where
+// the axes of the new plot area put their points.
+TEST_F(ChartLayer, LinesFollowThePlotAreaWhenTheChartIsResized) {
+    TChartSeries* s = chart.AddSeries();
+    s->SetColor(Qt::red);
+    s->SetWidth(3);
+    s->SetPoints({{0, 0.5}, {1, 0.5}});
+    TChartSeries* up = chart.AddSeries();
+    up->SetColor(Qt::blue);
+    up->SetWidth(3);
+    up->SetPoints({{0.5, 0}, {0.5, 1}});
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    chart.Refresh();
+    for (const QSize size : {QSize(420, 300), QSize(760, 520)}) {
+        SCOPED_TRACE(size.width());
+        chart.resize(size);
+        QApplication::processEvents();
+        const QImage image = chart.PlotWidget()->grab().toImage();
+        const auto at = [&](double x, double y) {
+            return image.pixelColor(static_cast<int>(chart.ValueToPixel(TChartAxis::Bottom, x)),
+                                    static_cast<int>(chart.ValueToPixel(TChartAxis::Left, y)));
+        };
+        EXPECT_EQ(at(0.25, 0.5), QColor(Qt::red));
+        EXPECT_EQ(at(0.75, 0.5), QColor(Qt::red));
+        EXPECT_EQ(at(0.5, 0.25), QColor(Qt::blue));
+        EXPECT_EQ(at(0.5, 0.75), QColor(Qt::blue));
+    }
+}
+
 // The labels the chart control draws on its axes.
 std::vector<std::string> AxisLabels(const TChart& chart) {
     std::vector<std::string> labels;
