@@ -202,6 +202,16 @@ QValueAxis* NewAxis() {
 
 // Where a line's points go: the plot area in the chart's own coordinates and the values at
 // its edges, as the axes have them.
+namespace {
+
+// A multiple of 1/1024 small enough that sums of such values are exact in a double.
+bool BinaryFraction(double x) {
+    const double scaled = x * 1024;
+    return std::fabs(scaled) < 1e12 && scaled == std::nearbyint(scaled);
+}
+
+} // namespace
+
 struct TLineFrame {
     QRectF Area;
     double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
@@ -593,7 +603,10 @@ void TChart::FitAxes() {
         // billionth of a step above their values, so that the error is always upwards, and
         // the top end twice as much higher, so that the top tick stays whatever its own
         // error: both far below a pixel.
-        const double lift = a.Scale.Step * 1e-9;
+        // Ticks of a whole or binary-fraction step from a tick of the same kind add up
+        // exactly: they need no lift, and the end ticks stay on the axis lines' pixels.
+        const double lift = BinaryFraction(a.Scale.Step) && BinaryFraction(a.Scale.FirstTick) ? 0.0
+                                                                                              : a.Scale.Step * 1e-9;
         const double min = a.Scale.Min, max = a.Scale.Max + 2 * lift;
         const QString format = QString("%.%1f").arg(a.Scale.Decimals);
         // Qt Charts lays an axis out again, labels and all, at once when its range changes,

@@ -193,6 +193,32 @@ TEST_F(ChartLayer, ATickAtZeroIsLabelledWithoutASign) {
     }
 }
 
+// Whole steps need no lift of their ticks: the grid lines at the axis ends lie under the
+// axis lines, so no grid line shows beside an axis line, whatever the plot area's pixels.
+TEST_F(ChartLayer, TheEndGridLinesLieUnderTheAxisLines) {
+    const QColor axisColour(0, 0, 128), gridColour(Qt::black);
+    for (TChartAxis axis : {TChartAxis::Bottom, TChartAxis::Left}) {
+        chart.SetAxisLineColor(axis, axisColour);
+        chart.SetGridColor(axis, gridColour);
+        chart.SetGridVisible(axis, true);
+    }
+    TChartSeries* s = chart.AddSeries();
+    for (int i = 0; i <= 50; ++i) s->Add(i, -4.6 * i * i / 2500);
+    for (int height : {300, 301, 302, 303, 304, 305, 306, 307}) {
+        SCOPED_TRACE(height);
+        chart.resize(600, height);
+        chart.Refresh();
+        ASSERT_EQ(std::fmod(chart.AxisStep(TChartAxis::Left), 1.0), 0.0);
+        const QImage image = chart.ToImage();
+        const int x = (chart.AxisStartPixel(TChartAxis::Bottom) + chart.AxisEndPixel(TChartAxis::Bottom)) / 2 + 3;
+        for (int y = 1; y + 1 < image.height(); ++y) {
+            if (image.pixelColor(x, y) != gridColour) continue;
+            EXPECT_NE(image.pixelColor(x, y - 1), axisColour) << "grid line at " << y << " beside an axis line";
+            EXPECT_NE(image.pixelColor(x, y + 1), axisColour) << "grid line at " << y << " beside an axis line";
+        }
+    }
+}
+
 TEST_F(ChartLayer, ManualLimitsAndInvertedAxes) {
     TChartSeries* s = chart.AddSeries();
     s->Add(0, 0);
