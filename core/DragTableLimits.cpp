@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-void ApplyDragTableLimits(const std::string& tableName) {
+TVelocityLimits ApplyDragTableLimits(const std::string& tableName) {
     SharedState.ErrorCode = 0;
     int i = FindDragTable(tableName);
     if (i < 0) {
@@ -17,10 +17,11 @@ void ApplyDragTableLimits(const std::string& tableName) {
     if (i < 0) {
         SharedState.TraceFieldMin[fn::MuzzleVel] = SharedState.TraceFieldMax[fn::MuzzleVel] = 0;
         SharedState.ErrorCode = 1;
-        return;
+        return {};
     }
     DragTableVelocityLimits(DragTables[static_cast<std::size_t>(i)], SharedState.TraceFieldMin[fn::MuzzleVel],
                             SharedState.TraceFieldMax[fn::MuzzleVel]);
+    return {SharedState.TraceFieldMin[fn::MuzzleVel], SharedState.TraceFieldMax[fn::MuzzleVel]};
 }
 
 void DragTableVelocityLimits(const DragTableMetaData& e, float& minValue, float& maxValue) {

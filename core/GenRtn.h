@@ -93,4 +93,11 @@ static_assert(sizeof(TBulletLengthFactors) == 53 * sizeof(double));
 extern TBulletLengthFactors BulletLengthFactors;
 
 double CalcBulletLength(int body, int tip, int shape, double bc, double weightGr, double diameterIn);
-void ApplyDragTableLimits(const std::string& tableName);
+// The muzzle velocities a drag table covers, in the unit system's velocity unit.
+struct TVelocityLimits {
+    float Min = 0;
+    float Max = 0;
+};
+// Puts the named table's velocities in force as the muzzle-velocity field's limits and
+// returns them: 0 and 0, with ErrorCode 1, for a table that is not found.
+TVelocityLimits ApplyDragTableLimits(const std::string& tableName);

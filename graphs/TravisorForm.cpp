@@ -5,7 +5,6 @@
 #include "TravisorForm.h"
 
 #include "core/GenRtn.h"
-#include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "core/DesktopSettings.h"
 #include "core/ViewState.h"
@@ -103,9 +102,8 @@ void TTravisorForm::Rebuild(const TResultData& handed) {
                     inactive = true;
                     continue;
                 }
-                ApplyDragTableLimits(data.Input(t, tf::DragTableName).str());
-                sliders_.SetVelocityLimits(t, SharedState.TraceFieldMin[fn::MuzzleVel],
-                                           SharedState.TraceFieldMax[fn::MuzzleVel]);
+                const TVelocityLimits limits = ApplyDragTableLimits(data.Input(t, tf::DragTableName).str());
+                sliders_.SetVelocityLimits(t, limits.Min, limits.Max);
                 TabSetSelectTrace->addTab(QString("Trace %1").arg(t));
                 tabTraces_[next++] = t;
                 tabExists = true;

@@ -97,7 +97,7 @@ public:
     void Customdragfunctions1Click();
     // The folders dialog (placed, filled and shown modally over the main window; true
     // when accepted); the item is enabled once it is installed.
-    void SetCustomDragDialog(std::function<bool(QWidget& mainWindow)> run);
+    void SetCustomDragDialog(std::function<bool(QWidget& mainWindow, const std::string& programFolder)> run);
     void Desktopcolors1Click() { DesktopColorsClick(1); }
     void N2Desktopcolors1Click() { DesktopColorsClick(2); }
     void N3Desktopcolors1Click() { DesktopColorsClick(3); }
@@ -283,7 +283,7 @@ private:
     std::array<QMenu*, 7> topMenus_{};
     std::array<TViewSlot, ViewCount> slots_{};
     TTraceWindowFactory traceWindowFactory_;
-    std::function<bool(QWidget&)> customDragDialog_;
+    std::function<bool(QWidget&, const std::string&)> customDragDialog_;
     QPointer<TFormCalculator> FormCalculator;
     bool busy_ = false;
     std::uint32_t busyStartTick_ = 0; // the busy period's start, ms of the tick counter

@@ -45,14 +45,14 @@ void TMainForm::PrintingOptions1Click() {
     ShowModal(PageDlgForm);
 }
 
-void TMainForm::SetCustomDragDialog(std::function<bool(QWidget&)> run) {
+void TMainForm::SetCustomDragDialog(std::function<bool(QWidget&, const std::string&)> run) {
     if (!customDragDialog_) OnClick(Item("Customdragfunctions1"), [this] { Customdragfunctions1Click(); });
     customDragDialog_ = std::move(run);
     SetCommandEnabled(Item("Customdragfunctions1"), static_cast<bool>(customDragDialog_));
 }
 
 void TMainForm::Customdragfunctions1Click() {
-    if (!customDragDialog_ || !customDragDialog_(*this)) return;
+    if (!customDragDialog_ || !customDragDialog_(*this, SharedState.ProgramFolder)) return;
     WriteCustomDragFunctions();
     ReadCustomDragFunctions();
     DragLimitWarned = false;

@@ -5,7 +5,6 @@
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SettingsIni.h"
-#include "core/SharedState.h"
 #include "platform/DialogFlags.h"
 #include "platform/Fonts.h"
 #include "platform/HelpContext.h"
@@ -40,7 +39,8 @@ bool FolderExists(const std::string& path) {
 
 } // namespace
 
-TfrmCustDlg::TfrmCustDlg(QWidget* parent) : QDialog(parent) {
+TfrmCustDlg::TfrmCustDlg(std::string programFolder, QWidget* parent)
+    : QDialog(parent), programFolder_(std::move(programFolder)) {
     setObjectName("frmCustDlg");
     setWindowTitle("Custom Drag Functions");
     setWindowFlags(NoBorderIconsDialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -147,7 +147,7 @@ void TfrmCustDlg::CheckBoxClick(int row) {
 void TfrmCustDlg::FolderButtonClick(int row) {
     QLineEdit* edit = RowEdit(row);
     const std::string p = AddBackslash(ToAnsi(edit->text()));
-    QFileDialog picker(this, "Select Folder", FromAnsi(FolderExists(p) ? p : SharedState.ProgramFolder));
+    QFileDialog picker(this, "Select Folder", FromAnsi(FolderExists(p) ? p : programFolder_));
     picker.setObjectName("FolderDialog1");
     picker.setOption(QFileDialog::DontUseNativeDialog);
     picker.setOption(QFileDialog::ShowDirsOnly);
@@ -192,8 +192,8 @@ void TfrmCustDlg::btnCancelClick() {
     reject();
 }
 
-bool RunCustomDragDialog(QWidget& mainWindow) {
-    TfrmCustDlg dialog(&mainWindow);
+bool RunCustomDragDialog(QWidget& mainWindow, const std::string& programFolder) {
+    TfrmCustDlg dialog(programFolder, &mainWindow);
     const QRect frame = mainWindow.frameGeometry();
     dialog.move(frame.left() + (frame.width() - dialog.width()) / 2, frame.top() + 60);
     SetShowHint(&dialog, DesktopSettings.ShowHints);

@@ -17,7 +17,8 @@ class TfrmCustDlg : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TfrmCustDlg(QWidget* parent = nullptr);
+    // programFolder: where the folder picker starts when a row names no existing folder.
+    explicit TfrmCustDlg(std::string programFolder, QWidget* parent = nullptr);
 
     // Fills the controls from the settings; Accepted is cleared.
     void LoadSettings();
@@ -49,6 +50,8 @@ class TfrmCustDlg : public QDialog {
     QPushButton* btnOK = nullptr;
 
   private:
+    std::string programFolder_;
+
     QCheckBox* RowBox(int row) const;
     QLineEdit* RowEdit(int row) const;
 };
@@ -56,4 +59,4 @@ class TfrmCustDlg : public QDialog {
 // The dialog as the main window's "C&ustom drag functions..." runs it: placed 60 pixels
 // below the main window's top and centred on it, filled, shown modally; true when the
 // user accepted it.
-bool RunCustomDragDialog(QWidget& mainWindow);
+bool RunCustomDragDialog(QWidget& mainWindow, const std::string& programFolder);

@@ -52,9 +52,9 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
 
 } // namespace
 
-void ShowDisclaimerMsg(TCanvas& canvas) {
+void ShowDisclaimerMsg(TCanvas& canvas, const std::string& programFolder) {
     std::vector<std::string> lines;
-    if (!ReadTextLines(SharedState.ProgramFolder + ABMsgFileName, lines)) {
+    if (!ReadTextLines(programFolder + ABMsgFileName, lines)) {
         ShowMessage("Exception in File_io ShowDisclaimerMsg()", TMsgDlgType::mtError);
         return;
     }
@@ -92,13 +92,13 @@ TDisclaimForm::TDisclaimForm(QWidget* parent) : QDialog(parent) {
     connect(HelpBtn, &QPushButton::clicked, this, [] { ApplicationHelpContext(HelpContextMfgList); });
 }
 
-void TDisclaimForm::ShowText() {
+void TDisclaimForm::ShowText(const std::string& programFolder) {
     text_ = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
     text_.fill(Qt::white);
     QPainter painter(&text_);
     TCanvas canvas(&painter);
     canvas.SetFont(font());
-    ShowDisclaimerMsg(canvas);
+    ShowDisclaimerMsg(canvas, programFolder);
     painter.end();
     update();
 }
@@ -123,7 +123,7 @@ void TDisclaimForm::paintEvent(QPaintEvent* event) {
 bool RunDisclaimer(TViewHost& host) {
     TDisclaimForm form(host.DialogOwner());
     form.PlaceOver(host.FrameRect());
-    form.ShowText();
+    form.ShowText(host.ProgramFolder());
     return ShowModal(form) == QDialog::Accepted;
 }
 

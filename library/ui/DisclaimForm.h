@@ -19,8 +19,8 @@ class TDisclaimForm : public QDialog {
   public:
     explicit TDisclaimForm(QWidget* parent = nullptr);
 
-    // Draws the disclaimer file's lines on the form (ShowDisclaimerMsg).
-    void ShowText();
+    // Draws the disclaimer file of the program folder on the form (ShowDisclaimerMsg).
+    void ShowText(const std::string& programFolder);
     // Centred over the main window's rectangle, but never above y 30 or left of x 20.
     void PlaceOver(const QRect& mainWindow);
     // "OK": the disclaimer is accepted for the rest of the run.
@@ -38,10 +38,10 @@ class TDisclaimForm : public QDialog {
     QImage text_;
 };
 
-// Writes each line of "AB_msg.Qkw" (8-bit text) in the canvas's font, black, at x 5 and
+// Writes each line of the program folder's "AB_msg.Qkw" (8-bit text) in the canvas's font, black, at x 5 and
 // y 5 + 18 x line index; a file that cannot be read shows "Exception in File_io
 // ShowDisclaimerMsg()".
-void ShowDisclaimerMsg(TCanvas& canvas);
+void ShowDisclaimerMsg(TCanvas& canvas, const std::string& programFolder);
 
 // Shows the disclaimer over the host's main window; true when the user chose "OK".
 bool RunDisclaimer(TViewHost& host);

@@ -69,7 +69,7 @@ TEST(DialogFlags, DialogsWithoutBorderIconsOfferNeitherMinimizeNorMaximizeBefore
         {"TfrmComparator", [&] { return new TfrmComparator(&form); }, Qt::WindowStaysOnTopHint},
         {"TABListForm", [&] { return new TABListForm(&form, TPickListFrame{}); }, none},
         {"TDisclaimForm", [&] { return new TDisclaimForm(&form); }, Qt::MSWindowsFixedSizeDialogHint},
-        {"TfrmCustDlg", [&] { return new TfrmCustDlg(&form); }, Qt::MSWindowsFixedSizeDialogHint},
+        {"TfrmCustDlg", [&] { return new TfrmCustDlg("", &form); }, Qt::MSWindowsFixedSizeDialogHint},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

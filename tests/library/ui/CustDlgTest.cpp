@@ -38,7 +38,7 @@ class CustDlg : public ::testing::Test {
         DragFunctionsIni.CustomDragFolders[1] = {folder.folder() + "CustomDragFunctions/", true};
         DragFunctionsIni.CustomDragFolders[2] = {folder.folder() + "mine/", false};
         DragFunctionsIni.CustomDragFolders[3] = {"", false};
-        dialogPtr = std::make_unique<TfrmCustDlg>();
+        dialogPtr = std::make_unique<TfrmCustDlg>(folder.folder());
         dialogPtr->LoadSettings();
     }
     void TearDown() override { SetModalHandler({}); }

@@ -24,7 +24,7 @@ TEST_F(PictureTest, TheDisclaimerWritesEachLineOfItsFile) {
     // Windows-1252 text with CR LF, LF and CR line ends and an empty line.
     folder.write(ABMsgFileName, "First line \xA9 maker\r\nSecond\n\rFourth\rFifth");
     log.clear();
-    ShowDisclaimerMsg(*canvas);
+    ShowDisclaimerMsg(*canvas, folder.folder());
     EXPECT_EQ(Texts(), (std::vector<std::string>{"First line \xA9 maker", "Second", "", "Fourth", "Fifth"}));
     for (int line : {0, 1, 3, 4})
         EXPECT_TRUE(LogHas("TextOut 5," + std::to_string(5 + 18 * line) + " ")) << line;
@@ -37,7 +37,7 @@ TEST_F(PictureTest, TheDisclaimerWritesEachLineOfItsFile) {
     messages.SetScripted(true);
     messages.shownTexts.clear();
     log.clear();
-    ShowDisclaimerMsg(*canvas);
+    ShowDisclaimerMsg(*canvas, folder.folder());
     EXPECT_TRUE(Texts().empty());
     EXPECT_EQ(messages.shownTexts, std::vector<std::string>{"Exception in File_io ShowDisclaimerMsg()"});
 }
