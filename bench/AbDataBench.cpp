@@ -8,7 +8,6 @@
 // than every record of the file, fails the benchmark.
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
-#include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "library/LibraryFiles.h"
 #include "library/ui/AbDataForm.h"
@@ -49,7 +48,6 @@ struct TAbDataBench : TBenchProgram {
     int Selected() const { return mode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord; }
     // The records of the mode's file.
     int FileRecords() const {
-        SharedState.ErrorCode = 0;
         if (mode == 1) {
             OpenAmmoFile();
             CloseAmmoFile();

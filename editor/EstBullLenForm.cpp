@@ -196,9 +196,9 @@ void TfrmEstBullLen::SetUp() {
     lblUnitsDia->setText(FromAnsi(SharedState.LblMmOrIn.str()));
     lblUnitsWgt->setText(FromAnsi(SharedState.LblBulletWgt.str()));
 
-    LoadInitDatabase();
-    if (SharedState.ErrorCode != 0) {
-        Host().MessageDlg("Error code " + std::to_string(SharedState.ErrorCode) + "loading database file",
+    const TInitDatabaseError stop = LoadInitDatabase();
+    if (stop != InitOk) {
+        Host().MessageDlg("Error code " + std::to_string(static_cast<int>(stop)) + "loading database file",
                           TMsgDlgType::mtError, mbOK);
         // Closed once the dialog's own loop runs, as closing it while it is being shown would not.
         QTimer::singleShot(0, this, [this] { reject(); });

@@ -14,16 +14,13 @@ TLibraryNames LibraryNames;
 namespace {
 const TStateReset resetLibraryNames{[] { LibraryNames = {}; }};
 
-// Takes the next line into `target` (cut to its capacity), or sets `code` when the file
-// has ended before it.
+// The file's lines, taken one after the other.
 class TInitLines {
   public:
     explicit TInitLines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-    template <std::size_t N> bool Take(ShortString<N>& target, int code) {
-        if (next_ >= lines_.size()) {
-            SharedState.ErrorCode = code;
-            return false;
-        }
+    // The next line into `target`, cut to its capacity; false when the file has ended before it.
+    template <std::size_t N> bool Take(ShortString<N>& target) {
+        if (next_ >= lines_.size()) return false;
         target = lines_[next_++];
         return true;
     }
@@ -33,32 +30,37 @@ class TInitLines {
     std::size_t next_ = 0;
 };
 
-bool ReadMakers(TInitLines& lines, std::array<ShortString<30>, 16>& names,
-                std::array<ShortString<3>, 16>& codes, int nameCode) {
-    for (int i = 0; i < 16; ++i)
-        if (!lines.Take(names[i], nameCode) || !lines.Take(codes[i], nameCode + 1)) return false;
-    return true;
+// Each maker's name and code in turn: InitOk, or the code of the entry the file ended before.
+TInitDatabaseError ReadMakers(TInitLines& lines, std::array<ShortString<30>, 16>& names,
+                              std::array<ShortString<3>, 16>& codes, TInitDatabaseError noName,
+                              TInitDatabaseError noCode) {
+    for (int i = 0; i < 16; ++i) {
+        if (!lines.Take(names[i])) return noName;
+        if (!lines.Take(codes[i])) return noCode;
+    }
+    return InitOk;
 }
 
-bool ReadNames(TInitLines& lines, std::array<ShortString<15>, 16>& names, int code) {
+TInitDatabaseError ReadNames(TInitLines& lines, std::array<ShortString<15>, 16>& names,
+                             TInitDatabaseError noName) {
     for (auto& name : names)
-        if (!lines.Take(name, code)) return false;
-    return true;
+        if (!lines.Take(name)) return noName;
+    return InitOk;
 }
 } // namespace
 
-void LoadInitDatabase() {
-    SharedState.ErrorCode = InitOk;
+TInitDatabaseError LoadInitDatabase() {
     std::vector<std::string> text;
-    if (!ReadTextLines(SharedState.ProgramFolder + ABInitFileName, text)) {
-        SharedState.ErrorCode = InitUnreadable;
-        return;
-    }
+    if (!ReadTextLines(SharedState.ProgramFolder + ABInitFileName, text)) return InitUnreadable;
     TInitLines lines(std::move(text));
     TLibraryNames& n = LibraryNames;
-    if (!ReadMakers(lines, n.AmmoMakerNames, n.AmmoMakerCodes, InitNoAmmoMakerName)) return;
-    if (!ReadMakers(lines, n.BulletMakerNames, n.BulletMakerCodes, InitNoBulletMakerName)) return;
-    if (!ReadNames(lines, n.BulletTipNames, InitNoTipName)) return;
-    if (!ReadNames(lines, n.BulletBodyNames, InitNoBodyName)) return;
-    ReadNames(lines, n.BulletShapeNames, InitNoShapeName);
+    TInitDatabaseError stop =
+        ReadMakers(lines, n.AmmoMakerNames, n.AmmoMakerCodes, InitNoAmmoMakerName, InitNoAmmoMakerCode);
+    if (stop == InitOk)
+        stop = ReadMakers(lines, n.BulletMakerNames, n.BulletMakerCodes, InitNoBulletMakerName,
+                          InitNoBulletMakerCode);
+    if (stop == InitOk) stop = ReadNames(lines, n.BulletTipNames, InitNoTipName);
+    if (stop == InitOk) stop = ReadNames(lines, n.BulletBodyNames, InitNoBodyName);
+    if (stop == InitOk) stop = ReadNames(lines, n.BulletShapeNames, InitNoShapeName);
+    return stop;
 }

@@ -31,6 +31,6 @@ enum TInitDatabaseError : int {
     InitUnreadable = 8,
 };
 
-// Reads the file of the program folder into the seven tables of LibraryNames; ErrorCode one of the
-// codes above. A longer line is cut to its table's capacity.
-void LoadInitDatabase();
+// Reads the file of the program folder into the seven tables of LibraryNames and returns
+// InitOk or why it stopped. A longer line is cut to its table's capacity.
+TInitDatabaseError LoadInitDatabase();

@@ -30,9 +30,9 @@ int RecordCount(const char* name, int recordSize) {
     return count > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(count);
 }
 
-void OpenLibraryFile(TFileHandle& file, const char* name) {
+bool OpenLibraryFile(TFileHandle& file, const char* name) {
     file = OpenFile(LibraryPath(name), SharedState.OpenModeRead);
-    if (!file.IsOpen()) SharedState.ErrorCode = 1;
+    return file.IsOpen();
 }
 
 // Record n (from 1) into `bytes`; false for a record number out of the file or a file
@@ -61,21 +61,16 @@ const std::uint8_t* AheadRecord(const TReadAhead* ahead, int n, int size) {
     return offset + static_cast<std::size_t>(size) <= ahead->Bytes.size() ? ahead->Bytes.data() + offset : nullptr;
 }
 
-// ErrorCode 0 and record n decoded into `r`; ErrorCode 1, with `r` untouched, when it
-// cannot be read.
+// Record n decoded into `r`; false, with `r` untouched, when it cannot be read.
 template <class R, int Size>
 bool ReadDecoded(const TFileHandle& file, int n, void (*decode)(const std::uint8_t*, R&), R& r,
                  const TReadAhead* ahead = nullptr) {
-    SharedState.ErrorCode = 0;
     if (const std::uint8_t* held = AheadRecord(ahead, n, Size)) {
         decode(held, r);
         return true;
     }
     std::uint8_t bytes[Size];
-    if (!ReadRecord(file, n, Size, bytes)) {
-        SharedState.ErrorCode = 1;
-        return false;
-    }
+    if (!ReadRecord(file, n, Size, bytes)) return false;
     decode(bytes, r);
     return true;
 }
@@ -90,10 +85,11 @@ void DecodeCodes(std::uint8_t shape, std::uint8_t tip, std::uint8_t body, std::u
     codes.MakerFlag = maker & 128;
 }
 
-void ReadStyle(TFileHandle& file, int n) {
-    ReadDecoded<TStyleNameRecord, StyleNameRecordSize>(file, n, DecodeStyleNameRecord,
-                                                       LibraryFiles.CurrentStyle);
+bool ReadStyle(TFileHandle& file, int n) {
+    const bool read = ReadDecoded<TStyleNameRecord, StyleNameRecordSize>(file, n, DecodeStyleNameRecord,
+                                                                         LibraryFiles.CurrentStyle);
     file.Close();
+    return read;
 }
 } // namespace
 
@@ -101,38 +97,37 @@ bool HasUsableCustomDrag(const TCurrentBullet& bullet) {
     return bullet.CustomBc >= 1 && TrimText(bullet.CustomDragName.str()).size() > 1;
 }
 
-std::string CheckAmmoBulletFiles() {
-    SharedState.ErrorCode = 0;
+TLibraryFilesCheck CheckAmmoBulletFiles() {
+    TLibraryFilesCheck check;
     for (const char* name : LibraryFileNames)
-        if (!FileExists(LibraryPath(name))) SharedState.ErrorCode = 1;
-    if (SharedState.ErrorCode != 0) return {};
-    std::string damaged;
+        if (!FileExists(LibraryPath(name))) check.Status = TLibraryFilesStatus::Missing;
+    if (check.Status != TLibraryFilesStatus::Sound) return check;
     TLibraryFileBytes files;
     for (const char* name : LibraryFileNames)
         if (!ReadFileText(LibraryPath(name), files[name])) {
-            damaged = name; // there, but not readable as a file
+            check.DamagedFile = name; // there, but not readable as a file
             break;
         }
-    if (damaged.empty()) damaged = DamagedLibraryFile(files);
-    if (!damaged.empty()) SharedState.ErrorCode = 2;
-    return damaged;
+    if (check.DamagedFile.empty()) check.DamagedFile = DamagedLibraryFile(files);
+    if (!check.DamagedFile.empty()) check.Status = TLibraryFilesStatus::Damaged;
+    return check;
 }
 
-void OpenAmmoFile() {
+bool OpenAmmoFile() {
     LibraryFiles.AmmoAhead = {};
     LibraryFiles.AmmoCount = RecordCount(ABAmoFileName, AmmoRecordSize);
-    OpenLibraryFile(LibraryFiles.AmmoFile, ABAmoFileName);
+    return OpenLibraryFile(LibraryFiles.AmmoFile, ABAmoFileName);
 }
 
 void ReadAheadLoads(int first, int last) {
     ReadAhead(LibraryFiles.AmmoFile, LibraryFiles.AmmoAhead, first, last, AmmoRecordSize);
 }
 
-void ReadAmmoRecord(int n) {
+bool ReadAmmoRecord(int n) {
     TAmmoRecord r;
     if (!ReadDecoded<TAmmoRecord, AmmoRecordSize>(LibraryFiles.AmmoFile, n, DecodeAmmoRecord, r,
                                                   &LibraryFiles.AmmoAhead))
-        return;
+        return false;
     TCurrentLoad& load = LibraryFiles.CurrentLoad;
     load.CalibreNo = r.CalibreNo;
     load.Symbol = r.Symbol;
@@ -143,6 +138,7 @@ void ReadAmmoRecord(int n) {
     load.StyleRecord = r.StyleRecord;
     DecodeCodes(r.ShapeAndFlag, r.TipCode, r.BodyCode, r.MakerAndFlag);
     LibraryFiles.LastLoadProfile = r.Profile;
+    return true;
 }
 
 void CloseAmmoFile() {
@@ -150,21 +146,21 @@ void CloseAmmoFile() {
     LibraryFiles.AmmoAhead = {};
 }
 
-void OpenBulletFile() {
+bool OpenBulletFile() {
     LibraryFiles.BulletAhead = {};
     LibraryFiles.BulletCount = RecordCount(ABBulFileName, BulletRecordSize);
-    OpenLibraryFile(LibraryFiles.BulletFile, ABBulFileName);
+    return OpenLibraryFile(LibraryFiles.BulletFile, ABBulFileName);
 }
 
 void ReadAheadBullets(int first, int last) {
     ReadAhead(LibraryFiles.BulletFile, LibraryFiles.BulletAhead, first, last, BulletRecordSize);
 }
 
-void ReadBulletRecord(int n) {
+bool ReadBulletRecord(int n) {
     TBulletRecord r;
     if (!ReadDecoded<TBulletRecord, BulletRecordSize>(LibraryFiles.BulletFile, n, DecodeBulletRecord, r,
                                                       &LibraryFiles.BulletAhead))
-        return;
+        return false;
     TCurrentBullet& bullet = LibraryFiles.CurrentBullet;
     bullet.Diameter = r.Diameter;
     bullet.Symbol = r.Symbol;
@@ -178,6 +174,7 @@ void ReadBulletRecord(int n) {
     bullet.Length = r.Length;
     DecodeCodes(r.ShapeAndFlag, r.TipCode, r.BodyCode, r.MakerAndFlag);
     LibraryFiles.LastBulletProfile = r.Profile;
+    return true;
 }
 
 void CloseBulletFile() {
@@ -185,35 +182,36 @@ void CloseBulletFile() {
     LibraryFiles.BulletAhead = {};
 }
 
-void OpenCalibreFile() {
+bool OpenCalibreFile() {
     LibraryFiles.CalibreCount = RecordCount(ABCnFileName, CalibreNameRecordSize);
-    OpenLibraryFile(LibraryFiles.CalibreFile, ABCnFileName);
+    return OpenLibraryFile(LibraryFiles.CalibreFile, ABCnFileName);
 }
 
-void ReadCalibreName(int n) {
+bool ReadCalibreName(int n) {
     TCalibreNameRecord r;
     if (!ReadDecoded<TCalibreNameRecord, CalibreNameRecordSize>(LibraryFiles.CalibreFile, n,
                                                                 DecodeCalibreNameRecord, r))
-        return;
+        return false;
     LibraryFiles.CurrentCalibre.CalibreNo = r.CalibreNo;
     LibraryFiles.CurrentCalibre.NextRecord = r.NextRecord;
     LibraryFiles.CurrentCalibre.Name = r.Name;
+    return true;
 }
 
 void CloseCalibreFile() {
     LibraryFiles.CalibreFile.Close();
 }
 
-void OpenCaseDimFile() {
-    OpenLibraryFile(LibraryFiles.CaseDimFile, ABCdatFileName);
+bool OpenCaseDimFile() {
+    return OpenLibraryFile(LibraryFiles.CaseDimFile, ABCdatFileName);
 }
 
-void ReadCaseDimRecord(int n) {
+bool ReadCaseDimRecord(int n) {
     TCaseDimRecord r;
     const bool read =
         ReadDecoded<TCaseDimRecord, CaseDimRecordSize>(LibraryFiles.CaseDimFile, n, DecodeCaseDimRecord, r);
     LibraryFiles.CaseDimFile.Close();
-    if (!read) return;
+    if (!read) return false;
     TCaseDims& d = LibraryFiles.CaseDims;
     auto inches = [](int thousandths) { return static_cast<float>(thousandths) / 1000.0f; };
     d.CaseLength = inches(r.CaseLength);
@@ -232,42 +230,41 @@ void ReadCaseDimRecord(int n) {
     d.BulletDia = inches(r.BulletDia);
     d.HasDimensions = r.HasDimensions & CaseDrawnFlag;
     d.HandgunBullets = (r.HasDimensions & HandgunCalibreFlag) != 0;
+    return true;
 }
 
-void OpenAmmoStyleFile() {
-    OpenLibraryFile(LibraryFiles.AmmoStyleFile, ABUanFileName);
+bool OpenAmmoStyleFile() {
+    return OpenLibraryFile(LibraryFiles.AmmoStyleFile, ABUanFileName);
 }
-void ReadAmmoStyleName(int n) {
-    ReadStyle(LibraryFiles.AmmoStyleFile, n);
+bool ReadAmmoStyleName(int n) {
+    return ReadStyle(LibraryFiles.AmmoStyleFile, n);
 }
-void OpenBulletStyleFile() {
-    OpenLibraryFile(LibraryFiles.BulletStyleFile, ABUbnFileName);
+bool OpenBulletStyleFile() {
+    return OpenLibraryFile(LibraryFiles.BulletStyleFile, ABUbnFileName);
 }
-void ReadBulletStyleName(int n) {
-    ReadStyle(LibraryFiles.BulletStyleFile, n);
+bool ReadBulletStyleName(int n) {
+    return ReadStyle(LibraryFiles.BulletStyleFile, n);
 }
 
-void LoadProfileAndMultiBc(int mode) {
+bool LoadProfileAndMultiBc(int mode) {
     if (mode != 2) {
         LibraryFiles.BulletProfile = LibraryFiles.LastLoadProfile;
-        return;
+        return true;
     }
     LibraryFiles.BulletProfile = LibraryFiles.LastBulletProfile;
     if (LibraryFiles.CurrentBullet.MultiBcRecord <= 0) {
         LibraryFiles.MultiBcBands.fill(TMultiBcBand{0.0f, 0.001f});
-        return;
+        return true;
     }
-    SharedState.ErrorCode = 0;
-    TFileHandle file = OpenFile(LibraryPath(ABMbcFileName), SharedState.OpenModeRead);
+    TFileHandle file;
     std::uint8_t bytes[MultiBcRecordSize];
-    if (!file.IsOpen() ||
-        !ReadRecord(file, LibraryFiles.CurrentBullet.MultiBcRecord, MultiBcRecordSize, bytes)) {
-        SharedState.ErrorCode = 1;
-        return;
-    }
+    if (!OpenLibraryFile(file, ABMbcFileName) ||
+        !ReadRecord(file, LibraryFiles.CurrentBullet.MultiBcRecord, MultiBcRecordSize, bytes))
+        return false;
     TMultiBcRecord r;
     DecodeMultiBcRecord(bytes, r);
     for (int i = 0; i < 4; ++i)
         LibraryFiles.MultiBcBands[i] =
             TMultiBcBand{static_cast<float>(r.Velocity[i]), static_cast<float>(r.Bc[i]) / 1000.0f};
+    return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The projectile library's ten files in the program folder: the checks, opens and
 // record reads, and the decoded state of the record read last that the library view and
-// its pictures draw from. Every routine reports through ErrorCode and never throws;
-// nothing here writes a library file.
+// its pictures draw from. Every check, open and read returns how it went and never
+// throws; nothing here writes a library file.
 #include "LibraryRecords.h"
 #include "core/ShortString.h"
 #include "tracefiles/FileHelpers.h"
@@ -93,20 +93,24 @@ extern TLibraryFiles LibraryFiles;
 // more than one character once blanks and control characters are trimmed.
 bool HasUsableCustomDrag(const TCurrentBullet& bullet);
 
-// ErrorCode 0; 1 when any of the ten files is missing from the program folder; 2 when
-// all are there but one is damaged (LibraryFileCheck.h). Returns the damaged file's
-// name, empty unless ErrorCode is 2.
-std::string CheckAmmoBulletFiles();
+// What the check of the ten files found: all there and sound, one of them missing from
+// the program folder, or all there but one damaged (LibraryFileCheck.h), which it names.
+enum class TLibraryFilesStatus { Sound, Missing, Damaged };
+struct TLibraryFilesCheck {
+    TLibraryFilesStatus Status = TLibraryFilesStatus::Sound;
+    std::string DamagedFile; // empty unless Damaged
+};
+TLibraryFilesCheck CheckAmmoBulletFiles();
 
-// The loads: the open sets AmmoCount (0 for a missing file) and ErrorCode 1 when the
-// file cannot be opened; a read sets ErrorCode 0, or 1 for a record beyond the end or a
-// file not open, with the decoded state then untouched.
-void OpenAmmoFile();
-void ReadAmmoRecord(int n);
+// The loads: the open sets AmmoCount (0 for a missing file) and returns false when the
+// file cannot be opened; a read returns false for a record beyond the end or a file not
+// open, with the decoded state then untouched.
+bool OpenAmmoFile();
+bool ReadAmmoRecord(int n);
 void CloseAmmoFile();
 // The bullets, the same way (BulletCount).
-void OpenBulletFile();
-void ReadBulletRecord(int n);
+bool OpenBulletFile();
+bool ReadBulletRecord(int n);
 void CloseBulletFile();
 // Records first..last of the open file read in one pass, for a scan that reads each of
 // them in turn: their reads then decode what this read, until the file is opened or
@@ -114,19 +118,20 @@ void CloseBulletFile();
 void ReadAheadLoads(int first, int last);
 void ReadAheadBullets(int first, int last);
 // The calibre names (CalibreCount) into CurrentCalibre; the file stays open until closed.
-void OpenCalibreFile();
-void ReadCalibreName(int n);
+bool OpenCalibreFile();
+bool ReadCalibreName(int n);
 void CloseCalibreFile();
 // The case record of calibre n into CaseDims; the read closes the file again.
-void OpenCaseDimFile();
-void ReadCaseDimRecord(int n);
+bool OpenCaseDimFile();
+bool ReadCaseDimRecord(int n);
 // The style names of loads and of bullets into CurrentStyle; each read closes its file.
-void OpenAmmoStyleFile();
-void ReadAmmoStyleName(int n);
-void OpenBulletStyleFile();
-void ReadBulletStyleName(int n);
+bool OpenAmmoStyleFile();
+bool ReadAmmoStyleName(int n);
+bool OpenBulletStyleFile();
+bool ReadBulletStyleName(int n);
 
 // Copies the profile of the load (mode 1, the library view's factory loads) or bullet
 // (mode 2, its component bullets) read last into BulletProfile; for a bullet also reads
-// its velocity bands into MultiBcBands.
-void LoadProfileAndMultiBc(int mode);
+// its velocity bands into MultiBcBands. False when the bullet's band record cannot be
+// read: the bands then keep their values.
+bool LoadProfileAndMultiBc(int mode);

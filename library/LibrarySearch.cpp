@@ -5,7 +5,6 @@
 #include "LibraryFiles.h"
 #include "core/Constants.h"
 #include "core/GenRtn.h"
-#include "core/SharedState.h"
 #include "core/ViewState.h"
 
 #include <cfloat>
@@ -139,8 +138,7 @@ void MatchBullet(int record, bool metric, const TAbSearchLimits& l, TAbSearchRes
 // Reads load r and tests it when it has the searched calibre; false when it has not or
 // cannot be read.
 bool TestSameCalibre(int r, bool metric, const TAbSearchLimits& l, TAbSearchResult& found) {
-    ReadAmmoRecord(r);
-    if (SharedState.ErrorCode != 0 || LibraryFiles.CurrentLoad.CalibreNo != l.CalibreNo) return false;
+    if (!ReadAmmoRecord(r) || LibraryFiles.CurrentLoad.CalibreNo != l.CalibreNo) return false;
     MatchAmmo(r, metric, l, found);
     return true;
 }
@@ -242,15 +240,12 @@ TAbSearchBuild BuildBulletSearch(const TLibrarySearch& search, bool metric) {
 TAbSearchResult ScanAmmo(const TAbSearchLimits& l, bool metric) {
     ViewState.DrawnLoadRecord = 0;
     TAbSearchResult found;
-    SharedState.ErrorCode = 0;
-    OpenAmmoFile();
-    if (SharedState.ErrorCode != 0) return found;
+    if (!OpenAmmoFile()) return found;
     const int n = LibraryFiles.AmmoCount;
     if (StartsWithAny(l.CalibreText)) {
         ReadAheadLoads(1, n);
         for (int r = 1; r <= n; ++r) {
-            ReadAmmoRecord(r);
-            if (SharedState.ErrorCode != 0) break;
+            if (!ReadAmmoRecord(r)) break;
             MatchAmmo(r, metric, l, found);
         }
         CloseAmmoFile();
@@ -259,8 +254,7 @@ TAbSearchResult ScanAmmo(const TAbSearchLimits& l, bool metric) {
     // The loads lie in non-decreasing calibre order: bisect to one of the calibre's loads.
     int lo = 1, hi = n + 1, prev = 0, r = (n + 2) / 2, first = 0;
     do {
-        ReadAmmoRecord(r);
-        if (SharedState.ErrorCode != 0) break;
+        if (!ReadAmmoRecord(r)) break;
         if (LibraryFiles.CurrentLoad.CalibreNo > l.CalibreNo)
             hi = r;
         else if (LibraryFiles.CurrentLoad.CalibreNo < l.CalibreNo)
@@ -289,27 +283,25 @@ TAbSearchResult ScanAmmo(const TAbSearchLimits& l, bool metric) {
 TAbSearchResult ScanBullets(const TAbSearchLimits& l, bool metric) {
     ViewState.DrawnLoadRecord = 0;
     TAbSearchResult found;
-    SharedState.ErrorCode = 0;
-    OpenBulletFile();
-    if (SharedState.ErrorCode != 0) return found;
+    if (!OpenBulletFile()) return found;
     const int n = LibraryFiles.BulletCount;
     int lo = 1, hi = n;
     // The bullets lie in non-decreasing diameter order: step in fives to the range.
     if (!l.AnyMinDiameter && n > 0) {
         int r = 1;
-        ReadBulletRecord(r);
-        while (SharedState.ErrorCode == 0 && LibraryFiles.CurrentBullet.Diameter < l.MinDiameter && r < n) {
+        bool read = ReadBulletRecord(r);
+        while (read && LibraryFiles.CurrentBullet.Diameter < l.MinDiameter && r < n) {
             r += 5;
-            if (r <= n) ReadBulletRecord(r);
+            if (r <= n) read = ReadBulletRecord(r);
         }
         lo = r - 5 < 1 ? 1 : r - 5;
     }
     if (!l.AnyMaxDiameter && n > 0) {
         int r = n;
-        ReadBulletRecord(r);
-        while (SharedState.ErrorCode == 0 && LibraryFiles.CurrentBullet.Diameter > l.MaxDiameter && r > lo) {
+        bool read = ReadBulletRecord(r);
+        while (read && LibraryFiles.CurrentBullet.Diameter > l.MaxDiameter && r > lo) {
             r -= 5;
-            if (r > 0) ReadBulletRecord(r);
+            if (r > 0) read = ReadBulletRecord(r);
         }
         hi = r + 5 > n ? n : r + 5;
     }
@@ -318,8 +310,7 @@ TAbSearchResult ScanBullets(const TAbSearchLimits& l, bool metric) {
     // its rows again each time they outgrow their room.
     found.AbSearchRows.reserve(static_cast<std::size_t>(std::max(0, hi - lo + 1)));
     for (int r = lo; r <= hi; ++r) {
-        ReadBulletRecord(r);
-        if (SharedState.ErrorCode != 0) break;
+        if (!ReadBulletRecord(r)) break;
         MatchBullet(r, metric, l, found);
     }
     CloseBulletFile();

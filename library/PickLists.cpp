@@ -5,15 +5,11 @@
 #include "LibraryFiles.h"
 #include "core/Constants.h"
 #include "core/GenRtn.h"
-#include "core/SharedState.h"
 
 TCalibreDiaRange CalibreDiaRange(int calibreNo, bool metric) {
     TCalibreDiaRange range;
-    SharedState.ErrorCode = 0;
-    OpenCaseDimFile();
-    if (SharedState.ErrorCode != 0) return range;
-    ReadCaseDimRecord(calibreNo);
-    if (SharedState.ErrorCode != 0 || !(LibraryFiles.CaseDims.BulletDia > 0)) return range;
+    if (!OpenCaseDimFile() || !ReadCaseDimRecord(calibreNo) || !(LibraryFiles.CaseDims.BulletDia > 0))
+        return range;
     const double d = LibraryFiles.CaseDims.BulletDia;
     // The tolerance lets the calibre's own bullets through whichever way their
     // diameters were rounded: a thousandth of an inch, or three hundredths of a mm.

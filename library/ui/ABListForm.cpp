@@ -3,7 +3,6 @@
 
 #include "AbDataState.h"
 #include "core/GenRtn.h"
-#include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "library/InitDatabase.h"
 #include "library/LibraryFiles.h"
@@ -171,15 +170,11 @@ void TABListForm::FillList(int kind, const std::string& text) {
         setWindowTitle("Select Caliber");
         clientHeight = ViewState.PickListPlacement[2];
         IsCalibreList = true;
-        SharedState.ErrorCode = 0;
-        OpenCalibreFile();
         // A record that cannot be read ends the list, so that no name is offered twice.
-        for (int i = 1; SharedState.ErrorCode == 0 && i <= LibraryFiles.CalibreCount; ++i) {
-            ReadCalibreName(i);
-            if (SharedState.ErrorCode == 0)
+        if (OpenCalibreFile())
+            for (int i = 1; i <= LibraryFiles.CalibreCount && ReadCalibreName(i); ++i)
                 entries.push_back({FromAnsi(LibraryFiles.CurrentCalibre.Name.str()),
                                    LibraryFiles.CurrentCalibre.CalibreNo});
-        }
         CloseCalibreFile();
         break;
     case PickMaker:

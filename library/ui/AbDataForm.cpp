@@ -9,7 +9,6 @@
 #include "core/Host.h"
 #include "core/PrintState.h"
 #include "core/ProgramState.h"
-#include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
 #include "library/InitDatabase.h"
@@ -291,9 +290,7 @@ void TAB_DataForm::InitView() {
     AbDataState.AbSuppressBoxClick = true;
     AbDataState.AbShowHelpHint = ViewState.AbFirstOpen;
     if (ViewState.AbFirstOpen) FirstOpenState();
-    SharedState.ErrorCode = 0;
-    LoadInitDatabase();
-    if (SharedState.ErrorCode != 0) {
+    if (LoadInitDatabase() != InitOk) {
         ShowMessage("Could not load Init Database files.");
         CloseView();
         return;

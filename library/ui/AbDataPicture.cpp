@@ -9,7 +9,6 @@
 #include "SearchGrid.h"
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
-#include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "library/LibraryFiles.h"
 #include "library/LibrarySearch.h"
@@ -151,11 +150,8 @@ void TAB_DataForm::MagMultBoxClick() {
         ViewState.DrawnLoadRecord = 0;
         if (AbDataState.SelectedAmmoRecord > 0) {
             // The load is read again: a pick list or a search may have read others since.
-            SharedState.ErrorCode = 0;
-            OpenAmmoFile();
-            if (SharedState.ErrorCode == 0) {
-                ReadAmmoRecord(AbDataState.SelectedAmmoRecord);
-                if (SharedState.ErrorCode == 0)
+            if (OpenAmmoFile()) {
+                if (ReadAmmoRecord(AbDataState.SelectedAmmoRecord))
                     DrawCaseAndBullet(AbDataState.SelectedAmmoRecord, AmmoCalibreSearchText(), Metric());
                 CloseAmmoFile();
             }

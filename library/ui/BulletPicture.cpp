@@ -6,7 +6,6 @@
 #include "BulletProfile.h"
 #include "CasePictureState.h"
 #include "core/Host.h"
-#include "core/SharedState.h"
 #include "core/UnitLabels.h"
 #include "core/ViewState.h"
 #include "library/InitDatabase.h"
@@ -188,9 +187,7 @@ void EraseBcTable() {
 
 void DrawBulletRecord(int selected, int matchCount, bool metric) {
     if (selected <= 0) return;
-    SharedState.ErrorCode = 0;
-    OpenBulletFile();
-    if (SharedState.ErrorCode > 0) {
+    if (!OpenBulletFile()) {
         ShowMessage("Error while opening bullet data");
         return;
     }

@@ -7,7 +7,6 @@
 #include "CasePictureState.h"
 #include "core/Host.h"
 #include "core/ProgramState.h"
-#include "core/SharedState.h"
 #include "core/UnitLabels.h"
 #include "core/ViewState.h"
 #include "library/InitDatabase.h"
@@ -328,13 +327,10 @@ void EraseLoadValues() {
 } // namespace
 
 void FindCalibreName(const std::string& calibreSearchText) {
-    SharedState.ErrorCode = 0;
-    OpenCalibreFile();
-    if (SharedState.ErrorCode != 0) return;
+    if (!OpenCalibreFile()) return;
     const std::string search = TrimBlanks(calibreSearchText);
     for (int n = 1; n <= LibraryFiles.CalibreCount; ++n) {
-        ReadCalibreName(n);
-        if (SharedState.ErrorCode != 0) break;
+        if (!ReadCalibreName(n)) break;
         if (LibraryFiles.CurrentCalibre.CalibreNo != LibraryFiles.CurrentLoad.CalibreNo) continue;
         if (!search.empty() && search[0] != '*') {
             // The synonyms run forward; a link that does not is the chain's end.
@@ -342,8 +338,7 @@ void FindCalibreName(const std::string& calibreSearchText) {
             while (LibraryFiles.CurrentCalibre.NextRecord > current &&
                    !SameTextIgnoringCase(TrimBlanks(LibraryFiles.CurrentCalibre.Name.str()), search)) {
                 current = LibraryFiles.CurrentCalibre.NextRecord;
-                ReadCalibreName(current);
-                if (SharedState.ErrorCode != 0) break;
+                if (!ReadCalibreName(current)) break;
             }
         }
         CasePictureState.ShownCalibreName = LibraryFiles.CurrentCalibre.Name.str();
@@ -354,9 +349,7 @@ void FindCalibreName(const std::string& calibreSearchText) {
 
 void DrawAmmoRecord(int selected, int matchCount, const std::string& calibreSearchText, bool metric) {
     if (selected <= 0) return;
-    SharedState.ErrorCode = 0;
-    OpenAmmoFile();
-    if (SharedState.ErrorCode > 0) {
+    if (!OpenAmmoFile()) {
         ShowMessage("Error while opening load data");
         return;
     }
@@ -372,9 +365,7 @@ void DrawCaseAndBullet(int selected, const std::string& calibreSearchText, bool 
         !(selected == ViewState.DrawnLoadRecord && CasePictureState.MagnifiedLoadRecord <= 0);
     if (redrawBullet) ClearDrawingMiddle();
     if (LibraryFiles.CurrentLoad.CalibreNo != ViewState.DrawnCaseCalibre) {
-        SharedState.ErrorCode = 0;
-        OpenCaseDimFile();
-        if (SharedState.ErrorCode == 0) ReadCaseDimRecord(LibraryFiles.CurrentLoad.CalibreNo);
+        if (OpenCaseDimFile()) ReadCaseDimRecord(LibraryFiles.CurrentLoad.CalibreNo);
         ClearDrawingRight();
         if (LibraryFiles.CaseDims.HasDimensions == 0) {
             CasePictureState.InchPerUnit = 0.025f;

@@ -3,7 +3,6 @@
 
 #include "AbDataState.h"
 #include "core/ProgramState.h"
-#include "core/SharedState.h"
 #include "library/LibraryFiles.h"
 #include "views/Graphic.h"
 
@@ -125,12 +124,8 @@ void DrawNameColumn(const std::string& symbol, const TStyleNameRecord& style, co
 void ReadShownStyleName(bool ammo, int styleRecord) {
     int& cached = ammo ? CasePictureState.CachedAmmoStyleRecord : CasePictureState.CachedBulletStyleRecord;
     if (styleRecord == cached) return;
-    SharedState.ErrorCode = 0;
-    if (ammo)
-        OpenAmmoStyleFile();
-    else
-        OpenBulletStyleFile();
-    if (SharedState.ErrorCode != 0) return;
+    const bool opened = ammo ? OpenAmmoStyleFile() : OpenBulletStyleFile();
+    if (!opened) return;
     if (ammo)
         ReadAmmoStyleName(styleRecord);
     else

@@ -128,14 +128,15 @@ bool RunDisclaimer(TViewHost& host) {
 }
 
 TViewPrecheckResult AmmoDataPrecheck(TViewHost& host) {
-    const std::string damaged = CheckAmmoBulletFiles();
-    if (SharedState.ErrorCode == 2) {
+    const TLibraryFilesCheck check = CheckAmmoBulletFiles();
+    if (check.Status == TLibraryFilesStatus::Damaged) {
         // The view stays closed; the box names the file instead of the view showing garbage.
-        ShowMessage("The library file " + damaged + " is damaged; the Ammo/Bullet Data view cannot open.",
+        ShowMessage("The library file " + check.DamagedFile +
+                        " is damaged; the Ammo/Bullet Data view cannot open.",
                     TMsgDlgType::mtError);
         return TViewPrecheckResult::Declined;
     }
-    if (SharedState.ErrorCode != 0) return TViewPrecheckResult::MissingFiles;
+    if (check.Status == TLibraryFilesStatus::Missing) return TViewPrecheckResult::MissingFiles;
     if (ViewState.DisclaimerPending && !RunDisclaimer(host)) return TViewPrecheckResult::Declined;
     return TViewPrecheckResult::Open;
 }

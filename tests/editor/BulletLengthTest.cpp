@@ -172,9 +172,8 @@ TEST_F(BulletLengthTest, AShortInitFileGivesItsBoxAndCloses) {
     EXPECT_FALSE(shownLists) << "the dialog closed before it could be used";
     const std::vector<std::string> boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].rfind("Error code ", 0), 0u) << boxes[0];
-    EXPECT_NE(boxes[0], "Error code 0loading database file");
-    EXPECT_EQ(boxes[0].substr(boxes[0].size() - 21), "loading database file");
+    // The file ends before the first bullet maker's name: code 3.
+    EXPECT_EQ(boxes[0], "Error code 3loading database file");
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 // that passes a library the readers then fail on stops the run.
 #include "FuzzProgram.h"
 
-#include "core/SharedState.h"
 #include "core/TextFiles.h"
 #include "library/InitDatabase.h"
 #include "library/LibraryFileCheck.h"
@@ -31,43 +30,28 @@ void WriteShippedFiles() {
 }
 
 void ReadLikeTheView() {
-    OpenAmmoFile();
-    Require(SharedState.ErrorCode == 0);
+    Require(OpenAmmoFile());
     for (int n = 1; n <= LibraryFiles.AmmoCount && n <= 400; ++n) {
-        ReadAmmoRecord(n);
-        Require(SharedState.ErrorCode == 0);
-        OpenAmmoStyleFile();
-        ReadAmmoStyleName(LibraryFiles.CurrentLoad.StyleRecord);
-        Require(SharedState.ErrorCode == 0);
-        OpenCaseDimFile();
-        ReadCaseDimRecord(LibraryFiles.CurrentLoad.CalibreNo);
-        Require(SharedState.ErrorCode == 0);
+        Require(ReadAmmoRecord(n));
+        Require(OpenAmmoStyleFile() && ReadAmmoStyleName(LibraryFiles.CurrentLoad.StyleRecord));
+        Require(OpenCaseDimFile() && ReadCaseDimRecord(LibraryFiles.CurrentLoad.CalibreNo));
     }
     CloseAmmoFile();
-    OpenBulletFile();
-    Require(SharedState.ErrorCode == 0);
+    Require(OpenBulletFile());
     for (int n = 1; n <= LibraryFiles.BulletCount && n <= 400; ++n) {
-        ReadBulletRecord(n);
-        Require(SharedState.ErrorCode == 0);
-        OpenBulletStyleFile();
-        ReadBulletStyleName(LibraryFiles.CurrentBullet.StyleRecord);
-        Require(SharedState.ErrorCode == 0);
-        LoadProfileAndMultiBc(2);
-        Require(SharedState.ErrorCode == 0);
+        Require(ReadBulletRecord(n));
+        Require(OpenBulletStyleFile() && ReadBulletStyleName(LibraryFiles.CurrentBullet.StyleRecord));
+        Require(LoadProfileAndMultiBc(2));
     }
     CloseBulletFile();
-    OpenCalibreFile();
-    Require(SharedState.ErrorCode == 0);
+    Require(OpenCalibreFile());
     for (int n = 1; n <= LibraryFiles.CalibreCount && n <= 400; ++n) {
-        ReadCalibreName(n);
-        Require(SharedState.ErrorCode == 0);
+        Require(ReadCalibreName(n));
         const int next = LibraryFiles.CurrentCalibre.NextRecord;
-        if (next > n) ReadCalibreName(next);
-        Require(SharedState.ErrorCode == 0);
+        if (next > n) Require(ReadCalibreName(next));
     }
     CloseCalibreFile();
-    LoadInitDatabase();
-    Require(SharedState.ErrorCode == InitOk);
+    Require(LoadInitDatabase() == InitOk);
     Require(ReadBulletLengthFactors(ABBelfFileName));
 }
 
@@ -78,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StartFuzzProgram();
     WriteShippedFiles();
     WriteFuzzFile(LibraryFileNames[data[0] % LibraryFileCount], data + 1, size - 1);
-    CheckAmmoBulletFiles();
-    Require(SharedState.ErrorCode == 0 || SharedState.ErrorCode == 2);
-    if (SharedState.ErrorCode == 0) ReadLikeTheView();
+    const TLibraryFilesStatus status = CheckAmmoBulletFiles().Status;
+    Require(status != TLibraryFilesStatus::Missing);
+    if (status == TLibraryFilesStatus::Sound) ReadLikeTheView();
     return 0;
 }

@@ -3,7 +3,6 @@
 // is its content; every record is read and decoded and the searches run over it.
 #include "FuzzProgram.h"
 
-#include "core/SharedState.h"
 #include "library/InitDatabase.h"
 #include "library/LibraryFiles.h"
 #include "library/LibrarySearch.h"
@@ -14,7 +13,6 @@ const char* const Files[] = {ABAmoFileName, ABBulFileName,  ABUanFileName, ABUbn
                              ABCnFileName,  ABCdatFileName, ABMbcFileName, ABInitFileName};
 
 void ReadEveryRecord() {
-    SharedState.ErrorCode = 0;
     OpenAmmoFile();
     for (int n = 0; n <= LibraryFiles.AmmoCount + 1 && n < 4000; ++n) {
         ReadAmmoRecord(n);

@@ -97,15 +97,16 @@ TEST(LibraryFileCheck, TheFileCheckOfTheProgramFolderNamesTheDamagedFile) {
     SharedState.ProgramFolder = dir.folder();
     for (const char* name : LibraryFileNames)
         std::filesystem::copy_file(std::string(QM_PROGRAM_DIR) + "/" + name, dir.file(name));
-    EXPECT_EQ(CheckAmmoBulletFiles(), "");
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    TLibraryFilesCheck check = CheckAmmoBulletFiles();
+    EXPECT_EQ(check.Status, TLibraryFilesStatus::Sound);
+    EXPECT_EQ(check.DamagedFile, "");
     dir.write(ABCnFileName, "");
-    EXPECT_EQ(CheckAmmoBulletFiles(), ABCnFileName);
-    EXPECT_EQ(SharedState.ErrorCode, 2);
+    check = CheckAmmoBulletFiles();
+    EXPECT_EQ(check.Status, TLibraryFilesStatus::Damaged);
+    EXPECT_EQ(check.DamagedFile, ABCnFileName);
     std::filesystem::remove(dir.file(ABBulFileName));
-    CheckAmmoBulletFiles();
-    EXPECT_EQ(SharedState.ErrorCode, 1) << "a missing file is reported as missing";
-    SharedState.ErrorCode = 0;
+    EXPECT_EQ(CheckAmmoBulletFiles().Status, TLibraryFilesStatus::Missing)
+        << "a missing file is reported as missing";
 }
 
 } // namespace

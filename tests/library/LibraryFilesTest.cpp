@@ -37,7 +37,6 @@ class LibraryFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SharedState.ProgramFolder = dir.folder();
-        SharedState.ErrorCode = 0;
     }
     void TearDown() override {
         CloseAmmoFile();
@@ -106,20 +105,16 @@ TEST_F(LibraryFilesTest, LoadFileCountsWholeRecordsAndRefusesThePartialOne) {
     std::string bytes =
         Records<TAmmoRecord, AmmoRecordSize>({Load(1, 2000), Load(2, 2100), Load(2, 2200)}, EncodeAmmoRecord);
     dir.write(ABAmoFileName, bytes + std::string(10, '\x7f'));
-    OpenAmmoFile();
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_TRUE(OpenAmmoFile());
     EXPECT_EQ(LibraryFiles.AmmoCount, 3);
-    ReadAmmoRecord(3);
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_TRUE(ReadAmmoRecord(3));
     EXPECT_EQ(LibraryFiles.CurrentLoad.Velocity, 2200);
     for (int n : {4, 0, -1}) {
-        ReadAmmoRecord(n);
-        EXPECT_EQ(SharedState.ErrorCode, 1) << n;
+        EXPECT_FALSE(ReadAmmoRecord(n)) << n;
         EXPECT_EQ(LibraryFiles.CurrentLoad.Velocity, 2200) << "the previous record stays";
     }
     CloseAmmoFile();
-    ReadAmmoRecord(1);
-    EXPECT_EQ(SharedState.ErrorCode, 1) << "a closed file reads nothing";
+    EXPECT_FALSE(ReadAmmoRecord(1)) << "a closed file reads nothing";
 }
 
 // A scan reads its records ahead in one pass: each read gives the record the file holds
@@ -142,17 +137,13 @@ TEST_F(LibraryFilesTest, RecordsReadAheadAreTheFilesOwn) {
     ReadAheadLoads(2, 4);
     ReadAheadBullets(1, 2);
     for (int n : {3, 1, 2, 3}) {
-        ReadAmmoRecord(n);
-        EXPECT_EQ(SharedState.ErrorCode, 0) << n;
+        EXPECT_TRUE(ReadAmmoRecord(n)) << n;
         EXPECT_EQ(LibraryFiles.CurrentLoad.Velocity, 2000 + n) << n;
-        ReadBulletRecord(n);
-        EXPECT_EQ(SharedState.ErrorCode, 0) << n;
+        EXPECT_TRUE(ReadBulletRecord(n)) << n;
         EXPECT_EQ(LibraryFiles.CurrentBullet.Weight, 2000 + n) << n;
     }
-    ReadAmmoRecord(4);
-    EXPECT_EQ(SharedState.ErrorCode, 1);
-    ReadBulletRecord(4);
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_FALSE(ReadAmmoRecord(4));
+    EXPECT_FALSE(ReadBulletRecord(4));
     write(3000);
     OpenAmmoFile();
     ReadAmmoRecord(2);
@@ -178,32 +169,30 @@ TEST_F(LibraryFilesTest, FlagBitsAreSplitFromTheCodes) {
 }
 
 TEST_F(LibraryFilesTest, MissingFilesFailTheOpen) {
-    OpenAmmoFile();
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_FALSE(OpenAmmoFile());
     EXPECT_EQ(LibraryFiles.AmmoCount, 0);
-    SharedState.ErrorCode = 0;
-    OpenBulletFile();
-    EXPECT_EQ(SharedState.ErrorCode, 1);
-    SharedState.ErrorCode = 0;
-    OpenCaseDimFile();
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_FALSE(OpenBulletFile());
+    EXPECT_FALSE(OpenCalibreFile());
+    EXPECT_FALSE(OpenCaseDimFile());
+    EXPECT_FALSE(OpenAmmoStyleFile());
+    EXPECT_FALSE(OpenBulletStyleFile());
 }
 
 TEST_F(LibraryFilesTest, EveryLibraryFileMustExistUnderItsExactName) {
     for (const char* name : LibraryFileNames)
         dir.write(name, "x");
-    CheckAmmoBulletFiles();
-    EXPECT_EQ(SharedState.ErrorCode, 2) << "all there, none a library file";
+    EXPECT_EQ(CheckAmmoBulletFiles().Status, TLibraryFilesStatus::Damaged) << "all there, none a library file";
     for (const char* missing : LibraryFileNames) {
         std::filesystem::remove(dir.file(missing));
-        CheckAmmoBulletFiles();
-        EXPECT_EQ(SharedState.ErrorCode, 1) << missing;
+        const TLibraryFilesCheck check = CheckAmmoBulletFiles();
+        EXPECT_EQ(check.Status, TLibraryFilesStatus::Missing) << missing;
+        EXPECT_EQ(check.DamagedFile, "") << missing;
         dir.write(missing, "x");
     }
     std::filesystem::remove(dir.file("AB_CN.qkw"));
     dir.write("AB_CN.Qkw", "x");
-    CheckAmmoBulletFiles();
-    EXPECT_EQ(SharedState.ErrorCode, 1) << "the calibre file's extension is lower case";
+    EXPECT_EQ(CheckAmmoBulletFiles().Status, TLibraryFilesStatus::Missing)
+        << "the calibre file's extension is lower case";
 }
 
 TEST_F(LibraryFilesTest, CaseRecordIsReadInInchesAndTheReadClosesTheFile) {
@@ -212,15 +201,13 @@ TEST_F(LibraryFilesTest, CaseRecordIsReadInInchesAndTheReadClosesTheFile) {
     none.BulletDia = 224;
     dir.write(ABCdatFileName,
               Records<TCaseDimRecord, CaseDimRecordSize>({none, straight}, EncodeCaseDimRecord));
-    OpenCaseDimFile();
-    ReadCaseDimRecord(2);
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_TRUE(OpenCaseDimFile());
+    EXPECT_TRUE(ReadCaseDimRecord(2));
     EXPECT_FLOAT_EQ(LibraryFiles.CaseDims.CaseLength, 1.29f);
     EXPECT_FLOAT_EQ(LibraryFiles.CaseDims.RimDia, 0.506f);
     EXPECT_FLOAT_EQ(LibraryFiles.CaseDims.BulletDia, 0.451f);
     EXPECT_EQ(LibraryFiles.CaseDims.HasDimensions, 1);
-    ReadCaseDimRecord(1);
-    EXPECT_EQ(SharedState.ErrorCode, 1) << "the file was closed by the read before";
+    EXPECT_FALSE(ReadCaseDimRecord(1)) << "the file was closed by the read before";
     EXPECT_FLOAT_EQ(LibraryFiles.CaseDims.BulletDia, 0.451f);
     OpenCaseDimFile();
     ReadCaseDimRecord(1);
@@ -236,24 +223,21 @@ TEST_F(LibraryFilesTest, StyleAndCalibreNames) {
         raw[i] = 'a' + i % 26;
     raw[31] = 'T';
     dir.write(ABUbnFileName, std::string(reinterpret_cast<char*>(raw), sizeof raw));
-    OpenBulletStyleFile();
-    ReadBulletStyleName(1);
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_TRUE(OpenBulletStyleFile());
+    EXPECT_TRUE(ReadBulletStyleName(1));
     EXPECT_EQ(LibraryFiles.CurrentStyle.Name.size(), 30u);
     EXPECT_EQ(LibraryFiles.CurrentStyle.Mark, 'T');
-    ReadBulletStyleName(1);
-    EXPECT_EQ(SharedState.ErrorCode, 1) << "each style read closes its file";
+    EXPECT_FALSE(ReadBulletStyleName(1)) << "each style read closes its file";
 
     dir.write(ABCnFileName, Records<TCalibreNameRecord, CalibreNameRecordSize>(
                                 {{1, 2, ".308 Win."}, {1, 0, "7.62x51mm NATO"}}, EncodeCalibreNameRecord) +
                                 "short");
-    OpenCalibreFile();
+    ASSERT_TRUE(OpenCalibreFile());
     EXPECT_EQ(LibraryFiles.CalibreCount, 2);
-    ReadCalibreName(2);
+    EXPECT_TRUE(ReadCalibreName(2));
     EXPECT_EQ(LibraryFiles.CurrentCalibre.Name.str(), "7.62x51mm NATO");
     EXPECT_EQ(LibraryFiles.CurrentCalibre.NextRecord, 0);
-    ReadCalibreName(3);
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_FALSE(ReadCalibreName(3));
 }
 
 TEST_F(LibraryFilesTest, BulletBandsAndProfiles) {
@@ -269,8 +253,7 @@ TEST_F(LibraryFilesTest, BulletBandsAndProfiles) {
               Records<TBulletRecord, BulletRecordSize>({plain, banded, beyond}, EncodeBulletRecord));
     OpenBulletFile();
     ReadBulletRecord(1);
-    LoadProfileAndMultiBc(2); // no band file at all: a bullet without bands never opens it
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_TRUE(LoadProfileAndMultiBc(2)) << "no band file at all: a bullet without bands never opens it";
     for (const TMultiBcBand& band : LibraryFiles.MultiBcBands) {
         EXPECT_EQ(band.Velocity, 0.0f);
         EXPECT_EQ(band.Bc, 0.001f);
@@ -281,15 +264,13 @@ TEST_F(LibraryFilesTest, BulletBandsAndProfiles) {
                                  {{{1, 1, 1, 1}, {1, 1, 1, 1}}, {{2800, 2200, 0, 0}, {462, 451, 430, 0}}},
                                  EncodeMultiBcRecord));
     ReadBulletRecord(2);
-    LoadProfileAndMultiBc(2);
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_TRUE(LoadProfileAndMultiBc(2));
     EXPECT_EQ(LibraryFiles.MultiBcBands[0].Velocity, 2800.0f);
     EXPECT_FLOAT_EQ(LibraryFiles.MultiBcBands[2].Bc, 0.430f);
     EXPECT_EQ(LibraryFiles.BulletProfile[0], 129);
 
     ReadBulletRecord(3);
-    LoadProfileAndMultiBc(2);
-    EXPECT_EQ(SharedState.ErrorCode, 1) << "a band record beyond the file";
+    EXPECT_FALSE(LoadProfileAndMultiBc(2)) << "a band record beyond the file";
     EXPECT_EQ(LibraryFiles.MultiBcBands[1].Velocity, 2200.0f) << "the bands keep their values";
 
     // In ammo mode the load's profile is taken, whatever bullet was read last.
@@ -297,7 +278,7 @@ TEST_F(LibraryFilesTest, BulletBandsAndProfiles) {
     OpenAmmoFile();
     ReadAmmoRecord(1);
     ReadBulletRecord(1);
-    LoadProfileAndMultiBc(1);
+    EXPECT_TRUE(LoadProfileAndMultiBc(1));
     EXPECT_EQ(LibraryFiles.BulletProfile[0], 60);
 }
 
@@ -327,17 +308,18 @@ std::string InitLines(int lines, const char* end = "\r\n") {
 TEST_F(LibraryFilesTest, InitDatabaseStopsWithTheCodeOfTheMissingEntry) {
     struct Case {
         int lines;
-        int code;
-    } cases[] = {{0, 1},  {1, 2},  {31, 2}, {32, 3},  {33, 4},  {64, 5},
-                 {79, 5}, {80, 6}, {96, 7}, {111, 7}, {112, 0}, {130, 0}};
+        TInitDatabaseError code;
+    } cases[] = {{0, InitNoAmmoMakerName},   {1, InitNoAmmoMakerCode},    {31, InitNoAmmoMakerCode},
+                 {32, InitNoBulletMakerName}, {33, InitNoBulletMakerCode}, {64, InitNoTipName},
+                 {79, InitNoTipName},         {80, InitNoBodyName},        {96, InitNoShapeName},
+                 {111, InitNoShapeName},      {112, InitOk},               {130, InitOk}};
     for (const Case& c : cases) {
         dir.write(ABInitFileName, InitLines(c.lines));
-        LoadInitDatabase();
-        EXPECT_EQ(SharedState.ErrorCode, c.code) << c.lines << " lines";
+        EXPECT_EQ(LoadInitDatabase(), c.code) << c.lines << " lines";
     }
     LibraryNames.BulletShapeNames.fill("old");
     dir.write(ABInitFileName, InitLines(111));
-    LoadInitDatabase();
+    EXPECT_EQ(LoadInitDatabase(), InitNoShapeName);
     EXPECT_EQ(LibraryNames.AmmoMakerNames[15].str(), "N30");
     EXPECT_EQ(LibraryNames.BulletMakerCodes[15].str(), "N63");
     EXPECT_EQ(LibraryNames.BulletBodyNames[15].str(), "N95");
@@ -345,15 +327,13 @@ TEST_F(LibraryFilesTest, InitDatabaseStopsWithTheCodeOfTheMissingEntry) {
     EXPECT_EQ(LibraryNames.BulletShapeNames[15].str(), "old") << "an entry not read keeps its contents";
 
     std::filesystem::remove(dir.file(ABInitFileName));
-    LoadInitDatabase();
-    EXPECT_EQ(SharedState.ErrorCode, 8);
+    EXPECT_EQ(LoadInitDatabase(), InitUnreadable);
 }
 
 TEST_F(LibraryFilesTest, InitDatabaseCutsLongLinesAndTakesEveryLineEnd) {
     std::string text = std::string(40, 'M') + "\n" + "ABCDEF\r" + InitLines(110, "\n");
     dir.write(ABInitFileName, text.substr(0, text.size() - 1)); // no line end after the last line
-    LoadInitDatabase();
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_EQ(LoadInitDatabase(), InitOk);
     EXPECT_EQ(LibraryNames.AmmoMakerNames[0].str(), std::string(30, 'M'));
     EXPECT_EQ(LibraryNames.AmmoMakerCodes[0].str(), "ABC") << "the line after a long one is still the code";
     EXPECT_EQ(LibraryNames.AmmoMakerNames[1].str(), "N0");

@@ -94,7 +94,6 @@ TEST_F(PickListsTest, AMissingCaseFileGivesNoRangeAndTheLastRecordIsNotReused) {
     ASSERT_TRUE(CalibreDiaRange(1, false).Found);
     std::filesystem::remove(dir.file(ABCdatFileName));
     EXPECT_FALSE(CalibreDiaRange(1, false).Found);
-    EXPECT_EQ(SharedState.ErrorCode, 1);
 }
 
 TEST_F(PickListsTest, TypedDiametersOutsideThePickedRangeResetTheCalibre) {

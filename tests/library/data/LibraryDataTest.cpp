@@ -96,14 +96,11 @@ TEST(LibraryFiles, ShippedFilesHoldTheirSourcesRecordByRecord) {
     ASSERT_GE(source.Loads.size(), 2u);
     ASSERT_GE(source.Bullets.size(), 2u);
     SharedState.ProgramFolder = QM_PROGRAM_DIR "/";
-    SharedState.ErrorCode = 0;
-    OpenAmmoFile();
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_TRUE(OpenAmmoFile());
     ASSERT_EQ(LibraryFiles.AmmoCount, static_cast<int>(source.Loads.size()));
     for (int n = 1; n <= LibraryFiles.AmmoCount; ++n) {
         const TAmmoRecord& want = source.Loads[n - 1];
-        ReadAmmoRecord(n);
-        ASSERT_EQ(SharedState.ErrorCode, 0);
+        ASSERT_TRUE(ReadAmmoRecord(n));
         EXPECT_TRUE(LibraryFiles.CurrentLoad.CalibreNo == want.CalibreNo &&
                     LibraryFiles.CurrentLoad.Symbol == want.Symbol &&
                     LibraryFiles.CurrentLoad.Velocity == want.Velocity &&
@@ -116,14 +113,12 @@ TEST(LibraryFiles, ShippedFilesHoldTheirSourcesRecordByRecord) {
             << "load " << n;
     }
     CloseAmmoFile();
-    OpenBulletFile();
+    ASSERT_TRUE(OpenBulletFile());
     ASSERT_EQ(LibraryFiles.BulletCount, static_cast<int>(source.Bullets.size()));
     for (int n = 1; n <= LibraryFiles.BulletCount; ++n) {
         const TBulletRecord& want = source.Bullets[n - 1];
-        ReadBulletRecord(n);
-        ASSERT_EQ(SharedState.ErrorCode, 0);
-        LoadProfileAndMultiBc(2);
-        EXPECT_EQ(SharedState.ErrorCode, 0) << "bullet " << n;
+        ASSERT_TRUE(ReadBulletRecord(n));
+        EXPECT_TRUE(LoadProfileAndMultiBc(2)) << "bullet " << n;
         EXPECT_EQ(LibraryFiles.CurrentCodes.MakerFlag, want.MakerAndFlag & HandgunBulletFlag)
             << "bullet " << n;
         EXPECT_TRUE(LibraryFiles.CurrentBullet.Diameter == want.Diameter &&
@@ -141,8 +136,7 @@ TEST(LibraryFiles, ShippedFilesHoldTheirSourcesRecordByRecord) {
         }
     }
     CloseBulletFile();
-    LoadInitDatabase();
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_EQ(LoadInitDatabase(), InitOk);
     EXPECT_EQ(LibraryNames.AmmoMakerCodes[0].str(), "FED");
     EXPECT_EQ(LibraryNames.BulletMakerNames[0].str(), "Sierra Bullets");
 }
@@ -151,8 +145,7 @@ TEST(LibraryFiles, ShippedFilesHoldTheirSourcesRecordByRecord) {
 // tip, tip line and boat tail its own tip and shape codes name.
 TEST(LibraryFiles, ShippedBulletsAreDrawnAsTheirCodesSay) {
     SharedState.ProgramFolder = QM_PROGRAM_DIR "/";
-    LoadInitDatabase();
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_EQ(LoadInitDatabase(), InitOk);
     std::ifstream in(QM_PROGRAM_DIR "/" + std::string(ABBulFileName), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_GT(bytes.size(), 0u);

@@ -642,11 +642,10 @@ TEST_F(AbData, ShippedLibraryListsEveryLoadAndBullet) {
                                    std::filesystem::copy_options::overwrite_existing);
     Start();
     ASSERT_TRUE(Open());
-    SharedState.ErrorCode = 0;
-    OpenAmmoFile();
+    ASSERT_TRUE(OpenAmmoFile());
     const int loads = LibraryFiles.AmmoCount;
     CloseAmmoFile();
-    OpenBulletFile();
+    ASSERT_TRUE(OpenBulletFile());
     const int bullets = LibraryFiles.BulletCount;
     CloseBulletFile();
     view->AmmoDataBtn->click();

@@ -151,7 +151,6 @@ PictureTest::PictureTest() {
     SharedState.LblEnergy = "ft-lb";
     SharedState.LblBulletWgt = "grains";
     AbDataState.AbLibraryMode = 1;
-    SharedState.ErrorCode = 0;
     // Round figures for the length estimate: a jacketed lead core, a short tip, a nose of
     // one and a half calibres, no coefficient correction.
     for (double& d : BulletLengthFactors.BodyDensity)
@@ -232,9 +231,7 @@ void PictureTest::WriteLibrary(const std::vector<TBulletRecord>& bullets,
             init << (i < 5 ? std::string(kind) + " " + std::to_string(i) : "") << "\r\n";
     folder.write(ABInitFileName, init.str());
     folder.write(ABMsgFileName, "Fixture library.\r\n");
-    SharedState.ErrorCode = 0;
-    LoadInitDatabase();
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_EQ(LoadInitDatabase(), InitOk);
 }
 
 void PictureTest::UsePainter() {
