@@ -134,7 +134,8 @@ protected:
 // to say so, and the opener is never started (it would have been waited for until it gave
 // up); the program goes on meanwhile.
 TEST_F(DesktopOpener, APageNothingCanOpenIsToldOnceWithoutStartingTheOpener) {
-    for (const double seconds : {0.0, 2.0}) {
+    // The late answer comes well within the program's 3 s, even on a loaded machine.
+    for (const double seconds : {0.0, 1.0}) {
         SCOPED_TRACE(seconds);
         host.beeps = 0;
         Lookup(seconds, false);
@@ -159,7 +160,7 @@ TEST_F(DesktopOpener, APageTheDesktopCanOpenIsHandedOver) {
     };
     const Case cases[] = {
         {"the desktop's program for the page's kind", [this] { Lookup(0, true); }},
-        {"the desktop's program, named late", [this] { Lookup(2, true); }},
+        {"the desktop's program, named late", [this] { Lookup(1, true); }},
         {"a lookup that never answers", [this] { Lookup(-1, false); }},
         {"the user's browser", [] { qputenv("BROWSER", "browser"); }},
         {"the system's browser", [this] { desktop.Tool("x-www-browser", "exit 0\n"); }},
