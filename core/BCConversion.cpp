@@ -121,7 +121,7 @@ std::string EqualTOF(const std::string& oldTable, const std::string& newTable,
     TraceNumberState.TraceHumidity[0] = TextToFloat(rec[tf::Humidity], 0);
     EngineState.TraceHeadwind[0] = 0.0;
     TraceNumberState.TraceSlope[0] = 0.0;
-    CalcAtmosphere();
+    EngineState.Atmosphere = CalcAtmosphere(SharedState.CurrentTrace);
     EngineState.RangeStepFt = RangeUnitsToFeet(range) / TOFSteps;
     EngineState.RangeStepCount = TOFSteps;
     TraceNumberState.TraceMuzzleVel[0] = vDisplay;

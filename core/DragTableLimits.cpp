@@ -19,7 +19,8 @@ TVelocityLimits ApplyDragTableLimits(const std::string& tableName) {
         SharedState.ErrorCode = 1;
         return {};
     }
-    DragTableVelocityLimits(DragTables[static_cast<std::size_t>(i)], SharedState.TraceFieldMin[fn::MuzzleVel],
+    DragTableVelocityLimits(DragTableRegistry.DragTables[static_cast<std::size_t>(i)],
+                            SharedState.TraceFieldMin[fn::MuzzleVel],
                             SharedState.TraceFieldMax[fn::MuzzleVel]);
     return {SharedState.TraceFieldMin[fn::MuzzleVel], SharedState.TraceFieldMax[fn::MuzzleVel]};
 }

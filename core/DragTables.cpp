@@ -20,8 +20,7 @@
 #include <filesystem>
 #include <limits>
 
-std::array<DragTableMetaData, MaxDragTables> DragTables;
-bool DragLimitWarned = false;
+TDragTableRegistry DragTableRegistry;
 
 namespace {
 
@@ -242,19 +241,19 @@ double LoadDrgHeader(DragTableMetaData& e, const std::vector<std::string>& lines
 } // namespace
 
 void ClearDragTables() {
-    for (auto& e : DragTables) e = {};
+    for (auto& e : DragTableRegistry.DragTables) e = {};
 }
 
 int DragTableCount() {
     for (int i = 0; i < MaxDragTables; ++i)
-        if (DragTables[static_cast<std::size_t>(i)].MaxVelocity < 0) return i;
+        if (DragTableRegistry.DragTables[static_cast<std::size_t>(i)].MaxVelocity < 0) return i;
     return MaxDragTables;
 }
 
 int FindDragTable(const std::string& name) {
     const std::string wanted = UpperText(TrimText(name));
     for (int i = 0; i < MaxDragTables; ++i) {
-        const DragTableMetaData& e = DragTables[static_cast<std::size_t>(i)];
+        const DragTableMetaData& e = DragTableRegistry.DragTables[static_cast<std::size_t>(i)];
         if (e.MaxVelocity < 1) return -1;
         if (UpperText(TrimText(e.TableName)) == wanted) return i;
     }
@@ -264,7 +263,7 @@ int FindDragTable(const std::string& name) {
 int FirstUsableDragTable() {
     const int count = DragTableCount();
     for (int i = 0; i < count; ++i)
-        if (DragTables[static_cast<std::size_t>(i)].Status == 0) return i;
+        if (DragTableRegistry.DragTables[static_cast<std::size_t>(i)].Status == 0) return i;
     return -1;
 }
 
@@ -272,7 +271,7 @@ int FindDamagedDragFile(const std::string& name) {
     const std::string wanted = UpperText(TrimText(name));
     const int count = DragTableCount();
     for (int i = 0; i < count && !wanted.empty(); ++i) {
-        const DragTableMetaData& e = DragTables[static_cast<std::size_t>(i)];
+        const DragTableMetaData& e = DragTableRegistry.DragTables[static_cast<std::size_t>(i)];
         if (e.Status != 0 && (UpperText(TrimText(e.TableName)) == wanted || UpperText(TrimText(e.FileName)) == wanted))
             return i;
     }
@@ -384,7 +383,7 @@ bool LoadDctFiles(TDragFileList& list) {
     SortDragFileList(list);
     int slot = DragTableCount();
     for (std::size_t i = 0; i < list.size() && slot < MaxDragTables; ++i) {
-        DragTableMetaData& e = DragTables[static_cast<std::size_t>(slot)];
+        DragTableMetaData& e = DragTableRegistry.DragTables[static_cast<std::size_t>(slot)];
         const bool read = LoadDctFile(e, list[i].Name);
         // A file that could not be read gives its slot to the next one; the last stays unusable.
         if (read || i + 1 == list.size()) ++slot;
@@ -397,15 +396,15 @@ bool LoadDrgFiles(TDragFileList& list) {
     int slot = DragTableCount();
     for (const auto& file : list) {
         if (slot > MaxDragTables - 1) {
-            if (!DragLimitWarned) {
+            if (!DragTableRegistry.DragLimitWarned) {
                 Host().MessageDlg("The maximum number (" + std::to_string(MaxDragTables) + ") of Drag Tables have been loaded." +
                                       std::string(CrLf) + "Reduce the number of Drag Table Files to stop this message.",
                                   TMsgDlgType::mtInformation, mbOK);
-                DragLimitWarned = true;
+                DragTableRegistry.DragLimitWarned = true;
             }
             break;
         }
-        DragTableMetaData& e = DragTables[static_cast<std::size_t>(slot++)];
+        DragTableMetaData& e = DragTableRegistry.DragTables[static_cast<std::size_t>(slot++)];
         e = {};
         e.FileName = file.Name;
         e.FileKind = 1;

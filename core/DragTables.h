@@ -33,8 +33,14 @@ struct DragTableMetaData {
     std::uint8_t StdProjectile = 1; // 1: 7000 grains and 1.000 inch (every ".dct")
 };
 
-extern std::array<DragTableMetaData, MaxDragTables> DragTables;
-extern bool DragLimitWarned; // the "maximum number" box has been shown
+// The registry: every table filled from index 0 without gaps, first the ".dct" tables and
+// then the ".drg" functions, each in name order. The reset empties it; start-up builds it
+// from the files after the reset, and LoadAllDragTables builds it again whenever asked.
+struct TDragTableRegistry {
+    std::array<DragTableMetaData, MaxDragTables> DragTables{};
+    bool DragLimitWarned = false; // the "maximum number" box has been shown
+};
+extern TDragTableRegistry DragTableRegistry;
 
 // A listed drag-function file: its base name and the folder slot it was found in.
 struct DragFileEntry {

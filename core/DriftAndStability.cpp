@@ -2,7 +2,6 @@
 // velocity, time and drop rows are known.
 #include "DriftAndStability.h"
 
-#include "Atmosphere.h"
 #include "EngineUnits.h"
 #include "GenRtn.h"
 
@@ -19,8 +18,8 @@ constexpr double MillerDensity = 1.018346;
 
 double SlotStability(int t) {
     return GyroStability(EngineState.SpinTwistValue[t], TraceNumberState.TraceBulletWgt[t],
-                         EngineState.SpinLengthValue[t], EngineState.SpinDiameterValue[t], AirDensityRatio,
-                         TraceNumberState.TraceMuzzleVel[t]);
+                         EngineState.SpinLengthValue[t], EngineState.SpinDiameterValue[t],
+                         EngineState.Atmosphere.AirDensityRatio, TraceNumberState.TraceMuzzleVel[t]);
 }
 
 // The clock text as hours: "h:mm", "h" or ":mm".

@@ -1,9 +1,10 @@
 #pragma once
 // The engine's program-wide working state beside the parsed numbers of TraceNumbers.h:
 // the coefficient bands, the spin-drift working values, the snapshots of each slot's
-// last computation, the range step, the per-slot wind and drift values, and the codes a
-// computation reports. Index = trace slot 0..4 (1..3 the user's traces, 0 the solvers'
-// trial slot, 4 the classic graph's scratch).
+// last computation, the atmosphere flown in, the range step, the per-slot wind and drift
+// values, and the codes a computation reports. Index = trace slot 0..4 (1..3 the user's
+// traces, 0 the solvers' trial slot, 4 the classic graph's scratch).
+#include "Atmosphere.h"
 #include "ShortString.h"
 #include "TraceNumbers.h"
 
@@ -62,6 +63,9 @@ struct TEngineState {
     // The first computation after start-up is done twice, the second time in full.
     bool ForceFirstCalc = false;
     int TraceChangeKind = tcNone;
+    // The atmosphere of the trace last prepared for flight: the integrators, the solvers
+    // and the stability fly in it.
+    TAtmosphere Atmosphere;
     // Feet per range step and the last range step computed (rows run 0..RangeStepCount).
     double RangeStepFt = 3.0;
     int RangeStepCount = 0;

@@ -8,8 +8,6 @@
 #include "GenRtn.h"
 #include "SharedState.h"
 
-int FieldCheckFailed = 0;
-
 std::string RangeErrorText(const std::string& maxText, const std::string& minText) {
     const std::string crlf(CrLf);
     return "<<< Range Error >>>" + crlf + crlf + "Maximum: " + maxText + crlf + " Minimum: " + minText;
@@ -57,7 +55,9 @@ void DragTableLimits(int t, float& minValue, float& maxValue) {
     minValue = maxValue = 0;
     const int i =
         FindDragTable(SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str());
-    if (i >= 0) DragTableVelocityLimits(DragTables[static_cast<std::size_t>(i)], minValue, maxValue);
+    if (i >= 0)
+        DragTableVelocityLimits(DragTableRegistry.DragTables[static_cast<std::size_t>(i)], minValue,
+                                maxValue);
 }
 
 } // namespace

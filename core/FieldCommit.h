@@ -8,9 +8,6 @@
 
 #include <string>
 
-// 1 after a field check failed, 0 after one passed.
-extern int FieldCheckFailed;
-
 // What a commit of field n yields.
 struct TFieldCommit {
     bool Refused = false;   // the value lies outside the limits: nothing is stored

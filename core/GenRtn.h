@@ -10,8 +10,6 @@
 
 using TColor = std::uint32_t; // blue-green-red byte order; a system colour has a high byte
 
-extern bool FormatAdaptiveCoarse; // the last FormatAdaptive text has fewer than two decimals
-
 // ---- Number parsing ----
 float TextToFloat(const std::string& text, float defaultValue);
 double TrimTextToFloat(const std::string& text, double defaultValue);
@@ -25,10 +23,9 @@ int StrToIntDef(const std::string& text, int defaultValue);
 // `decimals` decimals (halves away from zero), written with exactly `decimals` decimals;
 // exponent form when the integer part has more digits than `precision`.
 std::string FormatFixed(double x, int precision, int decimals);
-std::string FormatAdaptive(float x);
 std::string FormatInRange(double x, int width, int decimals, float minValue, float maxValue);
-// A number as a table cell shows it: the text of FormatInRange and the decimals that text
-// is written with (fewer than asked where the width needs it).
+// A number as a field or a table cell shows it: its text and the decimals that text is
+// written with (for a table cell, fewer than asked where the width needs it).
 struct TShownNumber {
     std::string Text = "----";
     int Decimals = 0;
@@ -38,6 +35,11 @@ struct TShownNumber {
     bool NumberValue(double& value) const;
 };
 TShownNumber ShownInRange(double x, int width, int decimals, float minValue, float maxValue);
+// A sight adjustment as its field shows it: 7 significant digits, with 3, 2, 1 or no
+// decimals as the value grows (2 below -9.995). Fewer than two decimals mark a text too
+// coarse for the engine to go on with the value read back from it.
+TShownNumber ShownAdaptive(float x);
+std::string FormatAdaptive(float x); // the text of ShownAdaptive
 // A whole number of a table (a range), shown as it is.
 TShownNumber ShownWhole(int value);
 float RoundToDecimals(int decimals, float x);
@@ -82,12 +84,16 @@ float FloatMax(float a, float b);
 float Tangent(double x);
 
 // ---- Domain helpers ----
+// The factors of the bullet-length estimate, as "AB_BELF.Qkw" holds them. Read when the
+// library view or the length estimator opens; all 0 until then, and a density of 0 gives
+// no estimate.
 struct TBulletLengthFactors {
-    double BodyDensity[14];  // g/cm3
-    double TipFactor[9];
-    double NoseFactor[10];
-    double BCUpperLimit[10];
-    double BCLowerLimit[10];
+    double BodyDensity[14]{}; // g/cm3
+    double TipFactor[9]{};
+    double NoseFactor[10]{};
+    double BCUpperLimit[10]{};
+    double BCLowerLimit[10]{};
+    bool operator==(const TBulletLengthFactors&) const = default;
 };
 static_assert(sizeof(TBulletLengthFactors) == 53 * sizeof(double));
 extern TBulletLengthFactors BulletLengthFactors;

@@ -23,7 +23,7 @@ double VelocityTolerance() { return FpsToVelocityUnit(0.25); }
 
 // Atmosphere, wind and drag table of the current slot; false when the table cannot be loaded.
 bool PrepareSolve() {
-    CalcAtmosphere();
+    EngineState.Atmosphere = CalcAtmosphere(SharedState.CurrentTrace);
     CalcWindComponents();
     LoadDragTable();
     return SharedState.ErrorCode <= 0;
@@ -52,7 +52,8 @@ double CalcBCFromVelocities(double velocity1, double distance, double velocity2,
     const double distanceFt = RangeUnitsToFeet(distance);
     const double v1 = VelocityUnitToFps(velocity1);
     const double v2 = VelocityUnitToFps(velocity2);
-    const double w = ((v1 + v2) / 2.0 - EngineState.TraceHeadwind[slot]) * SoundSpeedRatio;
+    const double w =
+        ((v1 + v2) / 2.0 - EngineState.TraceHeadwind[slot]) * EngineState.Atmosphere.SoundSpeedRatio;
     if (!(w >= WorkingDragTable.DragMinVel && w <= WorkingDragTable.DragMaxVel))
         return BCSolveAirSpeedOutOfTable;
     if (!(v1 - v2 >= 2.0)) return BCSolveVelocitiesTooClose;
@@ -60,7 +61,7 @@ double CalcBCFromVelocities(double velocity1, double distance, double velocity2,
     if (!(distanceFt > 0.0)) return BCSolveOutOfRange;
     // First estimate from the mean deceleration over the distance.
     const double drag = InterpolateDragValue(TruncToInt(w));
-    double estimate = w * drag / ((v1 - v2) / (distanceFt / w)) * AirDensityRatio;
+    double estimate = w * drag / ((v1 - v2) / (distanceFt / w)) * EngineState.Atmosphere.AirDensityRatio;
     if (!(estimate >= 0.001 && estimate <= 9.999)) return BCSolveOutOfRange;
 
     const TCurrentTraceSave savedSlot;
@@ -125,7 +126,7 @@ double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight,
     TraceNumberState.TraceWindSpeed[0] = TextToFloat(source[tf::WindSpeed], 0);
     TraceNumberState.TraceBulletWgt[0] = TextToFloat(source[tf::BulletWgt], 0);
     TraceNumberState.TraceMuzzleVel[0] = velocity;
-    CalcAtmosphere();
+    EngineState.Atmosphere = CalcAtmosphere(SharedState.CurrentTrace);
     CalcWindComponents();
     EngineState.RangeStepFt = distanceFt / TOFSteps;
     EngineState.RangeStepCount = TOFSteps + 1;
@@ -189,8 +190,9 @@ double CalcMVFromVelocity(double measured, double distance, const bool& cancel) 
     SharedState.CurrentTrace = 0;
     const double target = measured;
     const double tolerance = VelocityTolerance();
-    const double highest = FpsToVelocityUnit(EngineState.TraceHeadwind[slot] +
-                                             WorkingDragTable.DragMaxVel / SoundSpeedRatio - 1.0);
+    const double highest =
+        FpsToVelocityUnit(EngineState.TraceHeadwind[slot] +
+                          WorkingDragTable.DragMaxVel / EngineState.Atmosphere.SoundSpeedRatio - 1.0);
     // The slot's own row before the runs write it, so that the reference sees every run.
     const auto& velocity = SharedState.ResultVelocity.Edit(0);
     TraceNumberState.TraceMuzzleVel[0] = highest;
@@ -222,7 +224,8 @@ double FindMuzzleVelocity() {
     if (!(zeroFt > 0.0)) return NoMuzzleVelocity; // no zero range, no velocity that zeroes there
     const double c = HeightPerFtPerMOA();
     double low = FpsToVelocityUnit(WorkingDragTable.DragMinVel + 1.0);
-    double high = FpsToVelocityUnit((WorkingDragTable.DragMaxVel - 1.0) / SoundSpeedRatio);
+    double high =
+        FpsToVelocityUnit((WorkingDragTable.DragMaxVel - 1.0) / EngineState.Atmosphere.SoundSpeedRatio);
     const double sightAdj = TraceNumberState.TraceSightAdj[slot];
     const double targetDrop = sightAdj * c * zeroFt - TraceNumberState.TraceSightHeight[slot] -
                               TraceNumberState.TraceZeroOffset[slot];

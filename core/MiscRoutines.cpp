@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-TBulletLengthFactors BulletLengthFactors{};
+TBulletLengthFactors BulletLengthFactors;
 
 namespace {
 SystemColorResolver systemColorResolver = nullptr;

@@ -9,8 +9,6 @@
 #include <cmath>
 #include <limits>
 
-bool FormatAdaptiveCoarse = false;
-
 namespace {
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
@@ -252,17 +250,18 @@ std::string FormatFixed(double x, int precision, int decimals) {
     return out;
 }
 
-std::string FormatAdaptive(float value) {
+TShownNumber ShownAdaptive(float value) {
     const double x = value;
-    FormatAdaptiveCoarse = false;
     int decimals;
     if (x < -9.995) decimals = 2;
     else if (x < 9.9995) decimals = 3;
     else if (x < 99.995) decimals = 2;
-    else if (x < 999.95) decimals = 1, FormatAdaptiveCoarse = true;
-    else decimals = 0, FormatAdaptiveCoarse = true;
-    return FormatFixed(x, 7, decimals);
+    else if (x < 999.95) decimals = 1;
+    else decimals = 0;
+    return {FormatFixed(x, 7, decimals), decimals};
 }
+
+std::string FormatAdaptive(float value) { return ShownAdaptive(value).Text; }
 
 std::string FormatInRange(double x, int width, int decimals, float minValue, float maxValue) {
     return ShownInRange(x, width, decimals, minValue, maxValue).Text;

@@ -4,7 +4,9 @@
 #include "ResultData.h"
 
 #include "DesktopSettings.h"
+#include "DragTables.h"
 #include "EngineState.h"
+#include "GenRtn.h"
 #include "PrintState.h"
 #include "SharedState.h"
 #include "ViewSettings.h"
@@ -36,5 +38,7 @@ void ResetProgramState() {
     DesktopSettings = {};
     PrintJobState = {};
     ResultData = {};
+    DragTableRegistry = {};
+    BulletLengthFactors = {};
     for (const TStateReset::TReset reset : RegisteredResets()) reset();
 }

@@ -14,7 +14,8 @@ public:
 };
 
 // The shared state, the engine's and the recalculation's state, the view state, the view
-// settings, the desktop settings and the print job's state, then every registered record,
-// at their start-up values. The drag-table registry, the custom drag folders and sight
-// units are read from files, not reset.
+// settings, the desktop settings, the print job's state, the drag-table registry and the
+// bullet-length factors, then every registered record, at their start-up values. The
+// custom drag folders and the sight units, which start-up reads from their files after
+// the reset, are not reset.
 void ResetProgramState();

@@ -1,7 +1,6 @@
 // The program-wide working record and its start-up values.
 #include "SharedState.h"
 
-#include "FieldCommit.h"
 #include "RecalcState.h"
 #include "ResultData.h"
 
@@ -13,6 +12,5 @@ void ResetSharedState() {
     static const TSharedState startUp;
     SharedState = startUp;
     RecalcState = {};
-    FieldCheckFailed = 0;
     ResultData = {};
 }

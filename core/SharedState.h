@@ -119,7 +119,6 @@ struct TSharedState {
     bool RecalcSingleTrace = false;
     bool RecalcRunning = false;
     bool ClosingAllWindows = false;
-    bool VaporTableBuilt = false;
     bool LockedZerosNotice = true;
     bool G1NoteShown = false;
     bool CalculatorOpen = false;

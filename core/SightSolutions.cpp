@@ -238,7 +238,7 @@ TPointBlank FindMaxPointBlank() {
     // A failed search leaves the angle its own final trajectory is flown at.
     TPointBlank found;
     found.MPBRSightAdj = 0.0;
-    CalcAtmosphere();
+    EngineState.Atmosphere = CalcAtmosphere(SharedState.CurrentTrace);
     CalcWindComponents();
     LoadDragTable();
     if (SharedState.ErrorCode > 0) return found;

@@ -33,7 +33,6 @@ double StdDensityAt(double a) {
 }
 
 TFieldAtmosphere FieldAtmosphere(const TTraceInputRec& inputs, bool metric) {
-    if (!SharedState.VaporTableBuilt) BuildVaporPressureTable();
     float a = Field(inputs, tf::Altitude), t = Field(inputs, tf::Temperature);
     float p = Field(inputs, tf::Pressure);
     const float h = Field(inputs, tf::Humidity);

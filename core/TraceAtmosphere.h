@@ -14,7 +14,7 @@ struct TFieldAtmosphere {
 
 // The standard atmosphere's density ratio at an altitude in feet.
 double StdDensityAt(double altitudeFt);
-// Builds the vapour-pressure table first when it is not built yet.
+// The air of a trace's own fields, in metric or English units as `metric` says.
 TFieldAtmosphere FieldAtmosphere(const TTraceInputRec& inputs, bool metric);
 // The wind component along the line of fire of the trace's wind speed and clock
 // direction, f/s: positive for a tail wind (from 6 o'clock), negative for a head wind.

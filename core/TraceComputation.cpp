@@ -147,9 +147,9 @@ double WriteSolvedField(int field, double value) {
 // unless the text shows too few decimals for it (and `always` is not set).
 void WriteSolvedSightAdj(bool always) {
     const int t = SharedState.CurrentTrace;
-    SharedState.TraceInputs[t][tf::SightAdj] =
-        FormatAdaptive(static_cast<float>(TraceNumberState.TraceSightAdj[t]));
-    if (always || !FormatAdaptiveCoarse)
+    const TShownNumber shown = ShownAdaptive(static_cast<float>(TraceNumberState.TraceSightAdj[t]));
+    SharedState.TraceInputs[t][tf::SightAdj] = shown.Text;
+    if (always || shown.Decimals >= 2)
         TraceNumberState.TraceSightAdj[t] = TextToFloat(SharedState.TraceInputs[t][tf::SightAdj], 0);
 }
 

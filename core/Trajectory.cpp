@@ -218,7 +218,7 @@ double ZeroAngleFromDrop(int slot, double dropAtZero, double zeroFt) {
 // table's ErrorCode when there is no table to fly with.
 bool PrepareTrajectory() {
     SharedState.ErrorCode = 0;
-    CalcAtmosphere();
+    EngineState.Atmosphere = CalcAtmosphere(SharedState.CurrentTrace);
     CalcWindComponents();
     LoadDragTable();
     if (SharedState.ErrorCode > 0) return false;
@@ -262,10 +262,12 @@ void BuildMultiBCSegments() {
         return 0;
     };
     bool bandsPositive = true;
-    const int top = TopSegmentIndex((MuzzleVelocityFps(t) - EngineState.TraceHeadwind[t]) * SoundSpeedRatio);
+    const TAtmosphere& air = EngineState.Atmosphere;
+    const int top =
+        TopSegmentIndex((MuzzleVelocityFps(t) - EngineState.TraceHeadwind[t]) * air.SoundSpeedRatio);
     const bool built = FillSegments(top, [&](int s) {
         const float bc = bands[bandOf(s) + 5];
-        if (bc > 0.0f) return AirDensityRatio / bc;
+        if (bc > 0.0f) return air.AirDensityRatio / bc;
         bandsPositive = false;
         return 0.0;
     });
@@ -279,8 +281,10 @@ void BuildMultiBCSegments() {
 }
 
 void BuildDragSegments(int topVelocity, double coefficient) {
-    const double h = coefficient > 0.0 ? AirDensityRatio / coefficient : 0.0;
-    const bool built = FillSegments(TopSegmentIndex(topVelocity * SoundSpeedRatio), [h](int) { return h; });
+    const TAtmosphere& air = EngineState.Atmosphere;
+    const double h = coefficient > 0.0 ? air.AirDensityRatio / coefficient : 0.0;
+    const bool built =
+        FillSegments(TopSegmentIndex(topVelocity * air.SoundSpeedRatio), [h](int) { return h; });
     Integrator.Segments.SegmentMinBC = coefficient;
     Integrator.Segments.SegmentsUsable = built && coefficient > 0.0;
 }
@@ -295,7 +299,7 @@ void IntegrateFast() {
     const double gSin = StdGravity * std::sin(slope);
     const double cosSlope = std::cos(slope);
     const double headwind = EngineState.TraceHeadwind[t];
-    const double ssr = SoundSpeedRatio;
+    const double ssr = EngineState.Atmosphere.SoundSpeedRatio;
     const double minVel = WorkingDragTable.DragMinVel;
 
     TDragCursor drag(Integrator.Segments);
@@ -334,8 +338,8 @@ void IntegrateFast() {
 }
 
 void RKGillDerivatives(TRKState& state) {
-    const TStepAir air{EngineState.TraceHeadwind[SharedState.CurrentTrace], SoundSpeedRatio,
-                       1.0 / SoundSpeedRatio};
+    const double ratio = EngineState.Atmosphere.SoundSpeedRatio;
+    const TStepAir air{EngineState.TraceHeadwind[SharedState.CurrentTrace], ratio, 1.0 / ratio};
     const TPointMass s{state.y[V], state.y[Theta], state.y[X], state.y[Y]};
     TDragCursor drag(Integrator.Segments);
     const TPointMass k =
@@ -369,7 +373,8 @@ void IntegrateRKGill() {
         {ga[0] * h, ga[0] * gb[0], gc[0] * h}, {ga[1] * h, ga[1] * gb[1], gc[1] * h},
         {ga[2] * h, ga[2] * gb[2], gc[2] * h}, {ga[3] * h, ga[3] * gb[3], gc[3] * h}};
 
-    const TStepAir air{EngineState.TraceHeadwind[t], SoundSpeedRatio, 1.0 / SoundSpeedRatio};
+    const double ratio = EngineState.Atmosphere.SoundSpeedRatio;
+    const TStepAir air{EngineState.TraceHeadwind[t], ratio, 1.0 / ratio};
     double rho = 1.0;
     double rhoPerRatio = air.invRatio; // density factor over the sound-speed ratio
     TDragCursor drag(Integrator.Segments);

@@ -142,7 +142,8 @@ void LoadDragTable() {
         return;
     }
     const int i = FindDragTable(name);
-    const DragTableMetaData* entry = i >= 0 ? &DragTables[static_cast<std::size_t>(i)] : nullptr;
+    const DragTableMetaData* entry =
+        i >= 0 ? &DragTableRegistry.DragTables[static_cast<std::size_t>(i)] : nullptr;
     if (!entry || (entry->FileKind != 0 && entry->FileKind != 1)) {
         Host().MessageDlg("Not finding name \"" + name + "\".  Rerezaz LoadDragTable()", TMsgDlgType::mtError, mbOK);
         return FailDragTable();

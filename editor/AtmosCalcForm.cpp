@@ -2,8 +2,8 @@
 #include "AtmosCalcForm.h"
 
 #include "EditLengthLimit.h"
+#include "EditorState.h"
 
-#include "core/FieldCommit.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "platform/Messages.h"
@@ -94,7 +94,7 @@ void TAtmosCalcForm::CommitEdit(int) {
 
 bool TAtmosCalcForm::CommitPending() {
     if (EditedIndex >= 0 && Edit1->hasFocus()) CommitEdit(EditedIndex);
-    return FieldCheckFailed == 0;
+    return EditorState.FieldCheckFailed == 0;
 }
 
 void TAtmosCalcForm::BtnCalculateClick() {

@@ -2,6 +2,8 @@
 // the same way in every dialog.
 #include "DialogEdits.h"
 
+#include "EditorState.h"
+
 #include "core/FieldCommit.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
@@ -78,7 +80,7 @@ TDialogValue CheckFieldValue(const std::string& typed, int field) {
 }
 
 bool AcceptDialogValue(const TDialogValue& value) {
-    FieldCheckFailed = value.Refused ? 1 : 0;
+    EditorState.FieldCheckFailed = value.Refused ? 1 : 0;
     if (value.Refused) Host().MessageDlg(value.Message, TMsgDlgType::mtWarning, mbOK);
     return !value.Refused;
 }

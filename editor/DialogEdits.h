@@ -48,7 +48,7 @@ TDialogValue CheckDialogValue(const std::string& typed, int precision, int decim
                               int limitDecimals);
 // The same against trace field `field`'s width, decimals and limits.
 TDialogValue CheckFieldValue(const std::string& typed, int field);
-// A dialog's verdict on a checked value: FieldCheckFailed set or cleared (so that its OK
+// A dialog's verdict on a checked value: EditorState.FieldCheckFailed set or cleared (so that its OK
 // handler keeps the dialog open after a refusal), and a refusal's warning shown. True
 // when the value is accepted.
 bool AcceptDialogValue(const TDialogValue& value);

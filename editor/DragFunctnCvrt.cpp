@@ -128,8 +128,8 @@ void TfrmDragFunctnCvrt::FormActivate() {
     if (activated_) return;
     activated_ = true;
     const int i = FindDragTable(newName_);
-    customFunction_ = i >= 0 && DragTables[static_cast<std::size_t>(i)].FileKind == 1 &&
-                      !DragTables[static_cast<std::size_t>(i)].StdProjectile;
+    customFunction_ = i >= 0 && DragTableRegistry.DragTables[static_cast<std::size_t>(i)].FileKind == 1 &&
+                      !DragTableRegistry.DragTables[static_cast<std::size_t>(i)].StdProjectile;
     const std::string names = oldName_ + " to " + newName_ + " Drag Function Conversion";
     if (oldName_ != newName_) {
         if (!MultiBand || customFunction_) {

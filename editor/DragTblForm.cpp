@@ -131,14 +131,14 @@ void TDragTblForm::FillTableGrid() {
     };
     std::vector<TKey> keys;
     for (int i = 0; i < count; ++i) {
-        const DragTableMetaData& e = DragTables[static_cast<std::size_t>(i)];
+        const DragTableMetaData& e = DragTableRegistry.DragTables[static_cast<std::size_t>(i)];
         keys.push_back({std::to_string(e.FileKind) + (e.Status != 0 ? e.FileName : e.TableName), i});
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const TKey& a, const TKey& b) { return CompareTextNoCase(a.key, b.key) < 0; });
     StringGrid1->setRowCount(count);
     for (int r = 0; r < count; ++r) {
-        const DragTableMetaData& e = DragTables[static_cast<std::size_t>(keys[r].index)];
+        const DragTableMetaData& e = DragTableRegistry.DragTables[static_cast<std::size_t>(keys[r].index)];
         const int kind = e.Status != 0 ? 1 : e.FileKind == 1 ? 2 : 0;
         RowTable[static_cast<std::size_t>(r + 1)] = {kind, keys[r].index};
         const std::string first = kind == 1 ? "Bad Tbl" : e.TableName;
@@ -166,7 +166,7 @@ void TDragTblForm::StringGrid1Click() {
 
 void TDragTblForm::ChooseSelectedTable() {
     if (infoIndex_ < 0) return;
-    const DragTableMetaData& e = DragTables[static_cast<std::size_t>(infoIndex_)];
+    const DragTableMetaData& e = DragTableRegistry.DragTables[static_cast<std::size_t>(infoIndex_)];
     if (e.Status < 1) {
         const std::string name = TrimText(e.TableName);
         if (!name.empty()) SharedState.TraceInputs[TraceNumber][tf::DragTableName] = LeftText(name, 20);
@@ -183,7 +183,7 @@ void TDragTblForm::bbnInfoClick() {
         Host().MessageDlg("Unable to find the table details", TMsgDlgType::mtError, mbOK);
         return;
     }
-    Host().MessageDlg(TableDetails(DragTables[static_cast<std::size_t>(infoIndex_)]),
+    Host().MessageDlg(TableDetails(DragTableRegistry.DragTables[static_cast<std::size_t>(infoIndex_)]),
                       TMsgDlgType::mtInformation, mbOK);
 }
 

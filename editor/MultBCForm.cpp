@@ -2,9 +2,9 @@
 #include "MultBCForm.h"
 
 #include "EditLengthLimit.h"
+#include "EditorState.h"
 
 #include "core/Constants.h"
-#include "core/FieldCommit.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
@@ -140,7 +140,7 @@ void TMultBCForm::SpeedBtnClearClick() {
 void TMultBCForm::BtnOKClick() {
     // The entry being typed is committed first; a refused one keeps the dialog open.
     if (EditedIndex >= 0 && Edit(EditedIndex)->hasFocus()) CommitBandEdit(EditedIndex);
-    if (FieldCheckFailed) return;
+    if (EditorState.FieldCheckFailed) return;
     // The check holds the values OK stores, never a refused text still in an edit.
     float v[4];
     for (int k = 0; k < 4; ++k)

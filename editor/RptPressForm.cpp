@@ -2,6 +2,7 @@
 #include "RptPressForm.h"
 
 #include "EditLengthLimit.h"
+#include "EditorState.h"
 
 #include "core/Atmosphere.h"
 #include "core/Constants.h"
@@ -86,14 +87,13 @@ void TRptPressForm::LoadFields() {
 
 void TRptPressForm::ComputePressure() {
     Host().BeginBusy("Working. . .");
-    StationPressure = TextToFloat(accepted_, 0);
     SharedState.CurrentTrace = 0;
     const TTraceInputRec& rec = SharedState.TraceInputs[TraceNo];
     TraceNumberState.TraceAltitude[0] = TextToFloat(rec[tf::Altitude].str(), 0);
     TraceNumberState.TracePressure[0] = TextToFloat(rec[tf::Pressure].str(), 0);
     TraceNumberState.TraceTemperature[0] = TextToFloat(rec[tf::Temperature].str(), 0);
     TraceNumberState.TraceHumidity[0] = TextToFloat(rec[tf::Humidity].str(), 0);
-    CalcReportedPressure();
+    TraceNumberState.TracePressure[0] = CalcReportedPressure(0, TextToFloat(accepted_, 0));
     Host().EndBusy(AtmosBusyMinMs);
 }
 
@@ -110,7 +110,7 @@ void TRptPressForm::ShowResult(double pressure) {
 bool TRptPressForm::StoreResult() {
     // The result goes through the pressure field's own check, as if it were typed there.
     const TFieldCommit c = CommitTraceField(TraceNo, fn::Pressure, resultText_);
-    FieldCheckFailed = c.Refused ? 1 : 0;
+    EditorState.FieldCheckFailed = c.Refused ? 1 : 0;
     if (c.Refused) {
         Host().MessageDlg(c.Message, TMsgDlgType::mtWarning, mbOK);
         return false;

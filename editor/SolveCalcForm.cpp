@@ -2,8 +2,8 @@
 #include "SolveCalcForm.h"
 
 #include "EditLengthLimit.h"
+#include "EditorState.h"
 
-#include "core/FieldCommit.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/InverseSolvers.h"
@@ -117,7 +117,7 @@ void TSolveCalcForm::ClearResult() {
 
 bool TSolveCalcForm::CommitPending() {
     if (EditedIndex >= 0 && Edit(EditedIndex)->hasFocus()) CommitEdit(EditedIndex);
-    return FieldCheckFailed == 0;
+    return EditorState.FieldCheckFailed == 0;
 }
 
 void TSolveCalcForm::SetSolving(bool solving) {

@@ -1,6 +1,7 @@
 // The trace window's commands other than its dialogs' own work: the File and Options
 // buttons and their menus, the calculations and atmosphere settings of the Options menu,
 // the category list, copying a field from another trace and the help buttons.
+#include "EditorState.h"
 #include "TraceDialog.h"
 #include "TraceForm.h"
 #include "TraceWindows.h"
@@ -194,7 +195,7 @@ void TTraceForm::TempForAltitude1Click() {
     if (SharedState.MetricUnits) temperature = (temperature - 32) * 5 / 9;
     // The result goes through the temperature field's own check, as if it were typed.
     const TFieldCommit c = CommitTraceField(t, fn::Temperature, FormatTraceField(temperature, fn::Temperature));
-    FieldCheckFailed = c.Refused ? 1 : 0;
+    EditorState.FieldCheckFailed = c.Refused ? 1 : 0;
     if (c.Refused) {
         Host().MessageDlg(c.Message, TMsgDlgType::mtWarning, mbOK);
         return;

@@ -151,7 +151,7 @@ void TTraceForm::ImportCustomDragData() {
     const int t = TraceNo;
     const int i = FindDragTable(SharedState.TraceInputs[t][tf::DragTableName].str());
     if (i < 0) return;
-    const DragTableMetaData& e = DragTables[static_cast<std::size_t>(i)];
+    const DragTableMetaData& e = DragTableRegistry.DragTables[static_cast<std::size_t>(i)];
     if (e.StdProjectile) return;
     const bool weightOk = e.WeightKg > 0.000069 && e.WeightKg < 0.1295;
     const bool diameterOk = e.DiameterM > 0.00254 && e.DiameterM < 0.0254;

@@ -1,6 +1,7 @@
 // Entering and leaving a field of the trace window: the enter/commit cycle, the
 // commit-first rule, activation and closing; the fields as other windows show and read them.
 #include "DialogControls.h"
+#include "EditorState.h"
 #include "TraceForm.h"
 
 #include "core/DesktopSettings.h"
@@ -110,7 +111,7 @@ void TTraceForm::BeginFieldEdit(int n) {
 }
 
 void TTraceForm::RefuseField(int n, const std::string& message) {
-    FieldCheckFailed = 1;
+    EditorState.FieldCheckFailed = 1;
     RangeMessageShown = true;
     Host().ProcessMessages();
     Host().MessageDlg(message, TMsgDlgType::mtWarning, mbOK);
@@ -123,7 +124,7 @@ void TTraceForm::CommitField(int n) {
     RangeMessageShown = false;
     QLineEdit* e = Edit(n);
     const TFieldCommit c = CommitTraceField(t, n, ToAnsi(e->text()));
-    FieldCheckFailed = 0;
+    EditorState.FieldCheckFailed = 0;
     if (c.Refused) {
         RefuseField(n, c.Message);
         return;
@@ -163,8 +164,8 @@ void TTraceForm::ApplyColors() {
 
 bool TTraceForm::CommitFirst() {
     if (EditedField >= 0) CommitField(EditedField);
-    else FieldCheckFailed = 0; // a refusal in a dialog closed since then blocks nothing here
-    return FieldCheckFailed == 0;
+    else EditorState.FieldCheckFailed = 0; // a refusal in a dialog closed since then blocks nothing here
+    return EditorState.FieldCheckFailed == 0;
 }
 
 void TTraceForm::CommitFocusedEdit() {
@@ -203,7 +204,7 @@ void TTraceForm::closeEvent(QCloseEvent* event) {
     if (!SharedState.ClosingAllWindows) {
         if (EditedField >= 0) {
             CommitField(EditedField);
-            if (FieldCheckFailed != 0) {
+            if (EditorState.FieldCheckFailed != 0) {
                 event->ignore();
                 return;
             }

@@ -44,7 +44,7 @@ void TTraceForm::RefreshFromRecord() {
     SpeedButton3->setText(FromAnsi(FitDragTableCaption(rec[tf::DragTableName].str())));
     ApplyDragTableLimits(rec[tf::DragTableName].str());
     if (SharedState.ErrorCode > 0 && DragTableCount() > 0) {
-        const std::string first = DragTables[0].TableName;
+        const std::string first = DragTableRegistry.DragTables[0].TableName;
         Host().MessageDlg("The " + rec[tf::DragTableName].str() + " drag table was not in the" + Crlf() +
                               "program directory at startup.  The " + first + Crlf() +
                               "drag table will be used instead.",

@@ -147,8 +147,7 @@ void TfrmTwistRate::SetUp() {
         FormatTraceField(TraceNumberState.TraceAltitude[0], fn::Altitude);
     SharedState.TraceInputs[0][tf::Humidity] =
         FormatTraceField(TraceNumberState.TraceHumidity[0], fn::Humidity);
-    CalcAtmosphere();
-    densityRatio_ = AirDensityRatio;
+    densityRatio_ = CalcAtmosphere(0).AirDensityRatio;
 
     ShowStability(GyroStability(twist_, weight_, length_, diameter_, densityRatio_, velocity_));
     ShowTwist(true, twist_);

@@ -119,7 +119,7 @@ void BuildDragTable(TDragTraceData& d, int t) {
     const int index =
         FindDragTable(SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName].str());
     if (index < 0) return;
-    const DragTableMetaData& entry = DragTables[static_cast<std::size_t>(index)];
+    const DragTableMetaData& entry = DragTableRegistry.DragTables[static_cast<std::size_t>(index)];
     // A file the registry refused is refused here too, as the engine never computes with it.
     if (entry.Status != 0) {
         d.TableOK = false;

@@ -55,14 +55,14 @@ void TMainForm::Customdragfunctions1Click() {
     if (!customDragDialog_ || !customDragDialog_(*this, SharedState.ProgramFolder)) return;
     WriteCustomDragFunctions();
     ReadCustomDragFunctions();
-    DragLimitWarned = false;
+    DragTableRegistry.DragLimitWarned = false;
     LoadAllDragTables();
     bool replaced = false;
     for (int t = 1; t <= 3; ++t) {
         TraceText& tableName = SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName];
         ApplyDragTableLimits(tableName.str());
         if (SharedState.ErrorCode <= 0) continue;
-        const std::string first = DragTables[0].TableName;
+        const std::string first = DragTableRegistry.DragTables[0].TableName;
         const std::string crlf(CrLf);
         Host().MessageDlg("The Trace " + std::to_string(t) + " drag table name " + tableName.str() + crlf +
                               "is no longer in the list of drag tables." + crlf + crlf + "The " + first +

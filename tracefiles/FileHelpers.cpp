@@ -3,6 +3,7 @@
 
 #include "core/FileReplace.h"
 #include "core/Host.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 
 #include <cerrno>
@@ -20,6 +21,14 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+TFileWaitState FileWaitState;
+
+namespace {
+
+const TStateReset resetFileWaitState{[] { FileWaitState = {}; }};
+
+} // namespace
 
 TFileHandle& TFileHandle::operator=(TFileHandle&& other) noexcept {
     if (this != &other) {
@@ -175,11 +184,7 @@ void RandomDelay(float seconds) {
     while (Host().TickCount() - start < wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-namespace {
-int retryWaits = 0; // OpenFileRetry calls waiting for their file
-} // namespace
-
-bool TraceFileWaiting() { return retryWaits > 0; }
+bool TraceFileWaiting() { return FileWaitState.RetryWaits > 0; }
 
 bool TraceFileCommandMayStart() {
     if (!TraceFileWaiting()) return true;
@@ -191,8 +196,8 @@ TFileHandle OpenFileRetry(const std::string& path, int mode) {
     if (!FileExists(path)) CreateStubFile(path);
     TFileHandle file = OpenFile(path, mode);
     struct TWaiting {
-        TWaiting() { ++retryWaits; }
-        ~TWaiting() { --retryWaits; }
+        TWaiting() { ++FileWaitState.RetryWaits; }
+        ~TWaiting() { --FileWaitState.RetryWaits; }
     };
     std::optional<TWaiting> waiting;
     if (!file.IsOpen()) waiting.emplace();

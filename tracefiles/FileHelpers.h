@@ -68,6 +68,15 @@ void RandomDelay(float seconds);
 // it tries again for 3 seconds, then asks "Unable to open file " + path with Abort and
 // Retry. Not open when the user gave up.
 TFileHandle OpenFileRetry(const std::string& path, int mode);
+
+// The waits of OpenFileRetry in progress: a wait runs the user interface, which may start
+// another that waits in turn.
+struct TFileWaitState {
+    int RetryWaits = 0; // OpenFileRetry calls waiting for their file
+    bool operator==(const TFileWaitState&) const = default;
+};
+extern TFileWaitState FileWaitState;
+
 // True while OpenFileRetry waits: the user interface runs meanwhile, but the shared
 // record buffers are in use by the interrupted operation.
 bool TraceFileWaiting();

@@ -81,14 +81,13 @@ char LocaleDecimalSep() {
 
 void InitProgram(const std::string& programFolder) {
     // Flags, file modes, trace slots, calculator inputs and the views' state start from
-    // their initial values.
+    // their initial values; the drag-table registry is empty, its limit not yet told.
     ResetProgramState();
     FillRangeScaleTables();
     SetLocaleTexts(LocaleDecimalSep());
     SharedState.ProgramFolder = AddBackslash(programFolder);
     RemoveStaleTemporaries();
     ReadCustomDragFunctions();
-    DragLimitWarned = false;
     SharedState.HelpFolder = SharedState.ProgramFolder + "HelpFiles/";
     SharedState.ProductCaption = std::string(ProductName);
     Host().EndBusy(0);
@@ -115,10 +114,11 @@ void InitUnitsAndDragTables() {
         ApplyDragTableLimits(tableName.str());
         const int found = FindDragTable(tableName.str());
         if (SharedState.ErrorCode <= 0 && found >= 0 &&
-            DragTables[static_cast<std::size_t>(found)].Status == 0)
+            DragTableRegistry.DragTables[static_cast<std::size_t>(found)].Status == 0)
             continue;
         const int usable = FirstUsableDragTable();
-        first = usable >= 0 ? DragTables[static_cast<std::size_t>(usable)].TableName : std::string();
+        first = usable >= 0 ? DragTableRegistry.DragTables[static_cast<std::size_t>(usable)].TableName
+                            : std::string();
         const int broken = FindDamagedDragFile(tableName.str());
         if (broken >= 0) {
             damaged[broken].push_back(t);
@@ -132,7 +132,7 @@ void InitUnitsAndDragTables() {
         tableName = first;
     }
     for (const auto& [entry, traces] : damaged)
-        ShowDamagedDragFile(DragTables[static_cast<std::size_t>(entry)], traces, first);
+        ShowDamagedDragFile(DragTableRegistry.DragTables[static_cast<std::size_t>(entry)], traces, first);
     SharedState.CalculatorOpen = false;
     SharedState.InputsPreloaded = false;
     RecalcState.CalcMsgSuppressed = {};

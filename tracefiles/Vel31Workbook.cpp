@@ -235,7 +235,7 @@ bool TVel31Import::CheckExportData() {
     if (table < 0) {
         SetError(10);
     } else {
-        const DragTableMetaData& entry = DragTables[static_cast<std::size_t>(table)];
+        const DragTableMetaData& entry = DragTableRegistry.DragTables[static_cast<std::size_t>(table)];
         ImportVelMax = entry.MaxVelocity;
         ImportVelMin = entry.MinVelocity;
         if (ImportMetric == 1) {

@@ -3,16 +3,19 @@
 // its start-up value, differs from it in one of the two passes, and a field added to a record
 // later is covered without a change here. The records that hold texts of the standard
 // library or Qt, which cannot be filled that way, get a value in every field by hand, the
-// open library's record in the fields its reads set; the shared state is covered by a
-// whole session (tests/shell/ResetStateTest.cpp).
+// open library's record and the drag-table registry in the fields their reads set; the
+// shared state is covered by a whole session (tests/shell/ResetStateTest.cpp).
 #include "core/DesktopSettings.h"
+#include "core/DragTables.h"
 #include "core/EngineState.h"
+#include "core/GenRtn.h"
 #include "core/PrintState.h"
 #include "core/ProgramState.h"
 #include "core/RecalcState.h"
 #include "core/TraceNumbers.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
+#include "editor/EditorState.h"
 #include "library/InitDatabase.h"
 #include "library/LibraryFiles.h"
 #include "library/ui/AbDataState.h"
@@ -20,6 +23,7 @@
 #include "library/ui/CasePicture.h"
 #include "library/ui/CasePictureState.h"
 #include "support/TestApplication.h"
+#include "tracefiles/FileHelpers.h"
 #include "tracefiles/TraceDatabase.h"
 #include "tracefiles/TraceRecord.h"
 #include "views/DrawCanvas.h"
@@ -58,6 +62,9 @@ void FillEveryRecord(unsigned char fill) {
     Fill(LibraryNames, fill);
     Fill(BulletDrawing, fill);
     Fill(TraceRecordState, fill);
+    Fill(BulletLengthFactors, fill);
+    Fill(EditorState, fill);
+    Fill(FileWaitState, fill);
 }
 
 TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
@@ -82,6 +89,10 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
         LibraryFiles.CurrentLoad.Velocity = LibraryFiles.CurrentBullet.Diameter = 3080;
         LibraryFiles.MultiBcBands[0].Bc = 0.5f;
         LibraryFiles.BulletAhead.Bytes = {1, 2};
+        DragTableRegistry.DragTables[0].TableName = "G1";
+        DragTableRegistry.DragTables[0].MaxVelocity = 5000;
+        DragTableRegistry.DragTables[0].Status = 0;
+        DragTableRegistry.DragLimitWarned = true;
 
         ResetProgramState();
 
@@ -98,6 +109,9 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
         EXPECT_TRUE(AtStartUp(LibraryNames)) << int(fill);
         EXPECT_TRUE(AtStartUp(BulletDrawing)) << int(fill);
         EXPECT_TRUE(AtStartUp(TraceRecordState)) << int(fill);
+        EXPECT_TRUE(AtStartUp(BulletLengthFactors)) << int(fill);
+        EXPECT_TRUE(AtStartUp(EditorState)) << int(fill);
+        EXPECT_TRUE(AtStartUp(FileWaitState)) << int(fill);
         EXPECT_TRUE(AtStartUp(DrawKit));
         EXPECT_EQ(TraceFileState.TraceFileRecordCount, 0);
         EXPECT_TRUE(TraceFileState.TraceCategoryList.empty() &&
@@ -112,6 +126,9 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
         EXPECT_EQ(LibraryFiles.CurrentBullet.Diameter, 0);
         EXPECT_FLOAT_EQ(LibraryFiles.MultiBcBands[0].Bc, 0.001f);
         EXPECT_TRUE(LibraryFiles.BulletAhead.Bytes.empty());
+        EXPECT_EQ(DragTableCount(), 0);
+        EXPECT_TRUE(DragTableRegistry.DragTables[0].TableName.empty());
+        EXPECT_FALSE(DragTableRegistry.DragLimitWarned);
     }
     TraceFileState = before;
 }

@@ -16,7 +16,8 @@ class Atmosphere : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgramState();
-        SharedState.CurrentTrace = 2;
+        // Another slot than the one the tests set: the atmosphere is that of the slot asked for.
+        SharedState.CurrentTrace = 1;
     }
     void TearDown() override { ResetProgramState(); }
     void Set(double altitude, double temperature, double pressure, double humidity) {
@@ -33,34 +34,32 @@ TEST_F(Atmosphere, StandardAtmosphereIsTheReference) {
     for (const auto& c : cases) {
         SharedState.MetricUnits = c.metric;
         Set(c.altitude, c.temperature, c.pressure, 78);
-        CalcAtmosphere();
-        EXPECT_TRUE(SharedState.VaporTableBuilt);
-        EXPECT_NEAR(AirDensityRatio, 1, 1e-6);
-        EXPECT_NEAR(StationPressure, c.station, 1e-4);
-        EXPECT_NEAR(StdPressureAtAltitude, c.station, 1e-4);
-        EXPECT_NEAR(SoundSpeedRatio, 1, 1e-6);
+        const TAtmosphere air = CalcAtmosphere(2);
+        EXPECT_NEAR(air.AirDensityRatio, 1, 1e-6);
+        EXPECT_NEAR(air.StationPressure, c.station, 1e-4);
+        EXPECT_NEAR(air.StdPressureAtAltitude, c.station, 1e-4);
+        EXPECT_NEAR(air.SoundSpeedRatio, 1, 1e-6);
     }
 }
 
 TEST_F(Atmosphere, AltitudeTemperatureAndHumidity) {
     Set(5000, 59, 29.53, 78);
-    CalcAtmosphere();
-    EXPECT_LT(StationPressure, 29.53 * 0.85);
-    EXPECT_NEAR(StationPressure, StdPressureAtAltitude, 1e-5); // standard reported pressure
-    EXPECT_LT(AirDensityRatio, 0.87);
+    const TAtmosphere high = CalcAtmosphere(2);
+    EXPECT_LT(high.StationPressure, 29.53 * 0.85);
+    EXPECT_NEAR(high.StationPressure, high.StdPressureAtAltitude, 1e-5); // standard reported pressure
+    EXPECT_LT(high.AirDensityRatio, 0.87);
 
     // Humid air is lighter, and carries sound faster, between 0 F and 166 F only.
     struct Case { double temperature; bool corrected; };
     for (const Case c : {Case{-1, false}, Case{0, true}, Case{100, true}, Case{166, true}, Case{167, false}}) {
         Set(0, c.temperature, 29.53, 0);
-        CalcAtmosphere();
-        const double dry = AirDensityRatio, drySound = SoundSpeedRatio;
+        const TAtmosphere dry = CalcAtmosphere(2);
         Set(0, c.temperature, 29.53, 100);
-        CalcAtmosphere();
-        EXPECT_EQ(AirDensityRatio < dry, c.corrected) << c.temperature;
-        EXPECT_EQ(SoundSpeedRatio < drySound, c.corrected) << c.temperature;
+        const TAtmosphere humid = CalcAtmosphere(2);
+        EXPECT_EQ(humid.AirDensityRatio < dry.AirDensityRatio, c.corrected) << c.temperature;
+        EXPECT_EQ(humid.SoundSpeedRatio < dry.SoundSpeedRatio, c.corrected) << c.temperature;
         if (!c.corrected) {
-            EXPECT_EQ(AirDensityRatio, dry) << c.temperature;
+            EXPECT_EQ(humid.AirDensityRatio, dry.AirDensityRatio) << c.temperature;
         }
     }
 }
@@ -77,21 +76,21 @@ TEST_F(Atmosphere, ReferenceValuesAtAltitude) {
     };
     for (const auto& c : cases) {
         Set(c.altitude, c.temperature, c.pressure, c.humidity);
-        CalcAtmosphere();
-        EXPECT_NEAR(StdPressureAtAltitude, c.stdPressure, 1e-6 * c.stdPressure) << c.altitude;
-        EXPECT_NEAR(StationPressure, c.station, 1e-6 * c.station) << c.altitude;
-        EXPECT_NEAR(AirDensityRatio, c.density, 1e-6 * c.density) << c.altitude;
-        EXPECT_NEAR(SoundSpeedRatio, c.sound, 1e-6 * c.sound) << c.altitude;
+        const TAtmosphere air = CalcAtmosphere(2);
+        EXPECT_NEAR(air.StdPressureAtAltitude, c.stdPressure, 1e-6 * c.stdPressure) << c.altitude;
+        EXPECT_NEAR(air.StationPressure, c.station, 1e-6 * c.station) << c.altitude;
+        EXPECT_NEAR(air.AirDensityRatio, c.density, 1e-6 * c.density) << c.altitude;
+        EXPECT_NEAR(air.SoundSpeedRatio, c.sound, 1e-6 * c.sound) << c.altitude;
     }
 }
 
 TEST_F(Atmosphere, ThinHumidAirGetsNoCorrectionInsteadOfANegativeRoot) {
     Set(25000, 160, 2, 100); // the vapour term exceeds the station pressure
-    CalcAtmosphere();
+    const TAtmosphere air = CalcAtmosphere(2);
     // Dry-air values: station pressure 0.741605442 inHg, no humidity factor.
-    EXPECT_NEAR(StationPressure, 0.741605442, 1e-6 * 0.741605442);
-    EXPECT_NEAR(AirDensityRatio, 0.0210204774, 1e-6 * 0.0210204774);
-    EXPECT_NEAR(SoundSpeedRatio, 0.914885105, 1e-6 * 0.914885105);
+    EXPECT_NEAR(air.StationPressure, 0.741605442, 1e-6 * 0.741605442);
+    EXPECT_NEAR(air.AirDensityRatio, 0.0210204774, 1e-6 * 0.0210204774);
+    EXPECT_NEAR(air.SoundSpeedRatio, 0.914885105, 1e-6 * 0.914885105);
 }
 
 TEST_F(Atmosphere, ReportedPressureFromAMeasuredOne) {
@@ -100,15 +99,13 @@ TEST_F(Atmosphere, ReportedPressureFromAMeasuredOne) {
     for (const auto& c : cases) {
         SharedState.MetricUnits = c.metric;
         Set(c.altitude, SharedState.MetricUnits ? 15 : 59, 0, 50);
-        StationPressure = c.measured;
-        CalcReportedPressure();
-        EXPECT_DOUBLE_EQ(StationPressure, c.measured);
+        const double reported = CalcReportedPressure(2, c.measured);
         if (c.altitude == 0) {
-            EXPECT_NEAR(TraceNumberState.TracePressure[2], c.measured, 1e-4);
+            EXPECT_NEAR(reported, c.measured, 1e-4);
         }
         // Entering the reported pressure gives back the measured station pressure.
-        CalcAtmosphere();
-        EXPECT_NEAR(StationPressure, c.measured, 1e-6 * c.measured) << c.altitude;
+        TraceNumberState.TracePressure[2] = reported;
+        EXPECT_NEAR(CalcAtmosphere(2).StationPressure, c.measured, 1e-6 * c.measured) << c.altitude;
     }
 }
 

@@ -14,12 +14,13 @@ namespace {
 const DragTableMetaData& Entry(const std::string& name) {
     static const DragTableMetaData none;
     const int i = FindDragTable(name);
-    return i < 0 ? none : DragTables[static_cast<std::size_t>(i)];
+    return i < 0 ? none : DragTableRegistry.DragTables[static_cast<std::size_t>(i)];
 }
 
 const DragTableMetaData* EntryByFile(const std::string& file) {
     for (int i = 0; i < DragTableCount(); ++i)
-        if (DragTables[static_cast<std::size_t>(i)].FileName == file) return &DragTables[static_cast<std::size_t>(i)];
+        if (DragTableRegistry.DragTables[static_cast<std::size_t>(i)].FileName == file)
+            return &DragTableRegistry.DragTables[static_cast<std::size_t>(i)];
     return nullptr;
 }
 
@@ -31,7 +32,7 @@ TEST(DragRegistry, GeneratedStandardTablesAreUsable) {
     ASSERT_EQ(DragTableCount(), 9);
     const char* names[] = {"G1", "G2", "G5", "G6", "G7", "G8", "GI", "GS", "RA4"};
     for (int i = 0; i < 9; ++i) {
-        const DragTableMetaData& e = DragTables[static_cast<std::size_t>(i)];
+        const DragTableMetaData& e = DragTableRegistry.DragTables[static_cast<std::size_t>(i)];
         EXPECT_EQ(e.TableName, names[i]);
         EXPECT_EQ(e.Status, 0) << e.ErrorText;
         EXPECT_EQ(e.FileKind, 0);
@@ -39,8 +40,8 @@ TEST(DragRegistry, GeneratedStandardTablesAreUsable) {
         EXPECT_EQ(e.StdProjectile, 1);
     }
     EXPECT_EQ(FindDragTable(" g1 "), 0);
-    EXPECT_EQ(DragTables[0].MaxVelocity, 5600);
-    EXPECT_EQ(DragTables[8].MaxVelocity, 4480);
+    EXPECT_EQ(DragTableRegistry.DragTables[0].MaxVelocity, 5600);
+    EXPECT_EQ(DragTableRegistry.DragTables[8].MaxVelocity, 4480);
     EXPECT_TRUE(folders.host.messages.empty());
 }
 
@@ -99,7 +100,7 @@ TEST(DragRegistry, DctTables) {
         folders.writeDct(c.file, c.text);
         LoadAllDragTables();
         ASSERT_EQ(DragTableCount(), 1) << c.file;
-        const DragTableMetaData& e = DragTables[0];
+        const DragTableMetaData& e = DragTableRegistry.DragTables[0];
         EXPECT_EQ(e.FileName, c.file);
         EXPECT_EQ(e.Status, c.status) << c.file;
         EXPECT_EQ(e.MinVelocity, c.minVel) << c.file;
@@ -173,7 +174,7 @@ TEST(DragRegistry, DrgHeaders) {
         folders.writeDrg("F", DrgText(c.header, c.data));
         LoadAllDragTables();
         ASSERT_EQ(DragTableCount(), 1) << c.header;
-        const DragTableMetaData& e = DragTables[0];
+        const DragTableMetaData& e = DragTableRegistry.DragTables[0];
         EXPECT_EQ(e.FileKind, 1);
         EXPECT_EQ(e.FolderIndex, 1);
         EXPECT_EQ(e.Status, c.status) << c.header;
@@ -233,11 +234,11 @@ TEST(DragRegistry, UniqueNamesAndLookup) {
     for (const char* f : {"d", "e"}) folders.writeDrg(f, DrgText("CFM, \"ABCDEFG\" x, 0, 0, 0, x", "0.3, 0.5\r\n"));
     LoadAllDragTables();
     ASSERT_EQ(DragTableCount(), 5);
-    EXPECT_EQ(DragTables[0].TableName, "G7X");
-    EXPECT_EQ(DragTables[1].TableName, "G7X-1");
-    EXPECT_EQ(DragTables[2].TableName, "G7X-2");
-    EXPECT_EQ(DragTables[3].TableName, "ABCDEFG");
-    EXPECT_EQ(DragTables[4].TableName, "ABCDEFG1");
+    EXPECT_EQ(DragTableRegistry.DragTables[0].TableName, "G7X");
+    EXPECT_EQ(DragTableRegistry.DragTables[1].TableName, "G7X-1");
+    EXPECT_EQ(DragTableRegistry.DragTables[2].TableName, "G7X-2");
+    EXPECT_EQ(DragTableRegistry.DragTables[3].TableName, "ABCDEFG");
+    EXPECT_EQ(DragTableRegistry.DragTables[4].TableName, "ABCDEFG1");
     EXPECT_EQ(FindDragTable("  g7x-1 "), 1);
     EXPECT_EQ(FindDragTable("G7"), -1);
 }
@@ -251,10 +252,10 @@ TEST(DragRegistry, DctBeforeDrgEachInNameOrder) {
     folders.dir.write("ignored.txt", "x");
     LoadAllDragTables();
     ASSERT_EQ(DragTableCount(), 4);
-    EXPECT_EQ(DragTables[0].FileName, "A");
-    EXPECT_EQ(DragTables[1].FileName, "b");
-    EXPECT_EQ(DragTables[2].FileName, "A1");
-    EXPECT_EQ(DragTables[3].FileName, "a2");
+    EXPECT_EQ(DragTableRegistry.DragTables[0].FileName, "A");
+    EXPECT_EQ(DragTableRegistry.DragTables[1].FileName, "b");
+    EXPECT_EQ(DragTableRegistry.DragTables[2].FileName, "A1");
+    EXPECT_EQ(DragTableRegistry.DragTables[3].FileName, "a2");
 
     DragFunctionsIni.CustomDragActive = false;
     LoadAllDragTables();
@@ -284,11 +285,11 @@ TEST(DragRegistry, UnreadableFilesStayUnusable) {
     folders.writeDrg("Good", DrgText("CFM, \"Good\" x, 0, 0, 0, x", "0.3, 0.5\r\n"));
     LoadAllDragTables();
     ASSERT_EQ(DragTableCount(), 4);
-    EXPECT_EQ(DragTables[0].FileName, "B");
-    EXPECT_EQ(DragTables[0].Status, 0);
-    EXPECT_EQ(DragTables[1].FileName, "C");
-    EXPECT_EQ(DragTables[1].Status, 1);
-    EXPECT_EQ(DragTables[1].MaxVelocity, 6000);
+    EXPECT_EQ(DragTableRegistry.DragTables[0].FileName, "B");
+    EXPECT_EQ(DragTableRegistry.DragTables[0].Status, 0);
+    EXPECT_EQ(DragTableRegistry.DragTables[1].FileName, "C");
+    EXPECT_EQ(DragTableRegistry.DragTables[1].Status, 1);
+    EXPECT_EQ(DragTableRegistry.DragTables[1].MaxVelocity, 6000);
     const DragTableMetaData* broken = EntryByFile("Broken");
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->Status, 1);

@@ -103,7 +103,7 @@ TEST_F(DriftAndStability, DriftFollowsTheWindSpinAndEarth) {
     SharedState.SpinDriftOn[1] = true;
     Compute(1);
     const double tof = SharedState.ResultTOF[1][1000];
-    const double sg = GyroStability(10, 168, 1.234, 0.308, AirDensityRatio, 2650);
+    const double sg = GyroStability(10, 168, 1.234, 0.308, EngineState.Atmosphere.AirDensityRatio, 2650);
     const double spin = 1.25 * (sg + 1.2) * std::pow(tof, 1.83);
     EXPECT_NEAR(SharedState.ResultDrift[1][1000], spin, 1e-6 * spin);
     EXPECT_EQ(SharedState.ResultCDFC[1][1000],

@@ -27,7 +27,6 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() {
-    ClearDragTables();
     WorkingDragTable.LoadedDragTableName.clear();
     ResetEngineState();
     ResetProgramState();

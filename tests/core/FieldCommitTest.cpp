@@ -44,7 +44,7 @@ protected:
 
 TEST_F(FieldCommit, MuzzleVelocityLimitsComeFromTheTracesDragTable) {
     SharedState.TraceInputs[1][tf::DragTableName] = "G7";
-    const DragTableMetaData& g7 = DragTables[static_cast<std::size_t>(FindDragTable("G7"))];
+    const DragTableMetaData& g7 = DragTableRegistry.DragTables[static_cast<std::size_t>(FindDragTable("G7"))];
     const TFieldCommit refused = CommitTraceField(1, fn::MuzzleVel, std::to_string(g7.MaxVelocity + 10));
     EXPECT_TRUE(refused.Refused);
     EXPECT_EQ(refused.Max, static_cast<float>(g7.MaxVelocity));

@@ -114,9 +114,9 @@ TEST_F(InverseSolvers, MuzzleVelocityNearTheTopOfTheTableInHotAndColdAir) {
         SetField(1, tf::Temperature, temperature);
         SharedState.CurrentTrace = 1;
         LoadTraceInputs();
-        CalcAtmosphere();
+        const double ratio = CalcAtmosphere(1).SoundSpeedRatio;
         LoadDragTable();
-        const double top = WorkingDragTable.DragMaxVel / SoundSpeedRatio - 1.0; // no wind
+        const double top = WorkingDragTable.DragMaxVel / ratio - 1.0; // no wind
         SetField(1, tf::MuzzleVel, FormatFixed(top - 60, 15, 0));
         ComputeFull(1);
         ASSERT_EQ(SharedState.CalcErrorCode, 0);

@@ -62,7 +62,7 @@ TEST(FormatFixed, WritesTheLocaleSeparator) {
     EXPECT_EQ(FormatFixed(750.1, 5, 1), "750,1");
 }
 
-TEST(FormatAdaptive, ThresholdsAndCoarseFlag) {
+TEST(FormatAdaptive, ThresholdsAndCoarseMark) {
     struct Case { float x; const char* text; bool coarse; };
     const Case cases[] = {
         {5.f, "5.000", false},     {12.3456f, "12.35", false}, {-12.3456f, "-12.35", false},
@@ -71,7 +71,9 @@ TEST(FormatAdaptive, ThresholdsAndCoarseFlag) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatAdaptive(c.x), c.text) << c.x;
-        EXPECT_EQ(FormatAdaptiveCoarse, c.coarse) << c.x;
+        const TShownNumber shown = ShownAdaptive(c.x);
+        EXPECT_EQ(shown.Text, c.text) << c.x;
+        EXPECT_EQ(shown.Decimals < 2, c.coarse) << c.x;
     }
 }
 

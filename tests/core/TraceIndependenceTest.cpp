@@ -124,12 +124,13 @@ TEST_F(TraceIndependence, ATailWindEndsTheTrajectoryWhereTheAirSpeedLeavesTheTab
         for (; k <= EngineState.RangeStepCount && v[k] != -1.0; ++k) {
             // The air speed at the table never falls below its lowest velocity by more
             // than the last time step's slowing.
-            const double tableVelocity = (v[k] - EngineState.TraceHeadwind[1]) * SoundSpeedRatio;
+            const double tableVelocity =
+                (v[k] - EngineState.TraceHeadwind[1]) * EngineState.Atmosphere.SoundSpeedRatio;
             ASSERT_GE(tableVelocity, WorkingDragTable.DragMinVel - 1.0) << mode << " " << k;
         }
         // It ended at the table's edge, not where the ground speed fell below it.
         ASSERT_LE(k, EngineState.RangeStepCount) << mode;
-        EXPECT_LT((v[k - 1] - EngineState.TraceHeadwind[1]) * SoundSpeedRatio,
+        EXPECT_LT((v[k - 1] - EngineState.TraceHeadwind[1]) * EngineState.Atmosphere.SoundSpeedRatio,
                   WorkingDragTable.DragMinVel + 5.0)
             << mode;
         EXPECT_GT(v[k - 1], WorkingDragTable.DragMinVel + 50.0) << mode;

@@ -48,7 +48,7 @@ TEST_F(Trajectory, BandsGiveEachVelocityItsCoefficient) {
     for (int v : {2500, 2010, 2000, 1500, 1200, 900, 300}) {
         const int i = v / step;
         const double bc = i * step + 1 > 2000 ? 0.462 : (i * step + 1 > 1200 ? 0.3 : 0.25);
-        EXPECT_NEAR(Factor(i), AirDensityRatio / bc, 1e-5) << v;
+        EXPECT_NEAR(Factor(i), EngineState.Atmosphere.AirDensityRatio / bc, 1e-5) << v;
     }
     // Below the table's first velocity the first segment's value holds.
     EXPECT_EQ(Integrator.Segments.DragSegValue[WorkingDragTable.DragFirstIndex - 1],
@@ -59,7 +59,8 @@ TEST_F(Trajectory, BandsGiveEachVelocityItsCoefficient) {
     // A first band velocity of 0 ends the chain: the main coefficient flies everywhere.
     SetBands({{0, 0.3f}, {1200, 0.25f}});
     BuildMultiBCSegments();
-    for (int v : {2500, 1000, 300}) EXPECT_NEAR(Factor(v / step), AirDensityRatio / 0.462, 1e-5) << v;
+    for (int v : {2500, 1000, 300})
+        EXPECT_NEAR(Factor(v / step), EngineState.Atmosphere.AirDensityRatio / 0.462, 1e-5) << v;
     EXPECT_NEAR(Integrator.Segments.SegmentMinBC, 0.462, 1e-7);
     EXPECT_TRUE(Integrator.Segments.SegmentsUsable);
 }

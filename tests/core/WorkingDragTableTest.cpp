@@ -96,9 +96,9 @@ TEST_F(WorkingDragTable, FilesOfAMillionLinesAreRefused) {
     for (int v = 100; v < 100 + 1'000'000; ++v) velocities += std::to_string(v) + ",0.1\r\n";
     folders.writeDct("MillionT", "a\r\nb\r\nMillionT,x\r\n" + velocities);
     LoadAllDragTables();
-    EXPECT_EQ(DragTables[static_cast<std::size_t>(FindDragTable("Million"))].ErrorText,
+    EXPECT_EQ(DragTableRegistry.DragTables[static_cast<std::size_t>(FindDragTable("Million"))].ErrorText,
               "More than 501 data points.\r\nUnable to use this file.");
-    EXPECT_EQ(DragTables[static_cast<std::size_t>(FindDragTable("MillionT"))].Status, 1);
+    EXPECT_EQ(DragTableRegistry.DragTables[static_cast<std::size_t>(FindDragTable("MillionT"))].Status, 1);
     for (const char* name : {"Million", "MillionT"}) {
         Load(name);
         ExpectFailedSilently(name);
@@ -187,7 +187,7 @@ TEST_F(WorkingDragTable, CustomG1AgreesWithTheStandardTable) {
     std::filesystem::copy_file(QM_PROGRAM_DIR "/G1.dct", folders.dir.file("G1.dct"));
     std::filesystem::copy_file(QM_FIXTURES "/G1D.drg", folders.customFolder() + "G1D.drg");
     LoadAllDragTables();
-    ASSERT_EQ(DragTables[FindDragTable("G1D")].StdProjectile, 1);
+    ASSERT_EQ(DragTableRegistry.DragTables[FindDragTable("G1D")].StdProjectile, 1);
     Load("G1");
     ASSERT_EQ(SharedState.ErrorCode, 0);
     std::vector<float> standard;

@@ -5,7 +5,7 @@
 #include "core/SharedState.h"
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
-#include "core/FieldCommit.h"
+#include "editor/EditorState.h"
 #include "support/CommitCases.h"
 
 #include <QApplication>
@@ -26,11 +26,11 @@ TEST_P(CommitCases, StoresShowsAndWarns) {
     const auto boxes = Boxes();
     if (c.box.empty()) {
         EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(FieldCheckFailed, 0);
+        EXPECT_EQ(EditorState.FieldCheckFailed, 0);
     } else {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], c.box);
-        EXPECT_EQ(FieldCheckFailed, 1);
+        EXPECT_EQ(EditorState.FieldCheckFailed, 1);
         EXPECT_TRUE(form->RangeMessageShown);
         // A refused value keeps the focus and the user's text in its edit.
         EXPECT_EQ(QApplication::focusWidget(), Edit(c.n));
@@ -107,7 +107,7 @@ TEST_F(TraceWindowTest, SuccessfulCommitKeepsEditedFieldForReactivation) {
 
 TEST_F(TraceWindowTest, RefusedFieldBlocksCommandsUntilItPasses) {
     Type(6, "5");
-    ASSERT_EQ(FieldCheckFailed, 1);
+    ASSERT_EQ(EditorState.FieldCheckFailed, 1);
     form->SpeedButton1Click(); // the Find button
     EXPECT_FALSE(form->FindListOpen);
     EXPECT_EQ(Boxes().size(), 2u); // the first refusal and the one of the commit first
@@ -118,10 +118,10 @@ TEST_F(TraceWindowTest, RefusedFieldBlocksCommandsUntilItPasses) {
 }
 
 TEST_F(TraceWindowTest, StaleRefusalOfAClosedDialogDoesNotBlock) {
-    FieldCheckFailed = 1; // left by a dialog that was closed with a refused entry
+    EditorState.FieldCheckFailed = 1; // left by a dialog that was closed with a refused entry
     ASSERT_EQ(form->EditedField, -1);
     form->btnTwistDirClick();
-    EXPECT_EQ(FieldCheckFailed, 0);
+    EXPECT_EQ(EditorState.FieldCheckFailed, 0);
     EXPECT_FALSE(SharedState.TwistRight[1]);
 }
 

@@ -4,8 +4,8 @@
 
 #include "core/FieldLimits.h"
 #include "core/SharedState.h"
-#include "core/FieldCommit.h"
 #include "core/DesktopSettings.h"
+#include "editor/EditorState.h"
 #include "platform/Colors.h"
 #include "platform/Messages.h"
 
@@ -200,7 +200,7 @@ TEST_F(SolveModeTest, PanelsFollowTheirSwitches) {
 
 TEST_F(SolveModeTest, RefusedFieldUndoesThePanelButton) {
     Type(6, "5");
-    ASSERT_EQ(FieldCheckFailed, 1);
+    ASSERT_EQ(EditorState.FieldCheckFailed, 1);
     QTest::mouseClick(form->btnSpinDriftState, Qt::LeftButton);
     EXPECT_FALSE(SharedState.SpinDriftOn[1]);
     EXPECT_FALSE(form->btnSpinDriftState->isChecked());

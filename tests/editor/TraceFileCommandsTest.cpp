@@ -117,7 +117,7 @@ TEST_F(TraceCommandsTest, LoadedTraceWithAnUnregisteredTableTakesTheFirstOne) {
         std::ofstream out(TraceFileState.TraceFilePath.str(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(TraceRecordState.TraceRecordBuf.data()), TraceRecordSize);
     }
-    const std::string first = DragTables[0].TableName;
+    const std::string first = DragTableRegistry.DragTables[0].TableName;
     ApplyDragTableLimits(first);
     const float maxVelocity = SharedState.TraceFieldMax[fn::MuzzleVel],
                 minVelocity = SharedState.TraceFieldMin[fn::MuzzleVel];

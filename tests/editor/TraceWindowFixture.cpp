@@ -5,8 +5,8 @@
 #include "core/SettingsIni.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
-#include "core/FieldCommit.h"
 #include "core/DesktopSettings.h"
+#include "editor/EditorState.h"
 #include "platform/Messages.h"
 #include "support/TestApplication.h"
 #include "support/TypicalTrace.h"
@@ -33,7 +33,7 @@ void TraceWindowTest::Reopen() {
     m.shownTexts.clear();
     m.scriptedAnswers.clear();
     SharedState.DialogTrace = 1;
-    FieldCheckFailed = 0;
+    EditorState.FieldCheckFailed = 0;
     form = std::make_unique<TTraceForm>();
     TraceForms[1] = form.get();
     SharedState.TraceActive[1] = true;

@@ -74,7 +74,7 @@ void UseGeneratedDragTables() {
 
 void UseFirstDragTable() {
     SharedState.CurrentTrace = 1;
-    SharedState.TraceInputs[1][tf::DragTableName] = DragTables[0].TableName;
+    SharedState.TraceInputs[1][tf::DragTableName] = DragTableRegistry.DragTables[0].TableName;
     LoadDragTable();
     if (SharedState.ErrorCode == 0 && WorkingDragTable.DragValueCount > 0)
         for (int k = 0; k <= 16; ++k)

@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool threeTraces = (data[0] & 1) != 0;
     StartFuzzProgram((data[0] & 2) != 0, (data[0] & 2) != 0);
     ClearDragTables();
-    DragTables[0].TableName = "G1";
-    DragTables[0].MinVelocity = 100;
-    DragTables[0].MaxVelocity = 5000;
-    DragTables[0].Status = 0;
+    DragTableRegistry.DragTables[0].TableName = "G1";
+    DragTableRegistry.DragTables[0].MinVelocity = 100;
+    DragTableRegistry.DragTables[0].MaxVelocity = 5000;
+    DragTableRegistry.DragTables[0].Status = 0;
 
     TXlsReader book;
     if (book.Open(std::vector<std::uint8_t>(data + 1, data + size)) == TXlsOpenResult::Opened) {

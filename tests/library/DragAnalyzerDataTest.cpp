@@ -150,7 +150,8 @@ TEST_F(DragData, DrgColumnsAndSeparators) {
         TDragTableSpan span;
         span.Values = expected.data();
         span.LastIndex = DragToolTableSize - 1;
-        ConvertDrgFunction(DragTables[static_cast<std::size_t>(FindDragTable("DD"))], point, 0, span);
+        ConvertDrgFunction(DragTableRegistry.DragTables[static_cast<std::size_t>(FindDragTable("DD"))], point,
+                           0, span);
         EXPECT_EQ(d.TableCount, span.Count) << c.name;
         EXPECT_EQ(d.Retardation, expected) << c.name;
         EXPECT_EQ(d.TableStep, 10) << c.name;
@@ -197,7 +198,7 @@ TEST_F(DragData, OneDrgFileGivesOneCurveEverywhere) {
         LoadAllDragTables();
         const int entry = FindDragTable("DD");
         ASSERT_GE(entry, 0);
-        const DragTableMetaData& e = DragTables[static_cast<std::size_t>(entry)];
+        const DragTableMetaData& e = DragTableRegistry.DragTables[static_cast<std::size_t>(entry)];
         if (!c.rewritten.empty()) folders.writeDrg("DD", DrgText(header, c.rewritten));
         SharedState.TraceInputs[1][tf::DragTableName] = "DD";
         folders.host.messages.clear();
@@ -237,7 +238,8 @@ TEST_F(DragData, AFileTheRegistryRefusedIsRefused) {
     LoadAllDragTables();
     for (const char* table : {"Huge", "Slow"}) {
         ASSERT_GE(FindDragTable(table), 0) << table;
-        ASSERT_EQ(DragTables[static_cast<std::size_t>(FindDragTable(table))].Status, 1) << table;
+        ASSERT_EQ(DragTableRegistry.DragTables[static_cast<std::size_t>(FindDragTable(table))].Status, 1)
+            << table;
         d = TDragTraceData{};
         Build(table);
         ExpectRefused(table);
@@ -288,18 +290,17 @@ TEST_F(DragData, AtmosphereAgreesWithTheEngines) {
         {false, 0, 59, 29.53, 78},    {false, 5000, 40, 25.1, 50},  {false, 12000, 10, 19.5, 0},
         {false, 300, 165, 30.1, 100}, {true, 1500, 15, 750.06, 78}, {true, 0, -20, 720, 30},
     };
-    SharedState.CurrentTrace = 1;
     for (const Case& c : cases) {
         SharedState.MetricUnits = c.metric;
         SetAtmosphere(c.altitude, c.temperature, c.pressure, c.humidity);
         CalcAtmosphere(d, 1);
-        ::CalcAtmosphere();
+        const TAtmosphere engine = ::CalcAtmosphere(1);
         // Single precision against the engine's double precision.
-        EXPECT_NEAR(d.DensityFactor, AirDensityRatio, 2e-6 * AirDensityRatio)
+        EXPECT_NEAR(d.DensityFactor, engine.AirDensityRatio, 2e-6 * engine.AirDensityRatio)
             << c.altitude << " " << c.temperature;
-        EXPECT_NEAR(d.SoundRatio, SoundSpeedRatio, 2e-6) << c.altitude << " " << c.temperature;
+        EXPECT_NEAR(d.SoundRatio, engine.SoundSpeedRatio, 2e-6) << c.altitude << " " << c.temperature;
         // Kept in English units: f/s, whatever the unit system.
-        EXPECT_NEAR(d.SoundSpeed, 1120.27 / SoundSpeedRatio, 5e-3) << c.altitude;
+        EXPECT_NEAR(d.SoundSpeed, 1120.27 / engine.SoundSpeedRatio, 5e-3) << c.altitude;
     }
     SharedState.MetricUnits = false;
 }

@@ -5,12 +5,12 @@
 #include "RecalcFixture.h"
 
 #include "core/EngineState.h"
-#include "core/FieldCommit.h"
 #include "core/ProgramState.h"
 #include "core/RecalcState.h"
 #include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/TraceNumbers.h"
+#include "editor/EditorState.h"
 #include "editor/TraceForm.h"
 
 #include <QAction>
@@ -33,7 +33,7 @@ TEST_F(RecalcTest, AResetAfterAWholeSessionEqualsAFreshStart) {
     window->Edit(fn::ZeroRange)->setFocus(Qt::MouseFocusReason);
     window->Edit(fn::ZeroRange)->setText(QStringLiteral("5"));
     window->CommitField(fn::ZeroRange); // refused: the check flag stays up
-    ASSERT_EQ(FieldCheckFailed, 1);
+    ASSERT_EQ(EditorState.FieldCheckFailed, 1);
     ASSERT_FALSE(SharedState == freshShared);
     ASSERT_FALSE(EngineState == TEngineState{});
     ASSERT_FALSE(TraceNumberState == TTraceNumberState{});
@@ -45,7 +45,7 @@ TEST_F(RecalcTest, AResetAfterAWholeSessionEqualsAFreshStart) {
     EXPECT_TRUE(TraceNumberState == TTraceNumberState{});
     EXPECT_TRUE(RecalcState == TRecalcState{});
     EXPECT_TRUE(ResultData == TResultData{});
-    EXPECT_EQ(FieldCheckFailed, 0);
+    EXPECT_EQ(EditorState.FieldCheckFailed, 0);
     // The values a reset used to leave as the session had them.
     EXPECT_EQ(SharedState.DialogTrace, 1);
     EXPECT_EQ(SharedState.CalcPressInput, 29.53f);

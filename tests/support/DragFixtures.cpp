@@ -1,6 +1,5 @@
 #include "DragFixtures.h"
 
-#include "core/DragTables.h"
 #include "core/ProgramState.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
@@ -18,14 +17,11 @@ DragFolders::DragFolders() {
     DragFunctionsIni.CustomDragFolders[0] = {dir.folder(), true};
     DragFunctionsIni.CustomDragFolders[1] = {customFolder(), true};
     DragFunctionsIni.CustomDragActive = true;
-    DragLimitWarned = false;
-    ClearDragTables();
     WorkingDragTable.LoadedDragTableName.clear();
     WorkingDragTable.DragValueCount = 0;
 }
 
 DragFolders::~DragFolders() {
-    ClearDragTables();
     WorkingDragTable.LoadedDragTableName.clear();
     DragFunctionsIni.CustomDragActive = false;
     ResetProgramState();

@@ -84,7 +84,8 @@ TEST_F(StartupDragTables, OnlyATraceWithAMissingTableIsChanged) {
     EXPECT_EQ(SharedState.TraceInputs[2][tf::DragTableName].str(), "G1");
     EXPECT_EQ(SharedState.TraceInputs[3][tf::DragTableName].str(), " g1 ");
     ASSERT_EQ(DragTableCount(), 3);
-    EXPECT_EQ(DragTables[2].ErrorText, "Error trying to read this file.\r\nFile may be in use by another program.");
+    EXPECT_EQ(DragTableRegistry.DragTables[2].ErrorText,
+              "Error trying to read this file.\r\nFile may be in use by another program.");
 }
 
 // A damaged G1.dct: the traces that named it get the first table that loaded (not the

@@ -26,10 +26,10 @@ class Vel31ImportTest : public TraceFilesTest {
         WriteDatabase({});
         // One drag table with the velocity range the range checks use.
         ClearDragTables();
-        DragTables[0].TableName = "G1";
-        DragTables[0].MinVelocity = 100;
-        DragTables[0].MaxVelocity = 5000;
-        DragTables[0].Status = 0;
+        DragTableRegistry.DragTables[0].TableName = "G1";
+        DragTableRegistry.DragTables[0].MinVelocity = 100;
+        DragTableRegistry.DragTables[0].MaxVelocity = 5000;
+        DragTableRegistry.DragTables[0].Status = 0;
     }
     // Reads and checks an export as the import button does.
     int ReadExport(const std::string& name, bool threeTraces) {

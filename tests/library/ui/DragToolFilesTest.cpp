@@ -159,7 +159,7 @@ TEST_F(DragToolFiles, AcceptedFoldersAreStoredAndAVanishedTableReplaced) {
     form->Item("Customdragfunctions1")->trigger();
     EXPECT_FALSE(DragFunctionsIni.CustomDragFolders[2].Active);
     EXPECT_LT(FindDragTable("Lap"), 0);
-    const std::string first = DragTables[0].TableName;
+    const std::string first = DragTableRegistry.DragTables[0].TableName;
     EXPECT_EQ(SharedState.TraceInputs[2][tf::DragTableName].str(), first);
     const std::vector<std::string> shown = Shown();
     ASSERT_FALSE(shown.empty());

@@ -151,8 +151,12 @@ PictureTest::PictureTest() {
     SharedState.LblEnergy = "ft-lb";
     SharedState.LblBulletWgt = "grains";
     AbDataState.AbLibraryMode = 1;
-    // Round figures for the length estimate: a jacketed lead core, a short tip, a nose of
-    // one and a half calibres, no coefficient correction.
+    UseRoundLengthFactors();
+}
+
+void PictureTest::UseRoundLengthFactors() {
+    // A jacketed lead core, a short tip, a nose of one and a half calibres, no coefficient
+    // correction.
     for (double& d : BulletLengthFactors.BodyDensity)
         d = 10.5;
     for (double& t : BulletLengthFactors.TipFactor)

@@ -50,6 +50,9 @@ class PictureTest : public ::testing::Test {
   public:
     PictureTest();
     ~PictureTest() override;
+    // Round figures for the length estimate, as the fixture starts with: a test that starts
+    // the main window, whose start-up resets them, sets them again after it.
+    static void UseRoundLengthFactors();
     // Writes the library; `bullets` replaces the default bullet file and `bands` the
     // velocity-band file (record 1: 2800 f/s 0.450, 1800 f/s 0.420).
     void WriteLibrary(const std::vector<TBulletRecord>& bullets = {},

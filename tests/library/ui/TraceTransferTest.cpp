@@ -91,6 +91,7 @@ class TraceTransferTest : public PictureTest {
             return options ? Answer(*options) : static_cast<int>(QDialog::Rejected);
         });
         form = std::make_unique<TMainForm>(folder.folder());
+        UseRoundLengthFactors();
         InstallTraceWindows(*form);
         WriteLibrary(TransferBullets());
         for (int t = 1; t <= 3; ++t)

@@ -62,10 +62,10 @@ class ImportDialogsTest : public ::testing::Test {
         folder.write("TraceDB.Dat", "");
         TraceFileState.TracesSaved = 0;
         ClearDragTables();
-        DragTables[0].TableName = "G1";
-        DragTables[0].MinVelocity = 100;
-        DragTables[0].MaxVelocity = 5000;
-        DragTables[0].Status = 0;
+        DragTableRegistry.DragTables[0].TableName = "G1";
+        DragTableRegistry.DragTables[0].MinVelocity = 100;
+        DragTableRegistry.DragTables[0].MaxVelocity = 5000;
+        DragTableRegistry.DragTables[0].Status = 0;
         auto& m = TMessageService::Instance();
         SetHost(&m);
         m.SetScripted(true);
