@@ -3,6 +3,7 @@
 // the edit so that the field's own check accepts or refuses it.
 #include "EstBullLenForm.h"
 #include "TraceForm.h"
+#include "TracePanels.h"
 #include "TwistRateForm.h"
 
 #include "core/Host.h"
@@ -12,7 +13,6 @@
 #include "platform/ShowModal.h"
 
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QToolButton>
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 bool FocusAndCommit(TTraceForm& window, int n) {
     window.Edit(n)->setFocus(Qt::OtherFocusReason);
     Host().ProcessMessages();
-    return !window.RangeMessageShown;
+    return !window.RangeMessageShown();
 }
 
 // The trace window's place in the main window's client area.
@@ -34,7 +34,7 @@ QRect OpenerPlace(const TTraceForm& window) {
 // Shows the estimator; a result goes into edit n, which gets the focus.
 void RunEstimator(TTraceForm& window, TTraceEstimator& dialog, int n) {
     const QRect place = OpenerPlace(window);
-    dialog.SetOpener(window.TraceNo, place.left(), place.top(), place.width(), ShowHintOf(&window));
+    dialog.SetOpener(window.Trace(), place.left(), place.top(), place.width(), ShowHintOf(&window));
     ShowModal(dialog);
     if (dialog.Result().empty()) return;
     window.Edit(n)->setText(FromAnsi(dialog.Result()));
@@ -43,25 +43,25 @@ void RunEstimator(TTraceForm& window, TTraceEstimator& dialog, int n) {
 
 } // namespace
 
-void TTraceForm::sbtnTwistUnitsClick() {
+void TTracePanels::sbtnTwistUnitsClick() {
     // Both commits happen; a refused one stops here with its message.
-    if (!FocusAndCommit(*this, fn::BulletLength) || !FocusAndCommit(*this, fn::BarrelTwist)) return;
-    const int t = TraceNo;
+    if (!FocusAndCommit(form_, fn::BulletLength) || !FocusAndCommit(form_, fn::BarrelTwist)) return;
+    const int t = form_.Trace();
     const TTraceInputRec& rec = SharedState.TraceInputs[t];
-    TfrmTwistRate dialog(this);
+    TfrmTwistRate dialog(&form_);
     dialog.SetInputs({SharedState.SpinDriftInputs[t][1].str(), SharedState.SpinDriftInputs[t][3].str(),
                       SharedState.SpinDriftInputs[t][2].str(), rec[tf::BulletWgt].str(),
                       rec[tf::MuzzleVel].str(), rec[tf::Altitude].str(), rec[tf::Temperature].str(),
                       rec[tf::Pressure].str(), rec[tf::Humidity].str(), ToAnsi(twistUnitButton_->text())});
-    RunEstimator(*this, dialog, fn::BarrelTwist);
+    RunEstimator(form_, dialog, fn::BarrelTwist);
 }
 
-void TTraceForm::sbtnBulletLenUnitsClick() {
-    if (!FocusAndCommit(*this, fn::BulletLength)) return;
-    const int t = TraceNo;
+void TTracePanels::sbtnBulletLenUnitsClick() {
+    if (!FocusAndCommit(form_, fn::BulletLength)) return;
+    const int t = form_.Trace();
     const TTraceInputRec& rec = SharedState.TraceInputs[t];
-    TfrmEstBullLen dialog(this);
+    TfrmEstBullLen dialog(&form_);
     dialog.SetInputs({SharedState.SpinDriftInputs[t][3].str(), rec[tf::BulletWgt].str(), rec[tf::BC].str(),
-                      ToAnsi(SpeedButton3->text()), HasMultiBC()});
-    RunEstimator(*this, dialog, fn::BulletLength);
+                      form_.DragTable().Caption(), form_.DragTable().HasMultiBC()});
+    RunEstimator(form_, dialog, fn::BulletLength);
 }

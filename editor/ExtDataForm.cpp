@@ -2,8 +2,6 @@
 #include "ExtDataForm.h"
 
 #include "DialogControls.h"
-#include "TraceForm.h"
-#include "TraceWindows.h"
 
 #include "core/Constants.h"
 #include "core/DesktopSettings.h"
@@ -13,10 +11,7 @@
 #include "core/SharedState.h"
 #include "platform/Colors.h"
 #include "platform/HelpContext.h"
-#include "platform/Hints.h"
 #include "platform/Messages.h"
-#include "platform/ShowModal.h"
-#include "shell/TraceWindow.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -340,24 +335,3 @@ void TExtDataForm::Button2Click() {
 }
 
 void TExtDataForm::reject() { Button2Click(); }
-
-// ---- The trace window's "Data" button ---------------------------------------------------------------
-
-void TTraceForm::btnDataClick() {
-    if (!CommitFirst()) return;
-    EditedField = -1;
-    SharedState.ResultsStale = 1;
-    const int t = TraceNo;
-    SharedState.DialogTrace = t;
-    TExtDataForm dialog(this);
-    SetWindowColor(&dialog, DesktopSettings.TraceWindowColor);
-    dialog.resize(560, 330);
-    const TTraceWindowHost* host = TraceWindowHost();
-    const QRect main = host ? host->FrameRect() : window()->frameGeometry();
-    dialog.move(main.left() + (main.width() - dialog.frameGeometry().width()) / 2, main.top() + 95);
-    dialog.setWindowTitle(FromAnsi("Extended Data For Trace " + std::to_string(t) + ":  " +
-                                   SharedState.TraceInputs[t][tf::TraceName].str()));
-    SetShowHint(&dialog, DesktopSettings.ShowHints);
-    dialog.SelectTraceTab();
-    ShowModal(dialog);
-}

@@ -43,18 +43,8 @@ public:
     void Button1Click();
     void Button2Click();
 
-    // The working copies by trace 1..3, filled from the stored values of the open traces
-    // when the dialog is created.
-    std::array<TExtDataBlock, 4> ExtDataWork{};
-    // The edits by field index 33..52; ExtDataEdits[53] is Memo1's place, left empty.
-    std::array<QLineEdit*, 54> ExtDataEdits{};
-    QPlainTextEdit* Memo1 = nullptr;
-    QTabBar* TabSet1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    std::array<int, 3> ExtDataTabTrace{}; // by tab position: the trace shown
-    std::array<int, 4> ExtDataTraceTab{}; // by trace 1..3: its tab position
+    // The working copy of trace t (1..3).
+    const TExtDataBlock& Working(int t) const { return ExtDataWork[static_cast<std::size_t>(t)]; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +58,19 @@ private:
     // Moves the focus without the moves counting as entering or leaving a field.
     void FocusQuietly(QWidget* widget);
     std::string WorkingText(int trace, int k) const;
+
+    // The working copies by trace 1..3, filled from the stored values of the open traces
+    // when the dialog is created.
+    std::array<TExtDataBlock, 4> ExtDataWork{};
+    // The edits by field index 33..52; ExtDataEdits[53] is Memo1's place, left empty.
+    std::array<QLineEdit*, 54> ExtDataEdits{};
+    QPlainTextEdit* Memo1 = nullptr;
+    QTabBar* TabSet1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    std::array<int, 3> ExtDataTabTrace{}; // by tab position: the trace shown
+    std::array<int, 4> ExtDataTraceTab{}; // by trace 1..3: its tab position
 
     int currentTrace_ = 1;
     int currentField_ = -1;

@@ -40,11 +40,10 @@ const TTraceDialogFactory* TraceCalculatorFactory(TTraceCalculator calculator) {
 
 void OpenTraceDialog(TTraceForm& window, const TTraceDialogSpec& shape, const TTraceDialogFactory& factory) {
     if (!window.CommitFirst() || !factory.Create) return;
-    const int t = window.TraceNo;
+    const int t = window.Trace();
     std::unique_ptr<QDialog> dialog(factory.Create(&window));
     dialog->resize(shape.Width, shape.Height);
-    const TTraceWindowHost* host = TraceWindowHost();
-    const QRect main = host ? host->FrameRect() : window.window()->frameGeometry();
+    const QRect main = MainWindowRect(window);
     dialog->move(main.left() + (main.width() - shape.Width) / 2, main.top() + 60);
     dialog->setWindowTitle(QString::fromStdString(shape.Caption + std::to_string(t)));
     SetShowHint(dialog.get(), DesktopSettings.ShowHints);

@@ -19,11 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QToolButton>
-
-void TTraceForm::SetIdleLook(QLineEdit* edit) { SetIdleEditLook(edit); }
-
-void TTraceForm::SetActiveLook(QLineEdit* edit) { SetActiveEditLook(edit); }
 
 void TTraceForm::FocusEdit(QLineEdit* edit) {
     // Giving the focus back to a refused edit is neither an exit of the edit that was
@@ -35,27 +30,25 @@ void TTraceForm::FocusEdit(QLineEdit* edit) {
 
 int TTraceForm::FieldOf(QObject* watched) const {
     for (int n = 1; n <= 23; ++n)
-        if (edits_[static_cast<std::size_t>(n)] == watched) return n;
+        if (Edit(n) == watched) return n;
     return 0;
 }
 
 void TTraceForm::EditEnter(int n) {
-    if (Editing && EditedField == n) return;
-    if (n == fn::BarrelTwist) twistUnitButton_->setAutoRaise(false);
-    if (n == fn::BulletLength) bulletLenUnitButton_->setAutoRaise(false);
+    if (editing_ && editedField_ == n) return;
+    panels_.MarkUnitButton(n, true);
     BeginFieldEdit(n);
 }
 
 void TTraceForm::EditExit(int n) {
-    if (n == fn::FindText && FindListOpen) return;
-    if (n == fn::Category && CategoryListOpen) return;
-    if (n == fn::BarrelTwist) twistUnitButton_->setAutoRaise(true);
-    if (n == fn::BulletLength) bulletLenUnitButton_->setAutoRaise(true);
+    if (n == fn::FindText && find_.ListOpen()) return;
+    if (n == fn::Category && file_.CategoryListOpen()) return;
+    panels_.MarkUnitButton(n, false);
     CommitField(n);
 }
 
 void TTraceForm::EditChanged(int n) {
-    if (!Edit(n)->hasFocus() || Editing) return;
+    if (!Edit(n)->hasFocus() || editing_) return;
     // Typing into an edit whose last commit passed begins it again; the keystroke stays.
     const QString typed = Edit(n)->text();
     const int cursor = Edit(n)->cursorPosition();
@@ -72,32 +65,32 @@ bool TTraceForm::eventFilter(QObject* watched, QEvent* event) {
         const bool ignored =
             focusGuard_ > 0 || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
         if (!ignored) {
-            if (watched == ListBox1) {
-                if (type == QEvent::FocusOut && FindListOpen) ListBox1Exit();
+            if (find_.OwnsList(watched)) {
+                if (type == QEvent::FocusOut) find_.LeaveList();
             } else if (const int n = FieldOf(watched); n > 0) {
                 if (type == QEvent::FocusIn) EditEnter(n);
                 else EditExit(n);
             }
         }
     } else if (type == QEvent::MouseButtonRelease) {
-        if (const int n = FieldOf(watched); n > 0 && !Editing) BeginFieldEdit(n);
+        if (const int n = FieldOf(watched); n > 0 && !editing_) BeginFieldEdit(n);
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void TTraceForm::BeginFieldEdit(int n) {
-    const int t = TraceNo;
-    EditedField = n;
-    Editing = true;
+    const int t = Trace();
+    editedField_ = n;
+    editing_ = true;
     QLineEdit* e = Edit(n);
     if (n >= 19) {
         e->setText(FromAnsi(SharedState.SpinDriftInputs[t][n - 18].str()));
     } else {
         const TTraceInputRec& rec = SharedState.TraceInputs[t];
         switch (n) {
-        case 1: SavedName = rec[tf::TraceName]; break;
-        case 2: ShowZeroOffsetInFind(); break;
-        case 5: e->setText(FromAnsi(SightText())); break;
+        case 1: savedName_ = rec[tf::TraceName]; break;
+        case 2: find_.ShowZeroOffsetInFind(); break;
+        case 5: e->setText(FromAnsi(find_.SightText())); break;
         case 18:
             if (SameTextNoCase(TrimBlanks(rec[tf::ZeroOffset].str()), "Zeroed"))
                 e->setText(FromAnsi(FormatFixed(0, 3, 1) + " " + SharedState.LblCmOrIn.str()));
@@ -105,14 +98,14 @@ void TTraceForm::BeginFieldEdit(int n) {
         default: e->setText(FromAnsi(rec[n - 1].str())); break;
         }
     }
-    SetActiveLook(e);
+    SetActiveEditLook(e);
     e->setFocus(Qt::OtherFocusReason);
     SharedState.ResultsStale = 1;
 }
 
 void TTraceForm::RefuseField(int n, const std::string& message) {
     EditorState.FieldCheckFailed = 1;
-    RangeMessageShown = true;
+    rangeMessageShown_ = true;
     Host().ProcessMessages();
     Host().MessageDlg(message, TMsgDlgType::mtWarning, mbOK);
     // Leaving the window already took the user elsewhere; activating it again begins the field anew.
@@ -120,8 +113,8 @@ void TTraceForm::RefuseField(int n, const std::string& message) {
 }
 
 void TTraceForm::CommitField(int n) {
-    const int t = TraceNo;
-    RangeMessageShown = false;
+    const int t = Trace();
+    rangeMessageShown_ = false;
     QLineEdit* e = Edit(n);
     const TFieldCommit c = CommitTraceField(t, n, ToAnsi(e->text()));
     EditorState.FieldCheckFailed = 0;
@@ -130,16 +123,16 @@ void TTraceForm::CommitField(int n) {
         return;
     }
     if (c.WriteBack) e->setText(FromAnsi(c.Shown));
-    if (n == fn::ZeroOffset) ShowZeroOffsetInFind();
+    if (n == fn::ZeroOffset) find_.ShowZeroOffsetInFind();
     if (n <= fn::LastRecordField) {
-        HideList(ListBox1, fn::FindText, FindListOpen);
-        HideList(ListBox2, fn::Category, CategoryListOpen);
+        find_.HideList();
+        file_.HideCategoryList();
     }
-    SetIdleLook(e);
+    SetIdleEditLook(e);
     StoreTraceField(t, n, c.Stored);
-    Editing = false;
+    editing_ = false;
     const TTraceInputRec& rec = SharedState.TraceInputs[t];
-    if (n == fn::TraceName && TrimBlanks(SavedName.str()) != TrimBlanks(rec[tf::TraceName].str())) {
+    if (n == fn::TraceName && TrimBlanks(savedName_.str()) != TrimBlanks(rec[tf::TraceName].str())) {
         SharedState.TraceLegends[t] = rec[tf::TraceName].str();
         SharedState.TraceNeedsRecalc[t] = 1;
     }
@@ -154,7 +147,7 @@ std::string TTraceForm::FieldText(int n) const {
 }
 
 void TTraceForm::RelabelRangeUnit() {
-    units_[fn::ZeroRange]->setText(FromAnsi(SharedState.LblRange.str()));
+    FieldUnitLabel(fn::ZeroRange)->setText(FromAnsi(SharedState.LblRange.str()));
 }
 
 void TTraceForm::ApplyColors() {
@@ -163,7 +156,7 @@ void TTraceForm::ApplyColors() {
 }
 
 bool TTraceForm::CommitFirst() {
-    if (EditedField >= 0) CommitField(EditedField);
+    if (editedField_ >= 0) CommitField(editedField_);
     else EditorState.FieldCheckFailed = 0; // a refusal in a dialog closed since then blocks nothing here
     return EditorState.FieldCheckFailed == 0;
 }
@@ -171,39 +164,47 @@ bool TTraceForm::CommitFirst() {
 void TTraceForm::CommitFocusedEdit() {
     QWidget* focused = QApplication::focusWidget();
     if (!focused || !isAncestorOf(focused)) return;
-    if (focused == ListBox1) {
-        if (FindListOpen) ListBox1Exit();
+    if (find_.OwnsList(focused)) {
+        find_.LeaveList();
     } else if (const int n = FieldOf(focused); n > 0) {
         EditExit(n);
     }
 }
 
-void TTraceForm::HideList(QListWidget* list, int n, bool& openFlag) {
-    if (list->isHidden()) return;
+void TTraceForm::ShowFieldList(QListWidget* list, int row) {
+    SetEditColor(list, DesktopSettings.ActiveEditColor);
+    list->show();
+    list->raise();
+    list->setCurrentRow(row);
+    list->setFocus(Qt::OtherFocusReason);
+}
+
+bool TTraceForm::HideFieldList(QListWidget* list, int n) {
+    if (list->isHidden()) return false;
     const bool hadFocus = list->hasFocus();
     // Hiding a focused list would pass the focus on to whichever edit comes next.
     ++focusGuard_;
     if (hadFocus) Edit(n)->setFocus(Qt::OtherFocusReason);
     list->hide();
     --focusGuard_;
-    if (hadFocus) openFlag = false;
+    return hadFocus;
 }
 
 void TTraceForm::FormActivate() {
-    if (EditedField >= 0) BeginFieldEdit(EditedField);
+    if (editedField_ >= 0) BeginFieldEdit(editedField_);
 }
 
 void TTraceForm::FormDeactivate() {
-    if (EditedField < 0) return;
+    if (editedField_ < 0) return;
     committingOnDeactivate_ = true;
-    CommitField(EditedField);
+    CommitField(editedField_);
     committingOnDeactivate_ = false;
 }
 
 void TTraceForm::closeEvent(QCloseEvent* event) {
     if (!SharedState.ClosingAllWindows) {
-        if (EditedField >= 0) {
-            CommitField(EditedField);
+        if (editedField_ >= 0) {
+            CommitField(editedField_);
             if (EditorState.FieldCheckFailed != 0) {
                 event->ignore();
                 return;

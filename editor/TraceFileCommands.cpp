@@ -1,14 +1,18 @@
-// The trace window's File menu: loading a trace from the trace database through the
-// catalog, saving it there, and the default trace.
+// The trace window's commands on the trace database: the File menu's loading of a trace
+// through the catalog, saving it there and the default trace, and the category list the
+// database's categories fill.
+#include "TraceFileCommands.h"
+
+#include "TraceControls.h"
 #include "TraceForm.h"
 #include "TraceWindows.h"
 
 #include "core/Constants.h"
 #include "core/DesktopSettings.h"
-#include "core/DragTables.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
 #include "core/SharedState.h"
+#include "core/TextCompare.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "tracefiles/DefaultTrace.h"
@@ -16,65 +20,79 @@
 #include "tracefiles/TraceDatabase.h"
 #include "tracefiles/ui/TraceCatalog.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
+
 std::string Crlf() { return std::string(CrLf); }
+
+// Leaving the category list in any way closes it and commits the category.
+class TCategoryListExit : public QObject {
+public:
+    TCategoryListExit(QObject* parent, TTraceFileCommands& commands) : QObject(parent), commands_(commands) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut && commands_.CategoryListOpen()) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) commands_.ListBox2Exit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TTraceFileCommands& commands_;
+};
+
 } // namespace
 
-void TTraceForm::ShowCatalogDialog(const std::string& caption) {
-    SharedState.DialogTrace = TraceNo;
-    const TTraceWindowHost* host = TraceWindowHost();
-    const QRect main = host ? host->FrameRect() : window()->frameGeometry();
-    ShowTraceCatalog(this, cmLoad, caption, 45_help, DesktopSettings.ShowHints, main.top(), main.left());
+void TTraceFileCommands::BuildMenu() {
+    FileMenu = new QMenu(&form_);
+    FileMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    QObject::connect(MenuItem(FileMenu, "Load1", "&Load", 45_help), &QAction::triggered, &form_,
+                     [this] { Load1Click(); });
+    QObject::connect(MenuItem(FileMenu, "Save1", "&Save", 46_help), &QAction::triggered, &form_,
+                     [this] { Save1Click(); });
+    FileMenu->addSeparator();
+    QObject::connect(MenuItem(FileMenu, "Newtrace", "&New (load default trace)", THelpContext()),
+                     &QAction::triggered, &form_, [this] { NewtraceClick(); });
+    QObject::connect(MenuItem(FileMenu, "Settrace", "Se&t current trace as default", THelpContext()),
+                     &QAction::triggered, &form_, [this] { SettraceClick(); });
 }
 
-void TTraceForm::RefreshFromRecord() {
-    const int t = TraceNo;
-    TTraceInputRec& rec = SharedState.TraceInputs[t];
-    for (int n = fn::TraceName; n <= fn::LastRecordField; ++n) Edit(n)->setText(FromAnsi(rec[n - 1].str()));
-    Edit(fn::FindText)->setText(ListBox1->item(SharedState.TraceFindModes[t])->text());
-    ApplyFindMode();
-    ShowZeroOffsetInFind();
-    ShowBCAndDragTable();
-    ApplySightUnit();
-    ShowSpinDriftPanels();
-    SpeedButton3->setText(FromAnsi(FitDragTableCaption(rec[tf::DragTableName].str())));
-    ApplyDragTableLimits(rec[tf::DragTableName].str());
-    if (SharedState.ErrorCode > 0 && DragTableCount() > 0) {
-        const std::string first = DragTableRegistry.DragTables[0].TableName;
-        Host().MessageDlg("The " + rec[tf::DragTableName].str() + " drag table was not in the" + Crlf() +
-                              "program directory at startup.  The " + first + Crlf() +
-                              "drag table will be used instead.",
-                          TMsgDlgType::mtError, mbOK);
-        rec[tf::DragTableName] = LeftText(first, 20);
-        SpeedButton3->setText(FromAnsi(FitDragTableCaption(rec[tf::DragTableName].str())));
-        // The limits are those of the table the trace now uses.
-        ApplyDragTableLimits(rec[tf::DragTableName].str());
-    }
-    SharedState.TraceNeedsRecalc[t] = 1;
+// ---- The File menu ---------------------------------------------------------------------------
+
+void TTraceFileCommands::ShowCatalogDialog(const std::string& caption) {
+    SharedState.DialogTrace = form_.Trace();
+    const QRect main = MainWindowRect(form_);
+    ShowTraceCatalog(&form_, cmLoad, caption, 45_help, DesktopSettings.ShowHints, main.top(), main.left());
 }
 
-void TTraceForm::Load1Click() {
+void TTraceFileCommands::Load1Click() {
     if (!TraceFileCommandMayStart() || !EnsureTraceFile()) return;
     SharedState.ErrorCode = 0;
-    ShowCatalogDialog("Load Data For Trace " + std::to_string(TraceNo));
-    if (SharedState.ErrorCode == 0) RefreshFromRecord();
+    ShowCatalogDialog("Load Data For Trace " + std::to_string(form_.Trace()));
+    if (SharedState.ErrorCode == 0) form_.RefreshFromRecord();
     Host().EndBusy(0);
 }
 
-void TTraceForm::Save1Click() {
+void TTraceFileCommands::Save1Click() {
     if (!TraceFileCommandMayStart()) return;
-    if (TrimBlanks(SharedState.TraceInputs[TraceNo][tf::TraceName].str()).empty()) {
+    const int t = form_.Trace();
+    if (TrimBlanks(SharedState.TraceInputs[t][tf::TraceName].str()).empty()) {
         Host().MessageDlg("Can not save a trace that does not" + Crlf() + "have a name.  Give the tarce a name.",
                           TMsgDlgType::mtError, mbOK);
         return;
     }
     if (!EnsureTraceFile()) return;
     Host().BeginBusy("Saving Trace...");
-    SaveTrace(TraceNo, smAsk);
+    SaveTrace(t, smAsk);
     Host().EndBusy(500);
     if (SharedState.ErrorCode > 0)
         Host().MessageDlg("Could not save Trace.  Disk" + Crlf() + "may be write protected or full." + Crlf() +
@@ -82,19 +100,73 @@ void TTraceForm::Save1Click() {
                           TMsgDlgType::mtError, mbOK);
 }
 
-void TTraceForm::NewtraceClick() {
+void TTraceFileCommands::NewtraceClick() {
     if (!TraceFileCommandMayStart()) return;
-    if (!LoadDefaultTrace(TraceNo)) {
+    if (!LoadDefaultTrace(form_.Trace())) {
         Host().MessageDlg("Could not find defautl trace file." + Crlf() + "Set a trace as the default.",
                           TMsgDlgType::mtError, mbOK);
         return;
     }
-    RefreshFromRecord();
+    form_.RefreshFromRecord();
     Host().EndBusy(0);
 }
 
-void TTraceForm::SettraceClick() {
+void TTraceFileCommands::SettraceClick() {
     if (!TraceFileCommandMayStart()) return;
-    if (SaveDefaultTrace(TraceNo))
+    if (SaveDefaultTrace(form_.Trace()))
         Host().MessageDlg("Current Trace saved as the New (default trace)", TMsgDlgType::mtInformation, mbOK);
+}
+
+// ---- The category list -------------------------------------------------------------------------
+
+void TTraceFileCommands::BuildCategoryButton(QWidget* panel) {
+    QObject::connect(SideButton(panel, "SpeedButton4", "Select category", fn::Category), &QToolButton::clicked,
+                     &form_, [this] { SpeedButton4Click(); });
+}
+
+void TTraceFileCommands::BuildCategoryListBox(QWidget* window) {
+    ListBox2 = new QListWidget(window);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setGeometry(50, 50, 122, 90);
+    ListBox2->hide();
+    ListBox2->installEventFilter(new TCategoryListExit(window, *this));
+    QObject::connect(ListBox2, &QListWidget::itemClicked, &form_, [this] { ListBox2Click(); });
+    QObject::connect(ListBox2, &QListWidget::itemActivated, &form_, [this] { ListBox2Click(); });
+}
+
+void TTraceFileCommands::SpeedButton4Click() {
+    SharedState.ResultsStale = 1;
+    if (!form_.CommitFirst()) return;
+    form_.BeginFieldEdit(fn::Category);
+    Host().BeginBusy(std::string());
+    BuildCategoryList();
+    ListBox2->clear();
+    const std::vector<std::string>& categories = TraceFileState.TraceCategoryList;
+    std::size_t first = 1;
+    if (categories.size() > 1 && SameTextNoCase(categories[1], BlankCategoryText)) first = 2;
+    for (std::size_t i = first; i < categories.size(); ++i) ListBox2->addItem(FromAnsi(categories[i]));
+    if (ListBox2->count() > 0) {
+        categoryListOpen_ = true;
+        const int rowHeight = ListBox2->sizeHintForRow(0) > 0 ? ListBox2->sizeHintForRow(0) : 16;
+        ListBox2->resize(ListBox2->width(), std::clamp(ListBox2->count() * rowHeight + 10, 80, 300));
+        form_.ShowFieldList(ListBox2, 0);
+    }
+    Host().EndBusy(0);
+}
+
+void TTraceFileCommands::ListBox2Click() {
+    if (const QListWidgetItem* item = ListBox2->currentItem()) form_.Edit(fn::Category)->setText(item->text());
+    ListBox2Exit();
+    form_.BeginFieldEdit(fn::Category);
+}
+
+void TTraceFileCommands::ListBox2Exit() {
+    if (!categoryListOpen_) return;
+    form_.HideFieldList(ListBox2, fn::Category);
+    categoryListOpen_ = false;
+    form_.CommitField(fn::Category);
+}
+
+void TTraceFileCommands::HideCategoryList() {
+    if (form_.HideFieldList(ListBox2, fn::Category)) categoryListOpen_ = false;
 }

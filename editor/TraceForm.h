@@ -1,21 +1,28 @@
 #pragma once
 // The input window of one trace: its edits show the trace's text fields and its
 // spin-drift and Coriolis texts, and every keystroke becomes a stored input only through
-// the window's commit routine, which formats, checks and stores the field.
+// the window's commit routine, which formats, checks and stores the field. The window
+// holds the field rows with their enter-and-commit cycle, the bar with the extended data,
+// the edit popup's copy from another trace and the refresh after a whole trace was
+// loaded; its parts (the Find mode, the drag table, the spin-drift and Coriolis panels,
+// the trace database's commands, the Options menu) own their controls and their state.
+#include "TraceControls.h"
+#include "TraceDragTable.h"
+#include "TraceFileCommands.h"
+#include "TraceFindMode.h"
+#include "TraceOptions.h"
+#include "TracePanels.h"
+
 #include "core/ShortString.h"
 #include "shell/TraceWindow.h"
 
-#include <array>
 #include <string>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QPushButton;
-class QToolButton;
-class QFrame;
-enum class TTraceCalculator : int;
 
 class TTraceForm : public TTraceWindow {
     Q_OBJECT
@@ -24,16 +31,6 @@ public:
     // The trace number is taken from DialogTrace, which the opener sets first.
     explicit TTraceForm(QWidget* parent = nullptr);
     ~TTraceForm() override;
-
-    // ---- The window's own state ----
-    const int TraceNo;
-    int EditedField = -1;         // field being edited or last edited, -1 none
-    bool FindListOpen = false;
-    bool CategoryListOpen = false;
-    bool Editing = false;
-    ShortString<20> SavedName;    // the name as it was when its edit began
-    bool PanelUpdating = false;   // the panel buttons are being set by code
-    bool RangeMessageShown = false;
 
     // ---- Fields ----
     void BeginFieldEdit(int n);
@@ -45,83 +42,51 @@ public:
     void CommitFocusedEdit() override;
     void FormActivate();
     void FormDeactivate();
-
-    // ---- Solve mode, solved values and panels ----
-    void RebuildFindList();
-    void ApplyFindMode();
-    void ShowZeroOffsetInFind();
-    void ShowSolvedValues() override;
-    void ApplySightUnit() override;
-    void ShowBCAndDragTable() override;
-    bool HasMultiBC() const;
-    std::string FitDragTableCaption(const std::string& name);
-    void SetDragTableCaption(const std::string& name) override;
-    void ShowSpinDriftPanels() override;
+    // The field being edited or last edited, -1 none; whether it is being edited now.
+    int EditedField() const { return editedField_; }
+    bool Editing() const { return editing_; }
+    // The last commit of a field was refused and its range message shown.
+    bool RangeMessageShown() const { return rangeMessageShown_; }
 
     // ---- What the other windows show and read of the trace window ----
     void ShowFieldText(int n, const std::string& text) override;
     std::string FieldText(int n) const override;
     void RelabelRangeUnit() override;
     void ApplyColors() override;
+    void ShowSolvedValues() override { find_.ShowSolvedValues(); }
+    void ApplySightUnit() override { find_.ApplySightUnit(); }
+    void ShowBCAndDragTable() override { dragTable_.ShowBCAndDragTable(); }
+    void SetDragTableCaption(const std::string& name) override { dragTable_.SetDragTableCaption(name); }
+    void ShowSpinDriftPanels() override { panels_.ShowSpinDriftPanels(); }
 
-    // ---- Commands of the bar, the menus, the category list and the edit popup ----
+    // ---- Commands of the bar and the edit popup ----
     void btnFileClick();
     void btnOptionsClick();
-    void Load1Click();
-    void Save1Click();
-    void NewtraceClick();
-    void SettraceClick();
-    void CalculatorClick(TTraceCalculator calculator);
-    void CalcTraceValues1Click();
-    void SetStdAtmosphere1Click();
-    void TempForAltitude1Click();
-    void SpeedButton4Click();
-    // The multi-coefficient and drag-table buttons, and the bullet a custom drag function
-    // brings with it.
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void ImportCustomDragData();
-    void ListBox2Click();
-    void ListBox2Exit();
-    void FromTraceAClick();
-    void FromTraceBClick();
-    void btnHelpSpinDriftClick();
-    void btnHelpCoriolisClick();
     // "Data": the extended-data dialog, on the tab of this trace.
     void btnDataClick();
-    // The unit buttons beside the bullet length and the twist: their estimators, whose
-    // result goes into the edit for the field's own check.
-    void sbtnBulletLenUnitsClick();
-    void sbtnTwistUnitsClick();
-    // The catalog, opened to load a record into this trace.
-    void ShowCatalogDialog(const std::string& caption);
+    void FromTraceAClick();
+    void FromTraceBClick();
     // After a whole trace was loaded into the record: every edit, the Find mode, the
     // panels and the drag table follow, and the trace is marked for recalculation.
     void RefreshFromRecord();
-    QMenu* FileMenu = nullptr;    // PopupMenu1
-    QMenu* OptionsMenu = nullptr; // PopupMenu2
 
-    // ---- Event handlers ----
-    void SpeedButton1Click();
-    void ListBox1Click();
-    void ListBox1Exit();
-    void btnSpinDriftStateClick();
-    void btnCoriolisStateClick();
-    void btnTwistDirClick();
-
-    // Edit n (1..23) of this window.
-    QLineEdit* Edit(int n) const { return edits_[static_cast<std::size_t>(n)]; }
-    QLabel* FieldLabel(int n) const { return captions_[static_cast<std::size_t>(n)]; }
-    QLabel* FieldUnitLabel(int n) const { return units_[static_cast<std::size_t>(n)]; }
-    QListWidget* ListBox1 = nullptr; // the Find list
-    QListWidget* ListBox2 = nullptr; // the category list
-    QToolButton* SpeedButton3 = nullptr; // drag table
-    QPushButton* btnSpinDriftState = nullptr;
-    QPushButton* btnCoriolisState = nullptr;
-    QPushButton* btnTwistDir = nullptr;
-    QFrame* pnlTraceParams = nullptr;
-    QFrame* pnlSpinDrift = nullptr;
-    QFrame* pnlCoriolis = nullptr;
+    // ---- What the parts read of the window ----
+    // Edit n (1..23) of this window, its caption and its unit label (nullptr where the
+    // row has none).
+    QLineEdit* Edit(int n) const { return rows_.Edit(n); }
+    QLabel* FieldLabel(int n) const { return rows_.Caption(n); }
+    QLabel* FieldUnitLabel(int n) const { return rows_.Unit(n); }
+    // The panel of the parameter rows, under which the spin-drift and Coriolis panels stack.
+    const QFrame* ParamsPanel() const { return pnlTraceParams; }
+    // A field's list (the Find modes, the categories) opens in the active-edit colour on
+    // the row and takes the focus.
+    void ShowFieldList(QListWidget* list, int row);
+    // Hides a field's list without the focus moves counting as leaving or entering a
+    // field; true when the list had the focus, which field n's edit has now.
+    bool HideFieldList(QListWidget* list, int n);
+    TTraceFindMode& FindMode() { return find_; }
+    TTraceDragTable& DragTable() { return dragTable_; }
+    const TTraceFileCommands& FileCommands() const { return file_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -129,39 +94,35 @@ protected:
 
 private:
     void BuildLayout();
-    void BuildCommands();
+    void BuildMenus();
+    void BuildParameterRows();
+    void SetUnitLabelsAndHints();
+    // A command of the bar ends the field's edit: it is committed, and activating the
+    // window again begins no field; false when the commit was refused.
+    bool EndFieldForBar();
     void PopupBarMenu(QMenu* menu);
     void CopyFromTrace(int source);
-    void BuildParameterRows();
-    void BuildSpinDriftPanel();
-    void BuildCoriolisPanel();
-    void SetUnitLabelsAndHints();
-    void SetIdleLook(QLineEdit* edit);
-    void SetActiveLook(QLineEdit* edit);
     void FocusEdit(QLineEdit* edit);
     int FieldOf(QObject* watched) const;
     void EditEnter(int n);
     void EditExit(int n);
     void EditChanged(int n);
     void RefuseField(int n, const std::string& message);
-    void SetRowEnabled(int n, bool enabled);
-    void TogglePanel(bool& flag, QPushButton* button);
-    void HideList(QListWidget* list, int n, bool& openFlag);
-    std::string SightText() const;
-    std::string FindItemText(int mode) const;
-    void SetFindItem(int mode, const std::string& text);
-    // Widens the Find edit to the left, over the room its caption leaves, as far as its
-    // text needs to show whole beside the Find button.
-    void FitFindRow();
 
-    std::array<QLineEdit*, 24> edits_{};  // [1..23]
-    std::array<QLabel*, 24> captions_{};  // [1..23], nullptr where a row has none
-    std::array<QLabel*, 24> units_{};     // [1..23], nullptr where a row has none
-    QToolButton* twistUnitButton_ = nullptr;
-    QToolButton* bulletLenUnitButton_ = nullptr;
-    QToolButton* spinHelpButton_ = nullptr;
-    QToolButton* coriolisHelpButton_ = nullptr;
+    TTraceFindMode find_{*this};
+    TTraceDragTable dragTable_{*this};
+    TTracePanels panels_{*this};
+    TTraceFileCommands file_{*this};
+    TTraceOptions options_{*this};
+
+    TTraceFieldRows rows_;
+    QFrame* pnlTraceParams = nullptr;
     QMenu* editPopup_ = nullptr;
+
+    int editedField_ = -1;
+    bool editing_ = false;
+    ShortString<20> savedName_; // the name as it was when its edit began
+    bool rangeMessageShown_ = false;
     // Focus moves made by the window itself are not entries or exits of the user.
     int focusGuard_ = 0;
     bool committingOnDeactivate_ = false;

@@ -45,6 +45,11 @@ private:
 
 TTraceWindowHost* TraceWindowHost() { return installedHostObject ? installedHost : nullptr; }
 
+QRect MainWindowRect(const QWidget& window) {
+    const TTraceWindowHost* host = TraceWindowHost();
+    return host ? host->FrameRect() : window.window()->frameGeometry();
+}
+
 void InstallTraceWindows(TTraceWindowHost& host) {
     installedHost = &host;
     RegisterLockedZerosNotice(&ShowLockedZerosNotice);

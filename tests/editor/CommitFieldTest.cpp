@@ -9,6 +9,7 @@
 #include "support/CommitCases.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace {
 
@@ -31,10 +32,10 @@ TEST_P(CommitCases, StoresShowsAndWarns) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], c.box);
         EXPECT_EQ(EditorState.FieldCheckFailed, 1);
-        EXPECT_TRUE(form->RangeMessageShown);
+        EXPECT_TRUE(form->RangeMessageShown());
         // A refused value keeps the focus and the user's text in its edit.
         EXPECT_EQ(QApplication::focusWidget(), Edit(c.n));
-        EXPECT_TRUE(form->Editing);
+        EXPECT_TRUE(form->Editing());
     }
 }
 
@@ -46,7 +47,7 @@ TEST_F(TraceWindowTest, SightAdjustmentInMRadIsStoredInMOA) {
     SelectSightUnit();
     form->ApplySightUnit();
     SharedState.TraceFindModes[1] = fmZeroedRange; // the sight adjustment is an input
-    form->ApplyFindMode();
+    form->FindMode().ApplyFindMode();
     Type(5, "2");
     EXPECT_EQ(Field(tf::SightAdj), "6.875");
     EXPECT_EQ(EditText(5), "2.000");
@@ -58,7 +59,7 @@ TEST_F(TraceWindowTest, SightAdjustmentInMRadIsStoredInMOA) {
 TEST_F(TraceWindowTest, EnteringZeroedOffsetShowsZeroWithUnit) {
     Edit(18)->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(EditText(18), "0.0 in");
-    EXPECT_EQ(form->EditedField, 18);
+    EXPECT_EQ(form->EditedField(), 18);
     EXPECT_EQ(SharedState.ResultsStale, 1);
 }
 
@@ -95,32 +96,32 @@ TEST_F(TraceWindowTest, SpinTextsCommittedByTheirOwnLimits) {
 
 TEST_F(TraceWindowTest, SuccessfulCommitKeepsEditedFieldForReactivation) {
     Type(13, "15", 12);
-    EXPECT_EQ(form->EditedField, 12);
+    EXPECT_EQ(form->EditedField(), 12);
     form->FormDeactivate();
-    EXPECT_FALSE(form->Editing);
-    EXPECT_EQ(form->EditedField, 12);
+    EXPECT_FALSE(form->Editing());
+    EXPECT_EQ(form->EditedField(), 12);
     SharedState.TraceInputs[1][tf::Humidity] = "55";
     form->FormActivate();
-    EXPECT_TRUE(form->Editing);
+    EXPECT_TRUE(form->Editing());
     EXPECT_EQ(EditText(12), "55");
 }
 
 TEST_F(TraceWindowTest, RefusedFieldBlocksCommandsUntilItPasses) {
     Type(6, "5");
     ASSERT_EQ(EditorState.FieldCheckFailed, 1);
-    form->SpeedButton1Click(); // the Find button
-    EXPECT_FALSE(form->FindListOpen);
+    ClickFindButton();
+    EXPECT_FALSE(form->FindMode().ListOpen());
     EXPECT_EQ(Boxes().size(), 2u); // the first refusal and the one of the commit first
     Edit(6)->setText(QStringLiteral("300"));
-    form->SpeedButton1Click();
-    EXPECT_TRUE(form->FindListOpen);
+    ClickFindButton();
+    EXPECT_TRUE(form->FindMode().ListOpen());
     EXPECT_EQ(Field(tf::ZeroRange), "300");
 }
 
 TEST_F(TraceWindowTest, StaleRefusalOfAClosedDialogDoesNotBlock) {
     EditorState.FieldCheckFailed = 1; // left by a dialog that was closed with a refused entry
-    ASSERT_EQ(form->EditedField, -1);
-    form->btnTwistDirClick();
+    ASSERT_EQ(form->EditedField(), -1);
+    Control<QPushButton>("btnTwistDir")->click();
     EXPECT_EQ(EditorState.FieldCheckFailed, 0);
     EXPECT_FALSE(SharedState.TwistRight[1]);
 }
@@ -142,7 +143,7 @@ TEST_F(TraceWindowTest, CommittingTheFocusedEditAsLeavingItWould) {
     Edit(13)->setText(QStringLiteral("7"));
     form->CommitFocusedEdit();
     EXPECT_EQ(Field(tf::WindSpeed), "7");
-    EXPECT_FALSE(form->Editing);
+    EXPECT_FALSE(form->Editing());
 }
 
 TEST_F(TraceWindowTest, LongStoredTextIsShownWhole) {

@@ -45,7 +45,7 @@ class DragTable : public TraceCommandsTest {
     // Presses the drag-table button; the grid and then the conversion dialog meet `users`.
     std::vector<std::string> Press(std::vector<TUser> users) {
         AnswerDialogs(std::move(users));
-        Window(1).SpeedButton3->click();
+        Control<QToolButton>(1, "SpeedButton3")->click();
         SetModalHandler([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
         return Boxes();
     }
@@ -130,7 +130,7 @@ TEST_F(DragTable, NewTableConvertsTheCoefficientByEqualTimeOfFlight) {
     EXPECT_GT(bc, 0.2f);
     EXPECT_LT(bc, 0.3f);
     EXPECT_EQ(EditText(1, fn::BC), SharedState.TraceInputs[1][tf::BC].str());
-    EXPECT_EQ(Window(1).SpeedButton3->text().toStdString(), "G7");
+    EXPECT_EQ(Control<QToolButton>(1, "SpeedButton3")->text().toStdString(), "G7");
     // The note comes once a run.
     boxes = Press({Choose("G8"), AcceptConversion()});
     EXPECT_TRUE(boxes.empty()) << boxes[0];

@@ -1,4 +1,5 @@
 // The extended-data dialog through its widgets, opened by a trace window's "Data" button.
+#include "DialogDriver.h"
 #include "TraceCommandsFixture.h"
 
 #include "core/SharedState.h"
@@ -40,7 +41,11 @@ protected:
         });
         Window(from).btnDataClick();
     }
-    static QLineEdit* EditOf(TExtDataForm& f, int n) { return f.ExtDataEdits[static_cast<std::size_t>(32 + n)]; }
+    static QLineEdit* EditOf(TExtDataForm& f, int n) {
+        return ::Control<QLineEdit>(f, ("Edit" + std::to_string(n)).c_str());
+    }
+    static QPlainTextEdit* Memo(TExtDataForm& f) { return ::Control<QPlainTextEdit>(f, "Memo1"); }
+    static QTabBar* Tabs(TExtDataForm& f) { return ::Control<QTabBar>(f, "TabSet1"); }
     // Enters edit n and types the text; `leave` moves the focus on to edit 1 (or 2).
     static void TypeIn(TExtDataForm& f, int n, const std::string& text, bool leave = true) {
         QLineEdit* e = EditOf(f, n);
@@ -50,25 +55,25 @@ protected:
         if (leave) EditOf(f, n == 1 ? 2 : 1)->setFocus(Qt::TabFocusReason);
     }
     static void TypeNote(TExtDataForm& f, const std::string& text) {
-        f.Memo1->setFocus(Qt::MouseFocusReason);
-        f.Memo1->selectAll();
-        QTest::keyClicks(f.Memo1, FromAnsi(text));
+        Memo(f)->setFocus(Qt::MouseFocusReason);
+        Memo(f)->selectAll();
+        QTest::keyClicks(Memo(f), FromAnsi(text));
         EditOf(f, 1)->setFocus(Qt::TabFocusReason);
     }
 };
 
 TEST_F(ExtDataTest, OpensOnTheTabOfItsTraceAmongTheOpenTraces) {
     OpenDialog(3, [](TExtDataForm& f) {
-        ASSERT_EQ(f.TabSet1->count(), 2);
-        EXPECT_EQ(f.TabSet1->tabText(0), "Trace 1");
-        EXPECT_EQ(f.TabSet1->tabText(1), "Trace 3");
-        EXPECT_EQ(f.TabSet1->currentIndex(), 1);
+        ASSERT_EQ(Tabs(f)->count(), 2);
+        EXPECT_EQ(Tabs(f)->tabText(0), "Trace 1");
+        EXPECT_EQ(Tabs(f)->tabText(1), "Trace 3");
+        EXPECT_EQ(Tabs(f)->currentIndex(), 1);
         EXPECT_EQ(f.CurrentTrace(), 3);
         EXPECT_EQ(f.windowTitle().toStdString(), "Extended Data For Trace 3:  Trace three");
         EXPECT_EQ(f.findChild<QAction*>("FromTraceA")->text().toStdString(), "Copy from trace &1");
         EXPECT_EQ(f.findChild<QAction*>("FromTraceB")->text().toStdString(), "Copy from trace &2");
         EXPECT_EQ(f.size(), QSize(560, 330));
-        f.Button2->click();
+        Click(f, "Button2");
     });
 }
 
@@ -101,17 +106,17 @@ TEST_F(ExtDataTest, CommittedFieldsFollowTheirLimitsInBothUnitSystems) {
             TypeIn(f, c.edit, c.typed);
             if (c.stored) {
                 EXPECT_EQ(EditOf(f, c.edit)->text().toStdString(), c.stored) << c.typed;
-                EXPECT_EQ(f.ExtDataWork[1].Fields[static_cast<std::size_t>(c.edit - 1)].str(), c.stored);
+                EXPECT_EQ(f.Working(1).Fields[static_cast<std::size_t>(c.edit - 1)].str(), c.stored);
             } else {
                 EXPECT_TRUE(EditOf(f, c.edit)->hasFocus()) << c.typed;
                 EXPECT_EQ(EditOf(f, c.edit)->text().toStdString(), c.typed) << "the edit keeps its text";
-                EXPECT_TRUE(f.ExtDataWork[1].Fields[static_cast<std::size_t>(c.edit - 1)].empty());
+                EXPECT_TRUE(f.Working(1).Fields[static_cast<std::size_t>(c.edit - 1)].empty());
             }
-            f.Button1->click(); // a refused entry keeps the dialog open
+            Click(f, "Button1"); // a refused entry keeps the dialog open
             EXPECT_EQ(f.isVisible(), c.stored == nullptr) << c.typed;
             if (!c.stored) {
                 EditOf(f, c.edit)->setText("0");
-                f.Button1->click();
+                Click(f, "Button1");
             }
         }, c.metric);
         const std::vector<std::string> boxes = Boxes();
@@ -130,7 +135,7 @@ TEST_F(ExtDataTest, OkStoresEveryTabAndWhatIsBeingTyped) {
     OpenDialog(1, [](TExtDataForm& f) {
         TypeIn(f, 8, "H4350");
         TypeNote(f, "first note");
-        f.TabSet1->setCurrentIndex(1);
+        Tabs(f)->setCurrentIndex(1);
         TypeIn(f, 8, "Varget");
         TypeIn(f, 19, "9.5", false); // still being typed when OK is pressed with Enter
         QTest::keyClick(EditOf(f, 19), Qt::Key_Return);
@@ -146,12 +151,12 @@ TEST_F(ExtDataTest, OkStoresEveryTabAndWhatIsBeingTyped) {
 // an earlier version with bare LF shows its lines and is no change of its own.
 TEST_F(ExtDataTest, NoteLinesAreStoredWithCrLf) {
     OpenDialog(1, [](TExtDataForm& f) {
-        f.Memo1->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(f.Memo1, "cold bore");
-        QTest::keyClick(f.Memo1, Qt::Key_Return);
-        QTest::keyClicks(f.Memo1, "then 4 shots");
+        Memo(f)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(Memo(f), "cold bore");
+        QTest::keyClick(Memo(f), Qt::Key_Return);
+        QTest::keyClicks(Memo(f), "then 4 shots");
         EditOf(f, 1)->setFocus(Qt::TabFocusReason);
-        f.Button1->click();
+        Click(f, "Button1");
     });
     EXPECT_EQ(SharedState.TraceNotes[1].str(), "cold bore\r\nthen 4 shots");
     form.reset();
@@ -159,10 +164,10 @@ TEST_F(ExtDataTest, NoteLinesAreStoredWithCrLf) {
     OpenDialog(
         1,
         [](TExtDataForm& f) {
-            EXPECT_EQ(f.Memo1->blockCount(), 2);
-            f.Memo1->setFocus(Qt::MouseFocusReason);
+            EXPECT_EQ(Memo(f)->blockCount(), 2);
+            Memo(f)->setFocus(Qt::MouseFocusReason);
             EditOf(f, 1)->setFocus(Qt::TabFocusReason);
-            f.Button2->click(); // nothing typed: closes without asking
+            Click(f, "Button2"); // nothing typed: closes without asking
             EXPECT_FALSE(f.isVisible());
         },
         false, [] { SharedState.TraceNotes[1] = "one\ntwo"; });
@@ -175,7 +180,7 @@ TEST_F(ExtDataTest, CancelAsksOnlyAfterAChange) {
     // Entering and leaving fields without a change: closes without asking.
     OpenDialog(1, [](TExtDataForm& f) {
         TypeIn(f, 2, "");
-        f.Button2->click();
+        Click(f, "Button2");
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_TRUE(Boxes().empty());
@@ -190,10 +195,10 @@ TEST_F(ExtDataTest, CancelAsksOnlyAfterAChange) {
     OpenDialog(3, [&](TExtDataForm& f) {
         TypeIn(f, 3, "Tikka");
         m.scriptedAnswers = {mrNo};
-        f.Button2->click();
+        Click(f, "Button2");
         EXPECT_TRUE(f.isVisible());
         m.scriptedAnswers = {mrYes};
-        f.Button2->click();
+        Click(f, "Button2");
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(Boxes(), (std::vector<std::string>(2, "Do you want to cancel your changes?")));
@@ -203,15 +208,15 @@ TEST_F(ExtDataTest, CancelAsksOnlyAfterAChange) {
 TEST_F(ExtDataTest, CopyFromAnotherTraceTakesItsWorkingValues) {
     OpenDialog(3, [](TExtDataForm& f) {
         f.findChild<QAction*>("FromTraceA")->trigger(); // nothing entered yet
-        f.TabSet1->setCurrentIndex(0);
+        Tabs(f)->setCurrentIndex(0);
         TypeNote(f, "zeroed at 100");
-        f.TabSet1->setCurrentIndex(1);
-        f.Memo1->setFocus(Qt::MouseFocusReason);
+        Tabs(f)->setCurrentIndex(1);
+        Memo(f)->setFocus(Qt::MouseFocusReason);
         f.findChild<QAction*>("FromTraceB")->trigger(); // trace 2 is not open
         f.findChild<QAction*>("FromTraceA")->trigger();
-        EXPECT_EQ(f.Memo1->toPlainText().toStdString(), "zeroed at 100");
+        EXPECT_EQ(Memo(f)->toPlainText().toStdString(), "zeroed at 100");
         EditOf(f, 1)->setFocus(Qt::TabFocusReason);
-        f.Button1->click();
+        Click(f, "Button1");
     });
     EXPECT_EQ(Boxes(), (std::vector<std::string>{
                            "Select the parameter to copy to before\r\nclicking with the right mouse button.",
@@ -223,19 +228,19 @@ TEST_F(ExtDataTest, CopyFromAnotherTraceTakesItsWorkingValues) {
 TEST_F(ExtDataTest, ATabSwitchCommitsTheFieldForItsOwnTrace) {
     OpenDialog(3, [](TExtDataForm& f) {
         TypeIn(f, 1, "6.5 CM", false);
-        f.TabSet1->setCurrentIndex(0);
-        EXPECT_EQ(f.ExtDataWork[3].Fields[0].str(), "6.5 CM");
-        EXPECT_TRUE(f.ExtDataWork[1].Fields[0].empty());
+        Tabs(f)->setCurrentIndex(0);
+        EXPECT_EQ(f.Working(3).Fields[0].str(), "6.5 CM");
+        EXPECT_TRUE(f.Working(1).Fields[0].empty());
         EXPECT_TRUE(EditOf(f, 1)->text().isEmpty()) << "trace 1's own value is shown";
         EXPECT_EQ(f.windowTitle().toStdString(), "Extended Data For Trace 1:  308 Win 168");
         // A refused value keeps its trace's tab.
-        f.TabSet1->setCurrentIndex(1);
+        Tabs(f)->setCurrentIndex(1);
         TypeIn(f, 4, "400", false);
-        f.TabSet1->setCurrentIndex(0);
-        EXPECT_EQ(f.TabSet1->currentIndex(), 1);
+        Tabs(f)->setCurrentIndex(0);
+        EXPECT_EQ(Tabs(f)->currentIndex(), 1);
         EXPECT_EQ(f.CurrentTrace(), 3);
         EditOf(f, 4)->setText("24");
-        f.Button1->click();
+        Click(f, "Button1");
     });
     EXPECT_EQ(SharedState.TraceInputs[3][tf::Caliber].str(), "6.5 CM");
     EXPECT_EQ(SharedState.TraceInputs[3][tf::BarrelLen].str(), "24.0");

@@ -52,13 +52,13 @@ TEST_F(TraceCommandsTest, HeldDefaultTraceIsRetriedThenAsked) {
     bool blocked = false;
     QTimer::singleShot(500, [&] {
         blocked = !TraceFileCommandMayStart();
-        Window(2).Save1Click();
+        Trigger(2, "Save1");
     });
     m.scriptedAnswers = {mrAbort};
     Boxes();
     QElapsedTimer clock;
     clock.start();
-    Window(2).NewtraceClick();
+    Trigger(2, "Newtrace");
     EXPECT_GE(clock.elapsed(), 3000);
     EXPECT_TRUE(blocked);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"Unable to open file " + path,
@@ -71,7 +71,7 @@ TEST_F(TraceCommandsTest, HeldDefaultTraceIsRetriedThenAsked) {
     // Retry once the other program has let go: the default trace loads.
     holder = HoldFile(path, 3600);
     m.scriptedAnswers = {mrRetry};
-    Window(2).NewtraceClick();
+    Trigger(2, "Newtrace");
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Unable to open file " + path});
     EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(),
               SharedState.TraceInputs[1][tf::TraceName].str());

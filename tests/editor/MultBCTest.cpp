@@ -87,7 +87,7 @@ TEST_F(MultBC, SequencesOfBandVelocities) {
             EXPECT_EQ(SharedState.TraceInputs[1][tf::BandVel2].str(), c.v2);
             EXPECT_EQ(SharedState.TraceInputs[1][tf::BandBC2].str(), "0.400");
             EXPECT_EQ(EditText(1, fn::BC), SharedState.TraceInputs[1][tf::BC].str());
-            EXPECT_EQ(Window(1).EditedField, fn::BC) << "the coefficient edit is active afterwards";
+            EXPECT_EQ(Window(1).EditedField(), fn::BC) << "the coefficient edit is active afterwards";
             EXPECT_EQ(Window(1).FieldUnitLabel(fn::BC)->text().toStdString(), "^");
         }
     }

@@ -4,8 +4,8 @@
 
 #include "core/FieldLimits.h"
 #include "core/SharedState.h"
-#include "core/DesktopSettings.h"
 #include "editor/EditorState.h"
+#include "core/DesktopSettings.h"
 #include "platform/Colors.h"
 #include "platform/Messages.h"
 
@@ -24,9 +24,9 @@ class SolveModeTest : public TraceWindowTest {
 protected:
     // The Find button, then a click on the list's item of the mode.
     void ChooseMode(int mode) {
-        form->SpeedButton1Click();
-        ASSERT_TRUE(form->FindListOpen);
-        QListWidget* list = form->ListBox1;
+        ClickFindButton();
+        ASSERT_TRUE(form->FindMode().ListOpen());
+        QListWidget* list = FindList();
         ASSERT_TRUE(list->isVisible());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(mode)).center());
     }
@@ -57,12 +57,12 @@ TEST_F(SolveModeTest, FindModesEnableTheirInputRows) {
     for (const ModeCase& c : Modes) {
         SCOPED_TRACE(c.findText);
         ChooseMode(c.mode);
-        EXPECT_FALSE(form->FindListOpen);
-        EXPECT_FALSE(form->ListBox1->isVisible());
+        EXPECT_FALSE(form->FindMode().ListOpen());
+        EXPECT_FALSE(FindList()->isVisible());
         EXPECT_EQ(SharedState.TraceFindModes[1], c.mode);
         EXPECT_EQ(EditText(2), c.findText);
         EXPECT_EQ(Field(tf::FindText), c.findText);
-        EXPECT_EQ(form->EditedField, 2);
+        EXPECT_EQ(form->EditedField(), 2);
         const auto row = [&](int n, bool enabled) { return enabled ? RowEnabled(n) : RowDisabled(n); };
         EXPECT_TRUE(row(4, c.muzzleVel));
         EXPECT_TRUE(row(5, c.sightAdj));
@@ -87,19 +87,19 @@ TEST_F(SolveModeTest, ZeroOffsetNamesTheZeroedRange) {
     ChooseMode(fmZeroedRange);
     Type(18, "1.5", 1);
     EXPECT_EQ(EditText(2), "1.5 in Range");
-    EXPECT_EQ(ToAnsi(form->ListBox1->item(1)->text()), "1.5 in Range");
+    EXPECT_EQ(ToAnsi(FindList()->item(1)->text()), "1.5 in Range");
     Type(18, "0", 1);
     EXPECT_EQ(EditText(2), "Zeroed Range");
 }
 
 TEST_F(SolveModeTest, LeavingTheListCommitsTheFindText) {
-    form->SpeedButton1Click();
-    ASSERT_TRUE(form->ListBox1->hasFocus());
+    ClickFindButton();
+    ASSERT_TRUE(FindList()->hasFocus());
     Edit(9)->setFocus(Qt::MouseFocusReason);
-    EXPECT_FALSE(form->FindListOpen);
-    EXPECT_FALSE(form->ListBox1->isVisible());
+    EXPECT_FALSE(form->FindMode().ListOpen());
+    EXPECT_FALSE(FindList()->isVisible());
     EXPECT_EQ(Field(tf::FindText), "Sight Adj (MOA)");
-    EXPECT_EQ(form->EditedField, 9);
+    EXPECT_EQ(form->EditedField(), 9);
 }
 
 TEST_F(SolveModeTest, SolvedValuesPerMode) {
@@ -136,7 +136,7 @@ TEST_F(SolveModeTest, SightUnitRelabelsAndRederivesTheStoredValue) {
     SelectSightUnit();
     form->ApplySightUnit();
     EXPECT_EQ(ToAnsi(form->FieldUnitLabel(5)->text()), "MRad");
-    EXPECT_EQ(ToAnsi(form->ListBox1->item(0)->text()), "Sight Adj (MRad)");
+    EXPECT_EQ(ToAnsi(FindList()->item(0)->text()), "Sight Adj (MRad)");
     EXPECT_EQ(EditText(2), "Sight Adj (MRad)");
     EXPECT_EQ(EditText(5), "0.291");
     // The stored MOA value now carries the rounding of the shown MRad text.
@@ -154,12 +154,13 @@ TEST_F(SolveModeTest, DragTableCaptionSize) {
         const char* caption;
         int points;
     } Cases[] = {{" G1 ", "G1", 11}, {"G7X-1\t", "G7X-1", 11}, {"L308175", "L308175", 10}, {"L3081750", "L3081750", 9}};
+    const QToolButton* button = Control<QToolButton>("SpeedButton3");
     for (const auto& c : Cases) {
-        EXPECT_EQ(form->FitDragTableCaption(c.name), c.caption);
-        EXPECT_EQ(form->SpeedButton3->font().pointSize(), c.points);
+        EXPECT_EQ(form->DragTable().FitDragTableCaption(c.name), c.caption);
+        EXPECT_EQ(button->font().pointSize(), c.points);
     }
     form->SetDragTableCaption(" G7 ");
-    EXPECT_EQ(form->SpeedButton3->text(), QStringLiteral(" G7 "));
+    EXPECT_EQ(button->text(), QStringLiteral(" G7 "));
 }
 
 TEST_F(SolveModeTest, MultipleCoefficientMark) {
@@ -167,44 +168,49 @@ TEST_F(SolveModeTest, MultipleCoefficientMark) {
     SharedState.TraceInputs[1][tf::BandVel3] = "1800";
     form->ShowBCAndDragTable();
     EXPECT_EQ(form->FieldUnitLabel(fn::BC)->text(), QStringLiteral("^"));
-    EXPECT_TRUE(form->HasMultiBC());
+    EXPECT_TRUE(form->DragTable().HasMultiBC());
 }
 
 TEST_F(SolveModeTest, PanelsFollowTheirSwitches) {
-    const int paramsBottom = form->pnlTraceParams->geometry().bottom() + 1;
-    EXPECT_EQ(form->pnlSpinDrift->height(), 20);
-    EXPECT_EQ(form->pnlCoriolis->height(), 20);
+    const QFrame* spinPanel = Control<QFrame>("pnlSpinDrift");
+    const QFrame* coriolisPanel = Control<QFrame>("pnlCoriolis");
+    QPushButton* spinSwitch = Control<QPushButton>("btnSpinDriftState");
+    QPushButton* twistDir = Control<QPushButton>("btnTwistDir");
+    const int paramsBottom = Control<QFrame>("pnlTraceParams")->geometry().bottom() + 1;
+    EXPECT_EQ(spinPanel->height(), 20);
+    EXPECT_EQ(coriolisPanel->height(), 20);
     EXPECT_EQ(form->height(), paramsBottom + 20 + 20 + 5);
 
-    QTest::mouseClick(form->btnSpinDriftState, Qt::LeftButton);
+    QTest::mouseClick(spinSwitch, Qt::LeftButton);
     EXPECT_TRUE(SharedState.SpinDriftOn[1]);
-    EXPECT_TRUE(form->btnSpinDriftState->isChecked());
-    EXPECT_EQ(form->btnSpinDriftState->text(), QStringLiteral("On"));
-    EXPECT_EQ(form->pnlSpinDrift->height(), 100);
-    QTest::mouseClick(form->btnCoriolisState, Qt::LeftButton);
-    EXPECT_EQ(form->pnlCoriolis->height(), 60);
+    EXPECT_TRUE(spinSwitch->isChecked());
+    EXPECT_EQ(spinSwitch->text(), QStringLiteral("On"));
+    EXPECT_EQ(spinPanel->height(), 100);
+    QTest::mouseClick(Control<QPushButton>("btnCoriolisState"), Qt::LeftButton);
+    EXPECT_EQ(coriolisPanel->height(), 60);
     EXPECT_EQ(form->height(), paramsBottom + 100 + 60 + 5);
 
     // Turning spin drift off while its twist is being edited moves the focus on.
     Edit(19)->setFocus(Qt::MouseFocusReason);
-    ASSERT_EQ(form->EditedField, 19);
-    QTest::mouseClick(form->btnSpinDriftState, Qt::LeftButton);
+    ASSERT_EQ(form->EditedField(), 19);
+    QTest::mouseClick(spinSwitch, Qt::LeftButton);
     EXPECT_FALSE(SharedState.SpinDriftOn[1]);
     EXPECT_EQ(QApplication::focusWidget(), Edit(fn::SightHeight));
-    EXPECT_EQ(form->EditedField, 16);
+    EXPECT_EQ(form->EditedField(), 16);
 
-    QTest::mouseClick(form->btnTwistDir, Qt::LeftButton);
+    QTest::mouseClick(twistDir, Qt::LeftButton);
     EXPECT_FALSE(SharedState.TwistRight[1]);
-    EXPECT_EQ(form->btnTwistDir->text(), QStringLiteral("Left"));
+    EXPECT_EQ(twistDir->text(), QStringLiteral("Left"));
 }
 
 TEST_F(SolveModeTest, RefusedFieldUndoesThePanelButton) {
     Type(6, "5");
     ASSERT_EQ(EditorState.FieldCheckFailed, 1);
-    QTest::mouseClick(form->btnSpinDriftState, Qt::LeftButton);
+    QPushButton* spinSwitch = Control<QPushButton>("btnSpinDriftState");
+    QTest::mouseClick(spinSwitch, Qt::LeftButton);
     EXPECT_FALSE(SharedState.SpinDriftOn[1]);
-    EXPECT_FALSE(form->btnSpinDriftState->isChecked());
-    EXPECT_EQ(form->pnlSpinDrift->height(), 20);
+    EXPECT_FALSE(spinSwitch->isChecked());
+    EXPECT_EQ(Control<QFrame>("pnlSpinDrift")->height(), 20);
 }
 
 // The shell and the views reach the window only through its virtuals: a field's text is
@@ -241,8 +247,8 @@ TEST_F(SolveModeTest, TheFindListShowsEveryTextWholeWithoutScrollBars) {
     SharedState.SightAdjUnit = SightUnitMDot;
     SelectSightUnit();
     form->ApplySightUnit();
-    form->SpeedButton1Click();
-    QListWidget* list = form->ListBox1;
+    ClickFindButton();
+    QListWidget* list = FindList();
     QApplication::processEvents();
     EXPECT_GE(list->width(), 124);
     EXPECT_GE(list->height(), 80);

@@ -61,12 +61,16 @@ void TraceCommandsTest::Choose(int t, bool fileMenu, const char* item) {
         w.btnFileClick();
     else
         w.btnOptionsClick();
-    QMenu* menu = fileMenu ? w.FileMenu : w.OptionsMenu;
+    QMenu* menu = Control<QMenu>(t, fileMenu ? "PopupMenu1" : "PopupMenu2");
     ASSERT_TRUE(menu->isVisible());
     QAction* action = w.findChild<QAction*>(QString::fromLatin1(item));
     ASSERT_NE(action, nullptr) << item;
     menu->hide();
     action->trigger();
+}
+
+void TraceCommandsTest::Trigger(int t, const char* item) const {
+    if (QAction* action = Control<QAction>(t, item)) action->trigger();
 }
 
 void TraceCommandsTest::AnswerDialog(std::function<int(QDialog&)> user) {

@@ -4,6 +4,7 @@
 // trace window's bar commands as a user would.
 #include "editor/TraceForm.h"
 #include "shell/MainForm.h"
+#include "support/ControlByName.h"
 #include "support/TempFolder.h"
 
 #include <QDialog>
@@ -25,8 +26,13 @@ class TraceCommandsTest : public ::testing::Test {
     void Start(bool metric = false);
     TTraceForm& Open(int t);
     TTraceForm& Window(int t) const;
+    // Trace window t's control of that object name.
+    template <class T>
+    T* Control(int t, const char* name) const { return ::Control<T>(Window(t), name); }
     // Pops up the File or Options menu of trace window t and chooses the named item.
     void Choose(int t, bool fileMenu, const char* item);
+    // Runs the named menu item of trace window t without popping its menu up.
+    void Trigger(int t, const char* item) const;
     // The next modal dialog is answered by `user`, which returns its result.
     void AnswerDialog(std::function<int(QDialog&)> user);
     // The next modal dialogs are answered by `users` in turn, those after them rejected.

@@ -127,7 +127,7 @@ TEST_F(TraceCommandsTest, LoadedTraceWithAnUnregisteredTableTakesTheFirstOne) {
     EXPECT_EQ(Boxes(), std::vector<std::string>{"The GX9 drag table was not in the\r\nprogram directory at startup.  The " +
                                                 first + "\r\ndrag table will be used instead."});
     EXPECT_EQ(SharedState.TraceInputs[1][tf::DragTableName].str(), first);
-    EXPECT_EQ(ToAnsi(Window(1).SpeedButton3->text()), Window(1).FitDragTableCaption(first));
+    EXPECT_EQ(ToAnsi(Control<QToolButton>(1, "SpeedButton3")->text()), Window(1).DragTable().FitDragTableCaption(first));
     EXPECT_EQ(SharedState.TraceFieldMax[fn::MuzzleVel], maxVelocity);
     EXPECT_EQ(SharedState.TraceFieldMin[fn::MuzzleVel], minVelocity);
 }

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTest>
+#include <QToolButton>
 #include <fstream>
 
 namespace {
@@ -120,7 +122,7 @@ TEST_F(TraceCommandsTest, CopyFromTheOtherTraces) {
     for (const auto& c : cases) {
         TTraceForm& w = Window(c.t);
         if (c.edited > 0) w.BeginFieldEdit(c.edited);
-        else w.EditedField = -1;
+        else ASSERT_FALSE(w.Editing());
         Boxes();
         if (c.fromA) w.FromTraceAClick();
         else w.FromTraceBClick();
@@ -163,18 +165,18 @@ TEST_F(TraceCommandsTest, CategoryListOffersTheDatabasesCategories) {
         }
     }
     TTraceForm& w = Open(1);
-    w.SpeedButton4Click();
-    ASSERT_TRUE(w.CategoryListOpen);
+    Control<QToolButton>(1, "SpeedButton4")->click();
+    ASSERT_TRUE(w.FileCommands().CategoryListOpen());
+    QListWidget* list = Control<QListWidget>(1, "ListBox2");
     std::vector<std::string> entries;
-    for (int i = 0; i < w.ListBox2->count(); ++i) entries.push_back(ToAnsi(w.ListBox2->item(i)->text()));
+    for (int i = 0; i < list->count(); ++i) entries.push_back(ToAnsi(list->item(i)->text()));
     EXPECT_EQ(entries, (std::vector<std::string>{"Deer", "Varmint"}));
-    w.ListBox2->setCurrentRow(1);
-    w.ListBox2Click();
-    EXPECT_FALSE(w.CategoryListOpen);
-    EXPECT_TRUE(w.ListBox2->isHidden());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_FALSE(w.FileCommands().CategoryListOpen());
+    EXPECT_TRUE(list->isHidden());
     EXPECT_EQ(EditText(1, fn::Category), "Varmint");
     EXPECT_EQ(SharedState.TraceInputs[1][tf::Category].str(), "Varmint");
-    EXPECT_EQ(w.EditedField, fn::Category);
+    EXPECT_EQ(w.EditedField(), fn::Category);
 }
 
 TEST_F(TraceCommandsTest, CalculatorsOpenByTheTraceDialogRoutine) {
@@ -182,7 +184,7 @@ TEST_F(TraceCommandsTest, CalculatorsOpenByTheTraceDialogRoutine) {
     Open(2);
     QAction* item = Window(2).findChild<QAction*>(QStringLiteral("CalcMuzzleVelocity1"));
     RegisterTraceCalculator(TTraceCalculator::MuzzleVelocity, {}); // the program without its dialog
-    Window(2).OptionsMenu->aboutToShow();
+    Control<QMenu>(2, "PopupMenu2")->aboutToShow();
     EXPECT_FALSE(item->isEnabled());
     int setUps = 0;
     RegisterTraceCalculator(TTraceCalculator::MuzzleVelocity,
@@ -190,7 +192,7 @@ TEST_F(TraceCommandsTest, CalculatorsOpenByTheTraceDialogRoutine) {
                                  ++setUps;
                                  EXPECT_EQ(SharedState.DialogTrace, 2);
                              }});
-    Window(2).OptionsMenu->aboutToShow();
+    Control<QMenu>(2, "PopupMenu2")->aboutToShow();
     EXPECT_TRUE(item->isEnabled());
     const QRect before = form->frameGeometry();
     AnswerDialog([&](QDialog& d) {

@@ -72,12 +72,12 @@ TEST_F(MainRoadTest, LeavingATraceWindowCommitsItsFieldAndComingBackBeginsItAgai
     Window(1)->Edit(6)->setText(QStringLiteral("300"));
     area->setActiveSubWindow(Window(2)->Window());
     EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "300");
-    EXPECT_FALSE(Window(1)->Editing);
+    EXPECT_FALSE(Window(1)->Editing());
 
     SharedState.TraceInputs[1][tf::ZeroRange] = "250";
     area->setActiveSubWindow(Window(1)->Window());
-    EXPECT_TRUE(Window(1)->Editing);
-    EXPECT_EQ(Window(1)->EditedField, 6);
+    EXPECT_TRUE(Window(1)->Editing());
+    EXPECT_EQ(Window(1)->EditedField(), 6);
     EXPECT_EQ(Window(1)->Edit(6)->text(), QStringLiteral("250"));
 }
 

@@ -20,6 +20,7 @@
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
 #include "shell/MainForm.h"
+#include "support/ControlByName.h"
 #include "support/ScriptedSession.h"
 #include "support/TypicalTrace.h"
 #include "tracefiles/RestartFile.h"
@@ -138,7 +139,7 @@ class TraceTransferTest : public PictureTest {
     std::string EditText(int t, int n) const { return ToAnsi(Window(t)->Edit(n)->text()); }
     std::string Field(int t, int field) const { return SharedState.TraceInputs[t][field].str(); }
     std::string BcMark(int t) const { return ToAnsi(Window(t)->FieldUnitLabel(fn::BC)->text()); }
-    std::string DragTableButton(int t) const { return ToAnsi(Window(t)->SpeedButton3->text()); }
+    std::string DragTableButton(int t) const { return ToAnsi(Control<QToolButton>(*Window(t), "SpeedButton3")->text()); }
     std::vector<std::string> Boxes() {
         auto& m = TMessageService::Instance();
         return std::exchange(m.shownTexts, {});

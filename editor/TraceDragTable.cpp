@@ -1,10 +1,13 @@
 // The trace window's coefficient commands: the multi-coefficient dialog, the choice of a
-// drag table with the coefficient carried over to it, and the bullet data a custom drag
-// function brings into the trace.
+// drag table with the coefficient carried over to it, the bullet data a custom drag
+// function brings into the trace, and the drag-table button's caption.
+#include "TraceDragTable.h"
+
 #include "CalcBCForm.h"
 #include "DragFunctnCvrt.h"
 #include "DragTblForm.h"
 #include "MultBCForm.h"
+#include "TraceControls.h"
 #include "TraceForm.h"
 #include "TraceWindows.h"
 
@@ -20,9 +23,8 @@
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
 #include "platform/TextFit.h"
-#include "shell/TraceWindow.h"
 
-#include <QMdiSubWindow>
+#include <QLabel>
 #include <QToolButton>
 #include <algorithm>
 
@@ -32,29 +34,66 @@ std::string Crlf() {
     return std::string(CrLf);
 }
 
-QRect MainRect(const QWidget* window) {
-    const TTraceWindowHost* host = TraceWindowHost();
-    return host ? host->FrameRect() : window->window()->frameGeometry();
-}
-
 // A dialog of the drag-table command: width w, top 70 pixels below the main window's top,
 // centred on it.
 void PlaceBelowMainTop(QDialog& dialog, const QWidget* window, int width, int height) {
-    const QRect main = MainRect(window);
+    const QRect main = MainWindowRect(*window);
     dialog.resize(width, height);
     dialog.move(main.left() + (main.width() - width) / 2, main.top() + 70);
 }
 
 } // namespace
 
-void TTraceForm::SpeedButton2Click() {
+void TTraceDragTable::BuildButtons(QWidget* panel) {
+    QObject::connect(SideButton(panel, "SpeedButton2", "Enter multiple BCs", fn::BC), &QToolButton::clicked, &form_,
+                     [this] { SpeedButton2Click(); });
+    using namespace TraceLayout;
+    SpeedButton3 = FlatButton(panel, "SpeedButton3", QStringLiteral("G1"), "Select drag table", {},
+                              QRect(2, RowTop(fn::BC), 52, EditHeight));
+    QObject::connect(SpeedButton3, &QToolButton::clicked, &form_, [this] { SpeedButton3Click(); });
+}
+
+bool TTraceDragTable::HasMultiBC() const {
+    const TTraceInputRec& rec = SharedState.TraceInputs[form_.Trace()];
+    for (int field : {tf::BandVel1, tf::BandVel2, tf::BandVel3, tf::BandVel4})
+        if (TextToFloat(rec[field].str(), 0) > 0.5f) return true;
+    return false;
+}
+
+void TTraceDragTable::ShowBCAndDragTable() {
+    form_.FieldUnitLabel(fn::BC)->setText(HasMultiBC() ? QStringLiteral("^") : QStringLiteral(" "));
+    ShowTableName();
+}
+
+void TTraceDragTable::ShowTableName() {
+    SpeedButton3->setText(FromAnsi(FitDragTableCaption(SharedState.TraceInputs[form_.Trace()][tf::DragTableName].str())));
+}
+
+std::string TTraceDragTable::FitDragTableCaption(const std::string& name) {
+    const std::string n = TrimText(name);
+    QFont f = SpeedButton3->font();
+    f.setPointSize(n.size() >= 8 ? 9 : n.size() < 6 ? 11 : 10);
+    SpeedButton3->setFont(f);
+    return n;
+}
+
+void TTraceDragTable::SetDragTableCaption(const std::string& name) {
+    FitDragTableCaption(name);
+    SpeedButton3->setText(FromAnsi(name));
+}
+
+std::string TTraceDragTable::Caption() const { return ToAnsi(SpeedButton3->text()); }
+
+// ---- The multi-coefficient and drag-table buttons -------------------------------------------
+
+void TTraceDragTable::SpeedButton2Click() {
     SharedState.ResultsStale = 1;
-    if (!CommitFirst()) return;
-    const int t = TraceNo;
+    if (!form_.CommitFirst()) return;
+    const int t = form_.Trace();
     ApplyDragTableLimits(SharedState.TraceInputs[t][tf::DragTableName].str());
-    TMultBCForm dialog(this);
-    const QRect main = MainRect(this);
-    const QWidget* child = parentWidget() ? parentWidget() : this;
+    TMultBCForm dialog(&form_);
+    const QRect main = MainWindowRect(form_);
+    const QWidget* child = form_.parentWidget() ? form_.parentWidget() : &form_;
     dialog.setWindowTitle(FromAnsi("Trace " + std::to_string(t) + ":  Multi B.C."));
     // Designed 185 wide; the title bar of our desktops needs more for the whole caption.
     dialog.resize(std::max(185, WidthForCaption(dialog.windowTitle())), 385);
@@ -63,23 +102,23 @@ void TTraceForm::SpeedButton2Click() {
     SharedState.DialogTrace = t;
     dialog.LoadFields();
     ShowModal(dialog);
-    ShowFieldText(fn::BC, SharedState.TraceInputs[t][tf::BC].str());
+    form_.ShowFieldText(fn::BC, SharedState.TraceInputs[t][tf::BC].str());
     ShowBCAndDragTable();
-    BeginFieldEdit(fn::BC);
+    form_.BeginFieldEdit(fn::BC);
 }
 
-void TTraceForm::SpeedButton3Click() {
+void TTraceDragTable::SpeedButton3Click() {
     LoadAllDragTables();
     const int count = DragTableCount();
     SharedState.ResultsStale = 1;
-    if (!CommitFirst()) return;
-    const int t = TraceNo;
+    if (!form_.CommitFirst()) return;
+    const int t = form_.Trace();
     TTraceInputRec& rec = SharedState.TraceInputs[t];
     const std::string oldName = rec[tf::DragTableName].str();
     bool cancelled = true;
     {
-        TDragTblForm grid(this);
-        PlaceBelowMainTop(grid, this, 500, std::clamp(count * 24 + 134, 158, 600));
+        TDragTblForm grid(&form_);
+        PlaceBelowMainTop(grid, &form_, 500, std::clamp(count * 24 + 134, 158, 600));
         grid.setWindowTitle(FromAnsi("Select Drag Table For Trace " + std::to_string(t)));
         SetShowHint(&grid, DesktopSettings.ShowHints);
         SharedState.DialogTrace = t;
@@ -90,7 +129,7 @@ void TTraceForm::SpeedButton3Click() {
         rec[tf::DragTableName] = oldName;
         return;
     }
-    BeginFieldEdit(SharedState.TraceFindModes[t] == fmMuzzleVel ? fn::BC : fn::MuzzleVel);
+    form_.BeginFieldEdit(SharedState.TraceFindModes[t] == fmMuzzleVel ? fn::BC : fn::MuzzleVel);
     const std::string newName = rec[tf::DragTableName].str();
     if (!SameTextNoCase(LeftText(newName, 2), "G1") && !SharedState.G1NoteShown) {
         Host().MessageDlg("NOTE:  Published B.C. values are based on the G1" + Crlf() +
@@ -104,9 +143,9 @@ void TTraceForm::SpeedButton3Click() {
     bool useBC = false, equalDrag = false;
     double value = 0;
     {
-        TfrmDragFunctnCvrt convert(this);
+        TfrmDragFunctnCvrt convert(&form_);
         const QSize size(420, 215);
-        PlaceBelowMainTop(convert, this, size.width(), size.height());
+        PlaceBelowMainTop(convert, &form_, size.width(), size.height());
         convert.SetBCValue(TextToFloat(rec[tf::BC].str(), 0));
         convert.SetVelocityValue(TextToFloat(rec[tf::MuzzleVel].str(), 0));
         convert.SetRangeValue(SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)]);
@@ -140,15 +179,14 @@ void TTraceForm::SpeedButton3Click() {
         return;
     }
     rec[tf::BC] = result;
-    ShowFieldText(fn::BC, rec[tf::BC].str());
-    SpeedButton3->setText(FromAnsi(FitDragTableCaption(newName)));
+    form_.ShowFieldText(fn::BC, rec[tf::BC].str());
     ResetBCBands(t);
     ShowBCAndDragTable();
     ImportCustomDragData();
 }
 
-void TTraceForm::ImportCustomDragData() {
-    const int t = TraceNo;
+void TTraceDragTable::ImportCustomDragData() {
+    const int t = form_.Trace();
     const int i = FindDragTable(SharedState.TraceInputs[t][tf::DragTableName].str());
     if (i < 0) return;
     const DragTableMetaData& e = DragTableRegistry.DragTables[static_cast<std::size_t>(i)];
@@ -167,15 +205,15 @@ void TTraceForm::ImportCustomDragData() {
         length = FormatFixed(e.LengthM * InchesPerMeter, 15, 3);
     }
     if (weightOk) {
-        ShowFieldText(fn::BulletWgt, weight);
+        form_.ShowFieldText(fn::BulletWgt, weight);
         SharedState.TraceInputs[t][tf::BulletWgt] = LeftText(weight, 20);
     }
     if (diameterOk) {
-        ShowFieldText(fn::BulletDiameter, diameter);
+        form_.ShowFieldText(fn::BulletDiameter, diameter);
         SharedState.SpinDriftInputs[t][3] = LeftText(diameter, 7);
     }
     if (lengthOk) {
-        ShowFieldText(fn::BulletLength, length);
+        form_.ShowFieldText(fn::BulletLength, length);
         SharedState.SpinDriftInputs[t][2] = LeftText(length, 7);
     }
     if (weightOk && diameterOk && lengthOk) return;
