@@ -1,5 +1,5 @@
 #pragma once
-// The state of the print job being run through the main window's report system, which
+// The print area of the job being run through the main window's report system, which
 // the shell sets and every page routine reads, and the texts every printed page shares:
 // the page heading and the coefficient-band mark.
 #include "GenRtn.h"
@@ -24,10 +24,10 @@ struct TPrintArea {
 };
 
 // What the running job's page routines share: the main window's report system sets the
-// area before a job prints and starts the counter of the paged jobs again.
+// area before a job prints. A page routine learns which page it prints from the page
+// (TBaseReport::CurrentPage), and a job that walks through records keeps its place itself.
 struct TPrintJobState {
     TPrintArea PrintArea;
-    int PrintCounter = 0; // page or record counter of the running job
     bool operator==(const TPrintJobState&) const = default;
 };
 extern TPrintJobState PrintJobState;

@@ -213,9 +213,9 @@ public:
     TRenderPDF RvRenderPDFMain;
     // Prepares a report system and its renderer for one job with that title.
     void SetupReportSystem(TReportSystem& system, TRenderPDF& pdf, const std::string& title);
-    // The report system's events of a job of that kind (a TPrintJobKind): the print area
-    // before printing, the page routines per page.
-    void ReportSystemMainBeforePrint(TBaseReport& report, int kind);
+    // The report system's events: the print area before a job prints, and a page of a
+    // view's job of that kind (a TPrintJobKind), which the view's page routine prints.
+    void ReportSystemMainBeforePrint(TBaseReport& report);
     void ReportSystemMainNewPage(TBaseReport& report, int kind);
     // Prints the marked records of the trace database, one per page.
     void PrintTraceFilePages();

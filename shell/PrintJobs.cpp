@@ -12,6 +12,7 @@
 
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <memory>
 
 bool ViewOfPrintJob(int kind, TViewId& id) {
     const TViewRow* row = ViewServing(&TViewRow::PrintJob, kind);
@@ -21,23 +22,50 @@ bool ViewOfPrintJob(int kind, TViewId& id) {
 
 namespace {
 
-// A marked entry that names a record of the database. Any other entry is skipped: loading
-// it would change nothing and print whatever slot 0 held before.
-bool IsRecordEntry(std::size_t index) {
-    const int recno = StrToIntDef(TrimBlanks(TraceFileState.MarkedTraceRecords[index]), 0);
-    return recno >= 1 && recno <= TraceFileState.TraceFileRecordCount;
-}
+// One print of the marked records of the trace database, a record a page. Its place in
+// the marked entries is its own: every page loop of the job (a preview draws it again as
+// often as it repaints) starts at the first entry again.
+class TTraceFileJob {
+public:
+    // Back to the first entry that names a record; false when none does.
+    bool Restart() {
+        entry_ = 0;
+        SkipNonRecordEntries();
+        return EntriesRemain();
+    }
+    // The page of the next record, and a new page while records remain.
+    void PrintPage(TBaseReport& report) {
+        SkipNonRecordEntries();
+        if (!EntriesRemain()) return;
+        report.ResetLineCount();
+        PrintPageTitle(report, "Trace Data");
+        report.Println(" ");
+        report.AdjustLine();
+        report.ClearTabs();
+        report.SetFont(PrintFontName, 11);
+        report.AdjustLine();
+        LoadTrace(0, StrToIntDef(TrimBlanks(TraceFileState.MarkedTraceRecords[entry_]), 0));
+        PrintTracePage(report, 0, PrintJobState.PrintArea, {.TraceFileParts = true});
+        ++entry_;
+        SkipNonRecordEntries();
+        if (EntriesRemain()) report.NewPage();
+    }
 
-// Moves PrintJobState.PrintCounter to the next entry that names a record (or past the end).
-void SkipNonRecordEntries() {
-    while (PrintJobState.PrintCounter >= 0 && static_cast<std::size_t>(PrintJobState.PrintCounter) < TraceFileState.MarkedTraceRecords.size() &&
-           !IsRecordEntry(static_cast<std::size_t>(PrintJobState.PrintCounter)))
-        ++PrintJobState.PrintCounter;
-}
+private:
+    // A marked entry that names a record of the database. Any other entry is skipped:
+    // loading it would change nothing and print whatever slot 0 held before.
+    static bool IsRecordEntry(std::size_t index) {
+        const int recno = StrToIntDef(TrimBlanks(TraceFileState.MarkedTraceRecords[index]), 0);
+        return recno >= 1 && recno <= TraceFileState.TraceFileRecordCount;
+    }
+    // Moves to the next entry that names a record (or past the end).
+    void SkipNonRecordEntries() {
+        while (EntriesRemain() && !IsRecordEntry(entry_)) ++entry_;
+    }
+    bool EntriesRemain() const { return entry_ < TraceFileState.MarkedTraceRecords.size(); }
 
-bool EntriesRemain() {
-    return PrintJobState.PrintCounter >= 0 && static_cast<std::size_t>(PrintJobState.PrintCounter) < TraceFileState.MarkedTraceRecords.size();
-}
+    std::size_t entry_ = 0;
+};
 
 } // namespace
 
@@ -70,7 +98,7 @@ void TMainForm::SetupReportSystem(TReportSystem& system, TRenderPDF& pdf, const 
     system.PrinterTitle = system.TitleSetup = system.TitleStatus = system.TitlePreview = t;
 }
 
-void TMainForm::ReportSystemMainBeforePrint(TBaseReport& report, int kind) {
+void TMainForm::ReportSystemMainBeforePrint(TBaseReport& report) {
     report.SetMargins(DesktopSettings.PrintMargins[0] / 100.0, DesktopSettings.PrintMargins[1] / 100.0, DesktopSettings.PrintMargins[2] / 100.0,
                       DesktopSettings.PrintMargins[3] / 100.0);
     const double w = report.PageWidth(), h = report.PageHeight();
@@ -78,39 +106,26 @@ void TMainForm::ReportSystemMainBeforePrint(TBaseReport& report, int kind) {
     PrintJobState.PrintArea.CenterX = w / 2 + (report.MarginLeft() - report.MarginRight()) / 2;
     PrintJobState.PrintArea.Width = w - report.MarginLeft() - report.MarginRight();
     PrintJobState.PrintArea.Bottom = h - report.MarginBottom();
-    if (kind == pjExamine || kind == pjReport || kind == pjTraceFile) PrintJobState.PrintCounter = 0;
 }
 
 void TMainForm::ReportSystemMainNewPage(TBaseReport& report, int kind) {
     TViewId id;
-    if (ViewOfPrintJob(kind, id)) {
+    if (ViewOfPrintJob(kind, id))
         if (TViewForm* view = View(id)) view->PrintPage(report);
-        return;
-    }
-    if (kind != pjTraceFile) return;
-    SkipNonRecordEntries();
-    if (!EntriesRemain()) return;
-    report.ResetLineCount();
-    PrintPageTitle(report, "Trace Data");
-    report.Println(" ");
-    report.AdjustLine();
-    report.ClearTabs();
-    report.SetFont(PrintFontName, 11);
-    report.AdjustLine();
-    LoadTrace(0, StrToIntDef(TrimBlanks(TraceFileState.MarkedTraceRecords[static_cast<std::size_t>(PrintJobState.PrintCounter)]), 0));
-    PrintTracePage(report, 0, PrintJobState.PrintArea, {.TraceFileParts = true});
-    ++PrintJobState.PrintCounter;
-    SkipNonRecordEntries();
-    if (EntriesRemain()) report.NewPage();
 }
 
 void TMainForm::PrintTraceFilePages() {
     if (TraceFileState.TraceFileRecordCount <= 0 || TraceFileState.MarkedTraceRecords.empty()) return;
-    PrintJobState.PrintCounter = 0;
-    SkipNonRecordEntries();
-    if (!EntriesRemain()) return; // nothing but entries that name no record: no empty page
+    // The job outlives this call in the report system's events, which own it.
+    const auto job = std::make_shared<TTraceFileJob>();
+    if (!job->Restart()) return; // nothing but entries that name no record: no empty page
     SetupReportSystem(ReportSystemMain, RvRenderPDFMain, "Print Trace Data");
-    ExecutePrintJob(pjTraceFile);
+    ReportSystemMain.OnBeforePrint = [this, job](TBaseReport& report) {
+        ReportSystemMainBeforePrint(report);
+        job->Restart();
+    };
+    ReportSystemMain.OnNewPage = [job](TBaseReport& report) { job->PrintPage(report); };
+    ReportSystemMain.Execute();
 }
 
 void TMainForm::RunPrintJob(int kind, const std::string& title) {
@@ -125,10 +140,8 @@ void TMainForm::RunPortraitPrintJob(int kind, const std::string& title) {
 }
 
 void TMainForm::ExecutePrintJob(int kind) {
-    // The events carry the job's kind, so that every page of the job goes to its view.
-    ReportSystemMain.OnBeforePrint = [this, kind](TBaseReport& report) {
-        ReportSystemMainBeforePrint(report, kind);
-    };
+    // The page event carries the job's kind, so that every page of the job goes to its view.
+    ReportSystemMain.OnBeforePrint = [this](TBaseReport& report) { ReportSystemMainBeforePrint(report); };
     ReportSystemMain.OnNewPage = [this, kind](TBaseReport& report) { ReportSystemMainNewPage(report, kind); };
     ReportSystemMain.Execute();
 }

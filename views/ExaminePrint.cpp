@@ -29,9 +29,8 @@ void TExamineForm::PrintSpeedBtnClick() {
 }
 
 void TExamineForm::PrintPage(TBaseReport& report) {
-    ++PrintJobState.PrintCounter;
     const std::array<bool, 4> open = Results().TraceOpen;
-    if (PrintJobState.PrintCounter == 1) {
+    if (report.CurrentPage() == 1) {
         report.Home();
         report.SetPen(0, TPenStyle::Solid, 0.01, TPenMode::Copy);
         PrintPageHeading(report);

@@ -32,8 +32,7 @@ void SetTableTabs(TBaseReport& report, int columns, double left, double width, u
 void TReportForm::PrintReport() { ViewHost().RunPrintJob(pjReport, "Print Report"); }
 
 void TReportForm::PrintPage(TBaseReport& report) {
-    ++PrintJobState.PrintCounter;
-    if (PrintJobState.PrintCounter > 1) {
+    if (report.CurrentPage() > 1) {
         report.SetYPos(0.1);
     } else {
         report.Home();

@@ -110,18 +110,11 @@ TEST_F(PrintDispatchTest, PrintAreaFromMarginsAndPage) {
     for (const Case& c : cases) {
         DesktopSettings.PrintMargins = c.margins;
         TBaseReport report(nullptr, c.width, c.height);
-        form->ReportSystemMainBeforePrint(report, pjChart);
+        form->ReportSystemMainBeforePrint(report);
         EXPECT_DOUBLE_EQ(PrintJobState.PrintArea.CenterX, c.area.CenterX);
         EXPECT_DOUBLE_EQ(PrintJobState.PrintArea.Width, c.area.Width);
         EXPECT_DOUBLE_EQ(PrintJobState.PrintArea.Bottom, c.area.Bottom);
         EXPECT_DOUBLE_EQ(PrintJobState.PrintArea.Top, c.area.Top);
-    }
-    // Only the paged jobs start their counter again.
-    for (int kind = 1; kind <= 8; ++kind) {
-        PrintJobState.PrintCounter = 7;
-        TBaseReport report(nullptr, 8.5, 11);
-        form->ReportSystemMainBeforePrint(report, kind);
-        EXPECT_EQ(PrintJobState.PrintCounter, kind == 3 || kind == 5 || kind == 6 ? 0 : 7) << kind;
     }
 }
 
@@ -271,6 +264,22 @@ TEST_F(PrintDispatchTest, MarkedRecordsPrintOnePerPage) {
     EXPECT_EQ(text.find("Stale Slot"), std::string::npos);
     // Trace-database pages have no free recoil or close zero.
     EXPECT_EQ(text.find("Free Recoil:"), std::string::npos);
+}
+
+// Every print of the marked records starts at the first of them, and so does every page
+// loop of one print: a preview draws its job again whenever it repaints.
+TEST_F(PrintDispatchTest, EveryPrintOfMarkedRecordsStartsAtTheFirst) {
+    WriteDatabase({"Alpha Load", "Bravo Load", "Charlie Load"});
+    TraceFileState.MarkedTraceRecords = {"x", "3", "1"};
+    form->PrintTraceFilePages();
+    const std::string first = PdfText(pdf);
+    ASSERT_NE(first.find("Alpha Load"), std::string::npos);
+    EXPECT_LT(first.find("Charlie Load"), first.find("Alpha Load"));
+    form->PrintTraceFilePages();
+    EXPECT_EQ(PdfText(pdf), first);
+    const std::string redrawn = folder.file("redrawn.pdf");
+    ASSERT_TRUE(form->ReportSystemMain.WritePdf(redrawn));
+    EXPECT_EQ(PdfText(redrawn), first);
 }
 
 TEST_F(PrintDispatchTest, NothingToPrintMakesNoJob) {

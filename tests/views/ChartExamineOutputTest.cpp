@@ -335,6 +335,15 @@ TEST_F(ChartExamineOutputTest, ExaminePrintoutCarriesTheGridInBands) {
                                            std::filesystem::copy_options::overwrite_existing);
 }
 
+TEST_F(ChartExamineOutputTest, EveryExaminePrintStartsWithTheHeadingPage) {
+    pdfName = "examine.pdf";
+    Start(12, {1, 2, 3});
+    ViewState.ExamineIncrement = 3;
+    TExamineForm* examine = OpenExamine();
+    ASSERT_NE(examine, nullptr);
+    ExpectEveryPrintAlike([examine] { examine->PrintSpeedBtn->click(); }, folder.file(pdfName));
+}
+
 TEST_F(ChartExamineOutputTest, ExamineHeaderStopsShrinkingAtItsFloors) {
     Start(4, {1});
     TExamineForm* examine = OpenExamine();

@@ -1,5 +1,6 @@
 // The Examine view's cell texts from result rows made for the case: decimals by value,
 // the bounds that turn the engine's failure marks into "----", and the angle rules.
+#include "StartState.h"
 #include "views/ExamineTable.h"
 #include "views/ReportTable.h"
 #include "core/FieldLimits.h"
@@ -13,7 +14,8 @@ namespace {
 
 class ExamineTable : public ::testing::Test {
   protected:
-    void SetUp() override { FillRangeScaleTables(); }
+    // From the start state: an angle flag another test left on would show its deflections as angles.
+    void SetUp() override { ResetToStartState(); }
     void TearDown() override { ViewState.MOAPath = ViewState.MOAWindDrift = false; }
     // One value at column 1 (engine step 100 on the 500-yard scale, increment 100 yards).
     // A record whose every quantity of trace 1 holds `value` at step 100.

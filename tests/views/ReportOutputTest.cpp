@@ -101,6 +101,13 @@ TEST_F(ReportOutputTest, PrintedReportPagesCarryHeadingTraceBlockAndEveryRow) {
     EXPECT_EQ(found, rows - 2);
 }
 
+TEST_F(ReportOutputTest, EveryPrintStartsWithTheHeadingPage) {
+    ViewState.ReportMaxIncrements = 2500;
+    ViewState.ReportIncrement = 1;
+    report->FillGrid();
+    ExpectEveryPrintAlike([this] { report->PrintBtn->click(); }, folder.file("report.pdf"));
+}
+
 TEST_F(ReportOutputTest, TextFileByteForByte) {
     ViewState.ReportIncrement = 3; // 10 yards: a window of 30 intervals on the 500-yard scale
     report->FillGrid();

@@ -5,12 +5,15 @@
 #include "editor/TraceWindows.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
+#include "platform/report/ReportSystem.h"
+#include "support/ToolOutput.h"
 #include "support/TypicalTrace.h"
 #include "views/ChartForm.h"
 #include "views/ExamineForm.h"
 #include "views/FrozenGrid.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QLineEdit>
 #include "support/ScriptedSession.h"
 #include <QTest>
@@ -88,4 +91,15 @@ std::vector<std::string> ReportViewTest::Shown() {
     std::vector<std::string> shown = m.shownTexts;
     m.shownTexts.clear();
     return shown;
+}
+
+void ReportViewTest::ExpectEveryPrintAlike(const std::function<void()>& print, const std::string& pdf) {
+    print();
+    const std::string first = PdfText(pdf);
+    EXPECT_GE(std::count(first.begin(), first.end(), '\f'), 2) << "a printout of several pages";
+    print();
+    EXPECT_EQ(PdfText(pdf), first);
+    const std::string redrawn = folder.file("redrawn.pdf");
+    ASSERT_TRUE(form->ReportSystemMain.WritePdf(redrawn));
+    EXPECT_EQ(PdfText(redrawn), first);
 }

@@ -35,6 +35,10 @@ protected:
     int ColumnOf(const char* heading) const;
     QString CellAt(const char* heading, int range) const;
     std::vector<std::string> Shown();
+    // Runs the view's print command (which prints into the PDF file) twice, then the second
+    // job's page loop once more into another file, as a preview does whenever it repaints:
+    // each of them prints the same pages, from the first.
+    void ExpectEveryPrintAlike(const std::function<void()>& print, const std::string& pdf);
 
     TempFolder folder;
     std::unique_ptr<TMainForm> form;
