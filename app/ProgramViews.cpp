@@ -45,5 +45,5 @@ void InstallProgramViews(TMainForm& form) {
     InstallTraceWindows(form);
     for (const TProgramView& view : ProgramViews)
         form.RegisterView(view.Id, view.Factory(), view.Precheck ? TViewPrecheck(view.Precheck) : TViewPrecheck());
-    form.SetCustomDragDialog(RunCustomDragDialog);
+    form.SettingsMenus().SetCustomDragDialog(RunCustomDragDialog);
 }

@@ -40,7 +40,7 @@ struct TRecalcProgram : TBenchProgram {
         for (int i = 1; i < ViewCount; ++i) form.ViewCommand(static_cast<TViewId>(i));
         form.show();
         QApplication::setActiveWindow(&form);
-        form.Recalculate1Click();
+        form.Recalc().Recalculate1Click();
         TMessageService::Instance().shownTexts.clear();
     }
     TTraceForm& Window(int t) { return *qobject_cast<TTraceForm*>(TraceForms[t].data()); }
@@ -49,7 +49,7 @@ struct TRecalcProgram : TBenchProgram {
 // A new muzzle velocity typed into trace 1, then the popup command, which commits it and
 // recalculates. The program lives no longer than the benchmark's run: its windows must go
 // before the application object does.
-void EditAndRecalc(benchmark::State& state, void (TMainForm::*command)()) {
+void EditAndRecalc(benchmark::State& state, void (TMainRecalc::*command)()) {
     TRecalcProgram p;
     TCountingView::refreshes = 0;
     QLineEdit* velocity = p.Window(1).Edit(4);
@@ -59,7 +59,7 @@ void EditAndRecalc(benchmark::State& state, void (TMainForm::*command)()) {
         const long refreshes = TCountingView::refreshes;
         velocity->setFocus(Qt::MouseFocusReason);
         velocity->setText(QString::number(typed));
-        (p.form.*command)();
+        (p.form.Recalc().*command)();
         if (std::lround(SharedState.ResultVelocity[1][0]) != typed || TCountingView::refreshes == refreshes) {
             state.SkipWithError("the recalculation did not show the typed muzzle velocity");
             break;
@@ -69,13 +69,15 @@ void EditAndRecalc(benchmark::State& state, void (TMainForm::*command)()) {
 
 // "&Full re-calculate": all three traces are computed in full.
 void BM_EditAndFullRecalc(benchmark::State& state) {
-    EditAndRecalc(state, &TMainForm::Recalculate1Click);
+    EditAndRecalc(state, &TMainRecalc::Recalculate1Click);
     state.counters["refreshes"] = static_cast<double>(TCountingView::refreshes);
 }
 BENCHMARK(BM_EditAndFullRecalc)->Unit(benchmark::kMillisecond);
 
 // "&Calc as needed": only the edited trace is computed again.
-void BM_EditAndCalcAsNeeded(benchmark::State& state) { EditAndRecalc(state, &TMainForm::Updatedisplays1Click); }
+void BM_EditAndCalcAsNeeded(benchmark::State& state) {
+    EditAndRecalc(state, &TMainRecalc::Updatedisplays1Click);
+}
 BENCHMARK(BM_EditAndCalcAsNeeded)->Unit(benchmark::kMillisecond);
 
 } // namespace

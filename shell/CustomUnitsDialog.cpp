@@ -3,6 +3,7 @@
 // the dialog left (which always matches "ClickUnits.ini").
 #include "CustomUnitsDialog.h"
 #include "MainForm.h"
+#include "MainSettingsMenus.h"
 
 #include "core/DesktopSettings.h"
 #include "platform/Hints.h"
@@ -23,10 +24,10 @@ TCustomUnitsDialogFactory& Factory() {
 void RegisterCustomUnitsDialog(TCustomUnitsDialogFactory factory) { Factory() = std::move(factory); }
 const TCustomUnitsDialogFactory& CustomUnitsDialogFactory() { return Factory(); }
 
-void TMainForm::CustomClicks1Click() {
+void TMainSettingsMenus::CustomClicks1Click() {
     if (!Factory()) return;
-    std::unique_ptr<QDialog> dialog(Factory()(this));
-    dialog->move(x() + (width() - dialog->width()) / 2, y() + 60);
+    std::unique_ptr<QDialog> dialog(Factory()(&form_));
+    dialog->move(form_.x() + (form_.width() - dialog->width()) / 2, form_.y() + 60);
     SetShowHint(dialog.get(), DesktopSettings.ShowHints);
     ShowModal(*dialog);
     dialog.reset();

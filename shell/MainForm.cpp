@@ -1,4 +1,5 @@
-// The main window's creation, its start-up sequence and the busy routines.
+// The main window's creation, its start-up sequence, the busy routines and the window's
+// own events: activation, closing and destruction.
 #include "MainForm.h"
 
 #include "AboutBox.h"
@@ -6,17 +7,20 @@
 #include "core/EngineState.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
+#include "core/ViewState.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
+#include "tracefiles/RestartFile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QThread>
@@ -58,9 +62,12 @@ TMainForm::TMainForm(const std::string& programFolder) {
     BuildMenus();
     InitViewSlots();
     InitTraceItems();
-    InitSettingItems();
-    InitReportSystem();
-    InitExportMenu();
+    projectFiles_.ConnectItems();
+    settingsMenus_.ConnectItems();
+    traceFileMenu_.ConnectItems();
+    recalc_.ConnectItems();
+    printJobs_.InstallTraceFilePrinter();
+    exports_.BuildMenu();
     SetContextPopup(mdiArea_, PopupMenu1);
 
     auto& messages = TMessageService::Instance();
@@ -96,9 +103,9 @@ void TMainForm::FormCreate(const std::string& programFolder) {
     RegWriteString(HKEY_CURRENT_USER, key, "Version Value", std::to_string(VersionNumber(version)));
     RegWriteString(HKEY_CURRENT_USER, key, "Build", std::string(ProgramBuildText));
 
-    SetFrameColor();
-    PlaceMainWindow();
-    KeepOnDesktop(this);
+    desktop_.SetFrameColor();
+    desktop_.PlaceMainWindow();
+    desktop_.KeepOnDesktop(this);
     show();
     QApplication::processEvents();
     SharedState.ErrorCode = 0;
@@ -158,12 +165,31 @@ void TMainForm::EnableMenus(bool enabled) {
 void TMainForm::RepaintFrame() {
     // Every widget is asked to paint itself again in place: a resize would also take a
     // maximized window out of its state under a window manager.
-    SetFrameColor();
+    desktop_.SetFrameColor();
     update();
     for (QWidget* widget : findChildren<QWidget*>()) widget->update();
+}
+
+void TMainForm::FormClose() { desktop_.RecordDesktop(true); }
+
+void TMainForm::FormDestroy() {
+    WriteRestartFile(std::string());
+    QApplication::processEvents();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
+}
+
+void TMainForm::FormActivate() {
+    TViewForm* graph = View(TViewId::ClassicGraph);
+    if (ViewState.GraphCrosshair && graph && graph->Window() &&
+        mdiArea_->activeSubWindow() == graph->Window() && recalc_.LastCalcOk())
+        graph->Reactivate();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }

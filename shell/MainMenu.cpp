@@ -1,11 +1,13 @@
-// The menu tree of the main window and the frame's right-click menu. Items whose
-// command another part of the program provides stay disabled until it connects them.
+// The menu tree of the main window and the frame's right-click menu, which fits its items
+// to the window it opens over. Items whose command another part of the program (or of the
+// main window) provides stay disabled until it connects them.
 #include "MainForm.h"
 #include "MenuItems.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -109,8 +111,9 @@ void TMainForm::BuildMenus() {
         AddItem(window, name, Text(caption), {});
     sep(window);
     OnClick(AddItem(window, "DisplayDefaults1", Text("&Display Defaults"), {}),
-            [this] { DisplayDefaults1Click(); });
-    OnClick(AddItem(window, "FrameDefault1", Text("&Frame Default"), {}), [this] { FrameDefault1Click(); });
+            [this] { desktop_.DisplayDefaults1Click(); });
+    OnClick(AddItem(window, "FrameDefault1", Text("&Frame Default"), {}),
+            [this] { desktop_.FrameDefault1Click(); });
 
     QMenu* help = AddSubMenu(bar, "Help1", Text("&Help"), 91_help);
     OnClick(AddItem(help, "Contents1", Text("&Contents"), 1_help), [this] { Contents1Click(); });
@@ -128,6 +131,20 @@ void TMainForm::BuildMenus() {
     PopupMenu1 = AddPopupMenu(this, "PopupMenu1");
     AddItem(PopupMenu1, "Updatedisplays1", Text("&Calc as needed"), {});
     AddItem(PopupMenu1, "Recalculate1", Text("&Full re-calculate"), {});
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+}
+
+void TMainForm::PopupMenu1Popup() {
+    // The items give way only inside the exploration view, which recalculates by its own
+    // sliders. The active child is not the window clicked: a click on the frame, or on a
+    // label of another window, leaves the exploration view active, and the menu would
+    // open with nothing in it.
+    const QWidget* target = qobject_cast<const QWidget*>(PopupMenu1->property(PopupTargetProperty).value<QObject*>());
+    const TViewForm* explore = View(TViewId::Explore);
+    const bool show = !(target && explore && explore->Window() && ExploreIsActive() &&
+                        explore->Window()->isAncestorOf(target));
+    Item("Updatedisplays1")->setVisible(show);
+    Item("Recalculate1")->setVisible(show);
 }
 
 QAction* TMainForm::Item(const char* name) const {

@@ -1,5 +1,7 @@
-// The check marks and visibility of the Scale and Options menus, kept in step with the
-// settings.
+// The items of the Scale and Options menus: their commands, and their check marks and
+// visibility kept in step with the settings.
+#include "MainSettingsMenus.h"
+
 #include "MainForm.h"
 #include "MenuItems.h"
 
@@ -37,80 +39,103 @@ QAction* CustomItem(const TMainForm& form, int i) {
 
 } // namespace
 
-void TMainForm::UpdateScaleMenu() {
+void TMainSettingsMenus::ConnectItems() {
+    for (int s = 1; s <= 12; ++s) OnClick(form_.Item(ScaleItems[s]), [this, s] { ScaleClick(s); });
+    for (int c = 1; c < 4; ++c) OnClick(form_.Item(ColorItems[c]), [this, c] { DesktopColorsClick(c); });
+    for (const TSightUnitItem& unit : SightUnitItems)
+        OnClick(form_.Item(unit.Item), [this, code = unit.Code] { SightUnitClick(code); });
+    for (int k = 1; k <= 10; ++k) OnClick(CustomItem(form_, k), [this, k] { CustClickClick(k); });
+    const std::pair<const char*, void (TMainSettingsMenus::*)()> Commands[] = {
+        {"ScaleMeters", &TMainSettingsMenus::ScaleMetersClick},
+        {"ScaleYards", &TMainSettingsMenus::ScaleYardsClick},
+        {"Metricsystem1", &TMainSettingsMenus::Metricsystem1Click},
+        {"Englishsystem1", &TMainSettingsMenus::Englishsystem1Click},
+        {"Customcolor1", &TMainSettingsMenus::Customcolor1Click},
+        {"PrintingOptions1", &TMainSettingsMenus::PrintingOptions1Click},
+        {"Autorestoredesktop1", &TMainSettingsMenus::Autorestoredesktop1Click},
+        {"Helpfulhints1", &TMainSettingsMenus::Helpfulhints1Click},
+        {"ShowClassicViews1", &TMainSettingsMenus::ShowClassicViews1Click},
+        {"CustomClicks1", &TMainSettingsMenus::CustomClicks1Click},
+    };
+    for (const auto& [name, command] : Commands)
+        OnClick(form_.Item(name), [this, command = command] { (this->*command)(); });
+}
+
+void TMainSettingsMenus::UpdateScaleMenu() {
     const bool validScale = SharedState.RangeScale >= 1 && SharedState.RangeScale <= 12;
     const std::string scaleText =
         std::to_string(
             validScale ? SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)] : 0) +
         (SharedState.RangeInMeters ? " Meters" : " Yards");
-    Item("ScaleMeters")->setChecked(SharedState.RangeInMeters);
-    Item("ScaleYards")->setChecked(!SharedState.RangeInMeters);
+    form_.Item("ScaleMeters")->setChecked(SharedState.RangeInMeters);
+    form_.Item("ScaleYards")->setChecked(!SharedState.RangeInMeters);
     DesktopSettings.RangeInMetersAtNextStart = SharedState.RangeInMeters;
     for (int s = 1; s <= 12; ++s)
-        Item(ScaleItems[s])->setChecked(s == SharedState.RangeScale);
-    Item("ScaleFlag")->setText(FromAnsi("&Scale: " + scaleText));
+        form_.Item(ScaleItems[s])->setChecked(s == SharedState.RangeScale);
+    form_.Item("ScaleFlag")->setText(FromAnsi("&Scale: " + scaleText));
     // The scale and the range unit are part of every trace's change check. With no view
     // open nothing recalculates now, so the next view to open must.
-    if (AnyViewOpen()) RecalcTraces();
+    if (form_.AnyViewOpen()) form_.RecalcTraces();
     else
         SharedState.ResultsStale = 1;
 }
 
-void TMainForm::UpdateOptionsMenu() {
-    Item("Autorestoredesktop1")->setChecked(DesktopSettings.AutoRestoreDesktop);
-    Item("Helpfulhints1")->setChecked(DesktopSettings.ShowHints);
+void TMainSettingsMenus::UpdateOptionsMenu() {
+    form_.Item("Autorestoredesktop1")->setChecked(DesktopSettings.AutoRestoreDesktop);
+    form_.Item("Helpfulhints1")->setChecked(DesktopSettings.ShowHints);
     for (int t = 1; t <= 3; ++t)
         if (SharedState.TraceActive[t] && TraceForms[t]) SetShowHint(TraceForms[t]->Window(), DesktopSettings.ShowHints);
     // The views whose hint switch follows the option, by their open flags.
     for (TViewId id : ViewsInOrder(TViewOrder::Hints))
-        if (*ViewRow(id).OpenFlag && Slot(id).Instance) SetShowHint(Slot(id).Instance->Window(), DesktopSettings.ShowHints);
+        if (TViewForm* view = form_.ViewInstance(id); view && *ViewRow(id).OpenFlag)
+            SetShowHint(view->Window(), DesktopSettings.ShowHints);
 
     if (SharedState.MetricUnits) {
-        SetCommandEnabled(Item("ScaleMeters"), false);
-        SetCommandEnabled(Item("ScaleYards"), false);
+        SetCommandEnabled(form_.Item("ScaleMeters"), false);
+        SetCommandEnabled(form_.Item("ScaleYards"), false);
         SharedState.RangeInMeters = true;
     } else {
-        SetCommandEnabled(Item("ScaleMeters"), true);
-        SetCommandEnabled(Item("ScaleYards"), true);
+        SetCommandEnabled(form_.Item("ScaleMeters"), true);
+        SetCommandEnabled(form_.Item("ScaleYards"), true);
     }
-    Item("Metricsystem1")->setChecked(SharedState.MetricUnits);
-    Item("Englishsystem1")->setChecked(!SharedState.MetricUnits);
+    form_.Item("Metricsystem1")->setChecked(SharedState.MetricUnits);
+    form_.Item("Englishsystem1")->setChecked(!SharedState.MetricUnits);
 
-    for (int c = 0; c < 4; ++c) Item(ColorItems[c])->setChecked(c == DesktopSettings.ColorScheme);
+    for (int c = 0; c < 4; ++c) form_.Item(ColorItems[c])->setChecked(c == DesktopSettings.ColorScheme);
 
     BuildCustomUnitMenu();
     for (const TSightUnitItem& unit : SightUnitItems)
-        Item(unit.Item)->setChecked(unit.Code == SharedState.SightAdjUnit);
+        form_.Item(unit.Item)->setChecked(unit.Code == SharedState.SightAdjUnit);
     if (SharedState.SightAdjUnit == SightUnitCustom) CheckCustomUnitMenu();
 
-    Item("ShowClassicViews1")->setChecked(ViewSettings.ShowClassicViews);
-    Item("GraphTraces1")->setVisible(ViewSettings.ShowClassicViews);
-    Item("GraphTraces2")->setVisible(ViewSettings.ShowClassicViews);
+    form_.Item("ShowClassicViews1")->setChecked(ViewSettings.ShowClassicViews);
+    form_.Item("GraphTraces1")->setVisible(ViewSettings.ShowClassicViews);
+    form_.Item("GraphTraces2")->setVisible(ViewSettings.ShowClassicViews);
 }
 
-void TMainForm::BuildCustomUnitMenu() {
+void TMainSettingsMenus::BuildCustomUnitMenu() {
     for (int i = 1; i <= 10; ++i) {
-        CustomItem(*this, i)->setVisible(false);
-        CustomItem(*this, i)->setChecked(false);
+        CustomItem(form_, i)->setVisible(false);
+        CustomItem(form_, i)->setChecked(false);
     }
-    Item("CustClickSpacer")->setVisible(false);
+    form_.Item("CustClickSpacer")->setVisible(false);
     int shown = 0;
     for (int b = 0; b <= ClickUnitsIni.CustSightUnitLast &&
                     b < static_cast<int>(ClickUnitsIni.CustSightUnits.size()) && shown < 10;
          ++b) {
         const TCustSightUnitsRec& unit = ClickUnitsIni.CustSightUnits[static_cast<std::size_t>(b)];
         if (!unit.Show) continue;
-        QAction* item = CustomItem(*this, ++shown);
+        QAction* item = CustomItem(form_, ++shown);
         item->setText(FromAnsi(unit.MenuName));
         item->setProperty("Tag", b);
         item->setVisible(true);
     }
-    if (shown > 0) Item("CustClickSpacer")->setVisible(true);
+    if (shown > 0) form_.Item("CustClickSpacer")->setVisible(true);
 }
 
-bool TMainForm::CheckCustomUnitMenu() {
+bool TMainSettingsMenus::CheckCustomUnitMenu() {
     for (int i = 1; i <= 10; ++i) {
-        QAction* item = CustomItem(*this, i);
+        QAction* item = CustomItem(form_, i);
         if (item->isVisible() && item->property("Tag").toInt() == ClickUnitsIni.CustSightIndex) {
             item->setChecked(true);
             return true;

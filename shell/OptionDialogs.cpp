@@ -1,10 +1,11 @@
 // The colour and printing option dialogs of the Options menu: created owned by the main
 // window, placed below its top and centred on it, shown modally and freed.
+#include "MainSettingsMenus.h"
+
 #include "ColorSetForm.h"
 #include "MainForm.h"
 #include "MenuItems.h"
 #include "PageDlgForm.h"
-
 #include "TraceWindow.h"
 
 #include "core/Constants.h"
@@ -27,32 +28,32 @@ void PlaceBelowTop(QDialog& dialog, const QWidget& main, int below) {
 
 } // namespace
 
-void TMainForm::Customcolor1Click() {
-    FocusTmpPanelAndWait();
-    TColorSetForm ColorSetForm(this);
+void TMainSettingsMenus::Customcolor1Click() {
+    form_.FocusTmpPanelAndWait();
+    TColorSetForm ColorSetForm(&form_);
     ColorSetForm.setWindowTitle("Custom Color Dialog");
-    PlaceBelowTop(ColorSetForm, *this, 100);
+    PlaceBelowTop(ColorSetForm, form_, 100);
     SetShowHint(&ColorSetForm, DesktopSettings.ShowHints);
     ShowModal(ColorSetForm);
     UpdateOptionsMenu();
 }
 
-void TMainForm::PrintingOptions1Click() {
-    TPageDlgForm PageDlgForm(this);
-    PlaceBelowTop(PageDlgForm, *this, 60);
+void TMainSettingsMenus::PrintingOptions1Click() {
+    TPageDlgForm PageDlgForm(&form_);
+    PlaceBelowTop(PageDlgForm, form_, 60);
     SetShowHint(&PageDlgForm, DesktopSettings.ShowHints);
     PageDlgForm.LoadSettings();
     ShowModal(PageDlgForm);
 }
 
-void TMainForm::SetCustomDragDialog(std::function<bool(QWidget&, const std::string&)> run) {
-    if (!customDragDialog_) OnClick(Item("Customdragfunctions1"), [this] { Customdragfunctions1Click(); });
+void TMainSettingsMenus::SetCustomDragDialog(std::function<bool(QWidget&, const std::string&)> run) {
+    if (!customDragDialog_) OnClick(form_.Item("Customdragfunctions1"), [this] { Customdragfunctions1Click(); });
     customDragDialog_ = std::move(run);
-    SetCommandEnabled(Item("Customdragfunctions1"), static_cast<bool>(customDragDialog_));
+    SetCommandEnabled(form_.Item("Customdragfunctions1"), static_cast<bool>(customDragDialog_));
 }
 
-void TMainForm::Customdragfunctions1Click() {
-    if (!customDragDialog_ || !customDragDialog_(*this, SharedState.ProgramFolder)) return;
+void TMainSettingsMenus::Customdragfunctions1Click() {
+    if (!customDragDialog_ || !customDragDialog_(form_, SharedState.ProgramFolder)) return;
     WriteCustomDragFunctions();
     ReadCustomDragFunctions();
     DragTableRegistry.DragLimitWarned = false;
@@ -76,6 +77,6 @@ void TMainForm::Customdragfunctions1Click() {
         }
     }
     if (!replaced) return;
-    FocusTmpPanel();
-    RecalcTraces();
+    form_.FocusTmpPanel();
+    form_.RecalcTraces();
 }

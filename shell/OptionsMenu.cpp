@@ -1,4 +1,6 @@
 // The option toggles, colour presets and sight-adjust units of the Options menu.
+#include "MainSettingsMenus.h"
+
 #include "MainForm.h"
 #include "ViewColors.h"
 
@@ -28,31 +30,31 @@ const TColorPreset ColorPresets[4] = {
 
 } // namespace
 
-void TMainForm::Autorestoredesktop1Click() {
-    FocusTmpPanelAndWait();
+void TMainSettingsMenus::Autorestoredesktop1Click() {
+    form_.FocusTmpPanelAndWait();
     DesktopSettings.AutoRestoreDesktop = !DesktopSettings.AutoRestoreDesktop;
     UpdateOptionsMenu();
 }
 
-void TMainForm::Helpfulhints1Click() {
-    FocusTmpPanelAndWait();
+void TMainSettingsMenus::Helpfulhints1Click() {
+    form_.FocusTmpPanelAndWait();
     DesktopSettings.ShowHints = !DesktopSettings.ShowHints;
     UpdateOptionsMenu();
 }
 
-void TMainForm::ShowClassicViews1Click() {
-    if (ViewIsOpen(TViewId::ClassicGraph) && ViewSettings.ShowClassicViews) {
+void TMainSettingsMenus::ShowClassicViews1Click() {
+    if (form_.ViewIsOpen(TViewId::ClassicGraph) && ViewSettings.ShowClassicViews) {
         Host().MessageDlg("The Graph Trace (classic) display is open and must first be closed.", TMsgDlgType::mtError,
                           mbOK);
         return;
     }
-    FocusTmpPanelAndWait();
+    form_.FocusTmpPanelAndWait();
     ViewSettings.ShowClassicViews = !ViewSettings.ShowClassicViews;
     UpdateOptionsMenu();
 }
 
-void TMainForm::DesktopColorsClick(int scheme) {
-    FocusTmpPanelAndWait();
+void TMainSettingsMenus::DesktopColorsClick(int scheme) {
+    form_.FocusTmpPanelAndWait();
     const TColorPreset& p = ColorPresets[scheme];
     DesktopSettings.FrameWindowColor = p.frame;
     DesktopSettings.ChartWindowColor = DesktopSettings.ExamineWindowColor = ViewSettings.TravisorWindowColor = DesktopSettings.GraphWindowColor =
@@ -65,29 +67,29 @@ void TMainForm::DesktopColorsClick(int scheme) {
     UpdateOptionsMenu();
 }
 
-void TMainForm::SightUnitClick(std::uint8_t code) {
-    FocusTmpPanelAndWait();
+void TMainSettingsMenus::SightUnitClick(std::uint8_t code) {
+    form_.FocusTmpPanelAndWait();
     SharedState.SightAdjUnit = code;
     SightUnitChanged();
     UpdateOptionsMenu();
 }
 
-void TMainForm::CustClickClick(int item) {
-    FocusTmpPanelAndWait();
+void TMainSettingsMenus::CustClickClick(int item) {
+    form_.FocusTmpPanelAndWait();
     SharedState.SightAdjUnit = SightUnitCustom;
-    const int b = Item(("CustClick" + std::to_string(item)).c_str())->property("Tag").toInt();
+    const int b = form_.Item(("CustClick" + std::to_string(item)).c_str())->property("Tag").toInt();
     ClickUnitsIni.CustSightSymbol = ClickUnitsIni.CustSightUnits[static_cast<std::size_t>(b)].Symbol;
     WriteLastClickUnit();
     SightUnitChanged();
     UpdateOptionsMenu();
 }
 
-void TMainForm::SightUnitChanged() {
+void TMainSettingsMenus::SightUnitChanged() {
     SelectSightUnit();
     for (int t = 1; t <= 3; ++t)
         if (SharedState.TraceActive[t] && TraceForms[t]) TraceForms[t]->ApplySightUnit();
     for (TViewId id : ViewsInOrder(TViewOrder::SightUnit))
-        if (TViewForm* view = View(id)) view->SightUnitChanged();
+        if (TViewForm* view = form_.View(id)) view->SightUnitChanged();
     // Angles are shown in the new unit; a view opened later must not show them in the old one.
-    if (!AnyViewOpen()) SharedState.ResultsStale = 1;
+    if (!form_.AnyViewOpen()) SharedState.ResultsStale = 1;
 }

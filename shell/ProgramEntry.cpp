@@ -13,6 +13,6 @@ TMainForm* StartProgram(const TRegisterViews& registerViews, const std::string& 
     SetHost(&TMessageService::Instance());
     auto* mainForm = new TMainForm(programFolder);
     if (registerViews) registerViews(*mainForm);
-    mainForm->RestoreDesktop();
+    mainForm->Desktop().RestoreDesktop();
     return mainForm;
 }

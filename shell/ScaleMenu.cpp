@@ -1,5 +1,7 @@
 // The Scale menu (the range scale and the range unit) and the unit-system items of the
 // Options menu.
+#include "MainSettingsMenus.h"
+
 #include "MainForm.h"
 
 #include "core/Constants.h"
@@ -39,31 +41,31 @@ void ConvertZeroRanges(float factor, float lowest, float highest) {
 
 } // namespace
 
-void TMainForm::ScaleClick(int scale) {
-    FocusTmpPanelAndWait();
+void TMainSettingsMenus::ScaleClick(int scale) {
+    form_.FocusTmpPanelAndWait();
     SharedState.RangeScale = scale;
     UpdateScaleMenu();
 }
 
-void TMainForm::ScaleMetersClick() {
+void TMainSettingsMenus::ScaleMetersClick() {
     if (!SharedState.RangeInMeters) {
-        FocusTmpPanelAndWait();
+        form_.FocusTmpPanelAndWait();
         SharedState.RangeInMeters = true;
         SharedState.LblRange = "meters";
         ConvertZeroRanges(MeterPerYard, 10, std::numeric_limits<float>::max());
-        if (TViewForm* graph = ViewState.GraphPlusOpen ? View(TViewId::GraphPlus) : nullptr)
+        if (TViewForm* graph = ViewState.GraphPlusOpen ? form_.View(TViewId::GraphPlus) : nullptr)
             graph->CursorToMeters();
     }
     UpdateScaleMenu();
 }
 
-void TMainForm::ScaleYardsClick() {
+void TMainSettingsMenus::ScaleYardsClick() {
     if (SharedState.RangeInMeters) {
-        FocusTmpPanelAndWait();
+        form_.FocusTmpPanelAndWait();
         SharedState.RangeInMeters = false;
         SharedState.LblRange = "yards";
         ConvertZeroRanges(YardsPerMeter, std::numeric_limits<float>::lowest(), 2500);
-        if (TViewForm* graph = ViewState.GraphPlusOpen ? View(TViewId::GraphPlus) : nullptr)
+        if (TViewForm* graph = ViewState.GraphPlusOpen ? form_.View(TViewId::GraphPlus) : nullptr)
             graph->CursorToYards();
     }
     UpdateScaleMenu();
@@ -83,18 +85,18 @@ bool ConfirmUnitSystemChange(const char* system) {
 
 } // namespace
 
-void TMainForm::Metricsystem1Click() {
-    FocusTmpPanelAndWait();
+void TMainSettingsMenus::Metricsystem1Click() {
+    form_.FocusTmpPanelAndWait();
     if (SharedState.MetricUnits || !ConfirmUnitSystemChange("Metric")) return;
     DesktopSettings.MetricAtNextStart = true;
     DesktopSettings.RangeInMetersAtNextStart = true;
-    close();
+    form_.close();
 }
 
-void TMainForm::Englishsystem1Click() {
-    FocusTmpPanelAndWait();
+void TMainSettingsMenus::Englishsystem1Click() {
+    form_.FocusTmpPanelAndWait();
     if (!SharedState.MetricUnits || !ConfirmUnitSystemChange("English")) return;
     DesktopSettings.MetricAtNextStart = false;
     DesktopSettings.RangeInMetersAtNextStart = false;
-    close();
+    form_.close();
 }

@@ -1,5 +1,6 @@
-// The View and Tools commands that open and close the views, and what the main window
-// does when a view closes or a trace window goes away.
+// The View and Tools commands that open and close the views and the calculator, what the
+// main window does when a view closes, and the closing of every window.
+#include "Calculator.h"
 #include "MainForm.h"
 #include "MenuItems.h"
 #include "ViewTable.h"
@@ -118,8 +119,39 @@ void TMainForm::OpenView(TViewId id) {
 void TMainForm::ViewClosed(TViewForm& view) {
     TViewSlot& slot = Slot(view.ViewId());
     view.SaveSettings();
-    RecordClosedViewPlacement(&view);
+    desktop_.RecordClosedViewPlacement(view);
     slot.ViewItem->setChecked(false);
     if (slot.WindowTwin) slot.WindowTwin->setEnabled(false);
     *ViewRow(view.ViewId()).OpenFlag = false;
+}
+
+bool TMainForm::ExploreIsActive() const {
+    const TViewForm* explore = View(TViewId::Explore);
+    return explore && explore->Window() && mdiArea_->activeSubWindow() == explore->Window();
+}
+
+void TMainForm::Calculator1Click() {
+    if (!SharedState.CalculatorOpen || !FormCalculator) {
+        FormCalculator = new TFormCalculator;
+        QMdiSubWindow* window = AddMdiChild(FormCalculator);
+        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    }
+    MdiChildOf(FormCalculator)->showNormal();
+}
+
+void TMainForm::CloseAllWindows() {
+    struct TClosingAll {
+        TClosingAll() { SharedState.ClosingAllWindows = true; }
+        ~TClosingAll() { SharedState.ClosingAllWindows = false; }
+    } closing;
+    for (TViewId id : ViewsInOrder(TViewOrder::CloseAll))
+        if (TViewForm* view = View(id)) view->CloseView();
+    for (int t = 1; t <= 3; ++t) {
+        if (!SharedState.TraceActive[t] || !TraceForms[t]) continue;
+        Item(("Trace" + std::to_string(t) + "1").c_str())->setChecked(false);
+        SharedState.TraceActive[t] = false;
+        SetCommandEnabled(Item(("Trace" + std::to_string(t) + "2").c_str()), false);
+        TraceForms[t]->CloseTrace();
+    }
 }

@@ -51,7 +51,7 @@ TEST(PrintedHeadings, EveryViewsPageStartsWithTheHeadingOnAFreshStart) {
         }
         form.resize(1200, 900);
         form.show();
-        form.Recalculate1Click(); // the pages show the traces' results
+        form.Recalc().Recalculate1Click(); // the pages show the traces' results
         int views = 0;
         for (int kind = 0; kind <= 64; ++kind) {
             TViewId id;

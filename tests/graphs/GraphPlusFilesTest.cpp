@@ -44,7 +44,7 @@ TEST_F(GraphFiles, ThePrintedPageCarriesTheHeadingTheChartAndTheGrid) {
     DesktopSettings.PrintMargins = {50, 50, 50, 50};
     DesktopSettings.UseCustomHeading = true;
     DesktopSettings.CustomPrintHeading = "Load Development, Range Day";
-    form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
+    form->PrintJobs().ReportSystem().PageSize = QPageSize(QPageSize::Letter);
     const std::string pdf = folder.file("graph.pdf");
     PrintToPdfFile(pdf);
     graph->Cursor().SetAtValue(30);

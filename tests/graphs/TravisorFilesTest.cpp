@@ -42,7 +42,7 @@ protected:
         DesktopSettings.PrintMargins = {50, 50, 50, 50};
         DesktopSettings.UseCustomHeading = true;
         DesktopSettings.CustomPrintHeading = "Explore at the Range";
-        form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
+        form->PrintJobs().ReportSystem().PageSize = QPageSize(QPageSize::Letter);
         pdf = folder.file(name);
         PrintToPdfFile(pdf);
         Control<QToolButton>("sbnPrint")->click();
@@ -136,7 +136,7 @@ TEST_F(ExploreFiles, TheSettingsLineStaysInsideTheMargins) {
     explore->DrawDisplay();
     DesktopSettings.PrintAllowSetup = true;
     DesktopSettings.PrintMargins = {50, 50, 70, 70};
-    form->ReportSystemMain.PageSize = QPageSize(QPageSize::A4);
+    form->PrintJobs().ReportSystem().PageSize = QPageSize(QPageSize::A4);
     pdf = folder.file("a4.pdf");
     PrintToPdfFile(pdf);
     Control<QToolButton>("sbnPrint")->click();

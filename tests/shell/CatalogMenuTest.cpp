@@ -58,10 +58,10 @@ TEST_F(CatalogMenuTest, PrintItemPrintsTheMarkedRecordsOnceAPrinterIsInstalled) 
     Start();
     WriteRecords(2);
     EXPECT_TRUE(Item("Printtracesintracefile1")->isEnabled()); // the program's own printer
-    form->SetTraceFilePrinter(nullptr);
+    form->TraceFileMenu().SetTraceFilePrinter(nullptr);
     EXPECT_FALSE(Item("Printtracesintracefile1")->isEnabled());
     std::vector<std::vector<std::string>> printed;
-    form->SetTraceFilePrinter([&] { printed.push_back(TraceFileState.MarkedTraceRecords); });
+    form->TraceFileMenu().SetTraceFilePrinter([&] { printed.push_back(TraceFileState.MarkedTraceRecords); });
     ASSERT_TRUE(Item("Printtracesintracefile1")->isEnabled());
     AnswerCatalog(false);
     Item("Printtracesintracefile1")->trigger();
@@ -72,7 +72,7 @@ TEST_F(CatalogMenuTest, PrintItemPrintsTheMarkedRecordsOnceAPrinterIsInstalled) 
     EXPECT_EQ(modes.back(), cmPrint);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].size(), 1u);
-    form->SetTraceFilePrinter(nullptr);
+    form->TraceFileMenu().SetTraceFilePrinter(nullptr);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ void ExpectBounds(const TPlacement& b, int left, int top, int width, int height)
 TEST_F(ShellTest, FrameDefaultPutsTheMainWindowBack) {
     Start();
     SetBounds(form.get(), {40, 30, 700, 500});
-    form->FrameDefault1Click();
+    form->Desktop().FrameDefault1Click();
     ExpectBounds(BoundsOf(form.get()), 0, 0, 639, 479);
     EXPECT_EQ(WindowStateCode(form.get()), 1);
 }
@@ -36,7 +36,7 @@ TEST_F(ShellTest, DisplayDefaultsPlacesTheTraceWindowsSideBySide) {
     form->GraphTraces3Click();
     for (int t = 1; t <= 3; ++t) SetBounds(TraceForms[t]->Window(), {100, 100, 150, 150});
     TraceForms[2]->Window()->showMinimized();
-    form->DisplayDefaults1Click();
+    form->Desktop().DisplayDefaults1Click();
     for (int t = 1; t <= 3; ++t) {
         ExpectBounds(BoundsOf(TraceForms[t]->Window()), 216 * t - 214, 1, 214, 414);
         ExpectBounds(DesktopSettings.TraceWinPlacement[t], 216 * t - 214, 1, 214, 414);
@@ -52,7 +52,7 @@ TEST_F(ShellTest, DisplayDefaultsPlacesTheTraceWindowsSideBySide) {
 TEST_F(ShellTest, ClosingRecordsTheDesktop) {
     Start();
     RegisterRecordingViews();
-    form->FrameDefault1Click();
+    form->Desktop().FrameDefault1Click();
     SetBounds(form.get(), {10, 20, 800, 560});
     form->Trace11Click();
     form->Trace31Click();
@@ -125,7 +125,7 @@ TEST_F(ShellTest, ASecondStartRestoresTheRecordedDesktop) {
     viewLog.clear();
     Start();
     RegisterRecordingViews();
-    form->RestoreDesktop();
+    form->Desktop().RestoreDesktop();
     EXPECT_TRUE(SharedState.TraceActive[1] && SharedState.TraceActive[2]);
     EXPECT_FALSE(SharedState.TraceActive[3]);
     ExpectBounds(BoundsOf(TraceForms[2]->Window()), 250, 30, 220, 400);
@@ -138,7 +138,7 @@ TEST_F(ShellTest, RestoreDesktopOpensNothingWhenTheOptionIsOff) {
     RegisterRecordingViews();
     DesktopSettings.AutoRestoreDesktop = false;
     DesktopSettings.TraceWasOpen[1] = true;
-    form->RestoreDesktop();
+    form->Desktop().RestoreDesktop();
     EXPECT_FALSE(SharedState.TraceActive[1]);
     DesktopSettings.AutoRestoreDesktop = true;
 }
@@ -148,7 +148,7 @@ TEST_F(ShellTest, ARecordedViewWithoutATraceStaysClosed) {
     RegisterRecordingViews();
     DesktopSettings.TraceWasOpen = {};
     DesktopSettings.ViewWasOpen[4] = true;
-    form->RestoreDesktop();
+    form->Desktop().RestoreDesktop();
     EXPECT_EQ(form->View(TViewId::Report), nullptr);
     EXPECT_EQ(CountShown("No Traces are active"), 1);
     EXPECT_TRUE(Item("Trace11")->isEnabled());
@@ -161,7 +161,7 @@ TEST_F(ShellTest, RestoreGivesViewsAndTraceWindowsTheirRecordedStates) {
     DesktopSettings.TraceNotMinimized[1] = 0;
     DesktopSettings.ViewWasOpen[2] = true;
     DesktopSettings.ViewWinStates[2] = 2;
-    form->RestoreDesktop();
+    form->Desktop().RestoreDesktop();
     EXPECT_EQ(WindowStateCode(TraceForms[1]->Window()), 0);
     EXPECT_EQ(WindowStateCode(form->View(TViewId::Examine)->Window()), 2);
 }
@@ -200,7 +200,7 @@ TEST_F(ShellTest, WithoutAutoRestoreTheSecondStartOpensNothing) {
     form->Trace11Click();
     Exit();
     Start();
-    form->RestoreDesktop();
+    form->Desktop().RestoreDesktop();
     EXPECT_FALSE(DesktopSettings.AutoRestoreDesktop);
     EXPECT_TRUE(DesktopSettings.TraceWasOpen[1]);
     EXPECT_FALSE(SharedState.TraceActive[1]);
@@ -263,7 +263,7 @@ TEST_F(ShellTest, AMaximizedFrameComesBackWithItsNormalRectangle) {
 
 TEST_F(ShellTest, TheWindowAreaScrollsAndAChildKeepsItsPlaceWhileScrolled) {
     Start();
-    form->FrameDefault1Click();
+    form->Desktop().FrameDefault1Click();
     form->Trace11Click();
     QMdiSubWindow* trace = TraceForms[1]->Window();
     SetBounds(trace, {500, 300, 214, 414});

@@ -43,7 +43,7 @@ TEST_F(ShellTest, ShownCustomUnitsGetTheFirstItemsWithTheirTableIndex) {
     EXPECT_GT(spacer.top(), sight->actionGeometry(Item("CustClick2")).top());
     EXPECT_LT(spacer.top(), sight->actionGeometry(Item("CPHM1")).top());
     sight->hide();
-    EXPECT_TRUE(form->CheckCustomUnitMenu());
+    EXPECT_TRUE(form->SettingsMenus().CheckCustomUnitMenu());
     EXPECT_TRUE(Item("CustClick2")->isChecked());
     EXPECT_FALSE(Item("CustClick1")->isChecked());
 
@@ -51,7 +51,7 @@ TEST_F(ShellTest, ShownCustomUnitsGetTheFirstItemsWithTheirTableIndex) {
     form->BuildCustomUnitMenu();
     EXPECT_FALSE(Item("CustClick1")->isVisible());
     EXPECT_FALSE(Item("CustClickSpacer")->isVisible());
-    EXPECT_FALSE(form->CheckCustomUnitMenu());
+    EXPECT_FALSE(form->SettingsMenus().CheckCustomUnitMenu());
 }
 
 TEST_F(ShellTest, OptionsMenuFollowsTheSettings) {
@@ -112,7 +112,7 @@ TEST_F(ShellTest, WindowItemsBringTheirWindowBackInTheNormalState) {
 TEST_F(ShellTest, KeepOnDesktopPullsAWindowBackOnTheScreen) {
     Start();
     SetBounds(form.get(), {-50, 5000, 639, 479});
-    form->KeepOnDesktop(form.get());
+    form->Desktop().KeepOnDesktop(form.get());
     const TPlacement b = BoundsOf(form.get());
     EXPECT_EQ(b.Left, 0);
     EXPECT_EQ(b.Top + b.Height, form->screen()->availableGeometry().bottom() + 1);

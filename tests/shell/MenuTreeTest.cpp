@@ -28,7 +28,7 @@ TEST_F(ShellTest, MenuTreeMatchesTheGoldenFile) {
     std::ostringstream out;
     Dump(form->menuBar()->actions(), 0, out);
     out << "popup\n";
-    Dump(form->PopupMenu1->actions(), 1, out);
+    Dump(form->SharedPopupMenu()->actions(), 1, out);
     std::string golden;
     ReadFileText(std::string(QM_FIXTURES) + "/MainMenu.txt", golden);
     EXPECT_EQ(out.str(), golden) << "actual menu tree:\n" << out.str();

@@ -30,7 +30,7 @@ protected:
             choice.FileName = pdf;
             return true;
         });
-        form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
+        form->PrintJobs().ReportSystem().PageSize = QPageSize(QPageSize::Letter);
         DesktopSettings.PrintMargins = {50, 50, 50, 50};
         Messages().shownTexts.clear(); // the start-up's own boxes
     }
@@ -75,7 +75,7 @@ TEST_F(PrintDispatchTest, DestinationAndSetupFollowThePrintingOptions) {
         TReportSystem system;
         TRenderPDF render;
         render.DocInfo.Author = "someone";
-        form->SetupReportSystem(system, render, "  Print Report ");
+        form->PrintJobs().SetupReportSystem(system, render, "  Print Report ");
         SCOPED_TRACE(std::to_string(c.preview) + std::to_string(c.allowSetup));
         EXPECT_EQ(system.DefaultDest, c.dest);
         EXPECT_EQ(system.SystemSetups, c.setups);
@@ -90,10 +90,10 @@ TEST_F(PrintDispatchTest, DestinationAndSetupFollowThePrintingOptions) {
     }
     SharedState.MetricUnits = true;
     TReportSystem system;
-    form->SetupReportSystem(system, form->RvRenderPDFMain, "x");
+    form->PrintJobs().SetupReportSystem(system, form->PrintJobs().RenderPDF(), "x");
     EXPECT_EQ(system.RulerType, TRulerType::rtBothCm);
     SharedState.MetricUnits = false;
-    form->SetupReportSystem(system, form->RvRenderPDFMain, "x");
+    form->PrintJobs().SetupReportSystem(system, form->PrintJobs().RenderPDF(), "x");
     EXPECT_EQ(system.RulerType, TRulerType::rtBothIn);
 }
 
@@ -110,7 +110,7 @@ TEST_F(PrintDispatchTest, PrintAreaFromMarginsAndPage) {
     for (const Case& c : cases) {
         DesktopSettings.PrintMargins = c.margins;
         TBaseReport report(nullptr, c.width, c.height);
-        form->ReportSystemMainBeforePrint(report);
+        form->PrintJobs().ReportSystemMainBeforePrint(report);
         EXPECT_DOUBLE_EQ(PrintJobState.PrintArea.CenterX, c.area.CenterX);
         EXPECT_DOUBLE_EQ(PrintJobState.PrintArea.Width, c.area.Width);
         EXPECT_DOUBLE_EQ(PrintJobState.PrintArea.Bottom, c.area.Bottom);
@@ -239,7 +239,7 @@ TEST_F(PrintDispatchTest, MarkedRecordsPrintOnePerPage) {
     WriteDatabase({"Alpha Load", "Bravo Load"});
     SharedState.TraceInputs[0][tf::TraceName] = "Stale Slot";
     TraceFileState.MarkedTraceRecords = {"1", "9", "x", "2", "0"};
-    form->PrintTraceFilePages();
+    form->PrintJobs().PrintTraceFilePages();
     ASSERT_TRUE(std::filesystem::exists(pdf));
 
     const std::string info = PdfInfo(pdf);
@@ -271,14 +271,14 @@ TEST_F(PrintDispatchTest, MarkedRecordsPrintOnePerPage) {
 TEST_F(PrintDispatchTest, EveryPrintOfMarkedRecordsStartsAtTheFirst) {
     WriteDatabase({"Alpha Load", "Bravo Load", "Charlie Load"});
     TraceFileState.MarkedTraceRecords = {"x", "3", "1"};
-    form->PrintTraceFilePages();
+    form->PrintJobs().PrintTraceFilePages();
     const std::string first = PdfText(pdf);
     ASSERT_NE(first.find("Alpha Load"), std::string::npos);
     EXPECT_LT(first.find("Charlie Load"), first.find("Alpha Load"));
-    form->PrintTraceFilePages();
+    form->PrintJobs().PrintTraceFilePages();
     EXPECT_EQ(PdfText(pdf), first);
     const std::string redrawn = folder.file("redrawn.pdf");
-    ASSERT_TRUE(form->ReportSystemMain.WritePdf(redrawn));
+    ASSERT_TRUE(form->PrintJobs().ReportSystem().WritePdf(redrawn));
     EXPECT_EQ(PdfText(redrawn), first);
 }
 
@@ -288,7 +288,7 @@ TEST_F(PrintDispatchTest, NothingToPrintMakesNoJob) {
     for (const std::vector<std::string>& marked :
          {std::vector<std::string>{}, std::vector<std::string>{"5", "abc", "-1"}}) {
         TraceFileState.MarkedTraceRecords = marked;
-        form->PrintTraceFilePages();
+        form->PrintJobs().PrintTraceFilePages();
         EXPECT_FALSE(std::filesystem::exists(pdf));
     }
     EXPECT_EQ(Messages().shownTexts.size(), boxes);

@@ -99,7 +99,7 @@ TEST_F(ProjectFilesTest, SavedClearedAndLoadedDesktopComesBack) {
 TEST_F(ProjectFilesTest, ProjectOlderThanTheOldestLoadableIsRefused) {
     Start();
     std::string message;
-    ASSERT_TRUE(form->SaveProject(folder.file("Old.pjqk"), message));
+    ASSERT_TRUE(form->ProjectFiles().SaveProject(folder.file("Old.pjqk"), message));
     // The version text lies in the settings record after the three traces.
     const std::string path = folder.file("Old.pjqk");
     std::string bytes = folder.read("Old.pjqk");
@@ -123,7 +123,7 @@ TEST_F(ProjectFilesTest, ProjectOlderThanTheOldestLoadableIsRefused) {
 TEST_F(ProjectFilesTest, PlacementsAreCorrectedAgainstAMainWindow800Wide) {
     Start();
     RegisterRecordingViews();
-    form->FrameDefault1Click();
+    form->Desktop().FrameDefault1Click();
     SetBounds(form.get(), {0, 0, 800, 600});
     form->Trace11Click();
     form->ReportTraces1Click();
@@ -133,7 +133,7 @@ TEST_F(ProjectFilesTest, PlacementsAreCorrectedAgainstAMainWindow800Wide) {
     SetBounds(form->View(TViewId::Examine)->Window(), {765, 45, 500, 40});
     viewLog.clear();
     std::string message;
-    ASSERT_TRUE(form->SaveProject(folder.file("Wide.pjqk"), message));
+    ASSERT_TRUE(form->ProjectFiles().SaveProject(folder.file("Wide.pjqk"), message));
     EXPECT_EQ(ViewState.ReportPlacement.Left, 20);        // beyond 800 - 40
     EXPECT_EQ(ViewSettings.ExaminePlacement.Left, 765);   // within 800 - 30
     EXPECT_EQ(ViewSettings.ExaminePlacement.Height, 200); // below 60
@@ -143,14 +143,14 @@ TEST_F(ProjectFilesTest, PlacementsAreCorrectedAgainstAMainWindow800Wide) {
     EXPECT_EQ(viewLog, std::vector<std::string>{"View4 SaveSettings"});
     EXPECT_TRUE(form->ViewIsOpen(TViewId::GraphPlus));
 
-    EXPECT_FALSE(form->SaveProject("a/b", message));
+    EXPECT_FALSE(form->ProjectFiles().SaveProject("a/b", message));
     EXPECT_EQ(message, "Invalid file path\\name:  \"a/b\"");
 }
 
 TEST_F(ProjectFilesTest, FailedSaveAsKeepsTheCurrentProject) {
     Start();
     std::string message;
-    ASSERT_TRUE(form->SaveProject(folder.file("Kept.pjqk"), message));
+    ASSERT_TRUE(form->ProjectFiles().SaveProject(folder.file("Kept.pjqk"), message));
     SharedState.ProjectFolder = folder.folder();
     SharedState.ProjectFileName = "Kept.pjqk";
     ChooseFile(folder.file("missing-folder/New.pjqk"));
@@ -168,7 +168,7 @@ TEST_F(ProjectFilesTest, ProjectNamingABadTraceDatabaseKeepsThePreviousOne) {
     folder.write("Bad.dat", "not a trace database");
     TraceFileState.TraceFilePath = bad;
     std::string message;
-    ASSERT_TRUE(form->SaveProject(folder.file("Bad.pjqk"), message));
+    ASSERT_TRUE(form->ProjectFiles().SaveProject(folder.file("Bad.pjqk"), message));
     TraceFileState.TraceFilePath = good;
     ChooseFile(folder.file("Bad.pjqk"));
     Item("Load1")->trigger();
@@ -186,7 +186,7 @@ TEST_F(ProjectFilesTest, ThePopupHidesItsItemsOnlyInsideTheExplorationView) {
     form->Trace11Click();
     form->ExploreTraces1Click();
     TViewForm* explore = form->View(TViewId::Explore);
-    SetContextPopup(explore, form->PopupMenu1);
+    SetContextPopup(explore, form->SharedPopupMenu());
     form->MdiArea()->setActiveSubWindow(explore->Window());
     auto* label = new QLabel(QStringLiteral("Name:"), TraceForms[1]);
     label->show();
@@ -211,11 +211,11 @@ TEST_F(ProjectFilesTest, ThePopupHidesItsItemsOnlyInsideTheExplorationView) {
         Item("Updatedisplays1")->setVisible(!c.shown);
         c.rightClick();
         if (c.shown) {
-            EXPECT_TRUE(form->PopupMenu1->isVisible());
+            EXPECT_TRUE(form->SharedPopupMenu()->isVisible());
         }
         EXPECT_EQ(Item("Updatedisplays1")->isVisible(), c.shown);
         EXPECT_EQ(Item("Recalculate1")->isVisible(), c.shown);
-        form->PopupMenu1->hide();
+        form->SharedPopupMenu()->hide();
         EXPECT_EQ(form->MdiArea()->activeSubWindow(), explore->Window());
     }
 }

@@ -44,7 +44,7 @@ TEST_F(RecalcTest, FullRecalculationRefreshesEveryOpenViewInOrder) {
     EXPECT_TRUE(Messages().shownTexts.empty());
     EXPECT_EQ(Refreshes(), AllRefreshes);
     EXPECT_EQ(SharedState.ResultsStale, 0);
-    EXPECT_TRUE(form->LastCalcOk);
+    EXPECT_TRUE(form->Recalc().LastCalcOk());
     // Nothing changed since: "&Calc as needed" computes nothing and redraws nothing.
     Item("Updatedisplays1")->trigger();
     EXPECT_TRUE(Refreshes().empty());
@@ -107,7 +107,7 @@ TEST_F(RecalcTest, FailingTraceIsNamedInItsMessageAndStaysMarked) {
     EXPECT_EQ(CountShown(expected), 1);
     EXPECT_EQ(SharedState.ResultsStale, 1);
     EXPECT_EQ(SharedState.TraceNeedsRecalc[3], 1);
-    EXPECT_FALSE(form->LastCalcOk);
+    EXPECT_FALSE(form->Recalc().LastCalcOk());
     EXPECT_EQ(Refreshes(), AllRefreshes); // the views show what the engine left
 }
 
@@ -132,7 +132,7 @@ TEST_F(RecalcTest, MovedSightAdjustmentIsANoticeNotAFailure) {
     EXPECT_EQ(Messages().shownTexts, std::vector<std::string>{"For Trace 1:\r\n\r\n" + CalcErrorText(12)});
     EXPECT_EQ(SharedState.ResultsStale, 0);
     EXPECT_EQ(SharedState.TraceNeedsRecalc[1], 0);
-    EXPECT_TRUE(form->LastCalcOk);
+    EXPECT_TRUE(form->Recalc().LastCalcOk());
 }
 
 TEST_F(RecalcTest, SingleTraceRunRefreshesNoViewAndLeavesTheTraceMarked) {

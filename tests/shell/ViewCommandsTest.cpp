@@ -217,8 +217,8 @@ TEST_F(ShellTest, TheSightUnitTheColoursAndClosingEverythingReachTheViewsInTheir
         const char* entry;
         std::vector<int> views; // by TViewId
     } cases[] = {
-        {"sight unit", [this] { form->MRad1Click(); }, "SightUnitChanged", {2, 3, 5, 1, 6, 4}},
-        {"colours", [this] { form->Desktopcolors1Click(); }, "ApplyColors", {2, 3, 1, 5, 6, 0, 4}},
+        {"sight unit", [this] { Item("MRad1")->trigger(); }, "SightUnitChanged", {2, 3, 5, 1, 6, 4}},
+        {"colours", [this] { Item("Desktopcolors1")->trigger(); }, "ApplyColors", {2, 3, 1, 5, 6, 0, 4}},
         {"close all", [this] { form->CloseAllWindows(); }, "SaveSettings", {0, 1, 2, 6, 5, 3, 7, 8, 4}},
     };
     for (const Case& c : cases) {

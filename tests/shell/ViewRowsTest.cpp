@@ -142,7 +142,7 @@ TEST_F(ViewRowsTest, TheRestoreReadsEachViewsOwnRecordedFlagAndState) {
         ForgetTheRecordedDesktop();
         v.Recorded.Open() = true;
         v.Recorded.State() = 0; // minimized
-        form->RestoreDesktop();
+        form->Desktop().RestoreDesktop();
         for (const TExpectedView& other : Views)
             EXPECT_EQ(form->View(other.Id) != nullptr, other.Id == v.Id)
                 << v.Name << " recorded, " << other.Name;
@@ -162,7 +162,7 @@ TEST_F(ViewRowsTest, TheRestoreReopensTheViewsInItsOrder) {
         v.Recorded.Open() = true;
         v.Recorded.State() = 1;
     }
-    form->RestoreDesktop();
+    form->Desktop().RestoreDesktop();
     std::vector<std::string> expected;
     for (TViewId id : RestoreOrder)
         expected.push_back(Expected(id).Name);
@@ -209,7 +209,7 @@ TEST_F(ViewRowsTest, DisplayDefaultsPlacesEveryViewAtItsDefaultAroundTheTraceWin
     for (const TExpectedView& v : Views)
         *v.Placement = {1, 2, 3, 4};
 
-    form->DisplayDefaults1Click();
+    form->Desktop().DisplayDefaults1Click();
     EXPECT_EQ(order.placed,
               (std::vector<std::string>{"Ammo/Bullet Data", "classic graph", "Trace 1", "Trace 2", "Trace 3",
                                         "Chart Zero Adj.", "Report", "Examine", "Explore", "Drag analyzer",

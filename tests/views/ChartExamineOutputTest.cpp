@@ -49,7 +49,7 @@ class ChartExamineOutputTest : public ReportViewTest {
     void Start(int scale, std::initializer_list<int> open) {
         StartWithTracesOnScale(scale, open);
         Type(*open.begin(), 1, "7mm Rem. Mag 162/3");
-        form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
+        form->PrintJobs().ReportSystem().PageSize = QPageSize(QPageSize::Letter);
     }
     TChartForm* OpenChart() {
         form->Item("ChartZeroAdj1")->trigger();
@@ -100,7 +100,8 @@ TEST_F(ChartExamineOutputTest, ChartTextFileSpellsZeroRangeDownItsEdge) {
     ViewState.ChartIncrement = 4; // 25, 50, 75, 100
     ASSERT_NE(OpenChart(), nullptr);
     const std::string path = folder.file("Chart.001");
-    form->SaveFileSource = sfChart;
+    form->PopupSaveMenu(sfChart, QPoint());
+    form->Exports().SaveTypeMenu()->hide();
     SaveThroughMenu("Savetotextfile1", path);
     EXPECT_EQ(std::filesystem::path(proposed).filename(), "Chart.001");
     ExpectGolden(path, "ChartText.txt");
@@ -273,7 +274,8 @@ TEST_F(ChartExamineOutputTest, ExamineTextFileAndWorkbookOfTracesOneAndThree) {
     for (int i = 1; i <= 4; ++i)
         std::ofstream(folder.file("Examine.00" + std::to_string(i))) << "x";
     const std::string path = folder.file("Examine.005");
-    form->SaveFileSource = sfExamine;
+    form->PopupSaveMenu(sfExamine, QPoint());
+    form->Exports().SaveTypeMenu()->hide();
     SaveThroughMenu("Savetotextfile1", path);
     EXPECT_EQ(std::filesystem::path(proposed).filename(), "Examine.005");
     ExpectGolden(path, "ExamineText.txt");

@@ -110,14 +110,14 @@ TEST_F(ExamineViewTest, IncrementListFollowsScaleAndRangeUnit) {
         EXPECT_EQ(examine->ExamineListScale, c.scale);
     }
     // The same scale in meters rebuilds the list and the heads.
-    form->ScaleMetersClick();
+    form->SettingsMenus().ScaleMetersClick();
     QApplication::processEvents();
     if (SharedState.ResultsStale) form->RecalcTraces();
     examine->FillGrid();
     EXPECT_TRUE(examine->ExamineListMetric);
     EXPECT_EQ(examine->ComboBox1->itemText(0), "1 Meters");
     EXPECT_EQ(Cell(2, 0), "25 M");
-    form->ScaleYardsClick();
+    form->SettingsMenus().ScaleYardsClick();
 }
 
 TEST_F(ExamineViewTest, AnglesAtRangeZeroAndTheZeroControls) {

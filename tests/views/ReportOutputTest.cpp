@@ -33,7 +33,7 @@ protected:
         ViewState.ReportHeadingOrder = {0, 3, 2, 0, 0, 0, 1, 0, 0}; // Velocity, Energy, Drop
         ASSERT_TRUE(OpenReport());
         report->UpdateTabs();
-        form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
+        form->PrintJobs().ReportSystem().PageSize = QPageSize(QPageSize::Letter);
         PrintToPdfFile(folder.file("report.pdf"));
     }
     void TearDown() override {
@@ -49,8 +49,8 @@ protected:
             return static_cast<int>(QDialog::Accepted);
         };
         report->FileBtnClick();
-        EXPECT_EQ(form->SaveFileSource, 3);
-        form->PopupMenuSaveToFileType->hide();
+        EXPECT_EQ(form->Exports().SaveFileSource(), 3);
+        form->Exports().SaveTypeMenu()->hide();
         form->findChild<QAction*>(item)->trigger();
     }
 };
@@ -155,9 +155,10 @@ TEST_F(ReportOutputTest, WorkbookReadBackByXlrd) {
 
 TEST_F(ReportOutputTest, CancelledDialogsWriteNothing) {
     answerDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
-    form->SaveFileSource = 3;
-    form->SavetoExcelfile1Click();
-    form->Savetotextfile1Click();
+    form->PopupSaveMenu(3, QPoint());
+    form->Exports().SaveTypeMenu()->hide();
+    form->Exports().SavetoExcelfile1Click();
+    form->Exports().Savetotextfile1Click();
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         files += entry.path().extension() == ".xls" || entry.path().filename().string().rfind("Report.", 0) == 0;

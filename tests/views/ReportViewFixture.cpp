@@ -100,6 +100,6 @@ void ReportViewTest::ExpectEveryPrintAlike(const std::function<void()>& print, c
     print();
     EXPECT_EQ(PdfText(pdf), first);
     const std::string redrawn = folder.file("redrawn.pdf");
-    ASSERT_TRUE(form->ReportSystemMain.WritePdf(redrawn));
+    ASSERT_TRUE(form->PrintJobs().ReportSystem().WritePdf(redrawn));
     EXPECT_EQ(PdfText(redrawn), first);
 }

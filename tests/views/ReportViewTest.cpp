@@ -269,7 +269,7 @@ TEST_F(ReportViewTest, AViewMaximizedAtExitComesBackMaximizedWithItsNormalBounds
         ResetProgramState();
         StartWithTraces({});
         Activate();
-        form->RestoreDesktop();
+        form->Desktop().RestoreDesktop();
         ASSERT_NE(form->View(c.id), nullptr);
         window = form->View(c.id)->Window();
         QApplication::processEvents();

@@ -51,7 +51,7 @@ class DragToolFiles : public ::testing::Test {
         form = std::make_unique<TMainForm>(folder.folder());
         InstallTraceWindows(*form);
         form->RegisterView(TViewId::DragTool, DragAnalyzerViewFactory());
-        form->SetCustomDragDialog(RunCustomDragDialog);
+        form->SettingsMenus().SetCustomDragDialog(RunCustomDragDialog);
         for (int t = 1; t <= 3; ++t)
             FillTypicalTrace(t);
         form->resize(1100, 850);
@@ -103,7 +103,7 @@ TEST_F(DragToolFiles, ThePrintedPageCarriesHeadingChartAndTraceColumns) {
     DesktopSettings.UseCustomHeading = true;
     DesktopSettings.CustomPrintHeading = "Drag Day";
     SharedState.SpinDriftOn[3] = SharedState.CoriolisOn[3] = true;
-    form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
+    form->PrintJobs().ReportSystem().PageSize = QPageSize(QPageSize::Letter);
     const std::string pdf = folder.file("drag.pdf");
     PrintToPdfFile(pdf);
     tool->findChild<QToolButton*>("sbnPrint")->click();

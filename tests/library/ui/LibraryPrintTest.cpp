@@ -122,7 +122,7 @@ class LibraryPrintTest : public LibraryWindowTest {
         DesktopSettings.PrintPortrait = true;
         DesktopSettings.UseCustomHeading = true;
         DesktopSettings.CustomPrintHeading = "  Range Day  ";
-        form->ReportSystemMain.PageSize = QPageSize(QPageSize::Letter);
+        form->PrintJobs().ReportSystem().PageSize = QPageSize(QPageSize::Letter);
     }
     // Prints the page as a PDF file through the main window's report system.
     void PrintToPdf(const std::string& pdf) {

@@ -213,7 +213,7 @@ TEST_F(TraceTransferTest, LoadIntoOpenTrace2InEnglishUnits) {
     EXPECT_EQ(SharedState.ResultsStale, 1);
     EXPECT_TRUE(SharedState.TraceInputs[1] == trace1);
     // The next recalculation computes the trace with what the transfer wrote.
-    form->Updatedisplays1Click();
+    form->Recalc().Updatedisplays1Click();
     EXPECT_EQ(SharedState.ResultsStale, 0);
     EXPECT_NEAR(SharedState.ResultVelocity[2][0], 2820, 0.5);
 }

@@ -1,6 +1,8 @@
 // The main window's part of the table views' exports: the save-type menu that hands the
 // choice to the view that asked, the workbook file dialog and the trace parameter sheet
 // that every workbook export begins with.
+#include "MainExports.h"
+
 #include "MainForm.h"
 #include "MenuItems.h"
 
@@ -42,34 +44,34 @@ TStoredNumber NumberOf(const std::string& text) {
 
 } // namespace
 
-void TMainForm::InitExportMenu() {
-    PopupMenuSaveToFileType = AddPopupMenu(this, "PopupMenuSaveToFileType");
+void TMainExports::BuildMenu() {
+    PopupMenuSaveToFileType = AddPopupMenu(&form_, "PopupMenuSaveToFileType");
     OnClick(AddItem(PopupMenuSaveToFileType, "SavetoExcelfile1", QStringLiteral("Save to &Excel file"), THelpContext()),
             [this] { SavetoExcelfile1Click(); });
     OnClick(AddItem(PopupMenuSaveToFileType, "Savetotextfile1", QStringLiteral("Save to &text file"), THelpContext()),
             [this] { Savetotextfile1Click(); });
 }
 
-void TMainForm::PopupSaveMenu(int source, const QPoint& at) {
-    SaveFileSource = source;
+void TMainExports::PopupSaveMenu(int source, const QPoint& at) {
+    saveFileSource_ = source;
     PopupMenuSaveToFileType->popup(at);
 }
 
-TViewForm* TMainForm::SaveSourceView() const {
-    const TViewRow* row = ViewServing(&TViewRow::SaveSource, SaveFileSource);
-    return row ? View(row->Id) : nullptr;
+TViewForm* TMainExports::SaveSourceView() const {
+    const TViewRow* row = ViewServing(&TViewRow::SaveSource, saveFileSource_);
+    return row ? form_.View(row->Id) : nullptr;
 }
 
-void TMainForm::SavetoExcelfile1Click() {
+void TMainExports::SavetoExcelfile1Click() {
     if (TViewForm* view = SaveSourceView()) view->SaveToExcel();
 }
 
-void TMainForm::Savetotextfile1Click() {
+void TMainExports::Savetotextfile1Click() {
     if (TViewForm* view = SaveSourceView()) view->SaveToTextFile();
 }
 
-std::string TMainForm::AskExcelFileName(const std::string& defaultName) {
-    QFileDialog SaveDialogXLS(this, QStringLiteral("Save to Excel file"));
+std::string TMainExports::AskExcelFileName(const std::string& defaultName) {
+    QFileDialog SaveDialogXLS(&form_, QStringLiteral("Save to Excel file"));
     SaveDialogXLS.setObjectName(QStringLiteral("SaveDialogXLS"));
     SaveDialogXLS.setOption(QFileDialog::DontUseNativeDialog);
     SaveDialogXLS.setAcceptMode(QFileDialog::AcceptSave);
@@ -82,7 +84,7 @@ std::string TMainForm::AskExcelFileName(const std::string& defaultName) {
     return SaveDialogXLS.selectedFiles().first().toStdString();
 }
 
-void TMainForm::WriteTraceSheetHeader(TXlsWorkbook& book, int sheetIndex, int slot) {
+void TMainExports::WriteTraceSheetHeader(TXlsWorkbook& book, int sheetIndex, int slot) {
     if (slot < 0 || slot > 3 || sheetIndex < 0 || sheetIndex >= book.SheetCount()) return;
     TXlsSheet& sheet = book.Sheet(sheetIndex);
     const std::size_t s = static_cast<std::size_t>(slot);

@@ -1,5 +1,7 @@
 // The trace-file items of the Tools menu: choosing the current trace database, deleting
 // or printing records of it through the catalog, changing a category and importing.
+#include "MainTraceFileMenu.h"
+
 #include "MainForm.h"
 #include "MenuItems.h"
 
@@ -21,11 +23,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-void TMainForm::SetTraceFilesPathName1Click() {
+void TMainTraceFileMenu::ConnectItems() {
+    OnClick(form_.Item("SetTraceFilesPathName1"), [this] { SetTraceFilesPathName1Click(); });
+    OnClick(form_.Item("ChangeTraceCategoy1"), [this] { ChangeTraceCategoy1Click(); });
+    OnClick(form_.Item("importTraceData1"), [this] { importTraceData1Click(); });
+    OnClick(form_.Item("DeleteTracesInFile1"), [this] { DeleteTracesInFile1Click(); });
+    OnClick(form_.Item("Printtracesintracefile1"), [this] { Printtracesintracefile1Click(); });
+}
+
+void TMainTraceFileMenu::SetTraceFilesPathName1Click() {
     if (!TraceFileCommandMayStart()) return;
-    FocusTmpPanelAndWait();
+    form_.FocusTmpPanelAndWait();
     TraceFileState.PrevTraceFilePath = TraceFileState.TraceFilePath;
-    QFileDialog OpenDialog1(this, QStringLiteral("Select Trace Data Base File"));
+    QFileDialog OpenDialog1(&form_, QStringLiteral("Select Trace Data Base File"));
     OpenDialog1.setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1.setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog1.setNameFilters({QStringLiteral("Data Files (*.dat)"), QStringLiteral("Import (import.*)"),
@@ -39,27 +49,27 @@ void TMainForm::SetTraceFilesPathName1Click() {
     SetTraceFilePath(ToAnsi(OpenDialog1.selectedFiles().first()));
 }
 
-void TMainForm::DeleteTracesInFile1Click() {
+void TMainTraceFileMenu::DeleteTracesInFile1Click() {
     if (!TraceFileCommandMayStart()) return;
-    ShowTraceCatalog(this, cmDelete, "Delete Trace(s) From Current File", 44_help, DesktopSettings.ShowHints, 0, 0);
+    ShowTraceCatalog(&form_, cmDelete, "Delete Trace(s) From Current File", 44_help, DesktopSettings.ShowHints, 0, 0);
 }
 
-void TMainForm::Printtracesintracefile1Click() {
+void TMainTraceFileMenu::Printtracesintracefile1Click() {
     if (!TraceFileCommandMayStart()) return;
     const bool chosen =
-        ShowTraceCatalog(this, cmPrint, "Print Trace(s) From Current File", 128_help, DesktopSettings.ShowHints, 0, 0);
+        ShowTraceCatalog(&form_, cmPrint, "Print Trace(s) From Current File", 128_help, DesktopSettings.ShowHints, 0, 0);
     if (chosen && ::PrintTraceFilePages) ::PrintTraceFilePages();
 }
 
-void TMainForm::SetTraceFilePrinter(std::function<void()> print) {
+void TMainTraceFileMenu::SetTraceFilePrinter(std::function<void()> print) {
     ::PrintTraceFilePages = std::move(print);
-    SetCommandEnabled(Item("Printtracesintracefile1"), static_cast<bool>(::PrintTraceFilePages));
+    SetCommandEnabled(form_.Item("Printtracesintracefile1"), static_cast<bool>(::PrintTraceFilePages));
 }
 
-void TMainForm::ChangeTraceCategoy1Click() {
-    TRepCatForm form(this);
+void TMainTraceFileMenu::ChangeTraceCategoy1Click() {
+    TRepCatForm form(&form_);
     form.setFixedSize(404, 136);
-    const QRect frame = frameGeometry();
+    const QRect frame = form_.frameGeometry();
     form.move(frame.left() + (frame.width() - form.frameGeometry().width()) / 2, frame.top() + 60);
     form.setWindowTitle(QStringLiteral("Change Trace Category"));
     SetShowHint(&form, DesktopSettings.ShowHints);
@@ -68,15 +78,15 @@ void TMainForm::ChangeTraceCategoy1Click() {
     ShowModal(form);
 }
 
-void TMainForm::importTraceData1Click() {
-    FocusTmpPanelAndWait();
+void TMainTraceFileMenu::importTraceData1Click() {
+    form_.FocusTmpPanelAndWait();
     bool chronograph = false;
     {
-        TfrmImportData choice([this] { SetTraceFilesPathName1Click(); }, this);
+        TfrmImportData choice([this] { SetTraceFilesPathName1Click(); }, &form_);
         ShowModal(choice);
         chronograph = choice.ChronographChosen;
     }
     if (!chronograph) return;
-    TfrmImportVel31 import(this);
+    TfrmImportVel31 import(&form_);
     ShowModal(import);
 }

@@ -1,16 +1,16 @@
 // The desktop: the placement and state of the main window, the trace windows and the
 // views, recorded when the program closes, restored at the next start, and put back to
 // their defaults on request.
-#include "Calculator.h"
+#include "MainDesktop.h"
+
 #include "MainForm.h"
 #include "WindowBounds.h"
 
+#include "core/DesktopSettings.h"
 #include "core/SharedState.h"
+#include "core/ViewSettings.h"
 #include "core/ViewState.h"
 #include "platform/Colors.h"
-#include "core/DesktopSettings.h"
-#include "core/ViewSettings.h"
-#include "tracefiles/RestartFile.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -51,69 +51,69 @@ QRect ScreenAreaOf(const TPlacement& bounds) {
 
 } // namespace
 
-void TMainForm::SetFrameColor() { mdiArea_->setBackground(ColorToQColor(DesktopSettings.FrameWindowColor)); }
-
-void TMainForm::MakeNormal() {
-    if (windowState() == Qt::WindowNoState) return;
-    const QSize formerSize = size();
-    setWindowState(Qt::WindowNoState);
-    WaitForNormalFrame(this, formerSize);
+void TMainDesktop::SetFrameColor() {
+    form_.MdiArea()->setBackground(ColorToQColor(DesktopSettings.FrameWindowColor));
 }
 
-void TMainForm::PlaceMainWindow() {
+void TMainDesktop::MakeNormal() {
+    if (form_.windowState() == Qt::WindowNoState) return;
+    const QSize formerSize = form_.size();
+    form_.setWindowState(Qt::WindowNoState);
+    WaitForNormalFrame(&form_, formerSize);
+}
+
+void TMainDesktop::PlaceMainWindow() {
     // A shown window is placed in the normal state: a maximized one given a rectangle
     // would keep its state with the window manager while its inside takes the rectangle's
     // size, and the rest of the frame would stay unpainted.
-    if (isVisible()) MakeNormal();
+    if (form_.isVisible()) MakeNormal();
     if (DesktopSettings.MainWindowState == 1) {
-        setWindowState(Qt::WindowNoState);
-        SetBounds(this, DesktopSettings.MainPlacement);
+        form_.setWindowState(Qt::WindowNoState);
+        SetBounds(&form_, DesktopSettings.MainPlacement);
     } else {
         // The window manager keeps a maximized window on the screen; its normal
         // rectangle, which comes back when it is restored, is kept there beforehand.
-        SetBounds(this, KeptInside(DesktopSettings.MainPlacement, ScreenAreaOf(DesktopSettings.MainPlacement)));
-        setWindowState(Qt::WindowMaximized);
+        SetBounds(&form_, KeptInside(DesktopSettings.MainPlacement, ScreenAreaOf(DesktopSettings.MainPlacement)));
+        form_.setWindowState(Qt::WindowMaximized);
     }
 }
 
-void TMainForm::KeepOnDesktop(QWidget* form) {
-    if (form->isWindow()) {
-        if (form->isMaximized() || form->isMinimized()) return;
-        const TPlacement b = BoundsOf(form);
+void TMainDesktop::KeepOnDesktop(QWidget* window) {
+    if (window->isWindow()) {
+        if (window->isMaximized() || window->isMinimized()) return;
+        const TPlacement b = BoundsOf(window);
         const TPlacement kept = KeptInside(b, ScreenAreaOf(b));
-        if (kept.Left != b.Left || kept.Top != b.Top) SetBounds(form, kept);
-    } else if (form->parentWidget()) {
-        const TPlacement b = BoundsOf(form);
-        const TPlacement kept = KeptInside(b, form->parentWidget()->rect());
-        if (kept.Left != b.Left || kept.Top != b.Top) SetBounds(form, kept);
+        if (kept.Left != b.Left || kept.Top != b.Top) SetBounds(window, kept);
+    } else if (window->parentWidget()) {
+        const TPlacement b = BoundsOf(window);
+        const TPlacement kept = KeptInside(b, window->parentWidget()->rect());
+        if (kept.Left != b.Left || kept.Top != b.Top) SetBounds(window, kept);
     }
 }
 
-// ---- Closing ----------------------------------------------------------------------------
+// ---- Recording ----------------------------------------------------------------------------
 
-void TMainForm::RecordClosedViewPlacement(TViewForm* view) {
-    const TViewPlacement& d = DesktopOf(view->ViewId());
-    QMdiSubWindow* window = view->Window();
+void TMainDesktop::RecordClosedViewPlacement(TViewForm& view) {
+    const TViewPlacement& d = DesktopOf(view.ViewId());
+    QMdiSubWindow* window = view.Window();
     // The settings-block views store their bounds with their settings.
     if (d.RecordIndex < 0 || !window || WindowStateCode(window) != 1) return;
     *d.Placement = d.ClientSize ? ClientBoundsOf(window) : BoundsOf(window);
 }
 
-void TMainForm::FormClose() { RecordDesktop(true); }
-
-void TMainForm::RecordDesktop(bool closing) {
+void TMainDesktop::RecordDesktop(bool closing) {
     DesktopSettings.MainWindowState = 2;
-    if (WindowStateCode(this) == 1) {
-        DesktopSettings.MainPlacement = BoundsOf(this);
+    if (WindowStateCode(&form_) == 1) {
+        DesktopSettings.MainPlacement = BoundsOf(&form_);
         if (DesktopSettings.MainPlacement.Width < 100) DesktopSettings.MainPlacement.Width = 639;
         if (DesktopSettings.MainPlacement.Height < 100) DesktopSettings.MainPlacement.Height = 479;
         DesktopSettings.MainWindowState = 1;
     }
-    const TPlacement main = BoundsOf(this);
+    const TPlacement main = BoundsOf(&form_);
     for (TViewId id : ViewsInOrder(TViewOrder::RecordDesktop)) {
         const TViewPlacement& d = DesktopOf(id);
         RecordedOpen(d) = false;
-        TViewForm* view = View(id);
+        TViewForm* view = form_.View(id);
         if (!view) continue;
         QMdiSubWindow* window = view->Window();
         RecordedOpen(d) = true;
@@ -133,7 +133,7 @@ void TMainForm::RecordDesktop(bool closing) {
         }
         if (closing) view->ReleaseView();
     }
-    const int frameExtra = main.Height - mdiArea_->height();
+    const int frameExtra = main.Height - form_.MdiArea()->height();
     for (int t = 1; t <= 3; ++t) {
         DesktopSettings.TraceWasOpen[t] = SharedState.TraceActive[t];
         if (!SharedState.TraceActive[t] || !TraceForms[t]) continue;
@@ -145,39 +145,34 @@ void TMainForm::RecordDesktop(bool closing) {
     }
 }
 
-void TMainForm::FormDestroy() {
-    WriteRestartFile(std::string());
-    QApplication::processEvents();
-}
-
 // ---- Restoring ------------------------------------------------------------------------
 
-void TMainForm::RestoreDesktop() {
+void TMainDesktop::RestoreDesktop() {
     if (!DesktopSettings.AutoRestoreDesktop) return;
-    FocusTmpPanelAndWait();
+    form_.FocusTmpPanelAndWait();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    EnableMenus(false);
+    form_.EnableMenus(false);
     for (int t = 1; t <= 3; ++t) {
         if (!DesktopSettings.TraceWasOpen[t]) continue;
-        OpenTraceWindow(t);
+        form_.OpenTraceWindow(t);
         if (TraceForms[t]) SetWindowStateCode(TraceForms[t]->Window(), DesktopSettings.TraceNotMinimized[t] != 0 ? 1 : 0);
     }
     for (TViewId id : ViewsInOrder(TViewOrder::Restore)) {
         const TViewPlacement& d = DesktopOf(id);
         if (!RecordedOpen(d)) continue;
-        ViewCommand(id);
-        if (TViewForm* view = View(id)) SetWindowStateCode(view->Window(), RecordedState(d));
+        form_.ViewCommand(id);
+        if (TViewForm* view = form_.View(id)) SetWindowStateCode(view->Window(), RecordedState(d));
     }
-    EnableMenus(true);
-    EndBusy(0);
+    form_.EnableMenus(true);
+    form_.EndBusy(0);
 }
 
 // ---- Window defaults ----------------------------------------------------------------------
 
-void TMainForm::PlaceViewAtDefault(TViewId id) {
+void TMainDesktop::PlaceViewAtDefault(TViewId id) {
     const TViewPlacement& d = DesktopOf(id);
     *d.Placement = d.Default;
-    TViewForm* view = View(id);
+    TViewForm* view = form_.View(id);
     if (!view) return;
     QMdiSubWindow* window = view->Window();
     window->showNormal();
@@ -191,27 +186,17 @@ void TMainForm::PlaceViewAtDefault(TViewId id) {
     window->show();
 }
 
-void TMainForm::DisplayDefaults1Click() {
+void TMainDesktop::DisplayDefaults1Click() {
     const std::span<const TViewId> order = ViewsInOrder(TViewOrder::Defaults);
     for (TViewId id : order.first(DefaultsBeforeTraceWindows)) PlaceViewAtDefault(id);
     for (int t = 1; t <= 3; ++t) {
         DesktopSettings.TraceWinPlacement[t] = TraceDefault(t);
-        if (SharedState.TraceActive[t]) PlaceTraceWindow(t);
+        if (SharedState.TraceActive[t]) form_.PlaceTraceWindow(t);
     }
     for (TViewId id : order.subspan(DefaultsBeforeTraceWindows)) PlaceViewAtDefault(id);
 }
 
-void TMainForm::FrameDefault1Click() {
+void TMainDesktop::FrameDefault1Click() {
     MakeNormal();
-    SetBounds(this, {0, 0, 639, 479});
-}
-
-void TMainForm::Calculator1Click() {
-    if (!SharedState.CalculatorOpen || !FormCalculator) {
-        FormCalculator = new TFormCalculator;
-        QMdiSubWindow* window = AddMdiChild(FormCalculator);
-        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    }
-    MdiChildOf(FormCalculator)->showNormal();
+    SetBounds(&form_, {0, 0, 639, 479});
 }

@@ -1,6 +1,8 @@
 // The Project submenu: saving the working state (traces, settings and the open desktop)
-// to a project file, loading one as if the program were starting, forgetting the current
-// one; and closing every window, which loading a project begins with.
+// to a project file, loading one as if the program were starting (every window closed
+// first), forgetting the current one.
+#include "MainProjectFiles.h"
+
 #include "MainForm.h"
 #include "MenuItems.h"
 
@@ -8,7 +10,6 @@
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
-#include "core/ViewState.h"
 #include "platform/Colors.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
@@ -20,11 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 
 namespace {
@@ -52,27 +50,37 @@ std::string ChosenPath(const QFileDialog& dialog) { return ToAnsi(dialog.selecte
 
 } // namespace
 
-std::string TMainForm::ProjectDialogFolder() const {
+void TMainProjectFiles::ConnectItems() {
+    OnClick(form_.Item("Load1"), [this] { Load1Click(); });
+    OnClick(form_.Item("Save1"), [this] { Save1Click(); });
+    OnClick(form_.Item("Saveas1"), [this] { Saveas1Click(); });
+    OnClick(form_.Item("Clear1"), [this] { Clear1Click(); });
+    QObject::connect(form_.findChild<QMenu*>(QStringLiteral("Project1Menu")), &QMenu::aboutToShow, &form_,
+                     [this] { Project1Click(); });
+    Project1Click();
+}
+
+std::string TMainProjectFiles::ProjectDialogFolder() const {
     if (SharedState.ProjectFolder.size() >= 4) return SharedState.ProjectFolder;
     const std::string projects = SharedState.ProgramFolder + "Projects/";
     return QDir(FromAnsi(projects)).exists() ? projects : SharedState.ProgramFolder;
 }
 
-void TMainForm::Project1Click() {
+void TMainProjectFiles::Project1Click() {
     bool enabled = false;
     if (SharedState.ProjectFileName.size() >= 6) {
         enabled = FileExists(SharedState.ProjectFolder + SharedState.ProjectFileName);
         if (!enabled) {
             SharedState.ProjectFileName.clear();
-            EndBusy(0);
+            form_.EndBusy(0);
         }
     }
-    SetCommandEnabled(Item("Save1"), enabled);
-    SetCommandEnabled(Item("Clear1"), enabled);
+    SetCommandEnabled(form_.Item("Save1"), enabled);
+    SetCommandEnabled(form_.Item("Clear1"), enabled);
 }
 
-std::string TMainForm::AskProjectToLoad() {
-    QFileDialog OpenDialog2(this, QStringLiteral("Open Project File"));
+std::string TMainProjectFiles::AskProjectToLoad() {
+    QFileDialog OpenDialog2(&form_, QStringLiteral("Open Project File"));
     OpenDialog2.setObjectName(QStringLiteral("OpenDialog2"));
     SetUpProjectDialog(OpenDialog2, ProjectDialogFolder());
     OpenDialog2.setFileMode(QFileDialog::ExistingFile);
@@ -80,7 +88,7 @@ std::string TMainForm::AskProjectToLoad() {
     return ChosenPath(OpenDialog2);
 }
 
-void TMainForm::Load1Click() {
+void TMainProjectFiles::Load1Click() {
     if (!TraceFileCommandMayStart()) return;
     // The dialog, with the completion list of a typed name, is gone from the screen before
     // the load begins.
@@ -100,12 +108,12 @@ void TMainForm::Load1Click() {
                               "File Version: " + version,
                           TMsgDlgType::mtError, mbOK);
         SharedState.ProjectFileName.clear();
-        EndBusy(0);
+        form_.EndBusy(0);
         return;
     }
 
-    FocusTmpPanelAndWait();
-    CloseAllWindows();
+    form_.FocusTmpPanelAndWait();
+    form_.CloseAllWindows();
     const std::string previousDatabase = TraceFileState.TraceFilePath.str();
     ReadRestartFile(p);
     // A trace database the project names but that fails its check is treated as a bad
@@ -113,30 +121,31 @@ void TMainForm::Load1Click() {
     TraceFileState.PrevTraceFilePath = previousDatabase;
     KeepCheckedTraceFile();
     InitUnitsAndDragTables();
-    SetFrameColor();
-    PlaceMainWindow();
-    KeepOnDesktop(this);
+    TMainDesktop& desktop = form_.Desktop();
+    desktop.SetFrameColor();
+    desktop.PlaceMainWindow();
+    desktop.KeepOnDesktop(&form_);
     DesktopSettings.AutoRestoreDesktop = true;
-    UpdateOptionsMenu();
-    RestoreDesktop();
-    EndBusy(0);
+    form_.UpdateOptionsMenu();
+    desktop.RestoreDesktop();
+    form_.EndBusy(0);
 }
 
-void TMainForm::Save1Click() {
+void TMainProjectFiles::Save1Click() {
     if (!TraceFileCommandMayStart()) return;
     const std::string path = SharedState.ProjectFolder + SharedState.ProjectFileName;
     std::string message;
     if (SaveProject(path, message)) {
-        BeginBusy("Saved Project: " + path);
-        EndBusy(1);
+        form_.BeginBusy("Saved Project: " + path);
+        form_.EndBusy(1);
     } else {
         Host().MessageDlg(message, TMsgDlgType::mtError, mbOK);
     }
 }
 
-void TMainForm::Saveas1Click() {
+void TMainProjectFiles::Saveas1Click() {
     if (!TraceFileCommandMayStart()) return;
-    QFileDialog SaveDialog2(this, QStringLiteral("Save Project File"));
+    QFileDialog SaveDialog2(&form_, QStringLiteral("Save Project File"));
     SaveDialog2.setObjectName(QStringLiteral("SaveDialog2"));
     SetUpProjectDialog(SaveDialog2, ProjectDialogFolder());
     SaveDialog2.setAcceptMode(QFileDialog::AcceptSave);
@@ -148,30 +157,30 @@ void TMainForm::Saveas1Click() {
     SaveProjectAs(ChosenPath(SaveDialog2));
 }
 
-void TMainForm::SaveProjectAs(const std::string& path) {
+void TMainProjectFiles::SaveProjectAs(const std::string& path) {
     const std::string oldFolder = SharedState.ProjectFolder, oldName = SharedState.ProjectFileName;
     TakeProjectPath(path);
     std::string message;
     if (SaveProject(path, message)) {
-        BeginBusy("Saved Project: " + path);
-        EndBusy(1);
+        form_.BeginBusy("Saved Project: " + path);
+        form_.EndBusy(1);
         return;
     }
     // The caption must not name a project that was not written.
     SharedState.ProjectFolder = oldFolder;
     SharedState.ProjectFileName = oldName;
-    EndBusy(0);
+    form_.EndBusy(0);
     Host().MessageDlg(message, TMsgDlgType::mtError, mbOK);
 }
 
-void TMainForm::Clear1Click() {
+void TMainProjectFiles::Clear1Click() {
     SharedState.ProjectFileName.clear();
-    EndBusy(0);
+    form_.EndBusy(0);
 }
 
-bool TMainForm::SaveProject(const std::string& path, std::string& message) {
+bool TMainProjectFiles::SaveProject(const std::string& path, std::string& message) {
     message.clear();
-    RecordDesktop(false);
+    form_.Desktop().RecordDesktop(false);
     if (path.size() < 4) {
         message = "Invalid file path\\name:  \"" + path + "\"";
         return false;
@@ -179,45 +188,4 @@ bool TMainForm::SaveProject(const std::string& path, std::string& message) {
     WriteRestartFile(path);
     if (SharedState.ErrorCode > 0) message = "Encountered an error saving project file.";
     return message.empty();
-}
-
-void TMainForm::CloseAllWindows() {
-    struct TClosingAll {
-        TClosingAll() { SharedState.ClosingAllWindows = true; }
-        ~TClosingAll() { SharedState.ClosingAllWindows = false; }
-    } closing;
-    for (TViewId id : ViewsInOrder(TViewOrder::CloseAll))
-        if (TViewForm* view = View(id)) view->CloseView();
-    for (int t = 1; t <= 3; ++t) {
-        if (!SharedState.TraceActive[t] || !TraceForms[t]) continue;
-        Item(("Trace" + std::to_string(t) + "1").c_str())->setChecked(false);
-        SharedState.TraceActive[t] = false;
-        SetCommandEnabled(Item(("Trace" + std::to_string(t) + "2").c_str()), false);
-        TraceForms[t]->CloseTrace();
-    }
-}
-
-void TMainForm::FormActivate() {
-    TViewForm* graph = View(TViewId::ClassicGraph);
-    if (ViewState.GraphCrosshair && graph && graph->Window() &&
-        mdiArea_->activeSubWindow() == graph->Window() && LastCalcOk)
-        graph->Reactivate();
-}
-
-void TMainForm::PopupMenu1Popup() {
-    // The items give way only inside the exploration view, which recalculates by its own
-    // sliders. The active child is not the window clicked: a click on the frame, or on a
-    // label of another window, leaves the exploration view active, and the menu would
-    // open with nothing in it.
-    const QWidget* target = qobject_cast<const QWidget*>(PopupMenu1->property(PopupTargetProperty).value<QObject*>());
-    const TViewForm* explore = View(TViewId::Explore);
-    const bool show = !(target && explore && explore->Window() && ExploreIsActive() &&
-                        explore->Window()->isAncestorOf(target));
-    Item("Updatedisplays1")->setVisible(show);
-    Item("Recalculate1")->setVisible(show);
-}
-
-void TMainForm::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }

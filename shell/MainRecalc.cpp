@@ -1,9 +1,12 @@
 // The central recalculation: runs the engine for the open traces (or one), shows the
 // solved values in the trace windows, turns the result codes into messages, decides
 // whether results are still stale and has the open views redraw.
+#include "MainRecalc.h"
+
 #include "MainForm.h"
 
 #include "CalcErrMsg.h"
+#include "MenuItems.h"
 
 #include "core/EngineState.h"
 #include "core/GenRtn.h"
@@ -13,8 +16,6 @@
 #include "core/SharedState.h"
 #include "core/TraceComputation.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <cmath>
 
 namespace {
@@ -52,12 +53,12 @@ int ComputeAndShow(int t, bool& lastCalcOk) {
 
 } // namespace
 
-bool TMainForm::ExploreIsActive() const {
-    const TViewForm* explore = View(TViewId::Explore);
-    return explore && explore->Window() && mdiArea_->activeSubWindow() == explore->Window();
+void TMainRecalc::ConnectItems() {
+    OnClick(form_.Item("Updatedisplays1"), [this] { Updatedisplays1Click(); });
+    OnClick(form_.Item("Recalculate1"), [this] { Recalculate1Click(); });
 }
 
-void TMainForm::RecalcTraces() {
+void TMainRecalc::RecalcTraces() {
     SharedState.RecalcRunning = true;
     SharedState.InputsPreloaded = false;
     SharedState.CalcErrorCode = 0;
@@ -65,14 +66,14 @@ void TMainForm::RecalcTraces() {
     std::array<int, 4> codes{};
     int greatestKind = 0;
     int overallCode = 0;
-    LastCalcOk = true;
+    lastCalcOk_ = true;
 
     if (SharedState.RecalcSingleTrace) {
         const int t = RecalcState.RecalcTrace;
         computed = 1;
         SharedState.CurrentTrace = t;
         SharedState.TraceNeedsRecalc[t] = 1;
-        codes[t] = ComputeAndShow(t, LastCalcOk);
+        codes[t] = ComputeAndShow(t, lastCalcOk_);
         // Only the exploration view's own run refreshes the other views; any other
         // single-trace run leaves the trace marked for the views' next activation.
         if (RecalcState.RecalcForTravisor)
@@ -85,7 +86,7 @@ void TMainForm::RecalcTraces() {
             SharedState.CurrentTrace = t;
             if (SharedState.TraceActive[t]) {
                 ++computed;
-                codes[t] = ComputeAndShow(t, LastCalcOk);
+                codes[t] = ComputeAndShow(t, lastCalcOk_);
                 greatestKind = std::max(greatestKind, EngineState.TraceChangeKind);
             } else if (SharedState.TraceNeedsRecalc[t] == 1) {
                 // Its window closed while it was still marked: the views drop it.
@@ -96,12 +97,12 @@ void TMainForm::RecalcTraces() {
         if (computed == 0) overallCode = 8;
     }
 
-    if (!ExploreIsActive()) {
+    if (!form_.ExploreIsActive()) {
         bool anyCode = false;
         for (int t = 1; t <= 3; ++t) {
             if (codes[t] <= 0) continue;
             anyCode = true;
-            ShowCalcError(this, "For Trace " + std::to_string(t) + ":\r\n\r\n" + CalcErrorText(codes[t]), codes[t]);
+            ShowCalcError(&form_, "For Trace " + std::to_string(t) + ":\r\n\r\n" + CalcErrorText(codes[t]), codes[t]);
         }
         if (!anyCode && overallCode > 0) Host().MessageDlg(CalcErrorText(overallCode), TMsgDlgType::mtError, mbOK);
     }
@@ -120,9 +121,9 @@ void TMainForm::RecalcTraces() {
     BuildResultData(refresh);
     if (refresh) {
         for (TViewId id : ViewsInOrder(TViewOrder::Refresh)) {
-            if (!ViewIsOpen(id)) continue;
+            if (!form_.ViewIsOpen(id)) continue;
             if (id == TViewId::Explore && RecalcState.RecalcForTravisor) continue;
-            if (TViewForm* view = View(id)) view->RefreshView(ResultData);
+            if (TViewForm* view = form_.View(id)) view->RefreshView(ResultData);
         }
     }
 
@@ -131,24 +132,24 @@ void TMainForm::RecalcTraces() {
     SharedState.RecalcRunning = false;
 }
 
-bool TMainForm::RecalcIfStale() {
+bool TMainRecalc::RecalcIfStale() {
     if (!SharedState.ResultsStale || SharedState.RecalcRunning) return false;
     SharedState.RecalcRunning = true;
-    FocusTmpPanel();
+    form_.FocusTmpPanel();
     RecalcTraces();
     return true;
 }
 
-void TMainForm::Updatedisplays1Click() {
+void TMainRecalc::Updatedisplays1Click() {
     if (SharedState.RecalcRunning) return;
-    FocusTmpPanel();
+    form_.FocusTmpPanel();
     SharedState.RecalcRunning = true;
     RecalcTraces();
 }
 
-void TMainForm::Recalculate1Click() {
+void TMainRecalc::Recalculate1Click() {
     if (SharedState.RecalcRunning) return;
-    FocusTmpPanel();
+    form_.FocusTmpPanel();
     SharedState.RecalcRunning = true;
     for (int t = 1; t <= 3; ++t)
         if (SharedState.TraceActive[t]) SharedState.TraceNeedsRecalc[t] = 1;

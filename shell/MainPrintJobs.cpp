@@ -1,5 +1,7 @@
 // The main window's print jobs: preparing the report system, its two events, the pages
 // of marked trace-database records and the printer set-up.
+#include "MainPrintJobs.h"
+
 #include "MainForm.h"
 #include "PrintDispatch.h"
 #include "PrintTracePage.h"
@@ -69,14 +71,14 @@ private:
 
 } // namespace
 
-void TMainForm::InitReportSystem() {
+void TMainPrintJobs::InstallTraceFilePrinter() {
     // The Tools item and the catalog's "Print selected record" print through the window of the run.
-    SetTraceFilePrinter([] {
-        if (MainForm) MainForm->PrintTraceFilePages();
+    form_.TraceFileMenu().SetTraceFilePrinter([] {
+        if (MainForm) MainForm->PrintJobs().PrintTraceFilePages();
     });
 }
 
-void TMainForm::SetupReportSystem(TReportSystem& system, TRenderPDF& pdf, const std::string& title) {
+void TMainPrintJobs::SetupReportSystem(TReportSystem& system, TRenderPDF& pdf, const std::string& title) {
     const std::string t = TrimBlanks(title);
     system.RenderObject = &pdf;
     pdf.DocInfo.Title = t;
@@ -98,7 +100,7 @@ void TMainForm::SetupReportSystem(TReportSystem& system, TRenderPDF& pdf, const 
     system.PrinterTitle = system.TitleSetup = system.TitleStatus = system.TitlePreview = t;
 }
 
-void TMainForm::ReportSystemMainBeforePrint(TBaseReport& report) {
+void TMainPrintJobs::ReportSystemMainBeforePrint(TBaseReport& report) {
     report.SetMargins(DesktopSettings.PrintMargins[0] / 100.0, DesktopSettings.PrintMargins[1] / 100.0, DesktopSettings.PrintMargins[2] / 100.0,
                       DesktopSettings.PrintMargins[3] / 100.0);
     const double w = report.PageWidth(), h = report.PageHeight();
@@ -108,13 +110,13 @@ void TMainForm::ReportSystemMainBeforePrint(TBaseReport& report) {
     PrintJobState.PrintArea.Bottom = h - report.MarginBottom();
 }
 
-void TMainForm::ReportSystemMainNewPage(TBaseReport& report, int kind) {
+void TMainPrintJobs::ReportSystemMainNewPage(TBaseReport& report, int kind) {
     TViewId id;
     if (ViewOfPrintJob(kind, id))
-        if (TViewForm* view = View(id)) view->PrintPage(report);
+        if (TViewForm* view = form_.View(id)) view->PrintPage(report);
 }
 
-void TMainForm::PrintTraceFilePages() {
+void TMainPrintJobs::PrintTraceFilePages() {
     if (TraceFileState.TraceFileRecordCount <= 0 || TraceFileState.MarkedTraceRecords.empty()) return;
     // The job outlives this call in the report system's events, which own it.
     const auto job = std::make_shared<TTraceFileJob>();
@@ -128,34 +130,29 @@ void TMainForm::PrintTraceFilePages() {
     ReportSystemMain.Execute();
 }
 
-void TMainForm::RunPrintJob(int kind, const std::string& title) {
+void TMainPrintJobs::RunPrintJob(int kind, const std::string& title) {
     SetupReportSystem(ReportSystemMain, RvRenderPDFMain, title);
     ExecutePrintJob(kind);
 }
 
-void TMainForm::RunPortraitPrintJob(int kind, const std::string& title) {
+void TMainPrintJobs::RunPortraitPrintJob(int kind, const std::string& title) {
     SetupReportSystem(ReportSystemMain, RvRenderPDFMain, title);
     ReportSystemMain.Orientation = TOrientation::poPortrait;
     ExecutePrintJob(kind);
 }
 
-void TMainForm::ExecutePrintJob(int kind) {
+void TMainPrintJobs::ExecutePrintJob(int kind) {
     // The page event carries the job's kind, so that every page of the job goes to its view.
     ReportSystemMain.OnBeforePrint = [this](TBaseReport& report) { ReportSystemMainBeforePrint(report); };
     ReportSystemMain.OnNewPage = [this, kind](TBaseReport& report) { ReportSystemMainNewPage(report, kind); };
     ReportSystemMain.Execute();
 }
 
-void TMainForm::PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area,
-                               const TTraceBlockParts& parts) {
-    ::PrintTracePage(report, slot, area, parts);
-}
-
-void TMainForm::PrinterSetup() {
-    FocusTmpPanelAndWait();
+void TMainPrintJobs::PrinterSetup() {
+    form_.FocusTmpPanelAndWait();
     QPrinter& printer = ProgramPrinter();
     printer.setPrinterName(printer.printerName());
-    QPageSetupDialog PrinterSetupDialog1(&printer, this);
+    QPageSetupDialog PrinterSetupDialog1(&printer, &form_);
     PrinterSetupDialog1.setObjectName("PrinterSetupDialog1");
     ShowModal(PrinterSetupDialog1);
 }
