@@ -5,6 +5,7 @@
 // marks and visibility, kept in step with the settings.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QWidget;
 class TMainForm;
