@@ -4,8 +4,11 @@
 // and a search of every record of the mode through to the filled grid and the first
 // record shown, on the shipped library and on one of ten times its bullets. Goal: each
 // within 16 ms (one frame); the search of every bullet within 4 ms at ten times the
-// shipped library. A click that shows no record of its row, or a search that lists other
-// than every record of the file, fails the benchmark.
+// shipped library. Each ends as the program's event loop ends it: the posted events run
+// (the grid's delayed layout among them) and what the step invalidated is repainted,
+// the grid's rows and the picture's changed part. A click that shows no record of its
+// row, a search that lists other than every record of the file, or a step after which
+// the grid was not painted, fails the benchmark.
 #include "BenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "core/ViewState.h"
@@ -16,7 +19,9 @@
 #include "library/ui/SearchGrid.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <benchmark/benchmark.h>
@@ -24,6 +29,15 @@
 #include <string>
 
 namespace {
+
+// Counts the paints of the widget it watches.
+struct TPaintCounter : QObject {
+    int Paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Paints;
+        return false;
+    }
+};
 
 // The program with the library view open after a search of every record of the mode,
 // with the library files of `library` (the shipped ones by default).
@@ -42,6 +56,17 @@ struct TAbDataBench : TBenchProgram {
         (mode == 1 ? view->AmmoDataBtn : view->BulletDataBtn)->click();
         view->SearchDisplayBtn->click();
         if (mode == 2 && !view->MagMultBox->isChecked()) view->MagMultBox->click();
+        view->SearchGrid->viewport()->installEventFilter(&gridPaints);
+        Settle();
+    }
+    // What the event loop does after a step of the user's: the posted events and timers
+    // of no delay, then the repaint of what was invalidated. True when the grid's rows
+    // were painted.
+    bool Settle() {
+        const int before = gridPaints.Paints;
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        return gridPaints.Paints > before;
     }
     const QAbstractItemModel& Rows() const { return *view->SearchGrid->model(); }
     int RecordOfRow(int row) const { return Rows().index(row, 3).data().toInt(); }
@@ -59,6 +84,7 @@ struct TAbDataBench : TBenchProgram {
     }
     int mode;
     TAB_DataForm* view = nullptr;
+    TPaintCounter gridPaints;
 };
 
 // Rows `first` and `second` (a negative row counts from the end) in turn: each selection
@@ -82,9 +108,13 @@ void GridClicks(benchmark::State& state, int mode, int first, int second) {
     for (auto _ : state) {
         k = 1 - k;
         grid->selectRow(rowOf[k]);
-        bench.view->Image1->repaint();
+        const bool painted = bench.Settle();
         if (bench.Selected() != records[k]) {
             state.SkipWithError("a click did not show the record of its row");
+            break;
+        }
+        if (!painted) {
+            state.SkipWithError("a click did not repaint the grid's rows");
             break;
         }
     }
@@ -111,9 +141,13 @@ void SearchAll(benchmark::State& state, int mode, const std::string& library) {
     const int records = bench.FileRecords();
     for (auto _ : state) {
         bench.view->SearchDisplayBtnClick();
-        bench.view->Image1->repaint();
+        const bool painted = bench.Settle();
         if (bench.Rows().rowCount() != records || bench.Selected() != bench.RecordOfRow(0)) {
             state.SkipWithError("the search did not list every record and show the first");
+            break;
+        }
+        if (!painted) {
+            state.SkipWithError("the search did not paint the grid");
             break;
         }
     }

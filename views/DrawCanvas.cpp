@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
@@ -125,6 +126,30 @@ bool CutLineTo(QPoint& from, QPoint& to, const QRect& r) {
     return true;
 }
 
+// Leaves the ends of a line to walk pixel by pixel over the device's pixels `device`:
+// as they are near the device, else cut to it; false when the line misses it.
+bool WalkableLine(QPoint& from, QPoint& to, const QRect& device) {
+    const QRect walked = device.adjusted(-WalkMargin, -WalkMargin, WalkMargin, WalkMargin);
+    // A cut end lies outside the device, where leaving out the end pixel cannot show.
+    return (walked.contains(from) && walked.contains(to)) || CutLineTo(from, to, device.adjusted(-2, -2, 2, 2));
+}
+
+// The pixels of a 32-bit image that `painter` draws on, when it draws each pixel of a
+// point where the point lies (no turn, scale or clip, full opacity); nullptr otherwise.
+// A thin solid line is its pixels, so it is set straight into the image: through the
+// painter each pixel cost a pen set up and a point drawn.
+QImage* PlainImage(const QPainter& painter) {
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    if (painter.hasClipping() || !painter.transform().isIdentity() || painter.opacity() != 1.0) return nullptr;
+    return image;
+}
+
 } // namespace
 
 TCanvas::TCanvas(QPainter* painter) : painter_(painter) {}
@@ -219,23 +244,34 @@ void TCanvas::MoveTo(int x, int y) {
 
 void TCanvas::LineTo(int x, int y) {
     Log([&] { return "LineTo " + PointText(x, y) + PenText(); });
-    if (painter_) {
+    const bool thin = penWidth_ <= 1 && penStyle_ == TPenStyle::Solid;
+    QImage* image = painter_ && thin && penMode_ == TPenMode::Copy ? PlainImage(*painter_) : nullptr;
+    const QColor colour = image ? ColorToQColor(penColor_) : QColor();
+    if (image && colour.alpha() == 255) {
+        if (penPos_ != QPoint(x, y)) SetLinePixels(*image, penPos_, QPoint(x, y), colour.rgb());
+    } else if (painter_) {
         PreparePainter(false);
-        if (penWidth_ > 1 || penStyle_ != TPenStyle::Solid) {
+        if (!thin) {
             painter_->drawLine(penPos_, QPoint(x, y));
         } else if (penPos_ != QPoint(x, y)) {
             QPen dots = painter_->pen();
             dots.setCapStyle(Qt::SquareCap); // a point with a flat cap covers nothing
             painter_->setPen(dots);
             QPoint from = penPos_, to(x, y);
-            const QRect walked = DeviceRect(*painter_, WalkMargin);
-            // A cut end lies outside the device, where leaving out the end pixel cannot show.
-            if ((walked.contains(from) && walked.contains(to)) ||
-                CutLineTo(from, to, DeviceRect(*painter_, 2)))
-                painter_->drawPoints(LinePixels(from, to));
+            if (WalkableLine(from, to, DeviceRect(*painter_, 0))) painter_->drawPoints(LinePixels(from, to));
         }
     }
     penPos_ = QPoint(x, y);
+}
+
+void TCanvas::SetLinePixels(QImage& image, QPoint from, QPoint to, QRgb pixel) {
+    const QRect inside(0, 0, image.width(), image.height());
+    if (!WalkableLine(from, to, inside)) return;
+    // The painter's own buffer: the image must not detach while it is painted on.
+    uchar* bits = const_cast<uchar*>(image.constBits());
+    const qsizetype stride = image.bytesPerLine();
+    for (const QPoint& p : LinePixels(from, to))
+        if (inside.contains(p)) reinterpret_cast<QRgb*>(bits + stride * p.y())[p.x()] = pixel;
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {

@@ -9,12 +9,14 @@
 #include "core/GenRtn.h"
 #include "platform/report/ReportCanvas.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+class QImage;
 class QPainter;
 
 enum class TBrushStyle { Solid, Clear };
@@ -85,6 +87,9 @@ class TCanvas {
     std::string PenText() const;
     std::string BrushText() const;
     void PreparePainter(bool withBrush) const;
+    // A thin solid line of an opaque colour set straight into the image the painter
+    // draws on, as the painter would draw its pixels.
+    static void SetLinePixels(QImage& image, QPoint from, QPoint to, QRgb pixel);
     // The widths and the height measured before in a font on a device of the same
     // resolution: the pictures measure the same texts at every redraw, and measuring a
     // text lays it out anew each time.

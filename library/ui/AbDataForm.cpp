@@ -36,6 +36,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
+#include <cstring>
 
 TAbDataState AbDataState;
 
@@ -95,15 +97,59 @@ QIcon PrinterIcon() {
     return QIcon(pixmap);
 }
 
+// The pixels in which two pictures of one size differ: each band of rows that differ,
+// as narrow as the pixels that differ in it. A picture redrawn for a record changes its
+// drawing areas and leaves the strip under the search controls as it was.
+QRegion ChangedBands(const QImage& now, const QImage& before) {
+    QRegion changed;
+    const int width = now.width(), height = now.height();
+    const auto row = [](const QImage& image, int y) { return reinterpret_cast<const quint32*>(image.constScanLine(y)); };
+    const auto differs = [&](int y) { return std::memcmp(row(now, y), row(before, y), sizeof(quint32) * width) != 0; };
+    for (int y = 0; y < height;) {
+        if (!differs(y)) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        int left = width - 1, right = 0;
+        for (; y < height && differs(y); ++y) {
+            const quint32* a = row(now, y);
+            const quint32* b = row(before, y);
+            // Only beyond the band's edges so far can a row widen it.
+            int l = 0, r = width - 1;
+            while (l < left && a[l] == b[l])
+                ++l;
+            while (r > right && a[r] == b[r])
+                --r;
+            left = std::min(left, l);
+            right = std::max(right, r);
+        }
+        changed += QRect(QPoint(left, top), QPoint(right, y - 1));
+    }
+    return changed;
+}
+
 } // namespace
 
 TAbPictureImage::TAbPictureImage(QWidget* parent) : QWidget(parent) {
     setObjectName("Image1");
     Picture = QImage(612, 390, QImage::Format_RGB32);
     Picture.fill(Qt::white);
+    shown_ = Picture.copy();
     Painter = std::make_unique<QPainter>(&Picture);
     Canvas = std::make_unique<TCanvas>(Painter.get());
     setGeometry(0, 0, 612, 390);
+    // Every pixel is the picture's: nothing under it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TAbPictureImage::Changed() {
+    const QRegion changed = ChangedBands(Picture, shown_);
+    for (const QRect& r : changed)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(shown_.scanLine(y) + sizeof(quint32) * r.left(),
+                        Picture.constScanLine(y) + sizeof(quint32) * r.left(), sizeof(quint32) * r.width());
+    if (!changed.isEmpty()) update(changed);
 }
 
 TAbPictureImage::~TAbPictureImage() {
@@ -119,7 +165,7 @@ void TAbPictureImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const QRect& r : event->region()) {
         painter.setClipRect(r);
-        painter.drawImage(r.topLeft(), Picture, r);
+        painter.drawImage(r.topLeft(), shown_, r);
     }
 }
 
@@ -276,6 +322,8 @@ void TAB_DataForm::InitView() {
         SetClientBounds(window, ViewSettings.AbDataPlacement);
     }
     SetShowHint(this, DesktopSettings.ShowHints);
+    // Installed after the MDI child's own filter, so that it sees the window's events first.
+    installEventFilter(this);
     ResetPicture();
     SearchDisplayBtn->setEnabled(false);
     MagMultBox->setText("Mag/Mult BC");
@@ -384,6 +432,10 @@ void TAB_DataForm::lblDopplerClick() {
 }
 
 bool TAB_DataForm::eventFilter(QObject* watched, QEvent* event) {
+    // The controls stand where they were designed; the window lays nothing out. Yet a
+    // panel's caption changed, or a control shown or hidden, asks it to, and the MDI
+    // child then measures its frame, title bar and edges anew at every search.
+    if (watched == this && event->type() == QEvent::LayoutRequest && !layout()) return true;
     if (watched == lblDoppler && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         lblDopplerClick();

@@ -26,7 +26,10 @@ class TCanvas;
 class TSearchGrid;
 
 // The picture behind the controls: an image the drawing kit's picture canvas draws on
-// for the life of the window, shown as it stands.
+// for the life of the window. The screen shows the picture as it stood at the last
+// Changed(), which repaints only the pixels that differ since: the controls standing on
+// the picture are repainted with whatever part of it is, so a whole-picture repaint
+// would repaint every control of the window.
 class TAbPictureImage : public QWidget {
     Q_OBJECT
 
@@ -36,9 +39,14 @@ class TAbPictureImage : public QWidget {
     QImage Picture;
     std::unique_ptr<QPainter> Painter;
     std::unique_ptr<TCanvas> Canvas;
+    // The picture was drawn on: the screen shows it again where it changed.
+    void Changed();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage shown_; // the picture as the screen shows it
 };
 
 class TAB_DataForm : public TViewForm, public TLibraryPictureHost {

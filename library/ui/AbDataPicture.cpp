@@ -92,7 +92,7 @@ void TAB_DataForm::ClearDrawingAreas() {
 }
 
 void TAB_DataForm::PictureChanged() {
-    Image1->update();
+    Image1->Changed();
 }
 
 void TAB_DataForm::FirstOpenState() {

@@ -8,11 +8,16 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
+#include <algorithm>
 
 namespace {
 constexpr int GridColumns = 4;
 } // namespace
+
+size_t qHash(const TSearchCellDelegate::TCellKey& key, size_t seed) {
+    return qHashMulti(seed, key.Text, key.State, key.Size.width(), key.Size.height(), key.Palette, key.Font,
+                      key.Ratio);
+}
 
 void TSearchGridModel::SetRows(std::vector<TSearchRow> rows, const QStringList& headings) {
     beginResetModel();
@@ -58,17 +63,26 @@ void TSearchCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         return;
     }
     const qreal ratio = painter->device()->devicePixelRatioF();
-    const QString key = QStringLiteral("SearchCell/%1/%2/%3x%4/%5/%6/%7")
-                            .arg(cell.text)
-                            .arg(int(cell.state))
-                            .arg(cell.rect.width())
-                            .arg(cell.rect.height())
-                            .arg(cell.palette.cacheKey())
-                            .arg(cell.font.key())
-                            .arg(ratio);
-    QPixmap drawn;
-    if (!QPixmapCache::find(key, &drawn)) {
-        drawn = QPixmap(cell.rect.size() * ratio);
+    // The fonts met so far are numbered: a key holds the number, not the font.
+    auto font = std::find(fonts_.begin(), fonts_.end(), cell.font);
+    if (font == fonts_.end()) {
+        constexpr std::size_t MostFonts = 16;
+        if (fonts_.size() >= MostFonts) {
+            fonts_.clear();
+            drawn_.clear();
+        }
+        font = fonts_.insert(fonts_.end(), cell.font);
+    }
+    const int fontNumber = static_cast<int>(font - fonts_.begin());
+    const TCellKey key{cell.text, int(cell.state), cell.rect.size(), cell.palette.cacheKey(), fontNumber,
+                       qRound(ratio * 100)};
+    auto found = drawn_.constFind(key);
+    if (found == drawn_.constEnd()) {
+        // A grid shows a few dozen cells at a time: a cache that outgrew many screens of
+        // them starts afresh.
+        constexpr qsizetype MostCells = 1024;
+        if (drawn_.size() >= MostCells) drawn_.clear();
+        QPixmap drawn(cell.rect.size() * ratio);
         drawn.setDevicePixelRatio(ratio);
         // The cell stands on the grid's base colour, as it does in the grid.
         drawn.fill(cell.palette.color(QPalette::Base));
@@ -77,8 +91,9 @@ void TSearchCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         at.rect.moveTo(0, 0);
         QStyledItemDelegate::paint(&onto, at, index);
         onto.end();
-        QPixmapCache::insert(key, drawn);
+        found = drawn_.insert(key, drawn);
     }
+    const QPixmap& drawn = found.value();
     painter->drawPixmap(cell.rect.topLeft(), drawn);
 }
 

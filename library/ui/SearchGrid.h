@@ -6,6 +6,8 @@
 #include "library/LibrarySearch.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QPixmap>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -38,7 +40,23 @@ class TSearchCellDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // What a drawn cell depends on (its font by number among the fonts met).
+    struct TCellKey {
+        QString Text;
+        int State;
+        QSize Size;
+        qint64 Palette;
+        int Font;
+        int Ratio; // device pixels per pixel, in hundredths
+        bool operator==(const TCellKey&) const = default;
+    };
+
+  private:
+    mutable std::vector<QFont> fonts_;
+    mutable QHash<TCellKey, QPixmap> drawn_;
 };
+size_t qHash(const TSearchCellDelegate::TCellKey& key, size_t seed = 0);
 
 class TSearchGrid : public QTableView {
     Q_OBJECT

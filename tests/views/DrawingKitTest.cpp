@@ -311,6 +311,40 @@ TEST_F(DrawingKitPixels, LinesAndRectanglesFollowThePlatformPixelRules) {
         EXPECT_EQ(image.pixel(p.x, p.y) == p.expected, p.equal) << p.x << "," << p.y;
 }
 
+// Thin solid lines on the screen picture are set into its pixels; through a painter that
+// clips they are drawn by it. Both must leave the same pixels, and an exclusive-or line
+// drawn twice must leave none.
+TEST_F(DrawingKitPixels, ThinLinesSetIntoThePictureAreThePaintersOwn) {
+    const QImage before = image.copy();
+    QImage clipped = image.copy();
+    QPainter clipping(&clipped);
+    clipping.setClipRect(clipped.rect());
+    TCanvas painted(&clipping);
+    const int lines[][4] = {{5, 5, 60, 9},  {60, 20, 3, 14}, {30, 2, 33, 61}, {50, 60, 47, 1},
+                            {2, 40, 2, 50}, {-9, -30, 70, 75}, {63, 0, 0, 63}, {10, 44, 11, 44}};
+    for (TCanvas* c : {&screen, &painted}) {
+        c->SetPenColor(0x00336699);
+        for (const auto& l : lines) {
+            c->MoveTo(l[0], l[1]);
+            c->LineTo(l[2], l[3]);
+        }
+    }
+    clipping.end();
+    painter.end();
+    EXPECT_NE(image, before);
+    EXPECT_EQ(image, clipped);
+
+    painter.begin(&image);
+    const QImage drawn = image.copy();
+    screen.SetPenMode(TPenMode::Xor);
+    for (int twice = 0; twice < 2; ++twice) {
+        screen.MoveTo(3, 3);
+        screen.LineTo(40, 25);
+    }
+    painter.end();
+    EXPECT_EQ(image, drawn);
+}
+
 // A wild coordinate (a long count in a command text, a damaged size) puts a line's end
 // near 2^30 pixels away: only what lies on the picture is drawn, at once.
 TEST_F(DrawingKitPixels, LinesAndRectanglesReachingFarOutsideDrawWhatShows) {

@@ -2,7 +2,7 @@
 // tests' small library: the first opening's size reference and a later empty picture,
 // the enabling of the controls through set-up, mode, search and results, the mode and
 // fields kept across a reopening, range edits, the search's panel texts, grid and
-// bisection order, grid clicks, the check box, a colour change, missing files, and the
+// bisection order, grid clicks, the record's picture on the screen, the check box, a colour change, missing files, and the
 // shipped library.
 #include "PictureFixture.h"
 
@@ -37,6 +37,8 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -390,6 +392,69 @@ TEST_F(AbData, CalibreBisectionOrderInTheGridAndGridClicks) {
     view->SearchDisplayBtn->click();
     EXPECT_EQ(view->SearchGrid->model()->rowCount(), 82);
     EXPECT_EQ(view->SearchGrid->size(), QSize(210, 240));
+}
+
+// The window repaints only the part of the picture that changed: whatever a search or a
+// click draws must still reach the screen, to the last pixel of the change.
+TEST_F(AbData, TheScreenShowsThePictureOfEachSearchAndClick) {
+    WriteLongLoadFile();
+    Start();
+    ASSERT_TRUE(Open());
+    // The drawing areas and the text block: no control stands on them in ammo mode.
+    const QRect areas[] = {QRect(221, 1, 391, 389), TextBlock};
+    const auto screenShowsPicture = [&](const char* step) {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        const QPoint at = view->Image1->mapTo(form.get(), QPoint(0, 0));
+        const QImage screen =
+            form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        int wrong = 0;
+        for (const QRect& r : areas)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    wrong += screen.pixel(at + QPoint(x, y)) != view->Image1->Picture.pixel(x, y);
+        EXPECT_EQ(wrong, 0) << step;
+    };
+    AbDataState.Search.AmmoSearchFields[1] = "45 ACP";
+    AbDataState.Search.AmmoPickCodes[1] = 2;
+    view->AmmoDataBtn->click();
+    screenShowsPicture("the mode chosen");
+    view->SearchDisplayBtn->click();
+    screenShowsPicture("the search's first record");
+    // Another load of the calibre: only some of the texts differ.
+    view->SearchGrid->selectRow(2);
+    ASSERT_EQ(AbDataState.SelectedAmmoRecord, 40);
+    screenShowsPicture("a click on the third row");
+    view->MagMultBox->click();
+    screenShowsPicture("the bullet magnified");
+}
+
+// The grid draws a cell once for each look it takes: a row keeps its look apart from
+// the selection's, though every row shows the same weight.
+TEST_F(AbData, TheGridShowsTheSelectedRowApartFromTheOthers) {
+    WriteLongLoadFile();
+    Start();
+    ASSERT_TRUE(Open());
+    view->AmmoDataBtn->click();
+    view->SearchDisplayBtn->click();
+    QTableView* grid = view->SearchGrid;
+    const auto looks = [&] {
+        QApplication::processEvents();
+        const QImage shown = grid->viewport()->grab().toImage();
+        std::vector<QRgb> looks;
+        for (int row = 0; row < 4; ++row) {
+            const QRect cell = grid->visualRect(grid->model()->index(row, 2));
+            looks.push_back(shown.pixel(cell.right() - 2, cell.center().y()));
+        }
+        return looks;
+    };
+    const std::vector<QRgb> first = looks();
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_EQ(first[1], first[3]);
+    grid->selectRow(2);
+    const std::vector<QRgb> moved = looks();
+    EXPECT_EQ(moved[0], first[1]);
+    EXPECT_EQ(moved[2], first[0]);
 }
 
 TEST_F(AbData, RangeEditsTurnEmptyAndZeroIntoAnyAndShowTheirFormat) {
