@@ -27,6 +27,7 @@ survived. It is a developer's tool: CI does not run it.
 """
 import argparse
 import os
+import re
 import subprocess
 import sys
 import time
@@ -34,6 +35,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 FIELDS = ("fault", "file", "text", "with", "tests", "filter")
+FAILED_TEST = re.compile(rb"^\[  FAILED  \] (\S+\.\S+) \(", re.MULTILINE)
 
 
 def read_faults(path):
@@ -86,9 +88,12 @@ def run_tests(build_dir, targets, gtest_filter, log):
         log.write(f"$ {' '.join(command)}\n".encode())
         log.flush()
         try:
-            done = subprocess.run(command, stdout=log, stderr=subprocess.STDOUT, env=env, timeout=1800)
+            done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env, timeout=1800)
+            log.write(done.stdout)
             if done.returncode != 0:
-                failed.append(target)
+                # The tests that failed, as GoogleTest names them in its summary.
+                names = sorted({m.group(1).decode() for m in FAILED_TEST.finditer(done.stdout)})
+                failed.append(f"{target} ({', '.join(names) or 'exit code ' + str(done.returncode)})")
         except subprocess.TimeoutExpired:
             failed.append(target + " (timed out)")
     return failed
