@@ -187,13 +187,10 @@ void TTravisorSliders::Load(int t) {
 
 void TTravisorSliders::ShowLoaded() {
     const int t = form_.SelectedTabTrace();
-    const TResultData& data = form_.Results();
     ShowVelocity(TrimBlanks(form_.EditText(t, tf::MuzzleVel)));
     ShowBC(TrimBlanks(form_.EditText(t, tf::BC)));
-    GradientLabelTemp->setText(
-        Caption("Temperature:  " + TrimBlanks(form_.EditText(t, tf::Temperature)) + " " + data.Labels.Temperature.str()));
-    GradientLabelAltitude->setText(
-        Caption("Altitude:  " + TrimBlanks(form_.EditText(t, tf::Altitude)) + " " + data.Labels.Distance.str()));
+    ShowTemperature(TrimBlanks(form_.EditText(t, tf::Temperature)));
+    ShowAltitude(TrimBlanks(form_.EditText(t, tf::Altitude)));
     zeroText_ = TrimBlanks(form_.EditText(t, tf::ZeroRange));
     if (CheckLockedZeros()) StoreLockedZeros();
     ShowZeroedRange();
@@ -265,11 +262,14 @@ void TTravisorSliders::LoadTemperature(int t) {
     TrackBarTemp->setValue(TemperaturePosition(form_.EditText(t, tf::Temperature), metric));
 }
 
+void TTravisorSliders::ShowTemperature(const std::string& text) {
+    GradientLabelTemp->setText(Caption("Temperature:  " + text + " " + form_.Results().Labels.Temperature.str()));
+}
+
 void TTravisorSliders::TemperatureChange() {
     if (!ready_) return;
-    const TResultData& data = form_.Results();
-    const std::string text = TemperatureText(TrackBarTemp->value(), data.Metric);
-    GradientLabelTemp->setText(Caption("Temperature:  " + text + " " + data.Labels.Temperature.str()));
+    const std::string text = TemperatureText(TrackBarTemp->value(), form_.Results().Metric);
+    ShowTemperature(text);
     form_.WriteField(form_.SelectedTabTrace(), tf::Temperature, text);
 }
 
@@ -277,11 +277,14 @@ void TTravisorSliders::LoadAltitude(int t) {
     TrackBarAltitude->setValue(AltitudePosition(form_.EditText(t, tf::Altitude), form_.Results().Metric));
 }
 
+void TTravisorSliders::ShowAltitude(const std::string& text) {
+    GradientLabelAltitude->setText(Caption("Altitude:  " + text + " " + form_.Results().Labels.Distance.str()));
+}
+
 void TTravisorSliders::AltitudeChange() {
     if (!ready_) return;
-    const TResultData& data = form_.Results();
-    const std::string text = AltitudeText(TrackBarAltitude->value(), data.Metric);
-    GradientLabelAltitude->setText(Caption("Altitude:  " + text + " " + data.Labels.Distance.str()));
+    const std::string text = AltitudeText(TrackBarAltitude->value(), form_.Results().Metric);
+    ShowAltitude(text);
     form_.WriteField(form_.SelectedTabTrace(), tf::Altitude, text);
 }
 

@@ -67,6 +67,8 @@ private:
     // The captions of the loaded values.
     void ShowVelocity(const std::string& text);
     void ShowBC(const std::string& text);
+    void ShowTemperature(const std::string& text);
+    void ShowAltitude(const std::string& text);
     void ShowZeroedRange();
     void TargetRangeChange();
     void LockClick();
