@@ -20,7 +20,8 @@ FAULTS holds one entry per fault, entries apart by a blank line; '#' starts a co
 
 `text` must occur exactly once in the file; `\\n` in `text` or `with` stands for a line
 break. `tests` names one or more test programs (build targets, space apart); `filter`,
-optional, a --gtest_filter for them. A fault is "caught" when a test program fails,
+optional, a --gtest_filter for them (a test of parameters is named "Prefix/Suite.Test/Name":
+"*Suite.*" finds it). A fault is "caught" when a test program fails,
 "survived" when every one passes, and "no build" when the planted code does not compile
 (a fault the compiler finds needs no test). The script ends with code 1 when a fault
 survived. It is a developer's tool: CI does not run it.
@@ -35,7 +36,9 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 FIELDS = ("fault", "file", "text", "with", "tests", "filter")
-FAILED_TEST = re.compile(rb"^\[  FAILED  \] (\S+\.\S+) \(", re.MULTILINE)
+# A failed test in GoogleTest's summary: "Suite.Test (12 ms)", or for a test of a parameter,
+# "Prefix/Suite.Test/Name, where GetParam() = ... (12 ms)".
+FAILED_TEST = re.compile(rb"^\[  FAILED  \] ([^\s,]+\.[^\s,]+)(?:,| \()", re.MULTILINE)
 
 
 def read_faults(path):
