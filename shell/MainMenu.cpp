@@ -4,6 +4,8 @@
 #include "MainForm.h"
 #include "MenuItems.h"
 
+#include "core/SightUnits.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -78,12 +80,8 @@ void TMainForm::BuildMenus() {
         item->setVisible(false);
     }
     AddSeparator(sight, "CustClickSpacer")->setVisible(false);
-    AddItem(sight, "CPHM1", Text("&CPHM (Centimeter Per Hundred Meters)"), {}, true);
-    AddItem(sight, "IPHM1", Text("&IPHM (Inch Per Hundred Meters)"), {}, true);
-    AddItem(sight, "IPHY1", Text("I&PHY (Inch Per Hundred Yards)"), {}, true);
-    AddItem(sight, "MOA1", Text("&MOA (Minute Of Angle)"), {}, true);
-    AddItem(sight, "MDot1", Text("M&Dot (6400 mills/circle used by Army)"), {}, true);
-    AddItem(sight, "MRad1", Text("M&Rad (true Milliradian used by USMC)"), {}, true);
+    for (std::size_t u = 0; u < BuiltInSightUnitCount; ++u)
+        AddItem(sight, SightUnits[u].MenuItem, Text(SightUnits[u].MenuCaption), {}, true);
     sep(sight);
     AddItem(sight, "CustomClicks1", Text("C&ustom Sight adjust units..."), 139_help);
 

@@ -7,6 +7,7 @@
 
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
+#include "core/SightUnits.h"
 #include "core/ViewState.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
@@ -23,14 +24,6 @@ const char* const ScaleItems[13] = {nullptr,      "Scale50",   "Scale100",  "Sca
                                     "Scale1000",  "Scale1500", "Scale2000", "Scale2500", "Scale3000",
                                     "Scale4000",  "Scale5000", "Scale6000"};
 
-struct TSightUnitItem {
-    const char* Item;
-    std::uint8_t Code;
-};
-const TSightUnitItem SightUnitItems[] = {{"MRad1", SightUnitMRad}, {"MDot1", SightUnitMDot},
-                                         {"IPHY1", SightUnitIPHY}, {"IPHM1", SightUnitIPHM},
-                                         {"CPHM1", SightUnitCPHM}, {"MOA1", SightUnitMOA}};
-
 const char* const ColorItems[4] = {"Customcolor1", "Desktopcolors1", "N2Desktopcolors1", "N3Desktopcolors1"};
 
 QAction* CustomItem(const TMainForm& form, int i) {
@@ -42,8 +35,8 @@ QAction* CustomItem(const TMainForm& form, int i) {
 void TMainSettingsMenus::ConnectItems() {
     for (int s = 1; s <= 12; ++s) OnClick(form_.Item(ScaleItems[s]), [this, s] { ScaleClick(s); });
     for (int c = 1; c < 4; ++c) OnClick(form_.Item(ColorItems[c]), [this, c] { DesktopColorsClick(c); });
-    for (const TSightUnitItem& unit : SightUnitItems)
-        OnClick(form_.Item(unit.Item), [this, code = unit.Code] { SightUnitClick(code); });
+    for (std::size_t u = 0; u < BuiltInSightUnitCount; ++u)
+        OnClick(form_.Item(SightUnits[u].MenuItem), [this, code = SightUnits[u].Code] { SightUnitClick(code); });
     for (int k = 1; k <= 10; ++k) OnClick(CustomItem(form_, k), [this, k] { CustClickClick(k); });
     const std::pair<const char*, void (TMainSettingsMenus::*)()> Commands[] = {
         {"ScaleMeters", &TMainSettingsMenus::ScaleMetersClick},
@@ -104,8 +97,8 @@ void TMainSettingsMenus::UpdateOptionsMenu() {
     for (int c = 0; c < 4; ++c) form_.Item(ColorItems[c])->setChecked(c == DesktopSettings.ColorScheme);
 
     BuildCustomUnitMenu();
-    for (const TSightUnitItem& unit : SightUnitItems)
-        form_.Item(unit.Item)->setChecked(unit.Code == SharedState.SightAdjUnit);
+    for (std::size_t u = 0; u < BuiltInSightUnitCount; ++u)
+        form_.Item(SightUnits[u].MenuItem)->setChecked(SightUnits[u].Code == SharedState.SightAdjUnit);
     if (SharedState.SightAdjUnit == SightUnitCustom) CheckCustomUnitMenu();
 
     form_.Item("ShowClassicViews1")->setChecked(ViewSettings.ShowClassicViews);
