@@ -6,6 +6,7 @@
 #include "GenRtn.h"
 #include "SettingsIni.h"
 #include "SharedState.h"
+#include "SightUnits.h"
 #include "UnitLabels.h"
 
 std::string FormatTraceField(double value, int n) {
@@ -84,24 +85,6 @@ const FieldFormat MetricSpinFormats[] = {
     {4, 6, 1, 0, 359.9f, 0},          {5, 6, 1, -90, 90, 40},
 };
 
-struct BuiltInSightUnit {
-    std::uint8_t code;
-    const char* symbol;
-    double perMOA, moaPer;
-    float minValue, maxValue;
-    double limit;
-};
-
-// The limits are fixed values of their own, not 1800 MOA times the factor.
-const BuiltInSightUnit BuiltInSightUnits[] = {
-    {SightUnitMRad, "MRad", 0.290888208647524, 3.437746771, -29, 523, 523},
-    {SightUnitMDot, "MDot", 0.2962962962962963, 3.375, -29, 523, 523},
-    {SightUnitIPHY, "IPHY", 1.047197551, 0.9549296587306476, -104, 1884, 1884},
-    {SightUnitIPHM, "IPHM", 1.145229167, 0.8731876805229848, -114, 2061, 2061},
-    {SightUnitCPHM, "CPHM", 2.908882087, 0.34377467703798337, -289.6f, 5235, 5235},
-};
-const BuiltInSightUnit MOAUnit = {SightUnitMOA, "MOA", 1.0, 1.0, -99.99f, 1800, 1800};
-
 // The entry of index n of a table, into out; false when the table has none.
 template <std::size_t N> bool FindFormat(const FieldFormat (&formats)[N], int n, TFieldFormat& out) {
     for (const FieldFormat& f : formats)
@@ -154,15 +137,14 @@ void SelectSightUnit() {
         }
         SharedState.SightAdjUnit = SightUnitMOA;
     }
-    const BuiltInSightUnit* unit = &MOAUnit;
-    for (const auto& u : BuiltInSightUnits)
-        if (u.code == SharedState.SightAdjUnit) unit = &u;
-    SharedState.SightUnitSymbol = unit->symbol;
-    SharedState.SightUnitFactor = unit->perMOA;
-    SharedState.SightUnitInvFactor = unit->moaPer;
-    SharedState.TraceFieldMin[5] = unit->minValue;
-    SharedState.TraceFieldMax[5] = unit->maxValue;
-    SharedState.SightUnitLimit = unit->limit;
+    const TSightUnit* found = FindSightUnit(SharedState.SightAdjUnit);
+    const TSightUnit& unit = found ? *found : MOASightUnit();
+    SharedState.SightUnitSymbol = unit.Symbol;
+    SharedState.SightUnitFactor = unit.PerMOA;
+    SharedState.SightUnitInvFactor = unit.MOAPer;
+    SharedState.TraceFieldMin[5] = unit.MinValue;
+    SharedState.TraceFieldMax[5] = unit.MaxValue;
+    SharedState.SightUnitLimit = unit.Limit;
 }
 
 void SetUnitLabels() {

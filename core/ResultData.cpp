@@ -29,15 +29,15 @@ void SetResultDisplay(TResultData& data) {
     data.MetricRange = SharedState.MetricUnits || SharedState.RangeInMeters;
     data.RangeLabel = data.MetricRange ? "Meters" : "Yards";
     data.ChosenScaleMax = RangeScaleMaxOf(SharedState.RangeScale);
+    data.SightUnitSymbol = SharedState.SightUnitSymbol;
     for (int q = 0; q < ResultQuantityCount; ++q) {
         const bool* flag = AngleFlagOf(q);
         const auto i = static_cast<std::size_t>(q);
         data.Angle[i] = flag && *flag;
         // A deflection's unit follows its angle flag as the record holds it.
-        data.UnitLabels[i] = ReportUnitText(q, data.Metric, data.Angle[i]);
+        data.UnitLabels[i] = ReportUnitText(q, data.Metric, data.Angle[i], data.SightUnitSymbol.str());
     }
     data.Labels = UnitLabelsOf(data.Metric);
-    data.SightUnitSymbol = SharedState.SightUnitSymbol;
     data.SightUnitFactor = SharedState.SightUnitFactor;
     data.SightUnitInvFactor = SharedState.SightUnitInvFactor;
     data.DecimalSep = SharedState.DecimalSep;

@@ -83,6 +83,10 @@ struct TResultData {
     bool ShownAsAngle(int quantity) const {
         return quantity >= 0 && quantity < ResultQuantityCount && Angle[static_cast<std::size_t>(quantity)];
     }
+    // The unit the record shows a quantity in, in its unit system and sight-adjust unit.
+    std::string QuantityUnit(int quantity) const {
+        return ::QuantityUnit(quantity, Metric, ShownAsAngle(quantity), SightUnitSymbol.str());
+    }
     // Whether trace 1..3 is open.
     bool Open(int trace) const { return trace >= 1 && trace <= 3 && TraceOpen[static_cast<std::size_t>(trace)]; }
     bool AnyOpen() const { return TraceOpen[1] || TraceOpen[2] || TraceOpen[3]; }

@@ -16,21 +16,30 @@ constexpr double Big = 999999; // the widest value a table cell shows
 // not reach (the momentum of such a step is negative); 999999 into the path and the wind
 // drift. The zero adjustment's 1900 lies past every sight unit's limit, which the tables
 // bound it by.
+// A deflection's axis: its length in inches or centimetres, with the span rule given.
+constexpr TGraphAxisColumn LengthAxisOf(TGraphAxisRule rule) {
+    return {rule, "Inches", "Centimeters", "Inches", "CM"};
+}
+
 const TQuantityInfo Quantities[] = {
-    {&SharedState.ResultCDFC, &TViewState::MOACDFC, 2, "inches", "cm", nullptr, 0, Big, fsBelow, 0, FailedValue, true, true},
+    {&SharedState.ResultCDFC, &TViewState::MOACDFC, 2, "inches", "cm", nullptr, 0, Big, fsBelow, 0, FailedValue, true, true,
+     LengthAxisOf(TGraphAxisRule::Cdfc)},
     {&SharedState.ResultDrop, &TViewState::MOADrop, 2, "inches", "cm", nullptr, -Big, Big, fsNone, 0, std::nullopt,
-     true, true},
-    {&SharedState.ResultEnergy, nullptr, 0, "ft-lb", "joules", nullptr, 0, Big, fsBelow, 0, FailedValue, true, true},
-    {&SharedState.ResultMomentum, nullptr, 1, "lb-f/s", "kg-m/s", nullptr, 0, Big, fsBelow, 0, FailedValue, true, true},
+     true, true, LengthAxisOf(TGraphAxisRule::Drop)},
+    {&SharedState.ResultEnergy, nullptr, 0, "ft-lb", "joules", nullptr, 0, Big, fsBelow, 0, FailedValue, true, true,
+     {TGraphAxisRule::Magnitude, "Foot Pounds", "Joules", "Ft-LB", "Joules"}},
+    {&SharedState.ResultMomentum, nullptr, 1, "lb-f/s", "kg-m/s", nullptr, 0, Big, fsBelow, 0, FailedValue, true, true,
+     {TGraphAxisRule::Magnitude, "Pound F/S", "Kg M/S", "Lb-F/S", "Kg M/S"}},
     {&SharedState.ResultPath, &TViewState::MOAPath, 2, "inches", "cm", nullptr, -Big, Big, fsAbove, 999990,
-     FailedPathValue, true, true},
+     FailedPathValue, true, true, LengthAxisOf(TGraphAxisRule::Path)},
     {&SharedState.ResultTOF, nullptr, 5, "seconds", "seconds", "sec", 0, Big, fsAtOrBelow, -0.9, std::nullopt, true,
-     true},
-    {&SharedState.ResultVelocity, nullptr, 0, "f/s", "m/s", nullptr, 0, Big, fsNone, 0, std::nullopt, true, true},
+     true, {TGraphAxisRule::TimeOfFlight, "Seconds", "Seconds", "Sec", "Sec"}},
+    {&SharedState.ResultVelocity, nullptr, 0, "f/s", "m/s", nullptr, 0, Big, fsNone, 0, std::nullopt, true, true,
+     {TGraphAxisRule::Magnitude, "Feet Per Second", "Meters Per Second", "F/S", "M/S"}},
     {&SharedState.ResultDrift, &TViewState::MOAWindDrift, 2, "inches", "cm", nullptr, -Big, 999998, fsAtOrAbove, Big,
-     FailedPathValue, true, true},
+     FailedPathValue, true, true, LengthAxisOf(TGraphAxisRule::WindDrift)},
     {&SharedState.ResultZeroAdj, nullptr, 2, nullptr, nullptr, nullptr, 0, 0, fsNone, 0, FailedZeroAdjValue, true,
-     false},
+     false, {TGraphAxisRule::ZeroAdjustment, nullptr, nullptr, nullptr, nullptr}},
 };
 static_assert(std::size(Quantities) == ResultQuantityCount);
 
@@ -63,15 +72,15 @@ void SetShownAsAngle(int quantity, bool on) {
 
 bool IsDeflection(int quantity) { return AngleFlagOf(quantity) != nullptr; }
 
-std::string QuantityUnit(int quantity, bool metricUnits, bool asAngle) {
+std::string QuantityUnit(int quantity, bool metricUnits, bool asAngle, const std::string& sightUnit) {
     const TQuantityInfo& q = QuantityInfo(quantity);
     const char* unit = metricUnits ? q.MetricUnit : q.EnglishUnit;
-    return (asAngle && q.AngleFlag) || !unit ? SharedState.SightUnitSymbol.str() : unit;
+    return (asAngle && q.AngleFlag) || !unit ? sightUnit : unit;
 }
 
-std::string ReportUnitText(int quantity, bool metricUnits, bool asAngle) {
+std::string ReportUnitText(int quantity, bool metricUnits, bool asAngle, const std::string& sightUnit) {
     const char* shortened = QuantityInfo(quantity).ReportUnit;
-    return shortened ? shortened : QuantityUnit(quantity, metricUnits, asAngle);
+    return shortened ? shortened : QuantityUnit(quantity, metricUnits, asAngle, sightUnit);
 }
 
 bool IsFailureMark(int quantity, double value) { return IsFailureMark(QuantityInfo(quantity), value); }

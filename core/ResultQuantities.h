@@ -25,6 +25,27 @@ inline constexpr int ResultQuantityCount = rqCount;
 // past the quantity's mark (`Mark`) on the side named here. Every view asks the table.
 enum TFailureSide : int { fsNone = 0, fsAbove, fsAtOrAbove, fsBelow, fsAtOrBelow };
 
+// How the classic graph finds the span of its vertical axis for a quantity.
+enum class TGraphAxisRule : int {
+    Cdfc,         // from the least value up
+    TimeOfFlight, // from the first value up to the last step reached
+    Drop,         // downward, from the highest value to the lowest
+    Magnitude,    // from zero up (energy, momentum, velocity)
+    Path,         // above and below the line of sight
+    WindDrift,    // either side of zero, with a zero tick
+    ZeroAdjustment
+};
+// The classic graph's vertical axis of a quantity: its span rule, and its title and the
+// crosshair's unit in each unit system. A deflection shown as an angle, and a quantity
+// without titles (the zero adjustment), take the sight-adjust unit's symbol.
+struct TGraphAxisColumn {
+    TGraphAxisRule Rule;
+    const char* EnglishTitle;
+    const char* MetricTitle;
+    const char* EnglishUnit;
+    const char* MetricUnit;
+};
+
 struct TQuantityInfo {
     TTraceResultArray* Column; // the engine's result array, rows by slot, display units
     bool TViewState::*AngleFlag; // a deflection: shown as an angle while this flag is set
@@ -40,6 +61,7 @@ struct TQuantityInfo {
     std::optional<double> FailedRows;
     bool InClassicGraph; // a tab of the classic graph and a choice of its controls
     bool InExplore;      // a chart page of the Explore window
+    TGraphAxisColumn GraphAxis;
 };
 // The entry of a quantity code; a code outside the codes gets Velocity's.
 const TQuantityInfo& QuantityInfo(int quantity);
@@ -68,11 +90,12 @@ const bool* AngleFlagOf(int quantity);
 void SetShownAsAngle(int quantity, bool on);
 bool IsDeflection(int quantity);
 
-// The unit a quantity is shown in: the sight-adjust unit for a deflection shown as an
-// angle and for the zero adjustment, else its unit in the unit system.
-std::string QuantityUnit(int quantity, bool metricUnits, bool asAngle);
+// The unit a quantity is shown in: the sight-adjust unit (`sightUnit`, the symbol of the
+// record being shown) for a deflection shown as an angle and for the zero adjustment,
+// else its unit in the unit system.
+std::string QuantityUnit(int quantity, bool metricUnits, bool asAngle, const std::string& sightUnit);
 // The same unit as the Report's units row writes it ("sec" for seconds).
-std::string ReportUnitText(int quantity, bool metricUnits, bool asAngle);
+std::string ReportUnitText(int quantity, bool metricUnits, bool asAngle, const std::string& sightUnit);
 
 // The factor that turns a result length into inches: the lengths are centimetres in the
 // metric unit system.

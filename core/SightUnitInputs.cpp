@@ -5,6 +5,7 @@
 #include "Constants.h"
 #include "GenRtn.h"
 #include "SettingsIni.h"
+#include "SightUnits.h"
 #include "TextCompare.h"
 
 #include <cmath>
@@ -21,8 +22,8 @@ TUnitInputCheck Refuse(std::string message, TUnitInputField focus) {
 }
 
 bool SymbolUsed(const std::string& symbol, int editIndex) {
-    for (const char* builtIn : {"CPHM", "IPHM", "IPHY", "MOA", "MDot", "MRad"})
-        if (SameTextNoCase(symbol, builtIn)) return true;
+    for (std::size_t u = 0; u < BuiltInSightUnitCount; ++u)
+        if (SameTextNoCase(symbol, SightUnits[u].Symbol)) return true;
     for (int i = 0;
          i <= ClickUnitsIni.CustSightUnitLast && i < static_cast<int>(ClickUnitsIni.CustSightUnits.size());
          ++i)

@@ -38,20 +38,6 @@ struct TUnitValueResult {
     std::string Message;
 };
 
-// The built-in units the first method counts in: their menu texts and MOA per unit.
-struct TBuiltInUnitChoice {
-    const char* Item;
-    double MOAPerUnit;
-};
-inline constexpr TBuiltInUnitChoice BuiltInUnitChoices[6] = {
-    {"CPHM (Centimeter Per Hundred Meters)", 0.34377467703798337},
-    {"IPHM (Inch Per Hundred Meters)", 0.8731876805229848},
-    {"IPHY (Inch Per Hundred Yards)", 0.9549296587306476},
-    {"MOA (Minute Of Angle)", 1},
-    {"MDot (6400 mills/circle used by Army)", 3.375},
-    {"MRad (true Milliradian used by USMC)", 3.437746771},
-};
-
 // n units of the custom unit make one built-in unit of moaPerUnit MOA.
 TUnitValueResult UnitValueFromCount(double count, double moaPerUnit);
 // One unit moves the aim by distanceIn inches at rangeIn inches.

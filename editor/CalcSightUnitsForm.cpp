@@ -4,6 +4,7 @@
 #include "core/Constants.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
+#include "core/SightUnits.h"
 #include "core/SightUnitInputs.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
@@ -58,7 +59,8 @@ TfrmCalcSightUnits::TfrmCalcSightUnits(QWidget* owner) : QDialog(owner) {
     EditNumberOfUnits = NumberEdit(this, "EditNumberOfUnits");
     perLabel_ = new QLabel(QStringLiteral("per"), this);
     ComboBoxPerMOA = List(this, "ComboBoxPerMOA", {}, 260);
-    for (const TBuiltInUnitChoice& c : BuiltInUnitChoices) ComboBoxPerMOA->addItem(QString::fromLatin1(c.Item));
+    for (std::size_t u = 0; u < BuiltInSightUnitCount; ++u)
+        ComboBoxPerMOA->addItem(QString::fromLatin1(SightUnitChoiceText(SightUnits[u]).c_str()));
 
     rblDistAtRng = new QRadioButton(this);
     rblDistAtRng->setObjectName(QStringLiteral("rblDistAtRng"));
@@ -179,7 +181,7 @@ bool TfrmCalcSightUnits::ComputeUnitValue() {
     QLineEdit* offending;
     if (rblUnitsPerMOA->isChecked()) {
         const int k = ComboBoxPerMOA->currentIndex();
-        const double m = BuiltInUnitChoices[k < 0 ? 3 : k].MOAPerUnit;
+        const double m = k < 0 ? MOASightUnit().MOAPer : SightUnits[static_cast<std::size_t>(k)].MOAPer;
         r = UnitValueFromCount(TrimTextToFloat(ToAnsi(EditNumberOfUnits->text()), 0), m);
         offending = EditNumberOfUnits;
     } else {

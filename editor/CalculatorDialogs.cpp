@@ -1,4 +1,4 @@
-// Registers the four calculators with the trace windows' dialog table.
+// Registers the calculators' dialogs with the trace windows' dialog table.
 #include "CalculatorDialogs.h"
 
 #include "CalcBCForm.h"
@@ -6,6 +6,8 @@
 #include "RelHmdtyForm.h"
 #include "RptPressForm.h"
 #include "TraceDialog.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -18,8 +20,10 @@ template <class TForm> TTraceDialogFactory Factory() {
 } // namespace
 
 void RegisterCalculatorDialogs() {
-    RegisterTraceCalculator(TTraceCalculator::BallisticCoef, Factory<TCalcBCForm>());
-    RegisterTraceCalculator(TTraceCalculator::MuzzleVelocity, Factory<TCalcMVForm>());
-    RegisterTraceCalculator(TTraceCalculator::ReportedPressure, Factory<TRptPressForm>());
-    RegisterTraceCalculator(TTraceCalculator::RelativeHumidity, Factory<TRelHmdtyForm>());
+    // In the order of `TTraceCalculator`.
+    const TTraceDialogFactory factories[] = {Factory<TCalcBCForm>(), Factory<TCalcMVForm>(), Factory<TRptPressForm>(),
+                                             Factory<TRelHmdtyForm>()};
+    static_assert(std::extent_v<decltype(factories)> == TraceCalculatorCount);
+    for (int c = 0; c < TraceCalculatorCount; ++c)
+        RegisterTraceCalculator(static_cast<TTraceCalculator>(c), factories[c]);
 }

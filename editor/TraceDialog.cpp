@@ -20,12 +20,17 @@ std::array<TTraceDialogFactory, TraceCalculatorCount> calculatorFactories;
 } // namespace
 
 const TTraceDialogSpec& TraceCalculatorSpec(TTraceCalculator calculator) {
-    static const TTraceDialogSpec specs[TraceCalculatorCount] = {
-        {335, 435, "Calculate Ballistic Coefficient For Trace ", tf::BC, true},
-        {305, 435, "Calculate Muzzle Velocity For Trace ", tf::MuzzleVel, false},
-        {305, 435, "Calculate Reported Pressure For Trace ", tf::Pressure, false},
-        {305, 435, "Calculate Relative Humidity For Trace ", tf::Humidity, false},
+    static const TTraceDialogSpec specs[] = {
+        {335, 435, "Calculate Ballistic Coefficient For Trace ", tf::BC, true, "CalcBallisticCoef1",
+         "Calc &Ballistic Coefficient...", 37_help},
+        {305, 435, "Calculate Muzzle Velocity For Trace ", tf::MuzzleVel, false, "CalcMuzzleVelocity1",
+         "Calc &Muzzle Velocity...", 38_help},
+        {305, 435, "Calculate Reported Pressure For Trace ", tf::Pressure, false, "CalcReportedPress1",
+         "Calc &Reported Pressure...", 39_help},
+        {305, 435, "Calculate Relative Humidity For Trace ", tf::Humidity, false, "CalcRelativeHmdty1",
+         "Calc Relative &Humidity...", 40_help},
     };
+    static_assert(std::size(specs) == TraceCalculatorCount);
     return specs[static_cast<int>(calculator)];
 }
 

@@ -4,15 +4,19 @@
 // and centred on it, its caption with the trace number, the hint setting and DialogTrace;
 // it is set up, shown modally and freed; then the record field it may have changed is
 // shown in its edit. The dialogs themselves register their factories here.
+#include "platform/HelpContext.h"
+
 #include <QDialog>
 #include <functional>
 #include <string>
 
 class TTraceForm;
 
-// The calculators of the trace window's Options menu.
-enum class TTraceCalculator : int { BallisticCoef, MuzzleVelocity, ReportedPressure, RelativeHumidity };
-inline constexpr int TraceCalculatorCount = 4;
+// The calculators of the trace window's Options menu, in the menu's order. The last entry
+// is no calculator but their number, so that a new one makes the compiler name the
+// tables sized by it or checked against it (the specs and the dialogs' factories).
+enum class TTraceCalculator : int { BallisticCoef, MuzzleVelocity, ReportedPressure, RelativeHumidity, Count };
+inline constexpr int TraceCalculatorCount = static_cast<int>(TTraceCalculator::Count);
 
 // What the contract does for one dialog.
 struct TTraceDialogSpec {
@@ -20,8 +24,12 @@ struct TTraceDialogSpec {
     std::string Caption;  // followed by the trace number
     int CopyBackField = -1; // the record field shown in its edit afterwards, -1 none
     bool ShowBCAfter = false; // the coefficient and drag-table display follow
+    // The calculator's item of the Options menu: object name, caption and help context.
+    const char* MenuName = nullptr;
+    const char* MenuCaption = nullptr;
+    THelpContext Help{};
 };
-// The size, caption and copied field of each calculator.
+// The size, caption, copied field and menu item of each calculator.
 const TTraceDialogSpec& TraceCalculatorSpec(TTraceCalculator calculator);
 
 // Creates a dialog owned by the trace window, and sets it up once DialogTrace is set.

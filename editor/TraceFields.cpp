@@ -171,6 +171,17 @@ void TTraceForm::CommitFocusedEdit() {
     }
 }
 
+void TTraceForm::DropFieldEdit() {
+    if (editedField_ >= 0) SetIdleEditLook(Edit(editedField_));
+    editedField_ = -1;
+    editing_ = false;
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused)) return;
+    ++focusGuard_;
+    focused->clearFocus();
+    --focusGuard_;
+}
+
 void TTraceForm::ShowFieldList(QListWidget* list, int row) {
     SetEditColor(list, DesktopSettings.ActiveEditColor);
     list->show();
@@ -211,5 +222,10 @@ void TTraceForm::closeEvent(QCloseEvent* event) {
             }
         }
     }
+    // The window lives on until the event loop deletes it, while a loaded project opens the
+    // new windows: its deactivation then, or its edit losing the focus, must not store the
+    // old texts over what was loaded. The guard stays raised for the rest of its life.
+    DropFieldEdit();
+    ++focusGuard_;
     TTraceWindow::closeEvent(event);
 }

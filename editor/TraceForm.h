@@ -40,6 +40,9 @@ public:
     bool CommitFirst();
     // Commits the edit that has the keyboard focus, as leaving it would.
     void CommitFocusedEdit() override;
+    // Ends the field being edited without committing it, as the window goes. The edit
+    // gives up the keyboard focus, so that leaving it later stores nothing.
+    void DropFieldEdit();
     void FormActivate();
     void FormDeactivate();
     // The field being edited or last edited, -1 none; whether it is being edited now.

@@ -32,27 +32,17 @@ std::string Crlf() { return std::string(CrLf); }
 void TTraceOptions::BuildMenu() {
     OptionsMenu = new QMenu(&form_);
     OptionsMenu->setObjectName(QStringLiteral("PopupMenu2"));
-    const struct {
-        const char* name;
-        const char* caption;
-        THelpContext help;
-        TTraceCalculator calculator;
-    } Calculators[TraceCalculatorCount] = {
-        {"CalcBallisticCoef1", "Calc &Ballistic Coefficient...", 37_help, TTraceCalculator::BallisticCoef},
-        {"CalcMuzzleVelocity1", "Calc &Muzzle Velocity...", 38_help, TTraceCalculator::MuzzleVelocity},
-        {"CalcReportedPress1", "Calc &Reported Pressure...", 39_help, TTraceCalculator::ReportedPressure},
-        {"CalcRelativeHmdty1", "Calc Relative &Humidity...", 40_help, TTraceCalculator::RelativeHumidity},
-    };
     std::array<QAction*, TraceCalculatorCount> items{};
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto& c = Calculators[i];
-        items[i] = MenuItem(OptionsMenu, c.name, c.caption, c.help);
-        QObject::connect(items[i], &QAction::triggered, &form_, [this, k = c.calculator] { CalculatorClick(k); });
+        const auto calculator = static_cast<TTraceCalculator>(i);
+        const TTraceDialogSpec& c = TraceCalculatorSpec(calculator);
+        items[i] = MenuItem(OptionsMenu, c.MenuName, c.MenuCaption, c.Help);
+        QObject::connect(items[i], &QAction::triggered, &form_, [this, calculator] { CalculatorClick(calculator); });
     }
     // A calculator's item is enabled once its dialog is part of the program.
-    QObject::connect(OptionsMenu, &QMenu::aboutToShow, &form_, [items, Calculators] {
+    QObject::connect(OptionsMenu, &QMenu::aboutToShow, &form_, [items] {
         for (std::size_t i = 0; i < items.size(); ++i)
-            items[i]->setEnabled(TraceCalculatorFactory(Calculators[i].calculator) != nullptr);
+            items[i]->setEnabled(TraceCalculatorFactory(static_cast<TTraceCalculator>(i)) != nullptr);
     });
     OptionsMenu->addSeparator();
     QObject::connect(MenuItem(OptionsMenu, "CalcTraceValues1", "Calc &Trace Values", 41_help), &QAction::triggered,

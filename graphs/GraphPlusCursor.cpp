@@ -297,7 +297,7 @@ void TGraphPlusCursor::SetGridUnits() {
     const bool meters = units.Data.MetricRange;
     const bool rangeAxis = ViewSettings.GraphPlusSettings.XAxis == 0;
     for (int q = 0; q < ResultQuantityCount; ++q)
-        gridUnits_[static_cast<std::size_t>(q)] = QuantityUnit(q, units.Data.Metric, units.Data.ShownAsAngle(q));
+        gridUnits_[static_cast<std::size_t>(q)] = units.Data.QuantityUnit(q);
     if (!rangeAxis) gridUnits_[rqTOF] = meters ? "meters" : "yards"; // the T.O.F. column shows the range
     gridAxisUnit_ = rangeAxis ? (meters ? "meters" : "yards")
                              : (ViewSettings.GraphPlusSettings.TOFInSeconds ? "Sec." : "Msec.");

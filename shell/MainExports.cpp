@@ -46,10 +46,11 @@ TStoredNumber NumberOf(const std::string& text) {
 
 void TMainExports::BuildMenu() {
     PopupMenuSaveToFileType = AddPopupMenu(&form_, "PopupMenuSaveToFileType");
-    OnClick(AddItem(PopupMenuSaveToFileType, "SavetoExcelfile1", QStringLiteral("Save to &Excel file"), THelpContext()),
-            [this] { SavetoExcelfile1Click(); });
-    OnClick(AddItem(PopupMenuSaveToFileType, "Savetotextfile1", QStringLiteral("Save to &text file"), THelpContext()),
-            [this] { Savetotextfile1Click(); });
+    for (int f = 0; f < static_cast<int>(TExportFormat::Count); ++f) {
+        const TExportFormatRow& row = ExportFormats[f];
+        OnClick(AddItem(PopupMenuSaveToFileType, row.MenuItem, QString::fromLatin1(row.Caption), THelpContext()),
+                [this, f] { SaveAs(static_cast<TExportFormat>(f)); });
+    }
 }
 
 void TMainExports::PopupSaveMenu(int source, const QPoint& at) {
@@ -62,12 +63,9 @@ TViewForm* TMainExports::SaveSourceView() const {
     return row ? form_.View(row->Id) : nullptr;
 }
 
-void TMainExports::SavetoExcelfile1Click() {
-    if (TViewForm* view = SaveSourceView()) view->SaveToExcel();
-}
-
-void TMainExports::Savetotextfile1Click() {
-    if (TViewForm* view = SaveSourceView()) view->SaveToTextFile();
+void TMainExports::SaveAs(TExportFormat format) {
+    if (auto* view = dynamic_cast<TTableExport*>(SaveSourceView()))
+        (view->*ExportFormats[static_cast<int>(format)].Save)();
 }
 
 std::string TMainExports::AskExcelFileName(const std::string& defaultName) {

@@ -2,6 +2,8 @@
 // The main window's part of the table views' exports: the save-type menu that hands the
 // choice to the view that asked, the workbook file dialog and the trace parameter sheet
 // that every workbook export begins with.
+#include "TableExport.h"
+
 #include <string>
 
 class QMenu;
@@ -18,8 +20,8 @@ public:
     void BuildMenu();
     // Pops the save-type menu up for the view (a TSaveFileSource) that asked.
     void PopupSaveMenu(int source, const QPoint& at);
-    void SavetoExcelfile1Click();
-    void Savetotextfile1Click();
+    // The save-type menu's choice: the view it was popped up for writes the format.
+    void SaveAs(TExportFormat format);
     // The workbook the user names in the file dialog, or empty.
     std::string AskExcelFileName(const std::string& defaultName);
     // The trace parameters of the slot on the sheet.

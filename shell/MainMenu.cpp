@@ -4,6 +4,8 @@
 #include "MainForm.h"
 #include "MenuItems.h"
 
+#include "core/SightUnits.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -89,12 +91,8 @@ TMainForm::TPartItems TMainForm::BuildMenus() {
     }
     settings.CustClickSpacer = AddSeparator(sight, "CustClickSpacer");
     settings.CustClickSpacer->setVisible(false);
-    settings.CPHM1 = AddItem(sight, "CPHM1", Text("&CPHM (Centimeter Per Hundred Meters)"), {}, true);
-    settings.IPHM1 = AddItem(sight, "IPHM1", Text("&IPHM (Inch Per Hundred Meters)"), {}, true);
-    settings.IPHY1 = AddItem(sight, "IPHY1", Text("I&PHY (Inch Per Hundred Yards)"), {}, true);
-    settings.MOA1 = AddItem(sight, "MOA1", Text("&MOA (Minute Of Angle)"), {}, true);
-    settings.MDot1 = AddItem(sight, "MDot1", Text("M&Dot (6400 mills/circle used by Army)"), {}, true);
-    settings.MRad1 = AddItem(sight, "MRad1", Text("M&Rad (true Milliradian used by USMC)"), {}, true);
+    for (std::size_t u = 0; u < BuiltInSightUnitCount; ++u)
+        settings.SightUnitItems[u] = AddItem(sight, SightUnits[u].MenuItem, Text(SightUnits[u].MenuCaption), {}, true);
     sep(sight);
     settings.CustomClicks1 = AddItem(sight, "CustomClicks1", Text("C&ustom Sight adjust units..."), 139_help);
 

@@ -3,6 +3,8 @@
 // system, the option toggles, the colour presets and dialogs, the sight-adjust units with
 // the custom ones, the printing options and the custom drag folders; and their check
 // marks and visibility, kept in step with the settings.
+#include "core/SightUnits.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -30,12 +32,8 @@ struct TSettingsMenuItems {
     QAction* PrintingOptions1 = nullptr;
     std::array<QAction*, 11> CustClicks{}; // [1..10]: the custom sight-adjust units shown
     QAction* CustClickSpacer = nullptr;
-    QAction* CPHM1 = nullptr;
-    QAction* IPHM1 = nullptr;
-    QAction* IPHY1 = nullptr;
-    QAction* MOA1 = nullptr;
-    QAction* MDot1 = nullptr;
-    QAction* MRad1 = nullptr;
+    // The built-in sight-adjust units' items, in the order of the unit table.
+    std::array<QAction*, BuiltInSightUnitCount> SightUnitItems{};
     QAction* CustomClicks1 = nullptr;
 };
 

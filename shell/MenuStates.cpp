@@ -7,6 +7,7 @@
 
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
+#include "core/SightUnits.h"
 #include "core/ViewState.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
@@ -19,26 +20,14 @@
 
 namespace {
 
-// The built-in sight-adjust units' items and the unit each one chooses.
-struct TSightUnitItem {
-    QAction* TSettingsMenuItems::* Item;
-    std::uint8_t Code;
-};
-const TSightUnitItem SightUnitItems[] = {{&TSettingsMenuItems::MRad1, SightUnitMRad},
-                                         {&TSettingsMenuItems::MDot1, SightUnitMDot},
-                                         {&TSettingsMenuItems::IPHY1, SightUnitIPHY},
-                                         {&TSettingsMenuItems::IPHM1, SightUnitIPHM},
-                                         {&TSettingsMenuItems::CPHM1, SightUnitCPHM},
-                                         {&TSettingsMenuItems::MOA1, SightUnitMOA}};
-
 } // namespace
 
 void TMainSettingsMenus::ConnectItems(const TSettingsMenuItems& items) {
     items_ = items;
     for (int s = 1; s <= 12; ++s) OnClick(items_.Scales[static_cast<std::size_t>(s)], [this, s] { ScaleClick(s); });
     for (int c = 1; c < 4; ++c) OnClick(items_.Colors[static_cast<std::size_t>(c)], [this, c] { DesktopColorsClick(c); });
-    for (const TSightUnitItem& unit : SightUnitItems)
-        OnClick(items_.*unit.Item, [this, code = unit.Code] { SightUnitClick(code); });
+    for (std::size_t u = 0; u < BuiltInSightUnitCount; ++u)
+        OnClick(items_.SightUnitItems[u], [this, code = SightUnits[u].Code] { SightUnitClick(code); });
     for (int k = 1; k <= 10; ++k) OnClick(items_.CustClicks[static_cast<std::size_t>(k)], [this, k] { CustClickClick(k); });
     const std::pair<QAction*, void (TMainSettingsMenus::*)()> Commands[] = {
         {items_.ScaleMeters, &TMainSettingsMenus::ScaleMetersClick},
@@ -99,8 +88,8 @@ void TMainSettingsMenus::UpdateOptionsMenu() {
     for (int c = 0; c < 4; ++c) items_.Colors[static_cast<std::size_t>(c)]->setChecked(c == DesktopSettings.ColorScheme);
 
     BuildCustomUnitMenu();
-    for (const TSightUnitItem& unit : SightUnitItems)
-        (items_.*unit.Item)->setChecked(unit.Code == SharedState.SightAdjUnit);
+    for (std::size_t u = 0; u < BuiltInSightUnitCount; ++u)
+        items_.SightUnitItems[u]->setChecked(SightUnits[u].Code == SharedState.SightAdjUnit);
     if (SharedState.SightAdjUnit == SightUnitCustom) CheckCustomUnitMenu();
 
     items_.ShowClassicViews1->setChecked(ViewSettings.ShowClassicViews);

@@ -105,7 +105,7 @@ public:
     virtual void PrintTracePage(TBaseReport& report, int slot, const TPrintArea& area,
                                 const TTraceBlockParts& parts) = 0;
     // Pops up the save-type menu for the view that asks (TSaveFileSource) at a screen
-    // position; its items call the view's SaveToExcel or SaveToTextFile.
+    // position; its items call the view's writer of their format (`TTableExport`).
     virtual void PopupSaveMenu(int source, const QPoint& at) = 0;
     // Asks for a workbook's file name, proposing the default name + ".xls"; empty when
     // the user cancels. The name is in the file system's own encoding.
@@ -156,9 +156,6 @@ public:
     // The end of the run: a view lets go of what it holds without closing (the Explore view
     // frees its plots and unchecks its menu pair).
     virtual void ReleaseView() {}
-    // The exports of the save-type menu: a workbook and a text file of what the view shows.
-    virtual void SaveToExcel() {}
-    virtual void SaveToTextFile() {}
     // The main window became active again while this view is its active child: the
     // classic graph takes its crosshair back (not while it draws for the printer).
     virtual void Reactivate() {}

@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/ResultQuantities.h"
 #include "core/SharedState.h"
+#include "core/SightUnits.h"
 #include "core/SystemColors.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
@@ -239,12 +240,7 @@ TFieldTable BuildTable() {
     t.Flag(256, DesktopSettings.PrintPortrait, true);
     t.Flag(257, ViewState.MOADrop, std::nullopt);
     t.Flag(258, ViewState.MOAPath, std::nullopt);
-    t.Byte(259, SharedState.SightAdjUnit, SightUnitMOA, [](int v) {
-        for (int code : {SightUnitMOA, SightUnitMRad, SightUnitMDot, SightUnitIPHY, SightUnitCPHM, SightUnitIPHM,
-                         SightUnitCustom})
-            if (v == code) return true;
-        return false;
-    });
+    t.Byte(259, SharedState.SightAdjUnit, SightUnitMOA, [](int v) { return FindSightUnit(v) != nullptr; });
     t.Int32(260, ViewState.ReportMaxIncrements, 30);
     t.Int32(264, RestartState.RestartCarried.Value264, 0);
     t.Flag(272, DesktopSettings.PrintAllowSetup, true);

@@ -138,9 +138,14 @@ std::string NumberWord(const std::string& text) {
     return s.substr(0, s.find(' '));
 }
 
+// The format of text t in the given unit system.
+TFieldFormat FormatOf(const TRecordText& t, bool metric) {
+    return t.spin ? SpinFieldFormatIn(t.field, metric) : TraceFieldFormatIn(t.field + 1, metric);
+}
+
 // The value as text t shows it in the given unit system.
 std::string Shown(const TRecordText& t, double v, bool metric) {
-    const TFieldFormat f = t.spin ? SpinFieldFormatIn(t.field, metric) : TraceFieldFormatIn(t.field + 1, metric);
+    const TFieldFormat f = FormatOf(t, metric);
     return FormatFixed(v, f.Width, f.Decimals);
 }
 
@@ -159,6 +164,20 @@ double ExactValue(const TRecordText& t, const std::string& text, bool metric) {
     const double rest = rec::GetInt16(TraceRecordState.TraceRecordBuf.data(), trec::ExactValues + 2 * t.exact) / ExactScale;
     const double exact = shown + rest * LastDecimal(number);
     return Shown(t, exact, metric) == number ? exact : shown;
+}
+
+// The value behind text t carried into the other unit system. The factors of the two
+// directions are not exact inverses (a pound is 0.4536 kg, a kilogram 2.2046 lb), so a
+// value converted back and forth would grow or shrink a little every time. Where the
+// converted value's text, converted back, is the value it came from as far as the record
+// keeps it (a thousandth of its last decimal), that text is the whole value: the value
+// came from it, and converting it back gives the text the user saw, however often.
+double CarryUnits(const TRecordText& t, double exact, bool toMetric) {
+    const double v = ConvertUnits(t.conv, static_cast<float>(exact), toMetric);
+    const double shown = TextToFloat(Shown(t, v, toMetric), 0);
+    const double back = ConvertUnits(t.conv, static_cast<float>(shown), !toMetric);
+    const double kept = std::pow(10.0, -FormatOf(t, !toMetric).Decimals) / ExactScale;
+    return std::fabs(back - exact) <= kept + std::fabs(exact) * 0x1p-20 ? shown : v;
 }
 
 // The entry of a unit-bearing trace text.
@@ -211,7 +230,7 @@ std::string UnpackZeroOffset(const TRecordText& t, bool differ, bool recordMetri
     const std::string text = RepairedText(t);
     exact = ExactValue(t, text, recordMetric);
     double v = TextToFloat(text, 0);
-    if (differ) v = exact = ConvertUnits(t.conv, static_cast<float>(exact), SharedState.MetricUnits);
+    if (differ) v = exact = CarryUnits(t, exact, SharedState.MetricUnits);
     if (v > -0.1 && v < 0.1) return "Zeroed";
     return FormatField(v, tf::ZeroOffset) + (SharedState.MetricUnits ? " cm" : " in");
 }
@@ -236,7 +255,7 @@ std::string UnpackText(const TRecordText& t, bool differ, double& exact) {
         const std::string text = RepairedText(t);
         exact = ExactValue(t, text, recordMetric);
         if (!differ || TrimBlanks(text).empty()) return text;
-        exact = ConvertUnits(t.conv, static_cast<float>(exact), SharedState.MetricUnits);
+        exact = CarryUnits(t, exact, SharedState.MetricUnits);
         return FormatField(exact, t.field);
     }
     }
@@ -270,7 +289,7 @@ void UnpackSpinBlock(int slot, bool differ) {
         double& e = exact[static_cast<std::size_t>(t.exact)];
         e = ExactValue(t, text, TraceRecordState.TraceRecordBuf[trec::MetricFlag] != 0);
         double v = TextToFloat(text, 0);
-        if (differ) v = e = ConvertUnits(t.conv, static_cast<float>(e), SharedState.MetricUnits);
+        if (differ) v = e = CarryUnits(t, e, SharedState.MetricUnits);
         if (v < SharedState.SpinFieldMin[i] || v > SharedState.SpinFieldMax[i]) v = defaults[i];
         spin[i] = FormatSpinField(v, t.field);
     }

@@ -7,13 +7,15 @@
 #include "ChartTable.h"
 #include "TraceTabForm.h"
 
+#include "shell/TableExport.h"
+
 #include <array>
 #include <string>
 
 class QLabel;
 class TGradientLabel;
 
-class TChartForm : public TTraceTabForm {
+class TChartForm : public TTraceTabForm, public TTableExport {
     Q_OBJECT
 
   public:

@@ -8,6 +8,8 @@
 #include "core/GenRtn.h"
 #include "shell/ViewForm.h"
 
+#include "shell/TableExport.h"
+
 #include <array>
 #include <string>
 
@@ -20,7 +22,7 @@ class QTabBar;
 class QToolButton;
 class TFrozenGrid;
 
-class TExamineForm : public TViewForm {
+class TExamineForm : public TViewForm, public TTableExport {
     Q_OBJECT
 
   public:

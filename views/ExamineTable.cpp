@@ -54,7 +54,7 @@ TShownNumber ExamineCell(const TResultData& d, const TExamineColumns& cols, int 
 }
 
 std::string ExamineUnitText(const TResultData& data, int quantity) {
-    return QuantityUnit(quantity, data.Metric, data.ShownAsAngle(quantity));
+    return data.QuantityUnit(quantity);
 }
 
 std::string ExamineCaptionText(const TResultData& data, int quantity) {

@@ -46,7 +46,7 @@ TDiffQuantity DiffQuantity(const TResultData& data, int quantity) {
     static constexpr int decimals[] = {3, 3, 1, 2, 3, 6, 1, 3, 3};
     static_assert(std::size(names) == ResultQuantityCount && std::size(decimals) == ResultQuantityCount);
     const int q = quantity >= 0 && quantity < ResultQuantityCount ? quantity : rqZeroAdj;
-    return {names[q], QuantityUnit(q, data.Metric, data.ShownAsAngle(q)), decimals[q]};
+    return {names[q], data.QuantityUnit(q), decimals[q]};
 }
 
 std::string WindowName(int t) {

@@ -3,6 +3,7 @@
 
 #include "GraphPoints.h"
 #include "core/GenRtn.h"
+#include "core/ResultQuantities.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 
@@ -177,14 +178,14 @@ void BuildXLabels(TGraphAxis& axis, int rangeMax, int rangePart, int rangeScale)
 void BuildYAxis(TGraphAxis& a, const TGraphPoints& points) {
     const auto& last = points.LastPoint;
     const int magnify = points.MagnifyLevel;
-    const int type = ViewState.GraphType;
+    const TGraphAxisRule rule = QuantityInfo(ViewState.GraphType).GraphAxis.Rule;
     float max = 0, min = 99999, up = 0, down = 0;
-    switch (type) {
-    case gtCDFC:
+    switch (rule) {
+    case TGraphAxisRule::Cdfc:
         Extremes(points, min, max, true);
         min = RoundMinDown(min);
         break;
-    case gtTOF:
+    case TGraphAxisRule::TimeOfFlight:
         ForPlotted(points, [&](std::size_t t) {
             for (int k = last[t]; k >= 0; --k) {
                 const float p = points.Curve[t][static_cast<std::size_t>(k)];
@@ -197,7 +198,7 @@ void BuildYAxis(TGraphAxis& a, const TGraphPoints& points) {
         });
         min = RoundMinDown(min);
         break;
-    case gtDrop: {
+    case TGraphAxisRule::Drop: {
         float low = 0, high = -999999;
         ForPlotted(points, [&](std::size_t t) {
             if (last[t] < 0) return;
@@ -209,20 +210,19 @@ void BuildYAxis(TGraphAxis& a, const TGraphPoints& points) {
         min = min >= 5 ? Int(min / 5) * 5 : 0;
         break;
     }
-    case gtEnergy:
-    case gtMomentum:
-    case gtVelocity:
+    case TGraphAxisRule::Magnitude:
         Extremes(points, min, max, false);
         max = RoundMaxUp(max, magnify);
         break;
-    case gtPath:
+    case TGraphAxisRule::Path:
         up = -99;
         down = 9999999;
         Extremes(points, down, up, true);
         if (up < 0) up = 0;
         if (down < 0) down = -down;
         break;
-    default: // Wind Drift, Zero Adj.
+    case TGraphAxisRule::WindDrift:
+    case TGraphAxisRule::ZeroAdjustment:
         up = -9999999;
         down = 9999999;
         Extremes(points, down, up, true);
@@ -234,22 +234,20 @@ void BuildYAxis(TGraphAxis& a, const TGraphPoints& points) {
     a.AxisBase = 0;
     a.ZeroDivision = 0;
     a.MagnifySteps = magnify - 1;
-    switch (type) {
-    case gtCDFC:
-    case gtTOF:
-    case gtDrop:
+    switch (rule) {
+    case TGraphAxisRule::Cdfc:
+    case TGraphAxisRule::TimeOfFlight:
+    case TGraphAxisRule::Drop:
         a.WantedSpan = max;
         a.CoarseSpan();
         if (magnify > 1) {
             a.WantedSpan = max - min;
             a.MagnifySpan();
             if (min < a.AxisStep) min = 0;
-            a.AxisBase = Round2(type == gtDrop ? -min : min) + 0.0f; // no "-0.0" on the top tick
+            a.AxisBase = Round2(rule == TGraphAxisRule::Drop ? -min : min) + 0.0f; // no "-0.0" on the top tick
         }
         break;
-    case gtEnergy:
-    case gtMomentum:
-    case gtVelocity:
+    case TGraphAxisRule::Magnitude:
         a.WantedSpan = max;
         a.CoarseSpan();
         if (magnify > 1) {
@@ -258,7 +256,7 @@ void BuildYAxis(TGraphAxis& a, const TGraphPoints& points) {
             if (max > a.AxisSpan) a.AxisBase = Round2(max - a.AxisSpan);
         }
         break;
-    case gtPath: {
+    case TGraphAxisRule::Path: {
         a.WantedSpan = up;
         a.CoarseSpan();
         a.WantedSpan = WholeDivisionsAbove(a, up) + down;
@@ -270,7 +268,7 @@ void BuildYAxis(TGraphAxis& a, const TGraphPoints& points) {
         SignedMagnification(a, up);
         break;
     }
-    case gtWindDrift:
+    case TGraphAxisRule::WindDrift:
         a.WantedSpan = up + down;
         a.CoarseSpan();
         if (up > 0.001f && up < a.AxisStep) up = a.AxisStep;
@@ -284,7 +282,7 @@ void BuildYAxis(TGraphAxis& a, const TGraphPoints& points) {
         a.ReduceLoop();
         a.ZeroDivision = down > 0.001f ? ZeroTick(a, up) : 0;
         break;
-    default: { // Zero Adj.
+    case TGraphAxisRule::ZeroAdjustment: {
         a.WantedSpan = up;
         a.CoarseSpan();
         const float up2 = WholeDivisionsAbove(a, up);
@@ -304,10 +302,11 @@ void BuildYAxis(TGraphAxis& a, const TGraphPoints& points) {
     }
     }
 
-    const bool signedAxis = type == gtPath || type == gtWindDrift || type == gtZeroAdj;
+    const bool signedAxis =
+        rule == TGraphAxisRule::Path || rule == TGraphAxisRule::WindDrift || rule == TGraphAxisRule::ZeroAdjustment;
     for (int k = 0; k <= 10; ++k) {
         float value;
-        if (type == gtDrop)
+        if (rule == TGraphAxisRule::Drop)
             value = a.AxisBase - static_cast<float>(10 - k) * a.AxisStep;
         else if (signedAxis)
             value = static_cast<float>(k - a.ZeroDivision) * a.AxisStep;
@@ -330,7 +329,7 @@ void BuildYAxis(TGraphAxis& a, const TGraphPoints& points) {
         a.YLabelTexts[k] = FormatFixed(a.YLabelValues[k], 7, a.LabelDecimals).substr(0, 20);
 
     a.DashedZeroLine = false;
-    if (type == gtDrop) {
+    if (rule == TGraphAxisRule::Drop) {
         a.BaselineY = PlotTop;
         a.DashedZeroLine = a.AxisBase == 0;
     } else if (signedAxis) {

@@ -9,6 +9,7 @@
 #include "core/DesktopSettings.h"
 #include "core/GenRtn.h"
 #include "core/PrintState.h"
+#include "core/ResultQuantities.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "platform/Colors.h"
@@ -198,43 +199,17 @@ void TGraphForm::DrawTitles(TDrawContext& dc, const TResultData& data) {
               "Range in " + RangeWord(data));
 
     const bool metric = data.Metric;
-    const std::string length = metric ? "Centimeters" : "Inches";
-    const std::string lengthUnit = metric ? "CM" : "Inches";
-    std::string unit;
+    const TGraphAxisColumn& axis = QuantityInfo(ViewState.GraphType).GraphAxis;
+    const bool angular = GraphTypeIsAngular(data, ViewState.GraphType);
     cbMOA->setToolTip(FromAnsi(DisplayInCaption(ViewState.GraphType)));
     cbMOA->setVisible(false);
-    switch (ViewState.GraphType) {
-    case gtCDFC:
-    case gtDrop:
-    case gtPath:
-    case gtWindDrift: {
-        const bool angular = GraphTypeIsAngular(data, ViewState.GraphType);
+    if (IsDeflection(ViewState.GraphType)) {
         cbMOA->setChecked(angular);
         cbMOA->setVisible(true);
-        VerticalAxisTitle = angular ? data.SightUnitSymbol.str() : length;
-        unit = angular ? data.SightUnitSymbol.str() : lengthUnit;
-        break;
     }
-    case gtEnergy:
-        VerticalAxisTitle = metric ? "Joules" : "Foot Pounds";
-        unit = metric ? "Joules" : "Ft-LB";
-        break;
-    case gtMomentum:
-        VerticalAxisTitle = metric ? "Kg M/S" : "Pound F/S";
-        unit = metric ? "Kg M/S" : "Lb-F/S";
-        break;
-    case gtVelocity:
-        VerticalAxisTitle = metric ? "Meters Per Second" : "Feet Per Second";
-        unit = metric ? "M/S" : "F/S";
-        break;
-    case gtTOF:
-        VerticalAxisTitle = "Seconds";
-        unit = "Sec";
-        break;
-    default:
-        VerticalAxisTitle = unit = data.SightUnitSymbol.str();
-        break;
-    }
+    const bool symbol = angular || !axis.EnglishTitle;
+    VerticalAxisTitle = symbol ? data.SightUnitSymbol.str() : metric ? axis.MetricTitle : axis.EnglishTitle;
+    const std::string unit = symbol ? data.SightUnitSymbol.str() : metric ? axis.MetricUnit : axis.EnglishUnit;
     CrossXCaption = RangeWord(data) + ":";
     CrossYCaption = unit + ":";
     if (!dc.ForPrinter) {

@@ -6,10 +6,12 @@
 #include "ReportTable.h"
 #include "TraceTabForm.h"
 
+#include "shell/TableExport.h"
+
 #include <array>
 #include <string>
 
-class TReportForm : public TTraceTabForm {
+class TReportForm : public TTraceTabForm, public TTableExport {
     Q_OBJECT
 
   public:
@@ -47,7 +49,8 @@ class TReportForm : public TTraceTabForm {
     // ---- State that the printed page and the exports read ----
     std::array<int, 3> ReportTabTrace{};        // trace of each tab
     std::array<int, 4> ReportTraceTab{};        // [1..3] tab of each active trace
-    std::array<int, 10> ReportColumnQuantity{}; // [1..9] quantity of each grid column
+    // The quantity of each grid column after the range column (0).
+    std::array<int, ResultQuantityCount + 1> ReportColumnQuantity{};
     TReportRows Rows;                           // the row window of the last build
     // The first row of the table, counted in intervals from range 0; not kept between runs.
     int ReportStart = 0;

@@ -184,6 +184,7 @@ void TRptCtlForm::InitDialog(const TResultData& data, int& start) {
     // other views may have changed since the report was built.
     Units = data.UnitLabels;
     Metric = data.Metric;
+    SightUnit = data.SightUnitSymbol;
     FillHeadingGrid();
     for (int q = 0; q < ResultQuantityCount; ++q)
         HeadingBoxes[static_cast<std::size_t>(q)]->setChecked(RptWorkOrder[static_cast<std::size_t>(q)] > 0);
@@ -268,7 +269,7 @@ void TRptCtlForm::SetAngleFlag(int quantity, bool on) {
 
 void TRptCtlForm::SetUnitLabel(int quantity) {
     const bool* flag = AngleFlagOf(quantity);
-    Units[static_cast<std::size_t>(quantity)] = ReportUnitText(quantity, Metric, flag && *flag);
+    Units[static_cast<std::size_t>(quantity)] = ReportUnitText(quantity, Metric, flag && *flag, SightUnit.str());
 }
 
 void TRptCtlForm::HeadingBoxClick(int quantity) {

@@ -79,6 +79,7 @@ class TRptCtlForm : public QDialog {
     int* Start = nullptr; // the report's first row
     std::array<ShortString<6>, ResultQuantityCount> Units{}; // the units row as the dialog shows it
     bool Metric = false; // the unit system of the record the dialog was filled from
+    UnitLabel SightUnit; // and its sight-adjust unit
     int RptDlgStep = 0;
     int RptDlgIntervals = 0;
     bool RptDlgReady = false;

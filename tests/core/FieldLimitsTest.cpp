@@ -1,6 +1,7 @@
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
 #include "core/ProgramState.h"
+#include "core/ResultData.h"
 #include "core/ResultQuantities.h"
 #include "core/SharedState.h"
 
@@ -55,7 +56,10 @@ TEST_F(FieldLimits, SightUnitsSetLimitsFactorsAndReportLabel) {
         EXPECT_FLOAT_EQ(SharedState.TraceFieldMin[5], c.minV) << c.symbol;
         EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[5], c.maxV) << c.symbol;
         EXPECT_DOUBLE_EQ(SharedState.SightUnitLimit, c.limit);
-        EXPECT_EQ(ReportUnitText(rqZeroAdj, false, false), c.symbol);
+        // A record built now carries the unit into the Report's units row.
+        TResultData data;
+        SetResultDisplay(data);
+        EXPECT_EQ(data.UnitLabels[rqZeroAdj].str(), c.symbol);
     }
 }
 
@@ -80,8 +84,8 @@ TEST_F(FieldLimits, RangeLabelFollowsUnitSystemAndRangeUnit) {
     SetUnitLabels();
     EXPECT_EQ(SharedState.LblTemperature.str(), "\xB0"
                                                 "F");
-    EXPECT_EQ(ReportUnitText(rqTOF, false, false), "sec");
-    EXPECT_EQ(ReportUnitText(rqEnergy, false, false), "ft-lb");
+    EXPECT_EQ(ReportUnitText(rqTOF, false, false, "MOA"), "sec");
+    EXPECT_EQ(ReportUnitText(rqEnergy, false, false, "MOA"), "ft-lb");
 }
 
 TEST_F(FieldLimits, StandardAtmosphereTextsFollowTheLocale) {

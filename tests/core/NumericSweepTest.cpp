@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -203,6 +204,7 @@ TEST_P(NumericSweep, RandomTracesGiveFiniteRowsCodedFailuresAndTheSameResultsAga
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, NumericSweep, ::testing::Range(0, Shards));
+INSTANTIATE_TEST_SUITE_P(Shards, NumericSweep, ::testing::Range(0, Shards),
+                         [](const auto& info) { return "Shard" + std::to_string(info.param); });
 
 } // namespace

@@ -219,16 +219,16 @@ TEST_F(ResultDataTest, ShownValueOfEveryQuantityInEveryUnit) {
                     if (asAngle && IsDeflection(q)) {
                         EXPECT_EQ(ResultData.Shown(q, 2, 0), 0.0) << q;
                     }
-                    const std::string unit = QuantityUnit(q, SharedState.MetricUnits, asAngle);
+                    const std::string unit = ResultData.QuantityUnit(q);
                     if (q == rqZeroAdj || (asAngle && IsDeflection(q))) {
                         EXPECT_EQ(unit, SharedState.SightUnitSymbol.str()) << q;
                     } else {
                         EXPECT_NE(unit, SharedState.SightUnitSymbol.str()) << q;
                     }
                 }
-                EXPECT_EQ(QuantityUnit(rqPath, SharedState.MetricUnits, false),
+                EXPECT_EQ(QuantityUnit(rqPath, SharedState.MetricUnits, false, "MOA"),
                           system.metric ? "cm" : "inches");
-                EXPECT_EQ(QuantityUnit(rqEnergy, SharedState.MetricUnits, false),
+                EXPECT_EQ(QuantityUnit(rqEnergy, SharedState.MetricUnits, false, "MOA"),
                           system.metric ? "joules" : "ft-lb");
             }
         }

@@ -1,6 +1,7 @@
 #include "core/FieldLimits.h"
 #include "core/FileReplace.h"
 #include "core/ProgramState.h"
+#include "core/ResultData.h"
 #include "core/ResultQuantities.h"
 #include "core/SettingsIni.h"
 #include "core/SharedState.h"
@@ -206,7 +207,9 @@ TEST_F(SettingsIni, SelectSightUnitReadsTheCustomUnitsOrFallsBackToMOA) {
     SelectSightUnit();
     EXPECT_EQ(SharedState.SightAdjUnit, SightUnitCustom);
     EXPECT_EQ(SharedState.SightUnitSymbol.str(), "CU");
-    EXPECT_EQ(ReportUnitText(rqZeroAdj, false, false), "CU");
+    TResultData data;
+    SetResultDisplay(data);
+    EXPECT_EQ(data.UnitLabels[rqZeroAdj].str(), "CU");
     EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[5], 7200);
 
     std::filesystem::remove(dir.file("ClickUnits.ini"));

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QTabBar>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -172,7 +173,11 @@ TEST_P(GraphAngles, PathAnglesConvertTheDisplayedLength) {
 
 INSTANTIATE_TEST_SUITE_P(UnitsAndSightUnits, GraphAngles,
                          testing::Values(std::tuple{false, SightUnitMOA}, std::tuple{true, SightUnitMOA},
-                                         std::tuple{true, SightUnitMRad}));
+                                         std::tuple{true, SightUnitMRad}),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Metric" : "English") +
+                                    (std::get<1>(info.param) == SightUnitMRad ? "MRad" : "MOA");
+                         });
 
 TEST_F(GraphView, TheTimeAxisTrimsEveryTraceToOneSpan) {
     StartWithTraces({1, 2});

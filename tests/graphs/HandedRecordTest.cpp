@@ -12,6 +12,7 @@
 #include "graphs/TravisorForm.h"
 #include "platform/Chart.h"
 #include "platform/ShowModal.h"
+#include "views/FrozenGrid.h"
 #include "shell/LockedZerosNotice.h"
 #include "shell/Application.h"
 #include "support/PreparedResults.h"
@@ -103,6 +104,29 @@ TEST_F(ChartHandedRecordTest, OnlyAnOpenViewRecalculatesStaleResultsWhenActivate
         boresight.FormActivate();
         ActivateStale("Boresight", boresight, ViewState.BoresightOpen);
     }
+}
+
+TEST_F(ChartHandedRecordTest, GraphTracesGridWritesTheSightUnitOfItsRecord) {
+    // The program's unit stays MOA; the record was drawn in another.
+    TResultData record = prepared.WithAngle(rqPath);
+    record.SightUnitSymbol = "MRad";
+    host.record = record;
+    ViewSettings.GraphPlusSettings.Kind = rqPath;
+    TfrmGraphPlus graph(host);
+    graph.FormActivate();
+    graph.RefreshView(record);
+    TChart* chart = graph.Series().Chart();
+    graph.Cursor().SetAtPixel(chart->AxisEndPixel(TChartAxis::Bottom),
+                              (chart->AxisStartPixel(TChartAxis::Left) + chart->AxisEndPixel(TChartAxis::Left)) / 2);
+    auto* grid = graph.findChild<TFrozenGrid*>("StringGrid1");
+    ASSERT_NE(grid, nullptr);
+    bool path = false;
+    for (int c = 1; c < grid->ColCount(); ++c) {
+        if (!grid->Cell(c, 0).startsWith("Path")) continue;
+        path = true;
+        EXPECT_EQ(grid->Cell(c, 0), "Path MRad");
+    }
+    EXPECT_TRUE(path);
 }
 
 TEST_F(ChartHandedRecordTest, EachChartViewPlotsTheRecordItIsHanded) {

@@ -8,6 +8,7 @@
 #include "tracefiles/OldTraceImport.h"
 
 #include <cstring>
+#include <string>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -114,7 +115,8 @@ TEST_P(OldTraceConvertTest, ConvertsEveryFieldOfTheTable) {
     ConvertOldTraceRecord(LoadOldRecord("Table.QL4", 1));
     EXPECT_EQ(SharedState.TraceInputs[0][tf::Pressure].str(), GetParam() == '.' ? "29.53" : "29,92");
 }
-INSTANTIATE_TEST_SUITE_P(Separators, OldTraceConvertTest, ::testing::Values('.', ','));
+INSTANTIATE_TEST_SUITE_P(Separators, OldTraceConvertTest, ::testing::Values('.', ','),
+                         [](const auto& info) { return info.param == ',' ? "Comma" : "Point"; });
 
 TEST_F(OldTraceImportTest, UnitsFindModeNotesAndCarriedTable) {
     struct TCase {

@@ -104,7 +104,7 @@ TEST_P(RestartTraceRoundTrip, TracesOneToThreeSurvive) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(UnitsAndSeparators, RestartTraceRoundTrip, EveryUnitCase());
+INSTANTIATE_TEST_SUITE_P(UnitsAndSeparators, RestartTraceRoundTrip, EveryUnitCase(), UnitCaseName);
 
 // Which blocks of a file of each version are read, kept or given their defaults.
 struct MigrationCase {

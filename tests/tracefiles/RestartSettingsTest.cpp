@@ -266,6 +266,20 @@ TEST_F(RestartSettingsTest, ValuesNoProgramWroteAreCounted) {
     }
 }
 
+// Every sight unit's code the program writes, the custom unit's too, reads as sound.
+TEST_F(RestartSettingsTest, EverySightUnitsCodeIsAValueTheProgramWrites) {
+    StoreRestartSettings();
+    const auto written = RestartState.RestartSettingsBuf;
+    for (const std::uint8_t code : {SightUnitMOA, SightUnitMRad, SightUnitMDot, SightUnitIPHY, SightUnitCPHM,
+                                    SightUnitIPHM, SightUnitCustom}) {
+        SCOPED_TRACE(int(code));
+        RestartState.RestartSettingsBuf = written;
+        RestartState.RestartSettingsBuf[259] = code;
+        EXPECT_EQ(LoadRestartSettings(), 0);
+        EXPECT_EQ(SharedState.SightAdjUnit, code);
+    }
+}
+
 TEST_F(RestartSettingsTest, UnitChoiceTakesEffectAtTheNextStart) {
     DesktopSettings.MetricAtNextStart = true;
     WriteRestartFile("");

@@ -47,6 +47,10 @@ struct TUnitCase {
 inline auto EveryUnitCase() {
     return ::testing::Values(TUnitCase{false, '.'}, TUnitCase{false, ','}, TUnitCase{true, '.'}, TUnitCase{true, ','});
 }
+// The case's name in the test list: "EnglishPoint", "MetricComma", ...
+inline std::string UnitCaseName(const ::testing::TestParamInfo<TUnitCase>& info) {
+    return std::string(info.param.metric ? "Metric" : "English") + (info.param.sep == ',' ? "Comma" : "Point");
+}
 
 // Holds a file the way another program does: open and locked exclusively.
 class HeldFile {

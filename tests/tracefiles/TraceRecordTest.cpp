@@ -173,7 +173,7 @@ TEST_P(TraceRecordRoundTrip, EveryStoredFieldSurvives) {
     EXPECT_EQ(TraceRecordState.TraceLegacyValues[2], TraceRecordState.TraceLegacyValues[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(UnitsAndSeparators, TraceRecordRoundTrip, EveryUnitCase());
+INSTANTIATE_TEST_SUITE_P(UnitsAndSeparators, TraceRecordRoundTrip, EveryUnitCase(), UnitCaseName);
 
 TEST_F(TraceRecordTest, RecordWrittenWithOtherSeparatorIsRepaired) {
     for (const auto& [written, read] : {std::pair{'.', ','}, std::pair{',', '.'}}) {

@@ -8,6 +8,9 @@
 #include "core/TraceFieldCheck.h"
 #include "tracefiles/RestartFile.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // The spin-drift texts 1..5 are named after the trace fields.
@@ -131,6 +134,26 @@ const TTraceRow MetricTraces[] = {
     {Spin + 5, {"45.0", "39.5", "60.1"}},
 };
 
+// Heavy target rifles in place of the traces above, whose gun weights sit where a value
+// converted back and forth with factors that are not inverses of each other (0.4536 kg
+// per pound, 2.2046 lb per kg) soon shows another last decimal.
+const TTraceRow EnglishHeavyRifles[] = {
+    {tf::TraceName, {"50 BMG 750 A-Max", "338 LM 300 SMK", "6 PPC 68 BIB"}},
+    {tf::MuzzleVel, {"2750", "2800", "3350"}},
+    {tf::BulletWgt, {"750.0", "300.0", "68.0"}},
+    {tf::PeakPress, {"62000", "60500", "58000"}},
+    {tf::GunWgt, {"65.96", "30.03", "95.50"}},
+    {tf::TrimLen, {"3.900", "2.715", "1.505"}},
+};
+const TTraceRow MetricHeavyRifles[] = {
+    {tf::TraceName, {"12.7x99 48.6 g", "8.6x70 19.4 g", "6 PPC 4.4 g"}},
+    {tf::MuzzleVel, {"838", "853", "1021"}},
+    {tf::BulletWgt, {"48.60", "19.44", "4.41"}},
+    {tf::PeakPress, {"4275", "4171", "3999"}},
+    {tf::GunWgt, {"44.99", "29.92", "13.61"}},
+    {tf::TrimLen, {"9.91", "6.90", "3.82"}},
+};
+
 std::string Text(int t, int field) {
     const auto s = static_cast<std::size_t>(t);
     return field > Spin ? SharedState.SpinDriftInputs[s][static_cast<std::size_t>(field - Spin)].str()
@@ -149,6 +172,9 @@ struct TSwitchCase {
     bool startMetric;
     const TTraceRow* rows;
     std::size_t count;
+    // Rows that take the place of the table's rows of the same fields.
+    const TTraceRow* changed = nullptr;
+    std::size_t changedCount = 0;
 };
 
 class UnitSwitchTest : public TraceFilesTest, public ::testing::WithParamInterface<TSwitchCase> {
@@ -158,11 +184,14 @@ protected:
         SetDefaultSettings();
         host.clear();
         SetUnits(GetParam().startMetric, GetParam().startMetric);
+        rows.assign(GetParam().rows, GetParam().rows + GetParam().count);
+        for (std::size_t c = 0; c < GetParam().changedCount; ++c) {
+            const TTraceRow& change = GetParam().changed[c];
+            for (TTraceRow& row : rows)
+                if (row.field == change.field) row = change;
+        }
         for (int t = 1; t <= 3; ++t)
-            for (std::size_t r = 0; r < GetParam().count; ++r) {
-                const TTraceRow& row = GetParam().rows[r];
-                SetText(t, row.field, row.texts[t - 1]);
-            }
+            for (const TTraceRow& row : rows) SetText(t, row.field, row.texts[t - 1]);
         DesktopSettings.MetricAtNextStart = DesktopSettings.RangeInMetersAtNextStart = SharedState.MetricUnits;
     }
 
@@ -183,11 +212,11 @@ protected:
 
     void ExpectTracesAsTyped(const char* when) {
         for (int t = 1; t <= 3; ++t)
-            for (std::size_t r = 0; r < GetParam().count; ++r) {
-                const TTraceRow& row = GetParam().rows[r];
+            for (const TTraceRow& row : rows)
                 EXPECT_EQ(Text(t, row.field), row.texts[t - 1]) << when << ", trace " << t << " field " << row.field;
-            }
     }
+
+    std::vector<TTraceRow> rows;
 };
 
 TEST_P(UnitSwitchTest, EveryInputComesBackAsItWasShown) {
@@ -203,9 +232,26 @@ TEST_P(UnitSwitchTest, EveryInputComesBackAsItWasShown) {
     ExpectTracesAsTyped("after a second switch with restarts");
 }
 
+// However often the system is changed and changed back, every text is the one typed.
+TEST_P(UnitSwitchTest, TwentyFiveRoundTripsGiveEveryTextBack) {
+    const bool start = GetParam().startMetric;
+    for (int trip = 1; trip <= 25 && !HasFailure(); ++trip) {
+        SwitchAndRestart(!start);
+        SwitchAndRestart(start);
+        ExpectTracesAsTyped(("after round trip " + std::to_string(trip)).c_str());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EnglishAndMetric, UnitSwitchTest,
                          ::testing::Values(TSwitchCase{false, EnglishTraces, std::size(EnglishTraces)},
                                            TSwitchCase{true, MetricTraces, std::size(MetricTraces)}),
+                         [](const auto& info) { return info.param.startMetric ? "MetricFirst" : "EnglishFirst"; });
+
+INSTANTIATE_TEST_SUITE_P(HeavyRifles, UnitSwitchTest,
+                         ::testing::Values(TSwitchCase{false, EnglishTraces, std::size(EnglishTraces), EnglishHeavyRifles,
+                                                       std::size(EnglishHeavyRifles)},
+                                           TSwitchCase{true, MetricTraces, std::size(MetricTraces), MetricHeavyRifles,
+                                                       std::size(MetricHeavyRifles)}),
                          [](const auto& info) { return info.param.startMetric ? "MetricFirst" : "EnglishFirst"; });
 
 // In metric units the wind is shown to a tenth of a metre per second, and the other

@@ -114,6 +114,14 @@ TEST_F(HandedRecordTest, EachGridViewShowsTheRecordItIsHanded) {
     EXPECT_EQ(CellAt(*report.grid, "Yards", "Path"), "MOA");
 }
 
+TEST_F(HandedRecordTest, ExamineWritesTheSightUnitOfItsRecord) {
+    // The program's unit stays MOA; the record was drawn in another.
+    host.record = prepared.WithAngle(rqPath);
+    host.record.SightUnitSymbol = "MRad";
+    TGridView g = Open("Examine");
+    EXPECT_TRUE(g.view->windowTitle().endsWith("MRad")) << g.view->windowTitle().toStdString();
+}
+
 TEST_F(HandedRecordTest, AGridViewDrawsAgainAtActivationOnlyForAnotherRecord) {
     const struct Case {
         const char* view;
@@ -184,7 +192,7 @@ TEST_F(HandedRecordTest, WorkbooksHoldTheRecordsNumbersAtTheShownDecimals) {
         for (int r = 0; r < g.grid->RowCount(); ++r)
             for (int col = 0; col < g.grid->ColCount(); ++col) g.grid->SetCell(col, r, "stale");
         host.excelName = folder.file(std::string(c.view) + ".xls");
-        g.view->SaveToExcel();
+        dynamic_cast<TTableExport&>(*g.view).SaveToExcel();
         const std::string dump = XlsDump(host.excelName);
         for (const std::string& cell : c.cells) EXPECT_NE(dump.find(cell), std::string::npos) << c.view << ": " << cell;
         EXPECT_EQ(dump.find("stale"), std::string::npos) << c.view;

@@ -157,8 +157,8 @@ TEST_F(ReportOutputTest, CancelledDialogsWriteNothing) {
     answerDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
     form->PopupSaveMenu(3, QPoint());
     form->Exports().SaveTypeMenu()->hide();
-    form->Exports().SavetoExcelfile1Click();
-    form->Exports().Savetotextfile1Click();
+    form->Exports().SaveAs(TExportFormat::Excel);
+    form->Exports().SaveAs(TExportFormat::Text);
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         files += entry.path().extension() == ".xls" || entry.path().filename().string().rfind("Report.", 0) == 0;

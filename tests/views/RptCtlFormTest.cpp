@@ -233,4 +233,16 @@ TEST_F(RptCtlForm, DefaultRestoresTheColumnsAndLengths) {
                                             "MOA"}));
 }
 
+// The units row is the report's record's: a deflection turned into an angle takes the
+// sight-adjust unit the record was drawn in, not the one the program has chosen since.
+TEST_F(RptCtlForm, AnAngleTakesTheSightUnitOfTheReportsRecord) {
+    TResultData data = CurrentResultData();
+    data.SightUnitSymbol = "MRad";
+    form = std::make_unique<TRptCtlForm>();
+    form->InitDialog(data, start);
+    EXPECT_EQ(form->cbMOAPath->text(), "MRad");
+    form->cbMOAPath->click();
+    EXPECT_EQ(Row(1)[form->WorkOrder()[rqPath] - 1], "MRad");
+}
+
 } // namespace
