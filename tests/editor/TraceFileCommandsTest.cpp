@@ -21,18 +21,6 @@
 
 namespace {
 
-// Picks the catalog's record of that name and presses OK.
-int LoadRecordNamed(QDialog& d, const std::string& name) {
-    auto& c = static_cast<TFrmTraceCatalog&>(d);
-    for (int i = 0; i < c.ListView1->topLevelItemCount(); ++i)
-        if (ToAnsi(c.ListView1->topLevelItem(i)->text(1)) == name) {
-            c.ListView1->clearSelection();
-            c.ListView1->topLevelItem(i)->setSelected(true);
-        }
-    c.bbnOKClick();
-    return c.result();
-}
-
 TEST_F(TraceCommandsTest, SavedTraceLoadsIntoAnotherWindowFieldByField) {
     Start();
     TraceFileState.TraceFilePath = folder.file("missing.dat"); // a new database is made at the default path
