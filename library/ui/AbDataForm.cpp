@@ -153,7 +153,6 @@ void TAbPictureImage::Changed() {
 }
 
 TAbPictureImage::~TAbPictureImage() {
-    if (DrawKit.PictureCanvas == Canvas.get()) DrawKit.PictureCanvas = nullptr;
     Canvas.reset();
     Painter->end();
 }
@@ -329,7 +328,6 @@ void TAB_DataForm::InitView() {
     MagMultBox->setText("Mag/Mult BC");
     EnableRecordButtons(false);
     // The picture state: nothing of a record is on the fresh canvas.
-    ViewState.DrawForPrinter = false;
     CasePictureState.MagnifiedLoadRecord = 0;
     CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = false;
     CasePictureState.CachedAmmoStyleRecord = 0;
@@ -412,7 +410,11 @@ TLibraryPrintView TAB_DataForm::PrintSource() {
     source.MatchCount = AbDataState.AbMatchCount;
     source.AmmoCalibreField = AbDataState.Search.AmmoSearchFields[1].str();
     source.Metric = Metric();
-    source.ResetPictureCanvas = [this] { ResetPictureCanvas(); };
+    source.Screen = picture_;
+    source.ResetPictureCanvas = [this] {
+        ResetPictureCanvas();
+        Image1->Canvas->SetFont(PictureFont());
+    };
     source.DrawLog = PrintLog;
     return source;
 }
@@ -458,7 +460,6 @@ bool TAB_DataForm::eventFilter(QObject* watched, QEvent* event) {
 void TAB_DataForm::closeEvent(QCloseEvent* event) {
     // The host unchecks the menu pair, clears AmmoDataOpen and records the placement.
     if (LibraryPictureHost == this) LibraryPictureHost = nullptr;
-    if (DrawKit.PictureCanvas == Image1->Canvas.get()) DrawKit.PictureCanvas = nullptr;
     TViewForm::closeEvent(event);
 }
 
