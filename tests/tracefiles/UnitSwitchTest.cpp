@@ -317,6 +317,27 @@ INSTANTIATE_TEST_SUITE_P(AtTheLimits, UnitSwitchTest,
                                                        std::size(MetricAtTheLimits)}),
                          [](const auto& info) { return info.param.startMetric ? "MetricFirst" : "EnglishFirst"; });
 
+// A value beyond its own system's limits is a damaged file's, not the conversion's: the
+// other system still names it and gives it its default.
+TEST_F(TraceFilesTest, ValueBeyondItsOwnLimitsIsStillDamageInTheOtherSystem) {
+    SetDefaultSettings();
+    SetUnits(false, false);
+    SetText(1, tf::GunWgt, "150.00");
+    SetText(1, tf::Temperature, "200");
+    DesktopSettings.MetricAtNextStart = DesktopSettings.RangeInMetersAtNextStart = true;
+    WriteRestartFile("");
+    ResetProgramState();
+    SharedState.ProgramFolder = dir.folder();
+    SharedState.DecimalSep = '.';
+    host.clear();
+    ReadRestartFile("");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.lastText().find("Gun Weight:"), std::string::npos) << host.lastText();
+    EXPECT_NE(host.lastText().find("Temperature:"), std::string::npos) << host.lastText();
+    EXPECT_EQ(Text(1, tf::GunWgt), "0.00");
+    EXPECT_EQ(Text(1, tf::Temperature), "15.0");
+}
+
 // In metric units the wind is shown to a tenth of a metre per second, and the other
 // fields as the trace window shows a typed entry.
 TEST_F(TraceFilesTest, EnglishTraceShownInMetricUnits) {
