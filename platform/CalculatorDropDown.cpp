@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ TCalculatorDropDown::TCalculatorDropDown(QWidget* parent) : QWidget(parent) {
     dropButton_->setArrowType(Qt::DownArrow);
     layout->addWidget(dropButton_);
     connect(dropButton_, &QToolButton::clicked, this, &TCalculatorDropDown::DropDown);
+    edit_->installEventFilter(this);
 
     popup_ = new QFrame(this, Qt::Popup);
     popup_->setObjectName(QStringLiteral("CalculatorPopup"));
@@ -48,6 +50,7 @@ TCalculatorDropDown::TCalculatorDropDown(QWidget* parent) : QWidget(parent) {
             grid->addWidget(button, row + 1, col);
             connect(button, &QPushButton::clicked, this, [this, key] { PressKey(key); });
         }
+    popup_->installEventFilter(this);
     SetDropDownSize(332, 250);
     SetDisplay(0);
     edit_->setText(Formatted(0));
@@ -88,6 +91,49 @@ void TCalculatorDropDown::DropDown() {
     FitKeypadToFont();
     popup_->move(mapToGlobal(QPoint(0, height())));
     popup_->show();
+}
+
+QString TCalculatorDropDown::KeypadKey(const QKeyEvent& key) const {
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("=");
+    case Qt::Key_Backspace:
+        return QStringLiteral("<-");
+    case Qt::Key_Delete:
+        return QStringLiteral("C");
+    default:
+        break;
+    }
+    const QString text = key.text();
+    if (text.size() != 1) return {};
+    const QChar c = text.at(0);
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return text;
+    // The separator of the locale, and the point of a keypad that has no other.
+    if (c == QLocale().decimalPoint().at(0) || c == QLatin1Char('.')) return QStringLiteral(".");
+    if (QStringLiteral("+-*/=").contains(c)) return text;
+    if (c == QLatin1Char('c') || c == QLatin1Char('C')) return QStringLiteral("C");
+    return {};
+}
+
+bool TCalculatorDropDown::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (watched == edit_) {
+        const bool opens = key.key() == Qt::Key_F4 || (key.key() == Qt::Key_Down && (key.modifiers() & Qt::AltModifier));
+        if (opens) DropDown();
+        return opens;
+    }
+    if (watched != popup_) return QWidget::eventFilter(watched, event);
+    if (key.key() == Qt::Key_Escape) {
+        popup_->hide();
+        return true;
+    }
+    const QString pad = KeypadKey(key);
+    if (pad.isEmpty()) return QWidget::eventFilter(watched, event);
+    PressKey(pad);
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) popup_->hide();
+    return true;
 }
 
 void TCalculatorDropDown::SetDisplay(double value) {

@@ -1,6 +1,10 @@
 #pragma once
 // A number edit with a pocket calculator that drops down below it: the keypad works on
 // the number shown, and "=" puts the result into the edit with the edit's precision.
+// The open keypad takes the keyboard as a pocket calculator does: digits, the decimal
+// separator, the four operators, "=" or Enter (which also closes it), Backspace, Delete
+// to clear, and Escape to close it with the edit unchanged. Alt+Down or F4 on the edit
+// opens it.
 #include <QWidget>
 
 class QFrame;
@@ -24,7 +28,12 @@ public:
     void PressKey(const QString& key);
     QString Display() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The keypad key a key of the keyboard stands for; empty for none.
+    QString KeypadKey(const class QKeyEvent& key) const;
     void FitKeypadToFont();
     void SetDisplay(double value);
     bool ApplyPending();

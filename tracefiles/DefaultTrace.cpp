@@ -4,11 +4,11 @@
 #include "FileHelpers.h"
 #include "RecordBytes.h"
 #include "TraceRecord.h"
+#include "core/FileReplace.h"
 #include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "core/TraceFieldCheck.h"
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -21,14 +21,30 @@ std::string DefaultTracePath() {
 bool SaveDefaultTrace(int slot) {
     PackTraceRecord(slot);
     const std::string path = DefaultTracePath();
-    // Read-only: the write makes it writable, but only once it has succeeded.
-    const TFileHandle file = OpenFileRetry(path, OpenModeReplace);
-    std::vector<std::uint8_t> content;
-    if (!file.IsOpen() || !ReadWholeFile(file, content)) return false;
-    // A longer file keeps its bytes after the record.
-    content.resize(std::max<std::size_t>(content.size(), TraceRecordSize));
-    std::copy(TraceRecordState.TraceRecordBuf.begin(), TraceRecordState.TraceRecordBuf.end(), content.begin());
-    return ReplaceFileContents(path, file, content, true) == 0;
+    // Replaced whole, so that a failed write leaves the old file as it was. A file another
+    // program holds is waited for; a missing one is made by the replacement itself, so
+    // that no stub is left behind when the disk is full.
+    TFileHandle file;
+    if (FileExists(path)) {
+        // Read-only: the write makes it writable, but only once it has succeeded.
+        file = OpenFileRetry(path, OpenModeReplace);
+        if (!file.IsOpen()) return false;
+    }
+    const auto& record = TraceRecordState.TraceRecordBuf;
+    const int error = ReplaceFileWith(
+        path,
+        [&](int fd) {
+            if (const int e = WriteAllBytes(fd, record.data(), record.size())) return e;
+            // A longer file keeps its bytes after the record, copied in blocks (holes kept
+            // as holes), so that a file of any size costs little memory.
+            return file.IsOpen() && file.Size() > TraceRecordSize ? CopyFileContent(file, fd, TraceRecordSize) : 0;
+        },
+        {.lockOld = !file.IsOpen(), .makeWritable = true});
+    if (error != 0) {
+        ReportWriteFailure(path, WriteFailureReason(error));
+        return false;
+    }
+    return true;
 }
 
 bool LoadDefaultTrace(int slot) {

@@ -133,18 +133,11 @@ int ReplaceFileContents(const std::string& path, const TFileHandle& held, const 
     return ReplaceFile(path, content.data(), content.size(), {.lockOld = !held.IsOpen(), .makeWritable = makeWritable});
 }
 
-bool ReadWholeFile(const TFileHandle& file, std::vector<std::uint8_t>& content) {
-    const long size = file.Size();
-    if (size < 0) return false;
-    content.assign(static_cast<std::size_t>(size), 0);
-    return file.Read(0, content.data(), size) == size;
-}
-
-int CopyFileContent(const TFileHandle& from, int to) {
+int CopyFileContent(const TFileHandle& from, int to, long start) {
     const long size = from.Size();
     if (size < 0) return errno;
     std::vector<char> block(1 << 20);
-    for (long offset = 0; offset < size;) {
+    for (long offset = start; offset < size;) {
         // The next stretch of data and where it ends; without hole support the whole file
         // is one stretch.
         off_t data = ::lseek(from.Fd(), offset, SEEK_DATA);

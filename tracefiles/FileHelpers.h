@@ -53,12 +53,11 @@ bool IsReadOnlyFile(const std::string& path);
 // open for a new file. Returns 0, or the errno of the failure with the old file untouched.
 int ReplaceFileContents(const std::string& path, const TFileHandle& held, const std::vector<std::uint8_t>& content,
                         bool makeWritable = false);
-// Writes the whole content of an open file into the file `to` in blocks, holes of a
-// sparse file left as holes, so that a file of any size is copied in little memory and
-// no more disk than it takes; 0 or an errno.
-int CopyFileContent(const TFileHandle& from, int to);
-// The whole content of an open file; false on a read error.
-bool ReadWholeFile(const TFileHandle& file, std::vector<std::uint8_t>& content);
+// Writes the content of an open file from `start` on into the file `to`, at the same
+// offsets, in blocks, holes of a sparse file left as holes, so that a file of any size is
+// copied in little memory and no more disk than it takes; `to` ends where `from` does.
+// 0 or an errno.
+int CopyFileContent(const TFileHandle& from, int to, long start = 0);
 
 // Creates or overwrites the file with the two bytes 05 0A.
 void CreateStubFile(const std::string& path);

@@ -13,6 +13,7 @@
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
 #include "core/Host.h"
+#include "core/ProgramState.h"
 #include "core/SharedState.h"
 #include "core/TraceFieldCheck.h"
 #include "core/ViewSettings.h"
@@ -20,11 +21,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <charconv>
 #include <cstring>
 #include <vector>
 
+#include <sys/stat.h>
+
+TUnkeptRestartFile UnkeptRestartFile;
+
 namespace {
+
+const TStateReset resetUnkeptRestartFile{[] { UnkeptRestartFile = {}; }};
 
 std::string RestartPath(const std::string& path) {
     const std::string trimmed = TrimBlanks(path);
@@ -138,22 +146,81 @@ void DefaultDamagedSettings() {
     RestartState.RestartVersion = VersionDigits();
 }
 
-// The one box of a damaged file; the restart file is first kept beside as
-// "Restart.Qkw.damaged", since the program overwrites it at exit.
+// The file as it is now, to tell later whether it is still the same; Path empty when it
+// cannot be looked up.
+TUnkeptRestartFile FileIdentity(const std::string& file) {
+    struct stat st;
+    if (::stat(file.c_str(), &st) != 0) return {};
+    return {file, st.st_dev, st.st_ino, st.st_size,
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+std::string DamagedCopyPath(const std::string& file) { return file + ".damaged"; }
+
+// Keeps the damaged restart file beside as file + ".damaged", since the program
+// overwrites the file at exit: copied in blocks (a damaged file may be of any size,
+// larger than memory), or, where there is no room for a copy, moved there, which takes
+// none. 0, or the errno of the copy when neither could be done.
+int KeepDamagedFile(const std::string& file) {
+    const std::string kept = DamagedCopyPath(file);
+    int error = 0;
+    {
+        const TFileHandle held = OpenFile(file, SharedState.OpenModeRead);
+        error = held.IsOpen() ? ReplaceFileWith(kept, [&held](int fd) { return CopyFileContent(held, fd); })
+                              : (errno ? errno : EIO);
+    }
+    if (error != 0 && ::rename(file.c_str(), kept.c_str()) == 0) error = 0;
+    return error;
+}
+
+// Why a file could not be kept, as the end of a sentence.
+std::string FailureSentence(int error) {
+    std::string reason = WriteFailureReason(error);
+    if (!reason.empty() && reason.back() == '.') reason.pop_back();
+    return reason + ".";
+}
+
+// The one box of a damaged file. The restart file is first kept beside; when that cannot
+// be done, the box says so and where the file is, and the exit leaves it alone.
 void ReportDamage(const std::string& file, bool projectFile, const TRestartDamage& damage) {
     const std::string crlf(CrLf);
     std::string text = (projectFile ? "The project file " : "The restart file ") + file + " is damaged." + crlf;
     if (!projectFile) {
-        // Copied in blocks: a damaged file may be of any size, larger than memory.
-        const TFileHandle held = OpenFile(file, SharedState.OpenModeRead);
-        const std::string kept = file + ".damaged";
-        if (held.IsOpen() && ReplaceFileWith(kept, [&held](int fd) { return CopyFileContent(held, fd); }) == 0)
-            text += "It is kept as " + kept + "." + crlf;
+        const TUnkeptRestartFile identity = FileIdentity(file);
+        if (const int error = KeepDamagedFile(file); error == 0) {
+            text += "It is kept as " + DamagedCopyPath(file) + "." + crlf;
+        } else {
+            UnkeptRestartFile = identity;
+            text += "No copy of it could be kept: " + FailureSentence(error) + crlf +
+                    "It is left as it is, and the program does not write over it: move it elsewhere to keep it." +
+                    crlf;
+        }
     }
     text += "What could be read is kept.";
     if (!damage.Lost.empty()) text += crlf + "With their defaults: " + damage.Lost + ".";
     text += damage.FieldFaults;
     Host().MessageDlg(text, TMsgDlgType::mtError, mbOK);
+}
+
+// Before the restart file is written: false while it is still the damaged file that
+// could not be kept, which is tried once more (the user may have made room meanwhile).
+bool MayOverwriteRestartFile(const std::string& file) {
+    if (UnkeptRestartFile.Path.empty() || UnkeptRestartFile.Path != file) return true;
+    if (FileIdentity(file) != UnkeptRestartFile) {
+        UnkeptRestartFile = {}; // moved, replaced or changed: no longer the damaged file
+        return true;
+    }
+    const std::string crlf(CrLf);
+    if (const int error = KeepDamagedFile(file); error != 0) {
+        Host().MessageDlg("The restart file " + file + " is damaged, and no copy of it could be kept: " +
+                              FailureSentence(error) + crlf + "It is left as it is: the settings of this run are not saved.",
+                          TMsgDlgType::mtError, mbOK);
+        return false;
+    }
+    UnkeptRestartFile = {};
+    Host().MessageDlg("The damaged restart file is now kept as " + DamagedCopyPath(file) + ".",
+                      TMsgDlgType::mtInformation, mbOK);
+    return true;
 }
 
 // Older files: the settings their version did not have get their defaults.
@@ -229,6 +296,10 @@ void SettleReadSettings(bool projectFile) {
 void WriteRestartFile(const std::string& path) {
     const std::string file = RestartPath(path);
     SharedState.ErrorCode = 0;
+    if (!MayOverwriteRestartFile(file)) {
+        SharedState.ErrorCode = 1;
+        return;
+    }
     TFileHandle held;
     int error = 0;
     if (FileExists(file)) {

@@ -2,6 +2,7 @@
 // The restart file "Restart.Qkw" and the project files: the three user traces and the
 // settings record, written at shutdown (or to a chosen project path) and read at
 // start-up (or when a project is loaded), with the migrations of older versions.
+#include <cstdint>
 #include <string>
 
 inline constexpr int RestartFileSize = 4096;
@@ -9,9 +10,21 @@ inline constexpr int RestartSettingsOffset = 3072;
 // The print heading of the edition made for the firm Brenik.
 inline constexpr const char* BrenikEditionHeading = "Brenik Quillmark";
 
+// A damaged restart file that could be neither copied nor moved aside when it was read:
+// the user was told where it is, and the exit leaves it as it is while it is still the
+// same file, so that nothing of it is lost before the user could save it.
+struct TUnkeptRestartFile {
+    std::string Path; // empty: none
+    std::uint64_t Device = 0, Inode = 0;
+    std::int64_t Size = 0, ModifiedNs = 0;
+    bool operator==(const TUnkeptRestartFile&) const = default;
+};
+extern TUnkeptRestartFile UnkeptRestartFile;
+
 // Writes a restart or project file; a blank path means the restart file of the program
 // folder. ErrorCode 0, or 1 when the file could not be written (the previous one is
-// then left as it was).
+// then left as it was) or is the damaged restart file that could not be kept (the user
+// is told, and it stays as it is).
 void WriteRestartFile(const std::string& path);
 // The version text of a file. ErrorCode 0 when the file could be opened (the text is
 // empty when the settings record is too short to hold it), 1 otherwise.

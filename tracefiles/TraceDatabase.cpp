@@ -242,11 +242,31 @@ void BuildRecordLists() {
     });
 }
 
+void BuildTraceLists() {
+    TraceFileState.TraceCategoryList.clear();
+    TraceFileState.TraceCategoryList.push_back(std::string(AllCategoriesText));
+    TraceFileState.TraceRecordCategories.clear();
+    TraceFileState.TraceRecordNames.clear();
+    CheckTraceFile();
+    const int count = TraceFileState.TraceFileRecordCount;
+    if (count <= 0) return;
+    const TFileHandle file = OpenFile(TraceFileState.TraceFilePath.str(), SharedState.OpenModeRead);
+    if (!file.IsOpen()) return;
+    const bool listed = count <= TraceNameListMax;
+    ScanHeads(file, count, [listed](int, const TTraceRecordHead& head) {
+        AddCategory(HeadCategory(head));
+        if (listed) {
+            TraceFileState.TraceRecordCategories.push_back(HeadCategory(head));
+            TraceFileState.TraceRecordNames.push_back(HeadName(head));
+        }
+        return true;
+    });
+}
+
 void OpenTraceCatalog() {
     TraceFileState.TraceFileRecordCount = 0;
     if (!FileExists(TraceFileState.TraceFilePath.str())) return;
-    BuildCategoryList();
-    BuildRecordLists();
+    BuildTraceLists();
 }
 
 bool EnsureTraceFile() {

@@ -46,6 +46,9 @@ void LoadTrace(int slot, int recno);
 bool ImportTraceFile(const std::string& path);
 void BuildCategoryList();
 void BuildRecordLists();
+// Both of the above from one check of the database, so that a damaged file is reported
+// once.
+void BuildTraceLists();
 // Start-up: the lists of the current database.
 void OpenTraceCatalog();
 // Deletes the records listed in MarkedTraceRecords.

@@ -46,6 +46,5 @@ void KeepCheckedTraceFile() {
         CheckTraceFile();
         if (SharedState.ErrorCode > 0) TraceFileState.TraceFileRecordCount = 0;
     }
-    BuildCategoryList();
-    BuildRecordLists();
+    BuildTraceLists();
 }

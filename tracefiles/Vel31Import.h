@@ -56,6 +56,9 @@ class TVel31Import {
     // What the last read found, reset by each read.
     int ImportError = 0;                    // 0 or an error code 1..15
     int ImportMissingField = -1;            // index of the missing setup label, -1 none
+    // The label and text of a cell that is there but holds no number where one is
+    // needed (errors 6 and 7); empty when the value is missing.
+    std::string ImportNotNumberField, ImportNotNumber;
     int ImportMetric = -1;                  // 0 English, 1 metric, -1 not determined
     int ImportVelMin = 0, ImportVelMax = 0; // the drag table's velocity range in the export's units
     int ImportTargetType = -1;              // index of TargetTypes, -1 none
@@ -84,6 +87,8 @@ class TVel31Import {
   private:
     void ResetImportState();
     void SetError(int code);
+    // The cell of that label holds this text, which is no number.
+    void NotANumber(const std::string& label, const std::string& text);
     void ReadSetupSheet(const class TXlsReader& book, int sheet);
     void ReadSummarySheet(const class TXlsReader& book, int sheet);
 };
@@ -95,6 +100,8 @@ std::string LocalizeNumber(const std::string& text);
 // A velocity of the export as the import checks it: its number, rounded to a whole unit
 // (0 when the text is no number).
 double ImportedVelocity(const std::string& text);
+// The number a cell shows, with one of `units` after it left off; NaN when it shows none.
+double CellNumber(const std::string& text, const std::vector<std::string>& units = {});
 // A number of the export as the record's field of index n (record field + 1) holds it in
 // the export's units: the text's number, alone or followed by one of `units` (the
 // field's own unit, as a cell's format or a writer may add it: "45%", "68 F"), written in

@@ -100,27 +100,46 @@ void ReadValues(const TXlsReader& book, int sheet, std::array<DataFileAnyTab, N>
 
 // A setup number (setup index 5..8) as its record field holds it, with the units a cell
 // may show beside it: those the program shows for the field, and the export's own.
-std::string SetupNumber(int i, const std::string& text, bool metric) {
-    struct TSetupNumber {
-        int field, capacity;
-        std::vector<std::string> english, metric; // longest first: a degree sign is not left behind
-    };
-    const std::string degree = "\xB0"; // Windows-1252, as the cells read
-    const TSetupNumber numbers[] = {
+struct TSetupNumber {
+    int field, capacity;
+    std::vector<std::string> english, metric; // longest first: a degree sign is not left behind
+};
+
+// The field and the units of setup number i (temperature .. wind speed).
+const TSetupNumber& SetupNumberField(int i) {
+    static const std::string degree = "\xB0"; // Windows-1252, as the cells read
+    static const TSetupNumber numbers[] = {
         {tf::Temperature, 5, {degree + "F", "F"}, {degree + "C", "C"}},
         {tf::Pressure, 5, {"inHg", "in"}, {"mmHg", "mm"}},
         {tf::Humidity, 3, {"%"}, {"%"}},
         {tf::WindSpeed, 5, {"mph"}, {"m/s", "mps"}},
     };
-    const TSetupNumber& f = numbers[i - suTemperature];
+    return numbers[i - suTemperature];
+}
+
+std::string SetupNumber(int i, const std::string& text, bool metric) {
+    const TSetupNumber& f = SetupNumberField(i);
     return ImportedNumber(text, f.field + 1, metric, f.capacity, metric ? f.metric : f.english);
+}
+
+// The cell shows no number at all (rather than one its field cannot take).
+bool SetupNoNumber(int i, const std::string& text, bool metric) {
+    const TSetupNumber& f = SetupNumberField(i);
+    return std::isnan(CellNumber(text, metric ? f.metric : f.english));
 }
 
 } // namespace
 
+void TVel31Import::NotANumber(const std::string& label, const std::string& text) {
+    ImportNotNumberField = label;
+    ImportNotNumber = TrimBlanks(text);
+}
+
 void TVel31Import::ResetImportState() {
     ImportError = 0;
     ImportMissingField = -1;
+    ImportNotNumberField.clear();
+    ImportNotNumber.clear();
     ImportMetric = -1;
     ImportVelMin = ImportVelMax = 0;
     ImportTargetType = -1;
@@ -171,11 +190,9 @@ bool TVel31Import::ReadWorkbook(const std::string& path) {
         return false;
     }
     // Read under a shared lock: a file another program holds exclusively cannot be opened.
-    std::vector<std::uint8_t> bytes;
     const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
     TXlsReader book;
-    const TXlsOpenResult opened =
-        file.IsOpen() && ReadWholeFile(file, bytes) ? book.Open(bytes) : TXlsOpenResult::NotOpened;
+    const TXlsOpenResult opened = file.IsOpen() ? book.OpenFile(file.Fd()) : TXlsOpenResult::NotOpened;
     if (opened != TXlsOpenResult::Opened) {
         ImportError = opened == TXlsOpenResult::Damaged ? 3 : 2;
         return false;
@@ -223,6 +240,8 @@ bool TVel31Import::CheckExportData() {
         if (!SetupRequired[static_cast<std::size_t>(i)] || usable) continue;
         SetError(6);
         ImportMissingField = i;
+        if (tab.HasValue && i >= suTemperature && i <= suWindSpeed && SetupNoNumber(i, tab.Value, metric))
+            NotANumber(SetupLabels[static_cast<std::size_t>(i)], tab.Value);
         break;
     }
     const bool mph = SetupTabs[suMph].Found, mps = SetupTabs[suMps].Found;
@@ -282,6 +301,7 @@ bool TVel31Import::CheckExportData() {
             ImportValues[v] = ImportedNumber(tab.Value, field + 1, metric, 6);
             if (ImportValues[v].empty()) {
                 ImportError = 7;
+                if (std::isnan(CellNumber(tab.Value))) NotANumber(SummaryLabels[static_cast<std::size_t>(Entry[v])], tab.Value);
                 return false;
             }
             continue;
@@ -318,16 +338,20 @@ void TVel31Import::ReadExportFile(const std::string& path, bool threeTraces) {
         ImportError = 14;
 }
 
-std::string ImportedNumber(const std::string& text, int n, bool metric, int capacity,
-                           const std::vector<std::string>& units) {
+double CellNumber(const std::string& text, const std::vector<std::string>& units) {
     std::string t = TrimBlanks(text);
     for (const std::string& unit : units)
         if (t.size() > unit.size() && SameTextNoCase(t.substr(t.size() - unit.size()), unit)) {
             t = TrimBlanks(t.substr(0, t.size() - unit.size()));
             break;
         }
+    return TrimTextToFloat(LocalizeNumber(t), std::numeric_limits<double>::quiet_NaN());
+}
+
+std::string ImportedNumber(const std::string& text, int n, bool metric, int capacity,
+                           const std::vector<std::string>& units) {
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    const double value = TrimTextToFloat(LocalizeNumber(t), none);
+    const double value = CellNumber(text, units);
     if (std::isnan(value)) return {};
     const TFieldFormat f = TraceFieldFormatIn(n, metric);
     const std::string s = FormatFixed(value, f.Width, f.Decimals);

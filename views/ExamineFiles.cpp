@@ -28,7 +28,7 @@ void BoldRightText(TXlsCell& cell, const std::string& text) {
 } // namespace
 
 void TExamineForm::FileBtnClick() {
-    ViewHost().PopupSaveMenu(sfExamine, FileBtn->mapToGlobal(QPoint(15, 80)));
+    ViewHost().PopupSaveMenu(sfExamine, FileBtn->mapToGlobal(QPoint(15, 0)));
 }
 
 void TExamineForm::FileExamineCtrl() {

@@ -1,6 +1,7 @@
 // The text grid with fixed heading rows and columns that the table views show.
 #include "FrozenGrid.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 namespace {
 constexpr int LineWidth = 1; // grid line between cells
 constexpr int TextIndent = 2;
+constexpr int FitPadding = 6; // room right of the widest text of a fitted column
 } // namespace
 
 TFrozenGrid::TFrozenGrid(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -80,6 +82,18 @@ void TFrozenGrid::SetColWidth(int col, int width) {
     if (col < 0 || col >= ColCount()) return;
     colWidths_[static_cast<std::size_t>(col)] = std::max(width, 0);
     UpdateScrollBars();
+}
+
+void TFrozenGrid::FitColumnsToText() {
+    const QFontMetrics metrics(viewport()->font());
+    for (int c = 0; c < ColCount(); ++c) {
+        int widest = 0;
+        for (const QString& text : cells_[static_cast<std::size_t>(c)])
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        colWidths_[static_cast<std::size_t>(c)] = widest + TextIndent + FitPadding;
+    }
+    UpdateScrollBars();
+    viewport()->update();
 }
 
 int TFrozenGrid::ColWidth(int col) const {
@@ -196,7 +210,11 @@ int TFrozenGrid::ColX(int col) const {
     x = FixedWidth();
     for (int c = leftCol_; c < col; ++c)
         x += ColWidth(c) + LineWidth;
-    return x < viewport()->width() ? x : -1;
+    // Only whole columns are in view: a number cut at the edge reads as another number
+    // (1.09577 as 1.0957), so a column that does not fit is left to the scroll bar. The
+    // first one is in view whatever the width, so that a narrow grid still shows something.
+    const int width = viewport()->width();
+    return x < width && (col == leftCol_ || x + ColWidth(col) + LineWidth <= width) ? x : -1;
 }
 
 int TFrozenGrid::RowY(int row) const {
@@ -223,7 +241,7 @@ bool TFrozenGrid::CellAt(const QPoint& pos, int& col, int& row) const {
     if (row >= rowCount_) row = -1;
     int x = 0;
     auto findIn = [&](int first, int last) {
-        for (int c = first; c < last && col < 0; ++c) {
+        for (int c = first; c < last && col < 0 && ColX(c) >= 0; ++c) {
             if (pos.x() >= x && pos.x() < x + ColWidth(c) + LineWidth) col = c;
             x += ColWidth(c) + LineWidth;
         }
@@ -248,7 +266,7 @@ void TFrozenGrid::paintEvent(QPaintEvent*) {
     repaintPending_ = false;
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), palette().color(QPalette::Window));
-    const int width = viewport()->width(), height = viewport()->height();
+    const int height = viewport()->height();
     const QColor lineColour = palette().color(QPalette::Mid);
     p.setPen(palette().color(QPalette::Text));
 
@@ -256,11 +274,8 @@ void TFrozenGrid::paintEvent(QPaintEvent*) {
         std::vector<int> cols;
         for (int c = 0; c < fixedCols_; ++c)
             cols.push_back(c);
-        int x = FixedWidth();
-        for (int c = leftCol_; c < ColCount() && x < width; ++c) {
+        for (int c = leftCol_; c < ColCount() && ColX(c) >= 0; ++c)
             cols.push_back(c);
-            x += ColWidth(c) + LineWidth;
-        }
         return cols;
     }();
     std::vector<int> rows;

@@ -32,6 +32,9 @@ class TFrozenGrid : public QAbstractScrollArea {
     void SetDefaultColWidth(int width);
     void SetColWidth(int col, int width);
     int ColWidth(int col) const;
+    // Each column as wide as its widest text, so that a table of short numbers shows as
+    // many whole columns as the width allows.
+    void FitColumnsToText();
     void SetDefaultRowHeight(int height);
     int DefaultRowHeight() const { return rowHeight_; }
 

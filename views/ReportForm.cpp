@@ -76,6 +76,7 @@ void TReportForm::FillGrid(const TResultData& handed) {
         for (int r = 0; r < 2; ++r) StringGrid1->SetCell(c, r, FromAnsi(HeadingText(c, r)));
         for (int r = 0; r <= Rows.lastRow; ++r) StringGrid1->SetCell(c, r + 2, FromAnsi(DataCell(c, r).Text));
     }
+    StringGrid1->FitColumnsToText();
     ViewHost().EndBusy(0);
 }
 

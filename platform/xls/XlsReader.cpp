@@ -5,12 +5,18 @@
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-input-proxy.h>
+#include <gsf/gsf-input-stdio.h>
 #include <gsf/gsf-utils.h>
 
 #include <charconv>
+#include <cstdio>
+#include <new>
 #include <cmath>
 #include <iterator>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,18 +65,47 @@ class TQuietContainerLog {
 } // namespace
 
 TXlsOpenResult TXlsReader::Open(const std::vector<std::uint8_t>& fileBytes) {
+    book_.Sheets.clear();
+    book_.Texts.clear();
+    if (fileBytes.empty()) return TXlsOpenResult::NotOpened;
+    return OpenContainer(gsf_input_memory_new(fileBytes.data(), static_cast<gsf_off_t>(fileBytes.size()), FALSE),
+                         fileBytes.size());
+}
+
+TXlsOpenResult TXlsReader::OpenFile(int fd) {
+    book_.Sheets.clear();
+    book_.Texts.clear();
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0) return TXlsOpenResult::NotOpened;
+    const int own = ::dup(fd);
+    std::FILE* file = own >= 0 ? ::fdopen(own, "rb") : nullptr;
+    if (!file) {
+        if (own >= 0) ::close(own);
+        return TXlsOpenResult::NotOpened;
+    }
+    // The input closes the file when it is released.
+    GsfInput* input = gsf_input_stdio_new_FILE("", file, FALSE);
+    if (!input) {
+        std::fclose(file);
+        return TXlsOpenResult::NotOpened;
+    }
+    // An Excel 97 compound file (512-byte sectors) is at most 2 GiB long: what lies beyond
+    // is no part of the workbook, and the container library misreads a longer input.
+    constexpr gsf_off_t FormatLimit = gsf_off_t{1} << 31;
+    if (st.st_size <= FormatLimit) return OpenContainer(input, static_cast<std::uint64_t>(st.st_size));
+    GsfInput* section = gsf_input_proxy_new_section(input, 0, FormatLimit);
+    g_object_unref(input); // the section keeps what it needs of it
+    return OpenContainer(section, static_cast<std::uint64_t>(FormatLimit));
+}
+
+TXlsOpenResult TXlsReader::OpenContainer(GsfInput* source, std::uint64_t fileSize) {
     static const bool initialised = [] {
         gsf_init();
         return true;
     }();
     (void)initialised;
     const TQuietContainerLog quiet;
-    book_.Sheets.clear();
-    book_.Texts.clear();
-    if (fileBytes.empty()) return TXlsOpenResult::NotOpened;
-
-    TGRef<GsfInput> input{
-        gsf_input_memory_new(fileBytes.data(), static_cast<gsf_off_t>(fileBytes.size()), FALSE)};
+    TGRef<GsfInput> input{source};
     if (!input.p) return TXlsOpenResult::NotOpened;
     GError* error = nullptr;
     TGRef<GsfInfile> container{gsf_infile_msole_new(input.p, &error)};
@@ -80,14 +115,20 @@ TXlsOpenResult TXlsReader::Open(const std::vector<std::uint8_t>& fileBytes) {
     if (!stream.p) return TXlsOpenResult::NotOpened;
 
     // A stream cannot be longer than the file that holds it; a directory entry that says
-    // otherwise is damaged. The container reads the whole stream into a buffer of its
-    // own, so that nothing here can throw: the record reader is the one place that
-    // refuses a workbook it cannot read.
+    // otherwise is damaged. The stream is read into a buffer of our own, so that a length
+    // too big for memory refuses the workbook instead of ending the program, and nothing
+    // here throws: the record reader is the one place that refuses a workbook it cannot
+    // read.
     const gsf_off_t size = gsf_input_size(stream.p);
-    if (size <= 0 || static_cast<std::uint64_t>(size) > fileBytes.size()) return TXlsOpenResult::Damaged;
-    const guint8* data = gsf_input_read(stream.p, static_cast<std::size_t>(size), nullptr);
-    if (!data) return TXlsOpenResult::Damaged;
-    return ReadWorkbookStream(data, static_cast<std::size_t>(size), book_);
+    if (size <= 0 || static_cast<std::uint64_t>(size) > fileSize) return TXlsOpenResult::Damaged;
+    std::vector<guint8> data;
+    try {
+        data.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return TXlsOpenResult::Damaged;
+    }
+    if (!gsf_input_read(stream.p, data.size(), data.data())) return TXlsOpenResult::Damaged;
+    return ReadWorkbookStream(data.data(), data.size(), book_);
 }
 
 std::string TXlsReader::CellText(int sheet, int row, int col) const {

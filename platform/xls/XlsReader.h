@@ -54,6 +54,10 @@ class TXlsReader {
     // Reads the whole workbook from the bytes of its file. Anything read before stays
     // only when the result is Opened.
     TXlsOpenResult Open(const std::vector<std::uint8_t>& fileBytes);
+    // The same from an open file, of which only what the container names is read, so
+    // that a file of any size (one grown past its workbook, or damaged) costs no more
+    // memory than its workbook stream.
+    TXlsOpenResult OpenFile(int fd);
 
     int SheetCount() const { return static_cast<int>(book_.Sheets.size()); }
     const std::string& SheetName(int sheet) const { return book_.Sheets.at(static_cast<std::size_t>(sheet)).Name; }
@@ -65,6 +69,8 @@ class TXlsReader {
     std::string CellText(int sheet, int row, int col) const;
 
   private:
+    // Takes the container's input (nullptr: none) and releases it.
+    TXlsOpenResult OpenContainer(struct _GsfInput* input, std::uint64_t fileSize);
     TXlsBook book_;
 };
 

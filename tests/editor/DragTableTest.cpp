@@ -29,9 +29,10 @@ using TUser = std::function<int(QDialog&)>;
 
 class DragTable : public TraceCommandsTest {
   protected:
-    void SetUp() override {
+    void SetUp() override { StartIn(false); }
+    void StartIn(bool metric) {
         TraceCommandsTest::SetUp();
-        Start();
+        Start(metric);
         std::filesystem::create_directories(folder.file("CustomDragFunctions"));
         DragFunctionsIni.CustomDragFolders[0] = {folder.folder(), true};
         DragFunctionsIni.CustomDragFolders[1] = {folder.file("CustomDragFunctions/"), true};
@@ -272,6 +273,29 @@ TEST_F(DragTable, ConversionEntriesInBothUnitSystems) {
                                                            : "500");
     }
     SharedState.MetricUnits = SharedState.RangeInMeters = false;
+}
+
+class MetricDragTable : public DragTable {
+  protected:
+    void SetUp() override { StartIn(true); }
+};
+
+// In metric units the bullet of a custom function enters the trace in grams and
+// millimetres, each field with its own decimals.
+TEST_F(MetricDragTable, CustomFunctionBringsItsBulletInMetricUnits) {
+    WriteDrg("custom", "CMF, \"Own\" bullet, 0.01134, 0.0078232, 0.03, x");
+    SharedState.G1NoteShown = true;
+    const auto boxes = Press({Choose("Own"), AcceptConversion()});
+    EXPECT_TRUE(boxes.empty()) << boxes[0];
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::DragTableName].str(), "Own");
+    const struct {
+        int n;
+        const char* text;
+    } shown[] = {{fn::BulletWgt, "11.3"}, {fn::BulletDiameter, "7.82"}, {fn::BulletLength, "30.00"}};
+    for (const auto& f : shown) EXPECT_EQ(EditText(1, f.n), f.text) << "edit " << f.n;
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::BulletWgt].str(), "11.3");
+    EXPECT_EQ(SharedState.SpinDriftInputs[1][3].str(), "7.82");
+    EXPECT_EQ(SharedState.SpinDriftInputs[1][2].str(), "30.00");
 }
 
 } // namespace

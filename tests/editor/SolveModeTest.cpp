@@ -83,13 +83,21 @@ TEST_F(SolveModeTest, PointBlankModeZeroesTheOffsetForGood) {
     EXPECT_EQ(EditText(2), "Zeroed Range");
 }
 
+// An offset of either sign names the zeroed range in the Find box and the list; one that
+// shows as zero is "Zeroed".
 TEST_F(SolveModeTest, ZeroOffsetNamesTheZeroedRange) {
     ChooseMode(fmZeroedRange);
-    Type(18, "1.5", 1);
-    EXPECT_EQ(EditText(2), "1.5 in Range");
-    EXPECT_EQ(ToAnsi(FindList()->item(1)->text()), "1.5 in Range");
-    Type(18, "0", 1);
-    EXPECT_EQ(EditText(2), "Zeroed Range");
+    const struct {
+        const char *typed, *named;
+    } cases[] = {{"1.5", "1.5 in Range"},   {"0", "Zeroed Range"},     {"-1.5", "-1.5 in Range"},
+                 {"0.1", "0.1 in Range"},   {"-0.1", "-0.1 in Range"}, {"0.04", "Zeroed Range"},
+                 {"-0.04", "Zeroed Range"}, {"-38.5", "-38.5 in Range"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(18, c.typed, 1);
+        EXPECT_EQ(EditText(2), c.named);
+        EXPECT_EQ(ToAnsi(FindList()->item(1)->text()), c.named);
+    }
 }
 
 TEST_F(SolveModeTest, LeavingTheListCommitsTheFindText) {

@@ -10,11 +10,13 @@
 #include "support/TypicalTrace.h"
 
 #include "support/ScriptedSession.h"
+#include "tracefiles/ui/TraceCatalog.h"
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTreeWidget>
 #include <deque>
 #include <memory>
 
@@ -115,4 +117,15 @@ std::vector<std::string> TraceCommandsTest::Boxes() {
     std::vector<std::string> shown = m.shownTexts;
     m.shownTexts.clear();
     return shown;
+}
+
+int LoadRecordNamed(QDialog& d, const std::string& name) {
+    auto& c = static_cast<TFrmTraceCatalog&>(d);
+    for (int i = 0; i < c.ListView1->topLevelItemCount(); ++i)
+        if (ToAnsi(c.ListView1->topLevelItem(i)->text(1)) == name) {
+            c.ListView1->clearSelection();
+            c.ListView1->topLevelItem(i)->setSelected(true);
+        }
+    c.bbnOKClick();
+    return c.result();
 }

@@ -16,6 +16,9 @@
 
 class QAction;
 
+// A user of the trace catalog: picks the record of that name and presses OK.
+int LoadRecordNamed(QDialog& d, const std::string& name);
+
 class TraceCommandsTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite();

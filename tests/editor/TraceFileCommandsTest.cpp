@@ -7,6 +7,7 @@
 #include "core/SharedState.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
+#include "support/FileSizeLimit.h"
 #include "tracefiles/TraceDatabase.h"
 #include "tracefiles/TraceRecord.h"
 #include "tracefiles/ui/TraceCatalog.h"
@@ -20,18 +21,6 @@
 #include <fstream>
 
 namespace {
-
-// Picks the catalog's record of that name and presses OK.
-int LoadRecordNamed(QDialog& d, const std::string& name) {
-    auto& c = static_cast<TFrmTraceCatalog&>(d);
-    for (int i = 0; i < c.ListView1->topLevelItemCount(); ++i)
-        if (ToAnsi(c.ListView1->topLevelItem(i)->text(1)) == name) {
-            c.ListView1->clearSelection();
-            c.ListView1->topLevelItem(i)->setSelected(true);
-        }
-    c.bbnOKClick();
-    return c.result();
-}
 
 TEST_F(TraceCommandsTest, SavedTraceLoadsIntoAnotherWindowFieldByField) {
     Start();
@@ -104,6 +93,28 @@ TEST_F(TraceCommandsTest, NewLoadsTheDefaultTraceOnceOneIsSet) {
     EXPECT_EQ(EditText(2, 1), "My default");
     EXPECT_EQ(EditText(2, 4), "2777");
     EXPECT_EQ(SharedState.TraceNeedsRecalc[2], 1);
+}
+
+// "Set current trace as default" on a full disk: a box names the failure, and New still
+// loads the default trace set before.
+TEST_F(TraceCommandsTest, SettingTheDefaultOnAFullDiskKeepsTheOldOne) {
+    Start();
+    Open(1);
+    Type(1, 1, "Old default", 3);
+    Choose(1, true, "Settrace");
+    Boxes();
+    const std::string path = folder.file("DefaultTrace.qkw");
+    const std::string before = folder.read("DefaultTrace.qkw");
+    Type(1, 1, "New default", 3);
+    {
+        FileSizeLimit full(512);
+        Choose(1, true, "Settrace");
+    }
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Unable to write the file " + path + "\r\nFile too large"});
+    EXPECT_EQ(folder.read("DefaultTrace.qkw"), before);
+    Choose(1, true, "Newtrace");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(EditText(1, 1), "Old default");
 }
 
 TEST_F(TraceCommandsTest, LoadedTraceWithAnUnregisteredTableTakesTheFirstOne) {

@@ -2,9 +2,12 @@
 
 #include "core/DesktopSettings.h"
 #include "core/ViewSettings.h"
+#include "core/ViewState.h"
+#include "platform/ShowModal.h"
 #include "shell/WindowBounds.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -81,6 +84,75 @@ TEST_F(ShellTest, ClosingRecordsTheDesktop) {
     EXPECT_FALSE(DesktopSettings.TraceWasOpen[2]);
     EXPECT_TRUE(DesktopSettings.TraceWasOpen[3]);
     ExpectBounds(DesktopSettings.TraceWinPlacement[3], 300, 5, 214, 414);
+}
+
+// A recorded view's corner must lie in the frame: its left edge measured against the
+// frame's width, its top against its height. In a frame wider than tall and in one taller
+// than wide, each edge is kept or corrected by its own dimension, and a project saved then
+// loaded gives the view the recorded placement.
+TEST_F(ShellTest, ARecordedViewsLeftFitsTheFramesWidthAndItsTopTheFramesHeight) {
+    std::filesystem::create_directory(folder.file("Projects"));
+    Start();
+    RegisterRecordingViews();
+    form->Trace11Click();
+    const struct {
+        TPlacement frame, report;
+        int left, top; // recorded
+    } cases[] = {
+        {{0, 0, 900, 520}, {60, 490, 300, 200}, 60, 60},   // below 520 - 40: the default top
+        {{0, 0, 900, 520}, {700, 470, 300, 200}, 700, 470}, // inside by both
+        {{0, 0, 900, 520}, {870, 40, 300, 200}, 20, 40},   // beyond 900 - 40: the default left
+        {{0, 0, 520, 900}, {60, 700, 300, 200}, 60, 700},  // inside by both
+        {{0, 0, 520, 900}, {490, 40, 300, 200}, 20, 40},   // beyond 520 - 40
+        {{0, 0, 520, 900}, {60, 870, 300, 200}, 60, 60},   // below 900 - 40
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frame.Width) + " x " + std::to_string(c.frame.Height) + " at " +
+                     std::to_string(c.report.Left) + ", " + std::to_string(c.report.Top));
+        form->Desktop().FrameDefault1Click();
+        SetBounds(form.get(), c.frame);
+        ASSERT_EQ(BoundsOf(form.get()).Height, c.frame.Height);
+        if (!form->ViewIsOpen(TViewId::Report)) form->ReportTraces1Click();
+        SetBounds(form->View(TViewId::Report)->Window(), c.report);
+        std::string message;
+        ASSERT_TRUE(form->ProjectFiles().SaveProject(folder.file("Projects/Fit.pjqk"), message));
+        ExpectBounds(ViewState.ReportPlacement, c.left, c.top, 300, 200);
+        ViewState.ReportPlacement = {1, 2, 333, 222};
+        SetModalHandler([this](QDialog& d) {
+            static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(folder.file("Projects/Fit.pjqk")));
+            return static_cast<int>(QDialog::Accepted);
+        });
+        Item("Load1")->trigger();
+        ASSERT_TRUE(form->ViewIsOpen(TViewId::Report));
+        ExpectBounds(ViewState.ReportPlacement, c.left, c.top, 300, 200);
+    }
+}
+
+// Display Defaults gives every open view its default placement in a frame of any shape,
+// and the record that follows keeps it; a view placed by its contents gets its contents'
+// width and height, not one for the other.
+TEST_F(ShellTest, DisplayDefaultsInAFrameWiderThanTallOrTallerThanWide) {
+    Start();
+    RegisterRecordingViews();
+    form->Trace11Click();
+    for (const TPlacement frame : {TPlacement{0, 0, 900, 520}, TPlacement{0, 0, 520, 900}}) {
+        SCOPED_TRACE(std::to_string(frame.Width) + " x " + std::to_string(frame.Height));
+        form->Desktop().FrameDefault1Click();
+        SetBounds(form.get(), frame);
+        for (TViewId id : {TViewId::Report, TViewId::Examine, TViewId::AmmoData}) {
+            if (!form->ViewIsOpen(id)) form->ViewCommand(id);
+            SetBounds(form->View(id)->Window(), {40, 50, 350, 250});
+        }
+        form->Desktop().DisplayDefaults1Click();
+        ExpectBounds(BoundsOf(form->View(TViewId::Report)->Window()), 20, 60, 470, 293);
+        ExpectBounds(BoundsOf(form->View(TViewId::Examine)->Window()), 20, 180, 580, 205);
+        ExpectBounds(ClientBoundsOf(form->View(TViewId::AmmoData)->Window()), 5, 1, 612, 390);
+        std::string message;
+        ASSERT_TRUE(form->ProjectFiles().SaveProject(folder.file("Defaults.pjqk"), message));
+        ExpectBounds(ViewState.ReportPlacement, 20, 60, 470, 293);
+        ExpectBounds(ViewSettings.ExaminePlacement, 20, 180, 580, 205);
+        ExpectBounds(ViewSettings.AbDataPlacement, 5, 1, 612, 390);
+    }
 }
 
 TEST_F(ShellTest, AMaximizedMainWindowIsRecordedAsMaximizedWithItsOldPlacement) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <stdexcept>
 
@@ -87,6 +88,51 @@ TEST_F(ShellTest, TheCalculatorWorksOnTheShownNumber) {
     EXPECT_EQ(calculator.Text(), QStringLiteral("3,600.000")); // a failed step changes nothing
     calculator.PressKey(QStringLiteral("C"));
     EXPECT_EQ(calculator.Display(), QStringLiteral("0"));
+}
+
+// The open keypad takes the keyboard: "\r" Enter, "\b" Backspace, "\x7f" Delete,
+// "\x1b" Escape, any other character its key.
+TEST_F(ShellTest, TheCalculatorKeypadTakesTheKeyboard) {
+    const struct {
+        const char* keys;
+        const char* display;
+        const char* text; // the edit
+        bool open;
+    } cases[] = {
+        {"12*3\r", "36", "36.000", false},
+        {"7.25", "7.25", "0.000", true},
+        {".5", "0.5", "0.000", true},
+        {"7.259\b", "7.25", "0.000", true},
+        {"2-0.5=", "1.5", "1.500", true},
+        {"9/0=", "Error", "0.000", true},
+        {"9/0=\x7f", "0", "0.000", true},
+        {"4+5\x1b", "5", "0.000", false},
+        {"8x", "8", "0.000", true}, // a key that is no key of the pad does nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        QWidget window;
+        auto* calculator = new TCalculatorDropDown(&window);
+        window.show();
+        QWidget* edit = calculator->findChild<QWidget*>(QStringLiteral("CalculatorEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F4);
+        ASSERT_TRUE(calculator->IsDroppedDown());
+        QWidget* popup = calculator->findChild<QWidget*>(QStringLiteral("CalculatorPopup"));
+        for (const char* k = c.keys; *k; ++k) {
+            switch (*k) {
+            case '\r': QTest::keyClick(popup, Qt::Key_Return); break;
+            case '\b': QTest::keyClick(popup, Qt::Key_Backspace); break;
+            case '\x7f': QTest::keyClick(popup, Qt::Key_Delete); break;
+            case '\x1b': QTest::keyClick(popup, Qt::Key_Escape); break;
+            default: QTest::keyClick(popup, *k);
+            }
+        }
+        EXPECT_EQ(calculator->Display().toStdString(), c.display);
+        EXPECT_EQ(calculator->Text().toStdString(), c.text);
+        EXPECT_EQ(calculator->IsDroppedDown(), c.open);
+    }
 }
 
 TEST_F(ShellTest, NoTextOfTheTipsIsCut) {

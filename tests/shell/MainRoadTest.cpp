@@ -109,4 +109,26 @@ TEST_F(MainRoadTest, ChosenTraceFileBecomesTheCurrentOne) {
     EXPECT_TRUE(std::filesystem::exists(chosen));
 }
 
+// A choice the check refuses brings back the database in use before it: after a good
+// choice, that one, not the one the program started with.
+TEST_F(MainRoadTest, ARefusedTraceFileChoiceBringsBackTheOneInUse) {
+    StartWithTraces({});
+    const std::string started = TraceFileState.TraceFilePath.str();
+    const std::string good = folder.folder() + "Loads.dat", bad = folder.folder() + "Bad.dat";
+    folder.write("Bad.dat", "not a trace database");
+    std::string next;
+    SetModalHandler([&next](QDialog& dialog) {
+        static_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(next));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    for (const auto& [choice, current] : {std::pair{good, good}, std::pair{bad, good}, std::pair{started, started},
+                                          std::pair{bad, started}}) {
+        SCOPED_TRACE(choice);
+        next = choice;
+        Item("SetTraceFilesPathName1")->trigger();
+        EXPECT_EQ(TraceFileState.TraceFilePath.str(), current);
+    }
+    EXPECT_EQ(folder.read("Bad.dat"), "not a trace database");
+}
+
 } // namespace

@@ -147,6 +147,21 @@ TEST_F(OptionDialogsTest, ColoursChangeOnApplyOnly) {
     EXPECT_EQ(DesktopSettings.ColorScheme, 0);
 }
 
+// The colour menu checks the scheme chosen last, the custom colours once their dialog
+// applied them, and only that item.
+TEST_F(OptionDialogsTest, TheColourMenuChecksTheSchemeChosenLast) {
+    SetModalHandler([](QDialog& dialog) {
+        if (auto* colours = qobject_cast<TColorSetForm*>(&dialog)) colours->Button1Click();
+        return dialog.result();
+    });
+    const char* const items[] = {"Customcolor1", "Desktopcolors1", "N2Desktopcolors1", "N3Desktopcolors1"};
+    for (const char* chosen : {"N3Desktopcolors1", "Customcolor1", "Desktopcolors1", "Customcolor1", "N2Desktopcolors1"}) {
+        SCOPED_TRACE(chosen);
+        Item(chosen)->trigger();
+        for (const char* item : items) EXPECT_EQ(Item(item)->isChecked(), std::string(item) == chosen) << item;
+    }
+}
+
 TEST_F(OptionDialogsTest, MenuItemsOpenTheDialogs) {
     Item("Customcolor1")->trigger();
     Item("PrintingOptions1")->trigger();

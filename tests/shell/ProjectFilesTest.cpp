@@ -96,28 +96,66 @@ TEST_F(ProjectFilesTest, SavedClearedAndLoadedDesktopComesBack) {
     EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Project trace");
 }
 
+// The version text lies in the settings record after the three traces: a project of the
+// oldest version that loads is loaded, one just older is refused and closes nothing.
 TEST_F(ProjectFilesTest, ProjectOlderThanTheOldestLoadableIsRefused) {
     Start();
-    std::string message;
-    ASSERT_TRUE(form->ProjectFiles().SaveProject(folder.file("Old.pjqk"), message));
-    // The version text lies in the settings record after the three traces.
-    const std::string path = folder.file("Old.pjqk");
-    std::string bytes = folder.read("Old.pjqk");
-    bytes.replace(3072 + 243, 6, std::string("\x05" "6.6.5", 6));
-    folder.write("Old.pjqk", bytes);
-    form->Trace11Click();
-    ChooseFile(path);
-    Item("Load1")->trigger();
-    EXPECT_EQ(CountShown("Could not load project file.  File may be corrupt or wrong version.\r\nFile Version: 6.6.5"),
-              1);
-    EXPECT_TRUE(SharedState.ProjectFileName.empty());
-    EXPECT_TRUE(SharedState.TraceActive[1]); // nothing was closed
+    const struct {
+        const char* version;
+        bool loads;
+    } cases[] = {{"6.6.5", false}, {"6.6.9", false}, {"6.7.0", true}, {"6.8.3", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        if (SharedState.TraceActive[1]) TraceForms[1]->CloseTrace();
+        SharedState.TraceInputs[1][tf::TraceName] = "In the project";
+        std::string message;
+        ASSERT_TRUE(form->ProjectFiles().SaveProject(folder.file("Old.pjqk"), message));
+        const std::string path = folder.file("Old.pjqk");
+        std::string bytes = folder.read("Old.pjqk");
+        bytes.replace(3072 + 243, 6, "\x05" + std::string(c.version));
+        folder.write("Old.pjqk", bytes);
+        SharedState.ProjectFileName.clear();
+        Messages().shownTexts.clear();
+        form->Trace11Click();
+        SharedState.TraceInputs[1][tf::TraceName] = "Before the load";
+        ChooseFile(path);
+        Item("Load1")->trigger();
+        EXPECT_EQ(CountShown("Could not load project file.  File may be corrupt or wrong version.\r\nFile Version: " +
+                             std::string(c.version)),
+                  c.loads ? 0 : 1);
+        EXPECT_EQ(SharedState.ProjectFileName, c.loads ? "Old.pjqk" : "");
+        if (c.loads) {
+            EXPECT_FALSE(SharedState.TraceActive[1]); // the project's desktop has no trace window
+            EXPECT_EQ(SharedState.TraceInputs[1][tf::TraceName].str(), "In the project");
+        } else {
+            EXPECT_TRUE(SharedState.TraceActive[1]); // nothing was closed
+            EXPECT_EQ(SharedState.TraceInputs[1][tf::TraceName].str(), "Before the load");
+        }
+    }
     // A missing file is forgotten without a word.
     Messages().shownTexts.clear();
     ChooseFile(folder.file("Gone.pjqk"));
     Item("Load1")->trigger();
     EXPECT_TRUE(SharedState.ProjectFileName.empty());
     EXPECT_TRUE(Messages().shownTexts.empty());
+}
+
+// Save and Clear follow a project whose file exists, however short its name.
+TEST_F(ProjectFilesTest, AProjectOfAShortNameEnablesSaveAndClear) {
+    Start();
+    for (const char* name : {"A.pjqk", "Desk.pjqk"}) {
+        SCOPED_TRACE(name);
+        ChooseFile(folder.file(name));
+        Item("Saveas1")->trigger();
+        ASSERT_EQ(SharedState.ProjectFileName, name);
+        OpenSubmenu();
+        EXPECT_TRUE(Item("Save1")->isEnabled());
+        EXPECT_TRUE(Item("Clear1")->isEnabled());
+        std::filesystem::remove(folder.file(name));
+        OpenSubmenu();
+        EXPECT_FALSE(Item("Save1")->isEnabled());
+        EXPECT_FALSE(Item("Clear1")->isEnabled());
+    }
 }
 
 TEST_F(ProjectFilesTest, PlacementsAreCorrectedAgainstAMainWindow800Wide) {

@@ -5,8 +5,10 @@
 #include "tracefiles/FileHelpers.h"
 #include "tracefiles/RecordBytes.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +48,65 @@ TEST_F(DefaultTraceTest, ReadOnlyOrLongerFileIsSaved) {
     struct stat st;
     ::stat(DefaultPath().c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+// A full disk under the save: the failure is named in a box, and the file stays as it
+// was, also when there was none (no stub is left behind).
+TEST_F(DefaultTraceTest, AFailedSaveNamesTheFailureAndKeepsTheOldFile) {
+    for (const bool existed : {true, false}) {
+        SCOPED_TRACE(existed ? "a default trace was set" : "no default trace yet");
+        std::filesystem::remove(DefaultPath());
+        if (existed) {
+            FillTrace(1, "Old default");
+            ASSERT_TRUE(SaveDefaultTrace(1));
+        }
+        const bool before = std::filesystem::exists(DefaultPath());
+        const auto bytes = before ? ReadBytes("DefaultTrace.qkw") : std::vector<std::uint8_t>{};
+        host.clear();
+        FillTrace(1, "New default");
+        {
+            FileSizeLimit full(512);
+            EXPECT_FALSE(SaveDefaultTrace(1));
+        }
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.lastText(), "Unable to write the file " + DefaultPath() + "\r\nFile too large");
+        EXPECT_EQ(host.messages[0].type, TMsgDlgType::mtError);
+        ASSERT_EQ(std::filesystem::exists(DefaultPath()), existed);
+        if (!existed) continue;
+        EXPECT_EQ(ReadBytes("DefaultTrace.qkw"), bytes);
+        ASSERT_TRUE(LoadDefaultTrace(2));
+        EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Old default");
+    }
+}
+
+// A default trace grown far past its record (64 GiB, sparse, so that it costs no disk):
+// saved over without reading the file into memory, its bytes after the record kept.
+TEST_F(DefaultTraceTest, AHugeFileIsSavedWithoutBeingReadWhole) {
+    constexpr off_t Huge = off_t{64} << 30;
+    FillTrace(1, "Before");
+    ASSERT_TRUE(SaveDefaultTrace(1));
+    WriteBytes("DefaultTrace.qkw", [&] {
+        auto bytes = ReadBytes("DefaultTrace.qkw");
+        bytes.resize(2048, 0x77);
+        return bytes;
+    }());
+    ASSERT_EQ(::truncate(DefaultPath().c_str(), Huge), 0);
+    FillTrace(1, "After");
+    ASSERT_TRUE(SaveDefaultTrace(1));
+    EXPECT_TRUE(host.messages.empty()) << host.lastText();
+    EXPECT_EQ(std::filesystem::file_size(DefaultPath()), std::uintmax_t(Huge));
+    struct stat st;
+    ASSERT_EQ(::stat(DefaultPath().c_str(), &st), 0);
+    EXPECT_LT(st.st_blocks * 512, off_t{1} << 20);
+    std::vector<std::uint8_t> head(2048);
+    std::FILE* f = std::fopen(DefaultPath().c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::fread(head.data(), 1, head.size(), f), head.size());
+    std::fclose(f);
+    EXPECT_EQ(head[1024], 0x77);
+    EXPECT_EQ(head[2047], 0x77);
+    ASSERT_TRUE(LoadDefaultTrace(2));
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "After");
 }
 
 // A host that lets the other program close the file when the user is asked.

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -331,6 +332,84 @@ TEST_F(RestartFileTest, DamagedFileIsReportedOnceKeptBesideAndWholeTracesStay) {
         EXPECT_FALSE(SharedState.MetricUnits);
         EXPECT_EQ(TraceFileState.TraceFilePath.str(), DatabasePath());
     }
+}
+
+// A damaged restart file that cannot be copied beside: where there is no room for the
+// copy it is moved aside, which takes none; where it can be neither copied nor moved,
+// the box says so and where it is, and the exit leaves it as it is until the user has
+// moved it or the copy can be made.
+TEST_F(RestartFileTest, ADamagedRestartFileIsNeverLostWhenNoCopyFits) {
+    enum class TBlock { NoRoom, NoPlace };
+    enum class TMeanwhile { Nothing, UserMovesIt, PlaceMade };
+    struct TCase {
+        const char* name;
+        TBlock block;
+        TMeanwhile meanwhile;
+        bool keptAtStart; // the start-up box names the copy
+        bool exitWrites;  // the exit writes this run's settings
+        const char* exitBox; // the start of the box at exit ("": none)
+    };
+    const TCase cases[] = {
+        {"no room for a copy", TBlock::NoRoom, TMeanwhile::Nothing, true, true, ""},
+        {"no place for a copy", TBlock::NoPlace, TMeanwhile::Nothing, false, false, "The restart file "},
+        {"no place, moved away by the user", TBlock::NoPlace, TMeanwhile::UserMovesIt, false, true, ""},
+        {"no place, then place made", TBlock::NoPlace, TMeanwhile::PlaceMade, false, true, "The damaged restart file is now kept as "},
+    };
+    const std::string kept = RestartPath() + ".damaged";
+    const std::string moved = dir.file("Saved.Qkw");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnkeptRestartFile = {};
+        std::filesystem::remove_all(kept);
+        std::filesystem::remove(moved);
+        SetDefaultSettings();
+        WriteRestartFile("");
+        // Damaged settings, and far larger than the room left for a copy.
+        auto bytes = ReadBytes("Restart.Qkw");
+        bytes.resize(20000, 0x5A);
+        for (int i = RestartSettingsOffset; i < RestartFileSize; ++i) bytes[std::size_t(i)] = 0xA5;
+        WriteBytes("Restart.Qkw", bytes);
+        if (c.block == TBlock::NoPlace) std::filesystem::create_directories(kept + "/in use");
+        host.clear();
+        {
+            std::optional<FileSizeLimit> full; // room for the exit's file, not for the copy
+            if (c.block == TBlock::NoRoom) full.emplace(8192);
+            ReadRestartFile("");
+        }
+        ASSERT_EQ(host.messages.size(), 1u);
+        const std::string head = "The restart file " + RestartPath() + " is damaged.\r\n";
+        const std::string told =
+            c.keptAtStart ? head + "It is kept as " + kept + ".\r\n"
+                          : head + "No copy of it could be kept: Is a directory.\r\n"
+                                   "It is left as it is, and the program does not write over it: move it elsewhere "
+                                   "to keep it.\r\n";
+        EXPECT_EQ(host.lastText().rfind(told, 0), 0u) << host.lastText();
+        if (c.keptAtStart) {
+            EXPECT_EQ(ReadBytes("Restart.Qkw.damaged"), bytes);
+        }
+
+        if (c.meanwhile == TMeanwhile::UserMovesIt) std::filesystem::rename(RestartPath(), moved);
+        if (c.meanwhile == TMeanwhile::PlaceMade) std::filesystem::remove_all(kept);
+        host.clear();
+        SharedState.TraceInputs[1][tf::TraceName] = "This run";
+        WriteRestartFile(""); // the exit
+        EXPECT_EQ(SharedState.ErrorCode, c.exitWrites ? 0 : 1);
+        if (*c.exitBox) {
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.lastText().rfind(c.exitBox, 0), 0u) << host.lastText();
+        } else {
+            EXPECT_TRUE(host.messages.empty()) << host.lastText();
+        }
+        // The damaged bytes are somewhere whole: in place, beside, or where the user put them.
+        const std::string holder = !c.exitWrites ? "Restart.Qkw" : c.meanwhile == TMeanwhile::UserMovesIt ? "Saved.Qkw" : "Restart.Qkw.damaged";
+        EXPECT_EQ(ReadBytes(holder), bytes);
+        if (c.exitWrites) {
+            EXPECT_EQ(std::filesystem::file_size(RestartPath()), std::uintmax_t(RestartFileSize));
+            ReadRestartFile("");
+            EXPECT_EQ(SharedState.TraceInputs[1][tf::TraceName].str(), "This run");
+        }
+    }
+    std::filesystem::remove_all(kept);
 }
 
 // A restart file grown far past its format (64 GiB, sparse, so that it costs no disk),

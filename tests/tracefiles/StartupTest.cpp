@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -122,6 +123,30 @@ TEST_F(StartupDragTables, ADamagedTableFileIsNamedOnceAndReplacedByTheFirstThatL
             EXPECT_EQ(SharedState.ErrorCode, 0) << c.what;
         }
         EXPECT_EQ(host.messages.size(), 2u) << c.what;
+    }
+}
+
+// A damaged trace database at start-up is reported once, whatever its damage, and the
+// lists built from it are empty.
+TEST_F(StartupDragTables, ADamagedTraceDatabaseIsReportedOnce) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"1023 bytes", std::string(1023, 'x')},
+                 {"2050 bytes", std::string(2050, '\0')},
+                 {"no marker", std::string(2048, '\0')}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("TraceDB.Dat", c.bytes);
+        host.clear();
+        InitProgram(dir.folder());
+        const std::string format = "The trace file " + dir.file("TraceDB.Dat") + "\r\nis of incorrect formate or length.";
+        EXPECT_EQ(std::count_if(host.messages.begin(), host.messages.end(),
+                                [&](const auto& m) { return m.text == format; }),
+                  1);
+        EXPECT_EQ(TraceFileState.TraceFileRecordCount, 0);
+        EXPECT_EQ(TraceFileState.TraceCategoryList, std::vector<std::string>{" *All Categories*"});
+        EXPECT_TRUE(TraceFileState.TraceRecordNames.empty());
     }
 }
 

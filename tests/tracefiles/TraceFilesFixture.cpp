@@ -3,11 +3,9 @@
 #include "core/GenRtn.h"
 #include "core/ProgramState.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 void TraceFilesTest::SetUp() {
@@ -136,17 +134,3 @@ void HeldFile::Release() {
     fd_ = -1;
 }
 
-FileSizeLimit::FileSizeLimit(long bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lim;
-    ::getrlimit(RLIMIT_FSIZE, &lim);
-    old_ = lim.rlim_cur;
-    lim.rlim_cur = static_cast<rlim_t>(bytes);
-    ::setrlimit(RLIMIT_FSIZE, &lim);
-}
-FileSizeLimit::~FileSizeLimit() {
-    rlimit lim;
-    ::getrlimit(RLIMIT_FSIZE, &lim);
-    lim.rlim_cur = old_;
-    ::setrlimit(RLIMIT_FSIZE, &lim);
-}

@@ -5,6 +5,7 @@
 #include "core/FieldLimits.h"
 #include "core/SharedState.h"
 #include "core/ViewState.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 #include "tracefiles/TraceDatabase.h"
@@ -61,15 +62,4 @@ public:
 
 private:
     int fd_ = -1;
-};
-
-// Limits the size of files this process may write, as a full disk does; lifted again
-// at the end of the scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(long bytes);
-    ~FileSizeLimit();
-
-private:
-    unsigned long old_ = 0;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +44,33 @@ class Vel31ImportTest : public TraceFilesTest {
         return rec::GetText(db.data() + (recno - 1) * TraceRecordSize, offset, capacity);
     }
 };
+
+// An export grown far past its workbook (64 GiB, sparse, so that it costs no disk) is read
+// as its workbook, without reading the file into memory; 64 GiB of nothing is no workbook.
+TEST_F(Vel31ImportTest, AHugeFileIsReadOnlyAsFarAsItsWorkbook) {
+    constexpr off_t Huge = off_t{64} << 30;
+    const struct {
+        const char* from; // the export it starts as ("": an empty file)
+        int code;
+    } cases[] = {{"Range day 3.xls", 0}, {"", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.from ? c.from : "nothing");
+        const std::string path = dir.file("Huge.xls");
+        std::filesystem::remove(path);
+        if (*c.from)
+            std::filesystem::copy_file(Export(c.from), path);
+        else
+            dir.write("Huge.xls", "");
+        ASSERT_EQ(::truncate(path.c_str(), Huge), 0);
+        import.DataFileName = "Huge.xls";
+        import.ReadExportFile(path, false);
+        EXPECT_EQ(import.ImportError, c.code);
+        if (c.code == 0) {
+            EXPECT_EQ(import.ImportValues[0], "2850");
+        }
+        std::filesystem::remove(path);
+    }
+}
 
 TEST_F(Vel31ImportTest, ErrorCodesOfTheChecks) {
     const struct {
@@ -80,6 +108,28 @@ TEST_F(Vel31ImportTest, ErrorCodesOfTheChecks) {
     EXPECT_EQ(import.ImportMissingField, 7);
     EXPECT_EQ(import.ImportErrorText(6),
               "Missing required Setup data.  Field name: Humidity:\r\nNo humidity.xls may be damaged.");
+}
+
+// A required cell that is there but holds no number is named with what it holds, not
+// reported as missing.
+TEST_F(Vel31ImportTest, ACellThatIsNoNumberIsNamed) {
+    const struct {
+        const char* file;
+        int code;
+        const char* text;
+    } cases[] = {
+        {"Temperature word.xls", 6,
+         "Setup data is not a number.  Field name: Temperature:  Value: warm\r\nTemperature word.xls may be damaged."},
+        {"Group size word.xls", 7,
+         "Summary data is not a number.  Field name: Group Size  Value: n/a\r\nGroup size word.xls may be damaged."},
+        {"No humidity.xls", 6, "Missing required Setup data.  Field name: Humidity:\r\nNo humidity.xls may be damaged."},
+        {"No average.xls", 7, "Missing required Summary data.\r\nNo average.xls may be damaged."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(ReadExport(c.file, false), c.code);
+        EXPECT_EQ(import.ImportErrorText(c.code), c.text);
+    }
 }
 
 TEST_F(Vel31ImportTest, DamagedWorkbookCannotBeRead) {
@@ -365,14 +415,15 @@ TEST_F(Vel31ImportTest, FormattedAndUnitCellsAreNumbersOrRefused) {
     const struct {
         const char* file;
         int missing; // setup index named by the refusal, 0 for none
+        const char* shown; // the value a refusal names as no number, nullptr for a number
         const char *temperature = "", *pressure = "", *humidity = "", *wind = "";
     } cases[] = {
-        {"Formats accepted.xls", 0, "68", "29.50", "45", "5"},    // "68 F", "45%", "5.00E+00"
-        {"Formats unit texts.xls", 0, "68", "29.92", "45", "10"}, // "68 \xB0F", "29.92 inHg", "45 %", "10 mph"
-        {"Formats exponent wind.xls", 8},                         // "1.00E+30"
-        {"Formats currency pressure.xls", 6},                     // "$29.92"
-        {"Formats percent temperature.xls", 5},                   // "68%"
-        {"Formats unit text humidity.xls", 7},                    // "45 RH"
+        {"Formats accepted.xls", 0, nullptr, "68", "29.50", "45", "5"},    // "68 F", "45%", "5.00E+00"
+        {"Formats unit texts.xls", 0, nullptr, "68", "29.92", "45", "10"}, // "68 \xB0F", "29.92 inHg", "45 %", "10 mph"
+        {"Formats exponent wind.xls", 8, nullptr},                         // "1.00E+30"
+        {"Formats currency pressure.xls", 6, "$29.92"},
+        {"Formats percent temperature.xls", 5, "68%"},
+        {"Formats unit text humidity.xls", 7, "45 RH"},
     };
     int saved = 0;
     for (const auto& c : cases) {
@@ -381,10 +432,11 @@ TEST_F(Vel31ImportTest, FormattedAndUnitCellsAreNumbersOrRefused) {
         import.ReadExportFile(std::string(QM_FIXTURES) + "/" + c.file, false);
         if (c.missing) {
             ASSERT_EQ(import.ImportError, 6);
+            const std::string field = SetupLabels[static_cast<std::size_t>(c.missing)];
             EXPECT_EQ(import.ImportErrorText(6),
-                      "Missing required Setup data.  Field name: " +
-                          std::string(SetupLabels[static_cast<std::size_t>(c.missing)]) + "\r\n" + c.file +
-                          " may be damaged.");
+                      (c.shown ? "Setup data is not a number.  Field name: " + field + "  Value: " + c.shown
+                               : "Missing required Setup data.  Field name: " + field) +
+                          "\r\n" + c.file + " may be damaged.");
             continue;
         }
         ASSERT_EQ(import.ImportError, 0);

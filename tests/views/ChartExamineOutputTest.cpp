@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
 #include <QToolButton>
@@ -94,6 +95,29 @@ class ChartExamineOutputTest : public ReportViewTest {
     std::string pdfName = "chart.pdf";
     std::string proposed;
 };
+
+// Each table view's File button opens the save-type menu at the button.
+TEST_F(ChartExamineOutputTest, TheSaveMenuOpensAtItsFileButton) {
+    Start(2, {1});
+    form->show();
+    QMenu* menu = form->Exports().SaveTypeMenu();
+    for (TViewForm* view : std::initializer_list<TViewForm*>{OpenChart(), OpenExamine(), OpenReport()}) {
+        ASSERT_NE(view, nullptr);
+        SCOPED_TRACE(view->Window()->windowTitle().toStdString());
+        QApplication::processEvents();
+        auto* button = view->findChild<QToolButton*>("FileBtn");
+        ASSERT_NE(button, nullptr);
+        button->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(menu->isVisible());
+        const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+        EXPECT_GE(menu->geometry().top(), at.top());
+        EXPECT_LE(menu->geometry().top(), at.bottom() + 1);
+        EXPECT_GE(menu->geometry().left(), at.left());
+        EXPECT_LE(menu->geometry().left(), at.right());
+        menu->hide();
+    }
+}
 
 TEST_F(ChartExamineOutputTest, ChartTextFileSpellsZeroRangeDownItsEdge) {
     Start(2, {1});

@@ -1,6 +1,7 @@
 #include "QtApp.h"
 #include "views/FrozenGrid.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -99,6 +100,32 @@ TEST_F(FrozenGrid, NoDraggingUnlessSwitchedOn) {
     Mouse(QEvent::MouseButtonRelease, grid.CellRect(1, 0).center());
     EXPECT_EQ(moved, 0);
     EXPECT_EQ(grid.Cell(3, 5), "3,5");
+}
+
+// Only whole columns are shown: right of the last one that fits, neither a cell nor its
+// text, however far the grid is scrolled; a grid narrower than one column still shows it.
+TEST_F(FrozenGrid, AColumnThatDoesNotFitWholeIsNotShown) {
+    grid.SetColor(QColor(255, 255, 0));
+    for (const int width : {300, 333, 100}) {
+        for (const int left : {1, 3, 9}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ", left column " << left);
+            grid.resize(width, 200);
+            grid.SetLeftCol(left);
+            QApplication::processEvents();
+            const int last = grid.LeftCol() + grid.VisibleColCount() - 1;
+            const QRect lastCell = grid.CellRect(last, 5);
+            ASSERT_FALSE(lastCell.isEmpty());
+            EXPECT_TRUE(grid.CellRect(last + 1, 5).isEmpty());
+            const QImage image = grid.viewport()->grab().toImage();
+            for (int x = lastCell.right() + 2; x < image.width(); ++x) {
+                EXPECT_NE(image.pixelColor(x, lastCell.center().y()), QColor(255, 255, 0)) << x;
+                EXPECT_EQ(At(x, lastCell.center().y()), QString()) << x;
+            }
+            if (width == 100) {
+                EXPECT_EQ(grid.VisibleColCount(), 1);
+            }
+        }
+    }
 }
 
 TEST_F(FrozenGrid, FixedCellsAndBodyInTheirColours) {

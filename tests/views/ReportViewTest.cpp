@@ -77,6 +77,26 @@ TEST_F(ReportViewTest, HeadingRowsAndTheDefaultTable) {
     EXPECT_EQ(grid->FixedCols(), 1);
 }
 
+// At its default size the Report shows its first six quantities, up to TOF, each whole
+// with every text of its column.
+TEST_F(ReportViewTest, TheDefaultSizeShowsWholeColumnsUpToTOF) {
+    StartWithTraces({1});
+    ASSERT_NE(OpenReport(), nullptr);
+    report->Window()->resize(470, 293);
+    QApplication::processEvents();
+    const TFrozenGrid* grid = report->StringGrid1;
+    ASSERT_EQ(grid->Cell(6, 0), "TOF");
+    EXPECT_GE(grid->VisibleColCount(), 6);
+    const QFontMetrics metrics(grid->viewport()->font());
+    for (int c = 0; c <= 6; ++c) {
+        const QRect cell = grid->CellRect(c, 3);
+        ASSERT_FALSE(cell.isEmpty()) << c;
+        EXPECT_LE(cell.right(), grid->viewport()->width()) << c;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            EXPECT_LT(metrics.horizontalAdvance(grid->Cell(c, r)), grid->ColWidth(c)) << c << "," << r;
+    }
+}
+
 TEST_F(ReportViewTest, WholeScaleOrAWindowOfIntervals) {
     SharedState.RangeScale = 5; // read back by the start-up from the restart file: set after it
     StartWithTraces({1});

@@ -120,8 +120,7 @@ void TRepCatForm::BtnOkClick() {
     Host().BeginBusy("Changing Categories...");
     try {
         RenameTraceCategory(from, to);
-        BuildCategoryList();
-        BuildRecordLists();
+        BuildTraceLists();
     } catch (const std::exception&) {
         // The dialog still closes and the busy state still ends.
     }

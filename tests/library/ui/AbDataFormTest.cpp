@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -81,6 +82,17 @@ class AbData : public PictureTest {
         std::vector<std::string> shown = m.shownTexts;
         m.shownTexts.clear();
         return shown;
+    }
+    // Every pick list the view opens is answered with `item` (read at each opening), or
+    // cancelled while it is null.
+    void AnswerPickLists(const char* const& item) {
+        SetModalHandler([&item](QDialog& d) {
+            auto* list = qobject_cast<TABListForm*>(&d);
+            if (!list || !item) return static_cast<int>(QDialog::Rejected);
+            list->ListBox->setCurrentItem(list->ListBox->findItems(item, Qt::MatchExactly).value(0));
+            list->AcceptSelection();
+            return static_cast<int>(QDialog::Accepted);
+        });
     }
     // Range edit k (1..8) entered, typed into and left.
     void Type(int k, const QString& text) {
@@ -340,13 +352,7 @@ TEST_F(AbData, AnyCalibrePickedInBulletModeDropsTheDiameterRangeOfTheOneBefore) 
     Start();
     ASSERT_TRUE(Open());
     const char* item = nullptr;
-    SetModalHandler([&item](QDialog& d) {
-        auto* list = qobject_cast<TABListForm*>(&d);
-        if (!list) return static_cast<int>(QDialog::Rejected);
-        list->ListBox->setCurrentItem(list->ListBox->findItems(item, Qt::MatchExactly).value(0));
-        list->AcceptSelection();
-        return static_cast<int>(QDialog::Accepted);
-    });
+    AnswerPickLists(item);
     view->BulletDataBtn->click();
     // The fixture's one bullet is a .308: a .452 calibre finds nothing, "*" after either
     // calibre finds it again without the diameters cleared by hand.
@@ -426,13 +432,7 @@ TEST_F(AbData, PickingACalibreInBulletModeSetsTheDiameterRange) {
     ASSERT_TRUE(Open());
     // The user picks "item" from the list the click opens, or cancels with nullptr.
     const char* item = "7.62x51mm";
-    SetModalHandler([&item](QDialog& d) {
-        auto* list = qobject_cast<TABListForm*>(&d);
-        if (!list || !item) return static_cast<int>(QDialog::Rejected);
-        list->ListBox->setCurrentItem(list->ListBox->findItems(item, Qt::MatchExactly).value(0));
-        list->AcceptSelection();
-        return static_cast<int>(QDialog::Accepted);
-    });
+    AnswerPickLists(item);
     auto click = [this](int k) { QTest::mouseClick(view->FieldEdits[k], Qt::LeftButton); };
     view->BulletDataBtn->click();
     click(1);
@@ -702,13 +702,8 @@ TEST_F(AbData, ThePrintButtonPrintsTheShownRecordAndLeavesTheScreen) {
 TEST_F(AbData, APickedCalibreSetsTheDiameterRangeInTheUnitAndTypedDiametersOutsideItResetIt) {
     Start();
     ASSERT_TRUE(Open());
-    SetModalHandler([](QDialog& d) {
-        auto* list = qobject_cast<TABListForm*>(&d);
-        if (!list) return static_cast<int>(QDialog::Rejected);
-        list->ListBox->setCurrentItem(list->ListBox->findItems("308 Winchester", Qt::MatchExactly).value(0));
-        list->AcceptSelection();
-        return static_cast<int>(QDialog::Accepted);
-    });
+    const char* const item = "308 Winchester";
+    AnswerPickLists(item);
     const struct {
         bool metric;
         const char *max, *min;
@@ -732,6 +727,38 @@ TEST_F(AbData, APickedCalibreSetsTheDiameterRangeInTheUnitAndTypedDiametersOutsi
         EXPECT_EQ(AbDataState.Search.BulletSearchFields[1].str(), c.reset ? "*" : "308 Winchester");
     }
     SharedState.MetricUnits = false;
+}
+
+// A handgun calibre picked from the list finds the handgun bullets of its diameter only, and
+// a rifle calibre picked after it finds its bullets whatever their flag, as the user picks
+// them one after the other.
+TEST_F(AbData, APickedHandgunCalibreFindsOnlyHandgunBulletsAndARifleCalibreAfterItAllItsOwn) {
+    TBulletRecord handgun = FixtureBullet(4520, ConeFlatPoint());
+    handgun.MakerAndFlag = static_cast<std::uint8_t>(handgun.MakerAndFlag | HandgunBulletFlag);
+    TBulletRecord rifle452 = FixtureBullet(4520, SpitzerBoatTail());
+    TBulletRecord rifleHandgun308 = FixtureBullet(3080, SpitzerBoatTail());
+    rifleHandgun308.MakerAndFlag = static_cast<std::uint8_t>(rifleHandgun308.MakerAndFlag | HandgunBulletFlag);
+    // The bullet file is in the order of the diameters.
+    WriteLibrary({FixtureBullet(3080, SpitzerBoatTail()), rifleHandgun308, handgun, rifle452});
+    Start();
+    ASSERT_TRUE(Open());
+    const char* item = nullptr;
+    AnswerPickLists(item);
+    const struct {
+        const char* calibre;
+        std::vector<int> found;
+    } picks[] = {{"45 ACP", {3}}, {"308 Winchester", {1, 2}}, {"45 ACP", {3}}};
+    view->BulletDataBtn->click();
+    for (const auto& p : picks) {
+        item = p.calibre;
+        QTest::mouseClick(view->FieldEdits[1], Qt::LeftButton);
+        ASSERT_EQ(view->FieldEdits[1]->text(), p.calibre);
+        view->SearchDisplayBtn->click();
+        std::vector<int> found = GridRecords();
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, p.found) << p.calibre;
+        view->BulletDataBtn->click();
+    }
 }
 
 TEST_F(AbData, APickListOpensOverTheViewWhereTheLastOneWasLeft) {

@@ -18,8 +18,9 @@
 namespace {
 
 // Thousandths of an inch: length A, B, C, head height D, bevel, groove top, rim thickness,
-// rim I, head H, belt step, shoulder G, neck E/F, groove depth, bullet diameter.
-TCaseDimRecord Case(std::array<int, 14> v, bool has = true) {
+// rim I, head H, belt step, shoulder G, neck E/F, groove depth, bullet diameter; the
+// record's flags (drawn, handgun calibre).
+TCaseDimRecord Case(std::array<int, 14> v, std::uint8_t flags = CaseDrawnFlag) {
     TCaseDimRecord c;
     c.CaseLength = static_cast<std::int16_t>(v[0]);
     c.BaseToNeck = static_cast<std::int16_t>(v[1]);
@@ -35,7 +36,7 @@ TCaseDimRecord Case(std::array<int, 14> v, bool has = true) {
     c.NeckDia = static_cast<std::int16_t>(v[11]);
     c.GrooveDepth = static_cast<std::uint8_t>(v[12]);
     c.BulletDia = static_cast<std::int16_t>(v[13]);
-    c.HasDimensions = has ? 1 : 0;
+    c.HasDimensions = flags;
     return c;
 }
 
@@ -181,12 +182,13 @@ void PictureTest::WriteLibrary(const std::vector<TBulletRecord>& bullets,
     folder.write(ABCdatFileName,
                  EncodeRecords<TCaseDimRecord, CaseDimRecordSize>(
                      {Case({2015, 1720, 1560, 200, 110, 80, 54, 473, 470, 0, 454, 343, 40, 308}),
-                      Case({898, 898, 898, 100, 90, 70, 49, 480, 476, 0, 476, 476, 40, 452}),
+                      Case({898, 898, 898, 100, 90, 70, 49, 480, 476, 0, 476, 476, 40, 452},
+                           CaseDrawnFlag | HandgunCalibreFlag),
                       Case({2620, 2300, 2200, 220, 150, 120, 48, 532, 532, 10, 491, 339, 40, 308}),
                       Case({600, 450, 350, 200, 110, 80, 40, 473, 470, 0, 450, 300, 35, 277}),
                       Case({1500, 600, 400, 250, 110, 80, 40, 473, 470, 0, 450, 300, 35, 277}),
                       Case({150, 150, 150, 40, 30, 25, 20, 200, 200, 0, 200, 200, 10, 177}),
-                      Case({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 224}, false)},
+                      Case({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 224}, 0)},
                      EncodeCaseDimRecord));
     // Calibre 1 has two synonyms after its first name.
     folder.write(ABCnFileName,

@@ -18,7 +18,7 @@
 // Calibre numbers of the fixture (record n of the case file is calibre n).
 enum TFixtureCalibre {
     CalBottleneck = 1, // a .308-sized rimless bottlenecked case
-    CalStraight = 2,   // a .45-sized straight-walled pistol case
+    CalStraight = 2,   // a .45-sized straight-walled pistol case, a handgun calibre
     CalBelted = 3,     // a .300 magnum-sized belted case
     CalShortBody = 4,  // a short case that is mostly shoulder and neck
     CalNoRoomForD = 5, // a longer case with the same short body
