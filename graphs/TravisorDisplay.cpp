@@ -1,17 +1,27 @@
 // The Explore window's delayed recalculation and its drawing of the page shown. A change
 // only notes the time and arms a 50 ms timer; once the sliders have rested for the update
 // delay the explored trace (or, after a locked zeroed-range move, every tab trace) is
-// computed through the shell's central recalculation in single-trace mode, and the view
-// redraws the chart or the target of the selected display tab.
+// computed through the shell's central recalculation in single-trace mode, when a moved
+// control wrote into it, and the view redraws the chart or the target of the selected
+// display tab. A trace nothing wrote into is not computed here: its Find mode would be
+// taken as Sight Adj, which rewrites a zeroed-range trace's typed sight adjustment.
 #include "TravisorForm.h"
 
 #include "core/Host.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "platform/Messages.h"
+#include "shell/TraceWindow.h"
 
 #include <QStackedWidget>
 #include <QTimer>
+
+void TTravisorForm::WriteField(int t, int field, const std::string& text) {
+    if (t < 1 || t > 3) return;
+    SetTraceField(t, field, text);
+    traceWritten_ = true;
+    StartCalcDelay();
+}
 
 void TTravisorForm::StartCalcDelay() {
     lastChange_ = Host().TickCount();
@@ -29,13 +39,16 @@ void TTravisorForm::TimerCalcDelayTimer() {
     const std::uint32_t rested = Host().TickCount() - lastChange_;
     if (rested < static_cast<std::uint32_t>(std::max(0, ViewSettings.TravisorUpdateDelay))) return;
     TimerCalcDelay->stop();
-    if (ViewSettings.TravisorZeroLock && sliders_.ZeroChanged()) {
-        for (int d : tabTraces_)
-            if (d >= 1 && d <= 3) ViewHost().RecalcExploredTrace(d, false);
-    } else if (exploredTrace_ >= 1 && exploredTrace_ <= 3) {
-        ViewHost().RecalcExploredTrace(exploredTrace_, true);
+    if (traceWritten_) {
+        if (ViewSettings.TravisorZeroLock && sliders_.ZeroChanged()) {
+            for (int d : tabTraces_)
+                if (d >= 1 && d <= 3) ViewHost().RecalcExploredTrace(d, false);
+        } else if (exploredTrace_ >= 1 && exploredTrace_ <= 3) {
+            ViewHost().RecalcExploredTrace(exploredTrace_, true);
+        }
     }
     // Cleared once the runs are over, whatever they redrew.
+    traceWritten_ = false;
     sliders_.ClearZeroChanged();
     Host().ProcessMessages();
     DrawDisplay();

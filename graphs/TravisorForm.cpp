@@ -170,11 +170,12 @@ void TTravisorForm::SelectTrace(int t) {
         label->setPalette(p);
     }
     exploredTrace_ = t;
+    // The bars show the trace as it is; only a move writes into it.
     wind_.Load(t);
     sliders_.Load(t);
-    wind_.Change();
-    StartCalcDelay();
+    wind_.ShowLoaded(t);
     sliders_.ShowLoaded();
+    StartCalcDelay();
     if (!targetInit_) {
         targetInit_ = true;
         sliders_.ClampTargetRange();

@@ -66,7 +66,11 @@ public:
     QString DisplayTab() const;
 
     // ---- Delayed recalculation ----
-    // A slider moved: the explored trace is computed once they rest for the update delay.
+    // A moved control writes record field `field` of trace t, into its input slot and its
+    // window together; the sliders' next rest computes the trace.
+    void WriteField(int t, int field, const std::string& text);
+    // A slider moved: the explored trace is computed once they rest for the update delay
+    // (when a control wrote into it; otherwise the view only draws again).
     void StartCalcDelay();
     // A setting changed: computed at the timer's next tick.
     void CalcAtNextTick();
@@ -154,6 +158,7 @@ private:
     bool targetInit_ = false;
     bool splitterMoved_ = false;
     std::uint32_t lastChange_ = 0;
+    bool traceWritten_ = false; // a control wrote into a trace since the last computation
 };
 
 // Creates the view; app/ registers it with the main window's View menu.

@@ -2,6 +2,7 @@
 // components and clock texts, chart sampling and the target's angular scales.
 #include "TravisorRules.h"
 
+#include "core/FieldLimits.h"
 #include "core/GenRtn.h"
 #include "core/RangeSteps.h"
 #include "core/SharedState.h"
@@ -15,9 +16,22 @@ namespace {
 constexpr double DegPerRad = 57.2957795;
 constexpr double MphPerMps = 2.2369363;
 
-std::string WholeText(int value) { return std::to_string(value); }
+constexpr double MpsPerMph = 0.44704;
 
 } // namespace
+
+std::string MovedFieldText(double value, int field, bool metric) {
+    const TFieldFormat f = TraceFieldFormatIn(field + 1, metric);
+    if (f.Max > f.Min) value = std::clamp(value, static_cast<double>(f.Min), static_cast<double>(f.Max));
+    return FormatFixed(value, f.Width, f.Decimals);
+}
+
+std::string MovedVelocityText(int velocity, double velMin, double velMax) {
+    // A drag table not found gives no range: the bars' velocity stands.
+    const double v = velMax > velMin ? std::clamp(static_cast<double>(velocity), velMin, velMax) : velocity;
+    const TFieldFormat f = TraceFieldFormatIn(fn::MuzzleVel, false);
+    return FormatFixed(v, f.Width, f.Decimals);
+}
 
 // ---- Velocity --------------------------------------------------------------------------------
 
@@ -52,49 +66,36 @@ TBCBar LoadBCBar(const std::string& text) {
 
 double BCOfPosition(const TBCBar& bar, int position) { return bar.Base + (250 - position) * 0.004 + bar.Rest; }
 
-std::string BCText(double bc) { return FormatFixed(bc, 15, 3); }
+std::string BCText(double bc) { return MovedFieldText(bc, tf::BC, false); }
 
-std::string ScaledBandText(double band, double bc, double start) {
+std::string ScaledBandText(int field, double band, double bc, double start) {
     // A start of 0 gives no ratio: the band keeps its value.
-    if (!(start > 0)) return BCText(band);
-    return BCText(band * (bc / start));
+    return MovedFieldText(start > 0 ? band * (bc / start) : band, field, false);
 }
 
 // ---- Temperature and altitude ----------------------------------------------------------------------
 
 int TemperatureMax(bool metric) { return metric ? 160 : 150; }
 
-int TemperaturePosition(const std::string& text, bool metric, bool* held) {
+int TemperaturePosition(const std::string& text, bool metric) {
     const double t = TrimTextToFloat(text, metric ? 15 : 59);
-    int position;
-    bool inside;
-    if (metric) {
-        position = RoundEven(std::fabs(65 - t) * 2);
-        inside = t >= -15 && t <= 65;
-    } else {
-        position = 150 - RoundEven(t);
-        inside = position >= 0 && position <= 150;
-    }
-    if (held) *held = inside;
+    const int position = metric ? RoundEven(std::fabs(65 - t) * 2) : 150 - RoundEven(t);
     return std::clamp(position, 0, TemperatureMax(metric));
 }
 
 std::string TemperatureText(int position, bool metric) {
-    if (metric) return FormatFixed(65 - position / 2.0, 15, 1);
-    return WholeText(150 - position);
+    return MovedFieldText(metric ? 65 - position / 2.0 : 150 - position, tf::Temperature, metric);
 }
 
-int AltitudePosition(const std::string& text, bool metric, bool* held) {
+int AltitudePosition(const std::string& text, bool metric) {
     double a = TrimTextToFloat(text, 0);
     if (metric) a *= 3.28084;
-    const int position = 250 - RoundEven(RoundEven(a) / 50.0);
-    if (held) *held = position >= 0 && position <= 250;
-    return std::clamp(position, 0, 250);
+    return std::clamp(250 - RoundEven(RoundEven(a) / 50.0), 0, 250);
 }
 
 std::string AltitudeText(int position, bool metric) {
     const int feet = (250 - position) * 50;
-    return WholeText(metric ? RoundEven(feet * 0.3048) : feet);
+    return MovedFieldText(metric ? RoundEven(feet * 0.3048) : feet, tf::Altitude, metric);
 }
 
 int ZeroRangeValue(const std::string& text) { return StrToIntDef(TrimBlanks(text), 5); }
@@ -157,6 +158,12 @@ void HoldWindLimit(int& crossPos, int& headTailPos, bool lastCross, double facto
         else break;
     }
 }
+
+std::string WindSpeedText(double speedMph, bool metric) {
+    return MovedFieldText(metric ? speedMph * MpsPerMph : RoundEven(speedMph), tf::WindSpeed, metric);
+}
+
+double ClockAngle(const std::string& text) { return std::fmod(ClockHours(text) * 30, 360); }
 
 std::string ClockText(double angle) {
     int a = RoundEven(angle);

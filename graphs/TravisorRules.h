@@ -15,6 +15,12 @@ struct TVelocityBars {
     int Min100 = 2, Max100 = 2; // the hundreds bar's range
     int Pos100 = 2, Pos1 = 0;   // the bars' positions
 };
+// The text a moved bar writes into record field `field` in the unit system given: the value
+// held within the field's limits and written with the field's decimals, as a typed value
+// is committed. The muzzle velocity takes the drag table's range where it has one.
+std::string MovedFieldText(double value, int field, bool metric);
+std::string MovedVelocityText(int velocity, double velMin, double velMax);
+
 // The bars for a velocity text and the drag table's lowest and highest velocity. When the
 // table gives no usable range (not found, or a high lowest velocity), the hundreds bar
 // runs from Min100 to twice the trace's own hundreds, so the velocity is held.
@@ -28,18 +34,18 @@ struct TBCBar {
 };
 TBCBar LoadBCBar(const std::string& text);
 double BCOfPosition(const TBCBar& bar, int position);
-// Text with three decimals.
+// The coefficient's text, as the field writes it.
 std::string BCText(double bc);
-// A band coefficient scaled with the main one; the band's own text when the start
-// coefficient gives no ratio.
-std::string ScaledBandText(double band, double bc, double start);
+// A band coefficient (record field `field`) scaled with the main one; the band's own value
+// when the start coefficient gives no ratio.
+std::string ScaledBandText(int field, double band, double bc, double start);
 
 // ---- Temperature bar (0..150 English, 0..160 metric) and altitude bar (0..250) ----
 int TemperatureMax(bool metric);
-// The position, and whether the bar holds the value (a value outside it is only shown).
-int TemperaturePosition(const std::string& text, bool metric, bool* held = nullptr);
+// The position nearest the value (a value outside the bar gives its end).
+int TemperaturePosition(const std::string& text, bool metric);
 std::string TemperatureText(int position, bool metric);
-int AltitudePosition(const std::string& text, bool metric, bool* held = nullptr);
+int AltitudePosition(const std::string& text, bool metric);
 std::string AltitudeText(int position, bool metric);
 
 // ---- Zeroed range ----
@@ -71,6 +77,11 @@ TBarWind WindOfBars(int crossPos, int headTailPos, double factor);
 // Moves the bars toward 80 until the speed rounds to 63 mph or less: the bar moved last
 // first, then, once it is at 80, the other one.
 void HoldWindLimit(int& crossPos, int& headTailPos, bool lastCross, double factor);
+// The wind-speed text of a moved wind (mph from the bars): whole mph, or m/s with the
+// field's decimal.
+std::string WindSpeedText(double speedMph, bool metric);
+// The clock angle in degrees (0 = 12 o'clock, clockwise) of a wind-clock text.
+double ClockAngle(const std::string& text);
 // "03:00", "01:30", "12:04": the clock text of an angle in degrees.
 std::string ClockText(double angle);
 // The cross-wind component of a trace's wind, as the target legend shows it.

@@ -1,6 +1,7 @@
-// The Explore window's sliders: each bar's load from the trace window's edit, and its
-// change, which writes the normalised text into the trace's input slot and its window
-// together, shows the value in the bar's caption and arms the delayed recalculation.
+// The Explore window's sliders: each bar's load from the trace window's edit, which
+// shows the trace's own values, and its move by the user, which writes the bar's value
+// (with the field's decimals and limits) into the trace's input slot and its window
+// together, shows it in the bar's caption and arms the delayed recalculation.
 // Also the zeroed range with its padlock and the locked-zeros question, and the target
 // range.
 #include "TravisorSliders.h"
@@ -16,7 +17,6 @@
 #include "platform/Messages.h"
 #include "platform/SpeedButtons.h"
 #include "shell/LockedZerosNotice.h"
-#include "shell/TraceWindow.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -172,7 +172,6 @@ void TTravisorSliders::SetVelocityLimits(int t, float velMin, float velMax) {
 
 void TTravisorSliders::Load(int t) {
     ready_ = false;
-    tempHeld_ = altitudeHeld_ = zeroHeld_ = true;
     const std::function<void(int)> loads[] = {[this](int d) { LoadVelocity(d); }, [this](int d) { LoadBC(d); },
                                               [this](int d) { LoadTemperature(d); },
                                               [this](int d) { LoadAltitude(d); },
@@ -187,13 +186,14 @@ void TTravisorSliders::Load(int t) {
 }
 
 void TTravisorSliders::ShowLoaded() {
-    selecting_ = true;
-    VelocityChange();
-    BCChange();
-    TemperatureChange();
-    AltitudeChange();
-    ZeroedRangeChange();
-    selecting_ = false;
+    const int t = form_.SelectedTabTrace();
+    ShowVelocity(TrimBlanks(form_.EditText(t, tf::MuzzleVel)));
+    ShowBC(TrimBlanks(form_.EditText(t, tf::BC)));
+    ShowTemperature(TrimBlanks(form_.EditText(t, tf::Temperature)));
+    ShowAltitude(TrimBlanks(form_.EditText(t, tf::Altitude)));
+    zeroText_ = TrimBlanks(form_.EditText(t, tf::ZeroRange));
+    if (CheckLockedZeros()) StoreLockedZeros();
+    ShowZeroedRange();
 }
 
 // ---- Velocity --------------------------------------------------------------------------------------
@@ -209,13 +209,19 @@ void TTravisorSliders::LoadVelocity(int t) {
     TrackBarVelx1->setValue(bars.Pos1);
 }
 
+void TTravisorSliders::ShowVelocity(const std::string& text) {
+    GradientLabelVelocity->setText(Caption("Velocity:  " + text + " " + form_.Results().Labels.Velocity.str()));
+}
+
 void TTravisorSliders::VelocityChange() {
     if (!ready_) return;
-    const int v = VelocityOfBars(velMin100_, velMax100_, TrackBarVelx100->value(), TrackBarVelx1->value());
-    const std::string text = std::to_string(v);
-    GradientLabelVelocity->setText(Caption("Velocity:  " + text + " " + form_.Results().Labels.Velocity.str()));
-    SetTraceField(form_.SelectedTabTrace(), tf::MuzzleVel, text);
-    form_.StartCalcDelay();
+    const int t = form_.SelectedTabTrace();
+    const auto i = static_cast<std::size_t>(std::clamp(t, 0, 3));
+    const std::string text =
+        MovedVelocityText(VelocityOfBars(velMin100_, velMax100_, TrackBarVelx100->value(), TrackBarVelx1->value()),
+                          velMin_[i], velMax_[i]);
+    ShowVelocity(text);
+    form_.WriteField(t, tf::MuzzleVel, text);
 }
 
 // ---- Ballistic coefficient --------------------------------------------------------------------------
@@ -229,20 +235,22 @@ void TTravisorSliders::LoadBC(int t) {
     dragName_ = now.Input(t, tf::DragTableName).str();
 }
 
+void TTravisorSliders::ShowBC(const std::string& text) {
+    GradientLabelBC->setText(Caption(dragName_ + " B.C.:  " + text));
+}
+
 void TTravisorSliders::BCChange() {
     if (!ready_) return;
     const int t = form_.SelectedTabTrace();
     const double bc = BCOfPosition(bc_, TrackBarBC->value());
     const std::string text = BCText(bc);
-    SetTraceField(t, tf::BC, text);
-    if (t >= 1 && t <= 3)
-        for (int k = 0; k < 4; ++k) {
-            const double band = bandBCs_[static_cast<std::size_t>(k)];
-            // The band coefficients have no edit in the trace window.
-            if (band > 0.001) SetTraceField(t, BandFields[k], ScaledBandText(band, bc, bc_.Start));
-        }
-    GradientLabelBC->setText(Caption(dragName_ + " B.C.:  " + text));
-    form_.StartCalcDelay();
+    ShowBC(text);
+    form_.WriteField(t, tf::BC, text);
+    for (int k = 0; k < 4; ++k) {
+        const double band = bandBCs_[static_cast<std::size_t>(k)];
+        // The band coefficients have no edit in the trace window.
+        if (band > 0.001) form_.WriteField(t, BandFields[k], ScaledBandText(BandFields[k], band, bc, bc_.Start));
+    }
 }
 
 // ---- Temperature and altitude ------------------------------------------------------------------------
@@ -251,40 +259,33 @@ void TTravisorSliders::LoadTemperature(int t) {
     const bool metric = form_.Results().Metric;
     TrackBarTemp->setMaximum(TemperatureMax(metric));
     TrackBarTemp->setMinimum(0);
-    bool held = true;
-    TrackBarTemp->setValue(TemperaturePosition(form_.EditText(t, tf::Temperature), metric, &held));
-    tempHeld_ = held;
+    TrackBarTemp->setValue(TemperaturePosition(form_.EditText(t, tf::Temperature), metric));
+}
+
+void TTravisorSliders::ShowTemperature(const std::string& text) {
+    GradientLabelTemp->setText(Caption("Temperature:  " + text + " " + form_.Results().Labels.Temperature.str()));
 }
 
 void TTravisorSliders::TemperatureChange() {
     if (!ready_) return;
-    const TResultData& data = form_.Results();
-    StoreHeldBar(tf::Temperature, tempHeld_, TemperatureText(TrackBarTemp->value(), data.Metric), GradientLabelTemp,
-                 "Temperature:  ", data.Labels.Temperature.str());
+    const std::string text = TemperatureText(TrackBarTemp->value(), form_.Results().Metric);
+    ShowTemperature(text);
+    form_.WriteField(form_.SelectedTabTrace(), tf::Temperature, text);
 }
 
 void TTravisorSliders::LoadAltitude(int t) {
-    bool held = true;
-    TrackBarAltitude->setValue(AltitudePosition(form_.EditText(t, tf::Altitude), form_.Results().Metric, &held));
-    altitudeHeld_ = held;
+    TrackBarAltitude->setValue(AltitudePosition(form_.EditText(t, tf::Altitude), form_.Results().Metric));
+}
+
+void TTravisorSliders::ShowAltitude(const std::string& text) {
+    GradientLabelAltitude->setText(Caption("Altitude:  " + text + " " + form_.Results().Labels.Distance.str()));
 }
 
 void TTravisorSliders::AltitudeChange() {
     if (!ready_) return;
-    const TResultData& data = form_.Results();
-    StoreHeldBar(tf::Altitude, altitudeHeld_, AltitudeText(TrackBarAltitude->value(), data.Metric),
-                 GradientLabelAltitude, "Altitude:  ", data.Labels.Distance.str());
-}
-
-void TTravisorSliders::StoreHeldBar(int field, bool held, const std::string& barText, QLabel* caption,
-                                    const std::string& name, const std::string& unit) {
-    const int t = form_.SelectedTabTrace();
-    // A value the bar cannot show keeps its text until the bar is moved.
-    const bool keep = selecting_ && !held;
-    const std::string text = keep ? form_.EditText(t, field) : barText;
-    caption->setText(Caption(name + text + " " + unit));
-    if (!keep) SetTraceField(t, field, text);
-    form_.StartCalcDelay();
+    const std::string text = AltitudeText(TrackBarAltitude->value(), form_.Results().Metric);
+    ShowAltitude(text);
+    form_.WriteField(form_.SelectedTabTrace(), tf::Altitude, text);
 }
 
 // ---- Zeroed range -------------------------------------------------------------------------------------
@@ -294,30 +295,35 @@ void TTravisorSliders::LoadZeroedRange(int t) {
     TrackBarZeroedRange->setMinimum(10);
     TrackBarZeroedRange->setMaximum(std::max(zr, form_.Results().ScaleMax));
     TrackBarZeroedRange->setValue(zr);
-    zeroHeld_ = zr >= 10;
+}
+
+void TTravisorSliders::ShowZeroedRange() {
+    const int t = form_.SelectedTabTrace();
+    const std::string unit = form_.Results().RangeUnit();
+    if (ViewSettings.TravisorZeroLock)
+        lblZeroedRange->setText(Caption("Zeroed Range all Traces:  " + zeroText_ + " " + unit));
+    else if (form_.ViewHost().ResultRecord().Open(t))
+        lblZeroedRange->setText(Caption(form_.EditText(t, tf::ZeroOffset) + " Range for Trace " + std::to_string(t) +
+                                        ":  " + zeroText_ + " " + unit));
 }
 
 void TTravisorSliders::ZeroedRangeChange() {
     if (!ready_) return;
-    const std::string text = std::to_string(TrackBarZeroedRange->value());
-    CheckLockedZeros(text);
-    // A zero range below the bar's start keeps its text until the bar is moved.
-    const bool keep = selecting_ && !zeroHeld_;
-    const int t = form_.SelectedTabTrace();
-    const std::string shown = keep ? form_.EditText(t, tf::ZeroRange) : text;
-    const TResultData now = form_.ViewHost().ResultRecord();
-    const std::string unit = form_.Results().RangeUnit();
+    zeroText_ = MovedFieldText(TrackBarZeroedRange->value(), tf::ZeroRange, form_.Results().Metric);
+    CheckLockedZeros();
+    ShowZeroedRange();
     if (ViewSettings.TravisorZeroLock) {
-        lblZeroedRange->setText(Caption("Zeroed Range all Traces:  " + shown + " " + unit));
-        for (int d : form_.TabTraces())
-            if (now.Open(d) && !keep) SetTraceField(d, tf::ZeroRange, text);
-    } else if (now.Open(t)) {
-        lblZeroedRange->setText(Caption(form_.EditText(t, tf::ZeroOffset) + " Range for Trace " + std::to_string(t) +
-                                        ":  " + shown + " " + unit));
-        if (!keep) SetTraceField(t, tf::ZeroRange, text);
+        StoreLockedZeros();
+    } else if (const int t = form_.SelectedTabTrace(); form_.ViewHost().ResultRecord().Open(t)) {
+        form_.WriteField(t, tf::ZeroRange, zeroText_);
     }
+}
+
+void TTravisorSliders::StoreLockedZeros() {
+    const TResultData now = form_.ViewHost().ResultRecord();
+    for (int d : form_.TabTraces())
+        if (now.Open(d)) form_.WriteField(d, tf::ZeroRange, zeroText_);
     zeroChanged_ = true;
-    form_.StartCalcDelay();
 }
 
 void TTravisorSliders::ShowLockState() { sbnLockZeroRange->setChecked(ViewSettings.TravisorZeroLock); }
@@ -331,22 +337,26 @@ void TTravisorSliders::ShowLockHint() {
 void TTravisorSliders::LockClick() {
     ViewSettings.TravisorZeroLock = !ViewSettings.TravisorZeroLock;
     ShowLockHint();
-    ZeroedRangeChange();
+    CheckLockedZeros();
+    ShowZeroedRange();
+    // Locking gives every tab trace the zeroed range in force; unlocking changes none.
+    if (ViewSettings.TravisorZeroLock) StoreLockedZeros();
 }
 
-void TTravisorSliders::CheckLockedZeros(const std::string& text) {
-    if (!lockNoticePending_ || !ViewSettings.TravisorZeroLock) return;
+bool TTravisorSliders::CheckLockedZeros() {
+    if (!lockNoticePending_ || !ViewSettings.TravisorZeroLock) return false;
     lockNoticePending_ = false;
     bool differs = false;
     const TResultData now = form_.ViewHost().ResultRecord();
     for (int d : form_.TabTraces())
-        if (d >= 1 && d <= 3 && TrimBlanks(now.Input(d, tf::ZeroRange).str()) != text) differs = true;
-    if (!differs) return;
+        if (d >= 1 && d <= 3 && TrimBlanks(now.Input(d, tf::ZeroRange).str()) != zeroText_) differs = true;
+    if (!differs) return false;
     // Anchored at the bottom right of the window's place in the main window.
     const TLockedZerosReply reply = AskLockedZeros(&form_);
     ViewSettings.TravisorZeroLock = reply.Answer;
     KeepLockedZerosChoice(reply);
     ShowLockState();
+    return reply.Answer;
 }
 
 // ---- Target range -----------------------------------------------------------------------------------------

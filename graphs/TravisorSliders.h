@@ -2,7 +2,7 @@
 // The Explore window's sliders: velocity (a hundreds and a units bar), ballistic
 // coefficient, temperature and altitude in the left column, and the zeroed-range bar
 // with its padlock and the target-range bar above the display tabs. Each bar loads from
-// the explored trace and writes its value back as text into the trace.
+// the explored trace and, once the user moves it, writes its value as text into the trace.
 #include "TravisorRules.h"
 
 #include <array>
@@ -32,9 +32,10 @@ public:
     // A rebuild starts: no trace has its drag table's velocity range yet.
     void BeginRebuild();
     void SetVelocityLimits(int t, float velMin, float velMax);
-    // Loads every bar from trace t, each on its own (a failure leaves the others loaded),
-    // and then shows and stores what they hold.
+    // Loads every bar from trace t, each on its own (a failure leaves the others loaded).
     void Load(int t);
+    // The captions show the loaded trace's own values; the trace is left as it is (only
+    // the locked-zeros question, answered Yes, gives the other traces its zeroed range).
     void ShowLoaded();
 
     // The padlock shows the lock setting (with its hint).
@@ -63,13 +64,19 @@ private:
     void TemperatureChange();
     void AltitudeChange();
     void ZeroedRangeChange();
-    // Shows and stores the text of a bar whose loaded value may lie outside it
-    // (temperature, altitude); `held`: the bar holds the loaded value.
-    void StoreHeldBar(int field, bool held, const std::string& barText, QLabel* caption, const std::string& name,
-                      const std::string& unit);
+    // The captions of the loaded values.
+    void ShowVelocity(const std::string& text);
+    void ShowBC(const std::string& text);
+    void ShowTemperature(const std::string& text);
+    void ShowAltitude(const std::string& text);
+    void ShowZeroedRange();
     void TargetRangeChange();
     void LockClick();
-    void CheckLockedZeros(const std::string& text);
+    // The zeroed range in force is written into every open tab trace (a lock's copy).
+    void StoreLockedZeros();
+    // Asks once whether the tab traces whose zeroed ranges differ from the one in force
+    // are to get it; true when they are.
+    bool CheckLockedZeros();
 
     TTravisorForm& form_;
     QScrollArea* ScrollBoxCntr = nullptr;
@@ -102,9 +109,8 @@ private:
     TBCBar bc_;
     std::array<double, 4> bandBCs_{}; // fields 19, 21, 23, 25
     std::string dragName_;
-    // A loaded value the bar cannot hold keeps its text until the user moves the bar.
-    bool tempHeld_ = true, altitudeHeld_ = true, zeroHeld_ = true;
-    bool selecting_ = false;
+    // The explored trace's zeroed range: its own text until the bar is moved.
+    std::string zeroText_;
     bool lockNoticePending_ = false;
     bool zeroChanged_ = false;
 };

@@ -1,16 +1,17 @@
 // The Explore window's wind panel: the cross and head/tail bars loaded from the trace's
-// wind, the wind they set (held at 63 mph) written back as speed and clock, the arrow on
-// the picture of the firing line, the speed rings and clock dots, and the captions.
+// wind, which the captions show as the trace has it; the wind a moved bar sets (held at
+// 63 mph) written back as speed and clock; the arrow on the picture of the firing line,
+// the speed rings and clock dots, and the captions.
 #include "TravisorWind.h"
 
 #include "TravisorControls.h"
 #include "TravisorForm.h"
 
+#include "core/GenRtn.h"
 #include "core/SharedState.h"
 #include "core/ViewSettings.h"
 #include "platform/Messages.h"
 #include "platform/SpeedButtons.h"
-#include "shell/TraceWindow.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -113,6 +114,14 @@ void TTravisorWind::Load(int t) {
     ready_ = true;
 }
 
+void TTravisorWind::ShowLoaded(int t) {
+    const std::string speed = TrimBlanks(form_.EditText(t, tf::WindSpeed));
+    const std::string clock = TrimBlanks(form_.EditText(t, tf::WindClock));
+    shown_ = WindOfBars(TrackBarCrossWind->value(), TrackBarTailHeadWind->value(), factor_);
+    ShowWind(t, speed, ClockAngle(clock), !(TrimTextToFloat(speed, 0) > 0));
+    lblWindDir->setText(calm_ ? QString() : FromAnsi("Wind Dir: " + clock + " o'clk"));
+}
+
 void TTravisorWind::Change() {
     int cross = TrackBarCrossWind->value(), headTail = TrackBarTailHeadWind->value();
     HoldWindLimit(cross, headTail, lastBarCross_, factor_);
@@ -122,22 +131,25 @@ void TTravisorWind::Change() {
         TrackBarCrossWind->setValue(cross);
         TrackBarTailHeadWind->setValue(headTail);
     }
-    ShowAndStoreWind(WindOfBars(cross, headTail, factor_));
+    shown_ = WindOfBars(cross, headTail, factor_);
+    const int t = form_.SelectedTabTrace();
+    const bool metric = form_.Results().Metric;
+    const std::string text = WindSpeedText(shown_.Speed, metric);
+    const std::string clock = ClockText(shown_.Angle);
+    ShowWind(t, text, shown_.Angle, !(TrimTextToFloat(text, 0) > 0));
+    if (!calm_) lblWindDir->setText(FromAnsi("Wind Dir: " + clock + " o'clk"));
+    form_.WriteField(t, tf::WindSpeed, text);
+    form_.WriteField(t, tf::WindClock, clock);
 }
 
-void TTravisorWind::ShowAndStoreWind(const TBarWind& wind) {
-    const int t = form_.SelectedTabTrace();
+void TTravisorWind::ShowWind(int t, const std::string& speedText, double c, bool calm) {
     const TResultData& data = form_.Results();
     const auto side = static_cast<std::size_t>(std::clamp(t, 0, 3));
     sides_[side] = 1;
+    calm_ = calm;
     lblWindSpeed->clear();
     lblWindDir->clear();
-    DrawWindGrid();
-    const std::string text = std::to_string(data.Metric ? RoundEven(wind.Speed * 0.44704) : RoundEven(wind.Speed));
-    const bool calm = text == "0";
-    if (!calm) DrawWindArrow(wind);
-    ImageWind->setPixmap(QPixmap::fromImage(picture_));
-    const double c = wind.Angle;
+    DrawPicture();
     if (c > 110 && c < 250) {
         lblWindDir->move(lblWindDir->x(), 12);
         lblWindSpeed->move(lblWindSpeed->x(), 27);
@@ -145,10 +157,8 @@ void TTravisorWind::ShowAndStoreWind(const TBarWind& wind) {
         lblWindDir->move(lblWindDir->x(), 122);
         lblWindSpeed->move(lblWindSpeed->x(), 137);
     }
-    lblWindSpeed->setText(FromAnsi("Speed: " + text + " " + data.Labels.WindSpeed.str()));
-    const std::string clock = ClockText(c);
+    lblWindSpeed->setText(FromAnsi("Speed: " + speedText + " " + data.Labels.WindSpeed.str()));
     if (!calm) {
-        lblWindDir->setText(FromAnsi("Wind Dir: " + clock + " o'clk"));
         GradientLabelTailHeadWind->setText(c > 90 && c < 270 ? "Tail Wind" : (c == 90 || c == 270 ? "No Wind" : "Head Wind"));
         if (c > 0 && c < 180) {
             lblCrossWind->setText("Right Cross Wind");
@@ -161,8 +171,12 @@ void TTravisorWind::ShowAndStoreWind(const TBarWind& wind) {
         lblCrossWind->setText("No Wind");
     }
     GradientLabelTailHeadWind->update();
-    SetTraceField(t, tf::WindSpeed, text);
-    SetTraceField(t, tf::WindClock, clock);
+}
+
+void TTravisorWind::DrawPicture() {
+    DrawWindGrid();
+    if (!calm_) DrawWindArrow(shown_);
+    ImageWind->setPixmap(QPixmap::fromImage(picture_));
 }
 
 void TTravisorWind::DrawWindGrid() {
@@ -211,8 +225,9 @@ void TTravisorWind::DrawWindArrow(const TBarWind& wind) {
 }
 
 void TTravisorWind::ScaleClick() {
+    // The grid is drawn again; the trace's wind stays as it is.
     ViewSettings.TravisorWindScale = CheckBoxWindScale->isChecked();
-    Change();
+    DrawPicture();
     form_.StartCalcDelay();
     (lastBarCross_ ? TrackBarCrossWind : TrackBarTailHeadWind)->setFocus();
 }

@@ -21,7 +21,9 @@ public:
     QWidget* BuildPanel(QWidget* parent);
     // Loads the bars from trace t's wind; its handlers stay quiet meanwhile.
     void Load(int t);
-    // Shows and stores the wind the bars set (held at 63 mph).
+    // Shows trace t's own wind speed and clock beside the loaded bars' picture.
+    void ShowLoaded(int t);
+    // The user moved a bar: shows and stores the wind the bars set (held at 63 mph).
     void Change();
     // The speed-ring check box shows its setting.
     void ShowScaleSetting();
@@ -36,7 +38,10 @@ public:
     const QImage& Picture() const { return picture_; }
 
 private:
-    void ShowAndStoreWind(const TBarWind& wind);
+    // Draws the picture of the bars' wind and shows the speed text and clock angle c
+    // (degrees, 0 = 12 o'clock) in the captions; a calm wind gets no arrow.
+    void ShowWind(int t, const std::string& speedText, double c, bool calm);
+    void DrawPicture();
     void DrawWindGrid();
     void DrawWindArrow(const TBarWind& wind);
     void ScaleClick();
@@ -56,6 +61,8 @@ private:
     bool ready_ = false; // the bars are loaded: moving them writes into the trace
     double factor_ = 1.0;
     bool lastBarCross_ = false;
+    TBarWind shown_;     // the bars' wind the picture shows
+    bool calm_ = true;   // the wind shown is calm: no arrow
     std::array<int, 4> sides_{1, 1, 1, 1};
     QImage picture_;
 };

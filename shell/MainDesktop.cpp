@@ -152,17 +152,27 @@ void TMainDesktop::RestoreDesktop() {
     form_.FocusTmpPanelAndWait();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     form_.EnableMenus(false);
+    restoring_ = true;
     for (int t = 1; t <= 3; ++t) {
         if (!DesktopSettings.TraceWasOpen[t]) continue;
         form_.OpenTraceWindow(t);
         if (TraceForms[t]) SetWindowStateCode(TraceForms[t]->Window(), DesktopSettings.TraceNotMinimized[t] != 0 ? 1 : 0);
     }
+    QMdiSubWindow* maximized = nullptr;
     for (TViewId id : ViewsInOrder(TViewOrder::Restore)) {
         const TViewPlacement& d = DesktopOf(id);
         if (!RecordedOpen(d)) continue;
         form_.ViewCommand(id);
-        if (TViewForm* view = form_.View(id)) SetWindowStateCode(view->Window(), RecordedState(d));
+        TViewForm* view = form_.View(id);
+        if (!view) continue;
+        SetWindowStateCode(view->Window(), RecordedState(d));
+        if (view->Window()->isMaximized()) maximized = view->Window();
     }
+    restoring_ = false;
+    // The views opened after a maximized one lie in front of it; it filled the area when
+    // the desktop was recorded, so it comes to the front again (the last one, when several
+    // were maximized, as it was opened over the others).
+    if (maximized) form_.MdiArea()->setActiveSubWindow(maximized);
     form_.EnableMenus(true);
     form_.EndBusy(0);
 }

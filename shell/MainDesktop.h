@@ -18,8 +18,11 @@ public:
     // Moves a window back inside the desktop (or, for an MDI child, inside the frame).
     void KeepOnDesktop(QWidget* window);
     // Opens the trace windows and views the desktop record names, in their recorded
-    // states, when the option to restore it is on.
+    // states, when the option to restore it is on; a view recorded maximized comes to
+    // the front, as it was when the desktop was recorded.
     void RestoreDesktop();
+    // Whether the restore is opening the windows (each then takes its recorded state).
+    bool Restoring() const { return restoring_; }
     // Records the placement and state of the main window, the views and the trace
     // windows in the settings; at the end of the run (closing) the drag analyzer and
     // boresight views close and the exploration view lets go of its plots.
@@ -35,4 +38,5 @@ private:
     void PlaceViewAtDefault(TViewId id);
 
     TMainForm& form_;
+    bool restoring_ = false;
 };

@@ -54,6 +54,9 @@ TMainForm::TMainForm(const std::string& programFolder) {
     // The window area scrolls to any part of a child that lies beyond it.
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A maximized child stays maximized while another one is activated or opened: the
+    // area would otherwise restore it and maximize the other in its place.
+    mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(mdiArea_);
     TmpPanel = new QWidget(mdiArea_);
     TmpPanel->setObjectName(QStringLiteral("TmpPanel"));

@@ -4,6 +4,7 @@
 #include "MainForm.h"
 #include "MenuItems.h"
 #include "ViewTable.h"
+#include "WindowBounds.h"
 
 #include "core/Host.h"
 #include "core/SharedState.h"
@@ -92,6 +93,11 @@ void TMainForm::ViewCommand(TViewId id) {
 void TMainForm::OpenView(TViewId id) {
     TViewSlot& slot = Slot(id);
     const TViewRow& menu = ViewRow(id);
+    // Opened over a maximized window, a view comes maximized as well, in front of it; the
+    // desktop restore gives each view its recorded state instead.
+    bool overMaximized = false;
+    for (const QMdiSubWindow* other : mdiArea_->subWindowList())
+        if (other->isVisible() && other->isMaximized()) overMaximized = !desktop_.Restoring();
     auto markOpen = [&slot] {
         slot.ViewItem->setChecked(true);
         if (slot.WindowTwin) slot.WindowTwin->setEnabled(true);
@@ -112,6 +118,7 @@ void TMainForm::OpenView(TViewId id) {
         // A view that closed itself while it was being shown stays unchecked.
         markOpen();
     }
+    if (overMaximized && View(id) && CanFillArea(window)) window->showMaximized();
     if (id == TViewId::AmmoData)
         ReadBulletLengthFactors(ABBelfFileName);
 }

@@ -51,7 +51,7 @@ void SetWindowStateCode(QWidget* window, int state);
 // size. One that has (Examine's height, a trace window's 600 x 600 pixels) would be a strip
 // of the area, or float in it, and is never maximized.
 bool CanFillArea(const QMdiSubWindow* window);
-// Keeps an MDI child that cannot fill the window area out of the maximized state: the area
-// maximizes every child that is activated while another child is maximized, whatever its
-// size, and such a child comes back to its own size at once.
+// Keeps an MDI child that cannot fill the window area out of the maximized state, however
+// it is given that state (by the window area or a call that does not ask CanFillArea):
+// such a child comes back to its own size at once.
 void KeepBoundedChildNormal(QMdiSubWindow* window);

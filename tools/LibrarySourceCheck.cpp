@@ -60,6 +60,12 @@ struct TChecker {
     }
 };
 
+// A field a row may lack (tables written before the column came).
+std::string Optional(const TCsvRow& row, const std::string& heading) {
+    const auto it = row.Fields.find(heading);
+    return it == row.Fields.end() ? std::string() : it->second;
+}
+
 std::string Folded(const std::string& text) {
     std::string s;
     for (const char c : text)
@@ -105,6 +111,51 @@ void Sources(TChecker& c, const std::vector<TCsvRow>& rows) {
         else if (!Traceable(source))
             c.Problem(row, "source \"" + source + "\" names no page address nor catalogue edition and page");
     }
+}
+
+// A row whose coefficient comes from another page than its other figures names that page
+// (bc_source), and a row read through another record of the maker's page (a public
+// repository that read it) names that record (read_by); either, when given, is followed
+// like the source.
+void OtherSources(TChecker& c, const std::vector<TCsvRow>& rows) {
+    for (const TCsvRow& row : rows)
+        for (const char* field : {"bc_source", "read_by"}) {
+            const std::string text = Optional(row, field);
+            if (!text.empty() && !Traceable(text))
+                c.Problem(row, std::string(field) + " \"" + text + "\" names no page address nor catalogue edition and page");
+        }
+}
+
+// The figures a load hands to a trace, each the maker's: a load without one of them is not
+// the load its maker tested (an empty field reads as 0, so a missing barrel would be drawn
+// and handed on as 0.00 in).
+struct TLoadFigure {
+    const char* Field;
+    const char* Name;
+};
+constexpr TLoadFigure LoadFigures[] = {{"weight_gr", "bullet weight"},
+                                       {"velocity_fps", "muzzle velocity"},
+                                       {"barrel_in", "test barrel"},
+                                       {"bc_g1", "G1 coefficient"}};
+
+// Whether the fields are given; a figure that is no number the figure rules name.
+bool FiguresGiven(TChecker& c, const TCsvRow& row) {
+    bool given = true;
+    for (const TLoadFigure& f : LoadFigures)
+        if (Optional(row, f.Field).empty()) {
+            c.Problem(row, row.Text("maker") + " " + row.Text("symbol") + " gives no " + f.Name);
+            given = false;
+        }
+    return given;
+}
+
+// .223 Remington and 5.56x45mm NATO are two chambers, not two names of one: 5.56 ammunition
+// fired in a .223 chamber, whose throat is shorter, can raise the pressure beyond the safe,
+// so a 5.56 load must never be found by picking ".223 Rem".
+void NatoApart(TChecker& c, const TCsvRow& row, const std::string& names) {
+    if (names.find("223") != std::string::npos && names.find("5.56") != std::string::npos)
+        c.Problem(row, "\"" + names + "\" makes 5.56x45mm NATO a name of .223 Remington: 5.56 ammunition "
+                       "must not be fired in a .223 chamber, so each is a calibre of its own");
 }
 
 // One symbol per maker's product: the same symbol twice, or a symbol that is another with
@@ -197,11 +248,6 @@ double LowestBand(const std::string& bands) {
     }
 }
 
-// A field a row may lack (tables written before the column came).
-std::string Optional(const TCsvRow& row, const std::string& heading) {
-    const auto it = row.Fields.find(heading);
-    return it == row.Fields.end() ? std::string() : it->second;
-}
 
 // Whether the row's figures are newer than the makers' tables: its date names a later year.
 bool NewerThanTables(const TCsvRow& row, const TCsvRow& table) {
@@ -391,6 +437,7 @@ std::vector<std::string> CheckLibrarySources(const TLibraryTables& t) {
     struct TCalibre {
         double Diameter = 0;
         const TFamily* Family = nullptr;
+        bool Drawn = false; // has the case drawing every load is shown beside
     };
     std::map<std::string, TCalibre> calibres;
     for (const TCsvRow& row : t.Calibres) {
@@ -400,7 +447,9 @@ std::vector<std::string> CheckLibrarySources(const TLibraryTables& t) {
         for (const TFamily& f : Families)
             if (family == f.Name) cal.Family = &f;
         if (!cal.Family) c.Problem(row, "family \"" + family + "\" is not a calibre family");
+        cal.Drawn = Optional(row, "has_dims") == "1";
         const std::string& names = row.Text("names");
+        NatoApart(c, row, names);
         calibres[names.substr(0, names.find('|'))] = cal;
     }
     // The bullet makers' names by short code, for a load whose line names its bullet's maker.
@@ -413,6 +462,7 @@ std::vector<std::string> CheckLibrarySources(const TLibraryTables& t) {
 
     Sources(c, t.Calibres);
     Sources(c, t.Loads);
+    OtherSources(c, t.Loads);
     Sources(c, t.Bullets);
     MakersTables(c, t.Bullets, t.MakerTables);
     Symbols(c, t.Loads);
@@ -438,12 +488,16 @@ std::vector<std::string> CheckLibrarySources(const TLibraryTables& t) {
 
     for (const TCsvRow& row : t.Loads) {
         double velocity = 0, weight = 0, bc = 0, estimated = 0;
+        if (!FiguresGiven(c, row)) continue;
         if (!c.Number(row, "velocity_fps", velocity) || !c.Number(row, "weight_gr", weight) ||
             !c.Number(row, "bc_g1", bc) || !c.Number(row, "bc_est", estimated))
             continue;
         c.Coefficient(row, "G1 coefficient", bc);
         const auto cal = calibres.find(row.Text("calibre"));
         if (cal == calibres.end() || !cal->second.Family) continue; // the build names an unknown calibre
+        if (!cal->second.Drawn)
+            c.Problem(row, row.Text("maker") + " " + row.Text("symbol") + ": calibre \"" + row.Text("calibre") +
+                               "\" has no case drawing, so the load would be shown without its case");
         const TFamily& family = *cal->second.Family;
         if (velocity < family.Low || velocity > family.High)
             c.Problem(row, "velocity " + row.Text("velocity_fps") + " f/s outside " +

@@ -1,6 +1,8 @@
 #pragma once
 // The rules on the library's readable rows that the binary files cannot show: one row
-// per maker's symbol, an estimated load coefficient that is its component bullet's, bands
+// per maker's symbol, every figure of a load given, each load's calibre drawn with its case,
+// 5.56x45mm NATO apart from .223 Remington, an estimated load coefficient that is its
+// component bullet's, bands
 // that fall, a source a reader can follow, figures a maker could publish for the calibre,
 // a bullet's number, figures and bands as its maker's table gives them, no maker in the
 // pick lists without rows, a picture that shows the codes, a coefficient the shape can have,

@@ -49,10 +49,12 @@ protected:
         TimerAt(ticks.tick + 1000);
     }
     QAction* Action(const char* name) const { return explore->findChild<QAction*>(name); }
-    // Loads a wind into trace 1's window and explores it again.
+    // Types a wind into trace 1 and explores it again.
     void LoadWind(const char* speed, const char* clock) {
-        TraceForms[1]->ShowFieldText(fn::WindSpeed, speed);
-        TraceForms[1]->ShowFieldText(fn::WindClock, clock);
+        for (auto [field, text] : {std::pair{tf::WindSpeed, speed}, std::pair{tf::WindClock, clock}}) {
+            SharedState.TraceInputs[1][field] = text;
+            TraceForms[1]->ShowFieldText(field + 1, text);
+        }
         explore->SelectTrace(1);
     }
 };
@@ -181,14 +183,21 @@ TEST_F(ExploreControls, WindBarsCaptionsAndClockTexts) {
         EXPECT_EQ(explore->Wind().Side(1), c.side);
         EXPECT_EQ(Control<QLabel>("lblWindSpeed")->text().toStdString(), "Speed: " + std::string(c.speed) + " mph");
         EXPECT_EQ(SharedState.TraceInputs[1][tf::WindSpeed].str(), c.speed);
+        EXPECT_EQ(EditOf(1, tf::WindClock), c.clock);
     }
-    // Both bars at the centre: no wind, from 12 o'clock.
-    EXPECT_EQ(EditOf(1, tf::WindClock), "12:00");
+    // The grid goes and comes back; the calm wind stays at its clock.
     EXPECT_EQ(RingsOf(explore->Wind().Picture()), 7); // 5 to 35 mph
     Control<QCheckBox>("CheckBoxWindScale")->click();
     EXPECT_FALSE(ViewSettings.TravisorWindScale);
     EXPECT_EQ(RingsOf(explore->Wind().Picture()), 0);
     Control<QCheckBox>("CheckBoxWindScale")->click();
+    EXPECT_EQ(RingsOf(explore->Wind().Picture()), 7);
+    EXPECT_EQ(EditOf(1, tf::WindClock), "05:00");
+    // Both bars moved back to the centre: no wind, from 12 o'clock.
+    Control<QSlider>("TrackBarCrossWind")->setValue(81);
+    Control<QSlider>("TrackBarCrossWind")->setValue(80);
+    EXPECT_EQ(EditOf(1, tf::WindSpeed), "0");
+    EXPECT_EQ(EditOf(1, tf::WindClock), "12:00");
     // The 60 mph head wind shrank the factor: dragging the cross bar right is pulled back.
     LoadWind("60", "12:00");
     EXPECT_DOUBLE_EQ(explore->Wind().Factor(), 40.0 / 60);
@@ -203,15 +212,35 @@ TEST_F(ExploreControls, WindBarsCaptionsAndClockTexts) {
     EXPECT_EQ(SharedState.TraceInputs[1][tf::WindSpeed].str(), "62");
 }
 
-TEST_F(ExploreControls, MetricWindsAreWholeMetersPerSecond) {
+// Metric winds are shown as typed and written with the field's decimal, within its
+// limit of 28 m/s.
+TEST_F(ExploreControls, MetricWindsKeepTheirDecimal) {
     form.reset();
     StartWithTraces({1}, true);
     OpenExplore();
-    LoadWind("4", "03:00"); // 8.9 mph
-    EXPECT_EQ(Control<QSlider>("TrackBarCrossWind")->value(), 98);
-    EXPECT_EQ(SharedState.TraceInputs[1][tf::WindSpeed].str(), "4");
-    EXPECT_EQ(Control<QLabel>("lblWindSpeed")->text(), "Speed: 4 m/s");
+    LoadWind("4.5", "03:00"); // 10.1 mph
+    EXPECT_EQ(Control<QSlider>("TrackBarCrossWind")->value(), 100);
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::WindSpeed].str(), "4.5");
+    EXPECT_EQ(Control<QLabel>("lblWindSpeed")->text(), "Speed: 4.5 m/s");
     EXPECT_EQ(RingsOf(explore->Wind().Picture()), 3); // 5, 10 and 15 m/s
+    struct Case {
+        const char *speed, *clock;
+        int cross;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"4.5", "03:00", 99, "4.2"},  // 9.5 mph
+        {"4.5", "03:00", 101, "4.7"}, // 10.5 mph
+        {"27", "12:00", 160, "28.0"}, // pulled back to 63 mph, 28.2 m/s
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        LoadWind(c.speed, c.clock);
+        Control<QSlider>("TrackBarCrossWind")->setValue(c.cross);
+        EXPECT_EQ(SharedState.TraceInputs[1][tf::WindSpeed].str(), c.written);
+        EXPECT_EQ(EditOf(1, tf::WindSpeed), c.written);
+        EXPECT_EQ(Control<QLabel>("lblWindSpeed")->text().toStdString(), "Speed: " + std::string(c.written) + " m/s");
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/SharedState.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -61,47 +62,38 @@ TEST(ExploreRules, CoefficientBarStepsOfFourThousandthsAroundTheStart) {
         EXPECT_EQ(BCText(BCOfPosition(bar, std::min(bar.Position, 249) - 1)), c.oneUp);
     }
     // The band coefficients follow the main one; a start of 0 gives no ratio.
-    EXPECT_EQ(ScaledBandText(0.300, 0.330, 0.300), "0.330");
-    EXPECT_EQ(ScaledBandText(0.280, 0.330, 0.300), "0.308");
-    EXPECT_EQ(ScaledBandText(0.280, 0.330, 0.0), "0.280");
+    EXPECT_EQ(ScaledBandText(tf::BandBC2, 0.300, 0.330, 0.300), "0.330");
+    EXPECT_EQ(ScaledBandText(tf::BandBC3, 0.280, 0.330, 0.300), "0.308");
+    EXPECT_EQ(ScaledBandText(tf::BandBC3, 0.280, 0.330, 0.0), "0.280");
+    // A band is held within the field's limits, as a typed one is.
+    EXPECT_EQ(ScaledBandText(tf::BandBC4, 9.5, 0.6, 0.5), "9.999");
 }
 
 TEST(ExploreRules, TemperatureAndAltitudeBars) {
-    struct Temperature {
+    // A loaded value beyond a bar puts it at its end; what the bar writes there once moved.
+    struct Bar {
         const char* text;
         bool metric;
         int position;
-        bool held;
         const char* written;
     };
-    const Temperature temperatures[] = {
-        {"59", false, 91, true, "59"},     {"15", true, 100, true, "15.0"},  {"", false, 91, true, "59"},
-        {"-15", true, 160, true, "-15.0"}, {"170", false, 0, false, "150"},  {"-5", false, 150, false, "0"},
-        {"70", true, 10, false, "60.0"},   {"12.4", true, 105, true, "12.5"},
+    const Bar temperatures[] = {
+        {"59", false, 91, "59"},     {"15", true, 100, "15.0"}, {"", false, 91, "59"},
+        {"-15", true, 160, "-15.0"}, {"170", false, 0, "150"},  {"-5", false, 150, "0"},
+        {"70", true, 10, "60.0"},    {"12.4", true, 105, "12.5"},
     };
-    for (const Temperature& c : temperatures) {
+    for (const Bar& c : temperatures) {
         SCOPED_TRACE(c.text);
-        bool held = !c.held;
-        EXPECT_EQ(TemperaturePosition(c.text, c.metric, &held), c.position);
-        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(TemperaturePosition(c.text, c.metric), c.position);
         EXPECT_EQ(TemperatureText(c.position, c.metric), c.written);
     }
-    struct Altitude {
-        const char* text;
-        bool metric;
-        int position;
-        bool held;
-        const char* written;
+    const Bar altitudes[] = {
+        {"5000", false, 150, "5000"}, {"1000", true, 184, "1006"}, {"12500", false, 0, "12500"},
+        {"14000", false, 0, "12500"}, {"-200", false, 250, "0"},   {"no", false, 250, "0"},
     };
-    const Altitude altitudes[] = {
-        {"5000", false, 150, true, "5000"}, {"1000", true, 184, true, "1006"}, {"12500", false, 0, true, "12500"},
-        {"14000", false, 0, false, "12500"}, {"-200", false, 250, false, "0"}, {"no", false, 250, true, "0"},
-    };
-    for (const Altitude& c : altitudes) {
+    for (const Bar& c : altitudes) {
         SCOPED_TRACE(c.text);
-        bool held = !c.held;
-        EXPECT_EQ(AltitudePosition(c.text, c.metric, &held), c.position);
-        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(AltitudePosition(c.text, c.metric), c.position);
         EXPECT_EQ(AltitudeText(c.position, c.metric), c.written);
     }
     EXPECT_EQ(ZeroRangeValue("300"), 300);
@@ -144,8 +136,14 @@ TEST(ExploreRules, WindBarsAndTheirClockTexts) {
     for (auto [angle, text] : {std::pair{90.0, "03:00"}, {45.0, "01:30"}, {2.0, "12:04"}, {0.0, "12:00"},
                                {359.0, "11:58"}, {5.0, "12:10"}, {272.0, "09:04"}})
         EXPECT_EQ(ClockText(angle), text) << angle;
-    // The metric texts are read in mph.
+    // The metric texts are read in mph, and written back with the field's decimal, held at
+    // its 28 m/s.
     EXPECT_NEAR(WindSpeedMph("4", true), 8.9477, 1e-4);
+    for (auto [mph, metric, text] : {std::tuple{10.0, false, "10"}, {10.5, false, "10"}, {11.5, false, "12"},
+                                     {10.0, true, "4.5"}, {9.5, true, "4.2"}, {63.3, true, "28.0"}, {0.0, true, "0.0"}})
+        EXPECT_EQ(WindSpeedText(mph, metric), text) << mph << (metric ? " metric" : "");
+    for (auto [clock, angle] : {std::pair{"03:00", 90.0}, {"12:00", 0.0}, {"10:30", 315.0}, {"x", 0.0}})
+        EXPECT_DOUBLE_EQ(ClockAngle(clock), angle) << clock;
     EXPECT_EQ(CrossWindText("10", "03:00"), "10.0");
     EXPECT_EQ(CrossWindText("10", "01:30"), "7.1");
     EXPECT_EQ(CrossWindText("10", "12:00"), "0.0");

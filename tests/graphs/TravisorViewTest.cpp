@@ -39,7 +39,7 @@ static void Type(int t, int field, const std::string& text) {
 
 namespace {
 
-TEST_F(ExploreView, OpensOnTheChosenTraceAndWritesItsInputsBackNormalised) {
+TEST_F(ExploreView, OpensOnTheChosenTraceAndShowsItsInputs) {
     StartWithTraces({1, 2});
     ViewSettings.TravisorTrace = 2;
     ASSERT_NE(OpenExplore(), nullptr);
@@ -168,7 +168,10 @@ TEST_F(ExploreView, MetricBarsWriteMetricTexts) {
     Type(1, tf::Altitude, "1000");
     explore->SelectTrace(1);
     EXPECT_EQ(Control<QSlider>("TrackBarAltitude")->value(), 184);
-    EXPECT_EQ(SharedState.TraceInputs[1][tf::Altitude].str(), "1006");
+    EXPECT_EQ(SharedState.TraceInputs[1][tf::Altitude].str(), "1000");
+    EXPECT_EQ(Control<QLabel>("GradientLabelAltitude")->text(), "Altitude:  1000 meters");
+    Control<QSlider>("TrackBarAltitude")->setValue(185);
+    EXPECT_EQ(EditOf(1, tf::Altitude), "991");
     Control<QSlider>("TrackBarTemp")->setValue(101);
     EXPECT_EQ(EditOf(1, tf::Temperature), "14.5");
 }

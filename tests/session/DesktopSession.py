@@ -14,8 +14,9 @@ from a copy of its folder with a fresh home folder, again and again:
     the custom colours) keep the frame maximized and whole; a project saved maximized and
     loaded by a typed name is drawn to the screen's corner and leaves no list behind; the
     report's controls dialog shows no minimize or maximize button (nor does the custom
-    sight-adjust units dialog); a view opened over a maximized one comes maximized, and
-    maximized views come back maximized at the next start with their normal rectangles.
+    sight-adjust units dialog); a view opened over a maximized one comes maximized and
+    leaves that one maximized, and maximized views come back maximized at the next start
+    with their normal rectangles.
 The desktop record is read straight from the restart file, independently of the program.
 Usage: DesktopSession.py PROGRAM_FOLDER
 """
@@ -351,6 +352,7 @@ def main():
 # title bar lies just below it.
 MENU_BAR_HEIGHT = 25
 CHART_STATE = SETTINGS + 485   # ViewWinStates entry 1, Chart Zero Adj.
+EXAMINE_STATE = SETTINGS + 487  # ViewWinStates entry 2, Examine
 REPORT_STATE = SETTINGS + 491  # ViewWinStates entry 4, Report Traces
 DEFAULT_REPORT = (20, 60, 470, 293)
 CHART_PLACEMENT = SETTINGS + 195
@@ -458,7 +460,8 @@ def tour(s, project):
         s.keys("Escape")
         wait_until(lambda: not s.window_named("Report Control"), 5)
 
-    # A view opened while the report is maximized comes maximized too; both are recorded so.
+    # A view opened while the report is maximized comes maximized too, and the report stays
+    # maximized; Examine, whose height is bounded, comes at its own size beside them.
     run("xdotool", "windowactivate", "--sync", s.window)
     run("xdotool", "mousemove", str(cx + left + 200), str(area_top + top + 10))
     time.sleep(1.0)
@@ -466,14 +469,16 @@ def tour(s, project):
     time.sleep(1.0)
     s.keys("alt+v", "c")
     time.sleep(1.5)
+    s.keys("alt+v", "e")
+    time.sleep(1.5)
     s.exit()
     with open(os.path.join(s.folder, "Restart.Qkw"), "rb") as f:
         data = f.read()
-    chart, report = struct.unpack_from("<h", data, CHART_STATE)[0], struct.unpack_from("<h", data, REPORT_STATE)[0]
-    check(chart == 2, f"the chart opened over the maximized report is maximized as well: chart {chart}")
-    # Views maximized in the run are recorded with the rectangles they had before (the
-    # report, which the chart took the maximized place from, shows it again), and the
-    # maximized chart comes back maximized at the next start with its rectangle kept.
+    states = [struct.unpack_from("<h", data, at)[0] for at in (REPORT_STATE, CHART_STATE, EXAMINE_STATE)]
+    check(states == [2, 2, 1], f"report and chart maximized, Examine normal: states {states}")
+    # Views maximized in the run are recorded with the rectangles they had before, and come
+    # back maximized at the next start with their rectangles kept, whatever the restore
+    # opens after them.
     rects = struct.unpack_from("<4h", data, REPORT_PLACEMENT), struct.unpack_from("<4h", data, CHART_PLACEMENT)
     check(rects[0] == DEFAULT_REPORT, f"the report maximized in the run keeps its normal rectangle: {rects[0]}")
     check(rects[1][2] < 1000 and rects[1][3] < 700, f"the maximized chart keeps its normal rectangle: {rects[1]}")
@@ -484,10 +489,10 @@ def tour(s, project):
     s.exit()
     with open(os.path.join(s.folder, "Restart.Qkw"), "rb") as f:
         data = f.read()
-    state = struct.unpack_from("<h", data, CHART_STATE)[0]
+    again_states = [struct.unpack_from("<h", data, at)[0] for at in (REPORT_STATE, CHART_STATE, EXAMINE_STATE)]
     again = struct.unpack_from("<4h", data, REPORT_PLACEMENT), struct.unpack_from("<4h", data, CHART_PLACEMENT)
-    check(state == 2 and again == rects,
-          f"the next start brings the chart back maximized, both rectangles kept: chart {state}, {again}")
+    check(again_states == [2, 2, 1] and again == rects,
+          f"the next start brings both back maximized, rectangles kept: states {again_states}, {again}")
 
 if __name__ == "__main__":
     sys.exit(main())

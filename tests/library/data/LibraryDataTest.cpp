@@ -137,7 +137,7 @@ TEST(LibraryFiles, ShippedFilesHoldTheirSourcesRecordByRecord) {
     }
     CloseBulletFile();
     EXPECT_EQ(LoadInitDatabase(), InitOk);
-    EXPECT_EQ(LibraryNames.AmmoMakerCodes[0].str(), "FED");
+    EXPECT_EQ(LibraryNames.AmmoMakerCodes[1].str(), "HRN");
     EXPECT_EQ(LibraryNames.BulletMakerNames[0].str(), "Sierra Bullets");
 }
 

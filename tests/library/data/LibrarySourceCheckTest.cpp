@@ -11,20 +11,22 @@
 
 namespace {
 
-const char* const Calibres = "calno,names,bullet_dia,family,source\n"
-                             "1,.308 Winchester|.308 Win,0.308,rifle,ANSI/SAAMI Z299.4-2015\n"
-                             "2,9mm Luger,0.355,handgun,https://www.example.com/wiki/9mm_Luger\n";
+const char* const Calibres = "calno,names,bullet_dia,has_dims,family,source\n"
+                             "1,.308 Winchester|.308 Win,0.308,1,rifle,ANSI/SAAMI Z299.4-2015\n"
+                             "2,9mm Luger,0.355,1,handgun,https://www.example.com/wiki/9mm_Luger\n"
+                             "3,.223 Remington|.223 Rem,0.224,1,rifle,ANSI/SAAMI Z299.4-2015\n";
 const char* const Makers = "kind,code,name,short\n"
                            "ammo,0,Federal Premium,FED\n"
                            "ammo,1,Hornady Manufacturing,HRN\n"
                            "bullet,0,Sierra Bullets,SRA\n"
                            "bullet,1,Hornady Manufacturing,HRN\n";
 const char* const Loads =
-    "calibre,maker,symbol,style,weight_gr,bc_g1,bc_est,velocity_fps,source\n"
-    ".308 Winchester,HRN,80906,Precision Hunter ELD-X,178,0.552,1,2600,https://www.example.com/ammo/80906\n"
-    ".308 Winchester,HRN,80904,Precision Hunter ELD-X,165,0.450,0,2700,https://www.example.com/ammo/80904\n"
-    ".308 Winchester,FED,GM308M,Gold Medal Sierra MatchKing,168,0.462,1,2650,\"Federal catalogue 2020, p. 31\"\n"
-    "9mm Luger,HRN,90252,Critical Duty FlexLock,135,0.138,0,1110,https://www.example.com/ammo/90252\n";
+    "calibre,maker,symbol,style,weight_gr,bc_g1,bc_est,velocity_fps,barrel_in,source,bc_source,read_by\n"
+    ".308 Winchester,HRN,80906,Precision Hunter ELD-X,178,0.552,1,2600,24,https://www.example.com/ammo/80906,,\n"
+    ".308 Winchester,HRN,80904,Precision Hunter ELD-X,165,0.450,0,2700,24,https://www.example.com/ammo/80904,"
+    "https://www.example.com/bc,https://github.com/example/loads/blob/0123abc/loads.py\n"
+    ".308 Winchester,FED,GM308M,Gold Medal Sierra MatchKing,168,0.462,1,2650,24,\"Federal catalogue 2020, p. 31\",,\n"
+    "9mm Luger,HRN,90252,Critical Duty FlexLock,135,0.138,0,1110,4,https://www.example.com/ammo/90252,,\n";
 const char* const Bullets =
     "maker,symbol,style,diameter_in,weight_gr,bc_g1,bc_g7,bands,source,date\n"
     "HRN,30771,ELD-X,0.308,178,0.552,0.278,,https://www.example.com/bullets/30771\n"
@@ -107,11 +109,31 @@ TEST(LibrarySources, RowsBreakingARuleAreRefused) {
          "bullets.csv:3: a band coefficient outside 0.02..1.2"},
         {"a load coefficient under 0.02", &TText::Loads, "135,0.138", "135,0.015",
          "loads.csv:5: G1 coefficient outside 0.02..1.2"},
+        // A load is every figure its maker tested it with, in a calibre drawn with its case.
+        {"a load without a barrel", &TText::Loads, "0.450,0,2700,24,", "0.450,0,2700,,",
+         "loads.csv:3: HRN 80904 gives no test barrel"},
+        {"a load without a velocity", &TText::Loads, "0.138,0,1110,4,", "0.138,0,,4,",
+         "loads.csv:5: HRN 90252 gives no muzzle velocity"},
+        {"a load without a coefficient", &TText::Loads, "165,0.450,0", "165,,0",
+         "loads.csv:3: HRN 80904 gives no G1 coefficient"},
+        {"an estimate whose component bullet is missing", &TText::Bullets,
+         "HRN,30771,ELD-X,0.308,178,0.552,0.278,,https://www.example.com/bullets/30771\n", "",
+         "loads.csv:2: an estimated G1 0.552 without the component bullet it stands for"},
+        {"a calibre without a case drawing", &TText::Calibres, "0.308,1,rifle", "0.308,0,rifle",
+         "loads.csv:2: HRN 80906: calibre \".308 Winchester\" has no case drawing"},
+        {"5.56 NATO as a name of .223", &TText::Calibres, ".223 Remington|.223 Rem",
+         ".223 Remington|5.56x45mm NATO|.223 Rem",
+         "calibres.csv:4: \".223 Remington|5.56x45mm NATO|.223 Rem\" makes 5.56x45mm NATO a name of .223 Remington"},
+        {"a coefficient's page that is no address", &TText::Loads, "https://www.example.com/bc,",
+         "the BC chart,", "loads.csv:3: bc_source \"the BC chart\" names no page address"},
+        {"a reading record that is a site's front page", &TText::Loads,
+         "https://github.com/example/loads/blob/0123abc/loads.py", "https://github.com/",
+         "loads.csv:3: read_by \"https://github.com/\" names no page address"},
         {"a rifle velocity of a handgun", &TText::Loads, "0.450,0,2700", "0.450,0,1200",
          "loads.csv:3: velocity 1200 f/s outside 1900..4500 for a rifle calibre"},
         {"a handgun velocity of a rifle", &TText::Loads, "0.138,0,1110", "0.138,0,2110",
          "loads.csv:5: velocity 2110 f/s outside 650..2000 for a handgun calibre"},
-        {"a calibre of no family", &TText::Calibres, "0.355,handgun", "0.355,pistol",
+        {"a calibre of no family", &TText::Calibres, "0.355,1,handgun", "0.355,1,pistol",
          "calibres.csv:3: family \"pistol\" is not a calibre family"},
         {"a figure that is no number", &TText::Bullets, "178,0.552", "178,0.55x", "bc_g1 \"0.55x\" is no number"},
         {"a bullet maker without bullets", &TText::Makers, "bullet,1,Hornady Manufacturing,HRN\n",
@@ -167,15 +189,15 @@ TEST(LibrarySources, RowsBreakingARuleAreRefused) {
 
 TEST(LibrarySources, OtherProductsAreNotTakenForTheSame) {
     TText t;
-    t.Calibres += "3,.270 Winchester,0.277,rifle,ANSI/SAAMI Z299.4-2015\n4,6.5 Creedmoor,0.264,rifle,ANSI/SAAMI Z299.4-2015\n";
+    t.Calibres += "4,.270 Winchester,0.277,1,rifle,ANSI/SAAMI Z299.4-2015\n5,6.5 Creedmoor,0.264,1,rifle,ANSI/SAAMI Z299.4-2015\n";
     // Another maker's line, another line of the same maker, another diameter; a load whose
     // line goes on past the bullet's; two symbols with different letters on one number; a
     // load maker's own coefficient for a bullet whose maker gives another.
-    t.Loads += ".308 Winchester,HRN,80907,Precision Hunter ELD-X LR,178,0.600,1,2600,https://www.example.com/ammo/80907\n"
-               ".308 Winchester,FED,308A,Power-Shok,150,0.314,0,2820,https://www.example.com/ammo/308A\n"
-               ".308 Winchester,FED,308B,Power-Shok,180,0.383,0,2570,https://www.example.com/ammo/308B\n"
-               ".308 Winchester,FED,GM308M2,Gold Medal Sierra MatchKing,168,0.480,0,2650,https://www.example.com/ammo/GM308M2\n"
-               ".308 Winchester,HRN,80908,Precision Hunter ELD-X,178,0.535,0,2600,https://www.example.com/ammo/80908\n";
+    t.Loads += ".308 Winchester,HRN,80907,Precision Hunter ELD-X LR,178,0.600,1,2600,24,https://www.example.com/ammo/80907,,\n"
+               ".308 Winchester,FED,308A,Power-Shok,150,0.314,0,2820,24,https://www.example.com/ammo/308A,,\n"
+               ".308 Winchester,FED,308B,Power-Shok,180,0.383,0,2570,24,https://www.example.com/ammo/308B,,\n"
+               ".308 Winchester,FED,GM308M2,Gold Medal Sierra MatchKing,168,0.480,0,2650,24,https://www.example.com/ammo/GM308M2,,\n"
+               ".308 Winchester,HRN,80908,Precision Hunter ELD-X,178,0.535,0,2600,24,https://www.example.com/ammo/80908,,\n";
     t.Bullets += "HRN,30713,BTHP Match,0.308,168,0.450,,,https://www.example.com/bullets/30713\n"
                  "HRN,30772,ELD-X,0.277,178,0.600,,,https://www.example.com/bullets/30772\n"
                  "HRN,30773,ELD-XR,0.308,178,0.610,,,https://www.example.com/bullets/30773\n";
