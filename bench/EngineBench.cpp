@@ -70,7 +70,6 @@ void ComputeTraceInMode(benchmark::State& state) {
     const auto mode = static_cast<TFindMode>(state.range(0));
     SharedState.RangeScale = static_cast<int>(state.range(1));
     SetTypicalTrace(1, mode);
-    SharedState.CurrentTrace = 1;
     // The point-blank search covers scales 1..8 only: on the 6000-yard scale it fails with 6.
     const int expected = mode == fmPointBlank && SharedState.RangeScale == Scale6000 ? 6 : 0;
     for (auto _ : state) {
@@ -138,7 +137,7 @@ void Trajectory(benchmark::State& state, void (*setTrace)(int, TFindMode)) {
     const double h = std::min(EngineState.RangeStepFt / (3.0 * TraceNumberState.TraceMuzzleVel[1]), 0.005);
     const double steps = SharedState.ResultTOF[1][EngineState.RangeStepCount] / h;
     for (auto _ : state) {
-        IntegrateRKGill();
+        IntegrateRKGill(1);
         benchmark::DoNotOptimize(SharedState.ResultDrop[1][EngineState.RangeStepCount]);
     }
     // The bullet reached the end of the scale: it has a time of flight and has dropped there.
@@ -160,7 +159,7 @@ void DerivativeEvaluation(benchmark::State& state) {
     TRKState rk;
     rk.y = {2650, 0.001, 0, 0};
     for (auto _ : state) {
-        RKGillDerivatives(rk);
+        RKGillDerivatives(rk, EngineState.TraceHeadwind[1]);
         benchmark::DoNotOptimize(rk.k);
     }
     // Drag slows the bullet.

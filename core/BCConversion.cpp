@@ -23,7 +23,7 @@ std::string FormatBC(double bc) {
 void LoadTableForConversion(const std::string& name) {
     SharedState.TraceInputs[0][tf::DragTableName] = LeftText(name, 20);
     WorkingDragTable.LoadedDragTableName = "...";
-    LoadDragTable();
+    LoadDragTable(0);
 }
 
 // The velocity range the working table holds values for, f/s.
@@ -75,8 +75,8 @@ double TimeAtRange() {
 }
 
 void FlySlot0() {
-    BuildMultiBCSegments();
-    IntegrateRKGill();
+    BuildMultiBCSegments(0);
+    IntegrateRKGill(0);
 }
 
 // The one coefficient with which the new table flies the range in `target` seconds.
@@ -121,7 +121,7 @@ std::string EqualTOF(const std::string& oldTable, const std::string& newTable,
     TraceNumberState.TraceHumidity[0] = TextToFloat(rec[tf::Humidity], 0);
     EngineState.TraceHeadwind[0] = 0.0;
     TraceNumberState.TraceSlope[0] = 0.0;
-    EngineState.Atmosphere = CalcAtmosphere(SharedState.CurrentTrace);
+    EngineState.Atmosphere = CalcAtmosphere(0);
     EngineState.RangeStepFt = RangeUnitsToFeet(range) / TOFSteps;
     EngineState.RangeStepCount = TOFSteps;
     TraceNumberState.TraceMuzzleVel[0] = vDisplay;
@@ -155,7 +155,6 @@ void ConvertBCForDragTable(const std::string& oldTable, const std::string& newTa
         result = "Either the velocity or BC values are out or range";
         return;
     }
-    SharedState.CurrentTrace = 0;
     if (range < 10.0) {
         result = EqualDrag(oldTable, newTable, velocityText, multiBand, trace, vFps, b);
     } else {

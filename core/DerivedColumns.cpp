@@ -7,8 +7,7 @@
 
 #include <cmath>
 
-void CalcEnergy() {
-    const int t = SharedState.CurrentTrace;
+void CalcEnergy(int t) {
     const auto& vel = SharedState.ResultVelocity[t];
     auto& energy = SharedState.ResultEnergy.Overwrite(t, EngineState.RangeStepCount + 1);
     const double weight = TraceNumberState.TraceBulletWgt[t];
@@ -22,16 +21,14 @@ void CalcEnergy() {
     }
 }
 
-void CalcMomentum() {
-    const int t = SharedState.CurrentTrace;
+void CalcMomentum(int t) {
     const double perUnit = TraceNumberState.TraceBulletWgt[t] / (SharedState.MetricUnits ? 1000.0 : 7000.0);
     const auto& vel = SharedState.ResultVelocity[t];
     auto& momentum = SharedState.ResultMomentum.Overwrite(t, EngineState.RangeStepCount + 1);
     for (int k = 0; k <= EngineState.RangeStepCount; ++k) momentum[k] = perUnit * vel[k];
 }
 
-void CalcZeroAdj() {
-    const int t = SharedState.CurrentTrace;
+void CalcZeroAdj(int t) {
     const double c = HeightPerFtPerMOA();
     // The muzzle has no zero adjustment; 0 there, as in a fresh run, and never the
     // failure value an earlier failed computation of the slot left.
@@ -42,8 +39,7 @@ void CalcZeroAdj() {
         zeroAdj[k] = (TraceNumberState.TraceSightHeight[t] + drop[k]) / (c * EngineState.RangeStepFt * k);
 }
 
-void CalcCDFC() {
-    const int t = SharedState.CurrentTrace;
+void CalcCDFC(int t) {
     const bool withWind = EngineState.TraceCrosswind[t] > 0.0;
     const auto& paths = SharedState.ResultPath[t];
     const auto& drift = SharedState.ResultDrift[t];

@@ -31,8 +31,7 @@ double ClockHours(const std::string& text) {
 
 } // namespace
 
-void CalcWindComponents() {
-    const int t = SharedState.CurrentTrace;
+void CalcWindComponents(int t) {
     const double c = ClockHours(EngineState.SnapWindClock[t].str());
     const double speed = SharedState.MetricUnits ? TraceNumberState.TraceWindSpeed[t] * MphPerMps
                                                  : TraceNumberState.TraceWindSpeed[t];
@@ -54,11 +53,10 @@ void CalcWindComponents() {
     EngineState.TraceHeadwind[t] = along * 88.0 / 60.0;
     if (std::fabs(EngineState.TraceHeadwind[t]) < 1e-6) EngineState.TraceHeadwind[t] = 0.0;
     EngineState.WindFromLeft[t] = c > 6.0 && c < 12.0;
-    CalcAeroJumpCoef();
+    CalcAeroJumpCoef(t);
 }
 
-void CalcAeroJumpCoef() {
-    const int t = SharedState.CurrentTrace;
+void CalcAeroJumpCoef(int t) {
     EngineState.AeroJumpCoef[t] = 0.0;
     if (!EngineState.SnapSpinDriftOn[t]) return;
     const double sg = SlotStability(t);
@@ -108,15 +106,13 @@ double FindStableTwist(double densityFactor, double bulletWeight, double bulletD
     return -1.0;
 }
 
-void CalcCoriolisFactor() {
-    const int t = SharedState.CurrentTrace;
+void CalcCoriolisFactor(int t) {
     EngineState.CoriolisDropFactor = 1.0 - MuzzleVelocityFps(t) * 2.0 * EarthRotation / StdGravity *
                                                std::cos(EngineState.LatitudeValue[t] / DegPerRad) *
                                                std::sin(EngineState.ShootAzimuthValue[t] / DegPerRad);
 }
 
-void CalcDrift() {
-    const int t = SharedState.CurrentTrace;
+void CalcDrift(int t) {
     const bool metric = SharedState.MetricUnits;
     const auto& tof = SharedState.ResultTOF[t];
     auto& drift = SharedState.ResultDrift.Overwrite(t, EngineState.RangeStepCount + 1);

@@ -1,10 +1,10 @@
 #pragma once
 // Wind components from the wind-clock text, the horizontal drift row (wind, spin drift,
 // Coriolis), gyroscopic stability and the slowest stable twist, the aerodynamic-jump
-// coefficient and the vertical Coriolis factor. All work on the slot CurrentTrace.
+// coefficient and the vertical Coriolis factor. All work on the slot they are given.
 
-void CalcWindComponents();
-void CalcDrift();
+void CalcWindComponents(int slot);
+void CalcDrift(int slot);
 // Miller's stability factor in the trace's unit system (twist in/turn or cm/turn, weight
 // grains or grams, length and diameter inches or mm, velocity f/s or m/s); -1 when it
 // cannot be computed (a zero diameter, length, twist or density, a negative velocity).
@@ -13,5 +13,5 @@ double GyroStability(double twist, double bulletWeight, double bulletLength, dou
 // The slowest twist (inches or cm per turn) with a stability factor of at least 1.35; -1 when none.
 double FindStableTwist(double densityFactor, double bulletWeight, double bulletDiameter, double bulletLength,
                        double velocity);
-void CalcAeroJumpCoef();
-void CalcCoriolisFactor();
+void CalcAeroJumpCoef(int slot);
+void CalcCoriolisFactor(int slot);

@@ -21,11 +21,11 @@ constexpr int TOFSteps = 20;
 // The velocity tolerance of the solvers in the display unit.
 double VelocityTolerance() { return FpsToVelocityUnit(0.25); }
 
-// Atmosphere, wind and drag table of the current slot; false when the table cannot be loaded.
-bool PrepareSolve() {
-    EngineState.Atmosphere = CalcAtmosphere(SharedState.CurrentTrace);
-    CalcWindComponents();
-    LoadDragTable();
+// Atmosphere, wind and drag table of a slot; false when the table cannot be loaded.
+bool PrepareSolve(int slot) {
+    EngineState.Atmosphere = CalcAtmosphere(slot);
+    CalcWindComponents(slot);
+    LoadDragTable(slot);
     return SharedState.ErrorCode <= 0;
 }
 
@@ -38,7 +38,7 @@ void SetTrialCoefficient(double coefficient) {
 double TrialTimeOfFlight(double coefficient, double velocityFps) {
     SetTrialCoefficient(coefficient);
     BuildDragSegments(RoundToInt(velocityFps + 50.0), coefficient);
-    IntegrateRKGill();
+    IntegrateRKGill(0);
     return SharedState.ResultTOF[0][TOFSteps];
 }
 
@@ -46,9 +46,8 @@ const char* const TOFShouldBe = "For the given velocity and distance the TOF sho
 
 } // namespace
 
-double CalcBCFromVelocities(double velocity1, double distance, double velocity2, const bool& cancel) {
-    if (!PrepareSolve()) return BCSolveNoDragTable;
-    const int slot = SharedState.CurrentTrace;
+double CalcBCFromVelocities(int slot, double velocity1, double distance, double velocity2, const bool& cancel) {
+    if (!PrepareSolve(slot)) return BCSolveNoDragTable;
     const double distanceFt = RangeUnitsToFeet(distance);
     const double v1 = VelocityUnitToFps(velocity1);
     const double v2 = VelocityUnitToFps(velocity2);
@@ -64,10 +63,8 @@ double CalcBCFromVelocities(double velocity1, double distance, double velocity2,
     double estimate = w * drag / ((v1 - v2) / (distanceFt / w)) * EngineState.Atmosphere.AirDensityRatio;
     if (!(estimate >= 0.001 && estimate <= 9.999)) return BCSolveOutOfRange;
 
-    const TCurrentTraceSave savedSlot;
     const TRangeStepSave savedStep;
     CopyTrialInputs(slot);
-    SharedState.CurrentTrace = 0;
     EngineState.RangeStepFt = distanceFt;
     EngineState.RangeStepCount = 1;
     TraceNumberState.TraceMuzzleVel[0] = velocity1;
@@ -75,13 +72,13 @@ double CalcBCFromVelocities(double velocity1, double distance, double velocity2,
     const double tolerance = VelocityTolerance();
     auto& velocity = SharedState.ResultVelocity.Edit(0);
     SetTrialCoefficient(estimate);
-    BuildMultiBCSegments();
-    IntegrateFast();
+    BuildMultiBCSegments(0);
+    IntegrateFast(0);
     if (std::fabs(velocity[1] - target) > tolerance && velocity[1] > 0.0) {
         estimate = estimate * target / velocity[1];
         SetTrialCoefficient(estimate);
-        BuildMultiBCSegments();
-        IntegrateFast();
+        BuildMultiBCSegments(0);
+        IntegrateFast(0);
     }
 
     velocity[1] = 0.0;
@@ -90,8 +87,8 @@ double CalcBCFromVelocities(double velocity1, double distance, double velocity2,
         trial = static_cast<float>((low + high) / 2.0); // held in the Single coefficient table
         if (std::fabs(trial - previous) < 0.0001) break;
         SetTrialCoefficient(trial);
-        BuildMultiBCSegments();
-        IntegrateRKGill();
+        BuildMultiBCSegments(0);
+        IntegrateRKGill(0);
         if (velocity[1] > target) high = trial;
         else if (velocity[1] < target) low = trial; // a failed run leaves -1 there
         Host().ProcessMessages();
@@ -106,11 +103,10 @@ double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight,
     message.clear();
     double bestError = 99999.0, bestCoefficient = 0.0;
     const double velocityFps = VelocityUnitToFps(velocity);
-    SharedState.CurrentTrace = 0;
     const TTraceInputRec& source = SharedState.TraceInputs[sourceTrace];
     SharedState.TraceInputs[0][tf::DragTableName] = source[tf::DragTableName];
     WorkingDragTable.LoadedDragTableName = "...";
-    LoadDragTable();
+    LoadDragTable(0);
     if (SharedState.ErrorCode > 0) {
         message = LeftText("Error loading drag table " + source[tf::DragTableName].str(), 45);
         return 0.0;
@@ -126,8 +122,8 @@ double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight,
     TraceNumberState.TraceWindSpeed[0] = TextToFloat(source[tf::WindSpeed], 0);
     TraceNumberState.TraceBulletWgt[0] = TextToFloat(source[tf::BulletWgt], 0);
     TraceNumberState.TraceMuzzleVel[0] = velocity;
-    EngineState.Atmosphere = CalcAtmosphere(SharedState.CurrentTrace);
-    CalcWindComponents();
+    EngineState.Atmosphere = CalcAtmosphere(0);
+    CalcWindComponents(0);
     EngineState.RangeStepFt = distanceFt / TOFSteps;
     EngineState.RangeStepCount = TOFSteps + 1;
     auto& tof = SharedState.ResultTOF.Edit(0);
@@ -180,14 +176,11 @@ void TOFTooLongText(std::string& text, double coefficient, double velocityFps) {
                "below the minimum before reaching the given distance.";
 }
 
-double CalcMVFromVelocity(double measured, double distance, const bool& cancel) {
-    if (!PrepareSolve()) return MVSolveNoDragTable;
-    const int slot = SharedState.CurrentTrace;
-    const TCurrentTraceSave savedSlot;
+double CalcMVFromVelocity(int slot, double measured, double distance, const bool& cancel) {
+    if (!PrepareSolve(slot)) return MVSolveNoDragTable;
     const TRangeStepSave savedStep;
     EngineState.RangeStepFt = SharedState.MetricUnits ? distance * FeetPerMeter : distance;
     CopyTrialInputs(slot);
-    SharedState.CurrentTrace = 0;
     const double target = measured;
     const double tolerance = VelocityTolerance();
     const double highest =
@@ -197,14 +190,14 @@ double CalcMVFromVelocity(double measured, double distance, const bool& cancel) 
     const auto& velocity = SharedState.ResultVelocity.Edit(0);
     TraceNumberState.TraceMuzzleVel[0] = highest;
     EngineState.RangeStepCount = 1;
-    BuildMultiBCSegments();
-    IntegrateFast();
+    BuildMultiBCSegments(0);
+    IntegrateFast(0);
     if (velocity[1] < target) return MVSolveAboveTable;
     double muzzle = target;
     int passes = 0;
     do {
         TraceNumberState.TraceMuzzleVel[0] = muzzle;
-        IntegrateFast();
+        IntegrateFast(0);
         // A failed run gets the step it would have needed from the table's lowest velocity.
         muzzle += SharedState.ErrorCode != 0 ? target - FpsToVelocityUnit(WorkingDragTable.DragMinVel)
                                              : target - velocity[1];
@@ -217,9 +210,8 @@ double CalcMVFromVelocity(double measured, double distance, const bool& cancel) 
     return MVSolveNoConvergence;
 }
 
-double FindMuzzleVelocity() {
-    if (!PrepareSolve()) return NoMuzzleVelocity;
-    const int slot = SharedState.CurrentTrace;
+double FindMuzzleVelocity(int slot) {
+    if (!PrepareSolve(slot)) return NoMuzzleVelocity;
     const double zeroFt = RangeUnitsToFeet(TraceNumberState.TraceZeroRange[slot]);
     if (!(zeroFt > 0.0)) return NoMuzzleVelocity; // no zero range, no velocity that zeroes there
     const double c = HeightPerFtPerMOA();
@@ -230,21 +222,19 @@ double FindMuzzleVelocity() {
     const double targetDrop = sightAdj * c * zeroFt - TraceNumberState.TraceSightHeight[slot] -
                               TraceNumberState.TraceZeroOffset[slot];
 
-    const TCurrentTraceSave savedSlot;
     const TRangeStepSave savedStep;
     EngineState.RangeStepFt = zeroFt;
     EngineState.RangeStepCount = 1;
     CopyTrialInputs(slot);
-    SharedState.CurrentTrace = 0;
     const auto& drop = SharedState.ResultDrop.Edit(0); // the slot's own row: the runs write it
     auto fly = [&](double muzzle) {
         TraceNumberState.TraceMuzzleVel[0] = muzzle;
         Integrator.RKSightAngle = sightAdj;
-        IntegrateRKGill();
+        IntegrateRKGill(0);
         return SharedState.ErrorCode == 0;
     };
     TraceNumberState.TraceMuzzleVel[0] = high;
-    BuildMultiBCSegments();
+    BuildMultiBCSegments(0);
     if (!fly(high) || drop[1] > targetDrop) return NoMuzzleVelocity; // even the fastest bullet drops too far
     const double tolerance = std::max(targetDrop / 2000.0, 0.005);
     double muzzle = high;

@@ -16,22 +16,22 @@ inline constexpr double BCSolveNoDragTable = -1.0, BCSolveAirSpeedOutOfTable = -
                         BCSolveVelocitiesTooClose = -3.0, BCSolveOutOfRange = -4.0;
 inline constexpr double MVSolveNoDragTable = -1.0, MVSolveAboveTable = -2.0, MVSolveNoConvergence = -3.0;
 
-// The coefficient of the current slot's bullet that slows it from `velocity1` to the
+// The coefficient of the slot's bullet that slows it from `velocity1` to the
 // lower `velocity2` over `distance` range units (velocities in the trace's velocity unit),
 // or a result code.
 // `cancel` is the calculator's Cancel, read after every pass (its button is pressed while
 // the user interface runs between passes).
-double CalcBCFromVelocities(double velocity1, double distance, double velocity2, const bool& cancel);
+double CalcBCFromVelocities(int slot, double velocity1, double distance, double velocity2, const bool& cancel);
 // The coefficient that flies `distanceFt` in `timeOfFlight` seconds from `velocity`, with
 // the atmosphere, wind, slope and drag table of trace `sourceTrace`; 0 on failure with the
-// reason in `message` (empty on success). Leaves CurrentTrace at 0.
+// reason in `message` (empty on success).
 double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight, double distanceFt, double velocity);
 void TOFTooShortText(std::string& text, double coefficient, double velocityFps);
 void TOFTooLongText(std::string& text, double coefficient, double velocityFps);
 // The muzzle velocity that gives the `measured` velocity (f/s or m/s) at `distance` from
 // the muzzle (feet or meters), or a result code; `cancel` as for CalcBCFromVelocities.
-double CalcMVFromVelocity(double measured, double distance, const bool& cancel);
-// The muzzle velocity that zeroes the current slot with its sight adjustment at its zero
+double CalcMVFromVelocity(int slot, double measured, double distance, const bool& cancel);
+// The muzzle velocity that zeroes the slot with its sight adjustment at its zero
 // range (Find mode Muzzle Velocity); NoMuzzleVelocity when none does.
 inline constexpr double NoMuzzleVelocity = -1.0;
-double FindMuzzleVelocity();
+double FindMuzzleVelocity(int slot);

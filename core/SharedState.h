@@ -111,7 +111,6 @@ struct TSharedState {
     // ---- Status, flags ------------------------------------------------------------------
     int ErrorCode = 0; // status of the last operation, 0 = success
     int CalcErrorCode = 0; // result code of the last trace computation
-    int CurrentTrace = 0; // the slot the engine works on
     int DialogTrace = 1; // the trace a trace window or trace dialog being opened is for
     std::array<bool, 4> TraceActive{}; // [1..3]: the trace's window is open
     std::array<int, 4> TraceNeedsRecalc{1, 1, 1, 1}; // [0..3]: forced-change kind, 0 = none

@@ -45,13 +45,11 @@ double SightAdjFromDrop(int slot, double dropAtZero, double zeroFt) {
 // The zero range lies beyond the computed rows: solve it with a 100-step run to the zero
 // range in slot 0, refined by the point-mass method.
 double SightAdjBeyondRows(int slot, double zeroFt) {
-    const TCurrentTraceSave savedSlot;
     const TRangeStepSave savedStep;
     CopyTrialInputs(slot);
-    SharedState.CurrentTrace = 0;
     EngineState.RangeStepFt = zeroFt / 100.0;
     EngineState.RangeStepCount = 100;
-    IntegrateFast();
+    IntegrateFast(0);
     if (SharedState.ErrorCode != 0) return 0.0;
     double a = SightAdjFromDrop(0, SharedState.ResultDrop[0][100], zeroFt);
     if (a > MaxSightAdj) {
@@ -62,7 +60,7 @@ double SightAdjBeyondRows(int slot, double zeroFt) {
     int runs = 0;
     do {
         Integrator.RKSightAngle = a;
-        IntegrateRKGill();
+        IntegrateRKGill(0);
         ++runs;
         if (SharedState.ErrorCode != 0) return 0.0;
         previous = a;
@@ -97,7 +95,7 @@ double ScaleFeet(int scale) {
 // range. A scale is never searched twice in a row of alternations: coming back to a scale
 // that held no range ends on the shorter scale's result, going back up to one that held a
 // range below its lower end takes that scale's result. Returns the scale it ended on.
-template <typename Integrate> int SearchScales(int scale, TPointBlank& found, Integrate integrate) {
+template <typename Integrate> int SearchScales(int slot, int scale, TPointBlank& found, Integrate integrate) {
     unsigned visited = 0;
     bool finalPass = false;
     for (;;) {
@@ -107,9 +105,9 @@ template <typename Integrate> int SearchScales(int scale, TPointBlank& found, In
         }
         const double lower = ScaleFeet(scale - 1);
         EngineState.RangeStepFt = ScaleFeet(scale) / 100.0;
-        integrate();
+        integrate(slot);
         if (SharedState.ErrorCode != 0) return scale;
-        MaxPointBlankScan(found);
+        MaxPointBlankScan(slot, found);
         visited |= 1u << scale;
         if (finalPass || !(lower > found.MPBRRange)) return scale;
         const int next = found.MPBRRange < 0.0 ? scale + 1 : scale - 1;
@@ -123,8 +121,7 @@ template <typename Integrate> int SearchScales(int scale, TPointBlank& found, In
 
 } // namespace
 
-void CalcPathFromSightAdj() {
-    const int t = SharedState.CurrentTrace;
+void CalcPathFromSightAdj(int t) {
     const double u = TraceNumberState.TraceSightAdj[t] * HeightPerFtPerMOA() * EngineState.RangeStepFt;
     const auto& drop = SharedState.ResultDrop[t];
     auto& path = SharedState.ResultPath.Overwrite(t, EngineState.RangeStepCount + 1);
@@ -134,8 +131,7 @@ void CalcPathFromSightAdj() {
     }
 }
 
-void FindSightAdj() {
-    const int t = SharedState.CurrentTrace;
+void FindSightAdj(int t) {
     const double zeroFt = RangeUnitsToFeet(TraceNumberState.TraceZeroRange[t]);
     const double c = HeightPerFtPerMOA();
     const double sightHeight = TraceNumberState.TraceSightHeight[t];
@@ -178,23 +174,20 @@ void FindSightAdj() {
             if (std::fabs(path[k] - zeroOffset) < 0.0001) path[k] = zeroOffset;
 }
 
-TZeroCrossings FindZeroedRange() {
-    const int t = SharedState.CurrentTrace;
+TZeroCrossings FindZeroedRange(int t) {
     const double lineDisplay = TraceNumberState.TraceSightHeight[t] + TraceNumberState.TraceZeroOffset[t];
     const double line = HeightToInches(lineDisplay);
     const double a = TraceNumberState.TraceSightAdj[t];
     double farZero = 0.0;
     TZeroCrossings found;
     {
-        const TCurrentTraceSave savedSlot;
         // Slot 0 holds the trace's drop row with the zero-offset line as its line of sight.
         CopyTrialInputs(t);
         TraceNumberState.TraceSightHeight[0] = lineDisplay;
         if (t != 0)
             std::copy_n(SharedState.ResultDrop[t].begin(), EngineState.RangeStepCount + 1,
                         SharedState.ResultDrop.Overwrite(0, EngineState.RangeStepCount + 1).begin());
-        SharedState.CurrentTrace = 0;
-        CalcPathFromSightAdj();
+        CalcPathFromSightAdj(0);
         const auto& path = SharedState.ResultPath[0];
         const double c = HeightPerFtPerMOA();
         auto crossing = [&](int j) { return FeetToRangeUnits(CrossingFeet(0, j, line, a)); };
@@ -208,8 +201,8 @@ TZeroCrossings FindZeroedRange() {
                 EngineState.RangeStepFt = std::max(last * EngineState.RangeStepFt / 95.0, 1.0);
                 EngineState.RangeStepCount = 100;
                 Integrator.RKSightAngle = a;
-                IntegrateRKGill();
-                CalcPathFromSightAdj();
+                IntegrateRKGill(0);
+                CalcPathFromSightAdj(0);
                 ScanAboveLine(path, first, last);
             }
             auto pathAt = [&](int k) {
@@ -234,22 +227,22 @@ TZeroCrossings FindZeroedRange() {
     return found;
 }
 
-TPointBlank FindMaxPointBlank() {
+TPointBlank FindMaxPointBlank(int slot) {
     // A failed search leaves the angle its own final trajectory is flown at.
     TPointBlank found;
     found.MPBRSightAdj = 0.0;
-    EngineState.Atmosphere = CalcAtmosphere(SharedState.CurrentTrace);
-    CalcWindComponents();
-    LoadDragTable();
+    EngineState.Atmosphere = CalcAtmosphere(slot);
+    CalcWindComponents(slot);
+    LoadDragTable(slot);
     if (SharedState.ErrorCode > 0) return found;
     {
         const TRangeStepSave saved;
         EngineState.RangeStepCount = PointBlankSteps + 1;
-        BuildMultiBCSegments();
-        const int scale = SearchScales(SharedState.RangeScale, found, IntegrateFast);
+        BuildMultiBCSegments(slot);
+        const int scale = SearchScales(slot, SharedState.RangeScale, found, IntegrateFast);
         if (SharedState.ErrorCode == 0) {
             Integrator.RKSightAngle = found.MPBRSightAdj;
-            SearchScales(scale, found, IntegrateRKGill);
+            SearchScales(slot, scale, found, IntegrateRKGill);
         }
     }
     if (SharedState.ErrorCode != 0) {
@@ -261,8 +254,7 @@ TPointBlank FindMaxPointBlank() {
     return found;
 }
 
-void MaxPointBlankScan(TPointBlank& found) {
-    const int t = SharedState.CurrentTrace;
+void MaxPointBlankScan(int t, TPointBlank& found) {
     const double h = HeightToInches(TraceNumberState.TraceSightHeight[t]);
     const double d = HeightToInches(TraceNumberState.TraceVitalZone[t]) / 2.0;
     const double c = InchPerFtPerMOA;

@@ -1,5 +1,5 @@
 #pragma once
-// The sight solutions relate the drop row of the current slot to its line of sight: the
+// The sight solutions relate the drop row of a slot to its line of sight: the
 // path row, the sight adjustment that zeroes at the zero range, the near and far ranges
 // where the path crosses the zero-offset line, and the maximum point-blank range for a
 // vital zone.
@@ -18,16 +18,16 @@ struct TPointBlank {
 };
 
 // The path row from the drop row and TraceSightAdj.
-void CalcPathFromSightAdj();
+void CalcPathFromSightAdj(int slot);
 // Solves TraceSightAdj for the zero range and zero offset and writes the path row;
 // ErrorCode 307 when more than 1800 MOA would be needed (or there is no zero range).
-void FindSightAdj();
+void FindSightAdj(int slot);
 // The crossings for the slot's TraceSightAdj; the near one is also kept as the slot's
 // TraceCloseZero.
-TZeroCrossings FindZeroedRange();
+TZeroCrossings FindZeroedRange(int slot);
 // The point-blank range, its sight adjustment and zero range in range units; ErrorCode
 // 305 when no range scale 1..8 fits, the range then below 0.
-TPointBlank FindMaxPointBlank();
+TPointBlank FindMaxPointBlank(int slot);
 // Evaluates the computed rows (at most 100 steps) for the vital zone; ranges in feet.
 // What the rows do not give keeps its value in `found` (the zero range).
-void MaxPointBlankScan(TPointBlank& found);
+void MaxPointBlankScan(int slot, TPointBlank& found);

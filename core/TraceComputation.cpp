@@ -138,15 +138,14 @@ int InputChangeKind(int t) {
 
 // Writes a solved value into its field with the field's format and reads it back, so that
 // the window, the stored trace and the next change check all see the same value.
-double WriteSolvedField(int field, double value) {
-    SharedState.TraceInputs[SharedState.CurrentTrace][field] = FormatTraceField(value, field + 1);
-    return TextToFloat(SharedState.TraceInputs[SharedState.CurrentTrace][field], 0);
+double WriteSolvedField(int t, int field, double value) {
+    SharedState.TraceInputs[t][field] = FormatTraceField(value, field + 1);
+    return TextToFloat(SharedState.TraceInputs[t][field], 0);
 }
 
 // The solved sight adjustment into field 4; the engine goes on with the rounded value
 // unless the text shows too few decimals for it (and `always` is not set).
-void WriteSolvedSightAdj(bool always) {
-    const int t = SharedState.CurrentTrace;
+void WriteSolvedSightAdj(int t, bool always) {
     const TShownNumber shown = ShownAdaptive(static_cast<float>(TraceNumberState.TraceSightAdj[t]));
     SharedState.TraceInputs[t][tf::SightAdj] = shown.Text;
     if (always || shown.Decimals >= 2)
@@ -182,83 +181,81 @@ bool FullComputation() {
     return EngineState.TraceChangeKind >= tcSettings && EngineState.TraceChangeKind <= 3;
 }
 
-void TrajectoryAndDrift() {
+void TrajectoryAndDrift(int t) {
     if (EngineState.TraceChangeKind != tcSettings && EngineState.TraceChangeKind != tcInputs) return;
-    SolveTrajectory();
-    if (!TrajectoryFailed()) CalcDrift();
+    SolveTrajectory(t);
+    if (!TrajectoryFailed()) CalcDrift(t);
 }
 
-void ComputeSightAdjMode() {
-    TrajectoryAndDrift();
+void ComputeSightAdjMode(int t) {
+    TrajectoryAndDrift(t);
     if (!FullComputation()) return;
-    FindSightAdj();
+    FindSightAdj(t);
     if (SightAdjFailed()) return;
-    WriteSolvedSightAdj(false);
-    FindZeroedRange();
-    CalcZeroAdj();
-    CalcCDFC();
+    WriteSolvedSightAdj(t, false);
+    FindZeroedRange(t);
+    CalcZeroAdj(t);
+    CalcCDFC(t);
 }
 
-void ComputeZeroedRangeMode() {
-    TrajectoryAndDrift();
+void ComputeZeroedRangeMode(int t) {
+    TrajectoryAndDrift(t);
     if (!FullComputation()) return;
-    CalcPathFromSightAdj();
-    const double farZero = FindZeroedRange().FarZeroRange;
+    CalcPathFromSightAdj(t);
+    const double farZero = FindZeroedRange(t).FarZeroRange;
     if (farZero >= 10.0)
-        TraceNumberState.TraceZeroRange[SharedState.CurrentTrace] = WriteSolvedField(tf::ZeroRange, farZero);
+        TraceNumberState.TraceZeroRange[t] = WriteSolvedField(t, tf::ZeroRange, farZero);
     else
         SharedState.CalcErrorCode = ceNoZeroCrossing;
-    CalcZeroAdj();
-    CalcCDFC();
+    CalcZeroAdj(t);
+    CalcCDFC(t);
 }
 
-void ComputeMuzzleVelMode() {
+void ComputeMuzzleVelMode(int t) {
     if (!FullComputation()) return;
-    const int t = SharedState.CurrentTrace;
-    const double found = FindMuzzleVelocity();
+    const double found = FindMuzzleVelocity(t);
     if (!(found > 0.0)) {
         EngineState.TraceChangeKind = tcFailed;
         SharedState.CalcErrorCode = IsDragTableFailure(SharedState.ErrorCode) ? ceDragTable : ceNoMuzzleVel;
         return;
     }
-    TraceNumberState.TraceMuzzleVel[t] = WriteSolvedField(tf::MuzzleVel, found);
-    SolveTrajectory();
+    TraceNumberState.TraceMuzzleVel[t] = WriteSolvedField(t, tf::MuzzleVel, found);
+    SolveTrajectory(t);
     if (TrajectoryFailed()) return;
-    CalcDrift();
-    FindSightAdj();
+    CalcDrift(t);
+    FindSightAdj(t);
     if (SightAdjFailed()) return;
-    WriteSolvedSightAdj(true);
-    FindZeroedRange();
-    CalcZeroAdj();
-    CalcCDFC();
+    WriteSolvedSightAdj(t, true);
+    FindZeroedRange(t);
+    CalcZeroAdj(t);
+    CalcCDFC(t);
 }
 
-void ComputePointBlankMode() {
+void ComputePointBlankMode(int t) {
     if (!FullComputation()) return;
-    const int t = SharedState.CurrentTrace;
-    const TPointBlank found = FindMaxPointBlank();
+    const TPointBlank found = FindMaxPointBlank(t);
     EngineState.TraceMPBR[t] = 0.0;
     if (!(found.MPBRRange > 0.0)) {
         // Does the trajectory itself fail? No sight adjustment was found, so it is flown with
         // the bore on the line of sight: the outcome depends on this trace alone.
-        SolveTrajectoryAt(0.0);
+        SolveTrajectoryAt(t, 0.0);
         EngineState.TraceChangeKind = tcFailed;
         SharedState.CalcErrorCode =
             SharedState.ErrorCode != 0 ? TrajectoryFailureCode(SharedState.ErrorCode) : ceNoPointBlank;
         return;
     }
-    SolveTrajectoryAt(found.MPBRSightAdj);
+    SolveTrajectoryAt(t, found.MPBRSightAdj);
     if (TrajectoryFailed()) return;
     EngineState.TraceMPBR[t] = found.MPBRRange;
     TraceNumberState.TraceSightAdj[t] = found.MPBRSightAdj;
-    CalcPathFromSightAdj();
-    WriteSolvedSightAdj(true);
-    TraceNumberState.TraceZeroRange[t] = WriteSolvedField(tf::ZeroRange, found.MPBRZeroRange);
+    CalcPathFromSightAdj(t);
+    WriteSolvedSightAdj(t, true);
+    TraceNumberState.TraceZeroRange[t] = WriteSolvedField(t, tf::ZeroRange, found.MPBRZeroRange);
     TraceNumberState.TraceZeroOffset[t] = 0.0;
-    FindZeroedRange();
-    CalcDrift();
-    CalcZeroAdj();
-    CalcCDFC();
+    FindZeroedRange(t);
+    CalcDrift(t);
+    CalcZeroAdj(t);
+    CalcCDFC(t);
 }
 
 void WriteFailureRows(int t) {
@@ -282,19 +279,18 @@ public:
 } // namespace
 
 void CalcCurrentTrace(int trace) {
-    SharedState.CurrentTrace = trace;
-    ComputeTrace();
+    ComputeTrace(trace);
     if (!EngineState.ForceFirstCalc) return;
     EngineState.ForceFirstCalc = false;
-    if (int* flag = NeedsRecalcEntry(SharedState.CurrentTrace)) *flag = 1;
-    ComputeTrace();
+    if (int* flag = NeedsRecalcEntry(trace)) *flag = 1;
+    ComputeTrace(trace);
 }
 
-void ComputeTrace() {
+void ComputeTrace(int t) {
     const TBusyPeriod busy;
     if (!SharedState.InputsPreloaded) {
-        CheckTraceChanges();
-        LoadTraceInputs();
+        CheckTraceChanges(t);
+        LoadTraceInputs(t);
         SetRangeStep();
     }
     SharedState.CalcErrorCode = 0;
@@ -304,25 +300,24 @@ void ComputeTrace() {
     if (EngineState.TraceChangeKind >= tcSettings && EngineState.TraceChangeKind < tcWeightOnly)
         for (TTraceResultArray* rows :
              {&SharedState.ResultVelocity, &SharedState.ResultTOF, &SharedState.ResultDrop})
-            std::fill_n(rows->Overwrite(static_cast<std::size_t>(SharedState.CurrentTrace), FailedRowCount).begin(),
-                        FailedRowCount, FailedValue);
-    switch (EngineState.SnapFindMode[SharedState.CurrentTrace]) {
-    case fmSightAdj: ComputeSightAdjMode(); break;
-    case fmZeroedRange: ComputeZeroedRangeMode(); break;
-    case fmMuzzleVel: ComputeMuzzleVelMode(); break;
-    case fmPointBlank: ComputePointBlankMode(); break;
+            std::fill_n(rows->Overwrite(static_cast<std::size_t>(t), FailedRowCount).begin(), FailedRowCount,
+                        FailedValue);
+    switch (EngineState.SnapFindMode[t]) {
+    case fmSightAdj: ComputeSightAdjMode(t); break;
+    case fmZeroedRange: ComputeZeroedRangeMode(t); break;
+    case fmMuzzleVel: ComputeMuzzleVelMode(t); break;
+    case fmPointBlank: ComputePointBlankMode(t); break;
     default: break;
     }
     if (EngineState.TraceChangeKind >= tcSettings && EngineState.TraceChangeKind <= tcWeightOnly) {
-        CalcEnergy();
-        CalcMomentum();
+        CalcEnergy(t);
+        CalcMomentum(t);
     } else if (EngineState.TraceChangeKind == tcFailed) {
-        WriteFailureRows(SharedState.CurrentTrace);
+        WriteFailureRows(t);
     }
 }
 
-void CheckTraceChanges() {
-    const int t = SharedState.CurrentTrace;
+void CheckTraceChanges(int t) {
     EngineState.TraceChangeKind = tcNone;
     if (int* flag = NeedsRecalcEntry(t); flag && *flag > 0) {
         EngineState.TraceChangeKind = *flag;
@@ -338,8 +333,7 @@ void CheckTraceChanges() {
     EngineState.TraceChangeKind = InputChangeKind(t);
 }
 
-void LoadTraceInputs() {
-    const int t = SharedState.CurrentTrace;
+void LoadTraceInputs(int t) {
     RecordSettings(t, SharedState.TraceFindModes[t]);
     ParseTraceNumbers(t, SharedState.TraceInputs[t]);
     EngineState.SpinTwistValue[t] = TextToFloat(SharedState.SpinDriftInputs[t][1], 0);
@@ -354,7 +348,6 @@ void LoadTraceInputs() {
 
 void CalcGraphScratchTrace(int trace) {
     EngineState.TraceChangeKind = tcSettings;
-    SharedState.CurrentTrace = ScratchGraphSlot;
     RecordSettings(ScratchGraphSlot, SharedState.TraceFindModes[trace]);
     ParseTraceNumbers(ScratchGraphSlot, SharedState.TraceInputs[trace]);
     for (int field = 1; field <= 40; ++field)

@@ -3,15 +3,15 @@
 // result arrays, solving the trace's Find mode, and reports the outcome in ErrorCode,
 // CalcErrorCode and TraceChangeKind.
 
-// Computes slot `trace` (0..4), which becomes CurrentTrace for the engine's routines; the
-// first computation after start-up runs twice, the second time in full.
+// Computes slot `trace` (0..4), which every routine of the engine is handed; the first
+// computation after start-up runs twice, the second time in full.
 void CalcCurrentTrace(int trace);
 // The driver proper.
-void ComputeTrace();
-// Sets TraceChangeKind for the current slot.
-void CheckTraceChanges();
-// Parses the current slot's texts into the engine's numbers and records the snapshots.
-void LoadTraceInputs();
+void ComputeTrace(int slot);
+// Sets TraceChangeKind for a slot.
+void CheckTraceChanges(int slot);
+// Parses a slot's texts into the engine's numbers and records the snapshots.
+void LoadTraceInputs(int slot);
 // Fills MultiBCTable[slot] from the coefficient and band fields of `rec`.
 struct TTraceInputRec;
 void LoadBandCoefficients(int slot, const TTraceInputRec& rec);

@@ -125,7 +125,7 @@ bool CanIntegrate(double v0) {
 
 void ApplyCoriolisToDrop(int slot) {
     if (!EngineState.SnapCoriolisOn[slot]) return;
-    CalcCoriolisFactor();
+    CalcCoriolisFactor(slot);
     auto& drop = SharedState.ResultDrop.Edit(slot);
     for (int k = 0; k <= EngineState.RangeStepCount; ++k) drop[k] *= EngineState.CoriolisDropFactor;
 }
@@ -154,10 +154,9 @@ struct TIntegration {
     double DropLimit;
 };
 
-// The opening of both integrators over the current trace: its muzzle row written, or
-// nothing, with the rows failed, when the trajectory cannot start.
-std::optional<TIntegration> StartIntegration() {
-    const int t = SharedState.CurrentTrace;
+// The opening of both integrators over a slot: its muzzle row written, or nothing, with
+// the rows failed, when the trajectory cannot start.
+std::optional<TIntegration> StartIntegration(int t) {
     const double v0 = MuzzleVelocityFps(t);
     if (!StartTrajectory(t, v0)) return std::nullopt;
     return TIntegration{t,
@@ -214,45 +213,44 @@ double ZeroAngleFromDrop(int slot, double dropAtZero, double zeroFt) {
            (InchPerFtPerMOA * zeroFt);
 }
 
-// The atmosphere, wind, drag table and segments of the current slot; false with the drag
-// table's ErrorCode when there is no table to fly with.
-bool PrepareTrajectory() {
+// The atmosphere, wind, drag table and segments of a slot; false with the drag table's
+// ErrorCode when there is no table to fly with.
+bool PrepareTrajectory(int slot) {
     SharedState.ErrorCode = 0;
-    EngineState.Atmosphere = CalcAtmosphere(SharedState.CurrentTrace);
-    CalcWindComponents();
-    LoadDragTable();
+    EngineState.Atmosphere = CalcAtmosphere(slot);
+    CalcWindComponents(slot);
+    LoadDragTable(slot);
     if (SharedState.ErrorCode > 0) return false;
-    BuildMultiBCSegments();
+    BuildMultiBCSegments(slot);
     return true;
 }
 
 } // namespace
 
-void SolveTrajectoryAt(double sightAngle) {
-    if (!PrepareTrajectory()) return;
+void SolveTrajectoryAt(int slot, double sightAngle) {
+    if (!PrepareTrajectory(slot)) return;
     Integrator.RKSightAngle = sightAngle;
-    IntegrateRKGill();
+    IntegrateRKGill(slot);
 }
 
-void SolveTrajectory() {
-    if (!PrepareTrajectory()) return;
+void SolveTrajectory(int slot) {
+    if (!PrepareTrajectory(slot)) return;
     double& angle = Integrator.RKSightAngle;
-    switch (EngineState.SnapFindMode[SharedState.CurrentTrace]) {
+    switch (EngineState.SnapFindMode[slot]) {
     case fmZeroedRange:
     case fmMuzzleVel:
-        angle = TraceNumberState.TraceSightAdj[SharedState.CurrentTrace];
+        angle = TraceNumberState.TraceSightAdj[slot];
         break;
     case fmSightAdj:
-        angle = FindZeroAngle();
+        angle = FindZeroAngle(slot);
         break;
     default:
         angle = 0.0;
     }
-    IntegrateRKGill();
+    IntegrateRKGill(slot);
 }
 
-void BuildMultiBCSegments() {
-    const int t = SharedState.CurrentTrace;
+void BuildMultiBCSegments(int t) {
     const TMultiBCRow& bands = EngineState.MultiBCTable[t];
     const double velFactor = SharedState.MetricUnits ? FeetPerMeter : 1.0;
     // The band of a segment velocity s: the first of 4..0 whose velocity lies below s.
@@ -289,8 +287,8 @@ void BuildDragSegments(int topVelocity, double coefficient) {
     Integrator.Segments.SegmentsUsable = built && coefficient > 0.0;
 }
 
-void IntegrateFast() {
-    const std::optional<TIntegration> start = StartIntegration();
+void IntegrateFast(int slot) {
+    const std::optional<TIntegration> start = StartIntegration(slot);
     if (!start) return;
     const auto& [t, v0, vel, tof, drop, metric, limit] = *start;
     const double cap = std::min(EngineState.RangeStepFt, 15.0);
@@ -337,9 +335,9 @@ void IntegrateFast() {
     ApplyCoriolisToDrop(t);
 }
 
-void RKGillDerivatives(TRKState& state) {
+void RKGillDerivatives(TRKState& state, double headwind) {
     const double ratio = EngineState.Atmosphere.SoundSpeedRatio;
-    const TStepAir air{EngineState.TraceHeadwind[SharedState.CurrentTrace], ratio, 1.0 / ratio};
+    const TStepAir air{headwind, ratio, 1.0 / ratio};
     const TPointMass s{state.y[V], state.y[Theta], state.y[X], state.y[Y]};
     TDragCursor drag(Integrator.Segments);
     const TPointMass k =
@@ -347,8 +345,8 @@ void RKGillDerivatives(TRKState& state) {
     state.k = {k.v, k.angle, k.x, k.y};
 }
 
-void IntegrateRKGill() {
-    const std::optional<TIntegration> start = StartIntegration();
+void IntegrateRKGill(int slot) {
+    const std::optional<TIntegration> start = StartIntegration(slot);
     if (!start) return;
     const auto& [t, v0, vel, tof, drop, metric, limit] = *start;
     const double altitudeFt =
@@ -443,7 +441,7 @@ void IntegrateRKGill() {
             const double t0 = (count - 1) * h;
             const double time = t0 + h * f;
             double d = 12.0 * (xf * sinW - yf * cosW);
-            if (jump) d = AeroJumpCorrection(k, EngineState.RangeStepFt, d);
+            if (jump) d = AeroJumpCorrection(t, k, EngineState.RangeStepFt, d);
             vel[k] = metric ? vf * MeterPerFoot : vf;
             drop[k] = metric ? d * CmPerInch : d;
             const double stepTime = time - tof[k - 1];
@@ -461,24 +459,23 @@ void IntegrateRKGill() {
     ApplyCoriolisToDrop(t);
 }
 
-double FindZeroAngle() {
-    const int t = SharedState.CurrentTrace;
+double FindZeroAngle(int t) {
     const TRangeStepSave saved;
     const double zeroFt = RangeUnitsToFeet(TraceNumberState.TraceZeroRange[t]);
     if (!(zeroFt > 0.0)) return 0.0; // no zero range to zero at
     EngineState.RangeStepCount = 10;
     EngineState.RangeStepFt = zeroFt / 10.0;
-    IntegrateFast();
+    IntegrateFast(t);
     if (SharedState.ErrorCode > 0) return 0.0;
     double angle = ZeroAngleFromDrop(t, SharedState.ResultDrop[t][10], zeroFt);
     Integrator.RKSightAngle = angle;
-    IntegrateRKGill();
+    IntegrateRKGill(t);
     if (SharedState.ErrorCode > 0) return angle;
     double previous = angle;
     angle = ZeroAngleFromDrop(t, SharedState.ResultDrop[t][10], zeroFt);
     for (int pass = 0; std::fabs(angle - previous) > 0.5 && pass < 9; ++pass) {
         Integrator.RKSightAngle = angle;
-        IntegrateRKGill();
+        IntegrateRKGill(t);
         if (SharedState.ErrorCode > 0) break;
         previous = angle;
         angle = ZeroAngleFromDrop(t, SharedState.ResultDrop[t][10], zeroFt);
@@ -486,8 +483,7 @@ double FindZeroAngle() {
     return angle;
 }
 
-double AeroJumpCorrection(int step, double stepFt, double drop) {
-    const int t = SharedState.CurrentTrace;
+double AeroJumpCorrection(int t, int step, double stepFt, double drop) {
     double j = EngineState.AeroJumpCoef[t];
     if (j < 1e-6) return drop;
     const double yards = step * stepFt / 3.0;

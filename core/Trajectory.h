@@ -1,5 +1,5 @@
 #pragma once
-// Trajectory integration of the current slot: velocity, time of flight and drop at every
+// Trajectory integration of a slot: velocity, time of flight and drop at every
 // range step 0..RangeStepCount. Every trajectory is integrated by the Runge-Kutta-Gill
 // point-mass method; a fast range-stepped method seeds the zeroing and serves the
 // solvers' trial runs. Both report a failure through ErrorCode (301, or 310 when the
@@ -46,16 +46,20 @@ struct TRKState {
     double rho = 1.0;
 };
 
-void SolveTrajectory();
-// The whole trajectory of the current slot with the bore `sightAngle` MOA above the line
+// The whole trajectory of the slot for its Find mode.
+void SolveTrajectory(int slot);
+// The whole trajectory of the slot with the bore `sightAngle` MOA above the line
 // of sight, whatever the slot's Find mode; the Max Pnt Blk Rng mode flies at the angle its
 // search found.
-void SolveTrajectoryAt(double sightAngle);
-void BuildMultiBCSegments();
+void SolveTrajectoryAt(int slot, double sightAngle);
+// The segments of the slot's coefficient bands in the atmosphere prepared last.
+void BuildMultiBCSegments(int slot);
 void BuildDragSegments(int topVelocity, double coefficient);
-void IntegrateFast();
-void IntegrateRKGill();
-double FindZeroAngle();
-// The derivatives k of the point-mass state y with its density factor rho.
-void RKGillDerivatives(TRKState& state);
-double AeroJumpCorrection(int step, double stepFt, double drop);
+// The rows of the slot by either method, with the segments built last.
+void IntegrateFast(int slot);
+void IntegrateRKGill(int slot);
+// The bore elevation that zeroes the slot at its zero range, MOA.
+double FindZeroAngle(int slot);
+// The derivatives k of the point-mass state y with its density factor rho, in a headwind (f/s).
+void RKGillDerivatives(TRKState& state, double headwind);
+double AeroJumpCorrection(int slot, int step, double stepFt, double drop);

@@ -1,6 +1,6 @@
 #pragma once
-// The solvers run their extra trajectories in scratch slot 0 and put the range step and
-// the current slot back on every way out.
+// The solvers run their extra trajectories in scratch slot 0, which they hand to the
+// integrators, and put the range step back on every way out.
 #include "EngineState.h"
 #include "SharedState.h"
 
@@ -15,18 +15,6 @@ public:
 private:
     double stepFt_;
     int stepCount_;
-};
-
-// Saves CurrentTrace; restores it when it goes out of scope.
-class TCurrentTraceSave {
-public:
-  TCurrentTraceSave() : slot_(SharedState.CurrentTrace) {}
-  ~TCurrentTraceSave() { SharedState.CurrentTrace = slot_; }
-  TCurrentTraceSave(const TCurrentTraceSave&) = delete;
-  TCurrentTraceSave& operator=(const TCurrentTraceSave&) = delete;
-
-private:
-    int slot_;
 };
 
 // Copies into slot 0 every value of the slot that the integrators read (muzzle velocity,

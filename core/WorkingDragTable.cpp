@@ -126,11 +126,10 @@ void LoadDrgFunction(const DragTableMetaData& entry, const std::string& name) {
 
 bool DctTableFits(int valueCount, int minVel, int step) { return DctTableFits(valueCount, minVel, step, LastDragIndex); }
 
-void LoadDragTable() {
+void LoadDragTable(int slot) {
     SharedState.ErrorCode = 0;
     SharedState.TextDecimalSep = '.';
-    const std::string name =
-        SharedState.TraceInputs[static_cast<std::size_t>(SharedState.CurrentTrace)][tf::DragTableName].str();
+    const std::string name = SharedState.TraceInputs[static_cast<std::size_t>(slot)][tf::DragTableName].str();
     if (!WorkingDragTable.LoadedDragTableName.empty() &&
         SameTextNoCase(name, WorkingDragTable.LoadedDragTableName))
         return;

@@ -23,9 +23,9 @@ struct TWorkingDragTable {
 };
 extern TWorkingDragTable WorkingDragTable;
 
-// Builds the working table for slot CurrentTrace from its drag-table name; ErrorCode
-// 0 on success, 1 on failure (the table is then empty).
-void LoadDragTable();
+// Builds the working table for a slot from its drag-table name; ErrorCode 0 on success,
+// 1 on failure (the table is then empty).
+void LoadDragTable(int slot);
 // The value at a velocity by linear interpolation in the working table.
 float InterpolateDragValue(int velocity);
 

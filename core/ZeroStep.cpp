@@ -34,9 +34,9 @@ bool SolveForZero(std::size_t t, double zero) {
     const TSharedResultRow cdfc = SharedState.ResultCDFC.Share(t);
     TraceNumberState.TraceZeroRange[t] = zero;
     SharedState.ErrorCode = 0;
-    FindSightAdj();
+    FindSightAdj(static_cast<int>(t));
     if (SharedState.ErrorCode == 0) {
-        CalcCDFC();
+        CalcCDFC(static_cast<int>(t));
         return true;
     }
     TraceNumberState.TraceZeroRange[t] = oldZero;
@@ -55,7 +55,6 @@ std::array<bool, 4> StepZeroRanges(bool up, int columns, int step) {
         if (!SharedState.TraceActive[t] || last < 0 || last >= ResultStepCount ||
             !(SharedState.ResultVelocity[t][static_cast<std::size_t>(last)] > 0))
             continue;
-        SharedState.CurrentTrace = static_cast<int>(t);
         const float old = static_cast<float>(TraceNumberState.TraceZeroRange[t]);
         const double zero = SteppedZero(old, up, columns, step);
         if (zero == old || !SolveForZero(t, zero)) continue;

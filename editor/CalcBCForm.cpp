@@ -150,7 +150,6 @@ double TCalcBCForm::ComputeBC(std::string& failure) {
     const float v1 = TextToFloat(EditText(Edit(1)), 0);
     const float d = TextToFloat(EditText(Edit(3)), 0);
     if (SharedState.CalcBCInputs.Method == 1) {
-        SharedState.CurrentTrace = t;
         const float v2 = TextToFloat(EditText(Edit(2)), 0);
         SharedState.CalcBCInputs.Velocity1 = v1, SharedState.CalcBCInputs.Velocity2 = v2,
         SharedState.CalcBCInputs.Distance = d;
@@ -162,8 +161,8 @@ double TCalcBCForm::ComputeBC(std::string& failure) {
             range = unit == 1 ? d / 3.0 : unit == 3 ? d * YardsPerMeter : d;
         double result = -5;
         if (v1 > v2) {
-            LoadTraceInputs();
-            result = CalcBCFromVelocities(v1, range, v2, CancelPressed());
+            LoadTraceInputs(t);
+            result = CalcBCFromVelocities(t, v1, range, v2, CancelPressed());
             SharedState.TraceNeedsRecalc[t] = 1;
         }
         static const char* const reasons[] = {
@@ -182,8 +181,7 @@ double TCalcBCForm::ComputeBC(std::string& failure) {
     const double feet = unit == 2 ? d * 3.0 : unit == 3 ? d * FeetPerMeter : d;
     SharedState.CalcBCInputs.Velocity1 = v1, SharedState.CalcBCInputs.Distance = d,
     SharedState.CalcBCInputs.TimeOfFlight = time;
-    SharedState.CurrentTrace = t;
-    LoadTraceInputs();
+    LoadTraceInputs(t);
     double result = CalcBCFromTOF(t, failure, time, feet, v1);
     SharedState.TraceNeedsRecalc[t] = 1;
     if (!failure.empty()) result = -1;

@@ -54,7 +54,6 @@ std::string TCalcMVForm::ResultCaption(double x) const {
 double TCalcMVForm::Compute() {
     Host().BeginBusy("Working. . .");
     const int t = TraceNo;
-    SharedState.CurrentTrace = t;
     const float v = TextToFloat(EditText(Edit(1)), 0);
     const float d = TextToFloat(EditText(Edit(2)), 0);
     SharedState.CalcMVInputs.MeasuredVelocity = v, SharedState.CalcMVInputs.Distance = d;
@@ -65,8 +64,8 @@ double TCalcMVForm::Compute() {
         distance = unit == 1 ? d * MeterPerFoot : unit == 2 ? d * MeterPerYard : d;
     else
         distance = unit == 3 ? d * FeetPerMeter : unit == 2 ? d * 3.0 : d;
-    LoadTraceInputs();
-    const double result = CalcMVFromVelocity(v, distance, CancelPressed());
+    LoadTraceInputs(t);
+    const double result = CalcMVFromVelocity(t, v, distance, CancelPressed());
     SharedState.TraceNeedsRecalc[t] = 1;
     Host().EndBusy(SolveBusyMinMs);
     static const char* const reasons[] = {"Invalid or missing drag table",

@@ -87,7 +87,6 @@ void TRptPressForm::LoadFields() {
 
 void TRptPressForm::ComputePressure() {
     Host().BeginBusy("Working. . .");
-    SharedState.CurrentTrace = 0;
     const TTraceInputRec& rec = SharedState.TraceInputs[TraceNo];
     TraceNumberState.TraceAltitude[0] = TextToFloat(rec[tf::Altitude].str(), 0);
     TraceNumberState.TracePressure[0] = TextToFloat(rec[tf::Pressure].str(), 0);

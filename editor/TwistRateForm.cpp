@@ -134,7 +134,6 @@ void TfrmTwistRate::SetUp() {
     twist_ = TrimTextToFloat(inputs_.Twist, d.twist);
 
     // The trace's atmosphere, worked out in the scratch slot.
-    SharedState.CurrentTrace = 0;
     TraceNumberState.TracePressure[0] = TrimTextToFloat(inputs_.Pressure, d.pressure);
     TraceNumberState.TraceTemperature[0] = TrimTextToFloat(inputs_.Temperature, d.temperature);
     TraceNumberState.TraceAltitude[0] = TrimTextToFloat(inputs_.Altitude, 0);

@@ -71,7 +71,6 @@ void TMainRecalc::RecalcTraces() {
     if (SharedState.RecalcSingleTrace) {
         const int t = RecalcState.RecalcTrace;
         computed = 1;
-        SharedState.CurrentTrace = t;
         SharedState.TraceNeedsRecalc[t] = 1;
         codes[t] = ComputeAndShow(t, lastCalcOk_);
         // Only the exploration view's own run refreshes the other views; any other
@@ -83,7 +82,6 @@ void TMainRecalc::RecalcTraces() {
     } else {
         for (int t = 1; t <= 3; ++t) {
             RecalcState.RecalcTrace = t;
-            SharedState.CurrentTrace = t;
             if (SharedState.TraceActive[t]) {
                 ++computed;
                 codes[t] = ComputeAndShow(t, lastCalcOk_);

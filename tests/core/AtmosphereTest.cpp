@@ -14,11 +14,7 @@ namespace {
 
 class Atmosphere : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetProgramState();
-        // Another slot than the one the tests set: the atmosphere is that of the slot asked for.
-        SharedState.CurrentTrace = 1;
-    }
+    void SetUp() override { ResetProgramState(); }
     void TearDown() override { ResetProgramState(); }
     void Set(double altitude, double temperature, double pressure, double humidity) {
         TraceNumberState.TraceAltitude[2] = altitude;

@@ -35,7 +35,6 @@ class BCConversion : public EngineTest {
                         const std::string& range, const std::string& bc, bool multiBand = false) {
         std::string result;
         ConvertBCForDragTable(from, to, velocity, result, multiBand, 1, range, bc);
-        EXPECT_EQ(SharedState.CurrentTrace, 0);
         return result;
     }
     // The time of flight trace 1 computes at `yards` with a table and coefficient.

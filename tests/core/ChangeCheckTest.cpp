@@ -129,7 +129,6 @@ TEST_F(ChangeCheck, ClassicGraphScratchSlotComputesTheTraceOnItsOwnSteps) {
     EngineState.RangeStepCount = 201;
     CalcGraphScratchTrace(2);
     EXPECT_FALSE(SharedState.InputsPreloaded);
-    EXPECT_EQ(SharedState.CurrentTrace, 4);
     EXPECT_EQ(SharedState.CalcErrorCode, 0);
     EXPECT_EQ(SharedState.TraceInputs[4][tf::TraceName].str(), "Scratch");
     EXPECT_EQ(SharedState.TraceInputs[4][tf::MuzzleVel].str(), "2650");

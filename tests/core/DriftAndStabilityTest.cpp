@@ -36,20 +36,18 @@ TEST_F(DriftAndStability, WindClockGivesTheComponents) {
         {"7:30", fps * std::cos(45 / DegPerRad), 10 * std::sin(45 / DegPerRad), true},
         {":30", -fps * std::cos(15 / DegPerRad), 10 * std::sin(15 / DegPerRad), false},
     };
-    SharedState.CurrentTrace = 1;
     TraceNumberState.TraceWindSpeed[1] = 10;
     for (const auto& c : cases) {
         EngineState.SnapWindClock[1] = c.clock;
-        CalcWindComponents();
+        CalcWindComponents(1);
         EXPECT_NEAR(EngineState.TraceHeadwind[1], c.along, 1e-6) << c.clock;
         EXPECT_NEAR(EngineState.TraceCrosswind[1], c.cross, 1e-6) << c.clock;
         EXPECT_EQ(EngineState.WindFromLeft[1], c.fromLeft) << c.clock;
     }
     SelectUnits(true, true); // 10 m/s from 3 o'clock
-    SharedState.CurrentTrace = 1;
     TraceNumberState.TraceWindSpeed[1] = 10;
     EngineState.SnapWindClock[1] = "3:00";
-    CalcWindComponents();
+    CalcWindComponents(1);
     EXPECT_NEAR(EngineState.TraceCrosswind[1], 10 * MphPerMps * MpsPerMph, 1e-6);
     EXPECT_NEAR(EngineState.AeroJumpCrosswind[1], 10 * MphPerMps, 1e-6);
 }

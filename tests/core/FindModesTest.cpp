@@ -146,8 +146,7 @@ TEST_F(FindModes, PointBlankPathPeaksAtHalfTheVitalZoneAndEndsHalfBelow) {
         EXPECT_NEAR(RowAt(path, Field(tf::ZeroRange)), 0.0, 0.1) << vitalZone;
         // The search on its own finds what the computation shows (the sight adjustment in
         // two decimals from 10 MOA); it overwrites the slot's rows, so it comes last.
-        SharedState.CurrentTrace = 1;
-        const TPointBlank found = FindMaxPointBlank();
+        const TPointBlank found = FindMaxPointBlank(1);
         EXPECT_EQ(found.MPBRRange, range) << vitalZone;
         EXPECT_NEAR(Field(tf::SightAdj), found.MPBRSightAdj, 0.005) << vitalZone;
     }

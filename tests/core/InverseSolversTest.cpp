@@ -6,12 +6,15 @@
 #include "core/EngineState.h"
 #include "core/GenRtn.h"
 #include "core/InverseSolvers.h"
+#include "core/ResultData.h"
+#include "core/ResultQuantities.h"
 #include "core/SharedState.h"
 #include "core/TraceComputation.h"
 #include "core/TraceNumbers.h"
 #include "core/WorkingDragTable.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,18 +38,15 @@ protected:
         SetTypicalTrace(1, fmSightAdj);
         ComputeFull(1);
         ASSERT_EQ(SharedState.CalcErrorCode, 0);
-        SharedState.CurrentTrace = 1;
-        LoadTraceInputs();
+        LoadTraceInputs(1);
     }
     // The calculator's Cancel, pressed by a cancelling host.
     bool cancel = false;
     double SolveBC(double v1, double distance, double v2) {
-        SharedState.CurrentTrace = 1;
-        return CalcBCFromVelocities(v1, distance, v2, cancel);
+        return CalcBCFromVelocities(1, v1, distance, v2, cancel);
     }
     double SolveMV(double velocity, double distance) {
-        SharedState.CurrentTrace = 1;
-        return CalcMVFromVelocity(velocity, distance, cancel);
+        return CalcMVFromVelocity(1, velocity, distance, cancel);
     }
 };
 
@@ -56,8 +56,27 @@ TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesIsTheOneFlown) {
     const double v300 = SharedState.ResultVelocity[1][300];
     EXPECT_NEAR(SolveBC(2650, 100, v100), 0.462, 0.002);
     EXPECT_NEAR(SolveBC(v100, 200, v300), 0.462, 0.002);
-    EXPECT_EQ(SharedState.CurrentTrace, 1);
     EXPECT_GT(host.pumps, 0); // the user interface ran between passes
+}
+
+// The solvers' trial runs fly in the scratch slot: the rows of a record a view keeps of
+// the trace, and the trace's own rows, come out of every solve as they went in.
+TEST_F(InverseSolvers, TrialRunsLeaveAKeptRecordAndTheTraceUntouched) {
+    ComputeTypical();
+    TResultData kept;
+    TakeResultRows(kept);
+    std::vector<TTraceResultRow> before;
+    for (int q = 0; q < ResultQuantityCount; ++q) before.push_back(kept.Row(q, 1));
+    const double v100 = SharedState.ResultVelocity[1][100];
+    EXPECT_NEAR(SolveBC(2650, 100, v100), 0.462, 0.002);
+    EXPECT_NEAR(SolveMV(v100, 300), 2650, 1.0);
+    std::string message;
+    EXPECT_NEAR(CalcBCFromTOF(1, message, SharedState.ResultTOF[1][300], 900, 2650), 0.462, 0.002);
+    EXPECT_GT(FindMuzzleVelocity(1), 0.0);
+    for (int q = 0; q < ResultQuantityCount; ++q) {
+        EXPECT_EQ(kept.Row(q, 1), before[static_cast<std::size_t>(q)]) << "kept record, quantity " << q;
+        EXPECT_EQ((*QuantityInfo(q).Column)[1], before[static_cast<std::size_t>(q)]) << "trace, quantity " << q;
+    }
 }
 
 TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesInAWind) {
@@ -69,8 +88,7 @@ TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesInAWind) {
         SetField(1, tf::WindClock, clock);
         ComputeFull(1);
         ASSERT_EQ(SharedState.CalcErrorCode, 0) << clock;
-        SharedState.CurrentTrace = 1;
-        LoadTraceInputs();
+        LoadTraceInputs(1);
         EXPECT_NEAR(SolveBC(2650, 100, SharedState.ResultVelocity[1][100]), 0.462, 0.002) << clock;
     }
 
@@ -82,7 +100,7 @@ TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesInAWind) {
     for (const auto& c : cases) {
         SetField(1, tf::WindSpeed, "20");
         SetField(1, tf::WindClock, c.clock);
-        LoadTraceInputs();
+        LoadTraceInputs(1);
         EXPECT_EQ(SolveBC(c.meanVelocity + 10, 100, c.meanVelocity - 10), -2.0) << c.clock;
     }
 }
@@ -101,7 +119,6 @@ TEST_F(InverseSolvers, MuzzleVelocityFromADownrangeVelocity) {
     ComputeTypical();
     EXPECT_NEAR(SolveMV(SharedState.ResultVelocity[1][10], 30), 2650, 1.0);
     EXPECT_NEAR(SolveMV(SharedState.ResultVelocity[1][100], 300), 2650, 1.0);
-    EXPECT_EQ(SharedState.CurrentTrace, 1);
     EXPECT_EQ(SolveMV(9000, 30), -2.0); // faster than the table allows
 }
 
@@ -112,16 +129,14 @@ TEST_F(InverseSolvers, MuzzleVelocityNearTheTopOfTheTableInHotAndColdAir) {
         SCOPED_TRACE(temperature);
         SetTypicalTrace(1, fmSightAdj);
         SetField(1, tf::Temperature, temperature);
-        SharedState.CurrentTrace = 1;
-        LoadTraceInputs();
+        LoadTraceInputs(1);
         const double ratio = CalcAtmosphere(1).SoundSpeedRatio;
-        LoadDragTable();
+        LoadDragTable(1);
         const double top = WorkingDragTable.DragMaxVel / ratio - 1.0; // no wind
         SetField(1, tf::MuzzleVel, FormatFixed(top - 60, 15, 0));
         ComputeFull(1);
         ASSERT_EQ(SharedState.CalcErrorCode, 0);
-        SharedState.CurrentTrace = 1;
-        LoadTraceInputs();
+        LoadTraceInputs(1);
         EXPECT_NEAR(SolveMV(SharedState.ResultVelocity[1][10], 30), top - 60, 1.0);
         EXPECT_EQ(SolveMV(top + 40, 30), -2.0); // faster than any muzzle velocity the table allows
     }
@@ -144,7 +159,6 @@ TEST_F(InverseSolvers, CoefficientFromTimeOfFlight) {
     const double bc = CalcBCFromTOF(1, message, SharedState.ResultTOF[1][300], 900, 2650);
     EXPECT_EQ(message, "");
     EXPECT_NEAR(bc, 0.462, 0.002);
-    EXPECT_EQ(SharedState.CurrentTrace, 0);
 
     EXPECT_EQ(CalcBCFromTOF(1, message, 0.1, 900, 2650), 0.0); // faster than any coefficient
     EXPECT_EQ(message.rfind("BC is above the maximum that can be calculated accurately with this method.\r\n"

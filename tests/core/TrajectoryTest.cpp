@@ -43,7 +43,7 @@ protected:
 TEST_F(Trajectory, BandsGiveEachVelocityItsCoefficient) {
     Prepare();
     SetBands({{2000, 0.3f}, {1200, 0.25f}});
-    BuildMultiBCSegments();
+    BuildMultiBCSegments(1);
     const int step = WorkingDragTable.DragVelStep;
     for (int v : {2500, 2010, 2000, 1500, 1200, 900, 300}) {
         const int i = v / step;
@@ -58,7 +58,7 @@ TEST_F(Trajectory, BandsGiveEachVelocityItsCoefficient) {
 
     // A first band velocity of 0 ends the chain: the main coefficient flies everywhere.
     SetBands({{0, 0.3f}, {1200, 0.25f}});
-    BuildMultiBCSegments();
+    BuildMultiBCSegments(1);
     for (int v : {2500, 1000, 300})
         EXPECT_NEAR(Factor(v / step), EngineState.Atmosphere.AirDensityRatio / 0.462, 1e-5) << v;
     EXPECT_NEAR(Integrator.Segments.SegmentMinBC, 0.462, 1e-7);
@@ -67,14 +67,13 @@ TEST_F(Trajectory, BandsGiveEachVelocityItsCoefficient) {
 
 TEST_F(Trajectory, LookupsBeyondTheBuiltSegmentsUseTheNearestOne) {
     Prepare();
-    SharedState.CurrentTrace = 1;
     EngineState.TraceHeadwind[1] = -100; // a head wind: the air speed exceeds the muzzle velocity
     EngineState.RangeStepFt = 300;
     EngineState.RangeStepCount = 1;
     auto velocityAfter = [](int top) {
         BuildDragSegments(8000, 0.01); // leaves large values everywhere above `top`
         BuildDragSegments(top, 0.462);
-        IntegrateFast();
+        IntegrateFast(1);
         EXPECT_EQ(SharedState.ErrorCode, 0);
         return SharedState.ResultVelocity[1][1];
     };
@@ -124,19 +123,18 @@ TEST_F(Trajectory, AerodynamicJumpShiftsTheDropAndBuildsUpOverTwentyYards) {
 
 TEST_F(Trajectory, UnflyableInputsFailAtTheFirstStep) {
     Prepare();
-    SharedState.CurrentTrace = 1;
     EngineState.RangeStepFt = 3;
     EngineState.RangeStepCount = 1001;
     for (auto integrate : {IntegrateFast, IntegrateRKGill}) {
         BuildDragSegments(3000, 0.0); // a coefficient of 0 has no finite drag
-        integrate();
+        integrate(1);
         EXPECT_EQ(SharedState.ErrorCode, 301);
         EXPECT_EQ(SharedState.ResultVelocity[1][0], 2650);
         EXPECT_EQ(SharedState.ResultVelocity[1][1], -1.0);
         EXPECT_EQ(SharedState.ResultTOF[1][1001], -1.0);
         BuildDragSegments(3000, 0.462);
         TraceNumberState.TraceMuzzleVel[1] = 0;
-        integrate();
+        integrate(1);
         EXPECT_EQ(SharedState.ErrorCode, 301);
         EXPECT_EQ(SharedState.ResultDrop[1][1], -1.0);
         TraceNumberState.TraceMuzzleVel[1] = 2650;

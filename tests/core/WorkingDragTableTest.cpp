@@ -14,10 +14,9 @@ namespace {
 class WorkingDragTable : public ::testing::Test {
 protected:
     DragFolders folders;
-    void SetUp() override { SharedState.CurrentTrace = 1; }
     void Load(const std::string& name) {
         SharedState.TraceInputs[1][tf::DragTableName] = name;
-        LoadDragTable();
+        LoadDragTable(1);
     }
     void ExpectFailedSilently(const std::string& what) {
         EXPECT_EQ(SharedState.ErrorCode, 1) << what;

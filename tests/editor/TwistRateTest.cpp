@@ -119,7 +119,6 @@ TEST_F(TwistRateTest, ApplyPutsTheSuggestionThroughTheTwistField) {
         Window(1).Edit(fn::BulletLength)->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(SharedState.SpinDriftInputs[1][1].str(), twist->text().toStdString());
         EXPECT_TRUE(Boxes().empty());
-        EXPECT_EQ(SharedState.CurrentTrace, 0);
         form.reset();
     }
 }

@@ -73,9 +73,8 @@ void UseGeneratedDragTables() {
 }
 
 void UseFirstDragTable() {
-    SharedState.CurrentTrace = 1;
     SharedState.TraceInputs[1][tf::DragTableName] = DragTableRegistry.DragTables[0].TableName;
-    LoadDragTable();
+    LoadDragTable(1);
     if (SharedState.ErrorCode == 0 && WorkingDragTable.DragValueCount > 0)
         for (int k = 0; k <= 16; ++k)
             InterpolateDragValue(WorkingDragTable.DragMinVel +

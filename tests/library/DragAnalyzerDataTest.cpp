@@ -102,12 +102,11 @@ TEST_F(DragData, TheViewsTableEqualsTheEnginesWorkingTable) {
     folders.writeDrg("DD",
                      DrgText("CFM, \"DD\" t, 0.01, 0.008, 0.03, x", "0.3, 0.5\r\n0.5, 1.0\r\n0.25, 2.5\r\n"));
     LoadAllDragTables();
-    SharedState.CurrentTrace = 1;
     for (const char* name : {"S25", "S10", "DD"}) {
         d = TDragTraceData{};
         Build(name);
         ASSERT_TRUE(d.TableOK) << name;
-        LoadDragTable();
+        LoadDragTable(1);
         ASSERT_EQ(SharedState.ErrorCode, 0) << name;
         EXPECT_EQ(d.TableCount, WorkingDragTable.DragValueCount) << name;
         EXPECT_EQ(d.TableStep, WorkingDragTable.DragVelStep) << name;
@@ -190,7 +189,6 @@ TEST_F(DragData, OneDrgFileGivesOneCurveEverywhere) {
         {"absurd Cd after a blank line", points + "   \r\n1e40, 3.0\r\n", "", false},
         {"absurd Cd written after the check", points, "1e40, 0.1\r\n" + points, false},
     };
-    SharedState.CurrentTrace = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string header = "CFM, \"DD\" t, 0.01, 0.008, 0.03, x";
@@ -202,7 +200,7 @@ TEST_F(DragData, OneDrgFileGivesOneCurveEverywhere) {
         if (!c.rewritten.empty()) folders.writeDrg("DD", DrgText(header, c.rewritten));
         SharedState.TraceInputs[1][tf::DragTableName] = "DD";
         folders.host.messages.clear();
-        LoadDragTable();
+        LoadDragTable(1);
         d = TDragTraceData{};
         Build("DD");
         EXPECT_TRUE(folders.host.messages.empty()) << folders.host.lastText();
