@@ -14,6 +14,7 @@
 #include "views/GraphPoints.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -37,7 +38,7 @@ struct TGraphBench : TBenchProgram {
         form.GraphTraces1Click();
         graph = qobject_cast<TGraphForm*>(form.View(TViewId::ClassicGraph));
         if (!graph) return;
-        graph->Image1->setFixedSize(921, 585);
+        graph->findChild<QWidget*>("Image1")->setFixedSize(921, 585);
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
     TGraphForm* graph = nullptr;
@@ -45,19 +46,19 @@ struct TGraphBench : TBenchProgram {
 
 void BM_DrawGraphThreeTracesPointsKept(benchmark::State& state) {
     TGraphBench bench;
-    if (!bench.graph || bench.graph->Image1->Picture.size() != QSize(921, 585)) {
+    if (!bench.graph || bench.graph->Picture().size() != QSize(921, 585)) {
         state.SkipWithError("the classic graph did not open at 921 x 585");
         return;
     }
     bench.graph->DrawGraph();
     for (auto _ : state) {
         bench.graph->DrawGraph();
-        if (bench.graph->Points.PlottedCount != 3) {
+        if (bench.graph->GraphPoints().PlottedCount != 3) {
             state.SkipWithError("the graph did not plot the three traces");
             break;
         }
     }
-    state.counters["traces"] = bench.graph->Points.PlottedCount;
+    state.counters["traces"] = bench.graph->GraphPoints().PlottedCount;
 }
 BENCHMARK(BM_DrawGraphThreeTracesPointsKept)->Unit(benchmark::kMillisecond);
 
@@ -68,14 +69,15 @@ void BM_RebuildPointsThreeTraces(benchmark::State& state) {
         return;
     }
     const TResultData data = CurrentResultData();
+    TGraphPoints points = bench.graph->GraphPoints();
     for (auto _ : state) {
-        BuildPoints(bench.graph->Points, data);
-        if (bench.graph->Points.PlottedCount != 3) {
+        BuildPoints(points, data);
+        if (points.PlottedCount != 3) {
             state.SkipWithError("the points of the three traces were not built");
             break;
         }
     }
-    state.counters["traces"] = bench.graph->Points.PlottedCount;
+    state.counters["traces"] = points.PlottedCount;
 }
 BENCHMARK(BM_RebuildPointsThreeTraces)->Unit(benchmark::kMillisecond);
 

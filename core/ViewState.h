@@ -37,8 +37,6 @@ struct TViewState {
 
     // Pictures printed in colour; in monochrome every drawing colour is black.
     bool PrintInColor = true;
-    // True while a picture is being drawn for the printer.
-    bool DrawForPrinter = false;
 
     // ---- Classic graph settings (colours are ColorIndex values) ----
     int GraphType = 6, GraphRange = 0, GraphMagnify = 1, GraphTitleColor = 11, GraphGridColor = 0,

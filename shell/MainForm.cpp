@@ -62,13 +62,13 @@ TMainForm::TMainForm(const std::string& programFolder) {
     TmpPanel->setObjectName(QStringLiteral("TmpPanel"));
     TmpPanel->setFocusPolicy(Qt::StrongFocus);
 
-    BuildMenus();
+    const TPartItems items = BuildMenus();
     InitViewSlots();
     InitTraceItems();
-    projectFiles_.ConnectItems();
-    settingsMenus_.ConnectItems();
-    traceFileMenu_.ConnectItems();
-    recalc_.ConnectItems();
+    projectFiles_.ConnectItems(items.Project);
+    settingsMenus_.ConnectItems(items.Settings);
+    traceFileMenu_.ConnectItems(items.TraceFile);
+    recalc_.ConnectItems(items.Recalc);
     printJobs_.InstallTraceFilePrinter();
     exports_.BuildMenu();
     SetContextPopup(mdiArea_, PopupMenu1);

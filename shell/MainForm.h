@@ -183,7 +183,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void BuildMenus();
+    // The items of the menus that the parts give their commands, as BuildMenus made them.
+    struct TPartItems {
+        TProjectMenuItems Project;
+        TRecalcMenuItems Recalc;
+        TTraceFileMenuItems TraceFile;
+        TSettingsMenuItems Settings;
+    };
+    TPartItems BuildMenus();
     void InitViewSlots();
     void InitTraceItems();
     void TraceItemClick(int t);

@@ -17,7 +17,8 @@ QString Text(const char* caption) { return QString::fromLatin1(caption); }
 
 } // namespace
 
-void TMainForm::BuildMenus() {
+TMainForm::TPartItems TMainForm::BuildMenus() {
+    TPartItems parts;
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     int separator = 0;
@@ -34,11 +35,13 @@ void TMainForm::BuildMenus() {
     OnClick(AddItem(traces, "AllTraces1", Text("&All Traces"), 88_help), [this] { AllTraces1Click(); });
     sep(traces);
     QMenu* project = AddSubMenu(traces, "Project1", Text("&Project"), 148_help);
-    AddItem(project, "Load1", Text("&Load..."), 148_help);
-    AddItem(project, "Save1", Text("&Save"), 148_help);
-    AddItem(project, "Saveas1", Text("Sa&ve as..."), 148_help);
+    TProjectMenuItems& projectItems = parts.Project;
+    projectItems.Project1 = project;
+    projectItems.Load1 = AddItem(project, "Load1", Text("&Load..."), 148_help);
+    projectItems.Save1 = AddItem(project, "Save1", Text("&Save"), 148_help);
+    projectItems.Saveas1 = AddItem(project, "Saveas1", Text("Sa&ve as..."), 148_help);
     sep(project);
-    AddItem(project, "Clear1", Text("&Clear"), 148_help);
+    projectItems.Clear1 = AddItem(project, "Clear1", Text("&Clear"), 148_help);
     sep(traces);
     OnClick(AddItem(traces, "ExitProgram", Text("E&xit"), 126_help), [this] { ExitProgramClick(); });
 
@@ -51,49 +54,61 @@ void TMainForm::BuildMenus() {
     AddItem(view, "GraphTraces1", Text("Graph &Traces (classic)"), 64_help, true);
     AddItem(view, "ReportTraces1", Text("&Report  Traces"), 77_help, true);
 
+    TSettingsMenuItems& settings = parts.Settings;
     QMenu* scale = AddSubMenu(bar, "ScaleFlag", Text("&Scale:  2500 Meters"), 51_help);
-    for (const char* range : {"50", "100", "250", "500", "1000", "1500", "2000", "2500", "3000", "4000", "5000", "6000"})
-        AddItem(scale, (QByteArray("Scale") + range).constData(), Text(range), {}, true);
+    settings.ScaleFlag = scale->menuAction();
+    std::size_t range = 0;
+    for (const char* scaleText :
+         {"50", "100", "250", "500", "1000", "1500", "2000", "2500", "3000", "4000", "5000", "6000"})
+        settings.Scales[++range] =
+            AddItem(scale, (QByteArray("Scale") + scaleText).constData(), Text(scaleText), {}, true);
     sep(scale);
-    AddItem(scale, "ScaleMeters", Text("Meters"), {}, true);
-    AddItem(scale, "ScaleYards", Text("Yards"), {}, true);
+    settings.ScaleMeters = AddItem(scale, "ScaleMeters", Text("Meters"), {}, true);
+    settings.ScaleYards = AddItem(scale, "ScaleYards", Text("Yards"), {}, true);
 
     QMenu* options = AddSubMenu(bar, "Options1", Text("&Options"), 93_help);
-    AddItem(options, "Autorestoredesktop1", Text("&Auto restore desktop"), 127_help, true);
+    settings.Autorestoredesktop1 = AddItem(options, "Autorestoredesktop1", Text("&Auto restore desktop"), 127_help, true);
     QMenu* colors = AddSubMenu(options, "Coloroptions1", Text("&Color options"), 97_help);
-    AddItem(colors, "Customcolor1", Text("&Custom colors..."), 98_help, true);
-    AddItem(colors, "Desktopcolors1", Text("&1 Desktop colors"), 99_help, true);
-    AddItem(colors, "N2Desktopcolors1", Text("&2 Desktop colors"), 99_help, true);
-    AddItem(colors, "N3Desktopcolors1", Text("&3 Desktop colors"), 99_help, true);
-    AddItem(options, "Customdragfunctions1", Text("C&ustom drag functions..."), 146_help);
-    AddItem(options, "ShowClassicViews1", Text("Enable classic &displays"), {}, true)
-        ->setToolTip(Text("Adds classic displays to View menu"));
+    settings.Colors = {AddItem(colors, "Customcolor1", Text("&Custom colors..."), 98_help, true),
+                       AddItem(colors, "Desktopcolors1", Text("&1 Desktop colors"), 99_help, true),
+                       AddItem(colors, "N2Desktopcolors1", Text("&2 Desktop colors"), 99_help, true),
+                       AddItem(colors, "N3Desktopcolors1", Text("&3 Desktop colors"), 99_help, true)};
+    settings.Customdragfunctions1 =
+        AddItem(options, "Customdragfunctions1", Text("C&ustom drag functions..."), 146_help);
+    settings.ShowClassicViews1 = AddItem(options, "ShowClassicViews1", Text("Enable classic &displays"), {}, true);
+    settings.ShowClassicViews1->setToolTip(Text("Adds classic displays to View menu"));
     QMenu* units = AddSubMenu(options, "EnglishMetricsystem1", Text("&English/Metric system"), 55_help);
-    AddItem(units, "Englishsystem1", Text("&English system"), {}, true);
-    AddItem(units, "Metricsystem1", Text("&Metric system"), {}, true);
-    AddItem(options, "Helpfulhints1", Text("&Helpful program hints"), 100_help, true);
-    AddItem(options, "PrintingOptions1", Text("&Printing options..."), 61_help);
+    settings.Englishsystem1 = AddItem(units, "Englishsystem1", Text("&English system"), {}, true);
+    settings.Metricsystem1 = AddItem(units, "Metricsystem1", Text("&Metric system"), {}, true);
+    settings.Helpfulhints1 = AddItem(options, "Helpfulhints1", Text("&Helpful program hints"), 100_help, true);
+    settings.PrintingOptions1 = AddItem(options, "PrintingOptions1", Text("&Printing options..."), 61_help);
     QMenu* sight = AddSubMenu(options, "Sightadjustunits1", Text("S&ight adjust units"), 101_help);
-    for (int i = 1; i <= 10; ++i) {
-        QAction* item =
-            AddItem(sight, ("CustClick" + QByteArray::number(i)).constData(), QString(), {}, true);
+    for (std::size_t i = 1; i <= 10; ++i) {
+        QAction* item = AddItem(sight, ("CustClick" + QByteArray::number(static_cast<int>(i))).constData(),
+                                QString(), {}, true);
         item->setVisible(false);
+        settings.CustClicks[i] = item;
     }
-    AddSeparator(sight, "CustClickSpacer")->setVisible(false);
+    settings.CustClickSpacer = AddSeparator(sight, "CustClickSpacer");
+    settings.CustClickSpacer->setVisible(false);
     for (std::size_t u = 0; u < BuiltInSightUnitCount; ++u)
-        AddItem(sight, SightUnits[u].MenuItem, Text(SightUnits[u].MenuCaption), {}, true);
+        settings.SightUnitItems[u] = AddItem(sight, SightUnits[u].MenuItem, Text(SightUnits[u].MenuCaption), {}, true);
     sep(sight);
-    AddItem(sight, "CustomClicks1", Text("C&ustom Sight adjust units..."), 139_help);
+    settings.CustomClicks1 = AddItem(sight, "CustomClicks1", Text("C&ustom Sight adjust units..."), 139_help);
 
+    TTraceFileMenuItems& traceFile = parts.TraceFile;
     QMenu* tools = AddSubMenu(bar, "Tools1", Text("Too&ls"), 94_help);
     OnClick(AddItem(tools, "Calculator1", Text("C&alculator"), {}), [this] { Calculator1Click(); });
-    AddItem(tools, "ChangeTraceCategoy1", Text("&Change trace category..."), 95_help);
-    AddItem(tools, "DeleteTracesInFile1", Text("&Delete traces in trace file... "), 44_help);
+    traceFile.ChangeTraceCategoy1 = AddItem(tools, "ChangeTraceCategoy1", Text("&Change trace category..."), 95_help);
+    traceFile.DeleteTracesInFile1 =
+        AddItem(tools, "DeleteTracesInFile1", Text("&Delete traces in trace file... "), 44_help);
     AddItem(tools, "Dragfunctiontool1", Text("D&rag analyzer..."), 145_help, true);
-    AddItem(tools, "importTraceData1", Text("&Import  trace data..."), 96_help);
+    traceFile.importTraceData1 = AddItem(tools, "importTraceData1", Text("&Import  trace data..."), 96_help);
     AddItem(tools, "Laserboresighttarget1", Text("&Laser boresight target..."), 147_help, true);
-    AddItem(tools, "Printtracesintracefile1", Text("&Print traces in trace file..."), 128_help);
-    AddItem(tools, "SetTraceFilesPathName1", Text("&Set trace file's path\\name..."), 58_help);
+    traceFile.Printtracesintracefile1 =
+        AddItem(tools, "Printtracesintracefile1", Text("&Print traces in trace file..."), 128_help);
+    traceFile.SetTraceFilesPathName1 =
+        AddItem(tools, "SetTraceFilesPathName1", Text("&Set trace file's path\\name..."), 58_help);
 
     QMenu* window = AddSubMenu(bar, "Window1", Text("&Window"), 90_help);
     for (const auto& [name, caption] : {std::pair{"AmmoBulletData2", "Ammo / Bullet Data"},
@@ -127,9 +142,10 @@ void TMainForm::BuildMenus() {
     topMenus_ = {traces, view, scale, options, tools, window, help};
 
     PopupMenu1 = AddPopupMenu(this, "PopupMenu1");
-    AddItem(PopupMenu1, "Updatedisplays1", Text("&Calc as needed"), {});
-    AddItem(PopupMenu1, "Recalculate1", Text("&Full re-calculate"), {});
+    parts.Recalc.Updatedisplays1 = AddItem(PopupMenu1, "Updatedisplays1", Text("&Calc as needed"), {});
+    parts.Recalc.Recalculate1 = AddItem(PopupMenu1, "Recalculate1", Text("&Full re-calculate"), {});
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+    return parts;
 }
 
 void TMainForm::PopupMenu1Popup() {
@@ -141,8 +157,8 @@ void TMainForm::PopupMenu1Popup() {
     const TViewForm* explore = View(TViewId::Explore);
     const bool show = !(target && explore && explore->Window() && ExploreIsActive() &&
                         explore->Window()->isAncestorOf(target));
-    Item("Updatedisplays1")->setVisible(show);
-    Item("Recalculate1")->setVisible(show);
+    recalc_.Items().Updatedisplays1->setVisible(show);
+    recalc_.Items().Recalculate1->setVisible(show);
 }
 
 QAction* TMainForm::Item(const char* name) const {

@@ -50,13 +50,13 @@ std::string ChosenPath(const QFileDialog& dialog) { return ToAnsi(dialog.selecte
 
 } // namespace
 
-void TMainProjectFiles::ConnectItems() {
-    OnClick(form_.Item("Load1"), [this] { Load1Click(); });
-    OnClick(form_.Item("Save1"), [this] { Save1Click(); });
-    OnClick(form_.Item("Saveas1"), [this] { Saveas1Click(); });
-    OnClick(form_.Item("Clear1"), [this] { Clear1Click(); });
-    QObject::connect(form_.findChild<QMenu*>(QStringLiteral("Project1Menu")), &QMenu::aboutToShow, &form_,
-                     [this] { Project1Click(); });
+void TMainProjectFiles::ConnectItems(const TProjectMenuItems& items) {
+    items_ = items;
+    OnClick(items_.Load1, [this] { Load1Click(); });
+    OnClick(items_.Save1, [this] { Save1Click(); });
+    OnClick(items_.Saveas1, [this] { Saveas1Click(); });
+    OnClick(items_.Clear1, [this] { Clear1Click(); });
+    QObject::connect(items_.Project1, &QMenu::aboutToShow, &form_, [this] { Project1Click(); });
     Project1Click();
 }
 
@@ -75,8 +75,8 @@ void TMainProjectFiles::Project1Click() {
             form_.EndBusy(0);
         }
     }
-    SetCommandEnabled(form_.Item("Save1"), enabled);
-    SetCommandEnabled(form_.Item("Clear1"), enabled);
+    SetCommandEnabled(items_.Save1, enabled);
+    SetCommandEnabled(items_.Clear1, enabled);
 }
 
 std::string TMainProjectFiles::AskProjectToLoad() {

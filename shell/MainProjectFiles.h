@@ -4,14 +4,25 @@
 // forgetting the current one.
 #include <string>
 
+class QAction;
+class QMenu;
 class TMainForm;
+
+// The Project submenu and its items, as the main window's menu tree made them.
+struct TProjectMenuItems {
+    QMenu* Project1 = nullptr;
+    QAction* Load1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* Saveas1 = nullptr;
+    QAction* Clear1 = nullptr;
+};
 
 class TMainProjectFiles {
 public:
     explicit TMainProjectFiles(TMainForm& form) : form_(form) {}
 
-    // Gives the submenu's items their commands and their first state.
-    void ConnectItems();
+    // Keeps the submenu's items and gives them their commands and their first state.
+    void ConnectItems(const TProjectMenuItems& items);
     // The submenu opens: Save and Clear only while the current project file exists.
     void Project1Click();
     void Load1Click();
@@ -29,4 +40,5 @@ private:
     void SaveProjectAs(const std::string& path);
 
     TMainForm& form_;
+    TProjectMenuItems items_;
 };

@@ -53,9 +53,10 @@ int ComputeAndShow(int t, bool& lastCalcOk) {
 
 } // namespace
 
-void TMainRecalc::ConnectItems() {
-    OnClick(form_.Item("Updatedisplays1"), [this] { Updatedisplays1Click(); });
-    OnClick(form_.Item("Recalculate1"), [this] { Recalculate1Click(); });
+void TMainRecalc::ConnectItems(const TRecalcMenuItems& items) {
+    items_ = items;
+    OnClick(items_.Updatedisplays1, [this] { Updatedisplays1Click(); });
+    OnClick(items_.Recalculate1, [this] { Recalculate1Click(); });
 }
 
 void TMainRecalc::RecalcTraces() {

@@ -3,14 +3,22 @@
 // shows the solved values in the trace windows, turns the result codes into messages,
 // decides whether results are still stale and has the open views redraw; and the two
 // items of the frame's popup menu that start it.
+class QAction;
 class TMainForm;
+
+// The items of the frame's popup menu that recalculate, as the main window made them.
+struct TRecalcMenuItems {
+    QAction* Updatedisplays1 = nullptr; // "&Calc as needed"
+    QAction* Recalculate1 = nullptr;    // "&Full re-calculate"
+};
 
 class TMainRecalc {
 public:
     explicit TMainRecalc(TMainForm& form) : form_(form) {}
 
-    // Gives the popup menu's items their commands.
-    void ConnectItems();
+    // Keeps the popup menu's items and gives them their commands.
+    void ConnectItems(const TRecalcMenuItems& items);
+    const TRecalcMenuItems& Items() const { return items_; }
     void RecalcTraces();
     // When results are stale and no recalculation runs: commits a pending edit and
     // recalculates; true when it did.
@@ -22,5 +30,6 @@ public:
 
 private:
     TMainForm& form_;
+    TRecalcMenuItems items_;
     bool lastCalcOk_ = true;
 };

@@ -3,19 +3,46 @@
 // system, the option toggles, the colour presets and dialogs, the sight-adjust units with
 // the custom ones, the printing options and the custom drag folders; and their check
 // marks and visibility, kept in step with the settings.
+#include "core/SightUnits.h"
+
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+class QAction;
 class QWidget;
 class TMainForm;
+
+// The items of the Scale and Options menus, as the main window's menu tree made them.
+struct TSettingsMenuItems {
+    // ---- Scale ----
+    QAction* ScaleFlag = nullptr;         // the menu's own item: its caption shows the scale
+    std::array<QAction*, 13> Scales{};    // [1..12]: Scale50 .. Scale6000
+    QAction* ScaleMeters = nullptr;
+    QAction* ScaleYards = nullptr;
+    // ---- Options ----
+    QAction* Autorestoredesktop1 = nullptr;
+    std::array<QAction*, 4> Colors{};     // Customcolor1, then the presets Desktopcolors1 .. N3Desktopcolors1
+    QAction* Customdragfunctions1 = nullptr;
+    QAction* ShowClassicViews1 = nullptr;
+    QAction* Englishsystem1 = nullptr;
+    QAction* Metricsystem1 = nullptr;
+    QAction* Helpfulhints1 = nullptr;
+    QAction* PrintingOptions1 = nullptr;
+    std::array<QAction*, 11> CustClicks{}; // [1..10]: the custom sight-adjust units shown
+    QAction* CustClickSpacer = nullptr;
+    // The built-in sight-adjust units' items, in the order of the unit table.
+    std::array<QAction*, BuiltInSightUnitCount> SightUnitItems{};
+    QAction* CustomClicks1 = nullptr;
+};
 
 class TMainSettingsMenus {
 public:
     explicit TMainSettingsMenus(TMainForm& form) : form_(form) {}
 
-    // Gives the items of both menus their commands.
-    void ConnectItems();
+    // Keeps the items of both menus and gives them their commands.
+    void ConnectItems(const TSettingsMenuItems& items);
 
     // ---- Check marks and visibility ----
     // The scale's caption and check marks; recalculates while a result view is open.
@@ -58,5 +85,6 @@ public:
 
 private:
     TMainForm& form_;
+    TSettingsMenuItems items_;
     std::function<bool(QWidget&, const std::string&)> customDragDialog_;
 };

@@ -23,12 +23,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-void TMainTraceFileMenu::ConnectItems() {
-    OnClick(form_.Item("SetTraceFilesPathName1"), [this] { SetTraceFilesPathName1Click(); });
-    OnClick(form_.Item("ChangeTraceCategoy1"), [this] { ChangeTraceCategoy1Click(); });
-    OnClick(form_.Item("importTraceData1"), [this] { importTraceData1Click(); });
-    OnClick(form_.Item("DeleteTracesInFile1"), [this] { DeleteTracesInFile1Click(); });
-    OnClick(form_.Item("Printtracesintracefile1"), [this] { Printtracesintracefile1Click(); });
+void TMainTraceFileMenu::ConnectItems(const TTraceFileMenuItems& items) {
+    items_ = items;
+    OnClick(items_.SetTraceFilesPathName1, [this] { SetTraceFilesPathName1Click(); });
+    OnClick(items_.ChangeTraceCategoy1, [this] { ChangeTraceCategoy1Click(); });
+    OnClick(items_.importTraceData1, [this] { importTraceData1Click(); });
+    OnClick(items_.DeleteTracesInFile1, [this] { DeleteTracesInFile1Click(); });
+    OnClick(items_.Printtracesintracefile1, [this] { Printtracesintracefile1Click(); });
 }
 
 void TMainTraceFileMenu::SetTraceFilesPathName1Click() {
@@ -63,7 +64,7 @@ void TMainTraceFileMenu::Printtracesintracefile1Click() {
 
 void TMainTraceFileMenu::SetTraceFilePrinter(std::function<void()> print) {
     ::PrintTraceFilePages = std::move(print);
-    SetCommandEnabled(form_.Item("Printtracesintracefile1"), static_cast<bool>(::PrintTraceFilePages));
+    SetCommandEnabled(items_.Printtracesintracefile1, static_cast<bool>(::PrintTraceFilePages));
 }
 
 void TMainTraceFileMenu::ChangeTraceCategoy1Click() {

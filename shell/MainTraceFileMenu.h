@@ -4,14 +4,24 @@
 // and importing.
 #include <functional>
 
+class QAction;
 class TMainForm;
+
+// The trace-file items of the Tools menu, as the main window's menu tree made them.
+struct TTraceFileMenuItems {
+    QAction* ChangeTraceCategoy1 = nullptr;
+    QAction* DeleteTracesInFile1 = nullptr;
+    QAction* importTraceData1 = nullptr;
+    QAction* Printtracesintracefile1 = nullptr;
+    QAction* SetTraceFilesPathName1 = nullptr;
+};
 
 class TMainTraceFileMenu {
 public:
     explicit TMainTraceFileMenu(TMainForm& form) : form_(form) {}
 
-    // Gives the items their commands.
-    void ConnectItems();
+    // Keeps the items and gives them their commands.
+    void ConnectItems(const TTraceFileMenuItems& items);
     void SetTraceFilesPathName1Click();
     void ChangeTraceCategoy1Click();
     void importTraceData1Click();
@@ -23,4 +33,5 @@ public:
 
 private:
     TMainForm& form_;
+    TTraceFileMenuItems items_;
 };

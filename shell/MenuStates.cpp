@@ -20,38 +20,29 @@
 
 namespace {
 
-const char* const ScaleItems[13] = {nullptr,      "Scale50",   "Scale100",  "Scale250",  "Scale500",
-                                    "Scale1000",  "Scale1500", "Scale2000", "Scale2500", "Scale3000",
-                                    "Scale4000",  "Scale5000", "Scale6000"};
-
-const char* const ColorItems[4] = {"Customcolor1", "Desktopcolors1", "N2Desktopcolors1", "N3Desktopcolors1"};
-
-QAction* CustomItem(const TMainForm& form, int i) {
-    return form.Item(("CustClick" + std::to_string(i)).c_str());
-}
-
 } // namespace
 
-void TMainSettingsMenus::ConnectItems() {
-    for (int s = 1; s <= 12; ++s) OnClick(form_.Item(ScaleItems[s]), [this, s] { ScaleClick(s); });
-    for (int c = 1; c < 4; ++c) OnClick(form_.Item(ColorItems[c]), [this, c] { DesktopColorsClick(c); });
+void TMainSettingsMenus::ConnectItems(const TSettingsMenuItems& items) {
+    items_ = items;
+    for (int s = 1; s <= 12; ++s) OnClick(items_.Scales[static_cast<std::size_t>(s)], [this, s] { ScaleClick(s); });
+    for (int c = 1; c < 4; ++c) OnClick(items_.Colors[static_cast<std::size_t>(c)], [this, c] { DesktopColorsClick(c); });
     for (std::size_t u = 0; u < BuiltInSightUnitCount; ++u)
-        OnClick(form_.Item(SightUnits[u].MenuItem), [this, code = SightUnits[u].Code] { SightUnitClick(code); });
-    for (int k = 1; k <= 10; ++k) OnClick(CustomItem(form_, k), [this, k] { CustClickClick(k); });
-    const std::pair<const char*, void (TMainSettingsMenus::*)()> Commands[] = {
-        {"ScaleMeters", &TMainSettingsMenus::ScaleMetersClick},
-        {"ScaleYards", &TMainSettingsMenus::ScaleYardsClick},
-        {"Metricsystem1", &TMainSettingsMenus::Metricsystem1Click},
-        {"Englishsystem1", &TMainSettingsMenus::Englishsystem1Click},
-        {"Customcolor1", &TMainSettingsMenus::Customcolor1Click},
-        {"PrintingOptions1", &TMainSettingsMenus::PrintingOptions1Click},
-        {"Autorestoredesktop1", &TMainSettingsMenus::Autorestoredesktop1Click},
-        {"Helpfulhints1", &TMainSettingsMenus::Helpfulhints1Click},
-        {"ShowClassicViews1", &TMainSettingsMenus::ShowClassicViews1Click},
-        {"CustomClicks1", &TMainSettingsMenus::CustomClicks1Click},
+        OnClick(items_.SightUnitItems[u], [this, code = SightUnits[u].Code] { SightUnitClick(code); });
+    for (int k = 1; k <= 10; ++k) OnClick(items_.CustClicks[static_cast<std::size_t>(k)], [this, k] { CustClickClick(k); });
+    const std::pair<QAction*, void (TMainSettingsMenus::*)()> Commands[] = {
+        {items_.ScaleMeters, &TMainSettingsMenus::ScaleMetersClick},
+        {items_.ScaleYards, &TMainSettingsMenus::ScaleYardsClick},
+        {items_.Metricsystem1, &TMainSettingsMenus::Metricsystem1Click},
+        {items_.Englishsystem1, &TMainSettingsMenus::Englishsystem1Click},
+        {items_.Colors[0], &TMainSettingsMenus::Customcolor1Click},
+        {items_.PrintingOptions1, &TMainSettingsMenus::PrintingOptions1Click},
+        {items_.Autorestoredesktop1, &TMainSettingsMenus::Autorestoredesktop1Click},
+        {items_.Helpfulhints1, &TMainSettingsMenus::Helpfulhints1Click},
+        {items_.ShowClassicViews1, &TMainSettingsMenus::ShowClassicViews1Click},
+        {items_.CustomClicks1, &TMainSettingsMenus::CustomClicks1Click},
     };
-    for (const auto& [name, command] : Commands)
-        OnClick(form_.Item(name), [this, command = command] { (this->*command)(); });
+    for (const auto& [item, command] : Commands)
+        OnClick(item, [this, command = command] { (this->*command)(); });
 }
 
 void TMainSettingsMenus::UpdateScaleMenu() {
@@ -60,12 +51,12 @@ void TMainSettingsMenus::UpdateScaleMenu() {
         std::to_string(
             validScale ? SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)] : 0) +
         (SharedState.RangeInMeters ? " Meters" : " Yards");
-    form_.Item("ScaleMeters")->setChecked(SharedState.RangeInMeters);
-    form_.Item("ScaleYards")->setChecked(!SharedState.RangeInMeters);
+    items_.ScaleMeters->setChecked(SharedState.RangeInMeters);
+    items_.ScaleYards->setChecked(!SharedState.RangeInMeters);
     DesktopSettings.RangeInMetersAtNextStart = SharedState.RangeInMeters;
     for (int s = 1; s <= 12; ++s)
-        form_.Item(ScaleItems[s])->setChecked(s == SharedState.RangeScale);
-    form_.Item("ScaleFlag")->setText(FromAnsi("&Scale: " + scaleText));
+        items_.Scales[static_cast<std::size_t>(s)]->setChecked(s == SharedState.RangeScale);
+    items_.ScaleFlag->setText(FromAnsi("&Scale: " + scaleText));
     // The scale and the range unit are part of every trace's change check. With no view
     // open nothing recalculates now, so the next view to open must.
     if (form_.AnyViewOpen()) form_.RecalcTraces();
@@ -74,8 +65,8 @@ void TMainSettingsMenus::UpdateScaleMenu() {
 }
 
 void TMainSettingsMenus::UpdateOptionsMenu() {
-    form_.Item("Autorestoredesktop1")->setChecked(DesktopSettings.AutoRestoreDesktop);
-    form_.Item("Helpfulhints1")->setChecked(DesktopSettings.ShowHints);
+    items_.Autorestoredesktop1->setChecked(DesktopSettings.AutoRestoreDesktop);
+    items_.Helpfulhints1->setChecked(DesktopSettings.ShowHints);
     for (int t = 1; t <= 3; ++t)
         if (SharedState.TraceActive[t] && TraceForms[t]) SetShowHint(TraceForms[t]->Window(), DesktopSettings.ShowHints);
     // The views whose hint switch follows the option, by their open flags.
@@ -84,51 +75,51 @@ void TMainSettingsMenus::UpdateOptionsMenu() {
             SetShowHint(view->Window(), DesktopSettings.ShowHints);
 
     if (SharedState.MetricUnits) {
-        SetCommandEnabled(form_.Item("ScaleMeters"), false);
-        SetCommandEnabled(form_.Item("ScaleYards"), false);
+        SetCommandEnabled(items_.ScaleMeters, false);
+        SetCommandEnabled(items_.ScaleYards, false);
         SharedState.RangeInMeters = true;
     } else {
-        SetCommandEnabled(form_.Item("ScaleMeters"), true);
-        SetCommandEnabled(form_.Item("ScaleYards"), true);
+        SetCommandEnabled(items_.ScaleMeters, true);
+        SetCommandEnabled(items_.ScaleYards, true);
     }
-    form_.Item("Metricsystem1")->setChecked(SharedState.MetricUnits);
-    form_.Item("Englishsystem1")->setChecked(!SharedState.MetricUnits);
+    items_.Metricsystem1->setChecked(SharedState.MetricUnits);
+    items_.Englishsystem1->setChecked(!SharedState.MetricUnits);
 
-    for (int c = 0; c < 4; ++c) form_.Item(ColorItems[c])->setChecked(c == DesktopSettings.ColorScheme);
+    for (int c = 0; c < 4; ++c) items_.Colors[static_cast<std::size_t>(c)]->setChecked(c == DesktopSettings.ColorScheme);
 
     BuildCustomUnitMenu();
     for (std::size_t u = 0; u < BuiltInSightUnitCount; ++u)
-        form_.Item(SightUnits[u].MenuItem)->setChecked(SightUnits[u].Code == SharedState.SightAdjUnit);
+        items_.SightUnitItems[u]->setChecked(SightUnits[u].Code == SharedState.SightAdjUnit);
     if (SharedState.SightAdjUnit == SightUnitCustom) CheckCustomUnitMenu();
 
-    form_.Item("ShowClassicViews1")->setChecked(ViewSettings.ShowClassicViews);
-    form_.Item("GraphTraces1")->setVisible(ViewSettings.ShowClassicViews);
-    form_.Item("GraphTraces2")->setVisible(ViewSettings.ShowClassicViews);
+    items_.ShowClassicViews1->setChecked(ViewSettings.ShowClassicViews);
+    form_.ViewItem(TViewId::ClassicGraph)->setVisible(ViewSettings.ShowClassicViews);
+    form_.WindowItem(TViewId::ClassicGraph)->setVisible(ViewSettings.ShowClassicViews);
 }
 
 void TMainSettingsMenus::BuildCustomUnitMenu() {
     for (int i = 1; i <= 10; ++i) {
-        CustomItem(form_, i)->setVisible(false);
-        CustomItem(form_, i)->setChecked(false);
+        items_.CustClicks[static_cast<std::size_t>(i)]->setVisible(false);
+        items_.CustClicks[static_cast<std::size_t>(i)]->setChecked(false);
     }
-    form_.Item("CustClickSpacer")->setVisible(false);
+    items_.CustClickSpacer->setVisible(false);
     int shown = 0;
     for (int b = 0; b <= ClickUnitsIni.CustSightUnitLast &&
                     b < static_cast<int>(ClickUnitsIni.CustSightUnits.size()) && shown < 10;
          ++b) {
         const TCustSightUnitsRec& unit = ClickUnitsIni.CustSightUnits[static_cast<std::size_t>(b)];
         if (!unit.Show) continue;
-        QAction* item = CustomItem(form_, ++shown);
+        QAction* item = items_.CustClicks[static_cast<std::size_t>(++shown)];
         item->setText(FromAnsi(unit.MenuName));
         item->setProperty("Tag", b);
         item->setVisible(true);
     }
-    if (shown > 0) form_.Item("CustClickSpacer")->setVisible(true);
+    if (shown > 0) items_.CustClickSpacer->setVisible(true);
 }
 
 bool TMainSettingsMenus::CheckCustomUnitMenu() {
     for (int i = 1; i <= 10; ++i) {
-        QAction* item = CustomItem(form_, i);
+        QAction* item = items_.CustClicks[static_cast<std::size_t>(i)];
         if (item->isVisible() && item->property("Tag").toInt() == ClickUnitsIni.CustSightIndex) {
             item->setChecked(true);
             return true;

@@ -47,9 +47,9 @@ void TMainSettingsMenus::PrintingOptions1Click() {
 }
 
 void TMainSettingsMenus::SetCustomDragDialog(std::function<bool(QWidget&, const std::string&)> run) {
-    if (!customDragDialog_) OnClick(form_.Item("Customdragfunctions1"), [this] { Customdragfunctions1Click(); });
+    if (!customDragDialog_) OnClick(items_.Customdragfunctions1, [this] { Customdragfunctions1Click(); });
     customDragDialog_ = std::move(run);
-    SetCommandEnabled(form_.Item("Customdragfunctions1"), static_cast<bool>(customDragDialog_));
+    SetCommandEnabled(items_.Customdragfunctions1, static_cast<bool>(customDragDialog_));
 }
 
 void TMainSettingsMenus::Customdragfunctions1Click() {

@@ -77,7 +77,7 @@ void TMainSettingsMenus::SightUnitClick(std::uint8_t code) {
 void TMainSettingsMenus::CustClickClick(int item) {
     form_.FocusTmpPanelAndWait();
     SharedState.SightAdjUnit = SightUnitCustom;
-    const int b = form_.Item(("CustClick" + std::to_string(item)).c_str())->property("Tag").toInt();
+    const int b = items_.CustClicks[static_cast<std::size_t>(item)]->property("Tag").toInt();
     ClickUnitsIni.CustSightSymbol = ClickUnitsIni.CustSightUnits[static_cast<std::size_t>(b)].Symbol;
     WriteLastClickUnit();
     SightUnitChanged();

@@ -44,24 +44,30 @@ class TChartForm : public TTraceTabForm, public TTableExport {
     void SaveToExcel() override;
     void SaveToTextFile() override { FileChartCtrl(); }
 
+    // The grid's cell (c, r) as built from the record the view drew: the range unit in the
+    // corner, the ranges along the top and down the side, the sight changes inside.
+    TShownNumber TableCell(int c, int r) const;
+    // The first range of the window (1 = the first interval) that the next build starts
+    // from, and the one the last build took.
+    int WindowStart() const { return ChartStart; }
+    void SetWindowStart(int start) { ChartStart = start; }
+
+  protected:
+    TTraceTabMaps TabMaps() override { return {ChartRefreshed, ChartTabTrace, ChartTraceTab}; }
+
+  private:
     // ---- State that the printed page and the files read ----
     std::array<int, 3> ChartTabTrace{}; // trace of each tab
     std::array<int, 4> ChartTraceTab{}; // [1..3] tab of each active trace
     TChartWindow Chart;                 // the ranges of the last build
-    // The first range of the window (1 = the first interval); not kept between runs.
+    // The first range of the window; not kept between runs.
     int ChartStart = 1;
     std::string ChartRangeLabel;
     bool ChartRefreshed = false;
-    // The grid's cell (c, r) as built from the record the view drew: the range unit in the
-    // corner, the ranges along the top and down the side, the sight changes inside.
-    TShownNumber TableCell(int c, int r) const;
 
     // ---- Controls besides the shared ones ----
     QLabel* lblZeroAdjHeading = nullptr; // on Panel2, above Label1
     TGradientLabel* Label2 = nullptr;    // the turned "Zero Range" on Panel3
-
-  protected:
-    TTraceTabMaps TabMaps() override { return {ChartRefreshed, ChartTabTrace, ChartTraceTab}; }
 };
 
 // "Zero Adjustment (" and the sight-adjust unit's symbol, the two cut to `keep`

@@ -65,8 +65,12 @@ bool ValidCode(ColorIndex code) {
 
 TColor ColorIndexToColor(ColorIndex code) {
     if (!ValidCode(code)) return 0;
-    if (ViewState.DrawForPrinter && (!ViewState.PrintInColor || code == WhiteIndex)) return 0;
     return Colors[static_cast<std::size_t>(code)].colour;
+}
+
+TColor PrinterColor(ColorIndex code) {
+    if (!ViewState.PrintInColor || code == WhiteIndex) return 0;
+    return ColorIndexToColor(code);
 }
 
 std::string ColorIndexToName(ColorIndex code) {

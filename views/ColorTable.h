@@ -12,11 +12,12 @@ using ColorIndex = int; // 0..34
 inline constexpr int ColorCount = 35;
 inline constexpr ColorIndex NoColorIndex = 255; // a name that matches no colour
 
-// The colour of a code: black for a code outside 0..34. While drawing for the printer,
-// monochrome printing gives black for every code and colour printing turns white black.
-// Codes 33 and 34 are the system's button-face and window colours, kept symbolic until
-// they are drawn (ResolveColor).
+// The colour of a code: black for a code outside 0..34. Codes 33 and 34 are the system's
+// button-face and window colours, kept symbolic until they are drawn (ResolveColor).
 TColor ColorIndexToColor(ColorIndex code);
+// The colour of a code in a drawing for the printer: monochrome printing gives black for
+// every code, and colour printing turns white black.
+TColor PrinterColor(ColorIndex code);
 // The name of a code, empty for a code outside 0..34.
 std::string ColorIndexToName(ColorIndex code);
 // Finds a name (trimmed of blanks and control characters, case kept) and stores its code,

@@ -1,6 +1,6 @@
 // The draw-command language of the library pictures' small marks (trademark signs,
 // dimension letters and arrowheads, braces): a text of relative turtle moves in logical
-// picture units from the kit's current position, each drawing a line unless a prefix
+// picture units from the context's current position, each drawing a line unless a prefix
 // says otherwise.
 //   U D L R n      up, down, left, right by n
 //   E F G H n      diagonals: up-right, down-right, down-left, up-left by n
@@ -94,22 +94,21 @@ bool Direction(char c, int& dx, int& dy) {
 }
 
 // A line from the target to the position and back, so that both end pixels are set.
-void DrawSegment(QPoint from, QPoint target) {
-    TCanvas& c = *DrawKit.PictureCanvas;
-    c.SetPenWidth(ScaledPenWidth(DrawKit.PictureScaleX, DrawKit.PictureScaleY));
-    const int tx = DeviceCoord(target.x(), DrawKit.DrawOffsetX, DrawKit.PictureScaleX);
-    const int ty = DeviceCoord(target.y(), DrawKit.DrawOffsetY, DrawKit.PictureScaleY);
+void DrawSegment(const TDrawContext& dc, QPoint from, QPoint target) {
+    TCanvas& c = *dc.Canvas;
+    c.SetPenWidth(dc.PenWidth());
+    const int tx = dc.X(target.x());
+    const int ty = dc.Y(target.y());
     c.MoveTo(tx, ty);
-    c.LineTo(DeviceCoord(from.x(), DrawKit.DrawOffsetX, DrawKit.PictureScaleX),
-             DeviceCoord(from.y(), DrawKit.DrawOffsetY, DrawKit.PictureScaleY));
+    c.LineTo(dc.X(from.x()), dc.Y(from.y()));
     c.LineTo(tx, ty);
 }
 
 } // namespace
 
-void PictureDraw(const std::string& commands) {
+void PictureDraw(TDrawContext& dc, const std::string& commands) {
     const std::string s = Prepare(commands);
-    QPoint at(DrawKit.DrawPosX, DrawKit.DrawPosY), remembered = at, target = at;
+    QPoint at(dc.PosX, dc.PosY), remembered = at, target = at;
     bool draw = true, move = true;
     // One step per command and per prefix; a character that is never consumed holds the
     // reading in place until the budget runs out.
@@ -141,10 +140,10 @@ void PictureDraw(const std::string& commands) {
             i = j;
             done = true;
         }
-        if (draw && DrawKit.PictureCanvas) DrawSegment(at, target);
+        if (draw && dc.Canvas) DrawSegment(dc, at, target);
         at = move ? target : remembered;
         if (done) draw = move = true;
     }
-    DrawKit.DrawPosX = at.x();
-    DrawKit.DrawPosY = at.y();
+    dc.PosX = at.x();
+    dc.PosY = at.y();
 }

@@ -31,12 +31,10 @@ const std::string TenW = "WWWWWWWWWW";
 
 int Round(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9))); }
 
-// Puts the graph canvas back and the default cursor however a draw ends.
+// Puts the default cursor back however a draw ends.
 struct TDrawScope {
-    TCanvas* previous = DrawKit.GraphCanvas;
     bool cursor = false;
     ~TDrawScope() {
-        DrawKit.GraphCanvas = previous;
         if (cursor) QApplication::restoreOverrideCursor();
     }
     void Hourglass() {
@@ -59,17 +57,10 @@ template <typename F> void TGraphForm::OnPicture(F draw) {
     QPainter painter(&Image1->Picture);
     TCanvas canvas(&painter);
     canvas.SetLog(drawLog_);
-    canvas.SetFont(DrawKit.GraphFont);
+    canvas.SetFont(graphFont_);
+    TDrawContext dc{.Canvas = &canvas, .ScaleX = scaleX_, .ScaleY = scaleY_, .Font = graphFont_};
     TDrawScope scope;
-    DrawKit.GraphCanvas = &canvas;
-    const bool wasPainting = painting_;
-    painting_ = true;
-    struct TEnd {
-        bool& flag;
-        bool was;
-        ~TEnd() { flag = was; }
-    } end{painting_, wasPainting};
-    draw(canvas, scope);
+    draw(dc, scope);
     Image1->update();
 }
 
@@ -77,9 +68,10 @@ void TGraphForm::ApplyColors() {
     if (QSize size = Image1->size(); size.width() > 0 && size.height() > 0 && size != Image1->Picture.size()) {
         Image1->Picture = QImage(size, QImage::Format_RGB32);
     }
-    DrawKit.GraphFont = BoldArialPoints(11);
-    OnPicture([](TCanvas& c, TDrawScope&) {
-        c.SetFont(DrawKit.GraphFont);
+    graphFont_ = BoldArialPoints(11);
+    OnPicture([this](TDrawContext& dc, TDrawScope&) {
+        TCanvas& c = *dc.Canvas;
+        c.SetFont(graphFont_);
         c.SetBrushStyle(TBrushStyle::Solid);
         c.SetBrushColor(DesktopSettings.GraphWindowColor);
         c.SetPenColor(DesktopSettings.GraphWindowColor);
@@ -95,12 +87,12 @@ void TGraphForm::ApplyColors() {
     ShowRangeIndicator();
 }
 
-void TGraphForm::FitToImage() {
+void TGraphForm::FitToImage(TDrawContext& dc) {
     const int w = Image1->Picture.width(), h = Image1->Picture.height();
     const float scale = GraphPictureScale(w, h);
-    DrawKit.GraphScaleX = DrawKit.GraphScaleY = scale;
+    scaleX_ = scaleY_ = dc.ScaleX = dc.ScaleY = scale;
     pnlMOA->move(pnlMOA->x(), Round(390.0 * scale) - 26);
-    TCanvas& c = *DrawKit.GraphCanvas;
+    TCanvas& c = *dc.Canvas;
     c.SetBrushStyle(TBrushStyle::Solid);
     c.SetBrushColor(0xFFFFFF);
     c.SetPenColor(DesktopSettings.GraphWindowColor);
@@ -110,28 +102,29 @@ void TGraphForm::FitToImage() {
     c.SetPenColor(0);
     c.Rectangle(0, 0, Round(614.0 * scale), Round(390.0 * scale));
 
-    QFont windowFont = DrawKit.GraphFont;
+    QFont windowFont = graphFont_;
     windowFont.setBold(false);
     windowFont.setPointSize(11);
     int size = 11;
     if (scale > 1.05f) {
         QPaintDevice* device = &Image1->Picture;
         const int wanted = Round(QFontMetrics(windowFont, device).horizontalAdvance(QString::fromStdString(TenW)) * scale);
-        QFont grown = DrawKit.GraphFont;
+        QFont grown = graphFont_;
         for (;; ++size) {
             grown.setPointSize(size);
             if (size >= 22 || QFontMetrics(grown, device).horizontalAdvance(QString::fromStdString(TenW)) > wanted) break;
         }
     }
-    DrawKit.GraphFont.setPointSize(size);
-    c.SetFont(DrawKit.GraphFont);
+    graphFont_.setPointSize(size);
+    dc.Font = graphFont_;
+    c.SetFont(graphFont_);
 }
 
 void TGraphForm::DrawGraph(const TResultData& handed) {
     GraphRefreshed = true;
     PreparePoints(Points, Keep(handed));
-    if (ViewState.DrawForPrinter && PrinterPainter) {
-        DrawOnPrinter();
+    if (printPage_) {
+        DrawOnPrinter(*printPage_);
         return;
     }
     if (Points.PlottedCount == 0) {
@@ -141,13 +134,12 @@ void TGraphForm::DrawGraph(const TResultData& handed) {
         return;
     }
     ApplyColors();
-    DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
     DrawOnScreen();
 }
 
 void TGraphForm::DrawOnScreen() {
-    OnPicture([this](TCanvas&, TDrawScope& scope) {
-        FitToImage();
+    OnPicture([this](TDrawContext& dc, TDrawScope& scope) {
+        FitToImage(dc);
         if (!GraphFitsPicture(Image1->Picture.width(), Image1->Picture.height())) {
             PrintBtn->setEnabled(false);
             return;
@@ -155,16 +147,16 @@ void TGraphForm::DrawOnScreen() {
         Paper.HighRes = false;
         PrintBtn->setEnabled(true);
         scope.Hourglass();
-        ResetGraphPen();
-        DrawTitles(Results());
-        Axis = DrawPlot(Results(), Points, Paper);
-        ShowCrosshair();
+        ResetGraphPen(dc);
+        DrawTitles(dc, Results());
+        Axis = DrawPlot(dc, Results(), Points, Paper);
+        ShowCrosshair(dc);
     });
 }
 
-void TGraphForm::DrawTitles(const TResultData& data) {
-    TCanvas& c = *DrawKit.GraphCanvas;
-    QFont bold = DrawKit.GraphFont;
+void TGraphForm::DrawTitles(TDrawContext& dc, const TResultData& data) {
+    TCanvas& c = *dc.Canvas;
+    QFont bold = dc.Font;
     bold.setBold(true);
     bold.setItalic(false);
     bold.setUnderline(false);
@@ -173,11 +165,11 @@ void TGraphForm::DrawTitles(const TResultData& data) {
     int widest = 0;
     for (std::size_t t = 1; t <= 3; ++t) {
         std::string legend = ("Trace " + std::to_string(t) + ":  " + data.Legends[t].str()).substr(0, 60);
-        legends[t] = GraphFitText(legend, ViewState.GraphCrosshair ? 400 : 500);
+        legends[t] = GraphFitText(dc, legend, ViewState.GraphCrosshair ? 400 : 500);
         if (data.TraceOpen[t] && ViewState.GraphTraceOn[t])
             widest = std::max(widest, c.TextWidth(legends[t]));
     }
-    const int w = Round(widest / static_cast<double>(DrawKit.GraphScaleX));
+    const int w = Round(widest / static_cast<double>(dc.ScaleX));
     const int lx = ViewState.GraphCrosshair ? 4 : 307 - (w + 40) / 2;
     const int sx = lx + w;
     int row = 0;
@@ -185,27 +177,25 @@ void TGraphForm::DrawTitles(const TResultData& data) {
         if (!data.TraceOpen[t] || !ViewState.GraphTraceOn[t]) continue;
         c.SetBrushColor(Paper.Color);
         c.SetBrushStyle(TBrushStyle::Clear);
-        DrawKit.GraphTextColor = ViewState.GraphTraceColors[t];
-        GraphText(lx, 18 * row + 2, TextAlignLeft, TextStyleBold, legends[t]);
+        dc.TextColor = ViewState.GraphTraceColors[t];
+        GraphText(dc, lx, 18 * row + 2, TextAlignLeft, TextStyleBold, legends[t]);
         const int y = 18 * row + 12;
-        GraphLine(sx + 10, y, sx + 50, y, ViewState.GraphTraceColors[t], "");
+        GraphLine(dc, sx + 10, y, sx + 50, y, ViewState.GraphTraceColors[t], "");
         if (ViewState.GraphSymbols) {
             c.SetBrushColor(Paper.Color);
             c.SetBrushStyle(TBrushStyle::Solid);
             for (int x : {sx + 10, sx + 30, sx + 50})
-                DrawTraceSymbol(DeviceCoord(x, DrawKit.DrawOffsetX, DrawKit.GraphScaleX),
-                                DeviceCoord(y, DrawKit.DrawOffsetY, DrawKit.GraphScaleY),
-                                static_cast<int>(t));
+                DrawTraceSymbol(dc, dc.X(x), dc.Y(y), static_cast<int>(t));
         }
         ++row;
     }
 
     c.SetBrushColor(Paper.Color);
     c.SetBrushStyle(TBrushStyle::Clear);
-    DrawKit.GraphTextColor = ViewState.GraphTitleColor;
-    GraphText(336, 68, TextAlignCentre, TextStyleBold, GraphFitText(ViewState.GraphTitle.str(), 500));
-    DrawKit.GraphTextColor = ViewState.GraphAxisLabelColor;
-    GraphText(336, 367 + (ViewState.DrawForPrinter ? 2 : 0), TextAlignCentre, TextStyleBold,
+    dc.TextColor = ViewState.GraphTitleColor;
+    GraphText(dc, 336, 68, TextAlignCentre, TextStyleBold, GraphFitText(dc, ViewState.GraphTitle.str(), 500));
+    dc.TextColor = ViewState.GraphAxisLabelColor;
+    GraphText(dc, 336, 367 + (dc.ForPrinter ? 2 : 0), TextAlignCentre, TextStyleBold,
               "Range in " + RangeWord(data));
 
     const bool metric = data.Metric;
@@ -222,107 +212,99 @@ void TGraphForm::DrawTitles(const TResultData& data) {
     const std::string unit = symbol ? data.SightUnitSymbol.str() : metric ? axis.MetricUnit : axis.EnglishUnit;
     CrossXCaption = RangeWord(data) + ":";
     CrossYCaption = unit + ":";
-    if (!ViewState.DrawForPrinter) {
-        DrawKit.GraphTextColor = ViewState.GraphAxisLabelColor;
-        GraphVertText(2, 215, TextStyleBold, VerticalAxisTitle);
+    if (!dc.ForPrinter) {
+        dc.TextColor = ViewState.GraphAxisLabelColor;
+        GraphVertText(dc, 2, 215, TextStyleBold, VerticalAxisTitle);
     }
 
     if (ViewState.GraphCrosshair) {
-        GraphLine(460, 12, 610, 62, ViewState.GraphLegendColor, "b");
+        GraphLine(dc, 460, 12, 610, 62, ViewState.GraphLegendColor, "b");
         c.SetBrushColor(Paper.Color);
-        if (ViewState.DrawForPrinter) {
+        if (dc.ForPrinter) {
             c.SetFont(bold);
             const int half =
-                Round(c.TextWidth(" Crosshair ") / 2.0 / static_cast<double>(DrawKit.GraphScaleX));
-            GraphErase(535 - half, 11, 535 + half, 13);
+                Round(c.TextWidth(" Crosshair ") / 2.0 / static_cast<double>(dc.ScaleX));
+            GraphErase(dc, 535 - half, 11, 535 + half, 13);
             c.SetBrushStyle(TBrushStyle::Clear);
         } else {
             c.SetBrushStyle(TBrushStyle::Solid);
         }
-        DrawKit.GraphTextColor = ViewState.GraphLegendColor;
-        GraphText(535, 2, TextAlignCentre, TextStyleBold, " Crosshair ");
-        GraphText(525, 20, TextAlignRight, TextStyleBold, CrossYCaption);
-        GraphText(525, 40, TextAlignRight, TextStyleBold, CrossXCaption);
+        dc.TextColor = ViewState.GraphLegendColor;
+        GraphText(dc, 535, 2, TextAlignCentre, TextStyleBold, " Crosshair ");
+        GraphText(dc, 525, 20, TextAlignRight, TextStyleBold, CrossYCaption);
+        GraphText(dc, 525, 40, TextAlignRight, TextStyleBold, CrossXCaption);
     }
 }
 
 void TGraphForm::ShowCrosshair() {
     if (!ViewState.GraphCrosshair) return;
-    if (!painting_) {
-        if (!GraphFitsPicture(Image1->Picture.width(), Image1->Picture.height())) return;
-        OnPicture([this](TCanvas&, TDrawScope&) { ShowCrosshair(); });
-        return;
-    }
+    if (!GraphFitsPicture(Image1->Picture.width(), Image1->Picture.height())) return;
+    OnPicture([this](TDrawContext& dc, TDrawScope&) { ShowCrosshair(dc); });
+}
+
+void TGraphForm::ShowCrosshair(TDrawContext& dc) {
+    if (!ViewState.GraphCrosshair) return;
     const float value = Axis.ValueAt(CrosshairY);
     const float range = Axis.RangeAt(CrosshairX);
-    DrawKit.GraphCanvas->SetBrushColor(Paper.Color);
-    DrawKit.GraphCanvas->SetBrushStyle(TBrushStyle::Solid);
-    DrawKit.GraphTextColor = ViewState.GraphLegendColor;
-    if (!ViewState.DrawForPrinter) {
+    dc.Canvas->SetBrushColor(Paper.Color);
+    dc.Canvas->SetBrushStyle(TBrushStyle::Solid);
+    dc.TextColor = ViewState.GraphLegendColor;
+    if (!dc.ForPrinter) {
         const std::string blanks(16, ' ');
-        GraphText(535, 20, TextAlignLeft, TextStyleBold, blanks);
-        GraphText(535, 40, TextAlignLeft, TextStyleBold, blanks);
+        GraphText(dc, 535, 20, TextAlignLeft, TextStyleBold, blanks);
+        GraphText(dc, 535, 40, TextAlignLeft, TextStyleBold, blanks);
     }
-    GraphText(535, 20, TextAlignLeft, TextStyleBold, FormatFixed(value, 7, Axis.CrossYDecimals));
-    GraphText(535, 40, TextAlignLeft, TextStyleBold, FormatFixed(range, 7, Axis.CrossXDecimals));
-    if (!ViewState.DrawForPrinter && CrosshairShown) DrawCrosshair(CrosshairMarkX, CrosshairMarkY);
+    GraphText(dc, 535, 20, TextAlignLeft, TextStyleBold, FormatFixed(value, 7, Axis.CrossYDecimals));
+    GraphText(dc, 535, 40, TextAlignLeft, TextStyleBold, FormatFixed(range, 7, Axis.CrossXDecimals));
+    if (!dc.ForPrinter && CrosshairShown) DrawCrosshair(dc, CrosshairMarkX, CrosshairMarkY);
     CrosshairMarkX = CrosshairX;
     CrosshairMarkY = CrosshairY;
-    DrawCrosshair(CrosshairMarkX, CrosshairMarkY);
+    DrawCrosshair(dc, CrosshairMarkX, CrosshairMarkY);
     CrosshairShown = true;
 }
 
-void TGraphForm::DrawOnPrinter() {
+void TGraphForm::DrawOnPrinter(const TGraphPrintPage& page) {
     struct TRestore {
         TGraphPaper& paper;
-        ~TRestore() {
-            DrawKit.GraphCanvas = nullptr;
-            DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
-            paper.Color = DesktopSettings.GraphWindowColor;
-        }
+        ~TRestore() { paper.Color = DesktopSettings.GraphWindowColor; }
     } restore{Paper};
     TDrawScope scope;
-    QPainter& painter = *PrinterPainter;
+    QPainter& painter = *page.Painter;
     TCanvas canvas(&painter);
     canvas.SetLog(drawLog_);
-    canvas.SetFont(DrawKit.GraphFont);
-    DrawKit.GraphCanvas = &canvas;
-    painting_ = true;
-    struct TEnd {
-        bool& flag;
-        ~TEnd() { flag = false; }
-    } end{painting_};
+    canvas.SetFont(graphFont_);
+    TDrawContext dc{.Canvas = &canvas, .ScaleX = page.ScaleX, .ScaleY = page.ScaleY, .ForPrinter = true,
+                    .Font = graphFont_};
     if (Points.PlottedCount > 0) {
         const int dpiX = painter.device()->logicalDpiX(), dpiY = painter.device()->logicalDpiY();
-        DrawKit.DrawOffsetX = Round(dpiX * PrintLayout.LeftIn / DrawKit.GraphScaleX) + 10;
+        dc.OffsetX = Round(dpiX * PrintLayout.LeftIn / dc.ScaleX) + 10;
         Paper.HighRes = dpiX > 380;
-        DrawKit.DrawOffsetY = Round(dpiY * PrintLayout.TopIn / DrawKit.GraphScaleY) + 45;
+        dc.OffsetY = Round(dpiY * PrintLayout.TopIn / dc.ScaleY) + 45;
         Paper.Color = 0xFFFFFF;
         scope.Hourglass();
-        ResetGraphPen();
-        DrawTitles(Results());
-        Axis = DrawPlot(Results(), Points, Paper);
-        ShowCrosshair();
-        DrawPrintFrameAndHeading();
-        DrawKit.GraphTextColor = ViewState.GraphAxisLabelColor;
-        GraphVertText(0, 215, TextStyleBold, VerticalAxisTitle);
+        ResetGraphPen(dc);
+        DrawTitles(dc, Results());
+        Axis = DrawPlot(dc, Results(), Points, Paper);
+        ShowCrosshair(dc);
+        DrawPrintFrameAndHeading(dc);
+        dc.TextColor = ViewState.GraphAxisLabelColor;
+        GraphVertText(dc, 0, 215, TextStyleBold, VerticalAxisTitle);
     }
-    PrinterPainter = nullptr; // the report system ends the page and the document
 }
 
-void TGraphForm::DrawPrintFrameAndHeading() {
-    TCanvas& c = *DrawKit.GraphCanvas;
+void TGraphForm::DrawPrintFrameAndHeading(TDrawContext& dc) {
+    TCanvas& c = *dc.Canvas;
     const QFont kept = c.Font();
-    GraphLine(-10, -10, 624, 400, ViewState.GraphLegendColor, "b");
+    GraphLine(dc, -10, -10, 624, 400, ViewState.GraphLegendColor, "b");
     QFont enlarged = kept;
     enlarged.setPointSize(Round(kept.pointSizeF() * 1.5));
     c.SetFont(enlarged);
     const int h = c.TextHeight("W");
-    const int headY = Round(h / static_cast<double>(DrawKit.GraphScaleY) + 15);
+    const int headY = Round(h / static_cast<double>(dc.ScaleY) + 15);
     c.SetBrushColor(Paper.Color);
     c.SetBrushStyle(TBrushStyle::Clear);
-    DrawKit.GraphTextColor = ViewState.GraphLegendColor;
-    const std::string heading = GraphFitText(PrintHeadingText(), 500);
-    GraphText(307, -headY, TextAlignCentre, DesktopSettings.UseCustomHeading ? TextStyleBold : TextStyleBoldItalic, heading);
+    dc.TextColor = ViewState.GraphLegendColor;
+    const std::string heading = GraphFitText(dc, PrintHeadingText(), 500);
+    GraphText(dc, 307, -headY, TextAlignCentre, DesktopSettings.UseCustomHeading ? TextStyleBold : TextStyleBoldItalic, heading);
     c.SetFont(kept);
 }

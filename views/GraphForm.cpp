@@ -170,9 +170,7 @@ TGraphForm::TGraphForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId::Cl
 
 }
 
-TGraphForm::~TGraphForm() {
-    if (DrawKit.GraphCanvas && !ViewState.DrawForPrinter) DrawKit.GraphCanvas = nullptr;
-}
+TGraphForm::~TGraphForm() = default;
 
 void TGraphForm::InitView() {
     ViewState.GraphOpen = false;
@@ -184,7 +182,6 @@ void TGraphForm::InitView() {
             });
     }
     SetShowHint(this, DesktopSettings.ShowHints);
-    ViewState.DrawForPrinter = false;
     CrosshairMarkX = CrosshairMarkY = 0;
     ResetCrosshair();
     Points.MarkStale();
@@ -232,7 +229,6 @@ void TGraphForm::TracesChanged() {
         CloseView();
         return;
     }
-    ViewState.DrawForPrinter = false;
     DrawGraph(data);
     ViewState.GraphOpen = true;
 }
@@ -260,11 +256,9 @@ void TGraphForm::ResetCrosshair() {
 }
 
 void TGraphForm::Image1MouseUp(int x, int y) {
-    if (!ViewState.GraphCrosshair || !ViewState.GraphOpen || ViewState.DrawForPrinter ||
-        DrawKit.GraphScaleX <= 0 || DrawKit.GraphScaleY <= 0)
-        return;
-    const int lx = static_cast<int>(std::nearbyint(x / DrawKit.GraphScaleX));
-    const int ly = static_cast<int>(std::nearbyint(y / DrawKit.GraphScaleY));
+    if (!ViewState.GraphCrosshair || !ViewState.GraphOpen || printing_ || scaleX_ <= 0 || scaleY_ <= 0) return;
+    const int lx = static_cast<int>(std::nearbyint(x / scaleX_));
+    const int ly = static_cast<int>(std::nearbyint(y / scaleY_));
     if (std::abs(lx - CrosshairMarkX) < 12 && std::abs(ly - CrosshairMarkY) < 12) {
         if (lx > CrosshairMarkX + 2) ++CrosshairX;
         else if (lx < CrosshairMarkX - 2) --CrosshairX;
@@ -279,7 +273,7 @@ void TGraphForm::Image1MouseUp(int x, int y) {
 }
 
 void TGraphForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (!ViewState.GraphCrosshair || !ViewState.GraphOpen || ViewState.DrawForPrinter) return;
+    if (!ViewState.GraphCrosshair || !ViewState.GraphOpen || printing_) return;
     const int step = (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier ? 10 : 1;
     switch (key) {
     case Qt::Key_Left:
@@ -339,7 +333,6 @@ void TGraphForm::ShowRangeIndicator() {
 
 void TGraphForm::ResetAndDraw() {
     ResetCrosshair();
-    ViewState.DrawForPrinter = false;
     DrawGraph();
 }
 
@@ -349,7 +342,7 @@ void TGraphForm::pnlGraphBodyResize() {
         Image1->Picture = QImage(size, QImage::Format_RGB32);
         Image1->Picture.fill(Qt::white);
     }
-    if (!ViewState.GraphOpen || ViewState.DrawForPrinter) return;
+    if (!ViewState.GraphOpen || printing_) return;
     StoreNormalBounds(Window(), ViewSettings.GraphPlacement, true);
     DrawGraph();
 }
@@ -368,7 +361,6 @@ void TGraphForm::ControlsBtnClick() {
 void TGraphForm::PrintBtnClick() {
     Image1->setEnabled(false);
     if (CheckLastPrintJob()) {
-        const float scaleX = DrawKit.GraphScaleX, scaleY = DrawKit.GraphScaleY;
         bool chosen = false;
         {
             TGraphPntForm dialog(*this, ViewHost().DialogOwner());
@@ -377,12 +369,10 @@ void TGraphForm::PrintBtnClick() {
             dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 60);
             SetShowHint(&dialog, DesktopSettings.ShowHints);
             dialog.InitDialog();
-            ViewState.DrawForPrinter = true;
+            printing_ = true;
             chosen = ShowModal(dialog) == QDialog::Accepted;
         }
-        ViewState.DrawForPrinter = false;
-        DrawKit.GraphScaleX = scaleX;
-        DrawKit.GraphScaleY = scaleY;
+        printing_ = false;
         // The job goes where every print job goes: the output options, the preview, the
         // printer or a PDF file.
         if (chosen) ViewHost().RunPrintJob(pjGraph, GraphPrintTitle);
@@ -394,21 +384,21 @@ void TGraphForm::PrintPage(TBaseReport& report) {
     QPainter* painter = report.DevicePainter();
     if (!painter || !painter->device()) return;
     QPaintDevice& device = *painter->device();
-    struct TRestore {
-        float scaleX = DrawKit.GraphScaleX, scaleY = DrawKit.GraphScaleY;
-        ~TRestore() {
-            ViewState.DrawForPrinter = false;
-            DrawKit.GraphScaleX = scaleX;
-            DrawKit.GraphScaleY = scaleY;
-        }
-    } restore;
+    TGraphPrintPage page{.Painter = painter};
     const int pageWidth = static_cast<int>(std::lround(report.PageWidth() * device.logicalDpiX()));
-    if (!FitGraphScale(PrintLayout, device, pageWidth, DrawKit.GraphScaleX, DrawKit.GraphScaleY)) return;
-    ViewState.DrawForPrinter = true;
+    if (!FitGraphScale(PrintLayout, device, pageWidth, page.ScaleX, page.ScaleY)) return;
+    struct TEnd {
+        TGraphForm& view;
+        ~TEnd() {
+            view.printing_ = false;
+            view.printPage_ = nullptr;
+        }
+    } end{*this};
+    printing_ = true;
     painter->save();
-    PrinterPainter = painter;
+    printPage_ = &page;
     DrawGraph();
-    PrinterPainter = nullptr;
+    printPage_ = nullptr;
     painter->restore();
 }
 

@@ -11,6 +11,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <array>
 #include <string>
 #include <vector>
@@ -78,15 +79,11 @@ public:
     // The view's activation: recalculates stale results, or rebuilds points that other
     // views or the angle flags made out of date.
     void FormActivate();
-    // The whole draw, on the screen or (while DrawForPrinter) on the printer's page, from
-    // the record (by default the host's record in force), which the view keeps.
+    // The whole draw, on the screen or (while a page is printed) on the printer's page,
+    // from the record (by default the host's record in force), which the view keeps.
     void DrawGraph(const TResultData& data);
     void DrawGraph() { DrawGraph(ViewHost().ResultRecord()); }
-    // Scale of the logical page on the picture, hatched margin and text size.
-    void FitToImage();
-    // Legends, title, axis titles and the crosshair box.
-    void DrawTitles(const TResultData& data);
-    // The crosshair readout and mark.
+    // The crosshair readout and mark, drawn on the picture.
     void ShowCrosshair();
     void ResetCrosshair();
     // Crosshair moves: a click on the picture (picture pixels) and the arrow keys.
@@ -105,8 +102,33 @@ public:
 
     // While set, every operation drawn on the picture is written here (tests).
     void SetDrawLog(std::vector<std::string>* log) { drawLog_ = log; }
-    // The page the printing draw goes to, while the print job draws it.
-    QPainter* PrinterPainter = nullptr;
+    // The picture's scale (device pixels per logical unit) and the graph's font, as the
+    // last draw on the screen fitted them.
+    float ScaleX() const { return scaleX_; }
+    float ScaleY() const { return scaleY_; }
+    const QFont& GraphFont() const { return graphFont_; }
+    // The print dialog is open or a page is being printed: the picture takes no clicks,
+    // keys or size changes.
+    bool Printing() const { return printing_; }
+    // The layout the print dialog chose, which the next print job draws at.
+    void SetPrintLayout(const TGraphPrintLayout& layout) { PrintLayout = layout; }
+    // What the last draw left: the picture, its points and axis, the crosshair's place and
+    // mark, the vertical axis title and the readout's caption of values.
+    const QImage& Picture() const { return Image1->Picture; }
+    const TGraphPoints& GraphPoints() const { return Points; }
+    // The points are built again at the next draw.
+    void MarkPointsStale() { Points.MarkStale(); }
+    const TGraphAxis& GraphAxis() const { return Axis; }
+    QPoint CrosshairAt() const { return {CrosshairX, CrosshairY}; }
+    QPoint CrosshairMarkAt() const { return {CrosshairMarkX, CrosshairMarkY}; }
+    const std::string& AxisTitle() const { return VerticalAxisTitle; }
+    const std::string& CrosshairValueCaption() const { return CrossYCaption; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     // The layout of the current print.
     TGraphPrintLayout PrintLayout;
 
@@ -137,18 +159,26 @@ public:
     QMenu* RngPopupMenu = nullptr;
     std::array<QAction*, 4> RangeItems{}; // FullRange, FirstHalf, MiddleHalf, LastHalf
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    // Runs a drawing step on the picture, with the graph canvas on it.
+    // The page a print job draws on: its painter and the graph's scales on it.
+    struct TGraphPrintPage {
+        QPainter* Painter = nullptr;
+        float ScaleX = 1, ScaleY = 1;
+    };
+    // Runs a drawing step on the picture, in a context of the picture's canvas.
     template <typename F> void OnPicture(F draw);
     void DrawOnScreen();
-    void DrawOnPrinter();
-    void DrawPrintFrameAndHeading();
+    void DrawOnPrinter(const TGraphPrintPage& page);
+    // Scale of the logical page on the picture, hatched margin and text size.
+    void FitToImage(TDrawContext& dc);
+    // Legends, title, axis titles and the crosshair box.
+    void DrawTitles(TDrawContext& dc, const TResultData& data);
+    void ShowCrosshair(TDrawContext& dc);
+    void DrawPrintFrameAndHeading(TDrawContext& dc);
     std::vector<std::string>* drawLog_ = nullptr;
-    bool painting_ = false; // a draw has the graph canvas on the picture or the printer
+    float scaleX_ = 1, scaleY_ = 1;
+    QFont graphFont_;
+    bool printing_ = false;
+    const TGraphPrintPage* printPage_ = nullptr; // the page being printed, during PrintPage
 };
 
 // Whether a picture of that size is large enough to draw the graph on.

@@ -1,9 +1,10 @@
 #pragma once
-// The body of the classic graph on the graph canvas of the drawing kit: axes with their
-// ticks and labels, the dotted grid, the zero line, the curves and the trace symbols. The
-// same routines draw on the screen and on the printer; only the canvas, the scales, the
-// offsets and the printer flags differ.
+// The body of the classic graph, drawn with the drawing kit in the context it is handed:
+// axes with their ticks and labels, the dotted grid, the zero line, the curves and the
+// trace symbols. The same routines draw on the screen and on the printer; only the
+// context (canvas, scales, offsets, printer flag) and the paper differ.
 #include "GraphAxis.h"
+#include "Graphic.h"
 #include "core/GenRtn.h"
 #include "core/ResultData.h"
 #include "core/ViewState.h"
@@ -21,10 +22,10 @@ struct TGraphPaper {
 
 // The whole body: x labels, axes frame, y axis (with the grid), curves and symbols of the
 // points. Returns the axis it drew, which the crosshair readout uses.
-TGraphAxis DrawPlot(const TResultData& data, const TGraphPoints& points, const TGraphPaper& paper);
+TGraphAxis DrawPlot(TDrawContext& dc, const TResultData& data, const TGraphPoints& points, const TGraphPaper& paper);
 // The parts, in the order DrawPlot draws them.
-void DrawAxesFrame(const TGraphAxis& axis);
-void DrawYAxis(const TGraphAxis& axis, const TGraphPaper& paper);
-void DrawGrid(const TGraphPaper& paper);
+void DrawAxesFrame(TDrawContext& dc, const TGraphAxis& axis);
+void DrawYAxis(TDrawContext& dc, const TGraphAxis& axis, const TGraphPaper& paper);
+void DrawGrid(const TDrawContext& dc, const TGraphPaper& paper);
 // Pass 1 draws the lines, pass 2 the symbols.
-void DrawCurves(const TGraphAxis& axis, int curvePass, const TGraphPoints& points, const TGraphPaper& paper);
+void DrawCurves(const TDrawContext& dc, const TGraphAxis& axis, int curvePass, const TGraphPoints& points, const TGraphPaper& paper);

@@ -2,7 +2,6 @@
 #include "GraphPntForm.h"
 
 #include "GraphForm.h"
-#include "Graphic.h"
 #include "core/Constants.h"
 #include "core/DesktopSettings.h"
 #include "core/SharedState.h"
@@ -250,7 +249,7 @@ void TGraphPntForm::OKBtnClick() {
     ViewState.GraphPrintLeft = static_cast<float>(metric ? SpinEdit1->value() / 2.54 : SpinEdit1->value());
     ViewState.GraphPrintTop = static_cast<float>(metric ? SpinEdit2->value() / 2.54 : SpinEdit2->value());
     ViewState.GraphPrintSize = ScrollBar2->value();
-    view_.PrintLayout = Layout();
+    view_.SetPrintLayout(Layout());
     PrintStarted = false;
     accept();
 }
@@ -302,15 +301,15 @@ void TGraphPntForm::StartLayout() {
 bool TGraphPntForm::FitGraphSize() {
     if (page_.isNull()) return false;
     const int pageW = static_cast<int>(std::lround(PrintPageWidthIn * DpiX));
-    if (!FitGraphScale(Layout(), page_, pageW, DrawKit.GraphScaleX, DrawKit.GraphScaleY)) {
+    float scaleX = 1, scaleY = 1;
+    if (!FitGraphScale(Layout(), page_, pageW, scaleX, scaleY)) {
         ShowMessage("Error interfaceing with the printer." + std::string(CrLf) + "Close the program and try again.",
                     TMsgDlgType::mtError);
         page_ = QImage();
         QDialog::reject();
         return false;
     }
-    Shape1->resize(Round(Preview.PpiX * 634.0 * DrawKit.GraphScaleX / DpiX),
-                   Round(Preview.PpiY * 450.0 * DrawKit.GraphScaleY / DpiY));
+    Shape1->resize(Round(Preview.PpiX * 634.0 * scaleX / DpiX), Round(Preview.PpiY * 450.0 * scaleY / DpiY));
     return true;
 }
 

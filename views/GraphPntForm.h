@@ -65,6 +65,14 @@ public:
     bool FitGraphSize();
     void PlaceGraph();
 
+    // The layout has begun ("Continue" was pressed), and the preview page it shows.
+    bool LayoutStarted() const { return PrintStarted; }
+    const TPrintPreview& PagePreview() const { return Preview; }
+
+protected:
+    void reject() override { CancelBtnClick(); }
+
+private:
     // The layout has begun ("Continue" was pressed).
     bool PrintStarted = false;
     bool PrintLayoutReady = false;
@@ -90,10 +98,6 @@ public:
     QLabel* Label4 = nullptr;
     QPushButton* bbnPrinterSetup = nullptr;
 
-protected:
-    void reject() override { CancelBtnClick(); }
-
-private:
     void SetLayoutEnabled(bool enabled);
     // The layout the dialog shows now.
     TGraphPrintLayout Layout() const;

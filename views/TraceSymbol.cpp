@@ -71,17 +71,17 @@ void Diamond(TCanvas& c, int x, int y, float sx, float sy) {
 
 } // namespace
 
-void DrawTraceSymbol(int x, int y, int kind) {
-    if (!DrawKit.GraphCanvas) return;
+void DrawTraceSymbol(const TDrawContext& dc, int x, int y, int kind) {
+    if (!dc.Canvas) return;
     switch (kind) {
     case 1:
-        Square(*DrawKit.GraphCanvas, x, y, DrawKit.GraphScaleX, DrawKit.GraphScaleY);
+        Square(*dc.Canvas, x, y, dc.ScaleX, dc.ScaleY);
         break;
     case 2:
-        Octagon(*DrawKit.GraphCanvas, x, y, DrawKit.GraphScaleX, DrawKit.GraphScaleY);
+        Octagon(*dc.Canvas, x, y, dc.ScaleX, dc.ScaleY);
         break;
     case 3:
-        Diamond(*DrawKit.GraphCanvas, x, y, DrawKit.GraphScaleX, DrawKit.GraphScaleY);
+        Diamond(*dc.Canvas, x, y, dc.ScaleX, dc.ScaleY);
         break;
     default:
         break;

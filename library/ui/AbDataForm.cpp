@@ -107,7 +107,6 @@ TAbPictureImage::TAbPictureImage(QWidget* parent) : QWidget(parent) {
 }
 
 TAbPictureImage::~TAbPictureImage() {
-    if (DrawKit.PictureCanvas == Canvas.get()) DrawKit.PictureCanvas = nullptr;
     Canvas.reset();
     Painter->end();
 }
@@ -281,7 +280,6 @@ void TAB_DataForm::InitView() {
     MagMultBox->setText("Mag/Mult BC");
     EnableRecordButtons(false);
     // The picture state: nothing of a record is on the fresh canvas.
-    ViewState.DrawForPrinter = false;
     CasePictureState.MagnifiedLoadRecord = 0;
     CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = false;
     CasePictureState.CachedAmmoStyleRecord = 0;
@@ -364,7 +362,11 @@ TLibraryPrintView TAB_DataForm::PrintSource() {
     source.MatchCount = AbDataState.AbMatchCount;
     source.AmmoCalibreField = AbDataState.Search.AmmoSearchFields[1].str();
     source.Metric = Metric();
-    source.ResetPictureCanvas = [this] { ResetPictureCanvas(); };
+    source.Screen = picture_;
+    source.ResetPictureCanvas = [this] {
+        ResetPictureCanvas();
+        Image1->Canvas->SetFont(PictureFont());
+    };
     source.DrawLog = PrintLog;
     return source;
 }
@@ -406,7 +408,6 @@ bool TAB_DataForm::eventFilter(QObject* watched, QEvent* event) {
 void TAB_DataForm::closeEvent(QCloseEvent* event) {
     // The host unchecks the menu pair, clears AmmoDataOpen and records the placement.
     if (LibraryPictureHost == this) LibraryPictureHost = nullptr;
-    if (DrawKit.PictureCanvas == Image1->Canvas.get()) DrawKit.PictureCanvas = nullptr;
     TViewForm::closeEvent(event);
 }
 

@@ -3,11 +3,13 @@
 // bullets), narrows the search with pick lists and Max/Min ranges, searches the library
 // files, clicks a result to see it drawn to scale with its data, hands it into a trace or
 // prints it. Everything besides the controls is drawn on one picture behind them with
-// the drawing kit; the Qt-free search and the pictures do the work, the window shows it.
+// the drawing kit, in the context the window keeps for it; the Qt-free search and the
+// pictures do the work, the window shows it.
 #include "AbDataState.h"
 #include "CasePictureState.h"
 #include "LibraryPrint.h"
 #include "shell/ViewForm.h"
+#include "views/Graphic.h"
 
 #include <QImage>
 #include <QLabel>
@@ -25,8 +27,8 @@ class QToolButton;
 class TCanvas;
 class TSearchGrid;
 
-// The picture behind the controls: an image the drawing kit's picture canvas draws on
-// for the life of the window, shown as it stands.
+// The picture behind the controls: an image whose canvas the drawing kit draws on for the
+// life of the window, shown as it stands.
 class TAbPictureImage : public QWidget {
     Q_OBJECT
 
@@ -118,6 +120,10 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // What the pictures draw on the screen with: the picture's canvas (from the first
+    // ResetPictureCanvas on) at scale 1, and the texts' colours and the position the
+    // last drawing left.
+    TDrawContext picture_;
     // The unit system the library shows and searches in: the host's record's.
     bool Metric() const { return ViewHost().ResultRecord().Metric; }
     void BuildControls();

@@ -30,7 +30,7 @@ std::string AmmoCalibreSearchText() {
 
 void TAB_DataForm::ResetPictureCanvas() {
     TCanvas& c = *Image1->Canvas;
-    DrawKit.PictureCanvas = &c;
+    picture_.Canvas = &c;
     c.SetPenColor(0);
     c.SetPenWidth(1);
     c.SetPenStyle(TPenStyle::Solid);
@@ -45,12 +45,10 @@ void TAB_DataForm::ResetPicture() {
     Image1->Canvas->Rectangle(0, 0, Image1->Picture.width(), Image1->Picture.height());
     CasePictureState.LibLabelsDrawn = CasePictureState.BcTableDrawn = CasePictureState.LibValuesDrawn = false;
     Image1->Canvas->SetFont(PictureFont());
-    DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
-    DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
-    PictureLine(218, 1, 220, 335, Gray, "b");
-    PictureLine(219, 1, 219, 336, White, "");
-    PictureLine(1, 334, 611, 336, Gray, "b");
-    PictureLine(1, 335, 611, 335, White, "");
+    PictureLine(picture_, 218, 1, 220, 335, Gray, "b");
+    PictureLine(picture_, 219, 1, 219, 336, White, "");
+    PictureLine(picture_, 1, 334, 611, 336, Gray, "b");
+    PictureLine(picture_, 1, 335, 611, 335, White, "");
     SetWindowColor(Panel1, CasePictureState.PictureBackColor);
     SetWindowColor(Panel2, CasePictureState.PictureBackColor);
     for (int k = 1; k <= 5; ++k)
@@ -67,13 +65,11 @@ void TAB_DataForm::ResetPicture() {
 
 void TAB_DataForm::ShowRecord() {
     ResetPictureCanvas();
-    DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
-    DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
     Image1->Canvas->SetFont(PictureFont());
     if (AbDataState.AbLibraryMode == 1)
-        DrawAmmoRecord(AbDataState.SelectedAmmoRecord, AbDataState.AbMatchCount, AmmoCalibreSearchText(), Metric());
+        DrawAmmoRecord(picture_, AbDataState.SelectedAmmoRecord, AbDataState.AbMatchCount, AmmoCalibreSearchText(), Metric());
     else
-        DrawBulletRecord(AbDataState.SelectedBulletRecord, AbDataState.AbMatchCount, Metric());
+        DrawBulletRecord(picture_, AbDataState.SelectedBulletRecord, AbDataState.AbMatchCount, Metric());
     PictureChanged();
 }
 
@@ -86,9 +82,9 @@ void TAB_DataForm::ApplyColors() {
 
 void TAB_DataForm::ClearDrawingAreas() {
     ResetPictureCanvas();
-    ClearDrawingRight();
-    ClearDrawingMiddle();
-    ClearTextBlock();
+    ClearDrawingRight(picture_);
+    ClearDrawingMiddle(picture_);
+    ClearTextBlock(picture_);
 }
 
 void TAB_DataForm::PictureChanged() {
@@ -103,25 +99,25 @@ void TAB_DataForm::FirstOpenState() {
     ViewState.AbFirstOpen = false;
     CasePictureState.InchPerUnitY = 0.007f;
     CasePictureState.CaseCentreX = 351;
-    DrawCoinEdge();
-    DrawKit.PictureStyledTextColor = Navy;
-    ClearPictureBrush();
-    PictureText(CasePictureState.CaseCentreX, 305, TextAlignCentre, TextStyleBold, "DIME");
-    DrawKit.PictureTextColor = Black;
-    PictureText(240, 220, TextAlignLeft, TextStylePlain,
+    DrawCoinEdge(picture_);
+    picture_.StyledTextColor = Navy;
+    ClearPictureBrush(picture_);
+    PictureText(picture_, CasePictureState.CaseCentreX, 305, TextAlignCentre, TextStyleBold, "DIME");
+    picture_.TextColor = Black;
+    PictureText(picture_, 240, 220, TextAlignLeft, TextStylePlain,
                 "Cases and Bullets are displayed in this area using the");
-    PictureText(240, 240, TextAlignLeft, TextStylePlain,
+    PictureText(picture_, 240, 240, TextAlignLeft, TextStylePlain,
                 "most suitable scale.  The edge of a dime is drawn to");
-    PictureText(240, 260, TextAlignLeft, TextStylePlain, "the same scale to give you a size reference.");
+    PictureText(picture_, 240, 260, TextAlignLeft, TextStylePlain, "the same scale to give you a size reference.");
     PictureChanged();
 }
 
 void TAB_DataForm::ShowHelpHint() {
     AbDataState.AbShowHelpHint = false;
     ResetPictureCanvas();
-    ClearPictureBrush();
-    DrawKit.PictureTextColor = Black;
-    PictureText(280, 100, TextAlignLeft, TextStylePlain, "Press F1 anytime you need help.");
+    ClearPictureBrush(picture_);
+    picture_.TextColor = Black;
+    PictureText(picture_, 280, 100, TextAlignLeft, TextStylePlain, "Press F1 anytime you need help.");
     PictureChanged();
 }
 
@@ -152,13 +148,13 @@ void TAB_DataForm::MagMultBoxClick() {
             // The load is read again: a pick list or a search may have read others since.
             if (OpenAmmoFile()) {
                 if (ReadAmmoRecord(AbDataState.SelectedAmmoRecord))
-                    DrawCaseAndBullet(AbDataState.SelectedAmmoRecord, AmmoCalibreSearchText(), Metric());
+                    DrawCaseAndBullet(picture_, AbDataState.SelectedAmmoRecord, AmmoCalibreSearchText(), Metric());
                 CloseAmmoFile();
             }
         }
     } else {
         ViewState.MagMultBcChecked = MagMultBox->isChecked();
-        DrawBcTable(Metric());
+        DrawBcTable(picture_, LibraryFiles, Metric());
     }
     PictureChanged();
 }

@@ -44,10 +44,10 @@ void TAB_DataForm::ShowRangeLabels() {
         QuantityLabels[i]->setText(FromAnsi(texts[i - 1]));
     // A brace joins each Max/Min pair to its quantity.
     ResetPictureCanvas();
-    SetPicturePenColor(0);
+    SetPicturePenColor(picture_, 0);
     for (int y : {180, 222, 264, 306}) {
-        PictureMoveTo(110, y);
-        PictureDraw("r6 f2 d5 f2 nr2 g2 d5 g2 l6");
+        PictureMoveTo(picture_, 110, y);
+        PictureDraw(picture_, "r6 f2 d5 f2 nr2 g2 d5 g2 l6");
     }
     PictureChanged();
 }

@@ -20,18 +20,18 @@ namespace {
 
 constexpr int Purple = 5, Navy = 1;
 
-void Text(int x, int y, int alignment, int style, const std::string& text) {
-    PictureText(x, y, alignment, style, text);
+void Text(TDrawContext& dc, int x, int y, int alignment, int style, const std::string& text) {
+    PictureText(dc, x, y, alignment, style, text);
 }
 
 // A polyline through the points in the outline colour.
-void Polyline(const std::vector<std::array<int, 2>>& points) {
+void Polyline(TDrawContext& dc, const std::vector<std::array<int, 2>>& points) {
     for (std::size_t i = 1; i < points.size(); ++i)
-        PictureLine(points[i - 1][0], points[i - 1][1], points[i][0], points[i][1], Purple, "");
+        PictureLine(dc, points[i - 1][0], points[i - 1][1], points[i][0], points[i][1], Purple, "");
 }
 
 // Outline 130: a pointed nose seated in a wider cup with four slits (a sabot).
-void DrawSabot() {
+void DrawSabot(TDrawContext& dc) {
     TBulletShape& S = BulletDrawing.BulletShape;
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
     const float W = G.W;
@@ -44,9 +44,9 @@ void DrawSabot() {
     S.D2 = 0.26f * S.D1;
     S.OgiveCal = 4.0f;
     S.SecantCal = 0;
-    DrawBulletNose();
-    DrawBulletTip();
-    DrawTipMarking();
+    DrawBulletNose(dc);
+    DrawBulletTip(dc);
+    DrawTipMarking(dc);
     const int Cx = G.Cx, Y = G.Ytop, XR = G.XR, XL = G.XL;
     const int k = PictureRound(0.18 * W);
     const int XR2 = XR + k, XL2 = XL - k;
@@ -54,7 +54,7 @@ void DrawSabot() {
     const int yb = PictureRound(0.16 * W * 2.4) + Y;
     const int d = PictureRound((yb - Y) * 1.5);
     auto x = [&](double offset) { return PictureRound(Cx + offset); };
-    Polyline({{x(-0.3213 * a2), yb},
+    Polyline(dc, {{x(-0.3213 * a2), yb},
               {XL2, yb},
               {XL, Y},
               {x(-0.3213 * a), Y},
@@ -75,20 +75,20 @@ void DrawSabot() {
               {XR2, yb},
               {x(0.3213 * a2), yb}});
     const int yy = PictureRound(G.B - 2 * 2.4);
-    Polyline({{XL2, yb}, {XL2, yy}, {XR2, yy}, {XR2, yb}});
-    Polyline({{XL2, yy}, {XL2 + 2, G.B}, {XR2 - 2, G.B}, {XR2, yy}});
+    Polyline(dc, {{XL2, yb}, {XL2, yy}, {XR2, yy}, {XR2, yb}});
+    Polyline(dc, {{XL2, yy}, {XL2 + 2, G.B}, {XR2 - 2, G.B}, {XR2, yy}});
 }
 
 // One round ball standing on the base line, or two stacked.
-void DrawBalls(int count) {
+void DrawBalls(TDrawContext& dc, int count) {
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
     const int left = PictureRound(G.Cx - G.W / 2), right = PictureRound(G.Cx + G.W / 2);
     int top = PictureRound(G.B - G.W), bottom = G.B;
-    PictureArc(left, top, right, bottom, left, top, left, top, Purple);
+    PictureArc(dc, left, top, right, bottom, left, top, left, top, Purple);
     if (count == 2) {
         top = PictureRound(top - G.W - 2);
         bottom = PictureRound(top + G.W);
-        PictureArc(left, top, right, bottom, left, top, left, top, Purple);
+        PictureArc(dc, left, top, right, bottom, left, top, left, top, Purple);
     }
     G.TipTop = top;
 }
@@ -99,19 +99,19 @@ std::string LengthText(double inches, bool metric) {
 
 // The "Est." and "Len=" lines that the case legend keeps room for, with the load's
 // estimated bullet length.
-void DrawLoadBulletLength(bool regular, bool metric) {
-    const int w5 = PictureTextWidthUnits("5"), h5 = PictureTextHeightUnits("5");
-    if (!ViewState.DrawForPrinter)
-        FillPictureBackground(CasePictureState.LegendX, CasePictureState.LegendEstY,
+void DrawLoadBulletLength(TDrawContext& dc, const TLibraryFiles& shown, bool regular, bool metric) {
+    const int w5 = PictureTextWidthUnits(dc, "5"), h5 = PictureTextHeightUnits(dc, "5");
+    if (!dc.ForPrinter)
+        FillPictureBackground(dc, CasePictureState.LegendX, CasePictureState.LegendEstY,
                               CasePictureState.LegendX + 10 * w5, CasePictureState.LegendLenY + h5);
-    Text(CasePictureState.LegendX, CasePictureState.LegendEstY, TextAlignLeft, TextStylePlain, "Est.");
-    const double dia = LibraryFiles.CaseDims.BulletDia;
+    Text(dc, CasePictureState.LegendX, CasePictureState.LegendEstY, TextAlignLeft, TextStylePlain, "Est.");
+    const double dia = shown.CaseDims.BulletDia;
     CasePictureState.ShownBulletDia = metric ? FixedText(dia * 25.4, 3) : FixedText(dia, 3);
     const double estimate =
         regular
-            ? CalcBulletLength(LibraryFiles.CurrentCodes.BodyCode, LibraryFiles.CurrentCodes.TipCode,
-                               LibraryFiles.CurrentCodes.ShapeCode, LibraryFiles.CurrentLoad.BcG1 / 1000.0,
-                               LibraryFiles.CurrentLoad.Weight, dia)
+            ? CalcBulletLength(shown.CurrentCodes.BodyCode, shown.CurrentCodes.TipCode,
+                               shown.CurrentCodes.ShapeCode, shown.CurrentLoad.BcG1 / 1000.0,
+                               shown.CurrentLoad.Weight, dia)
             : -1;
     std::string L;
     // A special outline, or a calibre without a bullet diameter, has no estimate.
@@ -122,28 +122,28 @@ void DrawLoadBulletLength(bool regular, bool metric) {
         L = " n/a";
         CasePictureState.ShownBulletLength = metric ? "0.00" : "0.000";
     }
-    Text(CasePictureState.LegendX, CasePictureState.LegendLenY, TextAlignLeft, TextStylePlain, "Len=" + L);
+    Text(dc, CasePictureState.LegendX, CasePictureState.LegendLenY, TextAlignLeft, TextStylePlain, "Len=" + L);
     CasePictureState.ShownLengthEstimated = true;
 }
 
 // "Bullet Length" over the length and its unit: both lines clear of the picture's right
 // edge (where the printed page draws its frame; a metric length with "mm (est)" is the
 // widest), the unit a blank after the length, in whatever font the device gives them.
-void LengthTexts(int valueX, int unitX, const std::string& length, const std::string& unit) {
+void LengthTexts(TDrawContext& dc, int valueX, int unitX, const std::string& length, const std::string& unit) {
     constexpr int PictureRight = 612, EdgeGap = 4;
     const std::string heading = "Bullet Length";
-    Text(std::min(515, PictureRight - EdgeGap - PictureTextWidth(TextStyleBold, heading)), 255, TextAlignLeft,
+    Text(dc, std::min(515, PictureRight - EdgeGap - PictureTextWidth(dc, TextStyleBold, heading)), 255, TextAlignLeft,
          TextStyleBold, heading);
-    int unitAt = std::max(unitX, valueX + PictureTextWidth(TextStylePlain, length + " "));
-    const int overrun = std::max(0, unitAt + PictureTextWidth(TextStyleBold, unit) - (PictureRight - EdgeGap));
+    int unitAt = std::max(unitX, valueX + PictureTextWidth(dc, TextStylePlain, length + " "));
+    const int overrun = std::max(0, unitAt + PictureTextWidth(dc, TextStyleBold, unit) - (PictureRight - EdgeGap));
     unitAt -= overrun;
-    Text(valueX - overrun, 272, TextAlignLeft, TextStylePlain, length);
-    Text(unitAt, 272, TextAlignLeft, TextStyleBold, unit);
+    Text(dc, valueX - overrun, 272, TextAlignLeft, TextStylePlain, length);
+    Text(dc, unitAt, 272, TextAlignLeft, TextStyleBold, unit);
 }
 
 // The bullet's own length beside its drawing, from the record or estimated.
-void DrawBulletLength(bool metric) {
-    const TCurrentBullet& b = LibraryFiles.CurrentBullet;
+void DrawBulletLength(TDrawContext& dc, const TLibraryFiles& shown, bool metric) {
+    const TCurrentBullet& b = shown.CurrentBullet;
     const double dia = b.Diameter / 10000.0;
     CasePictureState.ShownBulletLength = "     ";
     CasePictureState.ShownBulletDia = metric ? FixedText(dia * 25.4, 2) : FixedText(dia, 3);
@@ -152,66 +152,67 @@ void DrawBulletLength(bool metric) {
         L = LengthText(b.Length / 1000.0, metric);
         CasePictureState.ShownBulletLength = L;
         CasePictureState.ShownLengthEstimated = false;
-        LengthTexts(530, 567, L, UnitLabelsOf(metric).MmOrIn.str());
+        LengthTexts(dc, 530, 567, L, UnitLabelsOf(metric).MmOrIn.str());
         return;
     }
     const double estimate =
-        CalcBulletLength(LibraryFiles.CurrentCodes.BodyCode, LibraryFiles.CurrentCodes.TipCode,
-                         LibraryFiles.CurrentCodes.ShapeCode, b.BcG1 / 1000.0, b.Weight, dia);
+        CalcBulletLength(shown.CurrentCodes.BodyCode, shown.CurrentCodes.TipCode,
+                         shown.CurrentCodes.ShapeCode, b.BcG1 / 1000.0, b.Weight, dia);
     // Without a diameter no length can be estimated.
     L = estimate >= 0 ? LengthText(estimate, metric) : " n/a";
     CasePictureState.ShownBulletLength = estimate >= 0 ? L : (metric ? "0.00" : "0.000");
     CasePictureState.ShownLengthEstimated = true;
-    LengthTexts(515, 552, L, UnitLabelsOf(metric).MmOrIn.str() + " (est)");
+    LengthTexts(dc, 515, 552, L, UnitLabelsOf(metric).MmOrIn.str() + " (est)");
 }
 
-void EraseBulletValues() {
-    if (!ViewState.DrawForPrinter) {
-        FillPictureBackground(111, 338, 310, 389);
-        FillPictureBackground(350, 338, 395, 389);
-        FillPictureBackground(538, 338, 595, 389);
-        FillPictureBackground(440, 339, 490, 355);
-        FillPictureBackground(440, 355, 595, 371);
+void EraseBulletValues(TDrawContext& dc) {
+    if (!dc.ForPrinter) {
+        FillPictureBackground(dc, 111, 338, 310, 389);
+        FillPictureBackground(dc, 350, 338, 395, 389);
+        FillPictureBackground(dc, 538, 338, 595, 389);
+        FillPictureBackground(dc, 440, 339, 490, 355);
+        FillPictureBackground(dc, 440, 355, 595, 371);
     }
     CasePictureState.LibValuesDrawn = false;
 }
 
-void EraseBcTable() {
-    const int w = PictureTextWidthUnits("5"), h = PictureTextHeightUnits("5");
-    if (!ViewState.DrawForPrinter)
-        FillPictureBackground(611 - 14 * w, h + 3, 613 - w, PictureRound(14.5 * h + 5));
+void EraseBcTable(TDrawContext& dc) {
+    const int w = PictureTextWidthUnits(dc, "5"), h = PictureTextHeightUnits(dc, "5");
+    if (!dc.ForPrinter)
+        FillPictureBackground(dc, 611 - 14 * w, h + 3, 613 - w, PictureRound(14.5 * h + 5));
     CasePictureState.BcTableDrawn = false;
 }
 
 } // namespace
 
-void DrawBulletRecord(int selected, int matchCount, bool metric) {
+void DrawBulletRecord(TDrawContext& dc, int selected, int matchCount, bool metric) {
     if (selected <= 0) return;
     if (!OpenBulletFile()) {
         ShowMessage("Error while opening bullet data");
         return;
     }
     ReadBulletRecord(selected);
-    DrawBulletPictures(selected, metric);
-    if (!CasePictureState.LibLabelsDrawn) DrawBulletLabels(metric);
-    DrawBulletValues(matchCount, metric);
+    DrawBulletPictures(dc, selected, metric);
+    if (!CasePictureState.LibLabelsDrawn) DrawBulletLabels(dc, metric);
+    ReadShownStyleName(false, LibraryFiles.CurrentBullet.StyleRecord);
+    DrawBulletValues(dc, LibraryFiles, matchCount, metric);
     CloseBulletFile();
 }
 
-void DrawBulletPictures(int selected, bool metric) {
+void DrawBulletPictures(TDrawContext& dc, int selected, bool metric) {
     if (selected != ViewState.DrawnBulletRecord) {
         LoadProfileAndMultiBc(AbDataState.AbLibraryMode);
-        ClearDrawingMiddle();
-        ClearDrawingRight();
-        DrawBulletProfile(metric);
+        ClearDrawingMiddle(dc);
+        ClearDrawingRight(dc);
+        DrawBulletProfile(dc, LibraryFiles, metric);
         ViewState.DrawnBulletRecord = selected;
     }
-    if (ViewState.MagMultBcChecked) DrawBcTable(metric);
+    if (ViewState.MagMultBcChecked) DrawBcTable(dc, LibraryFiles, metric);
 }
 
-void DrawBulletProfile(bool metric) {
+void DrawBulletProfile(TDrawContext& dc, const TLibraryFiles& shown, bool metric) {
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
-    const TProfileBytes& p = LibraryFiles.BulletProfile;
+    const TProfileBytes& p = shown.BulletProfile;
     const bool ammo = AbDataState.AbLibraryMode != 2;
     float W = static_cast<float>(PictureRound(2 * (p[1] & 63) + 20));
     if (!ammo) W *= 1.05f;
@@ -228,7 +229,7 @@ void DrawBulletProfile(bool metric) {
     } else {
         G.B = 310;
         CasePictureState.CaseCentreX = G.Cx = 413;
-        const double d = LibraryFiles.CurrentBullet.Diameter / 10000.0;
+        const double d = shown.CurrentBullet.Diameter / 10000.0;
         // The coin of 0.7 inch stays under 380 units: a small bullet is drawn narrower.
         // A diameter of 0 gives no scale at all; it, and a diameter so small that no
         // width keeps the coin in the picture, stop at the smallest width.
@@ -236,51 +237,51 @@ void DrawBulletProfile(bool metric) {
         while (coinUnits(W) >= 380 && W - 2 >= MinBulletWidthUnits)
             W -= 2;
         CasePictureState.InchPerUnitY = static_cast<float>(coinUnits(W) < 380 ? d / W : 0.7 / 379);
-        if (d > 0) DrawCoinEdge();
+        if (d > 0) DrawCoinEdge(dc);
     }
     G.W = W;
     DecodeProfileBytes(p);
     if (p[0] < 128) {
-        DrawBulletNose();
-        DrawBulletBody();
-        DrawBulletTip();
-        DrawTipMarking();
+        DrawBulletNose(dc);
+        DrawBulletBody(dc);
+        DrawBulletTip(dc);
+        DrawTipMarking(dc);
     } else if (p[0] == 128 || p[0] == 129) {
-        DrawBalls(p[0] == 128 ? 1 : 2);
+        DrawBalls(dc, p[0] == 128 ? 1 : 2);
     } else if (p[0] == 130) {
-        DrawSabot();
+        DrawSabot(dc);
     } else {
         G.TipTop = G.B; // no outline: the names stand on the base line
     }
 
-    ClearPictureBrush();
-    DrawKit.PictureTextColor = Navy;
-    const int t = PictureTextHeightUnits("A");
-    const std::string tipName = CodeName(LibraryNames.BulletTipNames, LibraryFiles.CurrentCodes.TipCode);
-    const std::string bodyName = CodeName(LibraryNames.BulletBodyNames, LibraryFiles.CurrentCodes.BodyCode);
+    ClearPictureBrush(dc);
+    dc.TextColor = Navy;
+    const int t = PictureTextHeightUnits(dc, "A");
+    const std::string tipName = CodeName(LibraryNames.BulletTipNames, shown.CurrentCodes.TipCode);
+    const std::string bodyName = CodeName(LibraryNames.BulletBodyNames, shown.CurrentCodes.BodyCode);
     if (ammo && !ViewState.MagnifyBulletChecked) {
-        Text(G.Cx, std::max(3, PictureRound(G.TipTop - 2.0 * t)), TextAlignCentre, TextStylePlain, tipName);
-        Text(G.Cx, 310, TextAlignCentre, TextStylePlain, bodyName);
+        Text(dc, G.Cx, std::max(3, PictureRound(G.TipTop - 2.0 * t)), TextAlignCentre, TextStylePlain, tipName);
+        Text(dc, G.Cx, 310, TextAlignCentre, TextStylePlain, bodyName);
     } else if (ammo) {
-        Text(G.Cx, 310, TextAlignCentre, TextStylePlain, "Magnified View");
+        Text(dc, G.Cx, 310, TextAlignCentre, TextStylePlain, "Magnified View");
     } else {
-        const int tipWidth = PictureTextWidthUnits(tipName);
+        const int tipWidth = PictureTextWidthUnits(dc, tipName);
         int x = G.Cx - tipWidth / 2;
         int y = PictureRound(G.TipTop - 2.0 * t);
         if (y < 3) {
             y = t + 3;
             x = PictureRound(G.Cx - tipWidth - G.W / 2 - 16);
         }
-        Text(x, y, TextAlignLeft, TextStylePlain, tipName);
-        Text(PictureRound(G.Cx - PictureTextWidthUnits(bodyName) - G.W / 2 - 16), 280, TextAlignLeft,
+        Text(dc, x, y, TextAlignLeft, TextStylePlain, tipName);
+        Text(dc, PictureRound(G.Cx - PictureTextWidthUnits(dc, bodyName) - G.W / 2 - 16), 280, TextAlignLeft,
              TextStylePlain, bodyName);
     }
-    if (ammo) DrawLoadBulletLength(p[0] < 128, metric);
+    if (ammo) DrawLoadBulletLength(dc, shown, p[0] < 128, metric);
 }
 
-void DrawBulletLabels(bool metric) {
+void DrawBulletLabels(TDrawContext& dc, bool metric) {
     const TUnitLabels labels = UnitLabelsOf(metric);
-    DrawTextBlockLabels({{110, 339, "Symbol/Cat.#:"},
+    DrawTextBlockLabels(dc, {{110, 339, "Symbol/Cat.#:"},
                          {349, 339, "Dia.:"},
                          {537, 339, "G1 B.C.:"},
                          {110, 355, "Bullet Style:"},
@@ -291,21 +292,20 @@ void DrawBulletLabels(bool metric) {
                         {{402, 339, labels.MmOrIn.str().c_str()}, {402, 371, labels.BulletWgt.str().c_str()}});
 }
 
-void DrawBulletValues(int matchCount, bool metric) {
-    const TCurrentBullet& b = LibraryFiles.CurrentBullet;
-    BeginTextBlockValues(EraseBulletValues);
-    ReadShownStyleName(false, b.StyleRecord);
-    DrawNameColumn(b.Symbol.str(), LibraryFiles.CurrentStyle,
-                   CodeName(LibraryNames.BulletMakerNames, LibraryFiles.CurrentCodes.MakerCode));
+void DrawBulletValues(TDrawContext& dc, const TLibraryFiles& shown, int matchCount, bool metric) {
+    const TCurrentBullet& b = shown.CurrentBullet;
+    BeginTextBlockValues(dc, EraseBulletValues);
+    DrawNameColumn(dc, b.Symbol.str(), shown.CurrentStyle,
+                   CodeName(LibraryNames.BulletMakerNames, shown.CurrentCodes.MakerCode));
     const double dia = b.Diameter / 10000.0;
-    Text(353, 339, TextAlignLeft, TextStylePlain, metric ? FixedText(dia * 25.4, 2) : FixedText(dia, 3));
+    Text(dc, 353, 339, TextAlignLeft, TextStylePlain, metric ? FixedText(dia * 25.4, 2) : FixedText(dia, 3));
     // A bullet without a diameter has no sectional density.
-    Text(353, 355, TextAlignLeft, TextStylePlain,
+    Text(dc, 353, 355, TextAlignLeft, TextStylePlain,
          dia > 0 ? FixedText(b.Weight / 7000.0 / (dia * dia), 3) : "----");
     CasePictureState.ShownWeight = metric ? FixedText(b.Weight * 0.06479891, 2) : FixedText(b.Weight, 0);
-    Text(353, 371, TextAlignLeft, TextStylePlain, CasePictureState.ShownWeight.str());
+    Text(dc, 353, 371, TextAlignLeft, TextStylePlain, CasePictureState.ShownWeight.str());
     CasePictureState.ShownG1Bc = FixedText(b.BcG1 / 1000.0, 3);
-    Text(541, 339, TextAlignLeft, TextStylePlain,
+    Text(dc, 541, 339, TextAlignLeft, TextStylePlain,
          CasePictureState.ShownG1Bc.str() + (b.MultiBcRecord > 0 ? " ^" : ""));
 
     CasePictureState.ShownG7Bc = CasePictureState.ShownCustomBc = "";
@@ -313,66 +313,66 @@ void DrawBulletValues(int matchCount, bool metric) {
     if (HasUsableCustomDrag(b)) {
         CasePictureState.ShownCustomDragName = TrimText(b.CustomDragName.str());
         CasePictureState.ShownCustomBc = FixedText(b.CustomBc / 1000.0, 3);
-        Text(537, 355, TextAlignRight, TextStyleBold, CasePictureState.ShownCustomDragName.str() + " B.C.:");
-        Text(541, 355, TextAlignLeft, TextStylePlain, CasePictureState.ShownCustomBc.str());
+        Text(dc, 537, 355, TextAlignRight, TextStyleBold, CasePictureState.ShownCustomDragName.str() + " B.C.:");
+        Text(dc, 541, 355, TextAlignLeft, TextStylePlain, CasePictureState.ShownCustomBc.str());
     } else if (b.BcG7 > 0) {
         CasePictureState.ShownG7Bc = FixedText(b.BcG7 / 1000.0, 3);
-        Text(537, 355, TextAlignRight, TextStyleBold, "G7 B.C.:");
-        Text(541, 355, TextAlignLeft, TextStylePlain, CasePictureState.ShownG7Bc.str());
+        Text(dc, 537, 355, TextAlignRight, TextStyleBold, "G7 B.C.:");
+        Text(dc, 541, 355, TextAlignLeft, TextStylePlain, CasePictureState.ShownG7Bc.str());
     }
-    Text(541, 371, TextAlignLeft, TextStylePlain, std::to_string(matchCount));
+    Text(dc, 541, 371, TextAlignLeft, TextStylePlain, std::to_string(matchCount));
     CasePictureState.ShownMakerCode =
-        CodeName(LibraryNames.BulletMakerCodes, LibraryFiles.CurrentCodes.MakerCode);
+        CodeName(LibraryNames.BulletMakerCodes, shown.CurrentCodes.MakerCode);
     CasePictureState.ShownShapeName =
-        CodeName(LibraryNames.BulletShapeNames, LibraryFiles.CurrentCodes.ShapeCode);
+        CodeName(LibraryNames.BulletShapeNames, shown.CurrentCodes.ShapeCode);
 
     if (LibraryPictureHost) {
         LibraryPictureHost->HideDopplerLink();
-        if (LibraryFiles.CurrentCodes.ShapeFlag) LibraryPictureHost->ShowDopplerLink(450, 339);
+        if (shown.CurrentCodes.ShapeFlag) LibraryPictureHost->ShowDopplerLink(450, 339);
     }
-    DrawKit.PictureStyledTextColor = 0;
-    DrawBulletLength(metric);
+    dc.StyledTextColor = 0;
+    DrawBulletLength(dc, shown, metric);
 }
 
-void DrawBcTable(bool metric) {
+void DrawBcTable(TDrawContext& dc, const TLibraryFiles& shown, bool metric) {
     if (!ViewState.MagMultBcChecked || ViewState.DrawnBulletRecord <= 0) {
-        if (!ViewState.MagMultBcChecked && CasePictureState.BcTableDrawn) EraseBcTable();
+        if (!ViewState.MagMultBcChecked && CasePictureState.BcTableDrawn) EraseBcTable(dc);
         return;
     }
-    const int w = PictureTextWidthUnits("5"), h = PictureTextHeightUnits("5");
+    const int w = PictureTextWidthUnits(dc, "5"), h = PictureTextHeightUnits(dc, "5");
     std::array<double, 10> T{};
-    T[0] = LibraryFiles.CurrentBullet.BcG1 / 1000.0;
+    T[0] = shown.CurrentBullet.BcG1 / 1000.0;
     for (int i = 0; i < 4; ++i) {
-        T[1 + 2 * i] = LibraryFiles.MultiBcBands[i].Velocity;
-        T[2 + 2 * i] = LibraryFiles.MultiBcBands[i].Bc;
+        T[1 + 2 * i] = shown.MultiBcBands[i].Velocity;
+        T[2 + 2 * i] = shown.MultiBcBands[i].Bc;
     }
     int n = 1;
-    while (n <= 4 && LibraryFiles.MultiBcBands[n - 1].Velocity != 0)
+    while (n <= 4 && shown.MultiBcBands[n - 1].Velocity != 0)
         ++n;
-    PictureLine(PictureRound(612 - 14.0 * w), h + 4, 612 - w, PictureRound(2.0 * h * n + 4 + 4.5 * h), Navy,
+    PictureLine(dc, PictureRound(612 - 14.0 * w), h + 4, 612 - w, PictureRound(2.0 * h * n + 4 + 4.5 * h), Navy,
                 "b");
     const int xm = PictureRound(612 - 7.5 * w);
-    ClearPictureBrush();
-    DrawKit.PictureTextColor = DrawKit.PictureStyledTextColor = 0;
-    Text(PictureRound(xm - 4.25 * w), PictureRound(1.5 * h + 4), TextAlignLeft, TextStyleBold, "BC");
-    Text(PictureRound(xm + 1.75 * w), PictureRound(1.5 * h + 4), TextAlignLeft, TextStyleBold,
+    ClearPictureBrush(dc);
+    dc.TextColor = dc.StyledTextColor = 0;
+    Text(dc, PictureRound(xm - 4.25 * w), PictureRound(1.5 * h + 4), TextAlignLeft, TextStyleBold, "BC");
+    Text(dc, PictureRound(xm + 1.75 * w), PictureRound(1.5 * h + 4), TextAlignLeft, TextStyleBold,
          metric ? "M/S" : "F/S");
-    Text(PictureRound(xm + 1.2 * w), PictureRound(3.0 * h + 4), TextAlignLeft, TextStylePlain, "Max");
+    Text(dc, PictureRound(xm + 1.2 * w), PictureRound(3.0 * h + 4), TextAlignLeft, TextStylePlain, "Max");
     int top = h / 2 + PictureRound(3.0 * h + 4) + 2;
     for (int j = 1; j <= n; ++j) {
         const int y1 = PictureRound(2.0 * h * j + 4 + 2 * h);
-        Text(PictureRound(xm - 5.6 * w), y1, TextAlignLeft, TextStylePlain, FixedText(T[2 * j - 2], 3));
+        Text(dc, PictureRound(xm - 5.6 * w), y1, TextAlignLeft, TextStylePlain, FixedText(T[2 * j - 2], 3));
         const int mid = h / 2 + y1;
         const int y2 = PictureRound(2.0 * h * j + 4 + 3 * h);
         // The last band of all four runs down to no velocity at all.
         const double v = T[2 * j - 1];
-        Text(PictureRound(xm + 1.2 * w), y2, TextAlignLeft, TextStylePlain,
+        Text(dc, PictureRound(xm + 1.2 * w), y2, TextAlignLeft, TextStylePlain,
              v > 0 ? FixedText(metric ? v * 0.3048 : v, 0) : "Zero");
         const int bot = h / 2 + y2 - 2;
-        PictureLine(xm, top, xm, bot, Navy, "");
-        PictureLine(xm, top, xm + w, top, Navy, "");
-        PictureLine(xm - w, mid, xm, mid, Navy, "");
-        PictureLine(xm, bot, xm + w, bot, Navy, "");
+        PictureLine(dc, xm, top, xm, bot, Navy, "");
+        PictureLine(dc, xm, top, xm + w, top, Navy, "");
+        PictureLine(dc, xm - w, mid, xm, mid, Navy, "");
+        PictureLine(dc, xm, bot, xm + w, bot, Navy, "");
         top = h / 2 + y2 + 2;
     }
     CasePictureState.BcTableDrawn = true;

@@ -36,28 +36,28 @@ double Root(double v) {
     return v > 0 ? std::sqrt(v) : 0;
 }
 
-void Line(int x1, int y1, int x2, int y2) {
-    PictureLine(x1, y1, x2, y2, Purple, "");
+void Line(TDrawContext& dc, int x1, int y1, int x2, int y2) {
+    PictureLine(dc, x1, y1, x2, y2, Purple, "");
 }
 // A line and its mirror image about the vertical line x = m.
-void MirroredLine(int m, int x1, int y1, int x2, int y2) {
-    Line(x1, y1, x2, y2);
-    Line(2 * m - x1, y1, 2 * m - x2, y2);
+void MirroredLine(TDrawContext& dc, int m, int x1, int y1, int x2, int y2) {
+    Line(dc, x1, y1, x2, y2);
+    Line(dc, 2 * m - x1, y1, 2 * m - x2, y2);
 }
 
-void SetArcPen(int colour) {
-    if (colour < 0 || !DrawKit.PictureCanvas) return;
-    DrawKit.PictureCanvas->SetPenWidth(ScaledPenWidth(DrawKit.PictureScaleX, DrawKit.PictureScaleY));
-    DrawKit.PictureCanvas->SetPenColor(ColorIndexToColor(colour));
+void SetArcPen(TDrawContext& dc, int colour) {
+    if (colour < 0 || !dc.Canvas) return;
+    dc.Canvas->SetPenWidth(dc.PenWidth());
+    dc.Canvas->SetPenColor(dc.Color(colour));
 }
 
 // A point the walk takes: plotted with its mirror image when a colour is given, and
 // recorded as the first and the last.
-void TakePoint(int px, int py, int colour) {
+void TakePoint(TDrawContext& dc, int px, int py, int colour) {
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
     if (colour >= 0) {
-        PicturePlot(px, py);
-        PicturePlot(2 * G.MirrorX - px, py);
+        PicturePlot(dc, px, py);
+        PicturePlot(dc, 2 * G.MirrorX - px, py);
     }
     if (G.FirstPlot.x == 0) G.FirstPlot = {px, py};
     G.LastPlot = {px, py};
@@ -108,7 +108,7 @@ template <class Visit> void MidpointWalk(long long r, const TWalk& how, Visit vi
 
 // The arc of the current circle between AngStart and AngEnd, clipped at XLimit, plotted
 // in the colour (-1: only measured) and mirrored about MirrorX.
-void WalkArc(int colour) {
+void WalkArc(TDrawContext& dc, int colour) {
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
     const int e10 = std::max(PictureRound((360 - G.AngEnd) * 10.0), 2700);
     const int s10 = std::min(PictureRound((360 - G.AngStart) * 10.0), 3599);
@@ -119,19 +119,19 @@ void WalkArc(int colour) {
     const int yMin = PictureRound(G.ArcCy + R * std::sin(e10 * TenthToRad));
     const int yMax = PictureRound(G.ArcCy + R * std::sin(s10 * TenthToRad));
     G.FirstPlot.x = 0;
-    SetArcPen(colour);
+    SetArcPen(dc, colour);
     TWalk how;
     how.Region2 = e10 / 450 == 7 || s10 / 450 == 7;
     MidpointWalk(G.R, how, [&](long long x, long long y, int) {
         const long long px = G.ArcCx + x, py = G.ArcCy - y;
         if (px >= xMin && px <= xMax && py >= yMin && py <= yMax)
-            TakePoint(static_cast<int>(px), static_cast<int>(py), colour);
+            TakePoint(dc, static_cast<int>(px), static_cast<int>(py), colour);
     });
 }
 
 // The nose's outline from its end down to Ytop at the right edge XR, mirrored about the
 // axis: the ogive arc itself, or the cone from the arc's end point.
-void DrawOgiveArc() {
+void DrawOgiveArc(TDrawContext& dc) {
     TBulletShape& S = BulletDrawing.BulletShape;
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
     const int e10 = std::max(PictureRound((360 - G.AngEnd) * 10.0), 2700);
@@ -139,7 +139,7 @@ void DrawOgiveArc() {
     const int yLimit = PictureRound(G.R * std::sin(e10 * TenthToRad) + G.ArcCy);
     G.FirstPlot.x = 0;
     if (S.NoseType == 1) {
-        SetArcPen(Purple);
+        SetArcPen(dc, Purple);
         TWalk how;
         how.Region1 = G.AngEnd > 45;
         how.Region2From = !how.Region1;
@@ -149,17 +149,17 @@ void DrawOgiveArc() {
         MidpointWalk(G.R, how, [&](long long x, long long y, int region) {
             const long long px = G.ArcCx + x, py = G.ArcCy - y;
             const bool take = px >= xStart && py >= yLimit && (region == 1 || py <= G.Ytop);
-            if (take) TakePoint(static_cast<int>(px), static_cast<int>(py), Purple);
+            if (take) TakePoint(dc, static_cast<int>(px), static_cast<int>(py), Purple);
         });
     } else if (S.NoseType == 2) {
-        MirroredLine(G.MirrorX, xStart, yLimit, G.XR, G.Ytop);
+        MirroredLine(dc, G.MirrorX, xStart, yLimit, G.XR, G.Ytop);
         G.FirstPlot = {xStart, yLimit};
         G.LastPlot = {G.XR, G.Ytop};
     } else if (S.NoseType == 3) {
         const int xe = G.MirrorX + Trunc(G.W / 2);
         const int s = Trunc((G.W - S.D1) / 2);
-        MirroredLine(G.MirrorX, xStart, yLimit, xe - s, G.Ytop - s);
-        MirroredLine(G.MirrorX, xe - s, G.Ytop - s, xe, G.Ytop);
+        MirroredLine(dc, G.MirrorX, xStart, yLimit, xe - s, G.Ytop - s);
+        MirroredLine(dc, G.MirrorX, xe - s, G.Ytop - s, xe, G.Ytop);
         G.FirstPlot = {xStart, yLimit};
         G.LastPlot = {xe, G.Ytop};
     }
@@ -204,20 +204,20 @@ template <class Each> void ForEachRepetition(Each each) {
         each(2);
 }
 
-void EraseBand(int s, int e) {
+void EraseBand(TDrawContext& dc, int s, int e) {
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
-    if (ViewState.DrawForPrinter)
-        PictureErase(G.BodyL - 1, s, G.BodyR + 1, e);
+    if (dc.ForPrinter)
+        PictureErase(dc, G.BodyL - 1, s, G.BodyR + 1, e);
     else
-        FillPictureBackground(G.BodyL - 1, s, G.BodyR + 1, e);
+        FillPictureBackground(dc, G.BodyL - 1, s, G.BodyR + 1, e);
 }
 
-void DrawBandGroove(int type, int s, int e) {
+void DrawBandGroove(TDrawContext& dc, int type, int s, int e) {
     TBulletShape& S = BulletDrawing.BulletShape;
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
-    EraseBand(s, e);
-    Line(G.BodyL + 1, s, G.BodyR, s);
-    Line(G.BodyL + 1, e, G.BodyR, e);
+    EraseBand(dc, s, e);
+    Line(dc, G.BodyL + 1, s, G.BodyR, s);
+    Line(dc, G.BodyL + 1, e, G.BodyR, e);
     int dd;
     if (S.SteppedBase) {
         dd = std::max(G.BodyR - (Trunc(S.D3 / 2) + G.Cx), 1);
@@ -227,19 +227,19 @@ void DrawBandGroove(int type, int s, int e) {
     }
     const int L = G.BodyL, R = G.BodyR;
     if (type == 4) {
-        Line(L + dd, s, L, e);
-        Line(R - dd, s, R, e);
+        Line(dc, L + dd, s, L, e);
+        Line(dc, R - dd, s, R, e);
     } else if (type == 5) {
         const int k = Trunc((e - s) / 3.0), m = dd / 2;
-        Line(L + m, s, L + dd, s + k);
-        Line(L + dd, s + k, L + dd, e - k);
-        Line(L + dd, e - k, L + m, e);
-        Line(R - m, s, R - dd, s + k);
-        Line(R - dd, s + k, R - dd, e - k);
-        Line(R - dd, e - k, R - m, e);
+        Line(dc, L + m, s, L + dd, s + k);
+        Line(dc, L + dd, s + k, L + dd, e - k);
+        Line(dc, L + dd, e - k, L + m, e);
+        Line(dc, R - m, s, R - dd, s + k);
+        Line(dc, R - dd, s + k, R - dd, e - k);
+        Line(dc, R - dd, e - k, R - m, e);
     } else {
-        Line(L + dd, s, L + dd, e);
-        Line(R - dd, s, R - dd, e);
+        Line(dc, L + dd, s, L + dd, e);
+        Line(dc, R - dd, s, R - dd, e);
     }
 }
 
@@ -270,34 +270,34 @@ void ComputeKnurlTable() {
     } while (x < rk - 1 && G.KnurlCount < static_cast<int>(G.Knurl.size()));
 }
 
-void DrawKnurledGroove(int s, int e) {
+void DrawKnurledGroove(TDrawContext& dc, int s, int e) {
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
     if (!G.KnurlComputed) ComputeKnurlTable();
     if (e - s < 2) e = s + 2;
-    EraseBand(s, e);
-    PictureLine(G.BodyL + 1, s, G.BodyR, e, Purple, "b");
+    EraseBand(dc, s, e);
+    PictureLine(dc, G.BodyL + 1, s, G.BodyR, e, Purple, "b");
     for (int i = 0; i < G.KnurlCount; ++i) {
-        Line(G.Cx + G.Knurl[i], s, G.Cx + G.Knurl[i], e);
-        Line(G.Cx - G.Knurl[i], s, G.Cx - G.Knurl[i], e);
+        Line(dc, G.Cx + G.Knurl[i], s, G.Cx + G.Knurl[i], e);
+        Line(dc, G.Cx - G.Knurl[i], s, G.Cx - G.Knurl[i], e);
     }
 }
 
-void DrawGroove(const TPlacedGroove& g) {
+void DrawGroove(TDrawContext& dc, const TPlacedGroove& g) {
     if (g.Type == 2 || g.Type == 6)
-        DrawKnurledGroove(g.Start, g.End);
+        DrawKnurledGroove(dc, g.Start, g.End);
     else if (g.Type >= 3)
-        DrawBandGroove(g.Type, g.Start, g.End);
+        DrawBandGroove(dc, g.Type, g.Start, g.End);
 }
 
 // Lines rising at 45 degrees to the right, each stopping at the body's right edge or at
 // the nose base, with their mirror images about the body's middle.
-void DrawBodyHatch() {
+void DrawBodyHatch(TDrawContext& dc) {
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
     const int sp = Trunc(std::sqrt(std::max(G.W, 0.0f)) + 1);
     const int L = G.BodyL, R = G.BodyR, width = R - L;
     auto hatch = [&](int x1, int y1, int x2, int y2) {
-        Line(x1, y1, x2, y2);
-        Line(L + R - x1, y1, L + R - x2, y2);
+        Line(dc, x1, y1, x2, y2);
+        Line(dc, L + R - x1, y1, L + R - x2, y2);
     };
     for (int o = 0; o <= width; o += sp) {
         const int y = G.Ybt - (width - o);
@@ -331,10 +331,10 @@ void AdjustTipArc(int dx, int dy) {
 
 // A round tip: the circle about the axis that meets the nose's end at the nose's angle,
 // corrected until its end meets the nose's end.
-void DrawRoundTip() {
+void DrawRoundTip(TDrawContext& dc) {
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
     if (G.TipXR - G.Cx == 1) {
-        Line(G.TipXL, G.TipY, G.TipXR, G.TipY);
+        Line(dc, G.TipXL, G.TipY, G.TipXR, G.TipY);
         G.TipTop = G.TipY;
         return;
     }
@@ -349,15 +349,15 @@ void DrawRoundTip() {
     G.XLimit = 0;
     G.AngStart = G.AngEnd;
     G.AngEnd = 90;
-    WalkArc(-1);
+    WalkArc(dc, -1);
     int dx = G.TipXR - G.LastPlot.x, dy = G.TipY - G.LastPlot.y;
     for (int i = 0; i < 31 && !(dx == dy && std::abs(dx) <= 1); ++i) {
         AdjustTipArc(dx, dy);
-        WalkArc(-1);
+        WalkArc(dc, -1);
         dx = G.TipXR - G.LastPlot.x;
         dy = G.TipY - G.LastPlot.y;
     }
-    WalkArc(Purple);
+    WalkArc(dc, Purple);
     G.TipTop = G.ArcCy - G.R;
 }
 
@@ -375,7 +375,7 @@ void LayOutGrooves() {
     ForEachRepetition([](int i) { NextGroove(GrooveByte(i), Series(i)); });
 }
 
-void DrawBulletNose() {
+void DrawBulletNose(TDrawContext& dc) {
     TBulletShape& S = BulletDrawing.BulletShape;
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
     if (S.D1 - S.D2 < 2)
@@ -427,7 +427,7 @@ void DrawBulletNose() {
         G.OgiveCx = G.ArcCx;
         G.OgiveCy = G.ArcCy;
         G.MirrorX = G.Cx;
-        DrawOgiveArc();
+        DrawOgiveArc(dc);
         if (G.FirstPlot.x != 0) {
             G.TipXR = G.FirstPlot.x;
             G.TipY = G.FirstPlot.y;
@@ -443,7 +443,7 @@ void DrawBulletNose() {
     G.XL = 2 * G.Cx - G.XR;
 }
 
-void DrawBulletBody() {
+void DrawBulletBody(TDrawContext& dc) {
     TBulletShape& S = BulletDrawing.BulletShape;
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
     const int Cx = G.Cx, B = G.B;
@@ -459,66 +459,66 @@ void DrawBulletBody() {
     for (int i = 0; i < 3; ++i)
         G.Grooves[i] = NextGroove(GrooveByte(i), Series(i));
     const TPlacedGroove& g1 = G.Grooves[0];
-    if (S.NoseLine) Line(G.BodyL, G.Ytop, G.BodyR, G.Ytop);
+    if (S.NoseLine) Line(dc, G.BodyL, G.Ytop, G.BodyR, G.Ytop);
     const bool boatTail = B - G.Ybt > 1;
     if (!boatTail) G.Ybt = B;
     // Without a boat tail the sides stop one unit above the base, where the base line runs.
     const int sideEnd = boatTail ? G.Ybt : G.Ybt - 1;
     if (g1.Type == 1) {
-        Line(G.BodyL, G.Ytop, G.BodyL, g1.Start);
-        Line(G.BodyR, G.Ytop, G.BodyR, g1.Start);
-        Line(G.BodyL, g1.Start, G.BodyR, g1.Start);
+        Line(dc, G.BodyL, G.Ytop, G.BodyL, g1.Start);
+        Line(dc, G.BodyR, G.Ytop, G.BodyR, g1.Start);
+        Line(dc, G.BodyL, g1.Start, G.BodyR, g1.Start);
         G.BodyL -= 1;
         G.BodyR += 1;
-        Line(G.BodyL, g1.Start + 1, G.BodyL, sideEnd);
-        Line(G.BodyR, g1.Start + 1, G.BodyR, sideEnd);
+        Line(dc, G.BodyL, g1.Start + 1, G.BodyL, sideEnd);
+        Line(dc, G.BodyR, g1.Start + 1, G.BodyR, sideEnd);
     } else {
-        Line(G.BodyL, G.Ytop, G.BodyL, sideEnd);
-        Line(G.BodyR, G.Ytop, G.BodyR, sideEnd);
+        Line(dc, G.BodyL, G.Ytop, G.BodyL, sideEnd);
+        Line(dc, G.BodyR, G.Ytop, G.BodyR, sideEnd);
     }
     if (boatTail) {
-        Line(G.BodyL, G.Ybt, G.BodyR, G.Ybt);
+        Line(dc, G.BodyL, G.Ybt, G.BodyR, G.Ybt);
         G.TailR = std::min(Cx + Trunc(S.D3 / 2), G.BodyR - 1);
         G.TailL = std::max(Cx - Trunc(S.D3 / 2), G.BodyL + 1);
         const int c = S.RebatedTail ? std::max(PictureRound(G.W * 0.025), 1) : 0;
         if (S.SteppedBase) {
-            PictureLine(G.TailL, G.Ybt, G.TailR, B, Purple, "b");
+            PictureLine(dc, G.TailL, G.Ybt, G.TailR, B, Purple, "b");
         } else {
-            Line(G.BodyL + c, G.Ybt, G.TailL + c, B);
-            Line(G.TailL + c, B, G.TailR - c, B);
-            Line(G.TailR - c, B, G.BodyR - c, G.Ybt);
+            Line(dc, G.BodyL + c, G.Ybt, G.TailL + c, B);
+            Line(dc, G.TailL + c, B, G.TailR - c, B);
+            Line(dc, G.TailR - c, B, G.BodyR - c, G.Ybt);
         }
     } else {
-        Line(G.BodyL + 1, G.Ybt - 1, G.BodyR, G.Ybt - 1);
+        Line(dc, G.BodyL + 1, G.Ybt - 1, G.BodyR, G.Ybt - 1);
     }
     G.KnurlComputed = false;
     for (const TPlacedGroove& g : G.Grooves)
-        DrawGroove(g);
-    ForEachRepetition([](int i) { DrawGroove(NextGroove(GrooveByte(i), Series(i))); });
-    if (S.Hatched) DrawBodyHatch();
+        DrawGroove(dc, g);
+    ForEachRepetition([&dc](int i) { DrawGroove(dc, NextGroove(GrooveByte(i), Series(i))); });
+    if (S.Hatched) DrawBodyHatch(dc);
 }
 
-void DrawBulletTip() {
+void DrawBulletTip(TDrawContext& dc) {
     TBulletShape& S = BulletDrawing.BulletShape;
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
     const int Cx = G.Cx;
     switch (S.TipKind) {
     case 1:
-        DrawRoundTip();
+        DrawRoundTip(dc);
         return;
     case 2:
-        Line(G.TipXL, G.TipY, G.TipXR, G.TipY);
+        Line(dc, G.TipXL, G.TipY, G.TipXR, G.TipY);
         break;
     case 3:
-        Line(G.TipXL, G.TipY, G.TipXL + 4, G.TipY - 4);
-        Line(G.TipXL + 4, G.TipY - 4, G.TipXR - 4, G.TipY - 4);
-        Line(G.TipXR - 4, G.TipY - 4, G.TipXR, G.TipY);
+        Line(dc, G.TipXL, G.TipY, G.TipXL + 4, G.TipY - 4);
+        Line(dc, G.TipXL + 4, G.TipY - 4, G.TipXR - 4, G.TipY - 4);
+        Line(dc, G.TipXR - 4, G.TipY - 4, G.TipXR, G.TipY);
         G.TipTop = G.TipY - 4;
         return;
     case 4: {
         const int b = PictureRound(Tangent((90 - G.AngEnd) * DegToRad) * (G.TipXR - Cx));
-        Line(G.TipXL, G.TipY, Cx, G.TipY - b);
-        Line(Cx, G.TipY - b, G.TipXR, G.TipY);
+        Line(dc, G.TipXL, G.TipY, Cx, G.TipY - b);
+        Line(dc, Cx, G.TipY - b, G.TipXR, G.TipY);
         G.TipTop = G.TipY - b;
         return;
     }
@@ -528,7 +528,7 @@ void DrawBulletTip() {
     G.TipTop = G.TipY;
 }
 
-void DrawTipMarking() {
+void DrawTipMarking(TDrawContext& dc) {
     TBulletShape& S = BulletDrawing.BulletShape;
     TBulletGeometry& G = BulletDrawing.BulletGeometry;
     if (S.TipMarkKind <= 0 || S.NoseType <= 0 || S.TipMarkKind > 8) return;
@@ -564,7 +564,7 @@ void DrawTipMarking() {
         noseHeight != 0 ? static_cast<float>(PictureRound((G.XR - px + 1) / 2.0)) / noseHeight : 0.0f;
     switch (S.TipMarkKind) {
     case 1:
-        Line(pxm, py, px + 1, py);
+        Line(dc, pxm, py, px + 1, py);
         break;
     case 2:
     case 3: {
@@ -580,11 +580,11 @@ void DrawTipMarking() {
         G.AngStart = 0;
         G.AngEnd = 90;
         G.XLimit = Cx + n;
-        WalkArc(Purple);
+        WalkArc(dc, Purple);
         G.ArcCx = pxm - r;
         G.XLimit = pxm - r + n;
         G.AngEnd = static_cast<float>(90 - std::atan(static_cast<double>(r) / R) * RadToDeg);
-        WalkArc(Purple);
+        WalkArc(dc, Purple);
         break;
     }
     case 4:
@@ -599,47 +599,47 @@ void DrawTipMarking() {
         G.AngEnd = 90;
         G.ArcCx = G.MirrorX = Cx - n;
         G.XLimit = Cx;
-        WalkArc(Purple);
+        WalkArc(dc, Purple);
         G.ArcCx = G.MirrorX = Cx + n;
         G.XLimit = Cx + 2 * n;
-        WalkArc(Purple);
+        WalkArc(dc, Purple);
         G.MirrorX = Cx;
         if (r == 4) r = 1;
         G.ArcCx = pxm - r;
         G.XLimit = pxm - r + n;
         G.AngEnd = static_cast<float>(90 - std::atan(static_cast<double>(r) / R) * RadToDeg);
-        WalkArc(Purple);
+        WalkArc(dc, Purple);
         break;
     }
     case 6: {
         const int u = w / 12, v = 2 * u, s = PictureRound(v * slope);
-        Line(pxm, py, pxm + 2 * u, py);
-        Line(pxm + 2 * u, py, pxm + 3 * u - s, py + v);
-        Line(pxm + 3 * u - s, py + v, pxm + 4 * u, py);
-        Line(pxm + 4 * u, py, Cx + 1, py);
+        Line(dc, pxm, py, pxm + 2 * u, py);
+        Line(dc, pxm + 2 * u, py, pxm + 3 * u - s, py + v);
+        Line(dc, pxm + 3 * u - s, py + v, pxm + 4 * u, py);
+        Line(dc, pxm + 4 * u, py, Cx + 1, py);
         const int x2 = px - 2 * u;
-        Line(px, py, x2, py);
-        Line(x2, py, x2 - u + s, py + v);
-        Line(x2 - u + s, py + v, x2 - 2 * u, py);
-        Line(x2 - 2 * u, py, Cx - 1, py);
+        Line(dc, px, py, x2, py);
+        Line(dc, x2, py, x2 - u + s, py + v);
+        Line(dc, x2 - u + s, py + v, x2 - 2 * u, py);
+        Line(dc, x2 - 2 * u, py, Cx - 1, py);
         break;
     }
     case 7: {
         const int u = w / 4, s = PictureRound(u * slope);
         const int a = pxm + u;
-        Line(pxm, py, a - 1, py);
-        Line(a, py + 1, a - s, py + u);
-        Line(a + 1, py, Cx + 1, py);
+        Line(dc, pxm, py, a - 1, py);
+        Line(dc, a, py + 1, a - s, py + u);
+        Line(dc, a + 1, py, Cx + 1, py);
         const int b = px - u;
-        Line(px, py, b + 1, py);
-        Line(b, py + 1, b + s, py + u);
-        Line(b - 1, py, Cx - 1, py);
+        Line(dc, px, py, b + 1, py);
+        Line(dc, b, py + 1, b + s, py + u);
+        Line(dc, b - 1, py, Cx - 1, py);
         break;
     }
     case 8:
-        Line(pxm, py, Cx - 1, py);
-        Line(Cx, py + 1, Cx, py + PictureRound(w / 4.0));
-        Line(Cx + 1, py, px, py);
+        Line(dc, pxm, py, Cx - 1, py);
+        Line(dc, Cx, py + 1, Cx, py + PictureRound(w / 4.0));
+        Line(dc, Cx + 1, py, px, py);
         break;
     default:
         break;

@@ -8,6 +8,8 @@
 #include "library/LibraryRecords.h"
 #include "library/ProfileParams.h"
 
+struct TDrawContext;
+
 #include <array>
 
 // The shape parameters of the profile bytes, decoded as the library's files encode them;
@@ -65,9 +67,9 @@ extern TBulletDrawing BulletDrawing;
 // Decodes the profile bytes with the frame's W already set; a first byte of 128 or more
 // leaves OgiveCal as it was.
 void DecodeProfileBytes(const TProfileBytes& p);
-void DrawBulletNose();
-void DrawBulletBody();
-void DrawBulletTip();
-void DrawTipMarking();
+void DrawBulletNose(TDrawContext& dc);
+void DrawBulletBody(TDrawContext& dc);
+void DrawBulletTip(TDrawContext& dc);
+void DrawTipMarking(TDrawContext& dc);
 // Places the whole groove sequence from 0 without drawing; the final position is in GPos.
 void LayOutGrooves();

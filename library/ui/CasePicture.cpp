@@ -24,21 +24,21 @@ const TStateReset resetCaseDrawing{[] { CaseDrawingState = {}; }};
 
 constexpr int Purple = 5, Navy = 1, Green = 2;
 
-void Text(int x, int y, int alignment, int style, const std::string& text) {
-    PictureText(x, y, alignment, style, text);
+void Text(TDrawContext& dc, int x, int y, int alignment, int style, const std::string& text) {
+    PictureText(dc, x, y, alignment, style, text);
 }
 
-void NavyLine(int x1, int y1, int x2, int y2) {
-    PictureLine(x1, y1, x2, y2, Navy, "");
+void NavyLine(TDrawContext& dc, int x1, int y1, int x2, int y2) {
+    PictureLine(dc, x1, y1, x2, y2, Navy, "");
 }
 
-void Draw(const std::string& commands) {
-    PictureDraw(commands);
+void Draw(TDrawContext& dc, const std::string& commands) {
+    PictureDraw(dc, commands);
 }
 
 // The dimension letters A..I (1..9) and the four arrowheads (10 left, 11 right, 12 up,
 // 13 down), drawn at the current position in navy.
-void DrawDimensionGlyph(int code) {
+void DrawDimensionGlyph(TDrawContext& dc, int code) {
     static const char* const glyphs[] = {"",
                                          "bl2u4e2f2d2nl4d2",
                                          "bl1u6l1r4f1d1g1nl3f1d1g1l4",
@@ -54,14 +54,13 @@ void DrawDimensionGlyph(int code) {
                                          "ng3nf3",
                                          "nh3ne3"};
     if (code < 1 || code > 13) return;
-    SetPicturePenColor(Navy);
-    Draw(glyphs[code]);
+    SetPicturePenColor(dc, Navy);
+    Draw(dc, glyphs[code]);
 }
 
 enum TLetter { LetterA = 1, LetterB, LetterC, LetterD, LetterE, LetterF, LetterG, LetterH, LetterI };
 
-void CalcCaseScale() {
-    const TCaseDims& c = LibraryFiles.CaseDims;
+void CalcCaseScale(const TCaseDims& c) {
     int columns = 1;
     if (c.HeadDia > c.NeckDia)
         columns = 2 + (c.CaseLength > c.BaseToNeck ? 1 : 0) + (c.BaseToNeck > c.BaseToShoulder ? 1 : 0);
@@ -76,8 +75,7 @@ void CalcCaseScale() {
     CasePictureState.InchPerUnit = static_cast<float>(std::max({1 / kx, 1 / ky, 0.008}));
 }
 
-void CalcCaseOutline() {
-    const TCaseDims& c = LibraryFiles.CaseDims;
+void CalcCaseOutline(const TCaseDims& c) {
     const double s = CasePictureState.InchPerUnitX;
     auto units = [s](float v) { return PictureRound(v / s); };
     const int Pa = units(c.CaseLength), Pb = units(c.BaseToNeck), Pc = units(c.BaseToShoulder),
@@ -111,16 +109,16 @@ void CalcCaseOutline() {
     }
 }
 
-void DrawCaseOutline() {
+void DrawCaseOutline(TDrawContext& dc) {
     for (const auto* half : {&CaseDrawingState.CaseOutlineR, &CaseDrawingState.CaseOutlineL}) {
         const auto& P = *half;
         for (int i = 0; i < 13; ++i)
-            PictureLine(P[i].x, P[i].y, P[i + 1].x, P[i + 1].y, Purple, "");
-        PictureLine(P[13].x, P[13].y, P[12].x, P[12].y, Purple, "");
+            PictureLine(dc, P[i].x, P[i].y, P[i + 1].x, P[i + 1].y, Purple, "");
+        PictureLine(dc, P[13].x, P[13].y, P[12].x, P[12].y, Purple, "");
     }
     const auto& R = CaseDrawingState.CaseOutlineR;
     const auto& L = CaseDrawingState.CaseOutlineL;
-    auto cross = [&](int i) { PictureLine(L[i].x, L[i].y, R[i].x, R[i].y, Purple, ""); };
+    auto cross = [&](int i) { PictureLine(dc, L[i].x, L[i].y, R[i].x, R[i].y, Purple, ""); };
     if (R[1].y - R[2].y > 1) cross(2);
     if (R[5].y - R[6].y > 1) cross(6);
     if (R[6].y - R[7].y > 0) cross(7);
@@ -131,40 +129,39 @@ void DrawCaseOutline() {
 
 // A vertical dimension in the current column from the base up to the height y: two
 // arrows pointing at the ends, lines toward the middle, the letter in the gap.
-void VerticalDimension(int Xc, int B, int y, int m) {
-    PictureMoveTo(Xc, B - 3);
-    DrawDimensionGlyph(13);
-    NavyLine(Xc, B - 3, Xc, B - 3 - m);
-    PictureMoveTo(Xc, y + 3);
-    DrawDimensionGlyph(12);
-    NavyLine(Xc, y + 3, Xc, y + 3 + m);
+void VerticalDimension(TDrawContext& dc, int Xc, int B, int y, int m) {
+    PictureMoveTo(dc, Xc, B - 3);
+    DrawDimensionGlyph(dc, 13);
+    NavyLine(dc, Xc, B - 3, Xc, B - 3 - m);
+    PictureMoveTo(dc, Xc, y + 3);
+    DrawDimensionGlyph(dc, 12);
+    NavyLine(dc, Xc, y + 3, Xc, y + 3 + m);
 }
 
 // The position of a height in the current column, its letter between the arrows.
-void HeightDimension(int Xc, int B, int y, int units, int letter) {
-    VerticalDimension(Xc, B, y, PictureRound(units / 2.0 - 7 - 3));
-    Draw("bd10");
-    DrawDimensionGlyph(letter);
+void HeightDimension(TDrawContext& dc, int Xc, int B, int y, int units, int letter) {
+    VerticalDimension(dc, Xc, B, y, PictureRound(units / 2.0 - 7 - 3));
+    Draw(dc, "bd10");
+    DrawDimensionGlyph(dc, letter);
 }
 
 // A diameter at height y: the line from the column to the case's left edge, then the
 // arrows at both edges, the right one with its tail and the letter.
-void DiameterLine(int Xc, int y, int leftX) {
-    NavyLine(Xc - 4, y, leftX - 3, y);
+void DiameterLine(TDrawContext& dc, int Xc, int y, int leftX) {
+    NavyLine(dc, Xc - 4, y, leftX - 3, y);
 }
-void DiameterArrows(int rightX, int y, const char* tail, int letter) {
-    DrawDimensionGlyph(11);
-    PictureMoveTo(rightX + 3, y);
-    DrawDimensionGlyph(10);
-    Draw(tail);
-    DrawDimensionGlyph(letter);
+void DiameterArrows(TDrawContext& dc, int rightX, int y, const char* tail, int letter) {
+    DrawDimensionGlyph(dc, 11);
+    PictureMoveTo(dc, rightX + 3, y);
+    DrawDimensionGlyph(dc, 10);
+    Draw(dc, tail);
+    DrawDimensionGlyph(dc, letter);
 }
 
-void DrawCaseDimensions() {
+void DrawCaseDimensions(TDrawContext& dc, const TCaseDims& c) {
     const auto& R = CaseDrawingState.CaseOutlineR;
     const auto& L = CaseDrawingState.CaseOutlineL;
     const int X = CasePictureState.CaseCentreX, B = CaseDrawingState.CaseBaseY;
-    const TCaseDims& c = LibraryFiles.CaseDims;
     const double s = CasePictureState.InchPerUnitX;
     const int Pa = PictureRound(c.CaseLength / s), Pb = PictureRound(c.BaseToNeck / s),
               Pc = PictureRound(c.BaseToShoulder / s), Pd = PictureRound(c.HeadHeight / s);
@@ -179,73 +176,73 @@ void DrawCaseDimensions() {
 
     // I: the rim, with the arrows inside when there is room, else outside.
     CaseDrawingState.DimLetterShown[LetterI] = 1;
-    NavyLine(L[2].x, B + 3, L[2].x, B + 14);
-    NavyLine(R[2].x, B + 3, R[2].x, B + 14);
+    NavyLine(dc, L[2].x, B + 3, L[2].x, B + 14);
+    NavyLine(dc, R[2].x, B + 3, R[2].x, B + 14);
     if (R[2].x - L[2].x > 25) {
-        NavyLine(X - 5, B + 9, L[2].x + 3, B + 9);
-        DrawDimensionGlyph(10);
-        NavyLine(X + 5, B + 9, R[2].x - 3, B + 9);
-        DrawDimensionGlyph(11);
-        PictureMoveTo(X, B + 12);
+        NavyLine(dc, X - 5, B + 9, L[2].x + 3, B + 9);
+        DrawDimensionGlyph(dc, 10);
+        NavyLine(dc, X + 5, B + 9, R[2].x - 3, B + 9);
+        DrawDimensionGlyph(dc, 11);
+        PictureMoveTo(dc, X, B + 12);
     } else {
-        PictureMoveTo(L[2].x - 3, B + 9);
-        DrawDimensionGlyph(11);
-        Draw("l8");
-        PictureMoveTo(R[2].x + 3, B + 9);
-        DrawDimensionGlyph(10);
-        Draw("r8br8nr8bd3bl4");
+        PictureMoveTo(dc, L[2].x - 3, B + 9);
+        DrawDimensionGlyph(dc, 11);
+        Draw(dc, "l8");
+        PictureMoveTo(dc, R[2].x + 3, B + 9);
+        DrawDimensionGlyph(dc, 10);
+        Draw(dc, "r8br8nr8bd3bl4");
     }
-    DrawDimensionGlyph(LetterI);
+    DrawDimensionGlyph(dc, LetterI);
 
     if (c.HeadDia > c.ShoulderDia || c.ShoulderDia > c.NeckDia) {
         // H and D: the head.
         if (R[3].y - R[8].y > 1) {
             nextLevel();
             CaseDrawingState.DimLetterShown[LetterH] = 1;
-            PictureMoveTo(L[8].x - 3, R[8].y - 2);
-            DrawDimensionGlyph(11);
-            Draw("l" + std::to_string(d));
-            PictureMoveTo(R[8].x + 3, R[8].y - 2);
-            DrawDimensionGlyph(10);
-            Draw("r16br12nr8bd3bl6");
-            DrawDimensionGlyph(LetterH);
-            PictureMoveTo(L[8].x - d + 4, R[8].y - 5);
+            PictureMoveTo(dc, L[8].x - 3, R[8].y - 2);
+            DrawDimensionGlyph(dc, 11);
+            Draw(dc, "l" + std::to_string(d));
+            PictureMoveTo(dc, R[8].x + 3, R[8].y - 2);
+            DrawDimensionGlyph(dc, 10);
+            Draw(dc, "r16br12nr8bd3bl6");
+            DrawDimensionGlyph(dc, LetterH);
+            PictureMoveTo(dc, L[8].x - d + 4, R[8].y - 5);
             if (Pc - Pd > 29) {
-                DrawDimensionGlyph(13);
+                DrawDimensionGlyph(dc, 13);
                 CaseDrawingState.DimLetterShown[LetterD] = 1;
-                Draw("u10bu18nu10bd12");
-                DrawDimensionGlyph(LetterD);
-                PictureMoveTo(L[8].x - d + 4, B + 3);
-                DrawDimensionGlyph(12);
-                Draw("d10");
+                Draw(dc, "u10bu18nu10bd12");
+                DrawDimensionGlyph(dc, LetterD);
+                PictureMoveTo(dc, L[8].x - d + 4, B + 3);
+                DrawDimensionGlyph(dc, 12);
+                Draw(dc, "d10");
             } else if (!CaseDrawingState.NoRoomForD) {
-                DrawDimensionGlyph(13);
+                DrawDimensionGlyph(dc, 13);
                 CaseDrawingState.DimLetterShown[LetterD] = 1;
-                Draw("u10");
-                PictureMoveTo(L[8].x - d + 4, B + 3);
-                DrawDimensionGlyph(12);
-                Draw("d10bd14nd10bu4");
-                DrawDimensionGlyph(LetterD);
+                Draw(dc, "u10");
+                PictureMoveTo(dc, L[8].x - d + 4, B + 3);
+                DrawDimensionGlyph(dc, 12);
+                Draw(dc, "d10bd14nd10bu4");
+                DrawDimensionGlyph(dc, LetterD);
             }
         }
         // C and G: the shoulder.
         if (R[10].y != R[11].y) {
             nextLevel();
             CaseDrawingState.DimLetterShown[LetterC] = 1;
-            HeightDimension(Xc, B, R[10].y, Pc, LetterC);
+            HeightDimension(dc, Xc, B, R[10].y, Pc, LetterC);
             CaseDrawingState.DimLetterShown[LetterG] = 1;
-            DiameterLine(Xc, R[10].y, L[10].x);
-            DiameterArrows(R[10].x, R[10].y, "r16br12nr8bl5bd3", LetterG);
+            DiameterLine(dc, Xc, R[10].y, L[10].x);
+            DiameterArrows(dc, R[10].x, R[10].y, "r16br12nr8bl5bd3", LetterG);
         }
         // B and F: the neck.
         if (R[11].y != R[12].y && Pb - Pc > 2 && Pa - Pb > 2) {
             nextLevel();
             CaseDrawingState.DimLetterShown[LetterB] = 1;
-            HeightDimension(Xc, B, R[11].y, Pb, LetterB);
-            DiameterLine(Xc, R[11].y, L[11].x);
+            HeightDimension(dc, Xc, B, R[11].y, Pb, LetterB);
+            DiameterLine(dc, Xc, R[11].y, L[11].x);
             if (Pb - Pc > 3 && Pa - Pb > 3) {
                 CaseDrawingState.DimLetterShown[LetterF] = 1;
-                DiameterArrows(R[11].x, R[11].y, "r8br12nr16bl6bd3", LetterF);
+                DiameterArrows(dc, R[11].x, R[11].y, "r8br12nr16bl6bd3", LetterF);
             }
         }
     }
@@ -254,56 +251,56 @@ void DrawCaseDimensions() {
     nextLevel();
     CaseDrawingState.DimLetterShown[LetterA] = 1;
     if (Pa > 24) {
-        HeightDimension(Xc, B, R[12].y, Pa, LetterA);
+        HeightDimension(dc, Xc, B, R[12].y, Pa, LetterA);
     } else {
-        PictureMoveTo(Xc, B + 3);
-        DrawDimensionGlyph(12);
-        Draw("d12");
-        PictureMoveTo(Xc, R[12].y - 3);
-        DrawDimensionGlyph(13);
-        Draw("u6bu10nu6bd8");
-        DrawDimensionGlyph(LetterA);
+        PictureMoveTo(dc, Xc, B + 3);
+        DrawDimensionGlyph(dc, 12);
+        Draw(dc, "d12");
+        PictureMoveTo(dc, Xc, R[12].y - 3);
+        DrawDimensionGlyph(dc, 13);
+        Draw(dc, "u6bu10nu6bd8");
+        DrawDimensionGlyph(dc, LetterA);
     }
     CaseDrawingState.DimLetterShown[LetterE] = 1;
-    DiameterLine(Xc, R[12].y, L[12].x);
-    DiameterArrows(R[12].x, R[12].y, "r16br12nr8bl6bd3", LetterE);
-    NavyLine(L[2].x - 3, B, L[2].x - 3 - d, B);
+    DiameterLine(dc, Xc, R[12].y, L[12].x);
+    DiameterArrows(dc, R[12].x, R[12].y, "r16br12nr8bl6bd3", LetterE);
+    NavyLine(dc, L[2].x - 3, B, L[2].x - 3 - d, B);
 }
 
 std::string InchesOrMm(double inches, bool metric) {
     return metric ? FixedText(inches * 25.4, 2) : FixedText(inches, 3);
 }
 
-void DrawCaseLegend(bool metric) {
-    const int wA = PictureTextWidthUnits("A"), wI = PictureTextWidthUnits("I"),
-              t = PictureTextHeightUnits("I");
-    ClearPictureBrush();
-    DrawKit.PictureTextColor = Navy;
-    DrawKit.PictureStyledTextColor = Green;
-    Text(351, 3, TextAlignLeft, TextStyleBold, CasePictureState.ShownCalibreName.str());
-    int shown = 0;
+void DrawCaseLegend(TDrawContext& dc, const TLibraryFiles& shown, bool metric) {
+    const int wA = PictureTextWidthUnits(dc, "A"), wI = PictureTextWidthUnits(dc, "I"),
+              t = PictureTextHeightUnits(dc, "I");
+    ClearPictureBrush(dc);
+    dc.TextColor = Navy;
+    dc.StyledTextColor = Green;
+    Text(dc, 351, 3, TextAlignLeft, TextStyleBold, CasePictureState.ShownCalibreName.str());
+    int letters = 0;
     for (int i = 1; i <= 9; ++i)
-        shown += CaseDrawingState.DimLetterShown[i] ? 1 : 0;
-    const int y = 301 - t - t * shown;
-    Text(536, PictureRound(y - 7.0 * t), TextAlignLeft, TextStylePlain, "Bullet");
-    Text(536, PictureRound(y - 6.0 * t), TextAlignLeft, TextStylePlain,
-         "Dia=" + InchesOrMm(LibraryFiles.CaseDims.BulletDia, metric));
+        letters += CaseDrawingState.DimLetterShown[i] ? 1 : 0;
+    const int y = 301 - t - t * letters;
+    Text(dc, 536, PictureRound(y - 7.0 * t), TextAlignLeft, TextStylePlain, "Bullet");
+    Text(dc, 536, PictureRound(y - 6.0 * t), TextAlignLeft, TextStylePlain,
+         "Dia=" + InchesOrMm(shown.CaseDims.BulletDia, metric));
     CasePictureState.LegendX = 536;
     CasePictureState.LegendEstY = PictureRound(y - 4.7 * t);
     CasePictureState.LegendLenY = PictureRound(y - 3.7 * t);
-    Text(536, PictureRound(y - 2.0 * t), TextAlignLeft, TextStylePlain, metric ? "  mm" : "inches");
-    Text(536, y - t, TextAlignLeft, TextStylePlain, "-------------");
+    Text(dc, 536, PictureRound(y - 2.0 * t), TextAlignLeft, TextStylePlain, metric ? "  mm" : "inches");
+    Text(dc, 536, y - t, TextAlignLeft, TextStylePlain, "-------------");
     int line = y;
     for (int i = 1; i <= 9; ++i) {
         if (!CaseDrawingState.DimLetterShown[i]) continue;
         const std::string letter(1, static_cast<char>('A' + i - 1));
         const int x = i == LetterI ? PictureRound(536 + wA / 2.0 - wI / 2.0) : 536;
-        Text(x, line, TextAlignLeft, TextStylePlain, letter);
-        Text(536 + wA + 1, line, TextAlignLeft, TextStylePlain,
+        Text(dc, x, line, TextAlignLeft, TextStylePlain, letter);
+        Text(dc, 536 + wA + 1, line, TextAlignLeft, TextStylePlain,
              " = " + InchesOrMm(CaseDrawingState.CaseLetterValues[i], metric));
         line += t;
     }
-    DrawCoinEdge();
+    DrawCoinEdge(dc);
 }
 
 bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
@@ -314,12 +311,12 @@ bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-void EraseLoadValues() {
-    if (!ViewState.DrawForPrinter) {
-        FillPictureBackground(111, 338, 310, 389);
-        FillPictureBackground(350, 338, 395, 389);
-        FillPictureBackground(538, 338, 582, 389);
-        FillPictureBackground(450, 355, 500, 371);
+void EraseLoadValues(TDrawContext& dc) {
+    if (!dc.ForPrinter) {
+        FillPictureBackground(dc, 111, 338, 310, 389);
+        FillPictureBackground(dc, 350, 338, 395, 389);
+        FillPictureBackground(dc, 538, 338, 582, 389);
+        FillPictureBackground(dc, 450, 355, 500, 371);
     }
     CasePictureState.LibValuesDrawn = false;
 }
@@ -347,61 +344,62 @@ void FindCalibreName(const std::string& calibreSearchText) {
     CloseCalibreFile();
 }
 
-void DrawAmmoRecord(int selected, int matchCount, const std::string& calibreSearchText, bool metric) {
+void DrawAmmoRecord(TDrawContext& dc, int selected, int matchCount, const std::string& calibreSearchText, bool metric) {
     if (selected <= 0) return;
     if (!OpenAmmoFile()) {
         ShowMessage("Error while opening load data");
         return;
     }
     ReadAmmoRecord(selected);
-    DrawCaseAndBullet(selected, calibreSearchText, metric);
-    if (!CasePictureState.LibLabelsDrawn) DrawLoadLabels(metric);
-    DrawLoadValues(matchCount, metric);
+    DrawCaseAndBullet(dc, selected, calibreSearchText, metric);
+    if (!CasePictureState.LibLabelsDrawn) DrawLoadLabels(dc, metric);
+    ReadShownStyleName(true, LibraryFiles.CurrentLoad.StyleRecord);
+    DrawLoadValues(dc, LibraryFiles, matchCount, metric);
     CloseAmmoFile();
 }
 
-void DrawCaseAndBullet(int selected, const std::string& calibreSearchText, bool metric) {
+void DrawCaseAndBullet(TDrawContext& dc, int selected, const std::string& calibreSearchText, bool metric) {
     const bool redrawBullet =
         !(selected == ViewState.DrawnLoadRecord && CasePictureState.MagnifiedLoadRecord <= 0);
-    if (redrawBullet) ClearDrawingMiddle();
+    if (redrawBullet) ClearDrawingMiddle(dc);
     if (LibraryFiles.CurrentLoad.CalibreNo != ViewState.DrawnCaseCalibre) {
         if (OpenCaseDimFile()) ReadCaseDimRecord(LibraryFiles.CurrentLoad.CalibreNo);
-        ClearDrawingRight();
+        ClearDrawingRight(dc);
         if (LibraryFiles.CaseDims.HasDimensions == 0) {
             CasePictureState.InchPerUnit = 0.025f;
             FindCalibreName(calibreSearchText);
-            ClearPictureBrush();
-            DrawKit.PictureTextColor = Navy;
-            DrawKit.PictureStyledTextColor = Green;
-            Text(351, 3, TextAlignLeft, TextStyleBold, CasePictureState.ShownCalibreName.str());
-            Text(400, 200, TextAlignLeft, TextStyleBold, "No case dimensions");
-            Text(400, 220, TextAlignLeft, TextStyleBold, "for this caliber");
+            ClearPictureBrush(dc);
+            dc.TextColor = Navy;
+            dc.StyledTextColor = Green;
+            Text(dc, 351, 3, TextAlignLeft, TextStyleBold, CasePictureState.ShownCalibreName.str());
+            Text(dc, 400, 200, TextAlignLeft, TextStyleBold, "No case dimensions");
+            Text(dc, 400, 220, TextAlignLeft, TextStyleBold, "for this caliber");
             CasePictureState.NeckWidthUnits = 35;
             // Without a legend the bullet's length lines go below the notice.
             CasePictureState.LegendX = 400;
             CasePictureState.LegendEstY = 250;
             CasePictureState.LegendLenY = 266;
         } else {
-            CalcCaseScale();
+            CalcCaseScale(LibraryFiles.CaseDims);
             CasePictureState.InchPerUnitX = CasePictureState.InchPerUnitY = CasePictureState.InchPerUnit;
-            CalcCaseOutline();
-            DrawCaseOutline();
-            DrawCaseDimensions();
+            CalcCaseOutline(LibraryFiles.CaseDims);
+            DrawCaseOutline(dc);
+            DrawCaseDimensions(dc, LibraryFiles.CaseDims);
             FindCalibreName(calibreSearchText);
-            DrawCaseLegend(metric);
+            DrawCaseLegend(dc, LibraryFiles, metric);
         }
         ViewState.DrawnCaseCalibre = LibraryFiles.CurrentLoad.CalibreNo;
     }
     if (redrawBullet) {
         LoadProfileAndMultiBc(AbDataState.AbLibraryMode);
         ViewState.DrawnLoadRecord = selected;
-        DrawBulletProfile(metric);
+        DrawBulletProfile(dc, LibraryFiles, metric);
     }
 }
 
-void DrawLoadLabels(bool metric) {
+void DrawLoadLabels(TDrawContext& dc, bool metric) {
     const TUnitLabels labels = UnitLabelsOf(metric);
-    DrawTextBlockLabels({{110, 339, "Symbol/Load#:"},
+    DrawTextBlockLabels(dc, {{110, 339, "Symbol/Load#:"},
                          {349, 339, "M.V.:"},
                          {537, 339, "Barrel:"},
                          {110, 355, "Bullet Style:"},
@@ -416,28 +414,27 @@ void DrawLoadLabels(bool metric) {
                          {402, 371, labels.BulletWgt.str().c_str()}});
 }
 
-void DrawLoadValues(int matchCount, bool metric) {
-    const TCurrentLoad& l = LibraryFiles.CurrentLoad;
-    BeginTextBlockValues(EraseLoadValues);
-    ReadShownStyleName(true, l.StyleRecord);
-    DrawNameColumn(l.Symbol.str(), LibraryFiles.CurrentStyle,
-                   CodeName(LibraryNames.AmmoMakerNames, LibraryFiles.CurrentCodes.MakerCode));
+void DrawLoadValues(TDrawContext& dc, const TLibraryFiles& shown, int matchCount, bool metric) {
+    const TCurrentLoad& l = shown.CurrentLoad;
+    BeginTextBlockValues(dc, EraseLoadValues);
+    DrawNameColumn(dc, l.Symbol.str(), shown.CurrentStyle,
+                   CodeName(LibraryNames.AmmoMakerNames, shown.CurrentCodes.MakerCode));
     const double mv = l.Velocity;
     CasePictureState.ShownMuzzleVel = FixedText(metric ? mv * 0.3048 : mv, 0);
-    Text(353, 339, TextAlignLeft, TextStylePlain, CasePictureState.ShownMuzzleVel.str());
+    Text(dc, 353, 339, TextAlignLeft, TextStylePlain, CasePictureState.ShownMuzzleVel.str());
     // In double: a velocity and weight near the records' limits square past an Integer.
     const double energy = std::nearbyint(mv * mv * l.Weight / 450240.0);
-    Text(353, 355, TextAlignLeft, TextStylePlain, FixedText(metric ? energy * 1.35582 : energy, 0));
+    Text(dc, 353, 355, TextAlignLeft, TextStylePlain, FixedText(metric ? energy * 1.35582 : energy, 0));
     CasePictureState.ShownWeight = metric ? FixedText(l.Weight * 0.06479891, 2) : FixedText(l.Weight, 0);
-    Text(353, 371, TextAlignLeft, TextStylePlain, CasePictureState.ShownWeight.str());
+    Text(dc, 353, 371, TextAlignLeft, TextStylePlain, CasePictureState.ShownWeight.str());
     CasePictureState.ShownBarrel = FixedText(metric ? l.Barrel / 8.0 * 2.54 : l.Barrel / 8.0, 2);
-    Text(541, 339, TextAlignLeft, TextStylePlain, CasePictureState.ShownBarrel.str());
+    Text(dc, 541, 339, TextAlignLeft, TextStylePlain, CasePictureState.ShownBarrel.str());
     CasePictureState.ShownG1Bc = FixedText(l.BcG1 / 1000.0, 3);
-    Text(541, 355, TextAlignLeft, TextStylePlain, CasePictureState.ShownG1Bc.str());
-    if (LibraryFiles.CurrentCodes.ShapeFlag) Text(500, 355, TextAlignRight, TextStylePlain, "Est.");
-    Text(541, 371, TextAlignLeft, TextStylePlain, std::to_string(matchCount));
+    Text(dc, 541, 355, TextAlignLeft, TextStylePlain, CasePictureState.ShownG1Bc.str());
+    if (shown.CurrentCodes.ShapeFlag) Text(dc, 500, 355, TextAlignRight, TextStylePlain, "Est.");
+    Text(dc, 541, 371, TextAlignLeft, TextStylePlain, std::to_string(matchCount));
     CasePictureState.ShownMakerCode =
-        CodeName(LibraryNames.AmmoMakerCodes, LibraryFiles.CurrentCodes.MakerCode);
+        CodeName(LibraryNames.AmmoMakerCodes, shown.CurrentCodes.MakerCode);
     CasePictureState.ShownShapeName =
-        CodeName(LibraryNames.BulletShapeNames, LibraryFiles.CurrentCodes.ShapeCode);
+        CodeName(LibraryNames.BulletShapeNames, shown.CurrentCodes.ShapeCode);
 }

@@ -17,39 +17,39 @@ namespace {
 const TStateReset resetCasePicture{[] { CasePictureState = {}; }};
 } // namespace
 
-void FillPictureBackground(int x1, int y1, int x2, int y2) {
-    if (!DrawKit.PictureCanvas) return;
-    TCanvas& c = *DrawKit.PictureCanvas;
+void FillPictureBackground(TDrawContext& dc, int x1, int y1, int x2, int y2) {
+    if (!dc.Canvas) return;
+    TCanvas& c = *dc.Canvas;
     c.SetPenColor(CasePictureState.PictureBackColor);
     c.SetPenWidth(1);
     c.SetBrushColor(CasePictureState.PictureBackColor);
     c.SetBrushStyle(TBrushStyle::Solid);
-    c.Rectangle(DeviceCoord(x1, DrawKit.DrawOffsetX, DrawKit.PictureScaleX),
-                DeviceCoord(y1, DrawKit.DrawOffsetY, DrawKit.PictureScaleY),
-                DeviceCoord(x2, DrawKit.DrawOffsetX, DrawKit.PictureScaleX),
-                DeviceCoord(y2, DrawKit.DrawOffsetY, DrawKit.PictureScaleY));
+    c.Rectangle(dc.X(x1),
+                dc.Y(y1),
+                dc.X(x2),
+                dc.Y(y2));
 }
 
-void ClearDrawingRight() {
-    if (!ViewState.DrawForPrinter)
-        FillPictureBackground(RightAreaLeft, DrawingAreaTop, RightAreaRight, DrawingAreaBottom);
+void ClearDrawingRight(TDrawContext& dc) {
+    if (!dc.ForPrinter)
+        FillPictureBackground(dc, RightAreaLeft, DrawingAreaTop, RightAreaRight, DrawingAreaBottom);
     CasePictureState.BcTableDrawn = false;
 }
 
-void ClearDrawingMiddle() {
-    if (!ViewState.DrawForPrinter)
-        FillPictureBackground(MiddleAreaLeft, DrawingAreaTop, MiddleAreaRight, DrawingAreaBottom);
+void ClearDrawingMiddle(TDrawContext& dc) {
+    if (!dc.ForPrinter)
+        FillPictureBackground(dc, MiddleAreaLeft, DrawingAreaTop, MiddleAreaRight, DrawingAreaBottom);
 }
 
-void ClearTextBlock() {
-    if (!ViewState.DrawForPrinter) {
+void ClearTextBlock(TDrawContext& dc) {
+    if (!dc.ForPrinter) {
         if (LibraryPictureHost) LibraryPictureHost->HideDopplerLink();
-        FillPictureBackground(TextBlockLeft, TextBlockTop, TextBlockRight, TextBlockBottom);
+        FillPictureBackground(dc, TextBlockLeft, TextBlockTop, TextBlockRight, TextBlockBottom);
     }
     CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = false;
 }
 
-void DrawCoinEdge() {
+void DrawCoinEdge(TDrawContext& dc) {
     constexpr int red = 12;
     // A scale that is no number, or none at all, has no coin to show.
     if (!(CasePictureState.InchPerUnitY > 0) || !std::isfinite(0.7 / CasePictureState.InchPerUnitY)) return;
@@ -62,8 +62,8 @@ void DrawCoinEdge() {
         bottom = 329;
         top = D > 375 ? 317 : D > 275 ? 319 : D > 200 ? 321 : 323;
     }
-    PictureLine(CasePictureState.CaseCentreX - r, top, CasePictureState.CaseCentreX + r, bottom, red, "b");
-    PictureLine(CasePictureState.CaseCentreX - r + 1, top, CasePictureState.CaseCentreX + r - 1, bottom, red,
+    PictureLine(dc, CasePictureState.CaseCentreX - r, top, CasePictureState.CaseCentreX + r, bottom, red, "b");
+    PictureLine(dc, CasePictureState.CaseCentreX - r + 1, top, CasePictureState.CaseCentreX + r - 1, bottom, red,
                 "b");
     // The reeding: lines where equal steps of angle around the rim meet the side view.
     const int degrees = D > 200 ? 4 : D > 150 ? 5 : D > 120 ? 6 : D > 80 ? 9 : D > 60 ? 10 : 12;
@@ -73,52 +73,52 @@ void DrawCoinEdge() {
         const double x = R * std::cos(theta);
         const int right = static_cast<int>(std::nearbyint(CasePictureState.CaseCentreX + x));
         const int left = static_cast<int>(std::nearbyint(CasePictureState.CaseCentreX - x));
-        PictureLine(right, top, right, bottom, red, "");
-        PictureLine(left, top, left, bottom, red, "");
+        PictureLine(dc, right, top, right, bottom, red, "");
+        PictureLine(dc, left, top, left, bottom, red, "");
         if (!(theta - a > a)) break;
     }
 }
 
-int PictureTextHeightUnits(const std::string& text) {
-    if (!DrawKit.PictureCanvas) return 0;
-    return static_cast<int>(std::nearbyint(DrawKit.PictureCanvas->TextHeight(text) / DrawKit.PictureScaleY));
+int PictureTextHeightUnits(TDrawContext& dc, const std::string& text) {
+    if (!dc.Canvas) return 0;
+    return static_cast<int>(std::nearbyint(dc.Canvas->TextHeight(text) / dc.ScaleY));
 }
 
-int PictureTextWidthUnits(const std::string& text) {
-    if (!DrawKit.PictureCanvas) return 0;
-    return static_cast<int>(std::nearbyint(DrawKit.PictureCanvas->TextWidth(text) / DrawKit.PictureScaleX));
+int PictureTextWidthUnits(TDrawContext& dc, const std::string& text) {
+    if (!dc.Canvas) return 0;
+    return static_cast<int>(std::nearbyint(dc.Canvas->TextWidth(text) / dc.ScaleX));
 }
 
-void SetPicturePenColor(int colour) {
-    if (DrawKit.PictureCanvas) DrawKit.PictureCanvas->SetPenColor(ColorIndexToColor(colour));
+void SetPicturePenColor(TDrawContext& dc, int colour) {
+    if (dc.Canvas) dc.Canvas->SetPenColor(dc.Color(colour));
 }
 
 std::string FixedText(double value, int decimals) {
     return FormatFixed(value, 15, decimals);
 }
 
-void DrawNameColumn(const std::string& symbol, const TStyleNameRecord& style, const std::string& maker) {
+void DrawNameColumn(TDrawContext& dc, const std::string& symbol, const TStyleNameRecord& style, const std::string& maker) {
     CasePictureState.ShownSymbol = TrimBlanks(symbol);
-    PictureText(114, 339, TextAlignLeft, TextStylePlain,
-                PictureFitText(CasePictureState.ShownSymbol.str(), 192));
-    const std::string styleName = LeftText(PictureFitText(TrimBlanks(style.Name.str()), 192), 30);
-    PictureText(114, 355, TextAlignLeft, TextStylePlain, styleName);
+    PictureText(dc, 114, 339, TextAlignLeft, TextStylePlain,
+                PictureFitText(dc, CasePictureState.ShownSymbol.str(), 192));
+    const std::string styleName = LeftText(PictureFitText(dc, TrimBlanks(style.Name.str()), 192), 30);
+    PictureText(dc, 114, 355, TextAlignLeft, TextStylePlain, styleName);
     if (style.Mark == 'T' || style.Mark == 'R') {
         const int x = static_cast<int>(
-            std::nearbyint((DrawKit.PictureCanvas ? DrawKit.PictureCanvas->TextWidth(styleName) : 0) /
-                               DrawKit.PictureScaleX +
+            std::nearbyint((dc.Canvas ? dc.Canvas->TextWidth(styleName) : 0) /
+                               dc.ScaleX +
                            116.0));
-        SetPicturePenColor(1);
+        SetPicturePenColor(dc, 1);
         if (style.Mark == 'T') {
-            PictureMoveTo(x, 360);
-            PictureDraw("bu4r2nr2d4br5u4f2e2d4");
+            PictureMoveTo(dc, x, 360);
+            PictureDraw(dc, "bu4r2nr2d4br5u4f2e2d4");
         } else {
-            PictureMoveTo(x, 361);
-            PictureDraw("br4u4r3f1g1l1nl2f2");
-            PictureDraw("bd2bl1l4h2u4e2r5f2d4g2");
+            PictureMoveTo(dc, x, 361);
+            PictureDraw(dc, "br4u4r3f1g1l1nl2f2");
+            PictureDraw(dc, "bd2bl1l4h2u4e2r5f2d4g2");
         }
     }
-    PictureText(114, 371, TextAlignLeft, TextStylePlain, PictureFitText(TrimBlanks(maker), 192));
+    PictureText(dc, 114, 371, TextAlignLeft, TextStylePlain, PictureFitText(dc, TrimBlanks(maker), 192));
 }
 
 void ReadShownStyleName(bool ammo, int styleRecord) {
@@ -138,26 +138,26 @@ int PictureRound(double v) {
     return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9)));
 }
 
-void ClearPictureBrush() {
-    if (DrawKit.PictureCanvas) DrawKit.PictureCanvas->SetBrushStyle(TBrushStyle::Clear);
+void ClearPictureBrush(TDrawContext& dc) {
+    if (dc.Canvas) dc.Canvas->SetBrushStyle(TBrushStyle::Clear);
 }
 
-void DrawTextBlockLabels(std::initializer_list<TPictureLabel> captions,
+void DrawTextBlockLabels(TDrawContext& dc, std::initializer_list<TPictureLabel> captions,
                          std::initializer_list<TPictureLabel> units) {
-    ClearTextBlock();
-    ClearPictureBrush();
-    DrawKit.PictureTextColor = 1;
-    DrawKit.PictureStyledTextColor = 0;
+    ClearTextBlock(dc);
+    ClearPictureBrush(dc);
+    dc.TextColor = 1;
+    dc.StyledTextColor = 0;
     for (const TPictureLabel& l : captions)
-        PictureText(l.x, l.y, TextAlignRight, TextStyleBold, l.text);
+        PictureText(dc, l.x, l.y, TextAlignRight, TextStyleBold, l.text);
     for (const TPictureLabel& l : units)
-        PictureText(l.x, l.y, TextAlignLeft, TextStyleBold, l.text);
+        PictureText(dc, l.x, l.y, TextAlignLeft, TextStyleBold, l.text);
     CasePictureState.LibLabelsDrawn = true;
 }
 
-void BeginTextBlockValues(void (*erase)()) {
-    if (CasePictureState.LibValuesDrawn) erase();
+void BeginTextBlockValues(TDrawContext& dc, void (*erase)(TDrawContext&)) {
+    if (CasePictureState.LibValuesDrawn) erase(dc);
     CasePictureState.LibValuesDrawn = true;
-    ClearPictureBrush();
-    DrawKit.PictureTextColor = DrawKit.PictureStyledTextColor = 0;
+    ClearPictureBrush(dc);
+    dc.TextColor = dc.StyledTextColor = 0;
 }

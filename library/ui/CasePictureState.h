@@ -3,11 +3,13 @@
 // flags and caches that let a redisplay skip what is already on the canvas, the scale of
 // the size-reference coin, the texts of the shown record that a transfer into a trace
 // reads, and the areas of the picture with the routines that clear them and draw the
-// coin. Everything is drawn with the drawing kit's picture primitives on PictureCanvas,
+// coin. Everything is drawn with the drawing kit's picture primitives in the context handed in,
 // in logical units (one unit one pixel on the screen, y downward).
 #include "core/GenRtn.h"
 #include "core/ShortString.h"
 #include "library/LibraryRecords.h"
+
+struct TDrawContext;
 
 #include <initializer_list>
 #include <string>
@@ -64,20 +66,20 @@ inline constexpr int TextBlockLeft = 1, TextBlockTop = 337, TextBlockRight = 611
 
 // Fills a rectangle with the background: pen and solid brush in PictureBackColor, pen
 // one pixel wide. The erasing of values and areas on the screen goes through it.
-void FillPictureBackground(int x1, int y1, int x2, int y2);
+void FillPictureBackground(TDrawContext& dc, int x1, int y1, int x2, int y2);
 // The three areas; on a printer page the canvas is left alone (it starts blank), the
 // flags are cleared in any case. Clearing the text block also hides the "Doppler" link.
-void ClearDrawingRight();
-void ClearDrawingMiddle();
-void ClearTextBlock();
+void ClearDrawingRight(TDrawContext& dc);
+void ClearDrawingMiddle(TDrawContext& dc);
+void ClearTextBlock(TDrawContext& dc);
 // The edge of a 0.7-inch coin seen from the side, at CaseCentreX in the scale
 // InchPerUnitY, in red: the library's size reference beside every case and bullet.
-void DrawCoinEdge();
+void DrawCoinEdge(TDrawContext& dc);
 // The canvas text height of "A"-like texts and the width of a text, in logical units.
-int PictureTextHeightUnits(const std::string& text);
-int PictureTextWidthUnits(const std::string& text);
+int PictureTextHeightUnits(TDrawContext& dc, const std::string& text);
+int PictureTextWidthUnits(TDrawContext& dc, const std::string& text);
 // The picture canvas's pen in a colour-table colour, as the draw-command texts use it.
-void SetPicturePenColor(int colour);
+void SetPicturePenColor(TDrawContext& dc, int colour);
 // A value with a fixed number of decimals, as every picture text shows numbers.
 std::string FixedText(double value, int decimals);
 
@@ -85,7 +87,7 @@ std::string FixedText(double value, int decimals);
 // floating value becomes a picture coordinate this way.
 int PictureRound(double v);
 // Texts are written over the picture with a clear brush.
-void ClearPictureBrush();
+void ClearPictureBrush(TDrawContext& dc);
 
 // ---- The text block ----
 struct TPictureLabel {
@@ -94,16 +96,16 @@ struct TPictureLabel {
 };
 // Erases the text block and writes a record kind's labels, bold: the captions right-aligned
 // at their x, the unit words left-aligned; sets LibLabelsDrawn.
-void DrawTextBlockLabels(std::initializer_list<TPictureLabel> captions,
+void DrawTextBlockLabels(TDrawContext& dc, std::initializer_list<TPictureLabel> captions,
                          std::initializer_list<TPictureLabel> units);
 // Before a record's values: the previous values erased by `erase` when there are any, the
 // brush clear, black texts.
-void BeginTextBlockValues(void (*erase)());
+void BeginTextBlockValues(TDrawContext& dc, void (*erase)(TDrawContext&));
 // The common column of the values:
 // the symbol at (114, 339) into ShownSymbol, the style
 // name at (114, 355) with its trademark sign, the maker at (114, 371), each shortened to
 // 192 units, plain, left-aligned, with the canvas's brush clear.
-void DrawNameColumn(const std::string& symbol, const TStyleNameRecord& style, const std::string& maker);
+void DrawNameColumn(TDrawContext& dc, const std::string& symbol, const TStyleNameRecord& style, const std::string& maker);
 // Reads the style name of a load (ammo) or bullet into LibraryFiles.CurrentStyle unless that record
 // was the one read last; a style file that cannot be opened keeps the previous name.
 void ReadShownStyleName(bool ammo, int styleRecord);

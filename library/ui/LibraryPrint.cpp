@@ -48,34 +48,30 @@ void FitPrintFont(TCanvas& canvas, int target) {
     }
 }
 
-// Gives the drawing kit back to the screen picture when the page is done or fails.
+// Gives the pictures' background back to the screen picture when the page is done or
+// fails.
 struct TScreenCanvasRestore {
     const TLibraryPrintView& view;
     ~TScreenCanvasRestore() {
-        ViewState.DrawForPrinter = false;
-        DrawKit.PictureCanvas = nullptr;
         if (view.ResetPictureCanvas) view.ResetPictureCanvas();
-        DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
-        DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
-        if (DrawKit.PictureCanvas) DrawKit.PictureCanvas->SetFont(LibraryPictureFont(view.WindowFont));
     }
 };
 
 // The picture on the bitmap: the frame, the library's name and the shown record.
-void DrawPrintedPicture(const TLibraryPrintView& view) {
+void DrawPrintedPicture(TDrawContext& dc, const TLibraryPrintView& view) {
     constexpr ColorIndex black = 0;
-    PictureLine(-5, -5, 612, 395, black, "b");
-    PictureLine(219, -5, 219, 336, black, "");
-    PictureLine(-5, 336, 612, 336, black, "");
+    PictureLine(dc, -5, -5, 612, 395, black, "b");
+    PictureLine(dc, 219, -5, 219, 336, black, "");
+    PictureLine(dc, -5, 336, 612, 336, black, "");
     const bool ammo = AbDataState.AbLibraryMode != 2;
-    PictureText(110, 15, TextAlignCentre, TextStyleBold, ammo ? "Ammo Library" : "Bullet Library");
+    PictureText(dc, 110, 15, TextAlignCentre, TextStyleBold, ammo ? "Ammo Library" : "Bullet Library");
     CasePictureState.LibLabelsDrawn = false;
     if (ammo) {
         ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = 0;
-        DrawAmmoRecord(view.SelectedRecord, view.MatchCount, view.AmmoCalibreField, view.Metric);
+        DrawAmmoRecord(dc, view.SelectedRecord, view.MatchCount, view.AmmoCalibreField, view.Metric);
     } else {
         ViewState.DrawnBulletRecord = 0;
-        DrawBulletRecord(view.SelectedRecord, view.MatchCount, view.Metric);
+        DrawBulletRecord(dc, view.SelectedRecord, view.MatchCount, view.Metric);
     }
 }
 
@@ -127,13 +123,14 @@ void PrintLibraryPage(TBaseReport& report, const TLibraryPrintView& view) {
         canvas->SetLog(view.DrawLog);
         canvas->SetFont(view.WindowFont);
         const int w0 = canvas->TextWidth(LibraryPrintTenW);
-        DrawKit.PictureScaleX = DrawKit.PictureScaleY = s;
-        DrawKit.PictureCanvas = canvas.get();
+        TDrawContext dc = view.Screen;
+        dc.Canvas = canvas.get();
+        dc.ScaleX = dc.ScaleY = s;
+        dc.OffsetX = dc.OffsetY = 8;
+        dc.ForPrinter = true;
         CasePictureState.PictureBackColor = 0xFFFFFF;
-        ViewState.DrawForPrinter = true;
         FitPrintFont(*canvas, static_cast<int>(std::nearbyint(w0 * s)));
-        DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 8;
-        DrawPrintedPicture(view);
+        DrawPrintedPicture(dc, view);
         painter->end();
     }
 

@@ -2,8 +2,10 @@
 // The library view's printed page: the page heading, then the view's picture (the shown
 // load or bullet with its text block, inside a black frame) drawn again on a bitmap at
 // the printer's resolution and placed centred below the heading. The picture routines
-// draw on the bitmap exactly as they draw on the screen; only the drawing kit's scale,
-// offsets and canvas differ, and all of them are given back to the screen afterwards.
+// draw on the bitmap exactly as they draw on the screen; only the context they draw in
+// (canvas, scale, offsets, the printer flag) differs, and the screen's is left alone.
+#include "views/Graphic.h"
+
 #include <QFont>
 #include <functional>
 #include <string>
@@ -27,17 +29,20 @@ struct TLibraryPrintView {
     std::string AmmoCalibreField;
     // The unit system the picture shows its values in.
     bool Metric = false;
-    // Makes the screen picture the drawing kit's PictureCanvas again, with its pen and
-    // brush as the screen drawing expects them.
+    // The screen picture's context: the printed picture starts from its text colours and
+    // position.
+    TDrawContext Screen;
+    // Gives the screen picture its pen, brush, plain font and background again, as the
+    // screen drawing expects them after a page.
     std::function<void()> ResetPictureCanvas;
     // While set, every drawing operation on the bitmap is written here: the texts of the
     // picture are pixels on the page, so this is where they can be read back.
     std::vector<std::string>* DrawLog = nullptr;
 };
 
-// Draws the page of print job pjAmmoData. The drawing kit's state (PictureCanvas, its
-// scales, offsets and font, DrawForPrinter) is back on the screen picture afterwards,
-// also when drawing fails; the screen picture itself is not drawn on.
+// Draws the page of print job pjAmmoData in a context of its own. The pictures'
+// background is the screen picture's again afterwards, also when drawing fails; the
+// screen picture itself is not drawn on.
 void PrintLibraryPage(TBaseReport& report, const TLibraryPrintView& view);
 
 // ---- The page's rules, on their own ----

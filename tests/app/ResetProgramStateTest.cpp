@@ -69,14 +69,12 @@ void FillEveryRecord(unsigned char fill) {
 
 TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
     EnsureTestApplication("app_tests");
-    static TCanvas canvas;
     const TTraceFileState before = TraceFileState;
     for (const unsigned char fill : {0x00, 0x01}) {
         FillEveryRecord(fill);
         ASSERT_FALSE(AtStartUp(ViewState)) << int(fill);
         ASSERT_FALSE(AtStartUp(ViewSettings)) << int(fill);
         ASSERT_FALSE(AtStartUp(DesktopSettings)) << int(fill);
-        DrawKit = {&canvas, &canvas, 3, 4, 5, 6, 7, 8, 9, 10, QFont("Arial", 31), 11, 12, 13};
         TraceFileState.TraceFileRecordCount = 7;
         TraceFileState.TraceCategoryList = TraceFileState.TraceRecordCategories =
             TraceFileState.TraceRecordNames = TraceFileState.MarkedTraceRecords = {"Varmint"};
@@ -112,7 +110,6 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
         EXPECT_TRUE(AtStartUp(BulletLengthFactors)) << int(fill);
         EXPECT_TRUE(AtStartUp(EditorState)) << int(fill);
         EXPECT_TRUE(AtStartUp(FileWaitState)) << int(fill);
-        EXPECT_TRUE(AtStartUp(DrawKit));
         EXPECT_EQ(TraceFileState.TraceFileRecordCount, 0);
         EXPECT_TRUE(TraceFileState.TraceCategoryList.empty() &&
                     TraceFileState.TraceRecordCategories.empty() && TraceFileState.TraceRecordNames.empty() &&

@@ -15,9 +15,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 #include <fstream>
@@ -148,7 +150,16 @@ TEST_P(LoadEndsFieldEditTest, EveryFieldShowsWhatWasLoadedWhicheverWasBeingEdite
         FillTrace(false);
         Window(2).RefreshFromRecord();
         TypeWithoutLeaving(edited.n, edited.before);
+        const QPointer<TTraceForm> shownBefore = &Window(2);
         Load();
+        // A window that closed for the load (a project opens new ones) lives on until the
+        // event loop deletes it: the focus moving about as the windows are restored may
+        // still reach its edit.
+        if (shownBefore && shownBefore != &Window(2)) {
+            QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason), out(QEvent::FocusOut, Qt::MouseFocusReason);
+            QApplication::sendEvent(shownBefore->Edit(edited.n), &in);
+            QApplication::sendEvent(shownBefore->Edit(edited.n), &out);
+        }
         // Then the user works on elsewhere: another field, another window, a view that
         // recalculates.
         QApplication::processEvents();

@@ -64,7 +64,7 @@ TEST_F(ChartViewTest, TableSizeAndWindowByScaleIntervalAndStart) {
         SharedState.TraceNeedsRecalc[1] = 1;
         form->RecalcTraces();
         ViewState.ChartIncrement = c.increment;
-        chart->ChartStart = c.start;
+        chart->SetWindowStart(c.start);
         chart->FillGrid();
         const std::string what = "scale " + std::to_string(c.scale) + " start " + std::to_string(c.start);
         ASSERT_EQ(chart->StringGrid1->ColCount(), c.size + 1) << what;
@@ -74,7 +74,7 @@ TEST_F(ChartViewTest, TableSizeAndWindowByScaleIntervalAndStart) {
         EXPECT_EQ(Cell(0, 1), QString::number(c.first)) << what;
         EXPECT_EQ(Cell(c.size, 0), QString::number(c.last)) << what;
         EXPECT_EQ(Cell(0, c.size), QString::number(c.last)) << what;
-        EXPECT_EQ(chart->ChartStart, c.startAfter) << what;
+        EXPECT_EQ(chart->WindowStart(), c.startAfter) << what;
         for (int d = 1; d <= c.size; ++d)
             EXPECT_EQ(Cell(d, d), "0.0") << what << " diagonal " << d;
     }
@@ -84,7 +84,7 @@ TEST_F(ChartViewTest, CellsAreZeroAdjustmentDifferencesInTheSightUnit) {
     StartOnScale(2, {1}, 4);
     ASSERT_NE(OpenChart(), nullptr);
     EXPECT_EQ(chart->Window()->windowTitle(), "Chart Zero Adj. For Trace 1:  308 Win 168");
-    EXPECT_EQ(chart->lblZeroAdjHeading->text(), "Zero Adjustment (MOA)");
+    EXPECT_EQ(chart->findChild<QLabel*>("lblZeroAdjHeading")->text(), "Zero Adjustment (MOA)");
     // Row: the current zero (50 yards, engine step 50); column: the new zero (100 yards).
     const double moa =
         SharedState.ResultZeroAdj[1][100] - static_cast<float>(SharedState.ResultZeroAdj[1][50]);
@@ -95,7 +95,7 @@ TEST_F(ChartViewTest, CellsAreZeroAdjustmentDifferencesInTheSightUnit) {
     SharedState.SightAdjUnit = SightUnitMRad;
     SelectSightUnit();
     chart->SightUnitChanged();
-    EXPECT_EQ(chart->lblZeroAdjHeading->text(), "Zero Adjustment (MRad)");
+    EXPECT_EQ(chart->findChild<QLabel*>("lblZeroAdjHeading")->text(), "Zero Adjustment (MRad)");
     EXPECT_EQ(Cell(4, 2).toStdString(),
               FormatInRange(static_cast<float>(moa * SharedState.SightUnitFactor), 7, 1,
                             -SharedState.SightUnitLimit, SharedState.SightUnitLimit));
@@ -118,7 +118,7 @@ TEST_F(ChartViewTest, ControlsDialogScrollBarApplyAndCancel) {
                 d.Panel3->text(),          d.windowTitle()};
     };
     // Move the window to its last start and apply.
-    chart->ChartStart = 3;
+    chart->SetWindowStart(3);
     answerDialog = [&](QDialog& dialog) {
         auto& d = dynamic_cast<TChartCtlForm&>(dialog);
         look(d);
@@ -136,7 +136,7 @@ TEST_F(ChartViewTest, ControlsDialogScrollBarApplyAndCancel) {
     EXPECT_EQ(seen.title, "Chart Control");
     EXPECT_EQ(std::tuple(seen.minimum, seen.maximum, seen.value, seen.page), std::tuple(1, 31, 3, 6));
     EXPECT_EQ(std::pair(seen.start, seen.end), std::pair(QString("75"), QString("300")));
-    EXPECT_EQ(chart->ChartStart, 31);
+    EXPECT_EQ(chart->WindowStart(), 31);
     EXPECT_EQ(Cell(1, 0), "775");
 
     // A coarser interval with every range in one table: no scroll bar; then cancelled.

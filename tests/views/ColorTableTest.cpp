@@ -9,7 +9,6 @@ namespace {
 class ColorTable : public ::testing::Test {
 protected:
     void TearDown() override {
-        ViewState.DrawForPrinter = false;
         ViewState.PrintInColor = true;
     }
 };
@@ -61,23 +60,20 @@ TEST_F(ColorTable, ColourToNameTakesTheFirstMatch) {
 }
 
 TEST_F(ColorTable, PrinterInColourTurnsWhiteBlack) {
-    ViewState.DrawForPrinter = true;
     ViewState.PrintInColor = true;
-    EXPECT_EQ(ColorIndexToColor(15), 0u);
-    EXPECT_EQ(ColorIndexToColor(12), 0x0000FFu);
-    EXPECT_EQ(ColorIndexToColor(33), clBtnFace);
-    EXPECT_EQ(ColorToColorName(0xFFFFFF), "");
+    EXPECT_EQ(PrinterColor(15), 0u);
+    EXPECT_EQ(PrinterColor(12), 0x0000FFu);
+    EXPECT_EQ(PrinterColor(33), clBtnFace);
+    EXPECT_EQ(PrinterColor(-1), 0u);
+    EXPECT_EQ(ColorToColorName(0xFFFFFF), "White"); // names are the screen's whatever the printing options
 }
 
 TEST_F(ColorTable, MonochromePrinterTurnsEveryColourBlack) {
-    ViewState.DrawForPrinter = true;
     ViewState.PrintInColor = false;
-    for (int code = 0; code < ColorCount; ++code) EXPECT_EQ(ColorIndexToColor(code), 0u) << code;
+    for (int code = 0; code < ColorCount; ++code) EXPECT_EQ(PrinterColor(code), 0u) << code;
     EXPECT_EQ(ColorToColorName(0), "Black");
-    EXPECT_EQ(ColorToColorName(0x0000FF), "");
-    EXPECT_EQ(ColorToColorName(ColorIndexToColor(34)), "Black");
-    // Not printing: the table's values again.
-    ViewState.DrawForPrinter = false;
+    EXPECT_EQ(ColorToColorName(PrinterColor(34)), "Black");
+    // The screen keeps the table's values whatever the printing options say.
     EXPECT_EQ(ColorIndexToColor(12), 0x0000FFu);
 }
 

@@ -29,17 +29,11 @@ class DrawCommands : public QtTest {
   protected:
     void SetUp() override {
         canvas.SetLog(&log);
-        DrawKit.PictureCanvas = &canvas;
-        DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
-        DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = 0;
-    }
-    void TearDown() override {
-        DrawKit.PictureCanvas = nullptr;
-        DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
-        DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = DrawKit.DrawPosX = DrawKit.DrawPosY = 0;
+        dc.Canvas = &canvas;
     }
     std::vector<std::string> log;
     TCanvas canvas;
+    TDrawContext dc;
 };
 
 TEST_F(DrawCommands, CommandStrings) {
@@ -82,26 +76,26 @@ TEST_F(DrawCommands, CommandStrings) {
     };
     for (const Case& c : cases) {
         log.clear();
-        DrawKit.DrawPosX = c.startX;
-        DrawKit.DrawPosY = c.startY;
-        PictureDraw(c.text);
+        dc.PosX = c.startX;
+        dc.PosY = c.startY;
+        PictureDraw(dc, c.text);
         EXPECT_EQ(Segments(log), c.segments) << '"' << c.text << '"';
-        EXPECT_EQ(std::pair(DrawKit.DrawPosX, DrawKit.DrawPosY), std::pair(c.endX, c.endY))
+        EXPECT_EQ(std::pair(dc.PosX, dc.PosY), std::pair(c.endX, c.endY))
             << '"' << c.text << '"';
     }
 }
 
 TEST_F(DrawCommands, ScaleOffsetAndPenOfThePictureCanvas) {
-    DrawKit.PictureScaleX = DrawKit.PictureScaleY = 2.25f;
-    DrawKit.DrawOffsetX = 2;
+    dc.ScaleX = dc.ScaleY = 2.25f;
+    dc.OffsetX = 2;
     canvas.SetPenColor(0x0000FF);
-    DrawKit.DrawPosX = 2;
-    DrawKit.DrawPosY = 0;
-    PictureDraw("d4");
+    dc.PosX = 2;
+    dc.PosY = 0;
+    PictureDraw(dc, "d4");
     const std::vector<std::string> expected = {"MoveTo 9,9", "LineTo 9,0 pen=#FF0000/3/copy/solid",
                                                "LineTo 9,9 pen=#FF0000/3/copy/solid"};
     EXPECT_EQ(log, expected);
-    EXPECT_EQ(std::pair(DrawKit.DrawPosX, DrawKit.DrawPosY), std::pair(2, 4)); // logical, not device
+    EXPECT_EQ(std::pair(dc.PosX, dc.PosY), std::pair(2, 4)); // logical, not device
 }
 
 } // namespace

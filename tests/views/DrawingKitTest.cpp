@@ -16,20 +16,11 @@ class DrawingKit : public QtTest {
   protected:
     void SetUp() override {
         canvas.SetLog(&log);
-        DrawKit.GraphCanvas = DrawKit.PictureCanvas = &canvas;
-        DrawKit.GraphScaleX = DrawKit.GraphScaleY = DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
-        DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = DrawKit.DrawPosX = DrawKit.DrawPosY = 0;
-        DrawKit.GraphFont = QFont("Arial", 10);
-        canvas.SetFont(DrawKit.GraphFont);
-        ResetGraphPen();
+        dc = {.Canvas = &canvas, .Font = QFont("Arial", 10)};
+        canvas.SetFont(dc.Font);
+        ResetGraphPen(dc);
     }
-    void TearDown() override {
-        DrawKit.GraphCanvas = DrawKit.PictureCanvas = nullptr;
-        ViewState.DrawForPrinter = false;
-        ViewState.PrintInColor = true;
-        DrawKit.GraphScaleX = DrawKit.GraphScaleY = DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
-        DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = DrawKit.DrawPosX = DrawKit.DrawPosY = 0;
-    }
+    void TearDown() override { ViewState.PrintInColor = true; }
     // The x of the last text drawn.
     int LastTextX() const {
         const std::string& e = log.back();
@@ -38,6 +29,7 @@ class DrawingKit : public QtTest {
     }
     std::vector<std::string> log;
     TCanvas canvas;
+    TDrawContext dc;
 };
 
 const std::string Black1 = " pen=#000000/1/copy/solid";
@@ -46,93 +38,93 @@ TEST_F(DrawingKit, PrimitivesAsTheCanvasReceivesThem) {
     struct Case {
         const char* what;
         float scale;
-        std::function<void()> draw;
+        std::function<void(TDrawContext&)> draw;
         std::vector<std::string> expected;
     } cases[] = {
         {"line, scale 1",
          1,
-         [] { GraphLine(10, 20, 30, 40, 12, ""); },
+         [](TDrawContext& dc) { GraphLine(dc, 10, 20, 30, 40, 12, ""); },
          {"MoveTo 10,20", "LineTo 30,40 pen=#FF0000/1/copy/solid"}},
         {"line with offset, scale 2.25: pen 3",
          2.25f,
-         [] {
-             DrawKit.DrawOffsetX = 2;
-             GraphLine(10, 20, 30, 40, 12, "");
+         [](TDrawContext& dc) {
+             dc.OffsetX = 2;
+             GraphLine(dc, 10, 20, 30, 40, 12, "");
          },
          {"MoveTo 27,45", "LineTo 72,90 pen=#FF0000/3/copy/solid"}},
         {"halves round to even, scale 1.5: pen 2",
          1.5f,
-         [] { GraphLine(1, 3, 5, 7, 0, ""); },
+         [](TDrawContext& dc) { GraphLine(dc, 1, 3, 5, 7, 0, ""); },
          {"MoveTo 2,4", "LineTo 8,10 pen=#000000/2/copy/solid"}},
         {"\"B\" is \"b\"",
          1,
-         [] { GraphLine(1, 2, 5, 6, 9, "B"); },
+         [](TDrawContext& dc) { GraphLine(dc, 1, 2, 5, 6, 9, "B"); },
          {"Rectangle 1,2 5,6 pen=#0000FF/1/copy/solid brush=clear"}},
         {"\"bF\" fills",
          1,
-         [] { GraphLine(1, 2, 5, 6, 9, "bF"); },
+         [](TDrawContext& dc) { GraphLine(dc, 1, 2, 5, 6, 9, "bF"); },
          {"Rectangle 1,2 5,6 pen=#0000FF/1/copy/solid brush=#0000FF"}},
-        {"unknown option draws nothing", 1, [] { GraphLine(1, 2, 5, 6, 9, "x"); }, {}},
+        {"unknown option draws nothing", 1, [](TDrawContext& dc) { GraphLine(dc, 1, 2, 5, 6, 9, "x"); }, {}},
         {"erase steps one pixel at scale 1",
          1,
-         [] { GraphErase(0, 0, 10, 2); },
+         [](TDrawContext& dc) { GraphErase(dc, 0, 0, 10, 2); },
          {"MoveTo 0,0", "LineTo 10,0 pen=#FFFFFF/1/copy/solid", "MoveTo 0,1",
           "LineTo 10,1 pen=#FFFFFF/1/copy/solid", "MoveTo 0,2", "LineTo 10,2 pen=#FFFFFF/1/copy/solid"}},
         {"erase steps two pixels at scale 2.25",
          2.25f,
-         [] { GraphErase(0, 0, 4, 4); },
+         [](TDrawContext& dc) { GraphErase(dc, 0, 0, 4, 4); },
          {"MoveTo 0,0", "LineTo 9,0 pen=#FFFFFF/3/copy/solid", "MoveTo 0,2",
           "LineTo 9,2 pen=#FFFFFF/3/copy/solid", "MoveTo 0,4", "LineTo 9,4 pen=#FFFFFF/3/copy/solid",
           "MoveTo 0,6", "LineTo 9,6 pen=#FFFFFF/3/copy/solid", "MoveTo 0,8",
           "LineTo 9,8 pen=#FFFFFF/3/copy/solid"}},
         {"square mark",
          1,
-         [] { DrawTraceSymbol(50, 50, 1); },
+         [](TDrawContext& dc) { DrawTraceSymbol(dc, 50, 50, 1); },
          {"Polygon 46,46 54,46 54,54 46,54" + Black1 + " brush=clear", "MoveTo 54,46",
           "LineTo 45,46" + Black1, "MoveTo 48,50", "LineTo 46,50" + Black1, "MoveTo 52,50",
           "LineTo 54,50" + Black1, "MoveTo 50,48", "LineTo 50,46" + Black1, "MoveTo 50,52",
           "LineTo 50,54" + Black1}},
         {"octagon mark",
          1,
-         [] { DrawTraceSymbol(50, 50, 2); },
+         [](TDrawContext& dc) { DrawTraceSymbol(dc, 50, 50, 2); },
          {"Polygon 46,52 46,48 48,46 52,46 54,48 54,52 52,54 48,54" + Black1 + " brush=clear", "MoveTo 50,50",
           "LineTo 49,49" + Black1, "LineTo 51,49" + Black1, "LineTo 51,51" + Black1, "LineTo 49,51" + Black1,
           "LineTo 49,49" + Black1}},
         {"diamond mark",
          1,
-         [] { DrawTraceSymbol(50, 50, 3); },
+         [](TDrawContext& dc) { DrawTraceSymbol(dc, 50, 50, 3); },
          {"Polygon 45,50 50,45 55,50 50,55" + Black1 + " brush=clear", "MoveTo 50,55",
           "LineTo 45,50" + Black1}},
-        {"mark of no trace", 1, [] { DrawTraceSymbol(50, 50, 4); }, {}},
+        {"mark of no trace", 1, [](TDrawContext& dc) { DrawTraceSymbol(dc, 50, 50, 4); }, {}},
         {"crosshair on the screen: exclusive-or",
          1,
-         [] { DrawCrosshair(20, 20); },
+         [](TDrawContext& dc) { DrawCrosshair(dc, 20, 20); },
          {"MoveTo 16,20", "LineTo 9,20 pen=#FFFFFF/3/xor/solid", "MoveTo 24,20",
           "LineTo 31,20 pen=#FFFFFF/3/xor/solid", "MoveTo 20,16", "LineTo 20,9 pen=#FFFFFF/3/xor/solid",
           "MoveTo 20,24", "LineTo 20,31 pen=#FFFFFF/3/xor/solid"}},
         {"crosshair for the printer: black, copied, twice the pen",
          2,
-         [] {
-             ViewState.DrawForPrinter = true;
-             DrawCrosshair(10, 10);
+         [](TDrawContext& dc) {
+             dc.ForPrinter = true;
+             DrawCrosshair(dc, 10, 10);
          },
          {"MoveTo 12,20", "LineTo -2,20 pen=#000000/4/copy/solid", "MoveTo 28,20",
           "LineTo 42,20 pen=#000000/4/copy/solid", "MoveTo 20,12", "LineTo 20,-2 pen=#000000/4/copy/solid",
           "MoveTo 20,28", "LineTo 20,42 pen=#000000/4/copy/solid"}},
         {"white turns black for the printer",
          1,
-         [] {
-             ViewState.DrawForPrinter = true;
-             GraphLine(0, 0, 10, 0, 15, "");
-             GraphLine(0, 0, 10, 10, 15, "bf");
+         [](TDrawContext& dc) {
+             dc.ForPrinter = true;
+             GraphLine(dc, 0, 0, 10, 0, 15, "");
+             GraphLine(dc, 0, 0, 10, 10, 15, "bf");
          },
          {"MoveTo 0,0", "LineTo 10,0" + Black1, "Rectangle 0,0 10,10" + Black1 + " brush=#000000"}},
         {"picture plot, move and arc",
          2,
-         [] {
-             PicturePlot(3, 4);
-             PictureMoveTo(5, 6);
-             PictureArc(0, 0, 10, 10, 10, 5, 5, 0, 2);
+         [](TDrawContext& dc) {
+             PicturePlot(dc, 3, 4);
+             PictureMoveTo(dc, 5, 6);
+             PictureArc(dc, 0, 0, 10, 10, 10, 5, 5, 0, 2);
          },
          {"MoveTo 6,8", "LineTo 7,9" + Black1, "MoveTo 10,12",
           "Arc 0,0 20,20 20,10 10,0 pen=#008000/2/copy/solid"}},
@@ -140,17 +132,17 @@ TEST_F(DrawingKit, PrimitivesAsTheCanvasReceivesThem) {
     for (const Case& c : cases) {
         SetUp();
         log.clear();
-        DrawKit.GraphScaleX = DrawKit.GraphScaleY = DrawKit.PictureScaleX = DrawKit.PictureScaleY = c.scale;
-        c.draw();
+        dc.ScaleX = dc.ScaleY = c.scale;
+        c.draw(dc);
         EXPECT_EQ(log, c.expected) << c.what;
         TearDown();
     }
 }
 
 TEST_F(DrawingKit, OctagonAtPrinterScaleHasAThickBorderAndSolidCentre) {
-    DrawKit.GraphScaleX = DrawKit.GraphScaleY = 2.25f;
+    dc.ScaleX = dc.ScaleY = 2.25f;
     canvas.SetPenWidth(3);
-    DrawTraceSymbol(50, 50, 2);
+    DrawTraceSymbol(dc, 50, 50, 2);
     const std::string b = " brush=clear";
     std::vector<std::string> expected = {
         "Polygon 41,54 41,46 46,41 54,41 59,46 59,54 54,59 46,59" + Black1 + b,
@@ -177,55 +169,54 @@ TEST_F(DrawingKit, OctagonAtPrinterScaleHasAThickBorderAndSolidCentre) {
 }
 
 TEST_F(DrawingKit, LinesMoveTheCurrentPositionEvenWhenNothingIsDrawn) {
-    GraphLine(1, 2, 30, 40, 0, "x");
-    EXPECT_EQ(std::pair(DrawKit.DrawPosX, DrawKit.DrawPosY), std::pair(30, 40));
-    PictureLine(1, 2, 7, 8, 0, "b");
-    EXPECT_EQ(std::pair(DrawKit.DrawPosX, DrawKit.DrawPosY), std::pair(7, 8));
-    DrawKit.GraphCanvas = DrawKit.PictureCanvas =
-        nullptr; // no canvas: the state still follows, nothing breaks
-    GraphLine(0, 0, 3, 4, 0, "");
-    PictureDraw("r5");
-    EXPECT_EQ(std::pair(DrawKit.DrawPosX, DrawKit.DrawPosY), std::pair(8, 4));
-    EXPECT_EQ(GraphText(0, 0, 0, 0, "x"), 0);
+    GraphLine(dc, 1, 2, 30, 40, 0, "x");
+    EXPECT_EQ(std::pair(dc.PosX, dc.PosY), std::pair(30, 40));
+    PictureLine(dc, 1, 2, 7, 8, 0, "b");
+    EXPECT_EQ(std::pair(dc.PosX, dc.PosY), std::pair(7, 8));
+    dc.Canvas = nullptr; // no canvas: the state still follows, nothing breaks
+    GraphLine(dc, 0, 0, 3, 4, 0, "");
+    PictureDraw(dc, "r5");
+    EXPECT_EQ(std::pair(dc.PosX, dc.PosY), std::pair(8, 4));
+    EXPECT_EQ(GraphText(dc, 0, 0, 0, 0, "x"), 0);
 }
 
 TEST_F(DrawingKit, TextPlacementByAlignment) {
     const std::string text = "Range (yards)";
-    QFont bold = DrawKit.GraphFont;
+    QFont bold = dc.Font;
     bold.setBold(true);
     canvas.SetFont(bold);
     const int w = canvas.TextWidth(text);
     ASSERT_GT(w, 20);
-    DrawKit.GraphTextColor = 12;
+    dc.TextColor = 12;
     // Right-aligned at x = 100: ends at pixel 100 and returns 100.
-    EXPECT_EQ(GraphText(100, 10, TextAlignRight, TextStyleBold, text), 100);
+    EXPECT_EQ(GraphText(dc, 100, 10, TextAlignRight, TextStyleBold, text), 100);
     EXPECT_EQ(LastTextX(), 100 - w);
     EXPECT_NE(log.back().find("font=Arial/10/b colour=#FF0000 back=clear"), std::string::npos) << log.back();
-    EXPECT_EQ(GraphText(100, 10, TextAlignCentre, TextStyleBold, text), 100 - w / 2 + w);
+    EXPECT_EQ(GraphText(dc, 100, 10, TextAlignCentre, TextStyleBold, text), 100 - w / 2 + w);
     EXPECT_EQ(LastTextX(), 100 - w / 2);
     for (int alignment : {TextAlignLeft, 7, -1})
-        EXPECT_EQ(GraphText(100, 10, alignment, TextStyleBold, text), 100 + w);
+        EXPECT_EQ(GraphText(dc, 100, 10, alignment, TextStyleBold, text), 100 + w);
     // The styled text is measured: italic underline, not the bold of the last text.
-    const int styledEnd = GraphText(0, 0, TextAlignLeft, 6, text);
+    const int styledEnd = GraphText(dc, 0, 0, TextAlignLeft, 6, text);
     EXPECT_EQ(styledEnd, canvas.TextWidth(text));
     EXPECT_NE(log.back().find("font=Arial/10/i/u "), std::string::npos) << log.back();
 }
 
 TEST_F(DrawingKit, PictureTextKeepsTheCanvasFontAndColoursByStyle) {
     canvas.SetFont(QFont("Times New Roman", 14));
-    DrawKit.PictureTextColor = 9;
-    DrawKit.PictureStyledTextColor = 4;
-    PictureText(5, 5, TextAlignLeft, TextStylePlain, "Lapua");
+    dc.TextColor = 9;
+    dc.StyledTextColor = 4;
+    PictureText(dc, 5, 5, TextAlignLeft, TextStylePlain, "Lapua");
     EXPECT_NE(log.back().find("font=Times New Roman/14 colour=#0000FF"), std::string::npos) << log.back();
-    PictureText(5, 5, TextAlignLeft, TextStyleBoldItalic, "Lapua");
+    PictureText(dc, 5, 5, TextAlignLeft, TextStyleBoldItalic, "Lapua");
     EXPECT_NE(log.back().find("font=Times New Roman/14/b/i colour=#800000"), std::string::npos) << log.back();
 }
 
 TEST_F(DrawingKit, VerticalTextReadsUpwardCentredOnY) {
-    DrawKit.GraphTextColor = 1;
-    canvas.SetFont(DrawKit.GraphFont);
+    dc.TextColor = 1;
+    canvas.SetFont(dc.Font);
     const int w = canvas.TextWidth("Drop");
-    GraphVertText(10, 100, 7, "Drop"); // style 7 is not one of the turned styles: plain
+    GraphVertText(dc, 10, 100, 7, "Drop"); // style 7 is not one of the turned styles: plain
     const std::string e = log.back();
     EXPECT_EQ(e.rfind("TextOut 10," + std::to_string(100 + w / 2) + " \"Drop\"", 0), 0u) << e;
     // On the screen the graph font turns in bold; the background stays.
@@ -233,13 +224,13 @@ TEST_F(DrawingKit, VerticalTextReadsUpwardCentredOnY) {
 }
 
 TEST_F(DrawingKit, FitTextShortensFromTheEnd) {
-    canvas.SetFont(DrawKit.GraphFont);
+    canvas.SetFont(dc.Font);
     const std::string text = "Federal Premium 168 gr";
     const int w = canvas.TextWidth(text);
-    EXPECT_EQ(GraphFitText(text, w), text);
-    EXPECT_EQ(GraphFitText(text, 1), "F..."); // always too wide: the first character stays
-    EXPECT_EQ(GraphFitText("W", 1), "W...");
-    const std::string half = GraphFitText(text, w / 2);
+    EXPECT_EQ(GraphFitText(dc, text, w), text);
+    EXPECT_EQ(GraphFitText(dc, text, 1), "F..."); // always too wide: the first character stays
+    EXPECT_EQ(GraphFitText(dc, "W", 1), "W...");
+    const std::string half = GraphFitText(dc, text, w / 2);
     ASSERT_GT(half.size(), 4u);
     EXPECT_EQ(half.substr(half.size() - 3), "...");
     const std::string kept = half.substr(0, half.size() - 3);
@@ -247,8 +238,8 @@ TEST_F(DrawingKit, FitTextShortensFromTheEnd) {
     EXPECT_LE(canvas.TextWidth(kept), w / 2 - canvas.TextWidth("..."));
     EXPECT_GT(canvas.TextWidth(text.substr(0, kept.size() + 1)), w / 2 - canvas.TextWidth("..."));
     // The picture twin scales the width with its own scale.
-    DrawKit.PictureScaleX = 2;
-    EXPECT_EQ(PictureFitText(text, (w + 1) / 2), text);
+    dc.ScaleX = 2;
+    EXPECT_EQ(PictureFitText(dc, text, (w + 1) / 2), text);
 }
 
 // What the painter leaves on an RGB32 image, the screen picture's format.
@@ -262,8 +253,8 @@ class DrawingKitPixels : public DrawingKit {
                 image.setPixel(x, y, qRgb(x * 4, y * 4, (x + y) * 2));
         painter.begin(&image);
         screen = TCanvas(&painter);
-        DrawKit.GraphCanvas = DrawKit.PictureCanvas = &screen;
-        ResetGraphPen();
+        dc.Canvas = &screen;
+        ResetGraphPen(dc);
     }
     void TearDown() override {
         if (painter.isActive()) painter.end();
@@ -276,26 +267,26 @@ class DrawingKitPixels : public DrawingKit {
 
 TEST_F(DrawingKitPixels, CrosshairDrawnTwiceLeavesThePictureAsItWas) {
     const QImage before = image.copy();
-    DrawCrosshair(30, 30);
+    DrawCrosshair(dc, 30, 30);
     painter.end();
     const QImage once = image.copy();
     EXPECT_NE(once, before);
     EXPECT_EQ(once.pixel(30, 30), before.pixel(30, 30)); // the centre stays free
     EXPECT_NE(once.pixel(20, 30), before.pixel(20, 30));
     painter.begin(&image);
-    DrawCrosshair(30, 30);
+    DrawCrosshair(dc, 30, 30);
     painter.end();
     EXPECT_EQ(image, before);
     EXPECT_EQ(screen.PenMode(), TPenMode::Copy);
 }
 
 TEST_F(DrawingKitPixels, LinesAndRectanglesFollowThePlatformPixelRules) {
-    GraphLine(10, 10, 20, 10, 0, "");   // the end pixel is left out
-    GraphLine(30, 12, 20, 12, 0, "");   // also when drawn right to left
-    GraphLine(10, 30, 20, 40, 9, "bf"); // right and bottom edges are left out
+    GraphLine(dc, 10, 10, 20, 10, 0, "");   // the end pixel is left out
+    GraphLine(dc, 30, 12, 20, 12, 0, "");   // also when drawn right to left
+    GraphLine(dc, 10, 30, 20, 40, 9, "bf"); // right and bottom edges are left out
     screen.SetPenColor(0);
-    PictureMoveTo(40, 50);
-    PictureDraw("r5"); // both ends set
+    PictureMoveTo(dc, 40, 50);
+    PictureDraw(dc, "r5"); // both ends set
     painter.end();
     struct Px {
         int x, y;
@@ -315,14 +306,14 @@ TEST_F(DrawingKitPixels, LinesAndRectanglesFollowThePlatformPixelRules) {
 // near 2^30 pixels away: only what lies on the picture is drawn, at once.
 TEST_F(DrawingKitPixels, LinesAndRectanglesReachingFarOutsideDrawWhatShows) {
     const QImage before = image.copy();
-    GraphLine(-2000000000, 30, 2000000000, 2000000000, 9, "bf"); // rows 30 down, all across
+    GraphLine(dc, -2000000000, 30, 2000000000, 2000000000, 9, "bf"); // rows 30 down, all across
     screen.SetPenColor(0);
-    PictureMoveTo(10, 20);
-    PictureDraw("r999999999");
-    EXPECT_EQ(DrawKit.DrawPosX, 1000000009);
-    GraphLine(-2000000000, 5, 2000000000, 5, 0, ""); // both ends far out, either side
-    GraphLine(2000000000, 8, 2000000000, 9, 0, "");  // all of it outside: nothing
-    GraphLine(40, 10, 40, -2000000000, 0, "");       // drawn from the inside outward
+    PictureMoveTo(dc, 10, 20);
+    PictureDraw(dc, "r999999999");
+    EXPECT_EQ(dc.PosX, 1000000009);
+    GraphLine(dc, -2000000000, 5, 2000000000, 5, 0, ""); // both ends far out, either side
+    GraphLine(dc, 2000000000, 8, 2000000000, 9, 0, "");  // all of it outside: nothing
+    GraphLine(dc, 40, 10, 40, -2000000000, 0, "");       // drawn from the inside outward
     painter.end();
     struct Px {
         int x, y;

@@ -48,7 +48,8 @@ TEST_F(GraphCtlFormTest, ApplyStoresEveryControlAndCancelNone) {
         d.GridCheckBox->setChecked(false);
         d.ComboBox11->setCurrentIndex(4);
     };
-    graph->CrosshairX = 200; // the crosshair is reset by either button
+    graph->FormKeyDown(Qt::Key_Left, Qt::ShiftModifier); // the crosshair is reset by either button
+    ASSERT_EQ(graph->CrosshairAt().x(), 576);
     Play([&](TGraphCtlForm& d) {
         EXPECT_FALSE(d.TraceBox[2]->isEnabled());
         EXPECT_EQ(d.LegendEdit[2]->text(), "(not active)");
@@ -59,9 +60,10 @@ TEST_F(GraphCtlFormTest, ApplyStoresEveryControlAndCancelNone) {
     EXPECT_EQ(ViewState.GraphTitle.str(), "Bullet Velocity");
     EXPECT_EQ(ViewState.GraphTraceColors[3], 9);
     EXPECT_TRUE(ViewState.GraphSymbols);
-    EXPECT_EQ(graph->CrosshairX, 586);
+    EXPECT_EQ(graph->CrosshairAt().x(), 586);
 
-    graph->CrosshairX = 200;
+    graph->FormKeyDown(Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(graph->CrosshairAt().x(), 576);
     const int result = Play([&](TGraphCtlForm& d) {
         changeEveryControl(d);
         d.ApplyBtn->click();
@@ -75,8 +77,8 @@ TEST_F(GraphCtlFormTest, ApplyStoresEveryControlAndCancelNone) {
     EXPECT_FALSE(ViewState.GraphSymbols);
     EXPECT_FALSE(ViewState.GraphGrid);
     EXPECT_EQ(ViewState.GraphLegendColor, 4);
-    EXPECT_EQ(graph->CrosshairX, 586);
-    EXPECT_EQ(graph->Points.RangePart, 3); // the redraw rebuilt the points for the middle half
+    EXPECT_EQ(graph->CrosshairAt().x(), 586);
+    EXPECT_EQ(graph->GraphPoints().RangePart, 3); // the redraw rebuilt the points for the middle half
 }
 
 TEST_F(GraphCtlFormTest, AColourTheListDoesNotOfferIsKept) {

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,14 +81,14 @@ protected:
         GraphViewTest::TearDown();
     }
     // The print dialog's part: checks its first state, presses "Continue", then plays.
-    static int PlayPrintDialog(QDialog& dialog, const std::function<void(TGraphPntForm&)>& play) {
+    int PlayPrintDialog(QDialog& dialog, const std::function<void(TGraphPntForm&)>& play) {
         auto* d = qobject_cast<TGraphPntForm*>(&dialog);
         if (!d) return static_cast<int>(QDialog::Rejected);
-        EXPECT_TRUE(ViewState.DrawForPrinter);
-        EXPECT_EQ(d->OKBtn->text(), "Continue");
-        EXPECT_TRUE(d->lblMessage->text().contains("full resolution"));
-        EXPECT_FALSE(d->ScrollBar2->isEnabled());
-        d->OKBtn->click();
+        EXPECT_TRUE(graph->Printing());
+        EXPECT_EQ(d->findChild<QPushButton*>("OKBtn")->text(), "Continue");
+        EXPECT_TRUE(d->findChild<QLabel*>("lblMessage")->text().contains("full resolution"));
+        EXPECT_FALSE(d->findChild<QScrollBar*>("ScrollBar2")->isEnabled());
+        d->findChild<QPushButton*>("OKBtn")->click();
         play(*d);
         return d->result();
     }
@@ -96,7 +97,7 @@ protected:
     void Print(const std::function<void(TGraphPntForm&)>& play) {
         answerDialog = ChoosePdfFile(pdf, offered, [&](QDialog& dialog) { return PlayPrintDialog(dialog, play); });
         graph->PrintBtnClick();
-        EXPECT_FALSE(ViewState.DrawForPrinter);
+        EXPECT_FALSE(graph->Printing());
     }
     std::string pdf;
     TOfferedOutputs offered;
@@ -105,30 +106,29 @@ protected:
 TEST_F(GraphPrintTest, PrintsTheGraphAtTheSizeAndMarginsChosen) {
     ASSERT_TRUE(OpenGraph({1, 2, 3}));
     SetPictureSize(614, 390);
-    const float screenScale = DrawKit.GraphScaleX;
+    const float screenScale = graph->ScaleX();
     ViewState.GraphPrintSize = 2;
     Print([](TGraphPntForm& d) {
-        EXPECT_EQ(d.OKBtn->text(), "Print");
-        EXPECT_TRUE(d.PrintStarted);
-        EXPECT_EQ(d.Shape2->width(), d.Preview.ShapeW);
-        EXPECT_EQ(d.Shape2->height(), 261); // a portrait page
-        const int middle = d.Shape1->width();
-        d.ScrollBar2->setValue(0);
-        const int biggest = d.Shape1->width();
-        d.ScrollBar2->setValue(3);
-        EXPECT_LT(d.Shape1->width(), middle);
+        EXPECT_EQ(d.findChild<QPushButton*>("OKBtn")->text(), "Print");
+        EXPECT_TRUE(d.LayoutStarted());
+        EXPECT_EQ(d.findChild<QFrame*>("Shape2")->width(), d.PagePreview().ShapeW);
+        EXPECT_EQ(d.findChild<QFrame*>("Shape2")->height(), 261); // a portrait page
+        const int middle = d.findChild<QFrame*>("Shape1")->width();
+        d.findChild<QScrollBar*>("ScrollBar2")->setValue(0);
+        const int biggest = d.findChild<QFrame*>("Shape1")->width();
+        d.findChild<QScrollBar*>("ScrollBar2")->setValue(3);
+        EXPECT_LT(d.findChild<QFrame*>("Shape1")->width(), middle);
         EXPECT_GT(biggest, middle);
-        d.ScrollBar2->setValue(1);
-        d.SpinEdit1->setValue(15);
-        d.SpinEdit2->setValue(200); // off the page: lowered until the graph fits
-        EXPECT_LT(d.SpinEdit2->value(), 200);
-        EXPECT_LE(d.Shape1->y() + d.Shape1->height(), d.Shape2->y() + d.Shape2->height());
-        d.OKBtn->click();
+        d.findChild<QScrollBar*>("ScrollBar2")->setValue(1);
+        d.findChild<QSpinBox*>("SpinEdit1")->setValue(15);
+        d.findChild<QSpinBox*>("SpinEdit2")->setValue(200); // off the page: lowered until the graph fits
+        EXPECT_LT(d.findChild<QSpinBox*>("SpinEdit2")->value(), 200);
+        EXPECT_LE(d.findChild<QFrame*>("Shape1")->y() + d.findChild<QFrame*>("Shape1")->height(), d.findChild<QFrame*>("Shape2")->y() + d.findChild<QFrame*>("Shape2")->height());
+        d.findChild<QPushButton*>("OKBtn")->click();
     });
     EXPECT_EQ(ViewState.GraphPrintSize, 1);
     EXPECT_FLOAT_EQ(ViewState.GraphPrintLeft, 15);
-    EXPECT_FLOAT_EQ(DrawKit.GraphScaleX, screenScale); // the screen's scale is back
-    EXPECT_EQ(DrawKit.DrawOffsetX, 0);
+    EXPECT_FLOAT_EQ(graph->ScaleX(), screenScale); // the screen's scale stays
     EXPECT_TRUE(offered.shown && offered.preview && offered.file);
     const std::string text = PdfText(pdf);
     if (const char* keep = std::getenv("QM_KEEP_PDF")) QFile::copy(QString::fromStdString(pdf), keep); // to look at
@@ -167,18 +167,18 @@ TEST_F(GraphPrintTest, TheFirstStepSaysWhereThePageGoes) {
             seen = true;
             d->show(); // laid out as the user sees it
             EXPECT_EQ(d->windowTitle(), "Graph");
-            const std::string text = d->lblMessage->text().toStdString();
+            const std::string text = d->findChild<QLabel*>("lblMessage")->text().toStdString();
             EXPECT_NE(text.find("full resolution"), std::string::npos) << text;
             EXPECT_NE(text.find(c.then), std::string::npos) << text;
             EXPECT_EQ(text.find("no preview"), std::string::npos) << text;
             EXPECT_EQ(text.find("Printer Setup") != std::string::npos, c.allowSetup) << text;
-            EXPECT_LE(d->lblMessage->heightForWidth(d->lblMessage->width()), d->lblMessage->height()) << text;
-            EXPECT_TRUE(d->lblMessage->isVisible());
-            EXPECT_FALSE(d->Shape1->isVisible()); // no dotted outline across the message
-            d->OKBtn->click();
-            EXPECT_FALSE(d->lblMessage->isVisible());
-            EXPECT_TRUE(d->Shape1->isVisible()); // the graph on the page preview
-            d->CancelBtn->click();
+            EXPECT_LE(d->findChild<QLabel*>("lblMessage")->heightForWidth(d->findChild<QLabel*>("lblMessage")->width()), d->findChild<QLabel*>("lblMessage")->height()) << text;
+            EXPECT_TRUE(d->findChild<QLabel*>("lblMessage")->isVisible());
+            EXPECT_FALSE(d->findChild<QFrame*>("Shape1")->isVisible()); // no dotted outline across the message
+            d->findChild<QPushButton*>("OKBtn")->click();
+            EXPECT_FALSE(d->findChild<QLabel*>("lblMessage")->isVisible());
+            EXPECT_TRUE(d->findChild<QFrame*>("Shape1")->isVisible()); // the graph on the page preview
+            d->findChild<QPushButton*>("CancelBtn")->click();
             return static_cast<int>(QDialog::Rejected);
         };
         graph->PrintBtnClick();
@@ -192,10 +192,10 @@ TEST_F(GraphPrintTest, MetricMarginsAreTenthsOfACentimetre) {
     ViewState.GraphPrintLeft = 2;
     ViewState.GraphPrintTop = 2;
     Print([](TGraphPntForm& d) {
-        EXPECT_EQ(d.Label4->text(), "(0.1 cm)");
-        EXPECT_EQ(d.SpinEdit1->value(), 5);
-        d.SpinEdit1->setValue(10);
-        d.OKBtn->click();
+        EXPECT_EQ(d.findChild<QLabel*>("Label4")->text(), "(0.1 cm)");
+        EXPECT_EQ(d.findChild<QSpinBox*>("SpinEdit1")->value(), 5);
+        d.findChild<QSpinBox*>("SpinEdit1")->setValue(10);
+        d.findChild<QPushButton*>("OKBtn")->click();
     });
     EXPECT_NEAR(ViewState.GraphPrintLeft, 10 / 2.54, 1e-5);
     EXPECT_NEAR(ViewState.GraphPrintTop, 5 / 2.54, 1e-5);
@@ -206,20 +206,20 @@ TEST_F(GraphPrintTest, CancelBeforeOrAfterContinue) {
     ViewState.GraphPrintSize = 3;
     answerDialog = [](QDialog& dialog) {
         auto* d = qobject_cast<TGraphPntForm*>(&dialog);
-        if (d) d->CancelBtn->click();
+        if (d) d->findChild<QPushButton*>("CancelBtn")->click();
         return static_cast<int>(QDialog::Rejected);
     };
     graph->PrintBtnClick();
     EXPECT_FALSE(std::filesystem::exists(pdf));
     Print([](TGraphPntForm& d) {
-        EXPECT_TRUE(d.PrintStarted);
-        d.ScrollBar2->setValue(0);
-        d.CancelBtn->click();
+        EXPECT_TRUE(d.LayoutStarted());
+        d.findChild<QScrollBar*>("ScrollBar2")->setValue(0);
+        d.findChild<QPushButton*>("CancelBtn")->click();
     });
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_FALSE(offered.shown);  // no job was run
     EXPECT_EQ(ViewState.GraphPrintSize, 3); // stored only by "Print"
-    EXPECT_FALSE(ViewState.DrawForPrinter);
+    EXPECT_FALSE(graph->Printing());
 }
 
 // The job goes where every print job goes, on a machine without a printer: the PDF file
@@ -250,7 +250,7 @@ TEST_F(GraphPrintTest, ReachesEveryDestinationAndWritesNoFileItWasNotGiven) {
                 previewPages = preview->pageCount();
                 return static_cast<int>(QDialog::Rejected);
             }
-            return PlayPrintDialog(dialog, [](TGraphPntForm& d) { d.OKBtn->click(); });
+            return PlayPrintDialog(dialog, [](TGraphPntForm& d) { d.findChild<QPushButton*>("OKBtn")->click(); });
         };
         graph->PrintBtnClick();
         EXPECT_EQ(previewPages, c.previewPages) << c.button;

@@ -62,9 +62,9 @@ TGraphForm* GraphViewTest::OpenGraph(std::initializer_list<int> traces) {
 }
 
 void GraphViewTest::SetPictureSize(int width, int height) {
-    graph->Image1->setFixedSize(width, height);
+    graph->findChild<QWidget*>("Image1")->setFixedSize(width, height);
     if (QMdiSubWindow* window = graph->Window()) window->resize(width + 40, height + 90);
-    for (int i = 0; i < 3 && graph->Image1->Picture.size() != QSize(width, height); ++i)
+    for (int i = 0; i < 3 && graph->Picture().size() != QSize(width, height); ++i)
         QApplication::processEvents();
 }
 

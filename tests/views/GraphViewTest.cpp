@@ -48,20 +48,20 @@ TEST_F(GraphViewTest, PictureScaleMarginAndTextSize) {
     for (const Case& c : cases) {
         SetPictureSize(c.w, c.h);
         graph->DrawGraph();
-        ASSERT_EQ(graph->Image1->Picture.size(), QSize(c.w, c.h));
-        EXPECT_FLOAT_EQ(DrawKit.GraphScaleX, c.scale) << c.w;
-        EXPECT_FLOAT_EQ(DrawKit.GraphScaleY, c.scale) << c.w;
-        EXPECT_EQ(DrawKit.GraphFont.pointSize() > 11, c.largerText) << c.w;
-        EXPECT_LE(DrawKit.GraphFont.pointSize(), 22);
+        ASSERT_EQ(graph->Picture().size(), QSize(c.w, c.h));
+        EXPECT_FLOAT_EQ(graph->ScaleX(), c.scale) << c.w;
+        EXPECT_FLOAT_EQ(graph->ScaleY(), c.scale) << c.w;
+        EXPECT_EQ(graph->GraphFont().pointSize() > 11, c.largerText) << c.w;
+        EXPECT_LE(graph->GraphFont().pointSize(), 22);
         // The strip right of the logical page is hatched silver on white; the page's inside
         // is the graph window colour.
-        const QImage& p = graph->Image1->Picture;
+        const QImage& p = graph->Picture();
         bool silver = false;
         for (int x = c.w - 40; x < c.w - 1; ++x)
             if (p.pixelColor(x, c.h / 2) == QColor(192, 192, 192)) silver = true;
         EXPECT_EQ(silver, c.hatched) << c.w;
     }
-    EXPECT_EQ(graph->pnlMOA->y(), 585 - 26);
+    EXPECT_EQ(graph->findChild<QWidget*>("pnlMOA")->y(), 585 - 26);
 }
 
 TEST_F(GraphViewTest, WholeGraphsAsDrawLogs) {
@@ -69,14 +69,14 @@ TEST_F(GraphViewTest, WholeGraphsAsDrawLogs) {
     SetPictureSize(614, 390);
     ViewState.GraphType = gtVelocity;
     ViewState.GraphMagnify = 0;
-    graph->Points.MarkStale();
+    graph->MarkPointsStale();
     ExpectGoldenLines(DrawLog(), "GraphVelocityThreeTraces.txt");
 
     ViewState.GraphType = gtPath;
     ViewState.MOAPath = true;
     ViewState.GraphGrid = false;
     ViewState.GraphMagnify = 1;
-    graph->Points.MarkStale();
+    graph->MarkPointsStale();
     ExpectGoldenLines(DrawLog(), "GraphPathMOA.txt");
 
     ViewState.GraphType = gtDrop;
@@ -84,7 +84,7 @@ TEST_F(GraphViewTest, WholeGraphsAsDrawLogs) {
     ViewState.GraphMagnify = 3;
     ViewState.GraphSymbols = false;
     ViewState.GraphCrosshair = false;
-    graph->Points.MarkStale();
+    graph->MarkPointsStale();
     ExpectGoldenLines(DrawLog(), "GraphDropMagnified.txt");
 }
 
@@ -92,9 +92,9 @@ TEST_F(GraphViewTest, GoldenPicture) {
     ASSERT_TRUE(OpenGraph({1, 2, 3}));
     SetPictureSize(614, 390);
     ViewState.GraphType = gtVelocity;
-    graph->Points.MarkStale();
+    graph->MarkPointsStale();
     graph->DrawGraph();
-    const QImage& picture = graph->Image1->Picture;
+    const QImage& picture = graph->Picture();
     const QString golden = QString(QM_FIXTURES) + "/GraphVelocity614x390.png";
     if (std::getenv("QM_UPDATE_GOLDEN")) picture.save(golden);
     const QImage expected(golden);
@@ -106,8 +106,8 @@ TEST_F(GraphViewTest, CrosshairMovesByClickAndKeys) {
     ASSERT_TRUE(OpenGraph({1}));
     SetPictureSize(614, 390);
     graph->DrawGraph();
-    EXPECT_EQ(graph->CrosshairMarkX, 586);
-    EXPECT_EQ(graph->CrosshairMarkY, 90);
+    EXPECT_EQ(graph->CrosshairMarkAt().x(), 586);
+    EXPECT_EQ(graph->CrosshairMarkAt().y(), 90);
     struct Step {
         const char* what;
         int clickX, clickY; // picture pixels, or -1 for a key
@@ -134,9 +134,9 @@ TEST_F(GraphViewTest, CrosshairMovesByClickAndKeys) {
             graph->Image1MouseUp(s.clickX, s.clickY);
         else
             graph->FormKeyDown(s.key, s.mods);
-        EXPECT_EQ(graph->CrosshairX, s.x) << s.what;
-        EXPECT_EQ(graph->CrosshairY, s.y) << s.what;
-        EXPECT_EQ(graph->CrosshairMarkX, s.x) << s.what;
+        EXPECT_EQ(graph->CrosshairAt().x(), s.x) << s.what;
+        EXPECT_EQ(graph->CrosshairAt().y(), s.y) << s.what;
+        EXPECT_EQ(graph->CrosshairMarkAt().x(), s.x) << s.what;
     }
     // The readout shows the range under the mark: 90 is 4 units into 500 units of 1000 yards.
     std::vector<std::string> log;
@@ -144,7 +144,7 @@ TEST_F(GraphViewTest, CrosshairMovesByClickAndKeys) {
     graph->ShowCrosshair();
     graph->SetDrawLog(nullptr);
     EXPECT_EQ(TextsStartingWith(log, "8").size() + TextsStartingWith(log, "1").size() > 0, true);
-    EXPECT_NEAR(graph->Axis.RangeAt(90),
+    EXPECT_NEAR(graph->GraphAxis().RangeAt(90),
                 SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)] * 4 / 500.0,
                 1e-3);
 }
@@ -175,34 +175,34 @@ TEST_F(GraphViewTest, NothingToGraphAndTooSmallPictures) {
     Shown();
     graph->DrawGraph();
     EXPECT_EQ(Shown(), std::vector<std::string>{"All traces are off, so there is nothing to graph."});
-    EXPECT_FALSE(graph->PrintBtn->isEnabled());
+    EXPECT_FALSE(graph->findChild<QToolButton*>("PrintBtn")->isEnabled());
     ViewState.GraphTraceOn[2] = true;
     graph->DrawGraph();
-    EXPECT_TRUE(graph->PrintBtn->isEnabled());
+    EXPECT_TRUE(graph->findChild<QToolButton*>("PrintBtn")->isEnabled());
     // A collapsed picture is not drawn at all (no scale 0 for the pens).
     SetPictureSize(100, 60);
     const auto log = DrawLog();
     EXPECT_TRUE(TextsStartingWith(log, "Range in").empty());
-    EXPECT_FALSE(graph->PrintBtn->isEnabled());
+    EXPECT_FALSE(graph->findChild<QToolButton*>("PrintBtn")->isEnabled());
 }
 
 TEST_F(GraphViewTest, TabsAngleBoxAndStaleness) {
     ASSERT_TRUE(OpenGraph({1}));
     SetPictureSize(614, 390);
-    graph->GraphTabSet->setCurrentIndex(gtDrop);
+    graph->findChild<QTabBar*>("GraphTabSet")->setCurrentIndex(gtDrop);
     EXPECT_EQ(ViewState.GraphType, gtDrop);
     EXPECT_EQ(ViewState.GraphTitle.str(), "Bullet Drop");
     ViewState.MOADrop = true;
     graph->DrawGraph();
-    EXPECT_EQ(graph->VerticalAxisTitle, SharedState.SightUnitSymbol.str());
-    EXPECT_TRUE(graph->cbMOA->isVisible());
-    graph->cbMOA->click(); // unticked: inches again
+    EXPECT_EQ(graph->AxisTitle(), SharedState.SightUnitSymbol.str());
+    EXPECT_TRUE(graph->findChild<QCheckBox*>("cbMOA")->isVisible());
+    graph->findChild<QCheckBox*>("cbMOA")->click(); // unticked: inches again
     EXPECT_FALSE(ViewState.MOADrop);
-    EXPECT_EQ(graph->VerticalAxisTitle, "Inches");
-    EXPECT_EQ(graph->CrossYCaption, "Inches:");
-    graph->GraphTabSet->setCurrentIndex(gtVelocity);
-    EXPECT_FALSE(graph->cbMOA->isVisible());
-    EXPECT_EQ(graph->CrossYCaption, "F/S:");
+    EXPECT_EQ(graph->AxisTitle(), "Inches");
+    EXPECT_EQ(graph->CrosshairValueCaption(), "Inches:");
+    graph->findChild<QTabBar*>("GraphTabSet")->setCurrentIndex(gtVelocity);
+    EXPECT_FALSE(graph->findChild<QCheckBox*>("cbMOA")->isVisible());
+    EXPECT_EQ(graph->CrosshairValueCaption(), "F/S:");
 
     // After a zero-range step elsewhere, a Velocity graph keeps its points, a Path graph not.
     int builds = 0;
@@ -210,7 +210,7 @@ TEST_F(GraphViewTest, TabsAngleBoxAndStaleness) {
     ++ResultData.Generation;
     graph->FormActivate();
     EXPECT_EQ(builds, 0);
-    graph->GraphTabSet->setCurrentIndex(gtPath);
+    graph->findChild<QTabBar*>("GraphTabSet")->setCurrentIndex(gtPath);
     builds = 0;
     graph->FormActivate(); // the step was seen
     EXPECT_EQ(builds, 0);
@@ -232,31 +232,31 @@ TEST_F(GraphViewTest, AtTheDefaultSizeEveryTabAndButtonShowsWholeAndThePageFills
     const QRect window = graph->rect();
     auto placed = [this](const QWidget* w) { return QRect(w->mapTo(graph, QPoint(0, 0)), w->size()); };
 
-    const QTabBar* tabs = graph->GraphTabSet;
+    const QTabBar* tabs = graph->findChild<QTabBar*>("GraphTabSet");
     ASSERT_EQ(tabs->count(), 9);
     EXPECT_TRUE(window.contains(placed(tabs)));
     EXPECT_TRUE(EveryTabShowsWhole(tabs));
 
     // The three glyph buttons name what they do in their hints; Range keeps its caption.
-    for (const QToolButton* b : {graph->ControlsBtn, graph->PrintBtn, graph->sbtnFile}) {
+    for (const QToolButton* b : {graph->findChild<QToolButton*>("ControlsBtn"), graph->findChild<QToolButton*>("PrintBtn"), graph->findChild<QToolButton*>("sbtnFile")}) {
         SCOPED_TRACE(b->objectName().toStdString());
         EXPECT_FALSE(b->icon().isNull());
         EXPECT_GE(b->width(), b->sizeHint().width());
         EXPECT_TRUE(window.contains(placed(b)));
         EXPECT_FALSE(placed(b).intersects(placed(tabs)));
     }
-    EXPECT_EQ(graph->ControlsBtn->toolTip(), "Graph Controls");
-    EXPECT_EQ(graph->PrintBtn->toolTip(), "Print");
-    EXPECT_EQ(graph->sbtnFile->toolTip(), "Save graph to file");
-    EXPECT_TRUE(CaptionShowsWhole(graph->RngSpeedBtn, graph));
-    EXPECT_FALSE(placed(graph->RngSpeedBtn).intersects(placed(tabs)));
-    EXPECT_GE(graph->pnlGraphBottomLeft->width(), 150); // never narrower than designed
+    EXPECT_EQ(graph->findChild<QToolButton*>("ControlsBtn")->toolTip(), "Graph Controls");
+    EXPECT_EQ(graph->findChild<QToolButton*>("PrintBtn")->toolTip(), "Print");
+    EXPECT_EQ(graph->findChild<QToolButton*>("sbtnFile")->toolTip(), "Save graph to file");
+    EXPECT_TRUE(CaptionShowsWhole(graph->findChild<QToolButton*>("RngSpeedBtn"), graph));
+    EXPECT_FALSE(placed(graph->findChild<QToolButton*>("RngSpeedBtn")).intersects(placed(tabs)));
+    EXPECT_GE(graph->findChild<QWidget*>("pnlGraphBottomLeft")->width(), 150); // never narrower than designed
 
     // The page fills the picture: its black border runs down the window's last column and
     // along the picture's last row, with no hatched margin beside it.
-    EXPECT_FLOAT_EQ(DrawKit.GraphScaleX, 1.0f);
+    EXPECT_FLOAT_EQ(graph->ScaleX(), 1.0f);
     const QImage shot = graph->grab().toImage();
-    const QRect picture = placed(graph->Image1);
+    const QRect picture = placed(graph->findChild<QWidget*>("Image1"));
     ASSERT_EQ(picture.right(), window.right());
     int notBorder = 0;
     for (int y = picture.top(); y <= picture.bottom(); ++y)
@@ -297,7 +297,7 @@ TEST_F(GraphViewTest, ClosingTheLastTraceWindowClosesTheView) {
     TraceForms[2]->CloseTrace();
     QCoreApplication::processEvents();
     ASSERT_TRUE(ViewState.GraphOpen);
-    EXPECT_EQ(graph->Points.PlottedCount, 1);
+    EXPECT_EQ(graph->GraphPoints().PlottedCount, 1);
     TraceForms[1]->CloseTrace();
     QCoreApplication::processEvents();
     EXPECT_FALSE(ViewState.GraphOpen);

@@ -207,14 +207,14 @@ TEST_F(HandedRecordTest, TheClassicGraphPlotsTheScratchRowsOfTheHandedRecord) {
     TGraphForm graph(host);
     graph.RefreshView(prepared.record);
     // The full range in 200 steps, every second one a point: point 10 is step 20.
-    EXPECT_FLOAT_EQ(graph.Points.Curve[1][10], 3000 - 20);
-    EXPECT_EQ(graph.Points.PlottedCount, 1);
+    EXPECT_FLOAT_EQ(graph.GraphPoints().Curve[1][10], 3000 - 20);
+    EXPECT_EQ(graph.GraphPoints().PlottedCount, 1);
     // Path as an angle in the handed record. The graph's own step is 500 yards in 200
     // steps: step 20 is at 50 yards, where the prepared 0.20944 inches are 0.4 MOA.
     ViewState.GraphType = gtPath;
-    graph.Points.MarkStale();
+    graph.MarkPointsStale();
     graph.RefreshView(prepared.WithAngle(rqPath));
-    EXPECT_NEAR(graph.Points.Curve[1][10], 0.4, 1e-3);
+    EXPECT_NEAR(graph.GraphPoints().Curve[1][10], 0.4, 1e-3);
     EXPECT_FALSE(ViewState.MOAPath);
 }
 
@@ -230,16 +230,16 @@ TEST_F(HandedRecordTest, TheClassicGraphDrawsTheNextRunsPointsNotTheLastOnes) {
     ViewState.GraphTraceOn = {false, true, true, true};
     TGraphForm graph(host);
     graph.RefreshView(prepared.record);
-    EXPECT_FLOAT_EQ(graph.Points.Curve[1][10], 3000 - 20);
+    EXPECT_FLOAT_EQ(graph.GraphPoints().Curve[1][10], 3000 - 20);
     // The same record drawn again (new colours) keeps the points it has.
     muzzle = 2500;
     graph.RefreshView(prepared.record);
-    EXPECT_FLOAT_EQ(graph.Points.Curve[1][10], 3000 - 20);
+    EXPECT_FLOAT_EQ(graph.GraphPoints().Curve[1][10], 3000 - 20);
     // The record of the next run, with the same type shown: the points are built anew.
     TResultData next = prepared.record;
     ++next.Generation;
     graph.RefreshView(next);
-    EXPECT_FLOAT_EQ(graph.Points.Curve[1][10], 2500 - 20);
+    EXPECT_FLOAT_EQ(graph.GraphPoints().Curve[1][10], 2500 - 20);
 }
 
 } // namespace

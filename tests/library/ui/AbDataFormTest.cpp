@@ -692,7 +692,6 @@ TEST_F(AbData, ThePrintButtonPrintsTheShownRecordAndLeavesTheScreen) {
     view->SpeedButtons[4]->click();
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
     EXPECT_EQ(view->Image1->Picture, screen);
-    EXPECT_EQ(DrawKit.PictureCanvas, view->Image1->Canvas.get());
     // The screen picture goes on drawing after the page.
     view->SearchGrid->selectRow(2);
     EXPECT_EQ(CasePictureState.ShownSymbol.str(), "45A");

@@ -24,7 +24,7 @@ class BulletPictureTest : public PictureTest {
     void ShowBullet(int record = 1) {
         AbDataState.AbLibraryMode = 2;
         log.clear();
-        DrawBulletRecord(record, 3, false);
+        DrawBulletRecord(dc, record, 3, false);
     }
     bool HasText(const std::string& text) const {
         const auto t = Texts();
@@ -54,7 +54,7 @@ TEST_F(BulletPictureTest, GoldenOutlinesOfEachNoseAndSpecialOutline) {
         LibraryFiles.CurrentCodes.BodyCode = 2;
         LibraryFiles.BulletProfile = c.profile;
         log.clear();
-        DrawBulletProfile(false);
+        DrawBulletProfile(dc, LibraryFiles, false);
         all.push_back(std::string("== ") + c.what);
         all.insert(all.end(), log.begin(), log.end());
     }
@@ -66,7 +66,7 @@ TEST_F(BulletPictureTest, CoinEdgeOfTheFirstOpening) {
     AbDataState.AbLibraryMode = 1;
     CasePictureState.InchPerUnitY = 0.007f;
     CasePictureState.CaseCentreX = 351;
-    DrawCoinEdge();
+    DrawCoinEdge(dc);
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], "Rectangle 300,324 402,330 pen=#FF0000/1/copy/solid brush=clear");
     EXPECT_EQ(log[1], "Rectangle 301,324 401,330 pen=#FF0000/1/copy/solid brush=clear");
@@ -94,7 +94,7 @@ TEST_F(BulletPictureTest, CoinEdgeOfTheFirstOpening) {
     for (const auto& r : rows) {
         log.clear();
         CasePictureState.InchPerUnitY = r.inchPerUnit;
-        DrawCoinEdge();
+        DrawCoinEdge(dc);
         EXPECT_NE(log[0].find("," + std::to_string(r.top) + " "), std::string::npos) << log[0];
         EXPECT_NE(log[0].find(",329 "), std::string::npos) << log[0];
     }
@@ -134,7 +134,7 @@ TEST_F(BulletPictureTest, TableRowsFollowTheBands) {
         for (int i = 0; i < 4; ++i)
             LibraryFiles.MultiBcBands[i] = {c.velocities[i], bcs[i]};
         log.clear();
-        DrawBcTable(false);
+        DrawBcTable(dc, LibraryFiles, false);
         std::vector<std::string> texts = Texts();
         texts.erase(texts.begin(), texts.begin() + 3); // "BC", "F/S", "Max"
         EXPECT_EQ(texts, c.rows);
@@ -143,17 +143,17 @@ TEST_F(BulletPictureTest, TableRowsFollowTheBands) {
     LibraryFiles.MultiBcBands[0] = {2000, 0.45f};
     LibraryFiles.MultiBcBands[1] = {0, 0.42f};
     log.clear();
-    DrawBcTable(true);
+    DrawBcTable(dc, LibraryFiles, true);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"BC", "M/S", "Max", "0.462", "610", "0.450", "Zero"}));
     // Unticked: the table is erased and nothing else is touched.
     ViewState.MagMultBcChecked = false;
     log.clear();
-    DrawBcTable(false);
+    DrawBcTable(dc, LibraryFiles, false);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].rfind("Rectangle ", 0), 0u);
     EXPECT_FALSE(CasePictureState.BcTableDrawn);
     log.clear();
-    DrawBcTable(false); // erased already: nothing
+    DrawBcTable(dc, LibraryFiles, false); // erased already: nothing
     EXPECT_TRUE(log.empty());
 }
 
@@ -228,17 +228,17 @@ TEST_F(BulletPictureTest, GoldenPicturesOfALoadAndABullet) {
     const struct {
         const char* golden;
         std::function<void()> draw;
-    } cases[] = {{"LoadPicture.png", [] { DrawAmmoRecord(LoadBelted, 4, "*", false); }},
-                 {"BulletPicture.png", [] {
+    } cases[] = {{"LoadPicture.png", [this] { DrawAmmoRecord(dc, LoadBelted, 4, "*", false); }},
+                 {"BulletPicture.png", [this] {
                       AbDataState.AbLibraryMode = 2;
                       ViewState.MagMultBcChecked = true;
-                      DrawBulletRecord(1, 9, false);
+                      DrawBulletRecord(dc, 1, 9, false);
                   }}};
     for (const auto& c : cases) {
         UsePainter();
         ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = ViewState.DrawnBulletRecord = 0;
         CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = false;
-        FillPictureBackground(0, 0, 612, 390);
+        FillPictureBackground(dc, 0, 0, 612, 390);
         c.draw();
         painter->end();
         const std::string path = std::string(QM_FIXTURES) + "/" + c.golden;

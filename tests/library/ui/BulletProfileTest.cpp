@@ -41,29 +41,29 @@ TEST_F(BulletProfileTest, EdgeCases) {
          60,
          [](BulletProfileTest& t) {
              const float d1 = t.S.D1;
-             DrawBulletNose();
+             DrawBulletNose(t.dc);
              EXPECT_FLOAT_EQ(t.S.D2, d1 - 2);
          }},
         {"a nose end below 2 units becomes 2",
          {100, 20, 0, 10, 0, 0x40, 0, 0, 60, 0, 0, 0, 0},
          60,
          [](BulletProfileTest& t) {
-             DrawBulletNose();
+             DrawBulletNose(t.dc);
              EXPECT_FLOAT_EQ(t.S.D2, 2);
          }},
         {"without a shank share the bearing is W x BearingCal, whatever the grooves",
          {100, 20, 0, 10, 8, 0x40, 0, 0, 60, (3 << 6) | 7, (3 << 6) | 63, (2 << 6) | 63, 0xFF},
          60,
          [](BulletProfileTest& t) {
-             DrawBulletNose();
+             DrawBulletNose(t.dc);
              EXPECT_EQ(t.G.Lb, 72);
          }},
         {"a boat tail shorter than 2 units is none: the base line at B - 1",
          {0, 20, 0, 10, 8, 0x40, 1, 0, 60, 0, 0, 0, 0},
          60,
          [](BulletProfileTest& t) {
-             DrawBulletNose();
-             DrawBulletBody();
+             DrawBulletNose(t.dc);
+             DrawBulletBody(t.dc);
              EXPECT_EQ(t.G.Ybt, 300);
              EXPECT_TRUE(t.LogHas("MoveTo " + std::to_string(t.G.BodyL + 1) + ",299"));
              EXPECT_FALSE(t.LogHas("MoveTo " + std::to_string(t.G.BodyL) + ",300"));
@@ -72,8 +72,8 @@ TEST_F(BulletProfileTest, EdgeCases) {
          {100, 20, 0, 40, 8, 0x40, 0, 0, 60, (2 << 6), 0, 0, 0},
          60,
          [](BulletProfileTest& t) {
-             DrawBulletNose();
-             DrawBulletBody();
+             DrawBulletNose(t.dc);
+             DrawBulletBody(t.dc);
              ASSERT_EQ(t.G.BodyR - t.G.BodyL, 60);
              EXPECT_EQ(std::vector<int>(t.G.Knurl.begin(), t.G.Knurl.begin() + t.G.KnurlCount),
                        (std::vector<int>{0, 5, 10, 15, 19, 23, 26, 28}));
@@ -82,8 +82,8 @@ TEST_F(BulletProfileTest, EdgeCases) {
          {100, 20, 0, 63, 8, 0x40, 0, 0, 60, (2 << 6), 0, 0, 0},
          10,
          [](BulletProfileTest& t) {
-             DrawBulletNose();
-             DrawBulletBody();
+             DrawBulletNose(t.dc);
+             DrawBulletBody(t.dc);
              ASSERT_EQ(t.G.BodyR - t.G.BodyL, 10);
              EXPECT_EQ(std::vector<int>(t.G.Knurl.begin(), t.G.Knurl.begin() + t.G.KnurlCount),
                        (std::vector<int>{0, 2}));
@@ -92,10 +92,10 @@ TEST_F(BulletProfileTest, EdgeCases) {
          {100, 20, 0, 10, 0, 0x00, 0, 1 << 5, 60, 0, 0, 0, 0},
          60,
          [](BulletProfileTest& t) {
-             DrawBulletNose(); // no nose: its end is D2 = 2 wide
+             DrawBulletNose(t.dc); // no nose: its end is D2 = 2 wide
              ASSERT_EQ(t.G.TipXR - t.G.Cx, 1);
              t.log.clear();
-             DrawBulletTip();
+             DrawBulletTip(t.dc);
              EXPECT_EQ(t.log, (std::vector<std::string>{"MoveTo 299," + std::to_string(t.G.TipY),
                                                         "LineTo 301," + std::to_string(t.G.TipY) +
                                                             " pen=#800080/1/copy/solid"}));
@@ -105,9 +105,9 @@ TEST_F(BulletProfileTest, EdgeCases) {
          {100, 20, 0, 10, 8, 0x40, 0, 0, 60, 0, (1 << 6) | 20, 10, 0},
          60,
          [](BulletProfileTest& t) {
-             DrawBulletNose();
+             DrawBulletNose(t.dc);
              t.log.clear();
-             DrawBulletBody();
+             DrawBulletBody(t.dc);
              EXPECT_FALSE(t.LogHas("Rectangle")); // no band erased
              EXPECT_EQ(t.G.Grooves[1].Start, t.G.Grooves[1].End);
              EXPECT_EQ(t.G.GPos, t.G.Ytop + std::lround(0.20 * t.G.Lb) + std::lround(0.10 * t.G.Lb));
@@ -117,9 +117,9 @@ TEST_F(BulletProfileTest, EdgeCases) {
          60,
          [](BulletProfileTest& t) {
              ASSERT_EQ(t.S.TipMarkKind, 9);
-             DrawBulletNose();
+             DrawBulletNose(t.dc);
              t.log.clear();
-             DrawTipMarking();
+             DrawTipMarking(t.dc);
              EXPECT_TRUE(t.log.empty());
          }},
         {"a marking on a bullet without a nose draws nothing",
@@ -127,23 +127,23 @@ TEST_F(BulletProfileTest, EdgeCases) {
          60,
          [](BulletProfileTest& t) {
              ASSERT_EQ(t.S.TipMarkKind, 1);
-             DrawBulletNose();
+             DrawBulletNose(t.dc);
              t.log.clear();
-             DrawTipMarking();
+             DrawTipMarking(t.dc);
              EXPECT_TRUE(t.log.empty());
          }},
         {"a cone with a step ends at the full width",
          {100, 20, 0, 40, 8, 0xC0, 0, 0, 60, 0, 0, 0, 0},
          60,
          [](BulletProfileTest& t) {
-             DrawBulletNose();
+             DrawBulletNose(t.dc);
              EXPECT_EQ(t.G.XR, 330);
              EXPECT_EQ(t.G.XL, 270);
          }},
         {"a tangent ogive's nose meets the body's side and ends at D2 / 2", ogive, 60,
          [](BulletProfileTest& t) {
              const int h = static_cast<int>(t.S.D1 / 2);
-             DrawBulletNose();
+             DrawBulletNose(t.dc);
              EXPECT_NEAR(t.G.XR, 300 + h, 1);
              EXPECT_NEAR(t.G.TipXR, 300 + t.S.D2 / 2, 1.5);
              EXPECT_LT(t.G.TipY, t.G.Ytop);
@@ -165,10 +165,10 @@ TEST_F(BulletProfileTest, DamagedBytesDrawWithoutFault) {
         p[0] &= 127;
         for (float w : {4.0f, 21.0f, 120.0f}) {
             Frame(p, w);
-            DrawBulletNose();
-            DrawBulletBody();
-            DrawBulletTip();
-            DrawTipMarking();
+            DrawBulletNose(dc);
+            DrawBulletBody(dc);
+            DrawBulletTip(dc);
+            DrawTipMarking(dc);
         }
     }
     SUCCEED();

@@ -22,7 +22,7 @@ class CasePictureTest : public PictureTest {
     void SetUp() override { WriteLibrary(); }
     void Show(int load, const std::string& search = "*", bool metric = false) {
         log.clear();
-        DrawAmmoRecord(load, 7, search, metric);
+        DrawAmmoRecord(dc, load, 7, search, metric);
     }
     bool HasText(const std::string& text) const {
         const auto t = Texts();

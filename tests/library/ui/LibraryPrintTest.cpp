@@ -359,18 +359,12 @@ TEST_F(LibraryPrintTest, TheLengthTextsKeepTheirBlanksAndTheFrameClear) {
     }
 }
 
-TEST_F(LibraryPrintTest, TheScreenPictureAndTheDrawingKitAreGivenBack) {
+TEST_F(LibraryPrintTest, TheScreenPictureAndItsCanvasAreGivenBack) {
     TAB_DataForm* view = OpenShowing(1, LoadBelted);
     ASSERT_NE(view, nullptr);
     const QImage before = view->Image1->Picture.copy();
     PrintToPdf(folder.file("screen.pdf"));
     EXPECT_EQ(view->Image1->Picture, before);
-    EXPECT_EQ(DrawKit.PictureCanvas, view->Image1->Canvas.get());
-    EXPECT_EQ(DrawKit.PictureScaleX, 1);
-    EXPECT_EQ(DrawKit.PictureScaleY, 1);
-    EXPECT_EQ(DrawKit.DrawOffsetX, 0);
-    EXPECT_EQ(DrawKit.DrawOffsetY, 0);
-    EXPECT_FALSE(ViewState.DrawForPrinter);
     EXPECT_EQ(CasePictureState.PictureBackColor, DesktopSettings.AmmoDataWindowColor);
     EXPECT_EQ(view->Image1->Canvas->Font().pixelSize(), 12);
     // The caches describe the printed bitmap, which holds the same record.
@@ -392,10 +386,7 @@ TEST_F(LibraryPrintTest, AFailedDrawingStillGivesTheScreenBack) {
     TBaseReport report(nullptr, 8.5, 11);
     EXPECT_THROW(PrintLibraryPage(report, view->PrintSource()), std::runtime_error);
     LibraryPictureHost = view;
-    EXPECT_EQ(DrawKit.PictureCanvas, view->Image1->Canvas.get());
-    EXPECT_EQ(DrawKit.PictureScaleX, 1);
-    EXPECT_EQ(DrawKit.DrawOffsetX, 0);
-    EXPECT_FALSE(ViewState.DrawForPrinter);
+    EXPECT_EQ(CasePictureState.PictureBackColor, DesktopSettings.AmmoDataWindowColor);
     EXPECT_EQ(view->Image1->Canvas->Font().pixelSize(), 12);
 }
 

@@ -22,7 +22,6 @@ void LibraryWindowTest::SetUp() {
 
 void LibraryWindowTest::TearDown() {
     form.reset();
-    DrawKit.PictureCanvas = nullptr;
     SetModalHandler({});
     TReportSystem::SetDestinationChooser({});
 }

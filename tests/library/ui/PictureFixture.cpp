@@ -134,12 +134,8 @@ PictureTest::PictureTest() {
     canvas = std::make_unique<TCanvas>();
     canvas->SetLog(&log);
     canvas->SetFont(PictureFont());
-    DrawKit.PictureCanvas = canvas.get();
-    DrawKit.PictureScaleX = DrawKit.PictureScaleY = 1;
-    DrawKit.DrawOffsetX = DrawKit.DrawOffsetY = DrawKit.DrawPosX = DrawKit.DrawPosY = 0;
-    ViewState.DrawForPrinter = false;
+    dc.Canvas = canvas.get();
     CasePictureState.PictureBackColor = 0xC0C0C0;
-    DrawKit.PictureTextColor = DrawKit.PictureStyledTextColor = 0;
     CasePictureState.LibLabelsDrawn = CasePictureState.LibValuesDrawn = CasePictureState.BcTableDrawn = false;
     ViewState.DrawnLoadRecord = ViewState.DrawnCaseCalibre = ViewState.DrawnBulletRecord =
         CasePictureState.MagnifiedLoadRecord = 0;
@@ -170,7 +166,6 @@ void PictureTest::UseRoundLengthFactors() {
 }
 
 PictureTest::~PictureTest() {
-    DrawKit.PictureCanvas = nullptr;
     LibraryPictureHost = nullptr;
     CloseAmmoFile();
     CloseBulletFile();
@@ -246,7 +241,7 @@ void PictureTest::UsePainter() {
     canvas = std::make_unique<TCanvas>(painter.get());
     canvas->SetLog(&log);
     canvas->SetFont(PictureFont());
-    DrawKit.PictureCanvas = canvas.get();
+    dc.Canvas = canvas.get();
 }
 
 std::string PictureTest::LogText() const {

@@ -6,6 +6,7 @@
 #include "library/ui/CasePictureState.h"
 #include "support/TempFolder.h"
 #include "views/DrawCanvas.h"
+#include "views/Graphic.h"
 
 #include <QImage>
 #include <QPainter>
@@ -72,6 +73,8 @@ class PictureTest : public ::testing::Test {
     QImage image{612, 390, QImage::Format_RGB32};
     std::unique_ptr<QPainter> painter;
     std::unique_ptr<TCanvas> canvas;
+    // The context the pictures draw in: the logging canvas at scale 1.
+    TDrawContext dc;
 };
 
 TBulletRecord FixtureBullet(int diameter, const TProfileBytes& profile);

@@ -129,11 +129,11 @@ class TraceTransferTest : public PictureTest {
     }
     void ShowLoad(int record = LoadBottleneck) {
         AbDataState.AbLibraryMode = 1;
-        DrawAmmoRecord(record, 1, "", CurrentResultData().Metric);
+        DrawAmmoRecord(dc, record, 1, "", CurrentResultData().Metric);
     }
     void ShowBullet(int record) {
         AbDataState.AbLibraryMode = 2;
-        DrawBulletRecord(record, 1, CurrentResultData().Metric);
+        DrawBulletRecord(dc, record, 1, CurrentResultData().Metric);
     }
     TTraceForm* Window(int t) const { return qobject_cast<TTraceForm*>(TraceForms[t].data()); }
     std::string EditText(int t, int n) const { return ToAnsi(Window(t)->Edit(n)->text()); }
