@@ -26,7 +26,11 @@ TVelocityLimits ApplyDragTableLimits(const std::string& tableName) {
 }
 
 void DragTableVelocityLimits(const DragTableMetaData& e, float& minValue, float& maxValue) {
-    if (SharedState.MetricUnits) {
+    DragTableVelocityLimitsIn(e, SharedState.MetricUnits, minValue, maxValue);
+}
+
+void DragTableVelocityLimitsIn(const DragTableMetaData& e, bool metric, float& minValue, float& maxValue) {
+    if (metric) {
         minValue = static_cast<float>(std::nearbyint(e.MinVelocity * MeterPerFootDbl));
         maxValue = static_cast<float>(std::nearbyint(e.MaxVelocity * MeterPerFootDbl));
     } else {

@@ -77,4 +77,6 @@ std::string DragTableFilePath(const DragTableMetaData& entry);
 // The muzzle-velocity limits of an entry in the velocity unit of the unit system: f/s,
 // or m/s rounded to whole numbers.
 void DragTableVelocityLimits(const DragTableMetaData& entry, float& minValue, float& maxValue);
+// The same in the English or the metric system, whichever is in force.
+void DragTableVelocityLimitsIn(const DragTableMetaData& entry, bool metric, float& minValue, float& maxValue);
 void ClearDragTables();

@@ -16,23 +16,26 @@
 #include "tracefiles/TraceRecord.h"
 
 #include <QMenu>
-#include <limits>
 
 namespace {
 
 // Converts every trace's zero range to the other range unit, within the bounds that
-// unit allows, and shows it in the open windows. The converted value takes the field's
-// text as a commit gives it; it is stored even below the field's minimum, since the
-// conversion to yards has no lower bound. It starts from the exact value behind the
-// text and keeps its own, so that switching back gives the range the user saw.
-void ConvertZeroRanges(float factor, float lowest, float highest) {
+// unit allows (at least 10 meters, at most 2500 yards), and shows it in the open
+// windows. It starts from the exact value behind the text, which the conversion keeps
+// beyond those bounds, so that switching back gives the range the user saw. Called while
+// the range unit is still the one converted from.
+void ConvertZeroRanges(bool toMeters) {
     for (int t = 1; t <= 3; ++t) {
-        float v = static_cast<float>(ExactTraceValue(t, tf::ZeroRange)) * factor;
-        if (v < lowest) v = lowest;
-        if (v > highest) v = highest;
-        const TFieldCommit commit = CommitTraceField(t, fn::ZeroRange, FormatTraceField(v, fn::ZeroRange));
+        const TZeroRangeCarry carried = CarryZeroRange(t, toMeters);
+        const TFieldCommit commit = CommitTraceField(t, fn::ZeroRange, carried.Text);
         StoreTraceField(t, fn::ZeroRange, commit.Shown);
-        KeepExactTraceValue(t, tf::ZeroRange, v);
+        KeepExactTraceValue(t, tf::ZeroRange, carried.Value);
+    }
+}
+
+// The open trace windows show the zero ranges in the range unit now in force.
+void ShowZeroRanges() {
+    for (int t = 1; t <= 3; ++t) {
         if (!SharedState.TraceActive[t] || !TraceForms[t]) continue;
         TraceForms[t]->RelabelRangeUnit();
         TraceForms[t]->ShowFieldText(fn::ZeroRange, SharedState.TraceInputs[t][tf::ZeroRange].str());
@@ -50,9 +53,10 @@ void TMainSettingsMenus::ScaleClick(int scale) {
 void TMainSettingsMenus::ScaleMetersClick() {
     if (!SharedState.RangeInMeters) {
         form_.FocusTmpPanelAndWait();
+        ConvertZeroRanges(true);
         SharedState.RangeInMeters = true;
         SharedState.LblRange = "meters";
-        ConvertZeroRanges(MeterPerYard, 10, std::numeric_limits<float>::max());
+        ShowZeroRanges();
         if (TViewForm* graph = ViewState.GraphPlusOpen ? form_.View(TViewId::GraphPlus) : nullptr)
             graph->CursorToMeters();
     }
@@ -62,9 +66,10 @@ void TMainSettingsMenus::ScaleMetersClick() {
 void TMainSettingsMenus::ScaleYardsClick() {
     if (SharedState.RangeInMeters) {
         form_.FocusTmpPanelAndWait();
+        ConvertZeroRanges(false);
         SharedState.RangeInMeters = false;
         SharedState.LblRange = "yards";
-        ConvertZeroRanges(YardsPerMeter, std::numeric_limits<float>::lowest(), 2500);
+        ShowZeroRanges();
         if (TViewForm* graph = ViewState.GraphPlusOpen ? form_.View(TViewId::GraphPlus) : nullptr)
             graph->CursorToYards();
     }

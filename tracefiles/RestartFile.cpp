@@ -449,9 +449,9 @@ void ValidateTraceInputs(int slot) {
     if (mode < 0 || mode > 3) t[tf::FindText] = "0";
 
     const float velocity = TextToFloat(t[tf::MuzzleVel].str(), -1);
-    const float unit = SharedState.MetricUnits ? MeterPerFoot : 1.0f;
-    if (velocity < 100 * unit || velocity > (SharedState.MetricUnits ? 6001 : 6000) * unit)
-        t[tf::MuzzleVel] = FieldDefaultText(tf::MuzzleVel + 1);
+    float lowest = 0, highest = 0;
+    RestoredVelocityLimits(SharedState.MetricUnits, lowest, highest);
+    if (velocity < lowest || velocity > highest) t[tf::MuzzleVel] = FieldDefaultText(tf::MuzzleVel + 1);
 
     const int checked[] = {tf::BC,          tf::SightAdj,   tf::ZeroRange, tf::VitalZone, tf::BulletWgt, tf::Altitude,
                            tf::Temperature, tf::Pressure,   tf::Humidity,  tf::WindSpeed, tf::RangeSlope,

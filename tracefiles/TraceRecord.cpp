@@ -2,6 +2,7 @@
 #include "TraceRecord.h"
 
 #include "RecordBytes.h"
+#include "core/DragTables.h"
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
 #include "core/ProgramState.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -156,6 +158,77 @@ double LastDecimal(const std::string& number) {
     return std::pow(10.0, -static_cast<double>(decimals));
 }
 
+// The lowest and highest value text t of the record in TraceRecordBuf shows in the given
+// unit system (a zero range in meters or yards); false where there are none (a muzzle
+// velocity whose drag table is not registered). A zero range converted into yards is
+// shown at most 2500, whatever the field accepts when typed.
+bool TextLimits(const TRecordText& t, bool metric, bool meters, float& lo, float& hi) {
+    if (t.kind == TKind::ZeroRange) {
+        lo = 10;
+        hi = meters ? std::numeric_limits<float>::max() : 2500;
+        return true;
+    }
+    if (t.field == tf::MuzzleVel) {
+        // Before the drag tables are loaded at start-up, the bounds a restored trace is
+        // held to.
+        const int i = FindDragTable(TrimBlanks(RecordText(trec::DragTable, 8)));
+        if (i >= 0)
+            DragTableVelocityLimitsIn(DragTableRegistry.DragTables[static_cast<std::size_t>(i)], metric, lo, hi);
+        else
+            RestoredVelocityLimits(metric, lo, hi);
+        return lo < hi;
+    }
+    const TFieldFormat f = FormatOf(t, metric);
+    lo = f.Min;
+    hi = f.Max;
+    return lo < hi;
+}
+
+// A value converted from the other unit system may lie beyond the limits of this one,
+// where the other system's limits are wider (99.99 lb is 45.355 kg, above 45.35): its
+// text then shows it held to the limit, so that the converted trace passes the checks a
+// typed one does, and the value itself stays beside the text for the way back.
+double HeldToLimits(const TRecordText& t, double v, bool metric, bool meters) {
+    float lo = 0, hi = 0;
+    return TextLimits(t, metric, meters, lo, hi) ? std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)) : v;
+}
+
+// Whether a value beyond the limits of its unit system lies within those of the other,
+// to half its last decimal there: only a conversion from there gives such a value.
+bool WithinOtherLimits(const TRecordText& t, double v, bool metric, bool meters) {
+    float lo = 0, hi = 0;
+    double other = 0;
+    if (t.kind == TKind::ZeroRange) {
+        other = v * (meters ? YardsPerMeter : MeterPerYard);
+        const TFieldFormat f = TraceFieldFormatIn(fn::ZeroRange, metric);
+        lo = f.Min;
+        hi = f.Max;
+    } else {
+        other = ConvertUnits(t.conv, static_cast<float>(v), !metric);
+        if (!TextLimits(t, !metric, meters, lo, hi)) return false;
+    }
+    const double half = std::pow(10.0, -FormatOf(t, !metric).Decimals) / 2;
+    return other >= lo - half && other <= hi + half;
+}
+
+// Whether `exact` is the value behind `number`, the number of text t: the text shows it,
+// or shows it held to the limits while it came from within the other system's limits
+// (a value that no conversion gave, such as one left from an earlier trace, does not).
+bool ShowsExact(const TRecordText& t, double exact, const std::string& number, bool metric, bool meters) {
+    if (Shown(t, exact, metric) == number) return true;
+    return Shown(t, HeldToLimits(t, exact, metric, meters), metric) == number &&
+           WithinOtherLimits(t, exact, metric, meters);
+}
+
+// Whether the value of a record's text lies within the limits of the record's own unit
+// system: only then is a value beyond the other system's limits the conversion's doing,
+// and not a damaged file's, which the trace's check reports.
+bool WithinOwnLimits(const TRecordText& t, const std::string& text, bool metric, bool meters) {
+    float lo = 0, hi = 0;
+    const float v = TextToFloat(NumberWord(text), 0);
+    return TextLimits(t, metric, meters, lo, hi) && v >= lo && v <= hi;
+}
+
 // The value of text t (current separator) of a record in the given unit system: its
 // number and the part of it the record keeps, as long as the two still give the text.
 double ExactValue(const TRecordText& t, const std::string& text, bool metric) {
@@ -163,7 +236,8 @@ double ExactValue(const TRecordText& t, const std::string& text, bool metric) {
     const double shown = TextToFloat(number, 0);
     const double rest = rec::GetInt16(TraceRecordState.TraceRecordBuf.data(), trec::ExactValues + 2 * t.exact) / ExactScale;
     const double exact = shown + rest * LastDecimal(number);
-    return Shown(t, exact, metric) == number ? exact : shown;
+    const bool meters = TraceRecordState.TraceRecordBuf[trec::RangeFlag] != 0;
+    return ShowsExact(t, exact, number, metric, meters) ? exact : shown;
 }
 
 // The value behind text t carried into the other unit system. The factors of the two
@@ -180,6 +254,12 @@ double CarryUnits(const TRecordText& t, double exact, bool toMetric) {
     return std::fabs(back - exact) <= kept + std::fabs(exact) * 0x1p-20 ? shown : v;
 }
 
+// The value the text of t shows once `carried`, the value of record text `text`, is in the
+// program's unit system: held to its limits when the record's text lay within its own.
+double CarriedShown(const TRecordText& t, const std::string& text, double carried, bool recordMetric) {
+    return WithinOwnLimits(t, text, recordMetric, false) ? HeldToLimits(t, carried, SharedState.MetricUnits, false) : carried;
+}
+
 // The entry of a unit-bearing trace text.
 const TRecordText& UnitText(int field) {
     return *std::find_if(std::begin(RecordTexts), std::end(RecordTexts),
@@ -188,11 +268,25 @@ const TRecordText& UnitText(int field) {
 
 // Stores what text t (as packed) leaves off its exact value; nothing when the text no
 // longer shows that value: it was typed, or changed since the value was converted.
-void PutExactValue(const TRecordText& t, double exact, bool metric) {
+void PutExactValue(const TRecordText& t, double exact, bool metric, bool meters) {
     const std::string number = NumberWord(RecordText(t.offset, t.capacity));
-    if (!std::isfinite(exact) || Shown(t, exact, metric) != number) return;
+    if (!std::isfinite(exact) || !ShowsExact(t, exact, number, metric, meters)) return;
     const double rest = std::nearbyint((exact - TextToFloat(number, 0)) / LastDecimal(number) * ExactScale);
     if (std::fabs(rest) <= 32767) rec::PutInt16(TraceRecordState.TraceRecordBuf.data(), trec::ExactValues + 2 * t.exact, static_cast<int>(rest));
+}
+
+// A zero range carried into meters or yards. Converted into meters it is at least 10 and
+// into yards at most 2500, and the value beyond that stays beside the text; a value that
+// came from a text of the unit it goes to is that text again (a range typed in yards is
+// the same range in yards after a switch to meters and back, above 2500 too).
+TZeroRangeCarry CarryZeroRangeValue(double exact, bool toMeters) {
+    const TRecordText& t = UnitText(tf::ZeroRange);
+    const double v = static_cast<float>(exact) * (toMeters ? MeterPerYard : YardsPerMeter);
+    const std::string text = Shown(t, v, false);
+    const double whole = TextToFloat(text, 0);
+    const double back = static_cast<float>(whole) * (toMeters ? YardsPerMeter : MeterPerYard);
+    if (std::fabs(back - exact) <= 1 / ExactScale + std::fabs(exact) * 0x1p-20) return {whole, text};
+    return {v, Shown(t, HeldToLimits(t, v, SharedState.MetricUnits, toMeters), false)};
 }
 
 // The zero range in the program's range unit. A record's range flag names the unit of
@@ -212,14 +306,10 @@ std::string UnpackZeroRange(const TRecordText& t, bool recordMetric, double& exa
         toYards = !(recordMeters && SharedState.RangeInMeters);
     }
     std::string result = text;
-    if (toMeters) {
-        const float v = static_cast<float>(exact) * MeterPerYard;
-        exact = v < 10 ? 10.0f : v;
-        result = FormatField(exact, tf::ZeroRange);
-    } else if (toYards) {
-        const float v = static_cast<float>(exact) * YardsPerMeter;
-        exact = v > 2500 ? 2500.0f : v;
-        result = FormatField(exact, tf::ZeroRange);
+    if (toMeters || toYards) {
+        const TZeroRangeCarry carried = CarryZeroRangeValue(exact, toMeters);
+        exact = carried.Value;
+        result = carried.Text;
     }
     const float v = TextToFloat(result, 5);
     if (v < 10) exact = 10;
@@ -230,7 +320,10 @@ std::string UnpackZeroOffset(const TRecordText& t, bool differ, bool recordMetri
     const std::string text = RepairedText(t);
     exact = ExactValue(t, text, recordMetric);
     double v = TextToFloat(text, 0);
-    if (differ) v = exact = CarryUnits(t, exact, SharedState.MetricUnits);
+    if (differ) {
+        exact = CarryUnits(t, exact, SharedState.MetricUnits);
+        v = CarriedShown(t, text, exact, recordMetric);
+    }
     if (v > -0.1 && v < 0.1) return "Zeroed";
     return FormatField(v, tf::ZeroOffset) + (SharedState.MetricUnits ? " cm" : " in");
 }
@@ -256,7 +349,7 @@ std::string UnpackText(const TRecordText& t, bool differ, double& exact) {
         exact = ExactValue(t, text, recordMetric);
         if (!differ || TrimBlanks(text).empty()) return text;
         exact = CarryUnits(t, exact, SharedState.MetricUnits);
-        return FormatField(exact, t.field);
+        return FormatField(CarriedShown(t, text, exact, recordMetric), t.field);
     }
     }
     return {};
@@ -287,15 +380,25 @@ void UnpackSpinBlock(int slot, bool differ) {
         }
         const std::string text = RepairedText(t);
         double& e = exact[static_cast<std::size_t>(t.exact)];
-        e = ExactValue(t, text, TraceRecordState.TraceRecordBuf[trec::MetricFlag] != 0);
+        const bool recordMetric = TraceRecordState.TraceRecordBuf[trec::MetricFlag] != 0;
+        e = ExactValue(t, text, recordMetric);
         double v = TextToFloat(text, 0);
-        if (differ) v = e = CarryUnits(t, e, SharedState.MetricUnits);
+        if (differ) {
+            e = CarryUnits(t, e, SharedState.MetricUnits);
+            v = CarriedShown(t, text, e, recordMetric);
+        }
         if (v < SharedState.SpinFieldMin[i] || v > SharedState.SpinFieldMax[i]) v = defaults[i];
         spin[i] = FormatSpinField(v, t.field);
     }
 }
 
 } // namespace
+
+void RestoredVelocityLimits(bool metric, float& lowest, float& highest) {
+    // In metric units 6001 f/s, so that 6000 f/s, shown as 1829 m/s, passes.
+    lowest = metric ? 100 * MeterPerFoot : 100.0f;
+    highest = metric ? 6001 * MeterPerFoot : 6000.0f;
+}
 
 void BlankTraceRecord() {
     TraceRecordState.TraceRecordBuf.fill(0);
@@ -348,14 +451,15 @@ void PackTraceRecord(int slot) {
     b[trec::Separator] = static_cast<std::uint8_t>(SharedState.DecimalSep);
     for (const std::span<const TRecordText> table : {std::span<const TRecordText>(RecordTexts), std::span<const TRecordText>(SpinTexts)})
         for (const auto& t : table)
-            if (t.exact >= 0) PutExactValue(t, TraceRecordState.TraceExactValues[s][static_cast<std::size_t>(t.exact)], metric);
+            if (t.exact >= 0) PutExactValue(t, TraceRecordState.TraceExactValues[s][static_cast<std::size_t>(t.exact)], metric, meters);
 }
 
-double ExactTraceValue(int slot, int field) {
-    const TRecordText& t = UnitText(field);
-    const std::string number = NumberWord(SharedState.TraceInputs[static_cast<std::size_t>(slot)][field].str());
+TZeroRangeCarry CarryZeroRange(int slot, bool toMeters) {
+    const TRecordText& t = UnitText(tf::ZeroRange);
+    const std::string number = NumberWord(SharedState.TraceInputs[static_cast<std::size_t>(slot)][tf::ZeroRange].str());
     const double exact = TraceRecordState.TraceExactValues[static_cast<std::size_t>(slot)][static_cast<std::size_t>(t.exact)];
-    return Shown(t, exact, SharedState.MetricUnits) == number ? exact : TextToFloat(number, 0);
+    const bool shows = ShowsExact(t, exact, number, SharedState.MetricUnits, !toMeters);
+    return CarryZeroRangeValue(shows ? exact : TextToFloat(number, 0), toMeters);
 }
 
 void KeepExactTraceValue(int slot, int field, double value) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 using TTraceFileRec = std::array<std::uint8_t, TraceRecordSize>;
 
@@ -17,6 +18,7 @@ inline constexpr int Category = 22;   // capacity 12
 inline constexpr int Marker = 35;     // capacity 4, "QKW1"
 inline constexpr int FindMode = 40;
 inline constexpr int Legend = 190;    // capacity 50
+inline constexpr int DragTable = 181; // capacity 8
 inline constexpr int Notes = 521;     // capacity 255
 inline constexpr int MetricFlag = 777;
 inline constexpr int RangeFlag = 778;
@@ -57,12 +59,20 @@ struct TTraceRecordState {
 };
 extern TTraceRecordState TraceRecordState;
 
-// The value behind the unit-bearing text of trace field `field` (a tf index) of slot
-// 0..4 in the units in force: its exact value while the text still shows it, else the
-// text's number. A conversion in memory starts from it and keeps its result with
-// KeepExactTraceValue, so that converting back gives the text the user saw.
-double ExactTraceValue(int slot, int field);
+// The zero range of slot 1..3 carried from the range unit in force into meters or yards,
+// as the range-unit switch converts it in memory: the value to keep beside it with
+// KeepExactTraceValue and the text that shows it, held to the bounds of that unit. It
+// starts from the exact value behind the text while the text still shows it, so that
+// converting back gives the text the user saw.
+struct TZeroRangeCarry {
+    double Value;
+    std::string Text;
+};
+TZeroRangeCarry CarryZeroRange(int slot, bool toMeters);
 void KeepExactTraceValue(int slot, int field, double value);
+
+// The muzzle velocities a restored trace may hold, in f/s or m/s, whatever its drag table.
+void RestoredVelocityLimits(bool metric, float& lowest, float& highest);
 
 // An empty record in TraceRecordBuf.
 void BlankTraceRecord();

@@ -54,11 +54,14 @@ class TVel31Import {
     std::array<std::string, SetupLabelCount> SetupNumbers;
 
     // What the last read found, reset by each read.
-    int ImportError = 0;                    // 0 or an error code 1..15
-    int ImportMissingField = -1;            // index of the missing setup label, -1 none
-    // The label and text of a cell that is there but holds no number where one is
-    // needed (errors 6 and 7); empty when the value is missing.
-    std::string ImportNotNumberField, ImportNotNumber;
+    int ImportError = 0;         // 0 or an error code 1..15
+    int ImportMissingField = -1; // index of the missing setup label, -1 none
+    // A cell that is there but holds no value of the kind its field needs (errors 6, 7
+    // and 11..14): the field's name, the cell's text and what the text is not ("a number",
+    // "a clock time"). Field empty when the error is of a missing or out-of-range value.
+    struct TUnreadableCell {
+        std::string Field, Value, Needed;
+    } ImportUnreadable;
     int ImportMetric = -1;                  // 0 English, 1 metric, -1 not determined
     int ImportVelMin = 0, ImportVelMax = 0; // the drag table's velocity range in the export's units
     int ImportTargetType = -1;              // index of TargetTypes, -1 none
@@ -87,8 +90,8 @@ class TVel31Import {
   private:
     void ResetImportState();
     void SetError(int code);
-    // The cell of that label holds this text, which is no number.
-    void NotANumber(const std::string& label, const std::string& text);
+    // The cell of that field holds this text, which is not `needed`.
+    void Unreadable(const std::string& field, const std::string& text, const char* needed = "a number");
     void ReadSetupSheet(const class TXlsReader& book, int sheet);
     void ReadSummarySheet(const class TXlsReader& book, int sheet);
 };

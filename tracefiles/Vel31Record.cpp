@@ -144,10 +144,11 @@ void TVel31Import::SaveImportTraces(const std::string& name, const std::string& 
 std::string TVel31Import::ImportErrorText(int code) const {
     const std::string file = DataFileName, crlf(CrLf);
     const std::string damaged = crlf + file + " may be damaged.";
-    // A cell that is there, but holds no number, is named with what it holds.
-    if ((code == 6 || code == 7) && !ImportNotNumberField.empty())
-        return (code == 6 ? "Setup" : "Summary") + std::string(" data is not a number.  Field name: ") +
-               ImportNotNumberField + "  Value: " + ImportNotNumber + damaged;
+    // A cell that is there, but holds no value of its kind, is named with what it holds.
+    const TUnreadableCell& cell = ImportUnreadable;
+    if ((code == 6 || code == 7 || (code >= 11 && code <= 14)) && !cell.Field.empty())
+        return (code == 6 ? "Setup" : "Summary") + std::string(" data is not ") + cell.Needed +
+               ".  Field name: " + cell.Field + "  Value: " + cell.Value + damaged;
     switch (code) {
     case 1:
         return "Could not find the " + file + " file.";

@@ -64,6 +64,13 @@ enum TSummaryIndex : int {
     smBCLow
 };
 
+// The summary entry of each value, by TImportValue.
+constexpr std::array<int, 9> Entry = {smAvg,   smHigh,      smLow,      smBCAvg, smBCHigh,
+                                      smBCLow, smGroupSize, smRadialSD, smSD};
+// The velocities and coefficients as the range errors name them.
+constexpr std::array<const char*, 6> RangeValueNames = {"Avg velocity", "High velocity", "Low velocity",
+                                                        "Avg BC",       "High BC",       "Low BC"};
+
 template <std::size_t N>
 void ResetTabs(std::array<DataFileAnyTab, N>& tabs, const std::array<const char*, N>& labels) {
     for (std::size_t i = 0; i < N; ++i) {
@@ -130,16 +137,14 @@ bool SetupNoNumber(int i, const std::string& text, bool metric) {
 
 } // namespace
 
-void TVel31Import::NotANumber(const std::string& label, const std::string& text) {
-    ImportNotNumberField = label;
-    ImportNotNumber = TrimBlanks(text);
+void TVel31Import::Unreadable(const std::string& field, const std::string& text, const char* needed) {
+    ImportUnreadable = {field, TrimBlanks(text), needed};
 }
 
 void TVel31Import::ResetImportState() {
     ImportError = 0;
     ImportMissingField = -1;
-    ImportNotNumberField.clear();
-    ImportNotNumber.clear();
+    ImportUnreadable = {};
     ImportMetric = -1;
     ImportVelMin = ImportVelMax = 0;
     ImportTargetType = -1;
@@ -240,8 +245,11 @@ bool TVel31Import::CheckExportData() {
         if (!SetupRequired[static_cast<std::size_t>(i)] || usable) continue;
         SetError(6);
         ImportMissingField = i;
+        const std::string label = SetupLabels[static_cast<std::size_t>(i)];
         if (tab.HasValue && i >= suTemperature && i <= suWindSpeed && SetupNoNumber(i, tab.Value, metric))
-            NotANumber(SetupLabels[static_cast<std::size_t>(i)], tab.Value);
+            Unreadable(label, tab.Value);
+        else if (tab.HasValue && i == suWindDirection)
+            Unreadable(label, tab.Value, "a clock time");
         break;
     }
     const bool mph = SetupTabs[suMph].Found, mps = SetupTabs[suMps].Found;
@@ -280,9 +288,6 @@ bool TVel31Import::CheckExportData() {
         for (int v : {ivGroupSize, ivRadialSD})
             ImportWanted[static_cast<std::size_t>(v)] = false;
 
-    // The summary entry of each value, and whether it must be there.
-    constexpr std::array<int, 9> Entry = {smAvg,   smHigh,      smLow,      smBCAvg, smBCHigh,
-                                          smBCLow, smGroupSize, smRadialSD, smSD};
     for (std::size_t v = 0; v < Entry.size(); ++v) {
         if (!ImportWanted[v]) continue;
         const DataFileAnyTab& tab = SummaryTabs[static_cast<std::size_t>(Entry[v])];
@@ -301,7 +306,8 @@ bool TVel31Import::CheckExportData() {
             ImportValues[v] = ImportedNumber(tab.Value, field + 1, metric, 6);
             if (ImportValues[v].empty()) {
                 ImportError = 7;
-                if (std::isnan(CellNumber(tab.Value))) NotANumber(SummaryLabels[static_cast<std::size_t>(Entry[v])], tab.Value);
+                if (std::isnan(CellNumber(tab.Value)))
+                    Unreadable(SummaryLabels[static_cast<std::size_t>(Entry[v])], tab.Value);
                 return false;
             }
             continue;
@@ -327,15 +333,26 @@ void TVel31Import::ReadExportFile(const std::string& path, bool threeTraces) {
     if (!ReadWorkbook(TrimBlanks(path)) || !CheckExportData()) return;
     ImportThreeTraces = threeTraces;
     if (!ImportRangeFlags[0]) return;
-    const auto& f = ImportRangeFlags;
-    if (f[1])
-        ImportError = 11;
-    else if (threeTraces && (f[2] || f[3]))
-        ImportError = 12;
-    else if (f[4])
-        ImportError = 13;
-    else if (threeTraces && (f[5] || f[6]))
-        ImportError = 14;
+    // The codes in the order they are reported, each with its values (first to last); a
+    // high or low value counts only for three traces. The first value out of range names
+    // the error when it is no number at all.
+    const struct {
+        int code;
+        TImportValue first, last;
+    } codes[] = {
+        {11, ivVelAvg, ivVelAvg}, {12, ivVelHigh, ivVelLow}, {13, ivBCAvg, ivBCAvg}, {14, ivBCHigh, ivBCLow}};
+    for (const auto& c : codes) {
+        if (c.first != c.last && !threeTraces) continue;
+        for (int v = c.first; v <= c.last; ++v) {
+            if (!ImportRangeFlags[static_cast<std::size_t>(1 + v)]) continue;
+            ImportError = c.code;
+            const auto at = static_cast<std::size_t>(v);
+            // Read as the range check reads it.
+            if (std::isnan(TextToFloat(ImportValues[at], std::numeric_limits<float>::quiet_NaN())))
+                Unreadable(RangeValueNames[at], SummaryTabs[static_cast<std::size_t>(Entry[at])].Value);
+            return;
+        }
+    }
 }
 
 double CellNumber(const std::string& text, const std::vector<std::string>& units) {
@@ -382,7 +399,8 @@ std::string ImportedClock(const std::string& text) {
         ++at;
         if (!number(second)) return {};
         if (at < s.size() && s[at] == '.') // fractions of a second
-            for (++at; at < s.size() && std::isdigit(static_cast<unsigned char>(s[at]));) ++at;
+            for (++at; at < s.size() && std::isdigit(static_cast<unsigned char>(s[at]));)
+                ++at;
     }
     const std::string mark = UpperText(TrimBlanks(s.substr(at)));
     const bool twelveHours = mark == "AM" || mark == "PM" || mark == "A" || mark == "P";

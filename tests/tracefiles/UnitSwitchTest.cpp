@@ -154,6 +154,62 @@ const TTraceRow MetricHeavyRifles[] = {
     {tf::TrimLen, {"9.91", "6.90", "3.82"}},
 };
 
+// Every unit-bearing field at its highest (trace 1) and lowest (trace 2) accepted value
+// and just inside its highest (trace 3). Where one system accepts more than the other
+// (99.99 lb is 45.355 kg, above the 45.35 kg a metric entry accepts; 0 F is -17.8 C,
+// below -15.0 C), the converted trace shows the other system's limit and keeps its value
+// for the way back.
+const TTraceRow EnglishAtTheLimits[] = {
+    {tf::MuzzleVel, {"6000", "102", "5999"}},
+    {tf::ZeroRange, {"6000", "10", "2600"}},
+    {tf::VitalZone, {"39.0", "1.0", "38.9"}},
+    {tf::BulletWgt, {"999.9", "1.0", "1.1"}},
+    {tf::Altitude, {"25000", "0", "24999"}},
+    {tf::Temperature, {"150", "0", "149"}},
+    {tf::Pressure, {"36.00", "10.00", "35.99"}},
+    {tf::WindSpeed, {"63", "0", "62"}},
+    {tf::SightHeight, {"10.00", "-3.50", "9.99"}},
+    {tf::ZeroOffset, {"39.0 in", "-39.0 in", "38.9 in"}},
+    {tf::BandVel1, {"6000", "0", "5999"}},
+    {tf::BarrelLen, {"39.3", "0.0", "39.2"}},
+    {tf::PowderWgt, {"999.9", "0.0", "999.8"}},
+    {tf::LoadOAL, {"9.970", "0.000", "9.969"}},
+    {tf::VelocitySD, {"3250.0", "0.0", "3249.9"}},
+    {tf::PeakPress, {"999780", "0", "999000"}},
+    {tf::GroupSize, {"393.6", "0.0", "393.5"}},
+    {tf::GroupRSD, {"393.6", "0.0", "393.5"}},
+    {tf::GunWgt, {"99.99", "0.00", "99.98"}},
+    {tf::TrimLen, {"9.999", "0.000", "9.998"}},
+    {Spin + 1, {"100.00", "1.00", "99.99"}},
+    {Spin + 2, {"5.000", "0.100", "4.999"}},
+    {Spin + 3, {"1.000", "0.100", "0.999"}},
+};
+const TTraceRow MetricAtTheLimits[] = {
+    {tf::MuzzleVel, {"1829", "31", "1828"}},
+    {tf::ZeroRange, {"2315", "10", "2286"}},
+    {tf::VitalZone, {"99.0", "2.5", "98.9"}},
+    {tf::BulletWgt, {"64.79", "0.06", "0.07"}},
+    {tf::Altitude, {"7620", "0", "7619"}},
+    {tf::Temperature, {"65.0", "-15.0", "64.9"}},
+    {tf::Pressure, {"914.0", "254.0", "913.9"}},
+    {tf::WindSpeed, {"28.0", "0.0", "27.9"}},
+    {tf::SightHeight, {"25.40", "-9.99", "25.39"}},
+    {tf::ZeroOffset, {"99.0 cm", "-99.0 cm", "98.9 cm"}},
+    {tf::BandVel1, {"1829", "0", "1828"}},
+    {tf::BarrelLen, {"99.9", "0.0", "99.8"}},
+    {tf::PowderWgt, {"64.70", "0.00", "64.69"}},
+    {tf::LoadOAL, {"25.00", "0.00", "24.99"}},
+    {tf::VelocitySD, {"990.6", "0.0", "990.5"}},
+    {tf::PeakPress, {"68900", "0", "68899"}},
+    {tf::GroupSize, {"999.9", "0.0", "999.8"}},
+    {tf::GroupRSD, {"999.9", "0.0", "999.8"}},
+    {tf::GunWgt, {"45.35", "0.00", "45.34"}},
+    {tf::TrimLen, {"25.39", "0.00", "25.38"}},
+    {Spin + 1, {"254.0", "1.8", "253.9"}},
+    {Spin + 2, {"127.00", "2.54", "126.99"}},
+    {Spin + 3, {"25.40", "2.54", "25.39"}},
+};
+
 std::string Text(int t, int field) {
     const auto s = static_cast<std::size_t>(t);
     return field > Spin ? SharedState.SpinDriftInputs[s][static_cast<std::size_t>(field - Spin)].str()
@@ -253,6 +309,34 @@ INSTANTIATE_TEST_SUITE_P(HeavyRifles, UnitSwitchTest,
                                            TSwitchCase{true, MetricTraces, std::size(MetricTraces), MetricHeavyRifles,
                                                        std::size(MetricHeavyRifles)}),
                          [](const auto& info) { return info.param.startMetric ? "MetricFirst" : "EnglishFirst"; });
+
+INSTANTIATE_TEST_SUITE_P(AtTheLimits, UnitSwitchTest,
+                         ::testing::Values(TSwitchCase{false, EnglishTraces, std::size(EnglishTraces), EnglishAtTheLimits,
+                                                       std::size(EnglishAtTheLimits)},
+                                           TSwitchCase{true, MetricTraces, std::size(MetricTraces), MetricAtTheLimits,
+                                                       std::size(MetricAtTheLimits)}),
+                         [](const auto& info) { return info.param.startMetric ? "MetricFirst" : "EnglishFirst"; });
+
+// A value beyond its own system's limits is a damaged file's, not the conversion's: the
+// other system still names it and gives it its default.
+TEST_F(TraceFilesTest, ValueBeyondItsOwnLimitsIsStillDamageInTheOtherSystem) {
+    SetDefaultSettings();
+    SetUnits(false, false);
+    SetText(1, tf::GunWgt, "150.00");
+    SetText(1, tf::Temperature, "200");
+    DesktopSettings.MetricAtNextStart = DesktopSettings.RangeInMetersAtNextStart = true;
+    WriteRestartFile("");
+    ResetProgramState();
+    SharedState.ProgramFolder = dir.folder();
+    SharedState.DecimalSep = '.';
+    host.clear();
+    ReadRestartFile("");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.lastText().find("Gun Weight:"), std::string::npos) << host.lastText();
+    EXPECT_NE(host.lastText().find("Temperature:"), std::string::npos) << host.lastText();
+    EXPECT_EQ(Text(1, tf::GunWgt), "0.00");
+    EXPECT_EQ(Text(1, tf::Temperature), "15.0");
+}
 
 // In metric units the wind is shown to a tenth of a metre per second, and the other
 // fields as the trace window shows a typed entry.

@@ -110,24 +110,43 @@ TEST_F(Vel31ImportTest, ErrorCodesOfTheChecks) {
               "Missing required Setup data.  Field name: Humidity:\r\nNo humidity.xls may be damaged.");
 }
 
-// A required cell that is there but holds no number is named with what it holds, not
-// reported as missing.
+// A required cell that is there but holds no number (the wind direction: no clock time)
+// is named with what it holds, not reported as missing or out of range; a cell that is
+// missing, or a number out of range, keeps its own text.
 TEST_F(Vel31ImportTest, ACellThatIsNoNumberIsNamed) {
     const struct {
         const char* file;
         int code;
         const char* text;
+        bool three = false;
     } cases[] = {
         {"Temperature word.xls", 6,
          "Setup data is not a number.  Field name: Temperature:  Value: warm\r\nTemperature word.xls may be damaged."},
+        {"Clock word.xls", 6,
+         "Setup data is not a clock time.  Field name: Wind Direction:  Value: East\r\nClock word.xls may be damaged."},
         {"Group size word.xls", 7,
          "Summary data is not a number.  Field name: Group Size  Value: n/a\r\nGroup size word.xls may be damaged."},
+        {"Average word.xls", 11,
+         "Summary data is not a number.  Field name: Avg velocity  Value: fast\r\nAverage word.xls may be damaged."},
+        {"Low velocity word.xls", 12,
+         "Summary data is not a number.  Field name: Low velocity  Value: slow\r\nLow velocity word.xls may be damaged.",
+         true},
+        {"Coefficient word.xls", 13,
+         "Summary data is not a number.  Field name: Avg BC  Value: #N/A\r\nCoefficient word.xls may be damaged."},
+        {"High coefficient word.xls", 14,
+         "Summary data is not a number.  Field name: High BC  Value: n/a\r\nHigh coefficient word.xls may be damaged.",
+         true},
         {"No humidity.xls", 6, "Missing required Setup data.  Field name: Humidity:\r\nNo humidity.xls may be damaged."},
         {"No average.xls", 7, "Missing required Summary data.\r\nNo average.xls may be damaged."},
+        {"Fast average.xls", 11,
+         "Avg velocity in Summary data is missing or out of range.\r\nFast average.xls may be damaged."},
+        {"Tiny low coefficient.xls", 14,
+         "High or Low BC in Summary data is missing or out of range.\r\nTiny low coefficient.xls may be damaged.",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        ASSERT_EQ(ReadExport(c.file, false), c.code);
+        ASSERT_EQ(ReadExport(c.file, c.three), c.code);
         EXPECT_EQ(import.ImportErrorText(c.code), c.text);
     }
 }
@@ -319,8 +338,8 @@ TEST_F(Vel31ImportTest, ExtremeNumbersInFormattedCells) {
 }
 
 // The wind direction as each writer's time format shows it is stored as the program's
-// clock text for that time (a 12-hour clock face); what is no time of day is refused as
-// missing, since the engine would take it for a head wind.
+// clock text for that time (a 12-hour clock face); what is no time of day is refused,
+// since the engine would take it for a head wind.
 TEST_F(Vel31ImportTest, WindClockOfEveryTimeForm) {
     const struct {
         const char* file;
@@ -357,8 +376,8 @@ TEST_F(Vel31ImportTest, WindClockOfEveryTimeForm) {
         LoadTrace(1, saved);
         EXPECT_EQ(SharedState.TraceInputs[1][tf::WindClock].str(), c.clock) << c.file;
     }
-    EXPECT_EQ(import.ImportErrorText(6),
-              "Missing required Setup data.  Field name: Wind Direction:\r\nClock date.xls may be damaged.");
+    EXPECT_EQ(import.ImportErrorText(6), "Setup data is not a clock time.  Field name: Wind Direction:  Value: "
+                                         "6/14/26 9:00\r\nClock date.xls may be damaged.");
 }
 
 // The record holds the numbers the checks passed, as the trace fields write them, not
