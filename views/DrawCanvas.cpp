@@ -274,12 +274,47 @@ void TCanvas::SetLinePixels(QImage& image, QPoint from, QPoint to, QRgb pixel) {
         if (inside.contains(p)) reinterpret_cast<QRgb*>(bits + stride * p.y())[p.x()] = pixel;
 }
 
+void TCanvas::SetRectanglePixels(QImage& image, const QRect& outline, const QRgb* pen, const QRgb* brush) {
+    const QRect inside(0, 0, image.width(), image.height());
+    // The painter's own buffer: the image must not detach while it is painted on.
+    uchar* bits = const_cast<uchar*>(image.constBits());
+    const qsizetype stride = image.bytesPerLine();
+    const auto fill = [&](const QRect& r, QRgb pixel) {
+        const QRect shown = r.intersected(inside);
+        for (int y = shown.top(); y <= shown.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(bits + stride * y) + shown.left(), shown.width(), pixel);
+    };
+    // The brush fills the rectangle less its right column and bottom row; the pen then
+    // draws the outline over the edge pixels of the whole rectangle.
+    if (brush) fill(outline.adjusted(0, 0, -1, -1), *brush);
+    if (!pen) return;
+    fill(QRect(outline.left(), outline.top(), outline.width(), 1), *pen);
+    fill(QRect(outline.left(), outline.bottom(), outline.width(), 1), *pen);
+    fill(QRect(outline.left(), outline.top(), 1, outline.height()), *pen);
+    fill(QRect(outline.right(), outline.top(), 1, outline.height()), *pen);
+}
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Log([&] { return "Rectangle " + PointText(x1, y1) + " " + PointText(x2, y2) + PenText() + BrushText(); });
     if (!painter_) return;
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     if (right <= left || bottom <= top) return;
+    const bool plainPen = penWidth_ <= 1 && penMode_ == TPenMode::Copy &&
+                          (penStyle_ == TPenStyle::Solid || penStyle_ == TPenStyle::Clear);
+    if (QImage* image = plainPen ? PlainImage(*painter_) : nullptr) {
+        const QColor pen = ColorToQColor(penColor_), brush = ColorToQColor(brushColor_);
+        const bool withPen = penStyle_ == TPenStyle::Solid, withBrush = brushStyle_ == TBrushStyle::Solid;
+        const QRect outline(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        // The painter's outline leaves out a corner where the picture's edge cuts it, and
+        // a single pixel altogether: such rectangles are left to it.
+        const bool plainOutline = !withPen || (image->rect().contains(outline) && outline.size() != QSize(1, 1));
+        if (plainOutline && (!withPen || pen.alpha() == 255) && (!withBrush || brush.alpha() == 255)) {
+            const QRgb penPixel = pen.rgb(), brushPixel = brush.rgb();
+            SetRectanglePixels(*image, outline, withPen ? &penPixel : nullptr, withBrush ? &brushPixel : nullptr);
+            return;
+        }
+    }
     PreparePainter(true);
     // Edges further out than the pen reaches cannot show: the rectangle is cut there, so
     // that wild corners neither overflow its size nor reach the painter.

@@ -90,6 +90,11 @@ class TCanvas {
     // A thin solid line of an opaque colour set straight into the image the painter
     // draws on, as the painter would draw its pixels.
     static void SetLinePixels(QImage& image, QPoint from, QPoint to, QRgb pixel);
+    // A rectangle of a thin solid or no pen and a solid or no brush, of opaque colours,
+    // set straight into that image as the painter would fill and outline it (pen and
+    // brush null when there is none): through the painter a picture's large areas cost
+    // a span fill per row and an outline walked pixel by pixel.
+    static void SetRectanglePixels(QImage& image, const QRect& outline, const QRgb* pen, const QRgb* brush);
     // The widths and the height measured before in a font on a device of the same
     // resolution: the pictures measure the same texts at every redraw, and measuring a
     // text lays it out anew each time.

@@ -336,6 +336,40 @@ TEST_F(DrawingKitPixels, ThinLinesSetIntoThePictureAreThePaintersOwn) {
     EXPECT_EQ(image, drawn);
 }
 
+// Rectangles on the screen picture are set into its pixels; through a painter that clips
+// they are drawn by it. Both must leave the same pixels, with and without pen or brush,
+// down to one pixel wide and over the picture's edges.
+TEST_F(DrawingKitPixels, RectanglesSetIntoThePictureAreThePaintersOwn) {
+    QImage clipped = image.copy();
+    QPainter clipping(&clipped);
+    clipping.setClipRect(clipped.rect());
+    TCanvas painted(&clipping);
+    const int rects[][4] = {{0, 0, 64, 64},  {5, 5, 40, 30},  {30, 40, 10, 20}, {2, 50, 3, 60},
+                            {50, 2, 60, 3},  {44, 44, 45, 45}, {8, 58, 10, 60},  {-5, -5, 20, 9},
+                            {55, 30, 70, 70}, {12, 20, 12, 30}};
+    struct Look {
+        TPenStyle pen;
+        TBrushStyle brush;
+        TColor penColour, brushColour;
+    } looks[] = {{TPenStyle::Solid, TBrushStyle::Solid, 0x00336699, 0x00996633},
+                 {TPenStyle::Clear, TBrushStyle::Solid, 0x00336699, 0x00009900},
+                 {TPenStyle::Solid, TBrushStyle::Clear, 0x000000FF, 0x00996633}};
+    for (const Look& look : looks) {
+        const QImage before = image.copy();
+        for (TCanvas* c : {&screen, &painted}) {
+            c->SetPenStyle(look.pen);
+            c->SetPenColor(look.penColour);
+            c->SetBrushStyle(look.brush);
+            c->SetBrushColor(look.brushColour);
+            for (const auto& r : rects)
+                c->Rectangle(r[0], r[1], r[2], r[3]);
+        }
+        EXPECT_NE(image, before);
+        EXPECT_EQ(image, clipped) << static_cast<int>(look.pen) << static_cast<int>(look.brush);
+    }
+    clipping.end();
+}
+
 // A wild coordinate (a long count in a command text, a damaged size) puts a line's end
 // near 2^30 pixels away: only what lies on the picture is drawn, at once.
 TEST_F(DrawingKitPixels, LinesAndRectanglesReachingFarOutsideDrawWhatShows) {
