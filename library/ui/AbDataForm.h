@@ -153,9 +153,9 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     void PictureChanged();
     // The edit of search field k takes its colour from its text ("*": the picture's).
     void ColourField(int k);
-    // The search after its buttons were disabled: the limits, the scan, the panel's texts,
-    // the grid and the first record shown.
-    void SearchAndDisplay();
+    // The search after its buttons were disabled: the limits, the scan (after its
+    // "Searching..." state, when shown), the panel's texts, the grid and the first record.
+    void SearchAndDisplay(bool showSearching);
     // The grid takes the found rows; `matches` sizes it.
     void FillSearchGrid(std::vector<TSearchRow> rows, int matches);
     // A range edit entered and not yet left is checked and stored now: a button pressed by
