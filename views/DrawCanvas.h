@@ -11,6 +11,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPoint>
 #include <string>
 #include <unordered_map>
@@ -103,8 +105,16 @@ class TCanvas {
         int Dpi = 0;
         int Height = -1;
         std::unordered_map<std::string, int> Widths;
+        // The glyphs of each text as shaped for drawing, placed from the start of its
+        // base line, and the font's ascent: the pictures draw the same texts at every
+        // redraw, and shaping a text costs more than drawing its glyphs.
+        int Ascent = -1;
+        std::unordered_map<std::string, QList<QGlyphRun>> Shaped;
     };
     TMeasuredFont& Measured() const;
+    // The glyphs of the text in the current font (from the cache), placed from the start
+    // of its base line.
+    const QList<QGlyphRun>& ShapedText(TMeasuredFont& m, const std::string& text, const QString& shown) const;
     mutable std::vector<TMeasuredFont> measured_;
 
     QPainter* painter_;

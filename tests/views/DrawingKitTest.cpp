@@ -370,6 +370,49 @@ TEST_F(DrawingKitPixels, RectanglesSetIntoThePictureAreThePaintersOwn) {
     clipping.end();
 }
 
+// Texts on the screen picture are drawn from their cached glyphs, their background set
+// into its pixels; through a painter that clips they are laid out and drawn by it. Both
+// must leave the same pixels, on an opaque and on a clear background, in each font, also
+// at the picture's edges and when the same text comes again in another font.
+TEST_F(DrawingKitPixels, TextsFromCachedGlyphsAreThePaintersOwn) {
+    QImage picture(300, 120, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y * 2, (x + y) % 256));
+    QImage clipped = picture.copy();
+    QPainter direct(&picture), clipping(&clipped);
+    clipping.setClipRect(clipped.rect());
+    TCanvas shown(&direct), painted(&clipping);
+    QFont plain("Arial");
+    plain.setPointSize(9);
+    QFont bold = plain;
+    bold.setBold(true);
+    QFont large("Times New Roman");
+    large.setPixelSize(17);
+    const char* const texts[] = {"Symbol/Cat.#:", "0.308", "Wgt.:  grains", "Nosler \xAE Partition", "AV fi WA"};
+    int y = -4;
+    for (const QFont& font : {plain, bold, large, plain}) {
+        for (bool opaque : {true, false}) {
+            int x = -3;
+            for (const char* text : texts) {
+                for (TCanvas* c : {&shown, &painted}) {
+                    c->SetFont(font);
+                    c->SetFontColor(0x00802010);
+                    c->SetBrushStyle(TBrushStyle::Solid);
+                    c->SetBrushColor(0x00E0F0D0);
+                    if (!opaque) c->SetTransparentText();
+                    c->TextOut(x, y, text);
+                }
+                x += 62;
+            }
+            y += 15;
+        }
+    }
+    direct.end();
+    clipping.end();
+    EXPECT_EQ(picture, clipped);
+}
+
 // A wild coordinate (a long count in a command text, a damaged size) puts a line's end
 // near 2^30 pixels away: only what lies on the picture is drawn, at once.
 TEST_F(DrawingKitPixels, LinesAndRectanglesReachingFarOutsideDrawWhatShows) {
