@@ -1,6 +1,6 @@
 // The classic graph's points: which scratch steps become points, the muzzle skip, the
 // angular conversion, failure marks and early ends, when a rebuild happens, and the
-// engine's step settings put back on every way out.
+// steps the scratch computation is handed, the traces' own left alone.
 #include "StartState.h"
 #include "core/Constants.h"
 #include "core/EngineState.h"
