@@ -160,6 +160,21 @@ TEST_F(DragTable, SameTableWithBandsBecomesOneCoefficient) {
     EXPECT_EQ(SharedState.TraceInputs[1][tf::BandBC2].str(), "0.001");
 }
 
+// A trace with bands names its conversion to another table a multiple one; without bands
+// the same choice is a plain conversion.
+TEST_F(DragTable, ABandedTraceConvertsToAnotherTableAsAMultipleConversion) {
+    const auto captionFor = [this](const char* table) {
+        std::string caption;
+        Press({Choose(table), AcceptConversion([&](TfrmDragFunctnCvrt& c) { caption = ToAnsi(c.windowTitle()); })});
+        return caption;
+    };
+    EXPECT_EQ(captionFor("G7"), "G1 to G7 Drag Function Conversion");
+    SharedState.TraceInputs[1][tf::DragTableName] = "G1";
+    SharedState.TraceInputs[1][tf::BandVel1] = "2000";
+    SharedState.TraceInputs[1][tf::BandBC2] = "0.400";
+    EXPECT_EQ(captionFor("G7"), "Multiple G1 to G7 Drag Function Conversion");
+}
+
 TEST_F(DragTable, FailedConversionKeepsTheOldTableAndCoefficient) {
     SharedState.TraceInputs[1][tf::MuzzleVel] = "700";
     SharedState.TraceInputs[1][tf::BC] = "0.050";
