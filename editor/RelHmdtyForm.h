@@ -16,11 +16,12 @@ class TRelHmdtyForm : public TAtmosCalcForm {
     // The message of a calculation that failed with `status` (CalcRelHumidity's codes).
     void ShowError(TEngineStatus status);
 
-    QLabel* Label5 = nullptr;
-    QLabel* Panel3 = nullptr; // the dry-bulb reading
-    QLabel* Panel4 = nullptr; // the humidity
-
   protected:
     bool Calculate() override;
     bool StoreResult() override;
+
+  private:
+    QLabel* Label5 = nullptr;
+    QLabel* Panel3 = nullptr; // the dry-bulb reading
+    QLabel* Panel4 = nullptr; // the humidity
 };
