@@ -7,6 +7,7 @@
 #include "core/SharedState.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
+#include "support/ControlByName.h"
 #include "tracefiles/DefaultTrace.h"
 #include "tracefiles/TraceDatabase.h"
 #include "tracefiles/TraceRecord.h"
@@ -112,7 +113,7 @@ protected:
         case TLoad::Database:
             AnswerDialog([](QDialog& d) {
                 auto& c = static_cast<TFrmTraceCatalog&>(d);
-                c.ListView1->topLevelItem(0)->setSelected(true);
+                ::Control<QTreeWidget>(c, "ListView1")->topLevelItem(0)->setSelected(true);
                 c.bbnOKClick();
                 return c.result();
             });

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
 #include "shell/MainForm.h"
+#include "support/ControlByName.h"
 #include "support/TestApplication.h"
 #include "support/TypicalTrace.h"
 
@@ -121,10 +122,10 @@ std::vector<std::string> TraceCommandsTest::Boxes() {
 
 int LoadRecordNamed(QDialog& d, const std::string& name) {
     auto& c = static_cast<TFrmTraceCatalog&>(d);
-    for (int i = 0; i < c.ListView1->topLevelItemCount(); ++i)
-        if (ToAnsi(c.ListView1->topLevelItem(i)->text(1)) == name) {
-            c.ListView1->clearSelection();
-            c.ListView1->topLevelItem(i)->setSelected(true);
+    for (int i = 0; i < Control<QTreeWidget>(c, "ListView1")->topLevelItemCount(); ++i)
+        if (ToAnsi(Control<QTreeWidget>(c, "ListView1")->topLevelItem(i)->text(1)) == name) {
+            Control<QTreeWidget>(c, "ListView1")->clearSelection();
+            Control<QTreeWidget>(c, "ListView1")->topLevelItem(i)->setSelected(true);
         }
     c.bbnOKClick();
     return c.result();

@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 
 #include "platform/ShowModal.h"
+#include "support/ControlByName.h"
 #include "tracefiles/TraceDatabase.h"
 #include "tracefiles/TraceRecord.h"
 #include "tracefiles/ui/TraceCatalog.h"
@@ -28,9 +29,9 @@ protected:
             auto& c = static_cast<TFrmTraceCatalog&>(d);
             d.show();
             captions.push_back(d.windowTitle().toStdString());
-            modes.push_back(c.Mode);
+            modes.push_back(c.CatalogMode());
             if (ok) {
-                c.ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+                Control<QTreeWidget>(c, "ListView1")->topLevelItem(0)->setCheckState(0, Qt::Checked);
                 c.bbnOKClick();
             } else {
                 c.bbnCancelClick();

@@ -500,8 +500,7 @@ bool ShowTraceCatalog(QWidget* owner, TTraceCatalogMode mode, const std::string&
     catalog.setWindowTitle(FromAnsi(caption));
     SetShowHint(&catalog, showHints);
     SetHelpContext(&catalog, helpContext);
-    catalog.MainTop = mainTop;
-    catalog.MainLeft = mainLeft;
+    catalog.SetMainWindowPlace(mainTop, mainLeft);
     ShowModal(catalog);
-    return !catalog.TraceCatalogCancelled;
+    return !catalog.Cancelled();
 }

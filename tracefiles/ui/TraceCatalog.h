@@ -40,19 +40,19 @@ public:
     explicit TFrmTraceCatalog(TTraceCatalogMode mode, QWidget* owner = nullptr);
     ~TFrmTraceCatalog() override;
 
-    const TTraceCatalogMode Mode;
+    // What the catalog was opened for.
+    TTraceCatalogMode CatalogMode() const { return Mode; }
     // The catalog was left without its choice being carried out ("&Close", or closed
     // otherwise); the print command prints nothing then.
-    bool TraceCatalogCancelled = true;
-    int TraceSlot = 0;      // the slot a load fills
-    bool Activated = false; // the set-up of the first activation has run
-    std::array<bool, 5> ShowOptional{}; // Caliber, Load Name, Gun Name, Bullet Style, Powder
-    std::array<int, 10> ColumnWidth{};  // Trace Name .. Wgt., then the optional columns
-    int SortColumn = 0;
-    TCatalogBounds FormBounds;
-    int TopRecord = 1, SelectedRecord = 0;
-    int MainTop = 0, MainLeft = 0;       // the opener's main window; base of the default position
-    std::array<std::string, 11> ColumnCaption; // [1..10]: captions of list columns 1..10
+    bool Cancelled() const { return TraceCatalogCancelled; }
+    int SortedColumn() const { return SortColumn; }
+    int ChosenRecord() const { return SelectedRecord; }
+    const TCatalogBounds& Bounds() const { return FormBounds; }
+    // The opener's main window, base of the default position.
+    void SetMainWindowPlace(int top, int left) {
+        MainTop = top;
+        MainLeft = left;
+    }
 
     void FormActivate();
     void ReadCatalogSettings();
@@ -78,6 +78,21 @@ public:
     QTreeWidgetItem* TopItem() const;
     QString StatusText(int panel) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const TTraceCatalogMode Mode;
+    bool TraceCatalogCancelled = true;
+    int TraceSlot = 0;      // the slot a load fills
+    bool Activated = false; // the set-up of the first activation has run
+    std::array<bool, 5> ShowOptional{}; // Caliber, Load Name, Gun Name, Bullet Style, Powder
+    std::array<int, 10> ColumnWidth{};  // Trace Name .. Wgt., then the optional columns
+    int SortColumn = 0;
+    TCatalogBounds FormBounds;
+    int TopRecord = 1, SelectedRecord = 0;
+    int MainTop = 0, MainLeft = 0;       // the opener's main window; base of the default position
+    std::array<std::string, 11> ColumnCaption; // [1..10]: captions of list columns 1..10
     QTreeWidget* ListView1 = nullptr;
     QPushButton* bbnOK = nullptr;
     QPushButton* bbnCancel = nullptr;
@@ -85,10 +100,6 @@ public:
     QMenu* PopupMenu1 = nullptr; // optional columns
     QMenu* PopupMenu2 = nullptr; // the load mode's record menu
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     void BuildLayout();
     void BuildMenus();
     void AddItem(const TCatalogRow& row);

@@ -3,6 +3,7 @@
 #include "core/DragTables.h"
 #include "core/FieldLimits.h"
 #include "core/GenRtn.h"
+#include "support/ControlByName.h"
 #include "support/SavedTraces.h"
 #include "core/ProgramState.h"
 #include "core/SharedState.h"
@@ -154,7 +155,7 @@ TEST_F(ImportDialogsTest, CatalogRenamesTheSelectedRecord) {
     catalog.RenameSelectedClick();
     EXPECT_EQ(placed, catalog.frameGeometry().topLeft() + QPoint(10, 40));
     EXPECT_EQ(SavedTraceNames(), (std::vector<std::string>{"Alpha", "Bravo"}));
-    EXPECT_EQ(catalog.ListView1->currentItem()->text(1), "Bravo");
+    EXPECT_EQ(Control<QTreeWidget>(catalog, "ListView1")->currentItem()->text(1), "Bravo");
 }
 
 // ---- Category ----
@@ -385,8 +386,8 @@ TEST_F(Vel31DialogTest, ThreeTracesEndToEnd) {
     TFrmTraceCatalog catalog(cmLoad);
     catalog.FillList();
     std::map<std::string, std::pair<std::string, std::string>> rows; // name -> MV, B.C.
-    for (int i = 0; i < catalog.ListView1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = catalog.ListView1->topLevelItem(i);
+    for (int i = 0; i < Control<QTreeWidget>(catalog, "ListView1")->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = Control<QTreeWidget>(catalog, "ListView1")->topLevelItem(i);
         rows[item->text(1).toStdString()] = {item->text(3).toStdString(), item->text(4).toStdString()};
     }
     ASSERT_EQ(rows.size(), 3u);
@@ -403,9 +404,9 @@ TEST_F(Vel31DialogTest, MetricExportInAnEnglishProgram) {
     EXPECT_EQ(Shown().back(), "1 Trace saved to trace database file.\r\nDo you want to import more data?");
     TFrmTraceCatalog catalog(cmLoad);
     catalog.FillList();
-    ASSERT_EQ(catalog.ListView1->topLevelItemCount(), 1);
-    EXPECT_EQ(catalog.ListView1->topLevelItem(0)->text(3), "2851");  // 869 m/s
-    EXPECT_EQ(catalog.ListView1->topLevelItem(0)->text(5), "100.0"); // 6.479 g
+    ASSERT_EQ(Control<QTreeWidget>(catalog, "ListView1")->topLevelItemCount(), 1);
+    EXPECT_EQ(Control<QTreeWidget>(catalog, "ListView1")->topLevelItem(0)->text(3), "2851");  // 869 m/s
+    EXPECT_EQ(Control<QTreeWidget>(catalog, "ListView1")->topLevelItem(0)->text(5), "100.0"); // 6.479 g
 }
 
 TEST_F(Vel31DialogTest, EveryErrorCodeThroughTheDialog) {

@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "platform/ShowModal.h"
+#include "support/ControlByName.h"
 #include "support/TempFolder.h"
 #include "support/TestApplication.h"
 #include "support/TypicalTrace.h"
@@ -96,21 +97,21 @@ protected:
 
     static std::vector<std::string> Column(const TFrmTraceCatalog& c, int column) {
         std::vector<std::string> texts;
-        for (int i = 0; i < c.ListView1->topLevelItemCount(); ++i)
-            texts.push_back(ToAnsi(c.ListView1->topLevelItem(i)->text(column)));
+        for (int i = 0; i < Control<QTreeWidget>(c, "ListView1")->topLevelItemCount(); ++i)
+            texts.push_back(ToAnsi(Control<QTreeWidget>(c, "ListView1")->topLevelItem(i)->text(column)));
         return texts;
     }
     static void Select(TFrmTraceCatalog& c, const std::string& name) {
-        for (int i = 0; i < c.ListView1->topLevelItemCount(); ++i)
-            if (ToAnsi(c.ListView1->topLevelItem(i)->text(1)) == name) {
-                c.ListView1->clearSelection();
-                c.ListView1->topLevelItem(i)->setSelected(true);
+        for (int i = 0; i < Control<QTreeWidget>(c, "ListView1")->topLevelItemCount(); ++i)
+            if (ToAnsi(Control<QTreeWidget>(c, "ListView1")->topLevelItem(i)->text(1)) == name) {
+                Control<QTreeWidget>(c, "ListView1")->clearSelection();
+                Control<QTreeWidget>(c, "ListView1")->topLevelItem(i)->setSelected(true);
             }
     }
     static void Check(TFrmTraceCatalog& c, const std::string& name) {
-        for (int i = 0; i < c.ListView1->topLevelItemCount(); ++i)
-            if (ToAnsi(c.ListView1->topLevelItem(i)->text(1)) == name)
-                c.ListView1->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        for (int i = 0; i < Control<QTreeWidget>(c, "ListView1")->topLevelItemCount(); ++i)
+            if (ToAnsi(Control<QTreeWidget>(c, "ListView1")->topLevelItem(i)->text(1)) == name)
+                Control<QTreeWidget>(c, "ListView1")->topLevelItem(i)->setCheckState(0, Qt::Checked);
     }
     static std::vector<std::string> Shown() {
         auto& m = TMessageService::Instance();
@@ -142,15 +143,15 @@ TEST_F(TraceCatalogTest, HeadingClickSortsByItsColumn) {
     Open(cmLoad, [&](TFrmTraceCatalog& c) {
         EXPECT_EQ(c.StatusText(0).toStdString(), " Records: 4");
         for (const auto& k : cases) {
-            c.ListView1->header()->sectionClicked(k.heading);
+            Control<QTreeWidget>(c, "ListView1")->header()->sectionClicked(k.heading);
             EXPECT_EQ(Column(c, 1), k.names) << k.heading;
-            EXPECT_EQ(ToAnsi(c.ListView1->headerItem()->text(k.heading)), k.caption);
-            EXPECT_EQ(ToAnsi(c.ListView1->headerItem()->text(1)), k.heading == 1 ? "Trace Name  ^" : "Trace Name");
+            EXPECT_EQ(ToAnsi(Control<QTreeWidget>(c, "ListView1")->headerItem()->text(k.heading)), k.caption);
+            EXPECT_EQ(ToAnsi(Control<QTreeWidget>(c, "ListView1")->headerItem()->text(1)), k.heading == 1 ? "Trace Name  ^" : "Trace Name");
         }
-        c.ListView1->header()->sectionClicked(0); // column 0 sorts nothing
-        EXPECT_EQ(c.SortColumn, 1);
+        Control<QTreeWidget>(c, "ListView1")->header()->sectionClicked(0); // column 0 sorts nothing
+        EXPECT_EQ(c.SortedColumn(), 1);
         c.SortByColumn(5);                        // past the last column
-        EXPECT_EQ(c.SortColumn, 1);
+        EXPECT_EQ(c.SortedColumn(), 1);
     });
 }
 
@@ -158,7 +159,7 @@ TEST_F(TraceCatalogTest, MetricProgramListsAnEnglishRecordInMetricUnits) {
     AddRecord("English", "Deer", "2800");
     SetUnits(true);
     Open(cmLoad, [](TFrmTraceCatalog& c) {
-        ASSERT_EQ(c.ListView1->topLevelItemCount(), 1);
+        ASSERT_EQ(Control<QTreeWidget>(c, "ListView1")->topLevelItemCount(), 1);
         EXPECT_EQ(Column(c, 3), std::vector<std::string>{"853"});
         EXPECT_EQ(Column(c, 5), std::vector<std::string>{"10.89"}); // 168 grains
         EXPECT_EQ(Column(c, 4), std::vector<std::string>{"0.462"});
@@ -170,7 +171,7 @@ TEST_F(TraceCatalogTest, LoadFillsTheTraceSlot) {
     SharedState.DialogTrace = 2;
     Open(cmLoad, [](TFrmTraceCatalog& c) {
         EXPECT_EQ(c.SelectedRecordNo(), 2); // the top visible record (sorted by name) is selected
-        c.ListView1->clearSelection();
+        Control<QTreeWidget>(c, "ListView1")->clearSelection();
         c.bbnOKClick(); // nothing selected: the dialog stays
         EXPECT_EQ(Shown(), std::vector<std::string>{"Click on the Trace you want to LOAD"});
         EXPECT_EQ(c.result(), 0);
@@ -187,7 +188,7 @@ TEST_F(TraceCatalogTest, LoadFillsTheTraceSlot) {
 TEST_F(TraceCatalogTest, DeleteModeDeletesTheCheckedRecords) {
     AddFourRecords();
     Open(cmDelete, [](TFrmTraceCatalog& c) {
-        EXPECT_EQ(ToAnsi(c.ListView1->headerItem()->text(0)), "Select");
+        EXPECT_EQ(ToAnsi(Control<QTreeWidget>(c, "ListView1")->headerItem()->text(0)), "Select");
         c.bbnOKClick();
         EXPECT_EQ(Shown(), std::vector<std::string>{"Check the Trace(s) you want to DELETE"});
         Check(c, "Bravo");
@@ -210,13 +211,13 @@ TEST_F(TraceCatalogTest, RecordMenuDeletesTheSelectedRecord) {
         EXPECT_TRUE(Shown().empty());
         Select(c, "Only");
         c.DeleteSelectedClick(); // No
-        EXPECT_EQ(c.ListView1->topLevelItemCount(), 1);
+        EXPECT_EQ(Control<QTreeWidget>(c, "ListView1")->topLevelItemCount(), 1);
         c.DeleteSelectedClick(); // Yes
         EXPECT_EQ(Shown(), (std::vector<std::string>{"Delete Trace: Only", "Delete Trace: Only"}));
-        EXPECT_EQ(c.ListView1->topLevelItemCount(), 0);
+        EXPECT_EQ(Control<QTreeWidget>(c, "ListView1")->topLevelItemCount(), 0);
         EXPECT_EQ(c.StatusText(0).toStdString(), " Empty Trace File");
-        EXPECT_EQ(c.SelectedRecord, 0);
-        EXPECT_TRUE(c.ListView1->isEnabled());
+        EXPECT_EQ(c.ChosenRecord(), 0);
+        EXPECT_TRUE(Control<QTreeWidget>(c, "ListView1")->isEnabled());
     });
     EXPECT_EQ(std::filesystem::file_size(TraceFileState.TraceFilePath.str()), 0u);
 }
@@ -253,12 +254,12 @@ TEST_F(TraceCatalogTest, RecordMenuPrintsThroughThePrintingLayer) {
     AddFourRecords();
     std::vector<std::vector<std::string>> printed;
     Open(cmLoad, [&](TFrmTraceCatalog& c) {
-        c.PopupMenu2->aboutToShow();
-        EXPECT_FALSE(c.PopupMenu2->actions()[1]->isEnabled()); // no printing layer yet
+        Control<QMenu>(c, "PopupMenu2")->aboutToShow();
+        EXPECT_FALSE(Control<QMenu>(c, "PopupMenu2")->actions()[1]->isEnabled()); // no printing layer yet
         PrintTraceFilePages = [&] { printed.push_back(TraceFileState.MarkedTraceRecords); };
-        c.PopupMenu2->aboutToShow();
-        EXPECT_TRUE(c.PopupMenu2->actions()[1]->isEnabled());
-        EXPECT_TRUE(c.PopupMenu2->actions()[2]->isEnabled()); // renaming is always there
+        Control<QMenu>(c, "PopupMenu2")->aboutToShow();
+        EXPECT_TRUE(Control<QMenu>(c, "PopupMenu2")->actions()[1]->isEnabled());
+        EXPECT_TRUE(Control<QMenu>(c, "PopupMenu2")->actions()[2]->isEnabled()); // renaming is always there
         Select(c, "Charlie");
         c.PrintSelectedClick();
     });
@@ -269,12 +270,12 @@ TEST_F(TraceCatalogTest, SettingsAreWrittenAndReadBack) {
     AddFourRecords();
     Open(cmLoad, [](TFrmTraceCatalog& c) {
         EXPECT_EQ(c.width(), 460);
-        EXPECT_EQ(c.ListView1->columnWidth(1), 160);
-        c.PopupMenu1->actions()[0]->trigger(); // Caliber
-        c.PopupMenu1->actions()[4]->trigger(); // Powder
-        EXPECT_EQ(ToAnsi(c.ListView1->headerItem()->text(7)), "Powder");
-        c.ListView1->setColumnWidth(7, 90);
-        c.ListView1->setColumnWidth(2, 70);
+        EXPECT_EQ(Control<QTreeWidget>(c, "ListView1")->columnWidth(1), 160);
+        Control<QMenu>(c, "PopupMenu1")->actions()[0]->trigger(); // Caliber
+        Control<QMenu>(c, "PopupMenu1")->actions()[4]->trigger(); // Powder
+        EXPECT_EQ(ToAnsi(Control<QTreeWidget>(c, "ListView1")->headerItem()->text(7)), "Powder");
+        Control<QTreeWidget>(c, "ListView1")->setColumnWidth(7, 90);
+        Control<QTreeWidget>(c, "ListView1")->setColumnWidth(2, 70);
         c.SortByColumn(6); // Powder
         Select(c, "Delta");
         c.bbnCancelClick();
@@ -287,9 +288,9 @@ TEST_F(TraceCatalogTest, SettingsAreWrittenAndReadBack) {
     EXPECT_EQ(Reg("SelectedRecord"), "3");
     EXPECT_TRUE(Reg("GunNameWidth").empty()); // not shown, not written
     Open(cmLoad, [](TFrmTraceCatalog& c) {
-        EXPECT_EQ(ToAnsi(c.ListView1->headerItem()->text(7)), "Powder  ^");
-        EXPECT_EQ(c.ListView1->columnWidth(7), 90);
-        EXPECT_EQ(c.ListView1->columnWidth(2), 70);
+        EXPECT_EQ(ToAnsi(Control<QTreeWidget>(c, "ListView1")->headerItem()->text(7)), "Powder  ^");
+        EXPECT_EQ(Control<QTreeWidget>(c, "ListView1")->columnWidth(7), 90);
+        EXPECT_EQ(Control<QTreeWidget>(c, "ListView1")->columnWidth(2), 70);
         EXPECT_EQ(Column(c, 7), (std::vector<std::string>{"Powder of alpha", "Powder of Bravo", "Powder of Charlie",
                                                           "Powder of Delta"}));
         EXPECT_EQ(c.SelectedRecordNo(), 3);
@@ -306,10 +307,10 @@ TEST_F(TraceCatalogTest, BoundsAreBroughtOntoTheDesktop) {
     SetReg("SelectedRecord", 1);
     Open(cmLoad, [](TFrmTraceCatalog& c) {
         const QRect screen = c.screen()->geometry();
-        EXPECT_EQ(c.FormBounds.Width, 200);
-        EXPECT_EQ(c.FormBounds.Height, 150);
-        EXPECT_EQ(c.FormBounds.Left, (screen.width() - 200) / 2);
-        EXPECT_EQ(c.FormBounds.Top, (screen.height() - 150) / 2);
+        EXPECT_EQ(c.Bounds().Width, 200);
+        EXPECT_EQ(c.Bounds().Height, 150);
+        EXPECT_EQ(c.Bounds().Left, (screen.width() - 200) / 2);
+        EXPECT_EQ(c.Bounds().Top, (screen.height() - 150) / 2);
         EXPECT_EQ(c.SelectedRecordNo(), 0);
     });
     const TCatalogBounds cases[][2] = {
@@ -327,12 +328,12 @@ TEST_F(TraceCatalogTest, BoundsAreBroughtOntoTheDesktop) {
 
 TEST_F(TraceCatalogTest, EmptyFileListsNothing) {
     Open(cmLoad, [](TFrmTraceCatalog& c) {
-        EXPECT_EQ(c.ListView1->topLevelItemCount(), 0);
+        EXPECT_EQ(Control<QTreeWidget>(c, "ListView1")->topLevelItemCount(), 0);
         EXPECT_EQ(c.StatusText(0).toStdString(), " Empty Trace File");
         // The path as it is, capitals and all: in lower case it would name another file.
         ASSERT_NE(TraceFileState.TraceFilePath.str(), LowerText(TraceFileState.TraceFilePath.str()));
         EXPECT_EQ(ToAnsi(c.StatusText(1)), " Trace File: " + TraceFileState.TraceFilePath.str());
-        EXPECT_EQ(ToAnsi(c.ListView1->headerItem()->text(1)), "Trace Name");
+        EXPECT_EQ(ToAnsi(Control<QTreeWidget>(c, "ListView1")->headerItem()->text(1)), "Trace Name");
         c.ListView1DblClick();
         EXPECT_EQ(Shown(), std::vector<std::string>{"Click on the Trace you want to LOAD"});
         c.bbnCancelClick();
