@@ -36,6 +36,21 @@ class TFrmBCsOptions : public QDialog {
     void bbnOKClick();
     void bbnCancelClick();
 
+    // The first activation has run.
+    bool WasActivated() const { return Activated; }
+    // The dialog was left otherwise than by "OK".
+    bool WasCanceled() const { return Canceled; }
+    // The choice holds for the rest of the run; set before showing, it is what the
+    // check box shows.
+    bool SameForRunChosen() const { return SameForRun; }
+    void SetSameForRun(bool same) { SameForRun = same; }
+    // The custom function named in the alternative's caption.
+    const std::string& OtherFunctionName() const { return OtherName; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     bool Activated = false;
     bool OtherIsCustom = false;
     bool Canceled = true;
@@ -52,7 +67,4 @@ class TFrmBCsOptions : public QDialog {
     QPushButton* bbnOK = nullptr;
     QPushButton* bbnHelp = nullptr;
     QPushButton* bbnCancel = nullptr;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 };

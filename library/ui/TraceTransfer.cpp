@@ -56,9 +56,9 @@ bool ChooseCoefficient(bool custom, TBcChoice& choice) {
     }
     ShowModal(dialog);
     choice = dialog.GetChoice();
-    ViewState.AskBcOption = !dialog.SameForRun;
+    ViewState.AskBcOption = !dialog.SameForRunChosen();
     if (!ViewState.AskBcOption) ViewState.SessionBcChoice = choice;
-    return !dialog.Canceled;
+    return !dialog.WasCanceled();
 }
 
 // The trace's name of a load: maker code, velocity and weight.

@@ -112,19 +112,19 @@ class TraceTransferTest : public PictureTest {
     }
     int Answer(TFrmBCsOptions& dialog) {
         dialog.show();
-        shown.push_back({ToAnsi(dialog.RadioButtonUseG1->text()),
-                         ToAnsi(dialog.RadioButtonUseOtherBC->text()),
-                         dialog.RadioButtonUseOtherBC->isChecked()});
+        shown.push_back({ToAnsi(Control<QRadioButton>(dialog, "RadioButtonUseG1")->text()),
+                         ToAnsi(Control<QRadioButton>(dialog, "RadioButtonUseOtherBC")->text()),
+                         Control<QRadioButton>(dialog, "RadioButtonUseOtherBC")->isChecked()});
         if (answers.empty()) {
             ADD_FAILURE() << "\"BC Options\" was not expected";
-            dialog.bbnCancel->click();
+            Control<QPushButton>(dialog, "bbnCancel")->click();
             return dialog.result();
         }
         const TBcAnswer a = answers.front();
         answers.pop_front();
-        if (a.chooseG1) ClickIndicator(dialog.RadioButtonUseG1);
-        if (a.sameForRun) ClickIndicator(dialog.CheckBoxShowOption);
-        QTest::mouseClick(a.cancel ? dialog.bbnCancel : dialog.bbnOK, Qt::LeftButton);
+        if (a.chooseG1) ClickIndicator(Control<QRadioButton>(dialog, "RadioButtonUseG1"));
+        if (a.sameForRun) ClickIndicator(Control<QCheckBox>(dialog, "CheckBoxShowOption"));
+        QTest::mouseClick(a.cancel ? Control<QPushButton>(dialog, "bbnCancel") : Control<QPushButton>(dialog, "bbnOK"), Qt::LeftButton);
         return dialog.result();
     }
     void ShowLoad(int record = LoadBottleneck) {
