@@ -18,15 +18,21 @@ class TfrmImportVel31 : public QDialog {
   public:
     explicit TfrmImportVel31(QWidget* owner = nullptr);
 
-    bool Activated = false;   // the first activation's set-up has run
-    std::string ExportFolder; // where the file dialog starts
-    TVel31Import Import;      // the import's work; holds DataFileName
-
     void FormActivate();
     void btnSelectDataFileClick();
     void ProposeTraceName();
     void btnImportDataClick();
     int TraceOption() const; // -1 none, 0 one trace, 1 three
+    // Where the file dialog starts.
+    const std::string& StartFolder() const { return ExportFolder; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool Activated = false;   // the first activation's set-up has run
+    std::string ExportFolder; // where the file dialog starts
+    TVel31Import Import;      // the import's work; holds DataFileName
 
     QPushButton* btnSelectDataFile = nullptr;
     QLineEdit* EditDataFile = nullptr;
@@ -38,9 +44,5 @@ class TfrmImportVel31 : public QDialog {
     QPushButton* btnHelp = nullptr;
     QPushButton* btnClose = nullptr;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
     void SetEditsEnabled(bool enabled);
 };

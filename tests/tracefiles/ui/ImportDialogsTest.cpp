@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -310,8 +311,8 @@ class Vel31DialogTest : public ImportDialogsTest {
     void Choose(TfrmImportVel31& dialog, const std::string& path, int option) {
         dialog.show();
         AnswerFileDialogs(path);
-        dialog.btnSelectDataFile->click();
-        dialog.TraceOptions->button(option)->click();
+        Control<QPushButton>(dialog, "btnSelectDataFile")->click();
+        Control<QRadioButton>(dialog, ("TraceOption" + std::to_string(option)).c_str())->click();
     }
     // A copy of a good export in the folder whose first worksheet record claims more
     // than any record may hold.
@@ -335,18 +336,18 @@ TEST_F(Vel31DialogTest, FirstActivationAndTheProposal) {
     registry.sync();
     TfrmImportVel31 dialog;
     dialog.show();
-    EXPECT_EQ(dialog.ExportFolder, QM_VEL31_EXPORTS);
-    EXPECT_FALSE(dialog.btnImportData->isEnabled());
-    EXPECT_FALSE(dialog.RadioGroupTraceOptions->isEnabled());
-    EXPECT_FALSE(dialog.EditTraceName->isEnabled());
+    EXPECT_EQ(dialog.StartFolder(), QM_VEL31_EXPORTS);
+    EXPECT_FALSE(Control<QPushButton>(dialog, "btnImportData")->isEnabled());
+    EXPECT_FALSE(Control<QGroupBox>(dialog, "RadioGroupTraceOptions")->isEnabled());
+    EXPECT_FALSE(Control<QLineEdit>(dialog, "EditTraceName")->isEnabled());
     // Disabled, the edits look like every disabled edit of the desktop, not a solid colour.
-    for (QLineEdit* e : {dialog.EditTraceName, dialog.EditCategory}) {
+    for (QLineEdit* e : {Control<QLineEdit>(dialog, "EditTraceName"), Control<QLineEdit>(dialog, "EditCategory")}) {
         EXPECT_EQ(e->palette().color(QPalette::Disabled, QPalette::Base),
                   QApplication::palette().color(QPalette::Disabled, QPalette::Base));
         EXPECT_EQ(e->palette().color(QPalette::Disabled, QPalette::Text),
                   QApplication::palette().color(QPalette::Disabled, QPalette::Text));
     }
-    EXPECT_EQ(dialog.EditDataFile->text(), "                      Click the button above to select a file");
+    EXPECT_EQ(Control<QLineEdit>(dialog, "EditDataFile")->text(), "                      Click the button above to select a file");
     std::string startFolder;
     SetModalHandler([&](QDialog& d) {
         auto& files = dynamic_cast<QFileDialog&>(d);
@@ -354,29 +355,29 @@ TEST_F(Vel31DialogTest, FirstActivationAndTheProposal) {
         files.selectFile(QString::fromStdString(Export("Load-7+.xls")));
         return static_cast<int>(QDialog::Accepted);
     });
-    dialog.btnSelectDataFile->click();
+    Control<QPushButton>(dialog, "btnSelectDataFile")->click();
     EXPECT_EQ(startFolder, QM_VEL31_EXPORTS);
-    EXPECT_EQ(dialog.EditDataFile->text().toStdString(), Export("Load-7+.xls"));
-    EXPECT_TRUE(dialog.RadioGroupTraceOptions->isEnabled());
-    dialog.TraceOptions->button(1)->click();
-    EXPECT_EQ(dialog.EditTraceName->text(), "Load-7");
-    EXPECT_EQ(dialog.EditTraceName->maxLength(), 19);
-    EXPECT_EQ(dialog.EditCategory->text(), "Veltar 31");
-    EXPECT_TRUE(dialog.btnImportData->isEnabled());
-    dialog.EditCategory->setText(QStringLiteral("Mine"));
-    dialog.TraceOptions->button(0)->click();
-    EXPECT_EQ(dialog.EditTraceName->text(), "Load-7+");
-    EXPECT_EQ(dialog.EditCategory->text(), "Mine"); // a category typed stays
+    EXPECT_EQ(Control<QLineEdit>(dialog, "EditDataFile")->text().toStdString(), Export("Load-7+.xls"));
+    EXPECT_TRUE(Control<QGroupBox>(dialog, "RadioGroupTraceOptions")->isEnabled());
+    Control<QRadioButton>(dialog, "TraceOption1")->click();
+    EXPECT_EQ(Control<QLineEdit>(dialog, "EditTraceName")->text(), "Load-7");
+    EXPECT_EQ(Control<QLineEdit>(dialog, "EditTraceName")->maxLength(), 19);
+    EXPECT_EQ(Control<QLineEdit>(dialog, "EditCategory")->text(), "Veltar 31");
+    EXPECT_TRUE(Control<QPushButton>(dialog, "btnImportData")->isEnabled());
+    Control<QLineEdit>(dialog, "EditCategory")->setText(QStringLiteral("Mine"));
+    Control<QRadioButton>(dialog, "TraceOption0")->click();
+    EXPECT_EQ(Control<QLineEdit>(dialog, "EditTraceName")->text(), "Load-7+");
+    EXPECT_EQ(Control<QLineEdit>(dialog, "EditCategory")->text(), "Mine"); // a category typed stays
 }
 
 TEST_F(Vel31DialogTest, ThreeTracesEndToEnd) {
     AddRecord("Load 7+", "Old");
     TfrmImportVel31 dialog;
     Choose(dialog, Export("Range day 3.xls"), 1);
-    EXPECT_EQ(dialog.EditTraceName->text(), "Range day 3");
-    dialog.EditTraceName->setText(QStringLiteral("Load 7"));
+    EXPECT_EQ(Control<QLineEdit>(dialog, "EditTraceName")->text(), "Range day 3");
+    Control<QLineEdit>(dialog, "EditTraceName")->setText(QStringLiteral("Load 7"));
     Messages().scriptedAnswers = {mrNo, mrNo}; // keep the existing "Load 7+"; no more data
-    dialog.btnImportData->click();
+    Control<QPushButton>(dialog, "btnImportData")->click();
     ASSERT_EQ(Shown().size(), 2u);
     EXPECT_EQ(Shown()[0], "Trace already exists; overwrite it?");
     EXPECT_EQ(Shown()[1], "2 Traces saved to trace database file.\r\nDo you want to import more data?");
@@ -400,7 +401,7 @@ TEST_F(Vel31DialogTest, MetricExportInAnEnglishProgram) {
     TfrmImportVel31 dialog;
     Choose(dialog, Export("Metric export.xls"), 0);
     Messages().scriptedAnswers = {mrNo};
-    dialog.btnImportData->click();
+    Control<QPushButton>(dialog, "btnImportData")->click();
     EXPECT_EQ(Shown().back(), "1 Trace saved to trace database file.\r\nDo you want to import more data?");
     TFrmTraceCatalog catalog(cmLoad);
     catalog.FillList();
@@ -465,7 +466,7 @@ TEST_F(Vel31DialogTest, EveryErrorCodeThroughTheDialog) {
         if (saveFails) std::filesystem::remove(folder.file("TraceDB.Dat"));
         Messages().shownTexts.clear();
         Messages().scriptedAnswers = {mrNo};
-        dialog.btnImportData->click();
+        Control<QPushButton>(dialog, "btnImportData")->click();
         ASSERT_FALSE(Shown().empty()) << path;
         if (c.text.empty()) {
             EXPECT_EQ(Shown().size(), 1u) << path;
@@ -486,22 +487,22 @@ TEST_F(Vel31DialogTest, ExtremeNumbersAndDamageEndInTheImportsBoxes) {
     Choose(dialog, Export("Extreme numbers.xls"), 0);
     Messages().scriptedAnswers = {mrYes};
     AnswerFileDialogs(""); // more data, but the file dialog is cancelled
-    dialog.btnImportData->click();
+    Control<QPushButton>(dialog, "btnImportData")->click();
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0], "1 Trace saved to trace database file.\r\nDo you want to import more data?");
     EXPECT_EQ(SavedTraceNames(), std::vector<std::string>{"Extreme numbers"});
-    EXPECT_TRUE(dialog.btnImportData->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(dialog, "btnImportData")->isEnabled());
     EXPECT_EQ(dialog.result(), 0); // still open
 
     Messages().shownTexts.clear();
     Messages().scriptedAnswers = {mrYes};
     Choose(dialog, DamagedCopy("Cut.xls"), 0);
     AnswerFileDialogs("");
-    dialog.btnImportData->click();
+    Control<QPushButton>(dialog, "btnImportData")->click();
     ASSERT_EQ(Shown().size(), 2u);
     EXPECT_EQ(Shown()[0], "Could not read the Cut.xls file.\r\nFile may be damaged.");
     EXPECT_EQ(Shown()[1], "Do you want to import more data?");
-    EXPECT_TRUE(dialog.btnImportData->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(dialog, "btnImportData")->isEnabled());
 }
 
 TEST_F(Vel31DialogTest, YesChoosesTheNextFile) {
@@ -509,9 +510,9 @@ TEST_F(Vel31DialogTest, YesChoosesTheNextFile) {
     Choose(dialog, Export("Range day 3.xls"), 0);
     Messages().scriptedAnswers = {mrYes};
     AnswerFileDialogs(Export("Square Target.xls"));
-    dialog.btnImportData->click();
-    EXPECT_EQ(dialog.EditDataFile->text().toStdString(), Export("Square Target.xls"));
-    EXPECT_EQ(dialog.EditTraceName->text(), "Square Target");
+    Control<QPushButton>(dialog, "btnImportData")->click();
+    EXPECT_EQ(Control<QLineEdit>(dialog, "EditDataFile")->text().toStdString(), Export("Square Target.xls"));
+    EXPECT_EQ(Control<QLineEdit>(dialog, "EditTraceName")->text(), "Square Target");
     EXPECT_EQ(dialog.result(), 0); // still open
 }
 
