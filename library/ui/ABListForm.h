@@ -63,7 +63,15 @@ class TABListForm : public QDialog {
 
     // The code an item of the list carries.
     static int ItemCode(int row, const QListWidget& list);
+    // The list is the calibre list, whose height is kept.
+    bool ListsCalibres() const { return IsCalibreList; }
 
+  protected:
+    // Every way of closing stores the window's place (and the calibre list's height).
+    void done(int result) override;
+    bool event(QEvent* event) override;
+
+  private:
     QFrame* pnlTop = nullptr;
     QPushButton* bbtnCancel = nullptr;
     QPushButton* bbtnOK = nullptr;
@@ -74,12 +82,6 @@ class TABListForm : public QDialog {
     bool FirstActivation = false; // the first activation has been handled
     bool IsCalibreList = false;
 
-  protected:
-    // Every way of closing stores the window's place (and the calibre list's height).
-    void done(int result) override;
-    bool event(QEvent* event) override;
-
-  private:
     // Where the user left the last list, kept on the main window.
     void PlaceOnMainWindow();
     TPickListFrame frame_;

@@ -12,6 +12,7 @@
 #include "library/ui/AbDataState.h"
 #include "platform/HelpContext.h"
 #include "platform/ShowModal.h"
+#include "support/ControlByName.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -41,7 +42,7 @@ class ABListFormTest : public PictureTest {
             QTimer::singleShot(0, &d, [&list, user] {
                 user(list);
                 // A user action that did not close the list leaves it to Cancel.
-                if (list.isVisible()) list.bbtnCancel->click();
+                if (list.isVisible()) Control<QPushButton>(list, "bbtnCancel")->click();
             });
             return d.exec();
         });
@@ -49,21 +50,21 @@ class ABListFormTest : public PictureTest {
     }
     static std::vector<std::string> Items(const TABListForm& list) {
         std::vector<std::string> items;
-        for (int row = 0; row < list.ListBox->count(); ++row)
-            items.push_back(list.ListBox->item(row)->text().toStdString() + "=" +
-                            std::to_string(TABListForm::ItemCode(row, *list.ListBox)));
+        for (int row = 0; row < Control<QListWidget>(list, "ListBox")->count(); ++row)
+            items.push_back(Control<QListWidget>(list, "ListBox")->item(row)->text().toStdString() + "=" +
+                            std::to_string(TABListForm::ItemCode(row, *Control<QListWidget>(list, "ListBox"))));
         return items;
     }
     static int Row(const TABListForm& list, const char* text) {
-        const auto found = list.ListBox->findItems(text, Qt::MatchExactly);
-        return found.isEmpty() ? -1 : list.ListBox->row(found.first());
+        const auto found = Control<QListWidget>(list, "ListBox")->findItems(text, Qt::MatchExactly);
+        return found.isEmpty() ? -1 : Control<QListWidget>(list, "ListBox")->row(found.first());
     }
     static void DoubleClick(TABListForm& list, const char* text) {
-        QListWidgetItem* item = list.ListBox->item(Row(list, text));
+        QListWidgetItem* item = Control<QListWidget>(list, "ListBox")->item(Row(list, text));
         ASSERT_NE(item, nullptr) << text;
-        const QPoint at = list.ListBox->visualItemRect(item).center();
-        QTest::mouseClick(list.ListBox->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list.ListBox->viewport(), Qt::LeftButton, {}, at);
+        const QPoint at = Control<QListWidget>(list, "ListBox")->visualItemRect(item).center();
+        QTest::mouseClick(Control<QListWidget>(list, "ListBox")->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(Control<QListWidget>(list, "ListBox")->viewport(), Qt::LeftButton, {}, at);
     }
 
     QWidget owner;
@@ -114,13 +115,13 @@ TEST_F(ABListFormTest, EachListOffersAnyAndItsNamesSortedWithoutRegardToCase) {
     for (const Case& c : cases) {
         AbDataState.AbLibraryMode = c.mode;
         TABListForm list(&owner, Frame);
-        EXPECT_EQ(list.Label1->text(), "Loading. . .");
+        EXPECT_EQ(Control<QLabel>(list, "Label1")->text(), "Loading. . .");
         list.FillList(c.kind, "");
         EXPECT_EQ(list.windowTitle().toStdString(), c.caption);
         EXPECT_EQ(list.height(), c.height) << c.caption;
         EXPECT_EQ(Items(list), c.items) << c.caption;
-        EXPECT_EQ(list.Label1->text(), "Select From List");
-        EXPECT_EQ(list.IsCalibreList, c.kind == PickCalibre);
+        EXPECT_EQ(Control<QLabel>(list, "Label1")->text(), "Select From List");
+        EXPECT_EQ(list.ListsCalibres(), c.kind == PickCalibre);
     }
 }
 
@@ -137,8 +138,8 @@ TEST_F(ABListFormTest, TheGivenTextIsSelectedWithoutRegardToCaseElseTheFirstItem
     for (const Case& c : cases) {
         TABListForm list(&owner, Frame);
         list.FillList(c.kind, c.text);
-        ASSERT_NE(list.ListBox->currentItem(), nullptr);
-        EXPECT_EQ(list.ListBox->currentItem()->text().toStdString(), c.selected) << c.text;
+        ASSERT_NE(Control<QListWidget>(list, "ListBox")->currentItem(), nullptr);
+        EXPECT_EQ(Control<QListWidget>(list, "ListBox")->currentItem()->text().toStdString(), c.selected) << c.text;
     }
 }
 
@@ -158,7 +159,7 @@ TEST_F(ABListFormTest, OkTakesTheSelectedItemAndALongNameIsCutTo25Characters) {
     folder.write(ABCnFileName,
                  EncodeRecords<TCalibreNameRecord, CalibreNameRecordSize>({name}, EncodeCalibreNameRecord));
     const auto picked =
-        Run(PickCalibre, "6.5 creedmoor long range mt", [](TABListForm& list) { list.bbtnOK->click(); });
+        Run(PickCalibre, "6.5 creedmoor long range mt", [](TABListForm& list) { Control<QPushButton>(list, "bbtnOK")->click(); });
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->Text.str(), "6.5 Creedmoor Long Range ");
     EXPECT_EQ(picked->Code, 9);
@@ -166,13 +167,13 @@ TEST_F(ABListFormTest, OkTakesTheSelectedItemAndALongNameIsCutTo25Characters) {
 
 TEST_F(ABListFormTest, CancelEscOrClosingTheWindowPicksNothing) {
     const std::function<void(TABListForm&)> ways[] = {
-        [](TABListForm& list) { list.bbtnCancel->click(); },
-        [](TABListForm& list) { QTest::keyClick(list.ListBox, Qt::Key_Escape); },
+        [](TABListForm& list) { Control<QPushButton>(list, "bbtnCancel")->click(); },
+        [](TABListForm& list) { QTest::keyClick(Control<QListWidget>(list, "ListBox"), Qt::Key_Escape); },
         [](TABListForm& list) { list.close(); },
     };
     for (const auto& way : ways) {
         const auto picked = Run(PickMaker, "Ammo Maker 2", [&way](TABListForm& list) {
-            list.ListBox->setCurrentRow(Row(list, "Ammo Maker 1"));
+            Control<QListWidget>(list, "ListBox")->setCurrentRow(Row(list, "Ammo Maker 1"));
             way(list);
         });
         EXPECT_FALSE(picked);
@@ -209,7 +210,7 @@ TEST_F(ABListFormTest, OnlyTheCalibreListReopensWithTheHeightTheUserGaveIt) {
     const auto resizeTo = [](int h) {
         return [h](TABListForm& list) {
             list.resize(list.width(), h);
-            list.bbtnOK->click();
+            Control<QPushButton>(list, "bbtnOK")->click();
         };
     };
     Run(PickCalibre, "*", resizeTo(500));
@@ -233,23 +234,23 @@ TEST_F(ABListFormTest, TheWindowAsDesigned) {
     int focusedOnFirstActivation = 0;
     Run(PickTip, "*", [&focusedOnFirstActivation](TABListForm& list) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&list));
-        focusedOnFirstActivation = list.ListBox->hasFocus();
+        focusedOnFirstActivation = Control<QListWidget>(list, "ListBox")->hasFocus();
         EXPECT_EQ(list.width(), 218);
         EXPECT_EQ(list.font().pixelSize(), 15);
         EXPECT_EQ(list.font().family(), "Arial");
-        EXPECT_EQ(HelpContextOf(list.ListBox), 80);
+        EXPECT_EQ(HelpContextOf(Control<QListWidget>(list, "ListBox")), 80);
         EXPECT_FALSE(list.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(list.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        EXPECT_EQ(list.pnlTop->height(), 54);
-        EXPECT_EQ(list.bbtnCancel->geometry(), QRect(4, 4, 80, 25));
-        EXPECT_EQ(list.bbtnOK->geometry(), QRect(132, 4, 80, 25));
-        EXPECT_EQ(list.bbtnCancel->text(), "Cancel");
-        EXPECT_EQ(list.bbtnOK->text(), "OK");
-        EXPECT_EQ(list.ListBox->visualItemRect(list.ListBox->item(1)).height(), 17);
+        EXPECT_EQ(Control<QFrame>(list, "pnlTop")->height(), 54);
+        EXPECT_EQ(Control<QPushButton>(list, "bbtnCancel")->geometry(), QRect(4, 4, 80, 25));
+        EXPECT_EQ(Control<QPushButton>(list, "bbtnOK")->geometry(), QRect(132, 4, 80, 25));
+        EXPECT_EQ(Control<QPushButton>(list, "bbtnCancel")->text(), "Cancel");
+        EXPECT_EQ(Control<QPushButton>(list, "bbtnOK")->text(), "OK");
+        EXPECT_EQ(Control<QListWidget>(list, "ListBox")->visualItemRect(Control<QListWidget>(list, "ListBox")->item(1)).height(), 17);
         // A later activation leaves the focus where the user put it.
-        list.bbtnOK->setFocus();
+        Control<QPushButton>(list, "bbtnOK")->setFocus();
         list.FormActivate();
-        EXPECT_TRUE(list.bbtnOK->hasFocus());
+        EXPECT_TRUE(Control<QPushButton>(list, "bbtnOK")->hasFocus());
     });
     EXPECT_TRUE(focusedOnFirstActivation);
 }

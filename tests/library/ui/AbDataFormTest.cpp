@@ -18,6 +18,7 @@
 #include "library/ui/CasePictureState.h"
 #include "library/ui/DisclaimForm.h"
 #include "library/ui/SearchGrid.h"
+#include "support/ControlByName.h"
 #include "support/LibraryViewControls.h"
 #include "platform/Colors.h"
 #include "platform/HelpContext.h"
@@ -92,7 +93,8 @@ class AbData : public PictureTest {
         SetModalHandler([&item](QDialog& d) {
             auto* list = qobject_cast<TABListForm*>(&d);
             if (!list || !item) return static_cast<int>(QDialog::Rejected);
-            list->ListBox->setCurrentItem(list->ListBox->findItems(item, Qt::MatchExactly).value(0));
+            QListWidget* box = Control<QListWidget>(*list, "ListBox");
+            box->setCurrentItem(box->findItems(item, Qt::MatchExactly).value(0));
             list->AcceptSelection();
             return static_cast<int>(QDialog::Accepted);
         });
