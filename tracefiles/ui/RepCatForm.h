@@ -21,6 +21,7 @@ class TRepCatForm : public QDialog {
     void ShowCategoryList(int target);
     void BtnOkClick();
 
+  private:
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
@@ -28,8 +29,6 @@ class TRepCatForm : public QDialog {
     QPushButton* BtnOk = nullptr;
     QPushButton* BtnCancel = nullptr;
     QListWidget* ListBox1 = nullptr;
-
-  private:
     int CategoryPickTarget = 1; // which edit the category list fills: 1 the category to change, 2 the new one
 
     void PickCategory(const QListWidgetItem* item);

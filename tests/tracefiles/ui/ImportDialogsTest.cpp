@@ -181,9 +181,9 @@ TEST_F(ImportDialogsTest, CategoryChange) {
         TRepCatForm form;
         form.LoadCategories();
         form.show();
-        form.Edit1->setText(QString::fromLatin1(c.from));
-        form.Edit2->setText(QString::fromLatin1(c.to));
-        form.BtnOk->click();
+        Control<QLineEdit>(form, "Edit1")->setText(QString::fromLatin1(c.from));
+        Control<QLineEdit>(form, "Edit2")->setText(QString::fromLatin1(c.to));
+        Control<QPushButton>(form, "BtnOk")->click();
         if (c.same) {
             ASSERT_EQ(Shown().size(), 1u);
             EXPECT_EQ(Shown()[0], "Both categories are the\r\nsame.    Nothing to do.");
@@ -207,23 +207,23 @@ TEST_F(ImportDialogsTest, CategoryListDropsDownUnderEitherEdit) {
     TRepCatForm form;
     form.LoadCategories();
     form.show();
-    EXPECT_TRUE(form.ListBox1->isHidden());
-    ASSERT_EQ(form.ListBox1->count(), 2); // no " *All Categories*", no " *Blank*"
-    EXPECT_EQ(form.ListBox1->item(0)->text(), "deer");
-    EXPECT_EQ(form.ListBox1->item(1)->text(), "Elk");
-    form.SpeedButton2->click();
-    EXPECT_EQ(form.ListBox1->geometry(), QRect(176, 32, 115, 87));
-    emit form.ListBox1->itemClicked(form.ListBox1->item(1));
-    EXPECT_EQ(form.Edit2->text(), "Elk");
-    EXPECT_TRUE(form.ListBox1->isHidden());
-    form.SpeedButton1->click();
-    EXPECT_EQ(form.ListBox1->y(), 47);
-    EXPECT_EQ(form.ListBox1->currentRow(), 0);
+    EXPECT_TRUE(Control<QListWidget>(form, "ListBox1")->isHidden());
+    ASSERT_EQ(Control<QListWidget>(form, "ListBox1")->count(), 2); // no " *All Categories*", no " *Blank*"
+    EXPECT_EQ(Control<QListWidget>(form, "ListBox1")->item(0)->text(), "deer");
+    EXPECT_EQ(Control<QListWidget>(form, "ListBox1")->item(1)->text(), "Elk");
+    Control<QToolButton>(form, "SpeedButton2")->click();
+    EXPECT_EQ(Control<QListWidget>(form, "ListBox1")->geometry(), QRect(176, 32, 115, 87));
+    emit Control<QListWidget>(form, "ListBox1")->itemClicked(Control<QListWidget>(form, "ListBox1")->item(1));
+    EXPECT_EQ(Control<QLineEdit>(form, "Edit2")->text(), "Elk");
+    EXPECT_TRUE(Control<QListWidget>(form, "ListBox1")->isHidden());
+    Control<QToolButton>(form, "SpeedButton1")->click();
+    EXPECT_EQ(Control<QListWidget>(form, "ListBox1")->y(), 47);
+    EXPECT_EQ(Control<QListWidget>(form, "ListBox1")->currentRow(), 0);
 
     // An empty database gives an empty list.
     folder.write("TraceDB.Dat", "");
     form.LoadCategories();
-    EXPECT_EQ(form.ListBox1->count(), 0);
+    EXPECT_EQ(Control<QListWidget>(form, "ListBox1")->count(), 0);
 }
 
 // ---- Import choice ----
