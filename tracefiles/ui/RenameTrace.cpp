@@ -80,12 +80,11 @@ void TfrmRename::bbnOKClick() {
 bool AskNewTraceName(QWidget* catalog, std::string& name) {
     TfrmRename dialog(catalog);
     const QRect frame = catalog->frameGeometry();
-    dialog.FormTop = frame.top() + 40;
-    dialog.FormLeft = frame.left() + 10;
+    dialog.PlaceAt(frame.top() + 40, frame.left() + 10);
     SetShowHint(&dialog, ShowHintOf(catalog));
     dialog.SetOldName(name);
     ShowModal(dialog);
-    if (dialog.Cancelled) return false;
+    if (dialog.WasCancelled()) return false;
     name = dialog.GetNewName();
     return true;
 }

@@ -13,23 +13,30 @@ class TfrmRename : public QDialog {
   public:
     explicit TfrmRename(QWidget* owner = nullptr);
 
-    bool Cancelled = true;         // until a valid name was accepted
-    bool Activated = false;        // the first activation has placed the dialog
-    int FormTop = 0, FormLeft = 0; // where the opener wants it
-
     void SetOldName(const std::string& name);
     std::string GetNewName() const; // the trimmed edit text
     // "OK": accepts a name that is not blank and not used by any record.
     void bbnOKClick();
-
-    QLineEdit* EditName = nullptr;
-    QPushButton* bbnCancle = nullptr;
-    QPushButton* bbnOK = nullptr;
+    // No valid name has been accepted.
+    bool WasCancelled() const { return Cancelled; }
+    // Where the first activation places the dialog.
+    void PlaceAt(int top, int left) {
+        FormTop = top;
+        FormLeft = left;
+    }
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
+    bool Cancelled = true;         // until a valid name was accepted
+    bool Activated = false;        // the first activation has placed the dialog
+    int FormTop = 0, FormLeft = 0; // where the opener wants it
+
+    QLineEdit* EditName = nullptr;
+    QPushButton* bbnCancle = nullptr;
+    QPushButton* bbnOK = nullptr;
+
     void SetControlsEnabled(bool enabled);
 };
 

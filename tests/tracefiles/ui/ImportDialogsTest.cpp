@@ -121,17 +121,17 @@ TEST_F(ImportDialogsTest, RenameChecksTheNewName) {
         Messages().shownTexts.clear();
         TfrmRename dialog;
         dialog.SetOldName("Alpha");
-        dialog.EditName->setText(QString::fromLatin1(c.typed));
-        dialog.bbnOK->click();
+        Control<QLineEdit>(dialog, "EditName")->setText(QString::fromLatin1(c.typed));
+        Control<QPushButton>(dialog, "bbnOK")->click();
         if (c.error) {
             ASSERT_EQ(Shown().size(), 1u) << c.typed;
             EXPECT_EQ(Shown()[0], c.error);
-            EXPECT_TRUE(dialog.Cancelled);
-            EXPECT_TRUE(dialog.bbnOK->isEnabled() && dialog.EditName->isEnabled())
+            EXPECT_TRUE(dialog.WasCancelled());
+            EXPECT_TRUE(Control<QPushButton>(dialog, "bbnOK")->isEnabled() && Control<QLineEdit>(dialog, "EditName")->isEnabled())
                 << "the dialog stays usable";
         } else {
             EXPECT_TRUE(Shown().empty()) << c.typed;
-            EXPECT_FALSE(dialog.Cancelled);
+            EXPECT_FALSE(dialog.WasCancelled());
             EXPECT_EQ(dialog.GetNewName(), TrimBlanks(c.typed));
         }
     }
@@ -147,9 +147,9 @@ TEST_F(ImportDialogsTest, CatalogRenamesTheSelectedRecord) {
         auto& rename = dynamic_cast<TfrmRename&>(d);
         rename.show(); // the first activation places it
         placed = rename.pos();
-        EXPECT_EQ(rename.EditName->text(), "Beta");
-        rename.EditName->setText(QStringLiteral("Bravo"));
-        rename.bbnOK->click();
+        EXPECT_EQ(Control<QLineEdit>(rename, "EditName")->text(), "Beta");
+        Control<QLineEdit>(rename, "EditName")->setText(QStringLiteral("Bravo"));
+        Control<QPushButton>(rename, "bbnOK")->click();
         return rename.result();
     });
     catalog.SelectRecordItem(2);
