@@ -85,7 +85,7 @@ void TMainTraceFileMenu::importTraceData1Click() {
     {
         TfrmImportData choice([this] { SetTraceFilesPathName1Click(); }, &form_);
         ShowModal(choice);
-        chronograph = choice.ChronographChosen;
+        chronograph = choice.ChronographWasChosen();
     }
     if (!chronograph) return;
     TfrmImportVel31 import(&form_);

@@ -18,12 +18,14 @@ class TfrmImportData : public QDialog {
     // database; the folder button runs it.
     explicit TfrmImportData(std::function<void()> chooseTraceFile, QWidget* owner = nullptr);
 
-    // The dialog was left with the chronograph export chosen.
-    bool ChronographChosen = false;
-
     void bbnOKClick();
     void sbSelectCurrTraceFileClick();
     int ItemIndex() const; // the chosen source, -1 none
+    // The dialog was left with the chronograph export chosen.
+    bool ChronographWasChosen() const { return ChronographChosen; }
+
+  private:
+    bool ChronographChosen = false;
 
     QButtonGroup* RadioGroup1 = nullptr;
     QLineEdit* EditCurrentFile = nullptr;
@@ -31,7 +33,6 @@ class TfrmImportData : public QDialog {
     QPushButton* bbnOK = nullptr;
     QPushButton* bbnClose = nullptr;
 
-  private:
     void ImportFile(int item, const std::string& path);
     std::function<void()> chooseTraceFile_;
 };

@@ -22,7 +22,6 @@
 #include "tracefiles/ui/TraceCatalog.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QApplication>
@@ -235,11 +234,11 @@ TEST_F(ImportDialogsTest, ChronographChoiceClosesAtOnce) {
         return static_cast<int>(QDialog::Rejected);
     });
     TfrmImportData choice({});
-    EXPECT_FALSE(choice.bbnOK->isEnabled());
-    choice.RadioGroup1->button(2)->click();
-    EXPECT_TRUE(choice.bbnOK->isEnabled());
-    choice.bbnOK->click();
-    EXPECT_TRUE(choice.ChronographChosen);
+    EXPECT_FALSE(Control<QPushButton>(choice, "bbnOK")->isEnabled());
+    Control<QRadioButton>(choice, "RadioItem2")->click();
+    EXPECT_TRUE(Control<QPushButton>(choice, "bbnOK")->isEnabled());
+    Control<QPushButton>(choice, "bbnOK")->click();
+    EXPECT_TRUE(choice.ChronographWasChosen());
     EXPECT_EQ(choice.result(), QDialog::Accepted);
     EXPECT_FALSE(fileDialogShown);
 }
@@ -248,18 +247,18 @@ TEST_F(ImportDialogsTest, CancelledFileDialogKeepsTheChoiceOpen) {
     AnswerFileDialogs("");
     TfrmImportData choice({});
     choice.show();
-    choice.RadioGroup1->button(1)->click();
-    choice.bbnOK->click();
+    Control<QRadioButton>(choice, "RadioItem1")->click();
+    Control<QPushButton>(choice, "bbnOK")->click();
     EXPECT_TRUE(choice.isVisible());
-    EXPECT_TRUE(choice.bbnOK->isEnabled());
-    EXPECT_FALSE(choice.ChronographChosen);
+    EXPECT_TRUE(Control<QPushButton>(choice, "bbnOK")->isEnabled());
+    EXPECT_FALSE(choice.ChronographWasChosen());
 }
 
 TEST_F(ImportDialogsTest, FolderButtonChoosesTheDatabase) {
     TfrmImportData choice([this] { TraceFileState.TraceFilePath = folder.file("Other.dat"); });
-    EXPECT_EQ(choice.EditCurrentFile->text().toStdString(), folder.file("TraceDB.Dat"));
-    choice.sbSelectCurrTraceFile->click();
-    EXPECT_EQ(choice.EditCurrentFile->text().toStdString(), folder.file("Other.dat"));
+    EXPECT_EQ(Control<QLineEdit>(choice, "EditCurrentFile")->text().toStdString(), folder.file("TraceDB.Dat"));
+    Control<QToolButton>(choice, "sbSelectCurrTraceFile")->click();
+    EXPECT_EQ(Control<QLineEdit>(choice, "EditCurrentFile")->text().toStdString(), folder.file("Other.dat"));
 }
 
 TEST_F(ImportDialogsTest, ImportsOfTheChoiceAndTheirBoxes) {
@@ -290,8 +289,8 @@ TEST_F(ImportDialogsTest, ImportsOfTheChoiceAndTheirBoxes) {
         AnswerFileDialogs(c.file);
         TfrmImportData choice({});
         choice.show();
-        choice.RadioGroup1->button(c.item)->click();
-        choice.bbnOK->click();
+        Control<QRadioButton>(choice, ("RadioItem" + std::to_string(c.item)).c_str())->click();
+        Control<QPushButton>(choice, "bbnOK")->click();
         ASSERT_FALSE(Shown().empty()) << c.file;
         EXPECT_EQ(Shown().back().substr(0, c.lastBox.size()), c.lastBox) << c.file;
         EXPECT_EQ(std::count(Shown().begin(), Shown().end(), invalid), c.lastBox == invalid ? 1 : 0)
