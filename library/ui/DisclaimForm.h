@@ -26,14 +26,14 @@ class TDisclaimForm : public QDialog {
     // "OK": the disclaimer is accepted for the rest of the run.
     void OKBtnClick();
 
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
-    QPushButton* HelpBtn = nullptr;
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+
     // The form's client area as drawn: white, with the text's lines.
     QImage text_;
 };

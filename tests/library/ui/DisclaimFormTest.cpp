@@ -12,6 +12,7 @@
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
 #include "shell/Application.h"
+#include "support/ControlByName.h"
 #include "support/TestApplication.h"
 
 #include <QAction>
@@ -48,10 +49,10 @@ TEST(DisclaimForm, CaptionSizeButtonsAndPlacement) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Ammo/Bullet Data Disclaimer"));
     EXPECT_EQ(form.size(), QSize(535, 360));
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(form.OKBtn->text(), QStringLiteral("OK"));
-    EXPECT_EQ(form.CancelBtn->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(form.HelpBtn->text(), QStringLiteral("Mfg. List"));
-    EXPECT_EQ(HelpContextOf(form.HelpBtn), 81);
+    EXPECT_EQ(Control<QPushButton>(form, "OKBtn")->text(), QStringLiteral("OK"));
+    EXPECT_EQ(Control<QPushButton>(form, "CancelBtn")->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(Control<QPushButton>(form, "HelpBtn")->text(), QStringLiteral("Mfg. List"));
+    EXPECT_EQ(HelpContextOf(Control<QPushButton>(form, "HelpBtn")), 81);
     const struct {
         QRect main;
         QPoint at;
@@ -69,13 +70,13 @@ TEST(DisclaimForm, CaptionSizeButtonsAndPlacement) {
 class DisclaimerTest : public LibraryWindowTest {
   protected:
     // Answers the disclaimer with one of its buttons and counts how often it was shown.
-    void Answer(QPushButton* TDisclaimForm::*button) {
+    void Answer(const char* button) {
         answerDialog = [this, button](QDialog& d) {
             auto* form = qobject_cast<TDisclaimForm*>(&d);
             if (!form) return static_cast<int>(QDialog::Rejected);
             ++shown;
             placedAt = form->pos();
-            (form->*button)->click();
+            Control<QPushButton>(*form, button)->click();
             return form->result();
         };
     }
@@ -88,7 +89,7 @@ TEST_F(DisclaimerTest, ShownAtTheFirstOpeningUntilAccepted) {
     form->setGeometry(100, 100, 900, 700);
 
     // Cancel: the view stays closed, nothing more is said, the disclaimer stays pending.
-    Answer(&TDisclaimForm::CancelBtn);
+    Answer("CancelBtn");
     form->AmmoBulletData1Click();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(View(), nullptr);
@@ -99,7 +100,7 @@ TEST_F(DisclaimerTest, ShownAtTheFirstOpeningUntilAccepted) {
     EXPECT_GE(placedAt.y(), 30);
 
     // Asked again; OK opens the view.
-    Answer(&TDisclaimForm::OKBtn);
+    Answer("OKBtn");
     form->AmmoBulletData1Click();
     EXPECT_EQ(shown, 2);
     ASSERT_NE(View(), nullptr);
@@ -116,7 +117,7 @@ TEST_F(DisclaimerTest, ShownAtTheFirstOpeningUntilAccepted) {
 }
 
 TEST_F(DisclaimerTest, AMissingFileIsReportedWithoutTheDisclaimer) {
-    Answer(&TDisclaimForm::OKBtn);
+    Answer("OKBtn");
     for (const char* missing : {ABBulFileName, ABMsgFileName}) {
         WriteLibrary();
         std::filesystem::remove(folder.file(missing));
