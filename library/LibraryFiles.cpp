@@ -160,6 +160,14 @@ void ReadAheadBullets(int first, int last) {
     ReadAhead(LibraryFiles.BulletFile, LibraryFiles.BulletAhead, first, last, BulletRecordSize);
 }
 
+bool ReadBulletDiameter(int n, int& diameter) {
+    std::uint8_t bytes[BulletRecordSize];
+    const std::uint8_t* record = AheadRecord(&LibraryFiles.BulletAhead, n, BulletRecordSize);
+    if (!record && !ReadRecord(LibraryFiles.BulletFile, n, BulletRecordSize, bytes)) return false;
+    diameter = BulletRecordDiameter(record ? record : bytes);
+    return true;
+}
+
 bool ReadBulletRecord(int n) {
     TBulletRecord r;
     if (!ReadDecoded<TBulletRecord, BulletRecordSize>(LibraryFiles.BulletFile, n, DecodeBulletRecord, r,

@@ -114,6 +114,8 @@ bool OpenBulletFile();
 // it: 0 when it is missing.
 int LibraryFileRecords(bool ammo);
 bool ReadBulletRecord(int n);
+// Only the diameter of bullet n, the decoded state left alone; false as a read.
+bool ReadBulletDiameter(int n, int& diameter);
 void CloseBulletFile();
 // Records first..last of the open file read in one pass, for a scan that reads each of
 // them in turn: their reads then decode what this read, until the file is opened or

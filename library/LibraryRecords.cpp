@@ -71,8 +71,12 @@ void EncodeBulletRecord(const TBulletRecord& r, std::uint8_t* out) {
     rec::PutInt16(out, 61, r.Length);
 }
 
+int BulletRecordDiameter(const std::uint8_t* in) {
+    return rec::GetInt16(in, 0);
+}
+
 void DecodeBulletRecord(const std::uint8_t* in, TBulletRecord& r) {
-    r.Diameter = rec::GetInt16(in, 0);
+    r.Diameter = static_cast<decltype(r.Diameter)>(BulletRecordDiameter(in));
     GetText(in, 2, r.Symbol);
     r.MultiBcRecord = rec::GetInt16(in, 23);
     r.Weight = rec::GetInt16(in, 25);

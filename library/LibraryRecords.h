@@ -95,6 +95,8 @@ void EncodeAmmoRecord(const TAmmoRecord& r, std::uint8_t* out);
 void DecodeAmmoRecord(const std::uint8_t* in, TAmmoRecord& r);
 void EncodeBulletRecord(const TBulletRecord& r, std::uint8_t* out);
 void DecodeBulletRecord(const std::uint8_t* in, TBulletRecord& r);
+// The diameter field alone of an encoded bullet record.
+int BulletRecordDiameter(const std::uint8_t* in);
 void EncodeStyleNameRecord(const TStyleNameRecord& r, std::uint8_t* out);
 void DecodeStyleNameRecord(const std::uint8_t* in, TStyleNameRecord& r);
 void EncodeCalibreNameRecord(const TCalibreNameRecord& r, std::uint8_t* out);
