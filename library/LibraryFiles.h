@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,10 @@ struct TMultiBcBand {
 // that reads them one after the other; dropped when the file is opened or closed.
 struct TReadAhead {
     int First = 0;
-    std::vector<std::uint8_t> Bytes;
+    // Size bytes of whole records, left as they are until read: a scan reads the whole
+    // file, and clearing the room first cost as much as the scan's reading.
+    std::unique_ptr<std::uint8_t[]> Bytes;
+    std::size_t Size = 0;
 };
 
 // The library as the program has it open, one record for the run: the decoded record of
