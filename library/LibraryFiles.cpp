@@ -168,6 +168,19 @@ bool ReadBulletDiameter(int n, int& diameter) {
     return true;
 }
 
+bool ReadBulletSearchFields(int n) {
+    TBulletRecord r;
+    if (!ReadDecoded<TBulletRecord, BulletRecordSize>(LibraryFiles.BulletFile, n, DecodeBulletSearchFields, r,
+                                                      &LibraryFiles.BulletAhead))
+        return false;
+    TCurrentBullet& bullet = LibraryFiles.CurrentBullet;
+    bullet.Diameter = r.Diameter;
+    bullet.Weight = r.Weight;
+    bullet.BcG1 = r.BcG1;
+    DecodeCodes(r.ShapeAndFlag, r.TipCode, r.BodyCode, r.MakerAndFlag);
+    return true;
+}
+
 bool ReadBulletRecord(int n) {
     TBulletRecord r;
     if (!ReadDecoded<TBulletRecord, BulletRecordSize>(LibraryFiles.BulletFile, n, DecodeBulletRecord, r,

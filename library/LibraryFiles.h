@@ -120,6 +120,10 @@ int LibraryFileRecords(bool ammo);
 bool ReadBulletRecord(int n);
 // Only the diameter of bullet n, the decoded state left alone; false as a read.
 bool ReadBulletDiameter(int n, int& diameter);
+// Only what a search tests of bullet n into the decoded state (its diameter, weight and
+// G1 coefficient, and its codes): a scan tests many records and shows none of them; the
+// rest of the decoded bullet is left as it was until a whole record is read.
+bool ReadBulletSearchFields(int n);
 void CloseBulletFile();
 // Records first..last of the open file read in one pass, for a scan that reads each of
 // them in turn: their reads then decode what this read, until the file is opened or

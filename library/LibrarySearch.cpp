@@ -321,10 +321,15 @@ TAbSearchResult ScanBullets(const TAbSearchLimits& l, bool metric) {
     // Room for every record scanned, so that a search of the whole file does not move
     // its rows again each time they outgrow their room.
     found.AbSearchRows.reserve(static_cast<std::size_t>(std::max(0, hi - lo + 1)));
+    int last = 0;
     for (int r = lo; r <= hi; ++r) {
-        if (!ReadBulletRecord(r)) break;
+        if (!ReadBulletSearchFields(r)) break;
         MatchBullet(r, metric, l, found);
+        last = r;
     }
+    // The decoded bullet is whole again: the last record scanned, as a scan of whole
+    // records leaves it.
+    if (last > 0) ReadBulletRecord(last);
     CloseBulletFile();
     return found;
 }
