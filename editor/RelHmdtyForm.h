@@ -13,11 +13,12 @@ class TRelHmdtyForm : public TAtmosCalcForm {
     void ShowResult(float rh);
     void ShowError();
 
-    QLabel* Label5 = nullptr;
-    QLabel* Panel3 = nullptr; // the dry-bulb reading
-    QLabel* Panel4 = nullptr; // the humidity
-
   protected:
     bool Calculate() override;
     bool StoreResult() override;
+
+  private:
+    QLabel* Label5 = nullptr;
+    QLabel* Panel3 = nullptr; // the dry-bulb reading
+    QLabel* Panel4 = nullptr; // the humidity
 };

@@ -149,11 +149,11 @@ void TTraceDragTable::SpeedButton3Click() {
         convert.SetBCValue(TextToFloat(rec[tf::BC].str(), 0));
         convert.SetVelocityValue(TextToFloat(rec[tf::MuzzleVel].str(), 0));
         convert.SetRangeValue(SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)]);
-        convert.MultiBand = multiBand;
+        convert.SetMultiBand(multiBand);
         convert.SetOldTableName(oldName);
         convert.SetNewTableName(newName);
         ShowModal(convert);
-        cancelled = convert.Cancelled;
+        cancelled = convert.WasCancelled();
         useBC = convert.UseBCValueChosen();
         equalDrag = convert.EqualDragChosen();
         value = useBC       ? convert.GetBCValue()

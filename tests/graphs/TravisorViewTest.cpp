@@ -13,6 +13,7 @@
 #include "platform/Chart.h"
 #include "shell/TraceWindow.h"
 #include "support/CaptionFit.h"
+#include "support/ControlByName.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -369,9 +370,9 @@ TEST_F(ExploreLockedZeros, TheNoticeComesOnceAsTheWindowOpens) {
             if (!notice) return static_cast<int>(QDialog::Rejected);
             ++asked;
             notice->FormActivate();
-            question = notice->lblMessage->text();
-            notice->cbShowMessage->setChecked(c.dontShowAgain);
-            (c.yes ? notice->btnYes : notice->btnNo)->click();
+            question = ::Control<QLabel>(*notice, "lblMessage")->text();
+            ::Control<QCheckBox>(*notice, "cbShowMessage")->setChecked(c.dontShowAgain);
+            ::Control<QPushButton>(*notice, c.yes ? "btnYes" : "btnNo")->click();
             return notice->result();
         };
         OpenExplore();
