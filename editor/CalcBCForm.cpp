@@ -159,7 +159,7 @@ double TCalcBCForm::ComputeBC(std::string& failure) {
             range = unit == 1 ? d / 3.0 : unit == 3 ? d * YardsPerMeter : d;
         double result = -5;
         if (v1 > v2) {
-            LoadTraceInputs(t);
+            LoadTraceInputs(t, SharedState.TraceFindModes[t]);
             result = CalcBCFromVelocities(t, v1, range, v2, CancelPressed());
             SharedState.TraceNeedsRecalc[t] = 1;
         }
@@ -179,7 +179,7 @@ double TCalcBCForm::ComputeBC(std::string& failure) {
     const double feet = unit == 2 ? d * 3.0 : unit == 3 ? d * FeetPerMeter : d;
     SharedState.CalcBCInputs.Velocity1 = v1, SharedState.CalcBCInputs.Distance = d,
     SharedState.CalcBCInputs.TimeOfFlight = time;
-    LoadTraceInputs(t);
+    LoadTraceInputs(t, SharedState.TraceFindModes[t]);
     double result = CalcBCFromTOF(t, failure, time, feet, v1);
     SharedState.TraceNeedsRecalc[t] = 1;
     if (!failure.empty()) result = -1;

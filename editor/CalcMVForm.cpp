@@ -62,7 +62,7 @@ double TCalcMVForm::Compute() {
         distance = unit == 1 ? d * MeterPerFoot : unit == 2 ? d * MeterPerYard : d;
     else
         distance = unit == 3 ? d * FeetPerMeter : unit == 2 ? d * 3.0 : d;
-    LoadTraceInputs(t);
+    LoadTraceInputs(t, SharedState.TraceFindModes[t]);
     const double result = CalcMVFromVelocity(t, v, distance, CancelPressed());
     SharedState.TraceNeedsRecalc[t] = 1;
     Host().EndBusy(SolveBusyMinMs);

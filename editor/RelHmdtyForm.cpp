@@ -79,14 +79,14 @@ bool TRelHmdtyForm::Calculate() {
     Host().BeginBusy("Working. . .");
     SharedState.CalcWetBulbInput = TextToFloat(accepted_, 0);
     const float dry = TextToFloat(SharedState.TraceInputs[Trace()][tf::Temperature].str(), 0);
-    const float rh = CalcRelHumidity(SharedState.CalcWetBulbInput, dry);
+    const TEngineResult<float> rh = CalcRelHumidity(SharedState.CalcWetBulbInput, dry);
     Host().EndBusy(AtmosBusyMinMs);
-    if (SharedState.ErrorCode != 0) {
-        ShowError();
+    if (rh.Status.Failed()) {
+        ShowError(rh.Status);
         reject();
         return false;
     }
-    ShowResult(rh);
+    ShowResult(rh.Value);
     return true;
 }
 
@@ -99,9 +99,9 @@ bool TRelHmdtyForm::StoreResult() {
     return true;
 }
 
-void TRelHmdtyForm::ShowError() {
+void TRelHmdtyForm::ShowError(TEngineStatus status) {
     const std::string crlf(CrLf);
-    const std::string text = SharedState.ErrorCode == 1
+    const std::string text = status.Code == 1
                                  ? "Dry bulb temperature is out of range." + crlf + crlf +
                                        "    Minimum:   14 \xB0"
                                        "F  (-10 \xB0"

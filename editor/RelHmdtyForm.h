@@ -3,6 +3,8 @@
 // bulb and a wet-bulb reading the user enters.
 #include "AtmosCalcForm.h"
 
+#include "core/EngineStatus.h"
+
 class TRelHmdtyForm : public TAtmosCalcForm {
     Q_OBJECT
 
@@ -11,7 +13,8 @@ class TRelHmdtyForm : public TAtmosCalcForm {
     // The set-up routine the trace window calls before showing the dialog.
     void LoadFields();
     void ShowResult(float rh);
-    void ShowError();
+    // The message of a calculation that failed with `status` (CalcRelHumidity's codes).
+    void ShowError(TEngineStatus status);
 
   protected:
     bool Calculate() override;

@@ -90,7 +90,8 @@ void TTraceDragTable::SpeedButton2Click() {
     SharedState.ResultsStale = 1;
     if (!form_.CommitFirst()) return;
     const int t = form_.Trace();
-    ApplyDragTableLimits(SharedState.TraceInputs[t][tf::DragTableName].str());
+    // The dialog's velocities are checked against the table's limits, 0 and 0 when it is gone.
+    static_cast<void>(ApplyDragTableLimits(SharedState.TraceInputs[t][tf::DragTableName].str()));
     TMultBCForm dialog(&form_);
     const QRect main = MainWindowRect(form_);
     const QWidget* child = form_.parentWidget() ? form_.parentWidget() : &form_;
