@@ -17,6 +17,7 @@
 #include "library/ui/AbDataState.h"
 #include "library/ui/DisclaimForm.h"
 #include "library/ui/SearchGrid.h"
+#include "support/LibraryViewControls.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -53,10 +54,10 @@ struct TAbDataBench : TBenchProgram {
         form.AmmoBulletData1Click();
         view = qobject_cast<TAB_DataForm*>(form.View(TViewId::AmmoData));
         if (!view) return;
-        (mode == 1 ? view->AmmoDataBtn : view->BulletDataBtn)->click();
-        view->SearchDisplayBtn->click();
-        if (mode == 2 && !view->MagMultBox->isChecked()) view->MagMultBox->click();
-        view->SearchGrid->viewport()->installEventFilter(&gridPaints);
+        (mode == 1 ? ViewButton(view, "AmmoDataBtn") : ViewButton(view, "BulletDataBtn"))->click();
+        ViewButton(view, "SearchDisplayBtn")->click();
+        if (mode == 2 && !MagMultBox(view)->isChecked()) MagMultBox(view)->click();
+        ResultGrid(view)->viewport()->installEventFilter(&gridPaints);
         Settle();
     }
     // What the event loop does after a step of the user's: the posted events and timers
@@ -68,7 +69,7 @@ struct TAbDataBench : TBenchProgram {
             QApplication::processEvents();
         return gridPaints.Paints > before;
     }
-    const QAbstractItemModel& Rows() const { return *view->SearchGrid->model(); }
+    const QAbstractItemModel& Rows() const { return *ResultGrid(view)->model(); }
     int RecordOfRow(int row) const { return Rows().index(row, 3).data().toInt(); }
     int Selected() const { return mode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord; }
     // The records of the mode's file.
@@ -103,7 +104,7 @@ void GridClicks(benchmark::State& state, int mode, int first, int second) {
         return;
     }
     const int records[2] = {bench.RecordOfRow(rowOf[0]), bench.RecordOfRow(rowOf[1])};
-    QTableView* grid = bench.view->SearchGrid;
+    QTableView* grid = ResultGrid(bench.view);
     int k = 0;
     for (auto _ : state) {
         k = 1 - k;

@@ -31,8 +31,9 @@ struct TBoresightBench : TBenchProgram {
         form.Laserboresighttarget1Click();
         view = qobject_cast<TfrmBoresight*>(form.View(TViewId::Boresight));
         if (!view) return;
-        if (!view->Restored) view->FormActivate();
-        view->TrackBarRange->setValue(view->TrackBarRange->maximum());
+        if (!view->Restored()) view->FormActivate();
+        auto* range = view->findChild<QSlider*>("TrackBarRange");
+        range->setValue(range->maximum());
     }
     TfrmBoresight* view = nullptr;
 };
@@ -43,25 +44,26 @@ void BM_BoresightTargetBarToRedrawnChart(benchmark::State& state) {
         state.SkipWithError("the boresight view did not open");
         return;
     }
-    QSlider* bar = bench.view->TrackBarTargetRng;
+    QSlider* bar = bench.view->findChild<QSlider*>("TrackBarTargetRng");
+    TChart* chart = bench.view->findChild<TChart*>("Chart1");
     int position = bar->minimum();
     TSlowestIteration slowest;
     slowest.Lap();
     for (auto _ : state) {
         position = bar->minimum() + (position + 9973) % (bar->maximum() - bar->minimum());
         bar->setValue(position);
-        bench.view->Chart1->PlotWidget()->repaint();
+        chart->PlotWidget()->repaint();
         slowest.Lap();
-        const TChartSeries* marker = bench.view->SeriesSlots[2].Series;
+        const TChartSeries* marker = bench.view->SolutionSeries(2);
         if (!marker || marker->Count() == 0 ||
-            marker->Points().front().x() != static_cast<double>(position) / TfrmBoresight::TargetScale) {
+            marker->Points().front().x() != static_cast<double>(position) / BoresightTargetScale) {
             state.SkipWithError("the marker was not drawn at the bar's target range");
             break;
         }
     }
     slowest.Report(state);
-    state.counters["graph_range"] = bench.view->GraphRanges[1];
-    state.counters["path_points"] = bench.view->SeriesSlots[1].Series->Count();
+    state.counters["graph_range"] = bench.view->GraphRange(1);
+    state.counters["path_points"] = bench.view->SolutionSeries(1)->Count();
 }
 BENCHMARK(BM_BoresightTargetBarToRedrawnChart)->Unit(benchmark::kMillisecond);
 

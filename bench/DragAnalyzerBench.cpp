@@ -33,8 +33,7 @@ struct TDragBench : TBenchProgram {
         form.Dragfunctiontool1Click();
         tool = qobject_cast<TfrmDragTool*>(form.View(TViewId::DragTool));
         if (!tool) return;
-        if (!tool->Activated) tool->FormActivate();
-        tool->TimerPlot->stop();
+        if (!tool->Activated()) tool->FormActivate();
         tool->TimerPlotTimer();
     }
     TfrmDragTool* tool = nullptr;
@@ -49,7 +48,10 @@ void BM_DragAnalyzerRefreshView3Traces(benchmark::State& state) {
     const TResultData data = CurrentResultData();
     const auto curves = [&] {
         int drawn = 0;
-        for (int t = 1; t <= 3; ++t) drawn += bench.tool->Series[t].Curve && bench.tool->Series[t].Curve->Count() > 0;
+        for (int t = 1; t <= 3; ++t) {
+            const TChartSeries* curve = bench.tool->Plot().Series(t).Curve;
+            drawn += curve && curve->Count() > 0;
+        }
         return drawn;
     };
     for (auto _ : state) {
@@ -59,7 +61,8 @@ void BM_DragAnalyzerRefreshView3Traces(benchmark::State& state) {
             break;
         }
     }
-    state.counters["points"] = bench.tool->Series[1].Curve ? bench.tool->Series[1].Curve->Count() : 0;
+    state.counters["points"] =
+        bench.tool->Plot().Series(1).Curve ? bench.tool->Plot().Series(1).Curve->Count() : 0;
 }
 BENCHMARK(BM_DragAnalyzerRefreshView3Traces)->Unit(benchmark::kMillisecond);
 
@@ -69,19 +72,19 @@ void BM_DragAnalyzerTrackBarMoveToRedrawnChart(benchmark::State& state) {
         state.SkipWithError("the drag analyzer did not open");
         return;
     }
-    QSlider* bar = bench.tool->TrackBarMax;
+    QSlider* bar = bench.tool->findChild<QSlider*>("TrackBarMax");
+    TChart* chart = bench.tool->findChild<TChart*>("Chart1");
     // The velocity of one unit of the bottom axis: the curves run to the first table
     // velocity at or above the maximum, which ends the axis.
-    const double perUnit = bench.tool->cbMach->isChecked() ? 1120.27 : 1.0;
-    const int tableStep = bench.tool->Data[1].TableStep;
+    const double perUnit = bench.tool->findChild<QCheckBox*>("cbMach")->isChecked() ? 1120.27 : 1.0;
+    const int tableStep = bench.tool->TraceData(1).TableStep;
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 20;
         bar->setValue(bar->minimum() + 100 * step); // the maximum between 7450 and 5550 f/s
-        bench.tool->TimerPlot->stop();
         bench.tool->TimerPlotTimer();
-        bench.tool->Chart1->PlotWidget()->repaint();
-        const double end = bench.tool->Chart1->AxisMax(TChartAxis::Bottom) * perUnit;
+        chart->PlotWidget()->repaint();
+        const double end = chart->AxisMax(TChartAxis::Bottom) * perUnit;
         const int max = bench.tool->GetMaxVelocity();
         if (!(end > max - 0.5 && end < max + tableStep + 0.5)) {
             state.SkipWithError("the chart does not end at the new maximum velocity");

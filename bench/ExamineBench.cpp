@@ -48,12 +48,12 @@ void BM_ExamineRebuild6000YardsIn5YardColumns(benchmark::State& state) {
     const TResultData data = CurrentResultData();
     for (auto _ : state) {
         bench.examine->RefreshView(data);
-        if (bench.examine->StringGrid1->ColCount() - 1 != 1201) {
+        if (bench.examine->findChild<TFrozenGrid*>("StringGrid1")->ColCount() - 1 != 1201) {
             state.SkipWithError("the rebuild did not show the 1201 range columns");
             break;
         }
     }
-    state.counters["columns"] = bench.examine->StringGrid1->ColCount() - 1;
+    state.counters["columns"] = bench.examine->findChild<TFrozenGrid*>("StringGrid1")->ColCount() - 1;
 }
 BENCHMARK(BM_ExamineRebuild6000YardsIn5YardColumns)->Unit(benchmark::kMillisecond);
 
@@ -72,8 +72,7 @@ void BM_ExamineZeroStepOfThreeTraces(benchmark::State& state) {
     };
     for (auto _ : state) {
         SharedState.TraceNeedsRecalc = {};
-        bench.examine->ExamineStepUp = up;
-        bench.examine->StepZeroRange();
+        bench.examine->StepZeroRange(up == 1);
         up = 1 - up;
         if (stepped() != 3) {
             state.SkipWithError("the zero step did not step all three traces");

@@ -42,14 +42,14 @@ void ReportRefreshEveryColumn(benchmark::State& state, int scale, int increment,
     for (auto _ : state) {
         report->RefreshView(data);
         slowest.Lap();
-        if (report->StringGrid1->RowCount() - 2 != rows) {
+        if (report->findChild<TFrozenGrid*>("StringGrid1")->RowCount() - 2 != rows) {
             state.SkipWithError("the Report did not show the rows of its scale");
             break;
         }
     }
     slowest.Report(state);
-    state.counters["rows"] = report->StringGrid1->RowCount() - 2;
-    state.counters["columns"] = report->StringGrid1->ColCount() - 1;
+    state.counters["rows"] = report->findChild<TFrozenGrid*>("StringGrid1")->RowCount() - 2;
+    state.counters["columns"] = report->findChild<TFrozenGrid*>("StringGrid1")->ColCount() - 1;
     report->CloseView();
 }
 

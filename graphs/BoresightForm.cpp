@@ -53,11 +53,11 @@ TfrmBoresight::TfrmBoresight(TViewHost& host, QWidget* parent) : TViewForm(TView
     resize(500, 500);
 
     // FormCreate.
-    Restored = Activating = UpdatingRangeBar = UpdatingTargetBar = BuildingTabs = false;
+    restored_ = activating_ = updatingRangeBar_ = updatingTargetBar_ = buildingTabs_ = false;
     ViewState.BoresightOpen = false;
     SetShowHint(this, DesktopSettings.ShowHints);
     Chart1->RemoveAllSeries();
-    TraceTabs.fill(-1);
+    traceTabs_.fill(-1);
 
     ReportSystem1.TitleSetup = "Output Options";
     ReportSystem1.TitleStatus = "Report Status";
@@ -163,14 +163,14 @@ void TfrmBoresight::RefreshView(const TResultData& data) {
 
 void TfrmBoresight::TracesChanged() {
     ViewState.BoresightOpen = false;
-    const int shown = ShownTrace;
+    const int shown = shownTrace_;
     Keep(ViewHost().ResultRecord());
     if (!BuildTraceTabs()) {
         CloseView();
         return;
     }
     // Another trace is shown now: the bars take its ranges.
-    if (ShownTrace != shown) UpdateRangeBar();
+    if (shownTrace_ != shown) UpdateRangeBar();
     DrawSolution(Results());
     ViewState.BoresightOpen = true;
 }
@@ -178,30 +178,31 @@ void TfrmBoresight::TracesChanged() {
 void TfrmBoresight::SaveSettings() {
     if (QMdiSubWindow* window = Window(); window && WindowStateCode(window) == 1)
         ViewSettings.BoresightSettings.Bounds = BoundsOf(window);
-    ViewSettings.BoresightSettings.Trace = ShownTrace;
+    ViewSettings.BoresightSettings.Trace = shownTrace_;
     for (std::size_t i = 1; i <= 3; ++i)
-        ViewSettings.BoresightSettings.Ranges[i] = {TargetRanges[i], GraphRanges[i]};
+        ViewSettings.BoresightSettings.Ranges[i] = {targetRanges_[i], graphRanges_[i]};
 }
 
 // ---- Lifecycle -------------------------------------------------------------------------------
 
 void TfrmBoresight::showEvent(QShowEvent* event) {
     TViewForm::showEvent(event);
-    ConnectViewActivation(*this, QSize(500, 400), [this] { FormActivate(); }, [this] { return !Restored; });
+    ConnectViewActivation(
+        *this, QSize(500, 400), [this] { FormActivate(); }, [this] { return !restored_; });
 }
 
 void TfrmBoresight::FormActivate() {
-    const bool first = !Restored;
+    const bool first = !restored_;
     if (first) {
-        Restored = true;
+        restored_ = true;
         RestoreView();
         if (Closed()) return;
-        Activating = true;
+        activating_ = true;
     }
     UpdateRangeBar();
     const bool recalculated = RecalcStaleResults(ViewHost(), ViewState.BoresightOpen);
     if (!recalculated && ViewState.BoresightOpen) DrawSolution();
-    Activating = false;
+    activating_ = false;
     // The set-up drew the results from before this recalculation, whose refresh came
     // while the set-up's drawing still stood: the new results are drawn now.
     if (first && recalculated && ViewState.BoresightOpen) DrawSolution();
@@ -211,15 +212,15 @@ void TfrmBoresight::RestoreView() {
     setWindowTitle("Laser Boresight Target");
     if (QMdiSubWindow* window = Window()) SetBounds(window, ViewSettings.BoresightSettings.Bounds);
     const int stored = ViewSettings.BoresightSettings.Trace;
-    ShownTrace = Keep(ViewHost().ResultRecord()).Open(stored) ? stored : 0;
+    shownTrace_ = Keep(ViewHost().ResultRecord()).Open(stored) ? stored : 0;
     ViewSettings.BoresightSettings.Trace = 0;
     if (!BuildTraceTabs()) {
         CloseView();
         return;
     }
     for (std::size_t i = 1; i <= 3; ++i) {
-        TargetRanges[i] = ViewSettings.BoresightSettings.Ranges[i].TargetRange;
-        GraphRanges[i] = ViewSettings.BoresightSettings.Ranges[i].GraphRange;
+        targetRanges_[i] = ViewSettings.BoresightSettings.Ranges[i].TargetRange;
+        graphRanges_[i] = ViewSettings.BoresightSettings.Ranges[i].GraphRange;
     }
     UpdateRangeBar();
     Host().ProcessMessages();
@@ -230,55 +231,55 @@ void TfrmBoresight::RestoreView() {
 // ---- Bars and tabs ---------------------------------------------------------------------------
 
 void TfrmBoresight::UpdateRangeBar() {
-    if (!Results().Open(ShownTrace)) return;
-    const TSetting setting(UpdatingRangeBar);
-    const auto t = static_cast<std::size_t>(ShownTrace);
+    if (!Results().Open(shownTrace_)) return;
+    const TSetting setting(updatingRangeBar_);
+    const auto t = static_cast<std::size_t>(shownTrace_);
     const TTraceWindow* window = TraceForms[t];
     double x = 2.0 * TextToFloat(window ? window->FieldText(6) : std::string(), 0);
     x = std::max(x, 100.0);
     x = std::min(x, static_cast<double>(ViewHost().ResultRecord().ChosenScaleMax));
     TrackBarRange->setMaximum(static_cast<int>(std::nearbyint(x)));
-    GraphRanges[t] = std::min(GraphRanges[t], TrackBarRange->maximum());
-    TrackBarRange->setValue(GraphRanges[t]);
+    graphRanges_[t] = std::min(graphRanges_[t], TrackBarRange->maximum());
+    TrackBarRange->setValue(graphRanges_[t]);
     UpdateTargetBar();
 }
 
 void TfrmBoresight::UpdateTargetBar() {
-    if (!Results().Open(ShownTrace)) return;
-    const TSetting setting(UpdatingTargetBar);
-    const auto t = static_cast<std::size_t>(ShownTrace);
-    TrackBarTargetRng->setMaximum(GraphRanges[t] * TargetScale);
-    TrackBarTargetRng->setMinimum(TargetScale);
+    if (!Results().Open(shownTrace_)) return;
+    const TSetting setting(updatingTargetBar_);
+    const auto t = static_cast<std::size_t>(shownTrace_);
+    TrackBarTargetRng->setMaximum(graphRanges_[t] * BoresightTargetScale);
+    TrackBarTargetRng->setMinimum(BoresightTargetScale);
     // A stored range below the bar's minimum stays as stored until the user moves the bar.
-    TargetRanges[t] = std::min(TargetRanges[t], TrackBarTargetRng->maximum());
-    TrackBarTargetRng->setValue(TargetRanges[t]);
+    targetRanges_[t] = std::min(targetRanges_[t], TrackBarTargetRng->maximum());
+    TrackBarTargetRng->setValue(targetRanges_[t]);
 }
 
 void TfrmBoresight::TrackBarRangeChange() {
-    if (UpdatingRangeBar || !Results().Open(ShownTrace)) return;
-    GraphRanges[static_cast<std::size_t>(ShownTrace)] = TrackBarRange->value();
+    if (updatingRangeBar_ || !Results().Open(shownTrace_)) return;
+    graphRanges_[static_cast<std::size_t>(shownTrace_)] = TrackBarRange->value();
     UpdateTargetBar();
     DrawSolution();
 }
 
 void TfrmBoresight::TrackBarTargetRngChange() {
-    if (UpdatingTargetBar || !Results().Open(ShownTrace)) return;
-    TargetRanges[static_cast<std::size_t>(ShownTrace)] = TrackBarTargetRng->value();
+    if (updatingTargetBar_ || !Results().Open(shownTrace_)) return;
+    targetRanges_[static_cast<std::size_t>(shownTrace_)] = TrackBarTargetRng->value();
     DrawSolution();
 }
 
 bool TfrmBoresight::BuildTraceTabs() {
-    const TSetting setting(BuildingTabs);
-    if (!Results().Open(ShownTrace)) ShownTrace = FirstActiveTrace(Results());
-    ::BuildTraceTabs(Results(), TabSet1, TabTraces, TraceTabs, ShownTrace);
-    return ShownTrace != 0;
+    const TSetting setting(buildingTabs_);
+    if (!Results().Open(shownTrace_)) shownTrace_ = FirstActiveTrace(Results());
+    ::BuildTraceTabs(Results(), TabSet1, tabTraces_, traceTabs_, shownTrace_);
+    return shownTrace_ != 0;
 }
 
 void TfrmBoresight::TabSet1Click() {
-    if (BuildingTabs) return;
+    if (buildingTabs_) return;
     const int tab = TabSet1->currentIndex();
-    if (tab < 0 || tab >= static_cast<int>(TabTraces.size())) return;
-    ShownTrace = TabTraces[static_cast<std::size_t>(tab)];
+    if (tab < 0 || tab >= static_cast<int>(tabTraces_.size())) return;
+    shownTrace_ = tabTraces_[static_cast<std::size_t>(tab)];
     UpdateRangeBar();
     DrawSolution();
 }

@@ -29,10 +29,13 @@ enum class TTargetPaper {
 };
 TTargetPaper TargetPaperFor(double offsetInches);
 
+// The printed-target bar counts hundredths of a range unit.
+inline constexpr int BoresightTargetScale = 100;
+
 class TfrmBoresight : public TViewForm {
     Q_OBJECT
 
-public:
+  public:
     explicit TfrmBoresight(TViewHost& host, QWidget* parent = nullptr);
     ~TfrmBoresight() override;
 
@@ -58,22 +61,57 @@ public:
     void UpdateTargetBar();
     // False when no trace window is open.
     bool BuildTraceTabs();
-    void TabSet1Click();
-    void TrackBarRangeChange();
-    void TrackBarTargetRngChange();
 
     // ---- The picture file ----
-    void sbnImageToFileClick();
     // Saves the chart as a bitmap; false after the error message.
     bool SaveImage(const QString& path);
 
     // ---- Printing the target ----
-    void PrintTarget();
-    void ReportSystem1BeforePrint(TBaseReport& report);
-    void PrintTargetPage(TBaseReport& report);
+    // The paper the report system prints on, as its printer setup chooses it.
+    void SetPageSize(const QPageSize& paper);
     // The feet-and-inches text of a range in yards, " (75 Feet 3½ Inches) "; empty while
     // the range is metric.
     static std::string FeetInchText(double range, bool metricRange);
+
+    // ---- What tests and the benchmark read ----
+    // Whether the first activation has restored the view.
+    bool Restored() const { return restored_; }
+    // The trace shown, 1..3, 0 none.
+    int ShownTrace() const { return shownTrace_; }
+    // Trace t's graph range (range units) and printed-target range (hundredths of one).
+    int GraphRange(int t) const { return graphRanges_[static_cast<std::size_t>(t)]; }
+    int TargetRangeHundredths(int t) const { return targetRanges_[static_cast<std::size_t>(t)]; }
+    // Of the last drawing: the printed-target range (range units), the laser's offset
+    // there (inches, or cm in metric units) and the unit word of that offset.
+    double TargetRange() const { return targetRangeValue_; }
+    double LaserAtTarget() const { return laserAtTarget_; }
+    const std::string& LengthUnitWord() const { return lengthUnitWord_; }
+    // The series of a slot, in the order "Line of Sight", "Bullet Path", "Printed
+    // Target", "Boresight Laser Beam"; nullptr before the first drawing.
+    TChartSeries* SolutionSeries(int slot) const {
+        return seriesSlots_[static_cast<std::size_t>(slot)].Series;
+    }
+    // Of the last print job: the offset printed, in inches to 2 decimals.
+    double LaserPrinted() const { return laserPrinted_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void BuildLayout();
+    // The target's line and the buttons side by side when the window is wide enough for
+    // both, else the line whole above the buttons.
+    void PlaceTopRow();
+    TChartSeries* NewSeries(int slot, const char* title, const QColor& colour, int width);
+    void FreeSeries();
+    void TabSet1Click();
+    void TrackBarRangeChange();
+    void TrackBarTargetRngChange();
+    void sbnImageToFileClick();
+    void PrintTarget();
+    void ReportSystem1BeforePrint(TBaseReport& report);
+    void PrintTargetPage(TBaseReport& report);
 
     // ---- Controls ----
     QWidget* pnlTop = nullptr;
@@ -94,41 +132,28 @@ public:
     TRenderPDF RenderPDF1;
 
     // ---- View state ----
-    static constexpr int TargetScale = 100; // hundredths of a range unit per unit
-    int ShownTrace = 0;                     // 1..3, 0 none
-    std::array<int, 4> GraphRanges{};       // [1..3] range units
-    std::array<int, 4> TargetRanges{};      // [1..3] hundredths of a range unit
+    int shownTrace_ = 0;                // 1..3, 0 none
+    std::array<int, 4> graphRanges_{};  // [1..3] range units
+    std::array<int, 4> targetRanges_{}; // [1..3] hundredths of a range unit
     // Set by every drawing and printed by the target page.
-    double LaserAtTarget = 0;               // inches, or cm in metric units
-    double TargetRangeValue = 0;            // range units
-    std::string RangeUnitWord = "Yards";    // "Meters" or "Yards"
-    std::string LengthUnitWord = "Inches";  // "cm" or "Inches"
+    double laserAtTarget_ = 0;              // inches, or cm in metric units
+    double targetRangeValue_ = 0;           // range units
+    std::string rangeUnitWord_ = "Yards";   // "Meters" or "Yards"
+    std::string lengthUnitWord_ = "Inches"; // "cm" or "Inches"
     // The four series, in the order "Line of Sight", "Bullet Path", "Printed Target",
     // "Boresight Laser Beam".
     struct TSeriesSlot {
         bool Exists = false;
         TChartSeries* Series = nullptr;
     };
-    std::array<TSeriesSlot, 4> SeriesSlots{};
-    std::array<int, 3> TabTraces{}; // tab index -> trace
-    std::array<int, 4> TraceTabs{}; // [1..3] trace -> tab index, -1 none
-    bool Restored = false, Activating = false, UpdatingRangeBar = false, UpdatingTargetBar = false,
-         BuildingTabs = false;
+    std::array<TSeriesSlot, 4> seriesSlots_{};
+    std::array<int, 3> tabTraces_{}; // tab index -> trace
+    std::array<int, 4> traceTabs_{}; // [1..3] trace -> tab index, -1 none
+    bool restored_ = false, activating_ = false, updatingRangeBar_ = false, updatingTargetBar_ = false,
+         buildingTabs_ = false;
     // The print job's values: the offset in inches to 2 decimals and the page's height.
-    double LaserPrinted = 0;
-    double BoresightPrintHeight = 0;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void BuildLayout();
-    // The target's line and the buttons side by side when the window is wide enough for
-    // both, else the line whole above the buttons.
-    void PlaceTopRow();
-    TChartSeries* NewSeries(int slot, const char* title, const QColor& colour, int width);
-    void FreeSeries();
+    double laserPrinted_ = 0;
+    double boresightPrintHeight_ = 0;
 };
 
 // Creates the view; app/ registers it with the main window's Tools menu.

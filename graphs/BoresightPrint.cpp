@@ -25,6 +25,10 @@ std::string EditText(int trace, int n) {
 
 } // namespace
 
+void TfrmBoresight::SetPageSize(const QPageSize& paper) {
+    ReportSystem1.PageSize = paper;
+}
+
 void TfrmBoresight::PrintTarget() {
     // The preview, the printer and a PDF file, as every print job offers them; the file
     // carries the job's title and the program as its creator. The destination dialog keeps
@@ -41,18 +45,18 @@ void TfrmBoresight::PrintTarget() {
 }
 
 void TfrmBoresight::ReportSystem1BeforePrint(TBaseReport& report) {
-    LaserPrinted = RoundToPlaces(2, Results().Metric ? LaserAtTarget * 0.39370078 : LaserAtTarget);
+    laserPrinted_ = RoundToPlaces(2, Results().Metric ? laserAtTarget_ * 0.39370078 : laserAtTarget_);
     report.SetMargins(0, 0, 0, 0);
     PrintJobState.PrintArea.CenterX = report.PageWidth() / 2;
     PrintJobState.PrintArea.Width = report.PageWidth() - report.MarginLeft() - report.MarginRight();
-    BoresightPrintHeight = report.PageHeight() - report.MarginTop() - report.MarginBottom();
+    boresightPrintHeight_ = report.PageHeight() - report.MarginTop() - report.MarginBottom();
     const double height = report.PageHeight();
     const bool legal = NearHeight(height, 14);
     if (!legal && !NearHeight(height, 11)) {
         Host().MessageDlg("Only Letter 8\xBD\"x11\" (22x28cm) or Legal 8\xBD\"x14\" (22x36cm) paper sizes are supported",
                           TMsgDlgType::mtError, mbOK);
         report.Abort();
-    } else if (!legal && (LaserPrinted < -8.5 || LaserPrinted > 7.5)) {
+    } else if (!legal && (laserPrinted_ < -8.5 || laserPrinted_ > 7.5)) {
         Host().MessageDlg("For large Laser Postion click Setup to select Legal 8\xBD\"x14\" (22x36cm) size paper."
                           "\r\nAlso, be sure you have Legal 8\xBD\"x14\" (22x36cm) size paper installed in your "
                           "printer.",
@@ -72,8 +76,8 @@ void TfrmBoresight::PrintTargetPage(TBaseReport& report) {
     report.SetBaseline(0.85);
     report.PrintCenter("TOP" + std::string(53, ' ') + "TOP", c);
 
-    const double bottom = BoresightPrintHeight - 2.0;
-    const double l = LaserPrinted;
+    const double bottom = boresightPrintHeight_ - 2.0;
+    const double l = laserPrinted_;
     double aim;
     if (l > 1.23) aim = std::min(l + 2.0, bottom - 0.5);
     else aim = l < 2 - bottom ? 1.35 : 3.23;
@@ -125,14 +129,14 @@ void TfrmBoresight::PrintTargetPage(TBaseReport& report) {
     report.SetFont(TargetFont, 12);
     report.SetBold(true);
     report.SetBaseline(bottom + 0.7);
-    report.Println("\tPlace this target " + FormatFixed(TargetRangeValue, 15, 2) + " " + RangeUnitWord);
+    report.Println("\tPlace this target " + FormatFixed(targetRangeValue_, 15, 2) + " " + rangeUnitWord_);
     const TResultData now = ViewHost().ResultRecord();
-    const std::string feet = FeetInchText(TargetRangeValue, now.MetricRange);
+    const std::string feet = FeetInchText(targetRangeValue_, now.MetricRange);
     if (!feet.empty()) report.Println("\t" + feet);
     report.Println("\tfrom the gun's muzzle.");
 
     // The trace's data, as its window shows it.
-    const int t = ShownTrace;
+    const int t = shownTrace_;
     const std::string lines[10] = {
         "Trace " + std::to_string(t) + ":  " + EditText(t, 1),
         "BC:  " + EditText(t, 3) + " " + MultiBCMark(t).substr(0, 1), // the mark label: "^" or blank

@@ -35,7 +35,7 @@ TTargetPaper TargetPaperFor(double offsetInches) {
 }
 
 double TfrmBoresight::LaserOffset(double range) const {
-    const auto t = static_cast<std::size_t>(ShownTrace);
+    const auto t = static_cast<std::size_t>(shownTrace_);
     const TResultData& data = Results();
     const double feet = data.MetricRange ? range * static_cast<double>(FeetPerMeter) : range * 3.0;
     double height = TraceNumberState.TraceSightHeight[t];
@@ -49,18 +49,18 @@ TChartSeries* TfrmBoresight::NewSeries(int slot, const char* title, const QColor
     series->SetTitle(title);
     series->SetColor(colour);
     series->SetWidth(width);
-    SeriesSlots[static_cast<std::size_t>(slot)] = {true, series};
+    seriesSlots_[static_cast<std::size_t>(slot)] = {true, series};
     return series;
 }
 
 void TfrmBoresight::FreeSeries() {
     Chart1->RemoveAllSeries();
-    SeriesSlots.fill({});
+    seriesSlots_.fill({});
 }
 
 void TfrmBoresight::DrawSolution(const TResultData& handed) {
-    if (Activating || ShownTrace < 1 || ShownTrace > 3) return;
-    const int t = ShownTrace;
+    if (activating_ || shownTrace_ < 1 || shownTrace_ > 3) return;
+    const int t = shownTrace_;
     const auto ts = static_cast<std::size_t>(t);
     const TResultData& data = Keep(handed);
 
@@ -77,7 +77,7 @@ void TfrmBoresight::DrawSolution(const TResultData& handed) {
     TChartSeries* marker = NewSeries(2, "Printed Target", Qt::black, 3);
     TChartSeries* beam = NewSeries(3, "Boresight Laser Beam", Red, 2);
 
-    const int g = GraphRanges[ts];
+    const int g = graphRanges_[ts];
     sight->SetPoints({{0, 0}, {static_cast<double>(g), 0}});
 
     double largest = -999999, smallest = 999999;
@@ -105,7 +105,7 @@ void TfrmBoresight::DrawSolution(const TResultData& handed) {
     beam->SetPoints({{0, -height}, {static_cast<double>(g), beamEnd}});
     track(beamEnd);
 
-    const double a = static_cast<double>(TargetRanges[ts]) / TargetScale;
+    const double a = static_cast<double>(targetRanges_[ts]) / BoresightTargetScale;
     const double b = LaserOffset(a);
     double q = RoundToPlaces(2, b);
     if (data.Metric) q *= 0.39370078;
@@ -133,12 +133,12 @@ void TfrmBoresight::DrawSolution(const TResultData& handed) {
     Chart1->SetAxisLimits(TChartAxis::Left, -m, m + 0.01 * (m - smallest));
     Chart1->Refresh();
 
-    LaserAtTarget = b;
-    TargetRangeValue = a;
-    RangeUnitWord = data.MetricRange ? "Meters" : "Yards";
-    LengthUnitWord = data.Metric ? "cm" : "Inches";
-    lblTargetDetail->setText(QString::fromStdString("Target Range: " + FormatFixed(a, 15, 2) + " " + RangeUnitWord +
-                                                    " | Laser Position: " + FormatFixed(b, 15, 2) + " " +
-                                                    LengthUnitWord));
+    laserAtTarget_ = b;
+    targetRangeValue_ = a;
+    rangeUnitWord_ = data.MetricRange ? "Meters" : "Yards";
+    lengthUnitWord_ = data.Metric ? "cm" : "Inches";
+    lblTargetDetail->setText(
+        QString::fromStdString("Target Range: " + FormatFixed(a, 15, 2) + " " + rangeUnitWord_ +
+                               " | Laser Position: " + FormatFixed(b, 15, 2) + " " + lengthUnitWord_));
     PlaceTopRow();
 }

@@ -429,7 +429,7 @@ void TfrmGraphPlus::ColorOptionsClick() {
     TfrmGraphPlusOptions dialog([this] { RepaintColors(); }, ViewHost().DialogOwner());
     SetShowHint(&dialog, DesktopSettings.ShowHints);
     ShowModal(dialog);
-    if (!dialog.Cancelled) ApplyColorsToViews();
+    if (!dialog.WasCancelled()) ApplyColorsToViews();
 }
 
 bool TfrmGraphPlus::eventFilter(QObject* watched, QEvent* event) {

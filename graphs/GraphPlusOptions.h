@@ -38,8 +38,20 @@ public:
     void btnUndoClick();
     void btnCancelClick();
 
-    // Picks a colour outside the colour table for the graph background; tests replace it.
-    // Returns false when the user cancels.
+    // Replaces the picker of a colour outside the colour table for the graph background
+    // (tests script it): it returns false when the user cancels.
+    void SetColorPicker(std::function<bool(TColor& colour)> pick) { PickColor = std::move(pick); }
+    // The dialog was cancelled, its changes taken back.
+    bool WasCancelled() const { return Cancelled; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // The title bar's help button opens the dialog's help page.
+    bool event(QEvent* event) override;
+
+private:
+    // Picks a colour outside the colour table for the graph background; false when the
+    // user cancels.
     std::function<bool(TColor& colour)> PickColor;
 
     bool Activated = false;
@@ -56,12 +68,6 @@ public:
     QPushButton* bbnOK = nullptr;
     QPushButton* btnCancel = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    // The title bar's help button opens the dialog's help page.
-    bool event(QEvent* event) override;
-
-private:
     void SetSample(TColor colour);
     void Repaint();
     std::function<void()> repaint_;

@@ -163,7 +163,6 @@ void TTravisorForm::SelectTrace(int t) {
     ViewSettings.TravisorTrace = t;
     for (int d = 1; d <= 3; ++d) {
         QLabel* label = lblTraceCtrl[static_cast<std::size_t>(d)];
-        label->setAutoFillBackground(true);
         QPalette p = label->palette();
         p.setColor(QPalette::Window,
                    d == t ? QColor(Qt::white) : ColorToQColor(ViewSettings.TravisorWindowColor));

@@ -9,6 +9,7 @@
 
 #include "core/ViewSettings.h"
 #include "platform/Fonts.h"
+#include "platform/PaintedBackground.h"
 #include "platform/SpeedButtons.h"
 #include "platform/TextFit.h"
 
@@ -115,6 +116,8 @@ QWidget* TTravisorForm::BuildControlArea() {
         const auto i = static_cast<std::size_t>(t);
         cbTrace[i] = NewCheckBox(pnlTraceCtrl, ("cbTrace" + std::to_string(t)).c_str(), "");
         lblTraceCtrl[i] = NewLabel(pnlTraceCtrl, ("lblTrace" + std::to_string(t) + "Ctrl").c_str());
+        // The selected trace's label is filled white; a window in front must still hide it.
+        PaintOwnBackground(lblTraceCtrl[i]);
         traces->addWidget(cbTrace[i], t - 1, 0);
         traces->addWidget(lblTraceCtrl[i], t - 1, 1);
     }

@@ -146,6 +146,10 @@ void CloseAmmoFile() {
     LibraryFiles.AmmoAhead = {};
 }
 
+int LibraryFileRecords(bool ammo) {
+    return ammo ? RecordCount(ABAmoFileName, AmmoRecordSize) : RecordCount(ABBulFileName, BulletRecordSize);
+}
+
 bool OpenBulletFile() {
     LibraryFiles.BulletAhead = {};
     LibraryFiles.BulletCount = RecordCount(ABBulFileName, BulletRecordSize);

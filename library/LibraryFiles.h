@@ -110,6 +110,9 @@ bool ReadAmmoRecord(int n);
 void CloseAmmoFile();
 // The bullets, the same way (BulletCount).
 bool OpenBulletFile();
+// The records the file of loads (ammo) or of bullets holds by its size, without opening
+// it: 0 when it is missing.
+int LibraryFileRecords(bool ammo);
 bool ReadBulletRecord(int n);
 void CloseBulletFile();
 // Records first..last of the open file read in one pass, for a scan that reads each of

@@ -20,6 +20,11 @@ public:
     void CloseTimerTimer() { close(); }
     void sbtnStartClick() { close(); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
     bool AboutMode = false;
     bool Activated = false;
     QPushButton* sbtnStart = nullptr;
@@ -27,10 +32,5 @@ public:
     QLabel* lblVersion = nullptr;
     QLabel* lblVersion2 = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
     QLabel* lblBottomLine = nullptr;
 };

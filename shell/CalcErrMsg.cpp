@@ -105,5 +105,5 @@ void ShowCalcError(QWidget* owner, const std::string& text, int code) {
     TfrmCalcErrMsg dialog(owner);
     dialog.SetMessage(text);
     suppressed = TMessageService::Instance().ExecSuppressibleDialog(dialog, text,
-                                                                    [&dialog] { return dialog.DontShowAgain; });
+                                                                    [&dialog] { return dialog.DontShowAgainChosen(); });
 }

@@ -17,13 +17,16 @@ public:
     explicit TfrmCalcErrMsg(QWidget* owner);
     void SetMessage(const std::string& text) { MessageText = text; }
 
-    std::string MessageText;
-    bool DontShowAgain = false; // set by OK from the check box; any other close leaves it off
+    // The check box was ticked when OK closed the box; any other close leaves it off.
+    bool DontShowAgainChosen() const { return DontShowAgain; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    std::string MessageText;
+    bool DontShowAgain = false;
+
     void bbnOKClick();
 
     QPlainTextEdit* memo_;

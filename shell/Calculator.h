@@ -15,15 +15,14 @@ public:
     void FormActivate();
     void SpeedButton1Click();
 
-    TCalculatorDropDown* DBAdvCalculatorDropDown1 = nullptr;
-    QPushButton* SpeedButton1 = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TCalculatorDropDown* DBAdvCalculatorDropDown1 = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
     bool activated_ = false;
     bool painted_ = false;
 };

@@ -27,6 +27,10 @@ public:
     void Button1Click(); // "&Apply"
     void Button2Click() { reject(); }
 
+    // The working colour of item n (1..9, in item order), which Apply stores.
+    TColor WorkColor(int n) const { return ColorSetWork[static_cast<std::size_t>(n)]; }
+
+private:
     std::array<TColor, 10> ColorSetWork{}; // [1..9] in item order
     std::array<QRadioButton*, 10> RadioButtons{};
     QPushButton* Button1 = nullptr;

@@ -21,13 +21,12 @@ public:
     void TabSet1Click();
     void bbnOKClick() { close(); }
 
-    QStackedWidget* Notebook1 = nullptr;
-    QTabBar* TabSet1 = nullptr;
-    QPushButton* bbnOK = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QStackedWidget* Notebook1 = nullptr;
+    QTabBar* TabSet1 = nullptr;
+    QPushButton* bbnOK = nullptr;
     bool activated_ = false;
 };

@@ -63,7 +63,7 @@ TMainForm::TMainForm(const std::string& programFolder) {
     TmpPanel->setFocusPolicy(Qt::StrongFocus);
 
     const TPartItems items = BuildMenus();
-    InitViewSlots();
+    InitViewSlots(items.Views);
     InitTraceItems();
     projectFiles_.ConnectItems(items.Project);
     settingsMenus_.ConnectItems(items.Settings);

@@ -189,9 +189,10 @@ private:
         TRecalcMenuItems Recalc;
         TTraceFileMenuItems TraceFile;
         TSettingsMenuItems Settings;
+        TViewMenuItems Views;
     };
     TPartItems BuildMenus();
-    void InitViewSlots();
+    void InitViewSlots(const TViewMenuItems& items);
     void InitTraceItems();
     void TraceItemClick(int t);
     TViewSlot& Slot(TViewId id);

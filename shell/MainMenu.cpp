@@ -46,13 +46,14 @@ TMainForm::TPartItems TMainForm::BuildMenus() {
     OnClick(AddItem(traces, "ExitProgram", Text("E&xit"), 126_help), [this] { ExitProgramClick(); });
 
     QMenu* view = AddSubMenu(bar, "View1", Text("&View"), 89_help);
-    AddItem(view, "AmmoBulletData1", Text("&Ammo/Bullet  Data"), 80_help, true);
-    AddItem(view, "ChartZeroAdj1", Text("&Chart Zero Adj."), 59_help, true);
-    AddItem(view, "ExamineTraces1", Text("&Examine Traces"), 63_help, true);
-    AddItem(view, "ExploreTraces1", Text("E&xplore Traces"), 132_help, true);
-    AddItem(view, "GraphTraces3", Text("&Graph Traces"), {}, true);
-    AddItem(view, "GraphTraces1", Text("Graph &Traces (classic)"), 64_help, true);
-    AddItem(view, "ReportTraces1", Text("&Report  Traces"), 77_help, true);
+    TViewMenuItems& views = parts.Views;
+    views.AmmoBulletData1 = AddItem(view, "AmmoBulletData1", Text("&Ammo/Bullet  Data"), 80_help, true);
+    views.ChartZeroAdj1 = AddItem(view, "ChartZeroAdj1", Text("&Chart Zero Adj."), 59_help, true);
+    views.ExamineTraces1 = AddItem(view, "ExamineTraces1", Text("&Examine Traces"), 63_help, true);
+    views.ExploreTraces1 = AddItem(view, "ExploreTraces1", Text("E&xplore Traces"), 132_help, true);
+    views.GraphTraces3 = AddItem(view, "GraphTraces3", Text("&Graph Traces"), {}, true);
+    views.GraphTraces1 = AddItem(view, "GraphTraces1", Text("Graph &Traces (classic)"), 64_help, true);
+    views.ReportTraces1 = AddItem(view, "ReportTraces1", Text("&Report  Traces"), 77_help, true);
 
     TSettingsMenuItems& settings = parts.Settings;
     QMenu* scale = AddSubMenu(bar, "ScaleFlag", Text("&Scale:  2500 Meters"), 51_help);
@@ -102,25 +103,25 @@ TMainForm::TPartItems TMainForm::BuildMenus() {
     traceFile.ChangeTraceCategoy1 = AddItem(tools, "ChangeTraceCategoy1", Text("&Change trace category..."), 95_help);
     traceFile.DeleteTracesInFile1 =
         AddItem(tools, "DeleteTracesInFile1", Text("&Delete traces in trace file... "), 44_help);
-    AddItem(tools, "Dragfunctiontool1", Text("D&rag analyzer..."), 145_help, true);
+    views.Dragfunctiontool1 = AddItem(tools, "Dragfunctiontool1", Text("D&rag analyzer..."), 145_help, true);
     traceFile.importTraceData1 = AddItem(tools, "importTraceData1", Text("&Import  trace data..."), 96_help);
-    AddItem(tools, "Laserboresighttarget1", Text("&Laser boresight target..."), 147_help, true);
+    views.Laserboresighttarget1 =
+        AddItem(tools, "Laserboresighttarget1", Text("&Laser boresight target..."), 147_help, true);
     traceFile.Printtracesintracefile1 =
         AddItem(tools, "Printtracesintracefile1", Text("&Print traces in trace file..."), 128_help);
     traceFile.SetTraceFilesPathName1 =
         AddItem(tools, "SetTraceFilesPathName1", Text("&Set trace file's path\\name..."), 58_help);
 
     QMenu* window = AddSubMenu(bar, "Window1", Text("&Window"), 90_help);
-    for (const auto& [name, caption] : {std::pair{"AmmoBulletData2", "Ammo / Bullet Data"},
-                                        {"ChartZeroAdj2", "&Chart Zero Adj."},
-                                        {"ExamineTraces2", "&Examine Traces"},
-                                        {"ExploreTraces2", "E&xplore Traces"},
-                                        {"GraphTraces4", "&Graph Traces"},
-                                        {"GraphTraces2", "Graph &Traces (classic)"},
-                                        {"ReportTraces2", "&Report Traces"},
-                                        {"Trace12", "Trace &1"},
-                                        {"Trace22", "Trace &2"},
-                                        {"Trace32", "Trace &3"}})
+    views.AmmoBulletData2 = AddItem(window, "AmmoBulletData2", Text("Ammo / Bullet Data"), {});
+    views.ChartZeroAdj2 = AddItem(window, "ChartZeroAdj2", Text("&Chart Zero Adj."), {});
+    views.ExamineTraces2 = AddItem(window, "ExamineTraces2", Text("&Examine Traces"), {});
+    views.ExploreTraces2 = AddItem(window, "ExploreTraces2", Text("E&xplore Traces"), {});
+    views.GraphTraces4 = AddItem(window, "GraphTraces4", Text("&Graph Traces"), {});
+    views.GraphTraces2 = AddItem(window, "GraphTraces2", Text("Graph &Traces (classic)"), {});
+    views.ReportTraces2 = AddItem(window, "ReportTraces2", Text("&Report Traces"), {});
+    for (const auto& [name, caption] :
+         {std::pair{"Trace12", "Trace &1"}, {"Trace22", "Trace &2"}, {"Trace32", "Trace &3"}})
         AddItem(window, name, Text(caption), {});
     sep(window);
     OnClick(AddItem(window, "DisplayDefaults1", Text("&Display Defaults"), {}),

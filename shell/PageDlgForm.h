@@ -30,6 +30,7 @@ public:
     // The orientation group is offered while the report system's own set-up is not.
     void EnableOrientation(bool enabled);
 
+private:
     QRadioButton* DefaultRadioBtn = nullptr;
     QRadioButton* CustomRadioBtn = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -44,7 +45,6 @@ public:
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 
-private:
     void ShowHeading(bool custom);
     QButtonGroup* orientation_ = nullptr;
 };

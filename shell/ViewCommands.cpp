@@ -19,15 +19,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-void TMainForm::InitViewSlots() {
+void TMainForm::InitViewSlots(const TViewMenuItems& items) {
     for (const TViewRow& menu : ViewRows()) {
         const TViewId id = menu.Id;
         TViewSlot& slot = Slot(id);
-        slot.ViewItem = Item(menu.Item);
+        slot.ViewItem = items.*menu.Item;
         OnClick(slot.ViewItem, [this, id] { ViewCommand(id); });
         slot.ViewItem->setEnabled(false); // until the view is registered
         if (!menu.Twin) continue;
-        slot.WindowTwin = Item(menu.Twin);
+        slot.WindowTwin = items.*menu.Twin;
         OnClick(slot.WindowTwin, [this, id] {
             if (TViewForm* view = View(id)) {
                 view->Window()->showNormal();

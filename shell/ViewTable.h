@@ -10,6 +10,8 @@
 
 #include <span>
 
+class QAction;
+
 // The title-bar buttons of an MDI child: the system menu (with the close box) and
 // minimize only, as most of the program's windows are designed, or maximize as well.
 enum class TTitleButtons { MinimizeOnly, MinimizeMaximize };
@@ -49,10 +51,32 @@ struct TViewPlacement {
     TPlacement Corrected;
 };
 
+// The views' items of the View, Tools and Window menus, as the main window's menu tree
+// made them; a row of the table names its items by their members here.
+struct TViewMenuItems {
+    QAction* AmmoBulletData1 = nullptr;
+    QAction* ChartZeroAdj1 = nullptr;
+    QAction* ExamineTraces1 = nullptr;
+    QAction* ExploreTraces1 = nullptr;
+    QAction* GraphTraces3 = nullptr; // Graph Traces
+    QAction* GraphTraces1 = nullptr; // the classic graph
+    QAction* ReportTraces1 = nullptr;
+    QAction* Dragfunctiontool1 = nullptr;
+    QAction* Laserboresighttarget1 = nullptr;
+    QAction* AmmoBulletData2 = nullptr;
+    QAction* ChartZeroAdj2 = nullptr;
+    QAction* ExamineTraces2 = nullptr;
+    QAction* ExploreTraces2 = nullptr;
+    QAction* GraphTraces4 = nullptr;
+    QAction* GraphTraces2 = nullptr;
+    QAction* ReportTraces2 = nullptr;
+};
+using TViewMenuItem = QAction* TViewMenuItems::*;
+
 struct TViewRow {
     TViewId Id;
-    const char* Item;          // its View or Tools command
-    const char* Twin;          // its Window item, nullptr for the Tools views
+    TViewMenuItem Item;        // its View or Tools command
+    TViewMenuItem Twin;        // its Window item, nullptr for the Tools views
     bool* OpenFlag;            // the view's open flag
     bool NeedsTrace;           // the command refuses while no trace window is open
     const char* Caption;       // set by the command, nullptr to keep the view's own

@@ -23,6 +23,7 @@ class TChartCtlForm : public QDialog {
     // the scroll bar's position by Apply); run before showing it.
     void InitDialog(const TResultData& data, int& start);
 
+  private:
     QPushButton* Button1 = nullptr; // Apply
     QPushButton* Button2 = nullptr; // Cancel
     QWidget* Panel1 = nullptr;
@@ -33,7 +34,6 @@ class TChartCtlForm : public QDialog {
     QLabel* Label5 = nullptr;       // "<--- Set Range"
     QComboBox* ComboBox1 = nullptr; // range increment
 
-  private:
     void Button1Click();
     void ComboBox1Change();
     void ScrollBar1Change();

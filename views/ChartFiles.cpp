@@ -38,7 +38,7 @@ void Heading(TXlsCell& cell, const std::string& text) {
 } // namespace
 
 void TChartForm::FileBtnClick() {
-    ViewHost().PopupSaveMenu(sfChart, FileBtn->mapToGlobal(QPoint(15, 0)));
+    ViewHost().PopupSaveMenu(sfChart, FileButton()->mapToGlobal(QPoint(15, 0)));
 }
 
 void TChartForm::FileChartCtrl() {
@@ -47,17 +47,17 @@ void TChartForm::FileChartCtrl() {
     if (path.empty()) return;
     const std::string sep(ExportFieldSep), crlf(CrLf);
     std::string file;
-    WriteTraceParamsText(ShownTrace, file, {});
+    WriteTraceParamsText(ShownTrace(), file, {});
     file += CrLf;
     file += ZeroAdjHeading(Results(), sep + sep + sep + "Zero Adjustment (", 30) + crlf;
     file += CrLf;
     file += sep + sep + sep + "New Zero Range" + crlf;
-    const int rows = StringGrid1->RowCount();
+    const int rows = Grid()->RowCount();
     for (int j = 0; j < std::max(rows, LabelLines); ++j) {
         file += sep + LabelLetter(j);
         if (j < rows)
-            for (int c = 0; c < StringGrid1->ColCount(); ++c)
-                file += sep + ToAnsi(StringGrid1->Cell(c, j));
+            for (int c = 0; c < Grid()->ColCount(); ++c)
+                file += sep + ToAnsi(Grid()->Cell(c, j));
         file += CrLf;
     }
     file += CrLf;
@@ -67,11 +67,11 @@ void TChartForm::FileChartCtrl() {
 
 void TChartForm::SaveToExcel() {
     const std::string name = ViewHost().AskExcelFileName(
-        "ChartZero_" + FileNameToken(Results().Input(ShownTrace, tf::TraceName).str()));
+        "ChartZero_" + FileNameToken(Results().Input(ShownTrace(), tf::TraceName).str()));
     if (name.size() <= 4) return;
     TXlsWorkbook book;
     book.Sheet(0).Name = "Trace Parameters";
-    ViewHost().WriteTraceSheetHeader(book, 0, ShownTrace);
+    ViewHost().WriteTraceSheetHeader(book, 0, ShownTrace());
     TXlsSheet& data = book.AddSheet("Zero Chart");
     const int columns = Chart.size + 1, rows = Chart.size + 1; // the grid's, the range unit's included
 

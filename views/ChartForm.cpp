@@ -38,41 +38,41 @@ TChartForm::TChartForm(TViewHost& host, QWidget* parent)
     SetHelpContext(this, HelpContextChart);
     UseSharedPopupMenu();
 
-    Panel2 = NewPanel(this, "Panel2");
-    lblZeroAdjHeading = new QLabel(Panel2);
+    QWidget* heading = NewPanel(this, "Panel2");
+    lblZeroAdjHeading = new QLabel(heading);
     lblZeroAdjHeading->setObjectName("lblZeroAdjHeading");
     lblZeroAdjHeading->setFont(ArialFont(18));
     lblZeroAdjHeading->setAlignment(Qt::AlignCenter);
-    Label1 = new QLabel("New Zero Range", Panel2);
-    Label1->setObjectName("Label1");
-    QFont bold = Label1->font();
+    auto* newZero = new QLabel("New Zero Range", heading);
+    newZero->setObjectName("Label1");
+    QFont bold = newZero->font();
     bold.setBold(true);
-    Label1->setFont(bold);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setToolTip("Range you want to zero at");
-    auto* top = new QVBoxLayout(Panel2);
+    newZero->setFont(bold);
+    newZero->setAlignment(Qt::AlignCenter);
+    newZero->setToolTip("Range you want to zero at");
+    auto* top = new QVBoxLayout(heading);
     top->setContentsMargins(0, 2, 0, 2);
     top->setSpacing(0);
     top->addWidget(lblZeroAdjHeading);
-    top->addWidget(Label1);
+    top->addWidget(newZero);
 
-    Panel3 = NewPanel(this, "Panel3");
-    Panel3->setFixedWidth(SidePanelWidth);
-    Label2 = new TGradientLabel("Zero Range", Panel3);
+    QWidget* left = NewPanel(this, "Panel3");
+    left->setFixedWidth(SidePanelWidth);
+    Label2 = new TGradientLabel("Zero Range", left);
     Label2->setObjectName("Label2");
     Label2->setFont(bold);
     Label2->SetVertical(true);
-    auto* left = new QVBoxLayout(Panel3);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(Label2);
-    Panel4 = NewPanel(this, "Panel4");
-    Panel4->setFixedWidth(SidePanelWidth);
+    auto* side = new QVBoxLayout(left);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->addWidget(Label2);
+    QWidget* right = NewPanel(this, "Panel4");
+    right->setFixedWidth(SidePanelWidth);
     NewGrid(21, 1);
-    LayOutForm();
-    TabSet1->setToolTip("Click tab to select Trace");
-    connect(PrintBtn, &QToolButton::clicked, this, [this] { PrintChart(); });
-    connect(FileBtn, &QToolButton::clicked, this, [this] { FileBtnClick(); });
-    connect(ControlsBtn, &QToolButton::clicked, this, [this] { ControlsBtnClick(); });
+    LayOutForm(heading, left, right);
+    TabSet()->setToolTip("Click tab to select Trace");
+    connect(PrintButton(), &QToolButton::clicked, this, [this] { PrintChart(); });
+    connect(FileButton(), &QToolButton::clicked, this, [this] { FileBtnClick(); });
+    connect(ControlsButton(), &QToolButton::clicked, this, [this] { ControlsBtnClick(); });
 }
 
 void TChartForm::InitView() {
@@ -94,12 +94,12 @@ void TChartForm::FillGrid(const TResultData& handed) {
     Chart = ChartWindowOf(data.Scale, LastRangeColumn(data.Scale), ViewState.ChartIncrement, ChartStart);
     ViewState.ChartIncrement = Chart.intervals.increment;
     ChartStart = Chart.start;
-    StringGrid1->ClearCells();
-    StringGrid1->SetColCount(Chart.size + 1);
-    StringGrid1->SetRowCount(Chart.size + 1);
+    Grid()->ClearCells();
+    Grid()->SetColCount(Chart.size + 1);
+    Grid()->SetRowCount(Chart.size + 1);
     ChartRangeLabel = data.RangeLabel;
     for (int r = 0; r <= Chart.size; ++r)
-        for (int c = 0; c <= Chart.size; ++c) StringGrid1->SetCell(c, r, FromAnsi(TableCell(c, r).Text));
+        for (int c = 0; c <= Chart.size; ++c) Grid()->SetCell(c, r, FromAnsi(TableCell(c, r).Text));
     ViewHost().EndBusy(0);
 }
 
@@ -109,7 +109,7 @@ TShownNumber TChartForm::TableCell(int c, int r) const {
     const auto range = [this](int i) { return Chart.start + i - 1; };
     if (r == 0 || c == 0) return ShownWhole(range(r + c) * Chart.intervals.rowStep);
     const int perRow = Chart.intervals.stepsPerRow;
-    return ChartCell(Results(), ShownTrace, range(r) * perRow, range(c) * perRow);
+    return ChartCell(Results(), ShownTrace(), range(r) * perRow, range(c) * perRow);
 }
 
 void TChartForm::FormActivate() {

@@ -48,13 +48,13 @@ void TChartForm::PrintPage(TBaseReport& report) {
     report.SetYPos(PrintJobState.PrintArea.Top + 2.1 * h);
     report.ClearTabs();
     report.SetFont(PrintFontName, 11);
-    ViewHost().PrintTracePage(report, ShownTrace, PrintJobState.PrintArea, {});
+    ViewHost().PrintTracePage(report, ShownTrace(), PrintJobState.PrintArea, {});
     PrintGrid(report);
 }
 
 void TChartForm::PrintGrid(TBaseReport& report) {
     report.SetYPos(std::max(report.YPos() + 0.4, PrintJobState.PrintArea.Top));
-    const int columns = StringGrid1->ColCount();
+    const int columns = Grid()->ColCount();
     const double left = PrintJobState.PrintArea.CenterX - PrintJobState.PrintArea.Width / 2 + 0.2;
     const double width = (PrintJobState.PrintArea.Width - 0.2) / std::max(columns, 1);
     report.ClearTabs();
@@ -74,18 +74,18 @@ void TChartForm::PrintGrid(TBaseReport& report) {
     SetChartTabs(report, columns, left, width, blBottom, blBottom);
     std::string heads;
     for (int c = 0; c < columns; ++c)
-        heads += "\t" + ToAnsi(StringGrid1->Cell(c, 0));
+        heads += "\t" + ToAnsi(Grid()->Cell(c, 0));
     report.Println(heads);
 
     SetChartTabs(report, columns, left, width, blRight, blNone);
     report.SetTabShadeColor(DesktopSettings.PrintBandingColor);
     bool banding = true;
-    for (int j = 1; j < StringGrid1->RowCount(); ++j) {
+    for (int j = 1; j < Grid()->RowCount(); ++j) {
         ToggleBandShade(report, banding);
         for (int c = 0; c < columns; ++c) {
             report.SetBold(c == 0 || c == j);
             report.SetFontColor(c == j ? PrintGreen : 0);
-            report.Print("\t" + ToAnsi(StringGrid1->Cell(c, j)));
+            report.Print("\t" + ToAnsi(Grid()->Cell(c, j)));
         }
         report.NewLine();
     }

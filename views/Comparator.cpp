@@ -70,9 +70,10 @@ TfrmComparator::TfrmComparator(QWidget* parent) : QDialog(parent) {
     layout->addWidget(bottom);
 }
 
-void TfrmComparator::ShowTexts() {
-    lblTraceA->setText(TraceAText);
-    lblTraceB->setText(TraceBText);
-    lblDiffUnit->setText(DiffTitleText);
-    lblDiffValue->setText(DiffValueText);
+void TfrmComparator::ShowTexts(const QString& traceA, const QString& traceB, const QString& diffTitle,
+                               const QString& diffValue) {
+    lblTraceA->setText(traceA);
+    lblTraceB->setText(traceB);
+    lblDiffUnit->setText(diffTitle);
+    lblDiffValue->setText(diffValue);
 }

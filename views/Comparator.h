@@ -1,7 +1,7 @@
 #pragma once
 // The "Trace Comparator" box: which two traces were compared and the largest difference
 // between them of the quantity the Examine view shows. It stays on top while it is shown;
-// its caller fills the four texts, runs ShowTexts and shows it modally.
+// its caller hands it the four texts and shows it modally.
 #include <QDialog>
 #include <QString>
 
@@ -14,10 +14,11 @@ class TfrmComparator : public QDialog {
   public:
     explicit TfrmComparator(QWidget* parent = nullptr);
 
-    QString TraceAText, TraceBText, DiffTitleText, DiffValueText;
-    // Puts the four texts into their labels.
-    void ShowTexts();
+    // Puts the texts into their labels: the two traces, and the title and value of the
+    // largest difference.
+    void ShowTexts(const QString& traceA, const QString& traceB, const QString& diffTitle, const QString& diffValue);
 
+  private:
     QLabel* lblTraceA = nullptr;
     QLabel* lblCompared = nullptr; // "---- compared to ----"
     QLabel* lblTraceB = nullptr;

@@ -10,9 +10,11 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -150,6 +152,27 @@ QImage* PlainImage(const QPainter& painter) {
     return image;
 }
 
+// The pixels of the rectangle that lie on the image, of a 32-bit image a painter draws on,
+// set to the pixel.
+void FillPixels(QImage& image, const QRect& r, QRgb pixel) {
+    const QRect shown = r.intersected(image.rect());
+    // The painter's own buffer: the image must not detach while it is painted on.
+    uchar* bits = const_cast<uchar*>(image.constBits());
+    const qsizetype stride = image.bytesPerLine();
+    if (shown.isEmpty()) return;
+    // One row set pixel by pixel, the others copied from it: a copy moves many pixels an
+    // instruction, where the loop sets one.
+    const auto row = [&](int y) { return bits + stride * y + sizeof(QRgb) * shown.left(); };
+    std::fill_n(reinterpret_cast<QRgb*>(row(shown.top())), shown.width(), pixel);
+    for (int y = shown.top() + 1; y <= shown.bottom(); ++y)
+        std::memcpy(row(y), row(shown.top()), sizeof(QRgb) * shown.width());
+}
+
+// A text of printable characters only: it lays out as one line of glyphs.
+bool PlainText(const QString& text) {
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
 } // namespace
 
 TCanvas::TCanvas(QPainter* painter) : painter_(painter) {}
@@ -189,7 +212,7 @@ TCanvas::TMeasuredFont& TCanvas::Measured() const {
     // A picture draws in a handful of fonts; a canvas that met more starts afresh.
     constexpr std::size_t MostFonts = 16;
     if (measured_.size() >= MostFonts) measured_.clear();
-    measured_.push_back({font_, dpi, -1, {}});
+    measured_.push_back({font_, dpi, -1, {}, -1, {}});
     return measured_.back();
 }
 
@@ -202,6 +225,25 @@ int TCanvas::TextWidth(const std::string& text) const {
     if (m.Widths.size() >= MostTexts) m.Widths.clear();
     m.Widths.emplace(text, width);
     return width;
+}
+
+const QList<QGlyphRun>& TCanvas::ShapedText(TMeasuredFont& m, const std::string& text, const QString& shown) const {
+    if (const auto found = m.Shaped.find(text); found != m.Shaped.end()) return found->second;
+    QTextLayout layout(shown, font_, painter_->device());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    const QPointF baseline(0, line.ascent());
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p -= baseline;
+        run.setPositions(positions);
+    }
+    constexpr std::size_t MostTexts = 1024;
+    if (m.Shaped.size() >= MostTexts) m.Shaped.clear();
+    return m.Shaped.emplace(text, std::move(runs)).first->second;
 }
 
 int TCanvas::TextHeight(const std::string&) const {
@@ -274,12 +316,39 @@ void TCanvas::SetLinePixels(QImage& image, QPoint from, QPoint to, QRgb pixel) {
         if (inside.contains(p)) reinterpret_cast<QRgb*>(bits + stride * p.y())[p.x()] = pixel;
 }
 
+void TCanvas::SetRectanglePixels(QImage& image, const QRect& outline, const QRgb* pen, const QRgb* brush) {
+    const auto fill = [&](const QRect& r, QRgb pixel) { FillPixels(image, r, pixel); };
+    // The brush fills the rectangle less its right column and bottom row; the pen then
+    // draws the outline over the edge pixels of the whole rectangle.
+    if (brush) fill(outline.adjusted(0, 0, -1, -1), *brush);
+    if (!pen) return;
+    fill(QRect(outline.left(), outline.top(), outline.width(), 1), *pen);
+    fill(QRect(outline.left(), outline.bottom(), outline.width(), 1), *pen);
+    fill(QRect(outline.left(), outline.top(), 1, outline.height()), *pen);
+    fill(QRect(outline.right(), outline.top(), 1, outline.height()), *pen);
+}
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Log([&] { return "Rectangle " + PointText(x1, y1) + " " + PointText(x2, y2) + PenText() + BrushText(); });
     if (!painter_) return;
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     if (right <= left || bottom <= top) return;
+    const bool plainPen = penWidth_ <= 1 && penMode_ == TPenMode::Copy &&
+                          (penStyle_ == TPenStyle::Solid || penStyle_ == TPenStyle::Clear);
+    if (QImage* image = plainPen ? PlainImage(*painter_) : nullptr) {
+        const QColor pen = ColorToQColor(penColor_), brush = ColorToQColor(brushColor_);
+        const bool withPen = penStyle_ == TPenStyle::Solid, withBrush = brushStyle_ == TBrushStyle::Solid;
+        const QRect outline(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        // The painter's outline leaves out a corner where the picture's edge cuts it, and
+        // a single pixel altogether: such rectangles are left to it.
+        const bool plainOutline = !withPen || (image->rect().contains(outline) && outline.size() != QSize(1, 1));
+        if (plainOutline && (!withPen || pen.alpha() == 255) && (!withBrush || brush.alpha() == 255)) {
+            const QRgb penPixel = pen.rgb(), brushPixel = brush.rgb();
+            SetRectanglePixels(*image, outline, withPen ? &penPixel : nullptr, withBrush ? &brushPixel : nullptr);
+            return;
+        }
+    }
     PreparePainter(true);
     // Edges further out than the pen reaches cannot show: the rectangle is cut there, so
     // that wild corners neither overflow its size nor reach the painter.
@@ -331,6 +400,23 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     });
     if (!painter_) return;
     const QString shown = FromAnsi(text);
+    // Upright, undecorated text on the screen picture: drawn from its cached glyphs, its
+    // background set straight into the picture's pixels.
+    const QColor back = ColorToQColor(brushColor_), colour = ColorToQColor(fontColor_);
+    QImage* image = fontAngle_ == 0 && !font_.underline() && !font_.strikeOut() && !font_.overline() &&
+                            (!opaque || back.alpha() == 255) && PlainText(shown)
+                        ? PlainImage(*painter_)
+                        : nullptr;
+    if (image) {
+        TMeasuredFont& m = Measured();
+        if (m.Ascent < 0) m.Ascent = QFontMetrics(font_, painter_->device()).ascent();
+        if (opaque) FillPixels(*image, QRect(x, y, TextWidth(text), TextHeight(text)), back.rgb());
+        painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter_->setPen(colour);
+        for (const QGlyphRun& run : ShapedText(m, text, shown))
+            painter_->drawGlyphRun(QPointF(x, y + m.Ascent), run);
+        return;
+    }
     painter_->save();
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setFont(font_);

@@ -11,6 +11,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPoint>
 #include <string>
 #include <unordered_map>
@@ -90,6 +92,11 @@ class TCanvas {
     // A thin solid line of an opaque colour set straight into the image the painter
     // draws on, as the painter would draw its pixels.
     static void SetLinePixels(QImage& image, QPoint from, QPoint to, QRgb pixel);
+    // A rectangle of a thin solid or no pen and a solid or no brush, of opaque colours,
+    // set straight into that image as the painter would fill and outline it (pen and
+    // brush null when there is none): through the painter a picture's large areas cost
+    // a span fill per row and an outline walked pixel by pixel.
+    static void SetRectanglePixels(QImage& image, const QRect& outline, const QRgb* pen, const QRgb* brush);
     // The widths and the height measured before in a font on a device of the same
     // resolution: the pictures measure the same texts at every redraw, and measuring a
     // text lays it out anew each time.
@@ -98,8 +105,16 @@ class TCanvas {
         int Dpi = 0;
         int Height = -1;
         std::unordered_map<std::string, int> Widths;
+        // The glyphs of each text as shaped for drawing, placed from the start of its
+        // base line, and the font's ascent: the pictures draw the same texts at every
+        // redraw, and shaping a text costs more than drawing its glyphs.
+        int Ascent = -1;
+        std::unordered_map<std::string, QList<QGlyphRun>> Shaped;
     };
     TMeasuredFont& Measured() const;
+    // The glyphs of the text in the current font (from the cache), placed from the start
+    // of its base line.
+    const QList<QGlyphRun>& ShapedText(TMeasuredFont& m, const std::string& text, const QString& shown) const;
     mutable std::vector<TMeasuredFont> measured_;
 
     QPainter* painter_;

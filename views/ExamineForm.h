@@ -54,9 +54,9 @@ class TExamineForm : public TViewForm, public TTableExport {
     void FormActivate();
 
     // ---- Zero stepping and the comparator ----
-    // Moves the zero range of every computed trace one increment down (ExamineStepUp 0)
-    // or up (1) and re-solves its sight adjustment.
-    void StepZeroRange();
+    // Moves the zero range of every computed trace one increment down or up and re-solves
+    // its sight adjustment.
+    void StepZeroRange(bool up);
     void SpeedButton1Click();
     void SpeedButton2Click();
     // The largest difference of the shown quantity between traces a and b, in the
@@ -76,21 +76,31 @@ class TExamineForm : public TViewForm, public TTableExport {
     void SaveToExcel() override;
     void SaveToTextFile() override { FileExamineCtrl(); }
 
-    // ---- State ----
-    int LastIncrement = -1;                   // the increment's value at the last rebuild
-    TExamineColumns Cols;                     // the columns of the last rebuild
-    bool ExamineFilled = false;
-    // The range scale (0 = not built) and range unit the increment list was last filled for.
-    int ExamineListScale = 0;
-    bool ExamineListMetric = false;
-    std::string ExamineColumnSuffix = " Y";
-    std::string ExamineQuantityWord;
-    int ExamineStepUp = 0;
-    int ExaminePrintColumn = 1;
     // The head of grid column c: "  Range:", then the ranges with their unit's letter.
     std::string HeadText(int c) const;
     // The label of a trace's row: "Trace 3:".
     static std::string TraceLabel(int trace);
+    // The columns of the last rebuild, and the range scale (0 = not built) and range unit
+    // the increment list was last filled for.
+    const TExamineColumns& Columns() const { return Cols; }
+    int IncrementListScale() const { return ExamineListScale; }
+    bool IncrementListMetric() const { return ExamineListMetric; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    // ---- State ----
+    int LastIncrement = -1;                   // the increment's value at the last rebuild
+    TExamineColumns Cols;                     // the columns of the last rebuild
+    bool ExamineFilled = false;
+    int ExamineListScale = 0;
+    bool ExamineListMetric = false;
+    std::string ExamineColumnSuffix = " Y";
+    std::string ExamineQuantityWord;
+    int ExaminePrintColumn = 1;
 
     // ---- Controls ----
     TFrozenGrid* StringGrid1 = nullptr;
@@ -107,12 +117,6 @@ class TExamineForm : public TViewForm, public TTableExport {
     QMenu* PopupMenu1 = nullptr;
     std::array<QAction*, 3> MaxDiffItems{};
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
-  private:
     // The rows of the stepped traces for the shown quantity, as a rebuild writes them.
     void FillTraceRow(const TResultData& data, int trace);
     void LayOut();

@@ -57,17 +57,15 @@ std::string WindowName(int t) {
 } // namespace
 
 void TExamineForm::SpeedButton1Click() {
-    ExamineStepUp = 0;
-    StepZeroRange();
+    StepZeroRange(false);
 }
 
 void TExamineForm::SpeedButton2Click() {
-    ExamineStepUp = 1;
-    StepZeroRange();
+    StepZeroRange(true);
 }
 
-void TExamineForm::StepZeroRange() {
-    const std::array<bool, 4> moved = StepZeroRanges(ExamineStepUp == 1, Cols.columns, Cols.step);
+void TExamineForm::StepZeroRange(bool up) {
+    const std::array<bool, 4> moved = StepZeroRanges(up, Cols.columns, Cols.step);
     bool changed = false;
     const double unitsPerMOA = ViewHost().ResultRecord().SightUnitFactor;
     for (int t = 1; t <= 3; ++t)
@@ -114,12 +112,10 @@ void TExamineForm::ShowMaxDifference(int a, int b) {
     int top = view.top() + main.top() - size.height() + 50;
     if (top < 1) top = view.top() + main.top() + view.height() + 55;
     box.move(left, top);
-    box.TraceAText = QString("Trace %1:  ").arg(a) + FromAnsi(WindowName(a));
-    box.TraceBText = QString("Trace %1:  ").arg(b) + FromAnsi(WindowName(b));
-    box.DiffTitleText = FromAnsi("Maximum Difference in " + q.Name);
-    box.DiffValueText =
-        FromAnsi(FormatFixed(maximum, 15, q.Decimals) + " " + q.Unit + " at " +
-                 FormatFixed(at * u, 15, rangeDecimals) + " " + (data.MetricRange ? "meters" : "yards"));
-    box.ShowTexts();
+    box.ShowTexts(QString("Trace %1:  ").arg(a) + FromAnsi(WindowName(a)),
+                  QString("Trace %1:  ").arg(b) + FromAnsi(WindowName(b)),
+                  FromAnsi("Maximum Difference in " + q.Name),
+                  FromAnsi(FormatFixed(maximum, 15, q.Decimals) + " " + q.Unit + " at " +
+                           FormatFixed(at * u, 15, rangeDecimals) + " " + (data.MetricRange ? "meters" : "yards")));
     ShowModal(box);
 }

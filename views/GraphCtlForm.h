@@ -28,6 +28,7 @@ public:
     void TraceBoxClick(int trace);
     void UseTraceNameClick(int trace);
 
+private:
     QComboBox* ComboBox1 = nullptr; // graph type
     QComboBox* ComboBox2 = nullptr; // range part
     QComboBox* ComboBox3 = nullptr; // magnification
@@ -47,7 +48,6 @@ public:
     QPushButton* ApplyBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 
-private:
     TViewHost& host_;
 };
 

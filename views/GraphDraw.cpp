@@ -54,7 +54,7 @@ float GraphPictureScale(int width, int height) {
 bool GraphFitsPicture(int width, int height) { return GraphPictureScale(width, height) >= MinimumScale; }
 
 template <typename F> void TGraphForm::OnPicture(F draw) {
-    QPainter painter(&Image1->Picture);
+    QPainter painter(&Image1->Picture());
     TCanvas canvas(&painter);
     canvas.SetLog(drawLog_);
     canvas.SetFont(graphFont_);
@@ -65,8 +65,8 @@ template <typename F> void TGraphForm::OnPicture(F draw) {
 }
 
 void TGraphForm::ApplyColors() {
-    if (QSize size = Image1->size(); size.width() > 0 && size.height() > 0 && size != Image1->Picture.size()) {
-        Image1->Picture = QImage(size, QImage::Format_RGB32);
+    if (QSize size = Image1->size(); size.width() > 0 && size.height() > 0 && size != Image1->Picture().size()) {
+        Image1->Picture() = QImage(size, QImage::Format_RGB32);
     }
     graphFont_ = BoldArialPoints(11);
     OnPicture([this](TDrawContext& dc, TDrawScope&) {
@@ -88,7 +88,7 @@ void TGraphForm::ApplyColors() {
 }
 
 void TGraphForm::FitToImage(TDrawContext& dc) {
-    const int w = Image1->Picture.width(), h = Image1->Picture.height();
+    const int w = Image1->Picture().width(), h = Image1->Picture().height();
     const float scale = GraphPictureScale(w, h);
     scaleX_ = scaleY_ = dc.ScaleX = dc.ScaleY = scale;
     pnlMOA->move(pnlMOA->x(), Round(390.0 * scale) - 26);
@@ -107,7 +107,7 @@ void TGraphForm::FitToImage(TDrawContext& dc) {
     windowFont.setPointSize(11);
     int size = 11;
     if (scale > 1.05f) {
-        QPaintDevice* device = &Image1->Picture;
+        QPaintDevice* device = &Image1->Picture();
         const int wanted = Round(QFontMetrics(windowFont, device).horizontalAdvance(QString::fromStdString(TenW)) * scale);
         QFont grown = graphFont_;
         for (;; ++size) {
@@ -140,7 +140,7 @@ void TGraphForm::DrawGraph(const TResultData& handed) {
 void TGraphForm::DrawOnScreen() {
     OnPicture([this](TDrawContext& dc, TDrawScope& scope) {
         FitToImage(dc);
-        if (!GraphFitsPicture(Image1->Picture.width(), Image1->Picture.height())) {
+        if (!GraphFitsPicture(Image1->Picture().width(), Image1->Picture().height())) {
             PrintBtn->setEnabled(false);
             return;
         }
@@ -238,7 +238,7 @@ void TGraphForm::DrawTitles(TDrawContext& dc, const TResultData& data) {
 
 void TGraphForm::ShowCrosshair() {
     if (!ViewState.GraphCrosshair) return;
-    if (!GraphFitsPicture(Image1->Picture.width(), Image1->Picture.height())) return;
+    if (!GraphFitsPicture(Image1->Picture().width(), Image1->Picture().height())) return;
     OnPicture([this](TDrawContext& dc, TDrawScope&) { ShowCrosshair(dc); });
 }
 

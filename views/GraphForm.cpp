@@ -51,13 +51,13 @@ constexpr int BottomBarHeight = 30;
 TGraphImage::TGraphImage(TGraphForm& view, QWidget* parent) : QWidget(parent), view_(view) {
     setObjectName("Image1");
     setFocusPolicy(Qt::StrongFocus);
-    Picture = QImage(PageWidth, PageHeight, QImage::Format_RGB32);
-    Picture.fill(Qt::white);
+    picture_ = QImage(PageWidth, PageHeight, QImage::Format_RGB32);
+    picture_.fill(Qt::white);
 }
 
 void TGraphImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, Picture);
+    painter.drawImage(0, 0, picture_);
 }
 
 void TGraphImage::mouseReleaseEvent(QMouseEvent* event) {
@@ -338,9 +338,9 @@ void TGraphForm::ResetAndDraw() {
 
 void TGraphForm::pnlGraphBodyResize() {
     const QSize size = Image1->size();
-    if (size.width() > 0 && size.height() > 0 && size != Image1->Picture.size()) {
-        Image1->Picture = QImage(size, QImage::Format_RGB32);
-        Image1->Picture.fill(Qt::white);
+    if (size.width() > 0 && size.height() > 0 && size != Image1->Picture().size()) {
+        Image1->Picture() = QImage(size, QImage::Format_RGB32);
+        Image1->Picture().fill(Qt::white);
     }
     if (!ViewState.GraphOpen || printing_) return;
     StoreNormalBounds(Window(), ViewSettings.GraphPlacement, true);
@@ -405,7 +405,7 @@ void TGraphForm::PrintPage(TBaseReport& report) {
 void TGraphForm::sbtnFileClick() {
     const QString path = AskBitmapFileName(ViewHost().DialogOwner(), "Save Graph",
                                            FromAnsi(ViewState.GraphTitle.str()) + ".bmp");
-    if (!path.isEmpty()) SaveBitmapFile(Image1->Picture, path);
+    if (!path.isEmpty()) SaveBitmapFile(Image1->Picture(), path);
 }
 
 void TGraphForm::closeEvent(QCloseEvent* event) {

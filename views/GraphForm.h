@@ -45,7 +45,9 @@ class TGraphImage : public QWidget {
 
 public:
     TGraphImage(TGraphForm& view, QWidget* parent);
-    QImage Picture;
+    // The bitmap the graph is drawn on and the screen shows.
+    QImage& Picture() { return picture_; }
+    const QImage& Picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QImage picture_;
     TGraphForm& view_;
 };
 
@@ -114,7 +117,7 @@ public:
     void SetPrintLayout(const TGraphPrintLayout& layout) { PrintLayout = layout; }
     // What the last draw left: the picture, its points and axis, the crosshair's place and
     // mark, the vertical axis title and the readout's caption of values.
-    const QImage& Picture() const { return Image1->Picture; }
+    const QImage& Picture() const { return Image1->Picture(); }
     const TGraphPoints& GraphPoints() const { return Points; }
     // The points are built again at the next draw.
     void MarkPointsStale() { Points.MarkStale(); }

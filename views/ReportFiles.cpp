@@ -17,7 +17,7 @@
 #include <QToolButton>
 
 void TReportForm::FileBtnClick() {
-    ViewHost().PopupSaveMenu(sfReport, FileBtn->mapToGlobal(QPoint(15, 0)));
+    ViewHost().PopupSaveMenu(sfReport, FileButton()->mapToGlobal(QPoint(15, 0)));
 }
 
 void TReportForm::FileRptCtrl() {
@@ -26,11 +26,11 @@ void TReportForm::FileRptCtrl() {
     if (path.empty()) return;
 
     std::string file;
-    WriteTraceParamsText(ShownTrace, file, {.CloseZero = true});
+    WriteTraceParamsText(ShownTrace(), file, {.CloseZero = true});
     file += CrLf;
     WriteExportLine(file, {"", "", "", "Report Trace"});
     file += CrLf;
-    AppendGridLines(file, *StringGrid1);
+    AppendGridLines(file, *Grid());
     file += CrLf;
     if (ReplaceFile(path, file.data(), file.size()) != 0)
         ShowExportFailure("Exception in Report FileRptCtrl()");
@@ -38,13 +38,13 @@ void TReportForm::FileRptCtrl() {
 
 void TReportForm::SaveToExcel() {
     const std::string name = ViewHost().AskExcelFileName(
-        "Report_" + FileNameToken(Results().Input(ShownTrace, tf::TraceName).str()));
+        "Report_" + FileNameToken(Results().Input(ShownTrace(), tf::TraceName).str()));
     if (name.size() <= 4) return;
     TXlsWorkbook book;
     book.Sheet(0).Name = "Trace Parameters";
-    ViewHost().WriteTraceSheetHeader(book, 0, ShownTrace);
+    ViewHost().WriteTraceSheetHeader(book, 0, ShownTrace());
     TXlsSheet& data = book.AddSheet("Report Data");
-    for (int c = 0; c < StringGrid1->ColCount(); ++c) {
+    for (int c = 0; c < Grid()->ColCount(); ++c) {
         for (int r = 0; r < 2; ++r) {
             TXlsCell& cell = data.Cell(r, c);
             cell.SetText(HeadingText(c, r));

@@ -30,24 +30,24 @@ TReportForm::TReportForm(TViewHost& host, QWidget* parent)
     SetHelpContext(this, HelpContextReport);
     UseSharedPopupMenu();
 
-    Panel2 = NewPanel(this, "Panel2");
-    Label1 = new QLabel("Trace Report", Panel2);
-    Label1->setObjectName("Label1");
-    Label1->setFont(ArialFont(18));
-    Label1->setAlignment(Qt::AlignCenter);
-    auto* top = new QHBoxLayout(Panel2);
+    QWidget* heading = NewPanel(this, "Panel2");
+    auto* title = new QLabel("Trace Report", heading);
+    title->setObjectName("Label1");
+    title->setFont(ArialFont(18));
+    title->setAlignment(Qt::AlignCenter);
+    auto* top = new QHBoxLayout(heading);
     top->setContentsMargins(0, 2, 0, 2);
-    top->addWidget(Label1);
+    top->addWidget(title);
 
-    Panel3 = NewPanel(this, "Panel3");
-    Panel4 = NewPanel(this, "Panel4");
-    Panel3->setFixedWidth(8);
-    Panel4->setFixedWidth(8);
+    QWidget* left = NewPanel(this, "Panel3");
+    QWidget* right = NewPanel(this, "Panel4");
+    left->setFixedWidth(8);
+    right->setFixedWidth(8);
     NewGrid(20, 2);
-    LayOutForm();
-    connect(PrintBtn, &QToolButton::clicked, this, [this] { PrintReport(); });
-    connect(FileBtn, &QToolButton::clicked, this, [this] { FileBtnClick(); });
-    connect(ControlsBtn, &QToolButton::clicked, this, [this] { ControlsBtnClick(); });
+    LayOutForm(heading, left, right);
+    connect(PrintButton(), &QToolButton::clicked, this, [this] { PrintReport(); });
+    connect(FileButton(), &QToolButton::clicked, this, [this] { FileBtnClick(); });
+    connect(ControlsButton(), &QToolButton::clicked, this, [this] { ControlsBtnClick(); });
 }
 
 void TReportForm::InitView() {
@@ -66,17 +66,17 @@ void TReportForm::FillGrid(const TResultData& handed) {
     ReportStart = Rows.start;
 
     const std::vector<int> columns = ReportColumnOrder(ViewState.ReportHeadingOrder);
-    StringGrid1->SetColCount(static_cast<int>(columns.size()) + 1);
-    StringGrid1->SetRowCount(Rows.lastRow + 3);
+    Grid()->SetColCount(static_cast<int>(columns.size()) + 1);
+    Grid()->SetRowCount(Rows.lastRow + 3);
     ReportRangeLabel = data.RangeLabel;
     ReportColumnQuantity.fill(0);
     for (std::size_t c = 0; c < columns.size(); ++c) ReportColumnQuantity[c + 1] = columns[c];
 
-    for (int c = 0; c < StringGrid1->ColCount(); ++c) {
-        for (int r = 0; r < 2; ++r) StringGrid1->SetCell(c, r, FromAnsi(HeadingText(c, r)));
-        for (int r = 0; r <= Rows.lastRow; ++r) StringGrid1->SetCell(c, r + 2, FromAnsi(DataCell(c, r).Text));
+    for (int c = 0; c < Grid()->ColCount(); ++c) {
+        for (int r = 0; r < 2; ++r) Grid()->SetCell(c, r, FromAnsi(HeadingText(c, r)));
+        for (int r = 0; r <= Rows.lastRow; ++r) Grid()->SetCell(c, r + 2, FromAnsi(DataCell(c, r).Text));
     }
-    StringGrid1->FitColumnsToText();
+    Grid()->FitColumnsToText();
     ViewHost().EndBusy(0);
 }
 

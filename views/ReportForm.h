@@ -44,6 +44,29 @@ class TReportForm : public TTraceTabForm, public TTableExport {
     void FileRptCtrl();
     void SaveToExcel() override;
     void SaveToTextFile() override { FileRptCtrl(); }
+
+    // The first row of the table, counted in intervals from range 0, that the next build
+    // starts from, and the one the last build took.
+    int StartRow() const { return ReportStart; }
+    void SetStartRow(int start) { ReportStart = start; }
+    // The quantity of grid column c (from 1) of the last build.
+    int ColumnQuantity(int c) const { return ReportColumnQuantity[static_cast<std::size_t>(c)]; }
+
+  protected:
+    TTraceTabMaps TabMaps() override { return {ReportRefreshed, ReportTabTrace, ReportTraceTab}; }
+
+    // A cell of the table as built from the record the view drew, the grid's column c:
+    // the text of heading row 0 or 1, and the range or result of data row `row` (from 0).
+    std::string HeadingText(int c, int row) const;
+    // Inline, as the grid and the workbook ask it of every cell.
+    TShownNumber DataCell(int c, int row) const {
+        const int interval = row + Rows.start;
+        if (c == 0) return ShownWhole(interval * Rows.rowStep);
+        return ReportCell(Results(), ShownTrace(), ReportColumnQuantity[static_cast<std::size_t>(c)], CellWidth,
+                          interval * Rows.stepsPerRow);
+    }
+
+  private:
     int ReportPrintRow = 0; // the next grid row to print
 
     // ---- State that the printed page and the exports read ----
@@ -57,21 +80,6 @@ class TReportForm : public TTraceTabForm, public TTableExport {
     std::string ReportRangeLabel;
     bool ReportRefreshed = false;
 
-  protected:
-    TTraceTabMaps TabMaps() override { return {ReportRefreshed, ReportTabTrace, ReportTraceTab}; }
-
-    // A cell of the table as built from the record the view drew, the grid's column c:
-    // the text of heading row 0 or 1, and the range or result of data row `row` (from 0).
-    std::string HeadingText(int c, int row) const;
-    // Inline, as the grid and the workbook ask it of every cell.
-    TShownNumber DataCell(int c, int row) const {
-        const int interval = row + Rows.start;
-        if (c == 0) return ShownWhole(interval * Rows.rowStep);
-        return ReportCell(Results(), ShownTrace, ReportColumnQuantity[static_cast<std::size_t>(c)], CellWidth,
-                          interval * Rows.stepsPerRow);
-    }
-
-  private:
     static constexpr int CellWidth = 7; // characters of a cell text
 };
 

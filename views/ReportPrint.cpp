@@ -40,18 +40,18 @@ void TReportForm::PrintPage(TBaseReport& report) {
         report.NewLine();
         report.ClearTabs();
         report.SetFont(PrintFontName, 11);
-        ViewHost().PrintTracePage(report, ShownTrace, PrintJobState.PrintArea, {.CloseZero = true});
+        ViewHost().PrintTracePage(report, ShownTrace(), PrintJobState.PrintArea, {.CloseZero = true});
         ReportPrintRow = 2;
     }
     bool full = false;
-    while (ReportPrintRow < StringGrid1->RowCount() && !full)
+    while (ReportPrintRow < Grid()->RowCount() && !full)
         full = PrintRows(report);
-    if (full && ReportPrintRow < StringGrid1->RowCount()) report.NewPage();
+    if (full && ReportPrintRow < Grid()->RowCount()) report.NewPage();
 }
 
 bool TReportForm::PrintRows(TBaseReport& report) {
     report.SetYPos(std::max(report.YPos() + 0.2, PrintJobState.PrintArea.Top));
-    const int columns = StringGrid1->ColCount();
+    const int columns = Grid()->ColCount();
     const double left = PrintJobState.PrintArea.CenterX - PrintJobState.PrintArea.Width / 2;
     const double width = PrintJobState.PrintArea.Width / std::max(columns, 1);
     report.ClearTabs();
@@ -63,19 +63,19 @@ bool TReportForm::PrintRows(TBaseReport& report) {
     report.SetPenPixels(1);
 
     SetTableTabs(report, columns, left, width, blNone);
-    PrintGridRow(report, *StringGrid1, 0);
+    PrintGridRow(report, *Grid(), 0);
     SetTableTabs(report, columns, left, width, blBottom);
     report.SetPen(0, TPenStyle::Solid, 0.02);
-    PrintGridRow(report, *StringGrid1, 1);
+    PrintGridRow(report, *Grid(), 1);
     SetTableTabs(report, columns, left, width, blNone);
     report.SetPenPixels(1);
     report.SetBold(false);
     report.SetTabShadeColor(DesktopSettings.PrintBandingColor);
 
     bool banding = true, full = false;
-    for (; ReportPrintRow < StringGrid1->RowCount() && !full; ++ReportPrintRow) {
+    for (; ReportPrintRow < Grid()->RowCount() && !full; ++ReportPrintRow) {
         ToggleBandShade(report, banding);
-        PrintGridRow(report, *StringGrid1, ReportPrintRow);
+        PrintGridRow(report, *Grid(), ReportPrintRow);
         full = report.YPos() > PrintJobState.PrintArea.Bottom;
     }
     report.SetTabShade(0);

@@ -32,6 +32,7 @@ class TRptCtlForm : public QDialog {
     // The working column positions per quantity (0 = not shown).
     const std::array<int, ResultQuantityCount>& WorkOrder() const { return RptWorkOrder; }
 
+  private:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
@@ -52,7 +53,6 @@ class TRptCtlForm : public QDialog {
     QCheckBox* cbMOAPath = nullptr;
     QCheckBox* cbMOADrift = nullptr;
 
-  private:
     void ApplyBtnClick();
     void DefaultBtnClick();
     void ScrollBar1Change();

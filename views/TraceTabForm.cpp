@@ -35,7 +35,10 @@ void TTraceTabForm::NewGrid(int rowHeight, int fixedRows) {
     StringGrid1->SetFixedRows(fixedRows);
 }
 
-void TTraceTabForm::LayOutForm() {
+void TTraceTabForm::LayOutForm(QWidget* heading, QWidget* left, QWidget* right) {
+    Panel2 = heading;
+    Panel3 = left;
+    Panel4 = right;
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
@@ -74,8 +77,8 @@ void TTraceTabForm::PlaceWindow(QSize minimum) {
 
 void TTraceTabForm::ShowRememberedTrace() {
     const TResultData data = ViewHost().ResultRecord();
-    ShownTrace = data.Open(rememberedTrace_) ? rememberedTrace_ : FirstActiveTrace(data);
-    if (ShownTrace == 0) {
+    shownTrace_ = data.Open(rememberedTrace_) ? rememberedTrace_ : FirstActiveTrace(data);
+    if (shownTrace_ == 0) {
         CloseView();
         return;
     }
@@ -92,8 +95,8 @@ void TTraceTabForm::RefreshView(const TResultData& data) { UpdateTabs(data); }
 void TTraceTabForm::TracesChanged() {
     open_ = false;
     const TResultData data = ViewHost().ResultRecord();
-    ShownTrace = FirstActiveTrace(data);
-    if (ShownTrace == 0) {
+    shownTrace_ = FirstActiveTrace(data);
+    if (shownTrace_ == 0) {
         CloseView();
         return;
     }
@@ -104,18 +107,18 @@ void TTraceTabForm::TracesChanged() {
 void TTraceTabForm::UpdateTabs(const TResultData& data) {
     const TTraceTabMaps maps = TabMaps();
     maps.Refreshed = true;
-    BuildTraceTabs(data, TabSet1, maps.TabTrace, maps.TraceTab, ShownTrace);
+    BuildTraceTabs(data, TabSet1, maps.TabTrace, maps.TraceTab, shownTrace_);
     TabSet1Click(data);
 }
 
 void TTraceTabForm::TabSet1Click(const TResultData& data) {
-    if (!data.Open(ShownTrace)) return;
+    if (!data.Open(shownTrace_)) return;
     const int tab = TabSet1->currentIndex();
     if (tab < 0) return;
-    ShownTrace = TabMaps().TabTrace[static_cast<std::size_t>(tab)];
-    rememberedTrace_ = ShownTrace;
-    setWindowTitle(QString(captionOpening_) + QString::number(ShownTrace) + ":  " +
-                   FromAnsi(data.Input(ShownTrace, tf::TraceName).str()));
+    shownTrace_ = TabMaps().TabTrace[static_cast<std::size_t>(tab)];
+    rememberedTrace_ = shownTrace_;
+    setWindowTitle(QString(captionOpening_) + QString::number(shownTrace_) + ":  " +
+                   FromAnsi(data.Input(shownTrace_, tf::TraceName).str()));
     FillGrid(data);
 }
 
@@ -135,7 +138,7 @@ void TTraceTabForm::RunControls(QDialog& dialog, const char* caption, const std:
     dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + 70);
     dialog.setWindowTitle(caption);
     SetShowHint(&dialog, DesktopSettings.ShowHints);
-    SharedState.DialogTrace = ShownTrace;
+    SharedState.DialogTrace = shownTrace_;
     init();
     // Apply accepts the dialog; Cancel rejects it.
     if (ShowModal(dialog) == QDialog::Accepted) FillGrid(ViewHost().ResultRecord());
@@ -149,7 +152,7 @@ void TTraceTabForm::resizeEvent(QResizeEvent* event) {
 void TTraceTabForm::closeEvent(QCloseEvent* event) {
     if (!Closed()) {
         open_ = false;
-        if (ShownTrace >= 1) rememberedTrace_ = ShownTrace;
+        if (shownTrace_ >= 1) rememberedTrace_ = shownTrace_;
     }
     TViewForm::closeEvent(event);
 }

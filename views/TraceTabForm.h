@@ -42,19 +42,8 @@ class TTraceTabForm : public TViewForm {
     // views made out of date.
     virtual void FormActivate() = 0;
 
-    int ShownTrace = 0; // the trace on the selected tab, 0 = none
-
-    // ---- Controls ----
-    QTabBar* TabSet1 = nullptr;
-    QWidget* Panel1 = nullptr; // bottom right: the buttons
-    QToolButton* ControlsBtn = nullptr;
-    QToolButton* PrintBtn = nullptr;
-    QToolButton* FileBtn = nullptr;
-    QWidget* Panel2 = nullptr; // top: the heading
-    QLabel* Label1 = nullptr;
-    QWidget* Panel3 = nullptr; // left of the grid
-    QWidget* Panel4 = nullptr; // right of the grid
-    TFrozenGrid* StringGrid1 = nullptr;
+    // The trace on the selected tab, 0 = none.
+    int ShownTrace() const { return shownTrace_; }
 
   protected:
     // The view's own records: its open flag, the trace it remembers between openings, its
@@ -73,10 +62,17 @@ class TTraceTabForm : public TViewForm {
     // The grid: `fixedRows` heading rows over one data row, one fixed column, rows of
     // `rowHeight` pixels.
     void NewGrid(int rowHeight, int fixedRows);
-    // Lays out Panel2 on top, Panel3 | grid | Panel4 in the middle and the tab set with
-    // the buttons at the bottom; a tab click runs TabSet1Click. Panel2, Panel3, Panel4
-    // and the grid are made before.
-    void LayOutForm();
+    // Lays out the heading panel on top, the left panel | grid | the right panel in the
+    // middle and the tab set with the buttons at the bottom; a tab click runs
+    // TabSet1Click. The panels and the grid are made before; the view's colours paint
+    // the panels.
+    void LayOutForm(QWidget* heading, QWidget* left, QWidget* right);
+    // The grid, the tab set and the buttons, for the view's own contents and commands.
+    TFrozenGrid* Grid() const { return StringGrid1; }
+    QTabBar* TabSet() const { return TabSet1; }
+    QToolButton* ControlsButton() const { return ControlsBtn; }
+    QToolButton* PrintButton() const { return PrintBtn; }
+    QToolButton* FileButton() const { return FileBtn; }
     // The first part of the set-up: the open flag cleared, the smallest size, the window
     // placed from the view's placement, and its activations running FormActivate.
     void PlaceWindow(QSize minimum);
@@ -95,6 +91,19 @@ class TTraceTabForm : public TViewForm {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    int shownTrace_ = 0;
+
+    // ---- Controls ----
+    QTabBar* TabSet1 = nullptr;
+    QWidget* Panel1 = nullptr; // bottom right: the buttons
+    QToolButton* ControlsBtn = nullptr;
+    QToolButton* PrintBtn = nullptr;
+    QToolButton* FileBtn = nullptr;
+    QWidget* Panel2 = nullptr; // top: the heading
+    QWidget* Panel3 = nullptr; // left of the grid
+    QWidget* Panel4 = nullptr; // right of the grid
+    TFrozenGrid* StringGrid1 = nullptr;
+
     bool& open_;
     int& rememberedTrace_;
     TPlacement& placement_;

@@ -133,28 +133,28 @@ QRegion ChangedBands(const QImage& now, const QImage& before) {
 
 TAbPictureImage::TAbPictureImage(QWidget* parent) : QWidget(parent) {
     setObjectName("Image1");
-    Picture = QImage(612, 390, QImage::Format_RGB32);
-    Picture.fill(Qt::white);
-    shown_ = Picture.copy();
-    Painter = std::make_unique<QPainter>(&Picture);
-    Canvas = std::make_unique<TCanvas>(Painter.get());
+    picture_ = QImage(612, 390, QImage::Format_RGB32);
+    picture_.fill(Qt::white);
+    shown_ = picture_.copy();
+    painter_ = std::make_unique<QPainter>(&picture_);
+    canvas_ = std::make_unique<TCanvas>(painter_.get());
     setGeometry(0, 0, 612, 390);
     // Every pixel is the picture's: nothing under it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TAbPictureImage::Changed() {
-    const QRegion changed = ChangedBands(Picture, shown_);
+    const QRegion changed = ChangedBands(picture_, shown_);
     for (const QRect& r : changed)
         for (int y = r.top(); y <= r.bottom(); ++y)
             std::memcpy(shown_.scanLine(y) + sizeof(quint32) * r.left(),
-                        Picture.constScanLine(y) + sizeof(quint32) * r.left(), sizeof(quint32) * r.width());
+                        picture_.constScanLine(y) + sizeof(quint32) * r.left(), sizeof(quint32) * r.width());
     if (!changed.isEmpty()) update(changed);
 }
 
 TAbPictureImage::~TAbPictureImage() {
-    Canvas.reset();
-    Painter->end();
+    canvas_.reset();
+    painter_->end();
 }
 
 void TAbPictureImage::paintEvent(QPaintEvent* event) {
@@ -175,7 +175,7 @@ TAB_DataForm::TAB_DataForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId
     UseSharedPopupMenu();
     BuildControls();
     UseSharedPopupMenu(Image1);
-    Image1->Canvas->SetFont(PictureFont());
+    Image1->Canvas().SetFont(PictureFont());
 
     // FormCreate.
     setWindowTitle("Ammo/Bullet Data");
@@ -413,9 +413,9 @@ TLibraryPrintView TAB_DataForm::PrintSource() {
     source.Screen = picture_;
     source.ResetPictureCanvas = [this] {
         ResetPictureCanvas();
-        Image1->Canvas->SetFont(PictureFont());
+        Image1->Canvas().SetFont(PictureFont());
     };
-    source.DrawLog = PrintLog;
+    source.DrawLog = printLog_;
     return source;
 }
 

@@ -38,9 +38,10 @@ class TAbPictureImage : public QWidget {
   public:
     explicit TAbPictureImage(QWidget* parent);
     ~TAbPictureImage() override;
-    QImage Picture;
-    std::unique_ptr<QPainter> Painter;
-    std::unique_ptr<TCanvas> Canvas;
+    // The picture as drawn so far, and the canvas that draws on it.
+    const QImage& Picture() const { return picture_; }
+    TCanvas& Canvas() { return *canvas_; }
+    const TCanvas& Canvas() const { return *canvas_; }
     // The picture was drawn on: the screen shows it again where it changed.
     void Changed();
 
@@ -48,6 +49,9 @@ class TAbPictureImage : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QImage picture_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<TCanvas> canvas_;
     QImage shown_; // the picture as the screen shows it
 };
 
@@ -68,7 +72,12 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     TLibraryPrintView PrintSource();
     // While set, the printed page's drawing is written here: the page's texts are pixels,
     // so this is where they can be read back.
-    std::vector<std::string>* PrintLog = nullptr;
+    void SetPrintLog(std::vector<std::string>* log) { printLog_ = log; }
+
+    // The picture behind the controls as the view last drew it, and the canvas it draws
+    // that picture with.
+    const QImage& Picture() const;
+    const TCanvas& PictureCanvas() const;
 
     // ---- Modes and enabling ----
     void AmmoDataBtnClick() { ChooseMode(1); }
@@ -104,7 +113,12 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     void HideDopplerLink() override;
     void ShowDopplerLink(int left, int top) override;
 
-    // ---- Controls (objectName = the control's name) ----
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The controls (objectName = the control's name); tests find them by their names.
     TAbPictureImage* Image1 = nullptr;
     QFrame* Panel1 = nullptr;
     QPushButton* AmmoDataBtn = nullptr;
@@ -123,11 +137,8 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     QLabel* SearchGridLabel = nullptr;
     TSearchGrid* SearchGrid = nullptr;
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::vector<std::string>* printLog_ = nullptr;
 
-  private:
     // What the pictures draw on the screen with: the picture's canvas (from the first
     // ResetPictureCanvas on) at scale 1, and the texts' colours and the position the
     // last drawing left.
@@ -142,9 +153,9 @@ class TAB_DataForm : public TViewForm, public TLibraryPictureHost {
     void PictureChanged();
     // The edit of search field k takes its colour from its text ("*": the picture's).
     void ColourField(int k);
-    // The search after its buttons were disabled: the limits, the scan, the panel's texts,
-    // the grid and the first record shown.
-    void SearchAndDisplay();
+    // The search after its buttons were disabled: the limits, the scan (after its
+    // "Searching..." state, when shown), the panel's texts, the grid and the first record.
+    void SearchAndDisplay(bool showSearching);
     // The grid takes the found rows; `matches` sizes it.
     void FillSearchGrid(std::vector<TSearchRow> rows, int matches);
     // A range edit entered and not yet left is checked and stored now: a button pressed by

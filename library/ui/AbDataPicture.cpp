@@ -29,7 +29,7 @@ std::string AmmoCalibreSearchText() {
 } // namespace
 
 void TAB_DataForm::ResetPictureCanvas() {
-    TCanvas& c = *Image1->Canvas;
+    TCanvas& c = Image1->Canvas();
     picture_.Canvas = &c;
     c.SetPenColor(0);
     c.SetPenWidth(1);
@@ -42,9 +42,9 @@ void TAB_DataForm::ResetPictureCanvas() {
 
 void TAB_DataForm::ResetPicture() {
     ResetPictureCanvas();
-    Image1->Canvas->Rectangle(0, 0, Image1->Picture.width(), Image1->Picture.height());
+    Image1->Canvas().Rectangle(0, 0, Image1->Picture().width(), Image1->Picture().height());
     CasePictureState.LibLabelsDrawn = CasePictureState.BcTableDrawn = CasePictureState.LibValuesDrawn = false;
-    Image1->Canvas->SetFont(PictureFont());
+    Image1->Canvas().SetFont(PictureFont());
     PictureLine(picture_, 218, 1, 220, 335, Gray, "b");
     PictureLine(picture_, 219, 1, 219, 336, White, "");
     PictureLine(picture_, 1, 334, 611, 336, Gray, "b");
@@ -65,7 +65,7 @@ void TAB_DataForm::ResetPicture() {
 
 void TAB_DataForm::ShowRecord() {
     ResetPictureCanvas();
-    Image1->Canvas->SetFont(PictureFont());
+    Image1->Canvas().SetFont(PictureFont());
     if (AbDataState.AbLibraryMode == 1)
         DrawAmmoRecord(picture_, AbDataState.SelectedAmmoRecord, AbDataState.AbMatchCount, AmmoCalibreSearchText(), Metric());
     else
@@ -85,6 +85,14 @@ void TAB_DataForm::ClearDrawingAreas() {
     ClearDrawingRight(picture_);
     ClearDrawingMiddle(picture_);
     ClearTextBlock(picture_);
+}
+
+const QImage& TAB_DataForm::Picture() const {
+    return Image1->Picture();
+}
+
+const TCanvas& TAB_DataForm::PictureCanvas() const {
+    return Image1->Canvas();
 }
 
 void TAB_DataForm::PictureChanged() {

@@ -147,13 +147,25 @@ void TAB_DataForm::ClearBulletCalibre() {
     SetEditColor(FieldEdits[1], CasePictureState.PictureBackColor);
 }
 
+namespace {
+
+// A scan reads at most every record of the mode's file, a few thousand records a
+// millisecond: up to this many it ends within a frame, and a "Searching..." state drawn
+// before it would give way to the results before the screen could show it.
+constexpr int RecordsScannedWithinAFrame = 20000;
+
+} // namespace
+
 void TAB_DataForm::SearchDisplayBtnClick() {
     CommitRangeField();
     SearchDisplayBtn->setEnabled(false);
-    AmmoDataBtn->setEnabled(false);
-    BulletDataBtn->setEnabled(false);
+    // Only a scan that outlasts a frame shows its state, and lets the events of the
+    // window run meanwhile: the mode buttons wait for it.
+    const bool showSearching = LibraryFileRecords(AbDataState.AbLibraryMode == 1) > RecordsScannedWithinAFrame;
+    AmmoDataBtn->setEnabled(!showSearching);
+    BulletDataBtn->setEnabled(!showSearching);
     try {
-        SearchAndDisplay();
+        SearchAndDisplay(showSearching);
     } catch (...) {
         // A search that failed part way leaves the mode buttons to start the next one,
         // as a search that found nothing does.
@@ -163,15 +175,18 @@ void TAB_DataForm::SearchDisplayBtnClick() {
     }
 }
 
-void TAB_DataForm::SearchAndDisplay() {
+void TAB_DataForm::SearchAndDisplay(bool showSearching) {
     const bool ammo = AbDataState.AbLibraryMode == 1;
     setWindowTitle(ammo ? "Ammo Library" : "Bullet Library");
-    SearchGrid->hide();
-    SearchGridLabel->hide();
+    const auto hideGrid = [this] {
+        SearchGrid->hide();
+        SearchGridLabel->hide();
+    };
     const bool metric = Metric();
     const TAbSearchBuild build =
         ammo ? BuildAmmoSearch(AbDataState.Search, metric) : BuildBulletSearch(AbDataState.Search, metric);
     if (build.AbSearchError) {
+        hideGrid();
         Panel2->setText("Search Parameter Error");
         Panel2->show();
         ShowMessage(build.AbSearchMessage);
@@ -179,14 +194,19 @@ void TAB_DataForm::SearchAndDisplay() {
         BulletDataBtn->setEnabled(true);
         return;
     }
-    Panel2->setText("Searching...");
-    Panel2->show();
-    Host().ProcessMessages();
+    if (showSearching) {
+        hideGrid();
+        Panel2->setText("Searching...");
+        Panel2->show();
+        Host().ProcessMessages();
+    }
     TAbSearchResult found =
         ammo ? ScanAmmo(build.AbSearchLimits, metric) : ScanBullets(build.AbSearchLimits, metric);
     AbDataState.AbMatchCount = found.AbMatchCount;
     if (found.AbMatchCount <= 0) {
+        hideGrid();
         Panel2->setText("No Records Found");
+        Panel2->show();
         // The record of an earlier search is no result of this one: its picture, its data
         // and its match count go, and a later redraw (a colour change) shows none.
         ClearDrawingAreas();
@@ -206,6 +226,7 @@ void TAB_DataForm::SearchAndDisplay() {
     BulletDataBtn->setEnabled(true);
     EnableRecordButtons(true);
     Panel2->setText(QString());
+    Panel2->show();
     SearchGrid->show();
     SearchGridLabel->show();
     AbDataState.AbGridClickBusy = false;

@@ -1,5 +1,6 @@
 // The drag analyzer's window: its controls, settings, lifecycle, the entry points of the
-// main window, the trace boxes and the trace-colour menu.
+// main window, the trace boxes, what its chart is handed to draw, the Information page
+// and the trace-colour menu.
 #include "DragAnalyzerForm.h"
 
 #include "core/DesktopSettings.h"
@@ -69,18 +70,18 @@ TfrmDragTool::TfrmDragTool(TViewHost& host, QWidget* parent)
     resize(850, 557);
 
     // FormCreate.
-    Activated = false;
+    activated_ = false;
     ViewState.DragToolOpen = false;
     SetShowHint(this, DesktopSettings.ShowHints);
-    for (TDragTraceData& d : Data)
+    for (TDragTraceData& d : data_)
         d = TDragTraceData{};
     Notebook1->setCurrentIndex(0);
     TabSetVelRange->setCurrentIndex(0);
     Chart1->RemoveAllSeries();
     for (int t = 1; t <= 3; ++t)
-        TraceColor[t] = ChartTraceColor(t, ViewSettings.DragToolSettings.UseGraphColors,
-                                        ViewSettings.DragToolSettings.TraceColors[t]);
-    RefreshSuspended = false;
+        traceColors_[t] = ChartTraceColor(t, ViewSettings.DragToolSettings.UseGraphColors,
+                                          ViewSettings.DragToolSettings.TraceColors[t]);
+    refreshSuspended_ = false;
 }
 
 TfrmDragTool::~TfrmDragTool() = default;
@@ -262,7 +263,7 @@ void TfrmDragTool::SaveSettings() {
     s.UseTraceName = cbUseTraceName->isChecked();
     for (int t = 1; t <= 3; ++t) {
         s.TraceActive[t] = cbTraceActive[t]->isChecked();
-        s.TraceColors[t] = QColorToColor(TraceColor[t], s.TraceColors[t]);
+        s.TraceColors[t] = QColorToColor(traceColors_[t], s.TraceColors[t]);
     }
     s.VelRangeTab = TabSetVelRange->currentIndex();
     s.MaxTrackMax = TrackBarMax->maximum();
@@ -271,7 +272,7 @@ void TfrmDragTool::SaveSettings() {
     s.MinTrackMax = TrackBarMin->maximum();
     s.MinTrackMin = TrackBarMin->minimum();
     s.MinTrackPos = GetMinVelocity();
-    s.LeftTab = SparePage;
+    s.LeftTab = sparePage_;
 }
 
 // ---- Lifecycle -------------------------------------------------------------------------------
@@ -285,18 +286,18 @@ void TfrmDragTool::closeEvent(QCloseEvent* event) {
 
 void TfrmDragTool::FormActivate() {
     if (Closed()) return;
-    if (!Activated) {
-        Activated = true;
+    if (!activated_) {
+        activated_ = true;
         ApplySettings();
         if (Closed()) return;
-        RefreshSuspended = true;
+        refreshSuspended_ = true;
     }
     RecalcStaleResults(ViewHost(), ViewState.DragToolOpen);
-    RefreshSuspended = false;
-    BoxesUpdating = true;
+    refreshSuspended_ = false;
+    boxesUpdating_ = true;
     const TResultData& results = Keep(ViewHost().ResultRecord());
     for (int t = 1; t <= 3; ++t) {
-        TDragTraceData& d = Data[t];
+        TDragTraceData& d = data_[t];
         QCheckBox* box = cbTraceActive[t];
         d.AltitudeDensity = 1.0;
         if (!results.Open(t)) {
@@ -305,7 +306,7 @@ void TfrmDragTool::FormActivate() {
             box->setText(QString("Trace %1:").arg(t));
             continue;
         }
-        box->setChecked(ShowTrace[t]);
+        box->setChecked(showTrace_[t]);
         box->setEnabled(true);
         box->setText(QString("Trace %1:  ").arg(t) + FromAnsi(TraceNameText(results, t)));
         BuildDragTable(d, t);
@@ -321,8 +322,8 @@ void TfrmDragTool::FormActivate() {
                 FromAnsi(LeftText(results.Input(t, tf::DragTableName).str(), 47)));
         }
     }
-    PageUpdating = false;
-    BoxesUpdating = false;
+    pageUpdating_ = false;
+    boxesUpdating_ = false;
     UpdateVelocityLimits();
     TimerPlot->start();
 }
@@ -344,7 +345,7 @@ void TfrmDragTool::ApplySettings() {
     while (!title.empty() && title.back() == ' ')
         title.pop_back();
     {
-        const TSetting loading(BoxesUpdating);
+        const TSetting loading(boxesUpdating_);
         EditChartTitle->blockSignals(true);
         EditChartTitle->setText(FromAnsi(title));
         EditChartTitle->blockSignals(false);
@@ -357,29 +358,29 @@ void TfrmDragTool::ApplySettings() {
         cbUseTraceName->setEnabled(s.ShowLegend);
     }
     {
-        const TSetting inverting(InvertUpdating);
+        const TSetting inverting(invertUpdating_);
         cbInvertVel->setChecked(s.InvertVelocity);
     }
-    VelocityInverted = cbInvertVel->isChecked();
+    velocityInverted_ = cbInvertVel->isChecked();
     {
-        const TSetting paging(PageUpdating);
+        const TSetting paging(pageUpdating_);
         const int page = std::clamp(s.VelRangeTab, 0, 2);
         Notebook1->setCurrentIndex(page);
         TabSetVelRange->setCurrentIndex(page);
     }
-    SparePage = s.LeftTab;
+    sparePage_ = s.LeftTab;
     {
-        const TSetting boxes(BoxesUpdating);
+        const TSetting boxes(boxesUpdating_);
         for (int t = 1; t <= 3; ++t) {
-            ShowTrace[t] = Results().TraceOpen[t] && s.TraceActive[t];
-            cbTraceActive[t]->setChecked(ShowTrace[t]);
+            showTrace_[t] = Results().TraceOpen[t] && s.TraceActive[t];
+            cbTraceActive[t]->setChecked(showTrace_[t]);
         }
     }
-    TrackUpdating = true;
-    TrackMax = s.MaxTrackMax;
-    TrackMin = s.MaxTrackMin;
+    trackUpdating_ = true;
+    trackMax_ = s.MaxTrackMax;
+    trackMin_ = s.MaxTrackMin;
     for (QSlider* bar : {TrackBarMax, TrackBarMin}) {
-        bar->setRange(std::min(TrackMin, TrackMax), TrackMax);
+        bar->setRange(std::min(trackMin_, trackMax_), trackMax_);
         bar->setEnabled(true);
     }
     SetMaxVelocity(s.MaxTrackPos);
@@ -387,7 +388,7 @@ void TfrmDragTool::ApplySettings() {
 }
 
 void TfrmDragTool::TabSetVelRangeChange(int page) {
-    if (PageUpdating) return;
+    if (pageUpdating_) return;
     Notebook1->setCurrentIndex(page);
     SaveSettings();
 }
@@ -398,8 +399,8 @@ void TfrmDragTool::cbChartTitleClick() {
 }
 
 void TfrmDragTool::TraceBoxClick(int t) {
-    if (BoxesUpdating) return;
-    ShowTrace[t] = cbTraceActive[t]->isChecked();
+    if (boxesUpdating_) return;
+    showTrace_[t] = cbTraceActive[t]->isChecked();
     UpdateVelocityLimits();
     StartTimerPlot();
 }
@@ -415,14 +416,80 @@ void TfrmDragTool::TimerPlotTimer() {
 }
 
 void TfrmDragTool::LegendClick(TChartSeries* series) {
-    // The legend lists a trace by its own empty series: its box switches the trace's curve
-    // and Mach bar with it.
-    for (const TTraceSeries& s : Series) {
-        if (!series || s.Legend != series) continue;
-        for (TChartSeries* shown : {s.Curve, s.MachBar})
-            if (shown) shown->SetActive(series->Active());
+    plot_.LegendClick(*Chart1, series);
+}
+
+// ---- The chart ------------------------------------------------------------------------------
+
+bool TfrmDragTool::TraceShown(int t) const {
+    return Results().Open(t) && showTrace_[t];
+}
+
+void TfrmDragTool::ShowInfo() {
+    for (int t = 1; t <= 3; ++t) {
+        const bool shown = TraceShown(t);
+        pnlInfoTabTraceData[t]->setVisible(shown);
+        if (!shown) continue;
+        const TDragInfoTexts texts = InfoTexts(data_[t]);
+        lblInfoMachVel[t]->setText(FromAnsi(texts.MachVelocity));
+        lblInfoAirDensity[t]->setText(FromAnsi(texts.AirDensity));
+        lblInfoWind[t]->setText(FromAnsi(texts.Wind));
     }
-    Chart1->Refresh();
+}
+
+TDragPlotOptions TfrmDragTool::PlotOptions() const {
+    TDragPlotOptions options;
+    options.Title = EditChartTitle->text();
+    options.ShowTitle = cbChartTitle->isChecked();
+    options.ShowLegend = cbChartLegend->isChecked();
+    options.ShowGrid = cbChartGrid->isChecked();
+    options.VelocityAsMach = cbMach->isChecked();
+    options.MachBars = cbMachBars->isChecked();
+    options.UseTraceName = cbUseTraceName->isChecked();
+    options.InvertVelocity = cbInvertVel->isChecked();
+    return options;
+}
+
+TDragPlotTraces TfrmDragTool::PlotTraces(const std::array<bool, 4>& drawn) const {
+    TDragPlotTraces traces{data_};
+    traces.Drawn = drawn;
+    traces.Colors = traceColors_;
+    for (int t = 1; t <= 3; ++t)
+        if (drawn[t]) traces.Names[t] = TraceNameText(Results(), t);
+    traces.MinVelocity = GetMinVelocity();
+    traces.MaxVelocity = GetMaxVelocity();
+    return traces;
+}
+
+void TfrmDragTool::PlotChart() {
+    ShowInfo();
+    trackUpdating_ = true;
+    std::array<bool, 4> drawn{};
+    for (int t = 1; t <= 3; ++t)
+        drawn[t] = TraceShown(t);
+    plot_.Draw(*Chart1, Results(), PlotTraces(drawn), PlotOptions());
+    trackUpdating_ = false;
+}
+
+void TfrmDragTool::RefreshView(const TResultData& data) {
+    RebuildCurves(data);
+}
+
+void TfrmDragTool::RebuildCurves(const TResultData& handed) {
+    if (!ViewState.DragToolOpen || refreshSuspended_) return;
+    const TResultData& results = Keep(handed);
+    trackUpdating_ = true;
+    std::array<bool, 4> drawn{};
+    for (int t = 1; t <= 3; ++t) {
+        TDragTraceData& d = data_[t];
+        BuildDragTable(d, t);
+        if (!d.TableOK) continue;
+        BuildTraceCurve(d, t, results);
+        ShowInfo();
+        drawn[t] = TraceShown(t);
+    }
+    plot_.DrawCurves(*Chart1, results, PlotTraces(drawn), PlotOptions());
+    trackUpdating_ = false;
 }
 
 // ---- Trace colours ---------------------------------------------------------------------------
@@ -431,12 +498,12 @@ void TfrmDragTool::UseGraphColorsClick() {
     ViewSettings.DragToolSettings.UseGraphColors = !ViewSettings.DragToolSettings.UseGraphColors;
     if (ViewSettings.DragToolSettings.UseGraphColors)
         for (int t = 1; t <= 3; ++t)
-            TraceColor[t] = GraphTraceColor(t);
+            traceColors_[t] = GraphTraceColor(t);
     RebuildCurves();
 }
 
 void TfrmDragTool::TraceColorClick(int t) {
-    if (!AskColor(ViewHost().DialogOwner(), TraceColor[t])) return;
+    if (!AskColor(ViewHost().DialogOwner(), traceColors_[t])) return;
     ViewSettings.DragToolSettings.UseGraphColors = false;
     RebuildCurves();
 }

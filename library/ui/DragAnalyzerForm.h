@@ -5,8 +5,8 @@
 // tabs hold the velocity range, the chart controls and the air and wind figures. It
 // reads the traces and their drag-function files and writes no trace data; every
 // change of a chart control is drawn by one timer tick 100 ms later.
+#include "DragAnalyzerPlot.h"
 #include "graphs/ChartViews.h"
-#include "library/DragAnalyzerData.h"
 
 #include <QColor>
 #include <QImage>
@@ -26,7 +26,6 @@ class QTimer;
 class QToolButton;
 class TBaseReport;
 class TChart;
-class TChartSeries;
 
 class TfrmDragTool : public TChartView {
     Q_OBJECT
@@ -45,19 +44,11 @@ class TfrmDragTool : public TChartView {
     // ---- Lifecycle ----
     void FormActivate() override;
     void ApplySettings();
-    void TabSetVelRangeChange(int page);
-    void cbChartTitleClick();
-    void TraceBoxClick(int t);
+    // The timer's tick: the chart is drawn and the settings kept.
     void TimerPlotTimer();
     // A chart control changed: the chart is drawn at the timer's next tick (a running
     // timer is not restarted, so changes within its 100 ms give one plot).
     void StartTimerPlot();
-    // A legend box was clicked: the trace's curve and bar follow its entry.
-    void LegendClick(TChartSeries* series);
-
-    // ---- Trace colours ----
-    void UseGraphColorsClick();
-    void TraceColorClick(int t);
 
     // ---- Plot and velocity range ----
     // Rebuilds every trace's table, bands, air, wind and curve and plots them (not while
@@ -66,23 +57,64 @@ class TfrmDragTool : public TChartView {
     void RebuildCurves(const TResultData& data);
     void RebuildCurves() { RebuildCurves(ViewHost().ResultRecord()); }
     void PlotChart();
+    // The velocity window in f/s, whichever way the bars run.
     int GetMaxVelocity() const;
     int GetMinVelocity() const;
     void SetMaxVelocity(int v);
     void SetMinVelocity(int v);
     void SetVelocityInverted(bool on);
+    // The bars' range follows the tables of the ticked traces.
     void UpdateVelocityLimits();
-    void TrackBarMaxChange();
-    void TrackBarMinChange();
-    void cbInvertVelClick();
-    void ShowInfo();
 
     // ---- Printing and the picture file ----
     void StartPrint() override;
-    double PrintChartImage(TBaseReport& report, double top);
     void sbnImageToFileClick() override;
     // The chart on white, as printed and saved.
     QImage ChartPicture();
+
+    // ---- What tests and the benchmark read ----
+    // Whether the first activation has run.
+    bool Activated() const { return activated_; }
+    // The bars' limits in f/s: the tables' velocities of the ticked traces.
+    int TrackMin() const { return trackMin_; }
+    int TrackMax() const { return trackMax_; }
+    // Trace t's table, bands, air, wind and curve.
+    const TDragTraceData& TraceData(int t) const { return data_[static_cast<std::size_t>(t)]; }
+    // Whether the user chose to show trace t (kept while its window is closed).
+    bool ShowsTrace(int t) const { return showTrace_[static_cast<std::size_t>(t)]; }
+    QColor TraceColor(int t) const { return traceColors_[static_cast<std::size_t>(t)]; }
+    const TDragAnalyzerPlot& Plot() const { return plot_; }
+
+  protected:
+    void OptionMenuOpening() override;
+    bool FirstActivationPending() const override { return !activated_; }
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildLayout();
+    QWidget* BuildVelocityPage();
+    QWidget* BuildChartControlsPage();
+    QWidget* BuildInformationPage();
+    void BuildOptionMenu();
+    void TabSetVelRangeChange(int page);
+    void cbChartTitleClick();
+    void TraceBoxClick(int t);
+    void TrackBarMaxChange();
+    void TrackBarMinChange();
+    void cbInvertVelClick();
+    void UseGraphColorsClick();
+    void TraceColorClick(int t);
+    // A legend box was clicked: the trace's curve and bar follow its entry.
+    void LegendClick(TChartSeries* series);
+    void ShowInfo();
+    bool TraceShown(int t) const;
+    // What the chart controls ask, and the traces drawn as `drawn` says.
+    TDragPlotOptions PlotOptions() const;
+    TDragPlotTraces PlotTraces(const std::array<bool, 4>& drawn) const;
+    double PrintChartImage(TBaseReport& report, double top);
+    void PrintInputs(TBaseReport& report);
+    // The traces whose box is ticked, which the page prints.
+    std::vector<int> PrintedTraces() const;
 
     // ---- Controls ----
     QToolButton* btnHelpDragAnalyzer = nullptr;
@@ -108,45 +140,16 @@ class TfrmDragTool : public TChartView {
     std::array<QAction*, 4> TraceColorItems{};
 
     // ---- View state (t = 1..3) ----
-    std::array<bool, 4> ShowTrace{};
-    std::array<QColor, 4> TraceColor{};
-    int TrackMax = 6000, TrackMin = 200;
-    bool VelocityInverted = false;
-    bool Activated = false;
-    bool RefreshSuspended = false;
-    bool TrackUpdating = false, BoxesUpdating = false, PageUpdating = false, InvertUpdating = false;
-    int SparePage = 0;
-    std::array<TDragTraceData, 4> Data{};
-
-    // The series of a trace: its curve, its legend entry and its Mach 1 bar.
-    struct TTraceSeries {
-        TChartSeries* Curve = nullptr;
-        TChartSeries* Legend = nullptr;
-        TChartSeries* MachBar = nullptr;
-    };
-    std::array<TTraceSeries, 4> Series{};
-
-  protected:
-    void OptionMenuOpening() override;
-    bool FirstActivationPending() const override { return !Activated; }
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
-    void BuildLayout();
-    QWidget* BuildVelocityPage();
-    QWidget* BuildChartControlsPage();
-    QWidget* BuildInformationPage();
-    void BuildOptionMenu();
-    void ApplyAxes();
-    void FreeSeries();
-    // Adds the curve and legend series of trace t with the points inside the window.
-    void AddTraceSeries(int t, int minVelocity, int maxVelocity, float& gMin, float& gMax);
-    void AddMachBars(int minVelocity, int maxVelocity, float gMin, float gMax);
-    double VelocityX(double f) const;
-    bool TraceShown(int t) const;
-    void PrintInputs(TBaseReport& report);
-    // The traces whose box is ticked, which the page prints.
-    std::vector<int> PrintedTraces() const;
+    TDragAnalyzerPlot plot_;
+    std::array<bool, 4> showTrace_{};
+    std::array<QColor, 4> traceColors_{};
+    int trackMax_ = 6000, trackMin_ = 200;
+    bool velocityInverted_ = false;
+    bool activated_ = false;
+    bool refreshSuspended_ = false;
+    bool trackUpdating_ = false, boxesUpdating_ = false, pageUpdating_ = false, invertUpdating_ = false;
+    int sparePage_ = 0;
+    std::array<TDragTraceData, 4> data_{};
 };
 
 // The text of trace t's name edit; the record's name when the trace has no window.

@@ -87,7 +87,8 @@ double TfrmDragTool::PrintChartImage(TBaseReport& report, double top) {
 
 void TfrmDragTool::PrintInputs(TBaseReport& report) {
     std::array<TColor, 4> colours{};
-    for (int t = 1; t <= 3; ++t) colours[static_cast<std::size_t>(t)] = QColorToColor(TraceColor[t]);
+    for (int t = 1; t <= 3; ++t)
+        colours[static_cast<std::size_t>(t)] = QColorToColor(traceColors_[t]);
     PrintTraceColumns(report, ViewHost().ResultRecord(), PrintedTraces(), colours, DragToolColumns);
 }
 

@@ -76,6 +76,9 @@ protected:
     }
 
     TempFolder folder;
+    // The view's View-menu item, which names it in a failure.
+    std::string ItemOf(TViewId id) const { return form->ViewItem(id)->objectName().toStdString(); }
+
     std::unique_ptr<TMainForm> form;
 };
 
@@ -91,8 +94,8 @@ TEST_F(MaximizedView, ADesktopOfEveryViewRestoresTheMaximizedOneMaximizedWithIts
     // maximized view; Examine and the library, whose sizes are bounded, are never maximized.
     const TViewId maximizable[] = {TViewId::Report, TViewId::ChartZeroAdj, TViewId::GraphPlus, TViewId::Explore};
     for (TViewId maximized : maximizable) {
-        SCOPED_TRACE(ViewRow(maximized).Item);
         if (!form) SetUp();
+        SCOPED_TRACE(ItemOf(maximized));
         DesktopSettings.AutoRestoreDesktop = true;
         for (int t = 1; t <= 3; ++t) DesktopSettings.TraceWasOpen[t] = true;
         for (TViewId id : ViewsInOrder(TViewOrder::Restore)) {
@@ -106,7 +109,7 @@ TEST_F(MaximizedView, ADesktopOfEveryViewRestoresTheMaximizedOneMaximizedWithIts
         QApplication::processEvents();
 
         for (TViewId id : ViewsInOrder(TViewOrder::Restore)) {
-            SCOPED_TRACE(ViewRow(id).Item);
+            SCOPED_TRACE(ItemOf(id));
             ASSERT_NE(WindowOf(id), nullptr);
             EXPECT_EQ(WindowOf(id)->isMaximized(), id == maximized);
         }
@@ -140,7 +143,7 @@ TEST_F(MaximizedView, AViewOpenedLaterLeavesTheMaximizedOneMaximized) {
                           {TViewId::GraphPlus, true},    {TViewId::ClassicGraph, true}, {TViewId::Boresight, true},
                           {TViewId::DragTool, true},     {TViewId::AmmoData, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(ViewRow(c.id).Item);
+        SCOPED_TRACE(ItemOf(c.id));
         form->ViewCommand(c.id);
         QApplication::processEvents();
         ASSERT_NE(WindowOf(c.id), nullptr);

@@ -5,9 +5,11 @@
 #include "core/SharedState.h"
 #include "platform/report/ReportSystem.h"
 #include "shell/MainForm.h"
+#include "support/ControlByName.h"
 #include "support/OutputAnswers.h"
 
 #include <QAction>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -26,8 +28,13 @@ TfrmBoresight* BoresightTest::OpenBoresight() {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->Item("Laserboresighttarget1")->trigger();
     view = qobject_cast<TfrmBoresight*>(form->View(TViewId::Boresight));
-    if (view && !view->Restored) view->FormActivate();
+    if (view && !view->Restored()) view->FormActivate();
     return view;
+}
+
+void BoresightTest::MoveBars(int graphRange, int targetHundredths) {
+    Control<QSlider>("TrackBarRange")->setValue(graphRange);
+    Control<QSlider>("TrackBarTargetRng")->setValue(targetHundredths);
 }
 
 void BoresightTest::SetLaserSolution(int trace, double range, double offset, double sightHeight) {
@@ -45,7 +52,7 @@ void BoresightTest::SetLaserSolution(int trace, double range, double offset, dou
 }
 
 void BoresightTest::PrintToPdf(const std::string& pdf, const QPageSize& paper) {
-    view->ReportSystem1.PageSize = paper;
+    view->SetPageSize(paper);
     PrintToPdfFile(pdf);
-    view->sbnPrint->click();
+    Control<QToolButton>("sbnPrint")->click();
 }

@@ -4,6 +4,7 @@
 // solution a case asks for, set straight into the state the view reads.
 #include "GraphFixture.h"
 #include "graphs/BoresightForm.h"
+#include "support/ControlByName.h"
 
 #include <string>
 
@@ -14,6 +15,11 @@ protected:
     void StartBoresight(std::initializer_list<int> open, bool metric = false);
     // Opens the view through its menu item and runs its first activation.
     TfrmBoresight* OpenBoresight();
+    // Moves the shown trace's bars as the user does: the graph range (range units) first,
+    // then the printed-target range (hundredths of a range unit) within it.
+    void MoveBars(int graphRange, int targetHundredths);
+    // The view's control of that object name.
+    template <class T> T* Control(const char* name) const { return ::Control<T>(*view, name); }
     // The trace's sight adjustment (MOA) that puts the laser `offset` (display units)
     // from the line of sight at `range` (range units), with that sight height.
     static void SetLaserSolution(int trace, double range, double offset, double sightHeight);

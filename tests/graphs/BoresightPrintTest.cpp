@@ -70,15 +70,14 @@ TEST_F(BoresightPrint, TheTargetIsDrawnTrueToScaleOnLetterAndLegal) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.size) + " " + std::to_string(c.laser));
         SetLaserSolution(1, 25.0, c.laser, 1.5);
-        view->GraphRanges[1] = 100;
-        view->TargetRanges[1] = 2500;
+        MoveBars(100, 2500);
         view->DrawSolution();
         const std::string pdf = folder.file("target.pdf");
         std::filesystem::remove(pdf);
         PrintToPdf(pdf, QPageSize(c.paper));
         ASSERT_TRUE(std::filesystem::exists(pdf));
         EXPECT_TRUE(Shown().empty());
-        EXPECT_EQ(view->LaserPrinted, c.laser);
+        EXPECT_EQ(view->LaserPrinted(), c.laser);
         EXPECT_NE(PdfInfo(pdf).find(std::string("Page size:       ") + c.size), std::string::npos) << PdfInfo(pdf);
         EXPECT_NE(PdfInfo(pdf).find("Pages:           1\n"), std::string::npos);
 
@@ -134,10 +133,9 @@ TEST_F(BoresightPrint, OtherPaperAndLargeOffsetsOnLetterPrintNoPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.paper) + " " + std::to_string(c.laser));
         SetLaserSolution(1, 25.0, c.laser, 1.5);
-        view->GraphRanges[1] = 100;
-        view->TargetRanges[1] = 2500;
+        MoveBars(100, 2500);
         view->DrawSolution();
-        ASSERT_TRUE(view->sbnPrint->isEnabled());
+        ASSERT_TRUE(Control<QToolButton>("sbnPrint")->isEnabled());
         const std::string pdf = folder.file("target.pdf");
         std::filesystem::remove(pdf);
         PrintToPdf(pdf, QPageSize(c.paper));
@@ -149,7 +147,7 @@ TEST_F(BoresightPrint, OtherPaperAndLargeOffsetsOnLetterPrintNoPage) {
             EXPECT_TRUE(std::filesystem::exists(pdf));
         }
         // The print button is back once the job ended, either way.
-        EXPECT_TRUE(view->sbnPrint->isEnabled());
+        EXPECT_TRUE(Control<QToolButton>("sbnPrint")->isEnabled());
     }
 }
 
@@ -162,11 +160,11 @@ TEST_F(BoresightPrint, TheOutputOptionsOfferAPdfFileWithTheJobsInformation) {
     ASSERT_NE(OpenBoresight(), nullptr);
     SetLaserSolution(1, 25.0, 0.5, 1.5);
     view->DrawSolution();
-    view->ReportSystem1.PageSize = QPageSize(QPageSize::Letter);
+    view->SetPageSize(QPageSize(QPageSize::Letter));
     const std::string pdf = folder.file("chosen.pdf");
     TOfferedOutputs offered;
     answerDialog = ChoosePdfFile(pdf, offered);
-    view->sbnPrint->click();
+    Control<QToolButton>("sbnPrint")->click();
     EXPECT_TRUE(offered.shown && offered.preview && offered.printer && offered.file);
     EXPECT_EQ(offered.title, "Output Options"); // the view's report system keeps its own dialog title
     EXPECT_TRUE(Shown().empty());
@@ -186,12 +184,11 @@ TEST_F(BoresightPrint, MetricOffsetsPrintInInches) {
     StartBoresight({1}, true);
     ASSERT_NE(OpenBoresight(), nullptr);
     SetLaserSolution(1, 25.0, 7.62, 3.81); // 3.00 in
-    view->GraphRanges[1] = 100;
-    view->TargetRanges[1] = 2500;
+    MoveBars(100, 2500);
     view->DrawSolution();
     const std::string pdf = folder.file("metric.pdf");
     PrintToPdf(pdf, QPageSize(QPageSize::Letter));
-    EXPECT_EQ(view->LaserPrinted, 3.0);
+    EXPECT_EQ(view->LaserPrinted(), 3.0);
     const std::string text = Collapsed(PdfText(pdf));
     EXPECT_NE(text.find("Place this target 25.00 Meters"), std::string::npos) << text;
     EXPECT_EQ(text.find("Feet"), std::string::npos);

@@ -34,7 +34,7 @@ const QString LegalHint = QString::fromUtf8("Print laser boresight target\nLegal
 const QString TooLargeHint = "Laser to LOS postion to large to print target";
 
 QList<QPointF> SeriesPoints(const TfrmBoresight* view, int slot) {
-    return view->SeriesSlots[static_cast<std::size_t>(slot)].Series->Points();
+    return view->SolutionSeries(slot)->Points();
 }
 
 TEST_F(BoresightView, OpensOnTheFirstTraceWithItsSeries) {
@@ -42,17 +42,17 @@ TEST_F(BoresightView, OpensOnTheFirstTraceWithItsSeries) {
     ASSERT_NE(OpenBoresight(), nullptr);
     EXPECT_TRUE(ViewState.BoresightOpen);
     EXPECT_EQ(view->windowTitle(), "Laser Boresight Target");
-    EXPECT_EQ(view->ShownTrace, 2);
-    EXPECT_EQ(view->TabSet1->count(), 2);
-    EXPECT_EQ(view->TabSet1->tabText(0), "Trace 2");
-    EXPECT_EQ(view->Chart1->Title(), "Trace 2: 308 Win 168 Boresight Solution");
-    EXPECT_EQ(view->Chart1->AxisTitle(TChartAxis::Bottom), "Range in Yards");
-    EXPECT_EQ(view->Chart1->AxisTitle(TChartAxis::Left), "Inches");
+    EXPECT_EQ(view->ShownTrace(), 2);
+    EXPECT_EQ(Control<QTabBar>("TabSet1")->count(), 2);
+    EXPECT_EQ(Control<QTabBar>("TabSet1")->tabText(0), "Trace 2");
+    EXPECT_EQ(Control<TChart>("Chart1")->Title(), "Trace 2: 308 Win 168 Boresight Solution");
+    EXPECT_EQ(Control<TChart>("Chart1")->AxisTitle(TChartAxis::Bottom), "Range in Yards");
+    EXPECT_EQ(Control<TChart>("Chart1")->AxisTitle(TChartAxis::Left), "Inches");
     const char* titles[] = {"Line of Sight", "Bullet Path", "Printed Target", "Boresight Laser Beam"};
     const QColor colours[] = {QColor(0, 0, 255), QColor(128, 128, 0), QColor(0, 0, 0), QColor(255, 0, 0)};
     const int widths[] = {2, 2, 3, 2};
     for (int i = 0; i < 4; ++i) {
-        const TChartSeries* s = view->SeriesSlots[static_cast<std::size_t>(i)].Series;
+        const TChartSeries* s = view->SolutionSeries(i);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->Title(), titles[i]);
         EXPECT_EQ(s->Color(), colours[i]) << titles[i];
@@ -69,13 +69,14 @@ TEST_F(BoresightView, OpensOnTheFirstTraceWithItsSeries) {
     EXPECT_EQ(SharedState.ResultsStale, 0);
     EXPECT_NEAR(path[0].y(), -1.5, 1e-6); // the muzzle one sight height below the line of sight
     // The restart default of the printed-target range is 50 hundredths, drawn as stored.
-    EXPECT_EQ(view->TargetRangeValue, 0.5);
-    EXPECT_TRUE(view->lblTargetDetail->text().startsWith("Target Range: 0.50 Yards | Laser Position: "));
-    EXPECT_EQ(view->TrackBarTargetRng->minimum(), 100);
-    EXPECT_EQ(view->TrackBarTargetRng->value(), 100);
-    view->TrackBarTargetRng->setValue(150);
-    EXPECT_EQ(view->TargetRanges[2], 150);
-    EXPECT_EQ(view->TargetRangeValue, 1.5);
+    EXPECT_EQ(view->TargetRange(), 0.5);
+    EXPECT_TRUE(
+        Control<QLabel>("lblTargetDetail")->text().startsWith("Target Range: 0.50 Yards | Laser Position: "));
+    EXPECT_EQ(Control<QSlider>("TrackBarTargetRng")->minimum(), 100);
+    EXPECT_EQ(Control<QSlider>("TrackBarTargetRng")->value(), 100);
+    Control<QSlider>("TrackBarTargetRng")->setValue(150);
+    EXPECT_EQ(view->TargetRangeHundredths(2), 150);
+    EXPECT_EQ(view->TargetRange(), 1.5);
     EXPECT_TRUE(Shown().empty());
 }
 
@@ -83,24 +84,24 @@ TEST_F(BoresightView, EveryTextShowsWholeAtTheDefaultSize) {
     StartBoresight({1});
     ASSERT_NE(OpenBoresight(), nullptr);
     // A long line: a negative offset of two digits in a metre range.
-    view->TargetRanges[1] = 10000;
-    view->GraphRanges[1] = 100;
+    MoveBars(100, 10000);
     view->DrawSolution();
     QCoreApplication::processEvents();
     ASSERT_LE(view->width(), 500) << "the default size";
-    const QLabel* line = view->lblTargetDetail;
+    const QLabel* line = Control<QLabel>("lblTargetDetail");
     EXPECT_GE(line->width(), line->sizeHint().width()) << line->text().toStdString();
     EXPECT_TRUE(view->rect().contains(QRect(line->mapTo(view, QPoint(0, 0)), line->size())));
-    for (const QToolButton* b : {view->sbnPrint, view->sbnImageToFile, view->sbnHelpBoresight})
+    for (const QToolButton* b : {Control<QToolButton>("sbnPrint"), Control<QToolButton>("sbnImageToFile"),
+                                 Control<QToolButton>("sbnHelpBoresight")})
         EXPECT_TRUE(CaptionShowsWhole(b, view));
     // The legend's four titles in its own 18-pixel Times: each whole, inside the legend
     // (which is as tall as its rows) and above the plot, none over another.
-    const QWidget* plot = view->Chart1->PlotWidget();
+    const QWidget* plot = Control<TChart>("Chart1")->PlotWidget();
     const QRect plotRect(plot->mapTo(view, QPoint(0, 0)), plot->size());
     std::vector<QRect> entries;
     for (int slot = 0; slot < 4; ++slot) {
         const auto* box = qobject_cast<const QAbstractButton*>(
-            view->Chart1->LegendBox(view->SeriesSlots[static_cast<std::size_t>(slot)].Series));
+            Control<TChart>("Chart1")->LegendBox(view->SolutionSeries(slot)));
         ASSERT_NE(box, nullptr);
         SCOPED_TRACE(box->text().toStdString());
         EXPECT_EQ(box->font().pixelSize(), 18);
@@ -115,8 +116,9 @@ TEST_F(BoresightView, EveryTextShowsWholeAtTheDefaultSize) {
     // Wide enough, the line and the buttons share one row again.
     view->Window()->resize(900, 520);
     QCoreApplication::processEvents();
-    EXPECT_EQ(view->pnlTop->height(), 25);
-    const QRect button(view->sbnPrint->mapTo(view, QPoint(0, 0)), view->sbnPrint->size());
+    EXPECT_EQ(Control<QWidget>("pnlTop")->height(), 25);
+    const QRect button(Control<QToolButton>("sbnPrint")->mapTo(view, QPoint(0, 0)),
+                       Control<QToolButton>("sbnPrint")->size());
     const QRect text(line->mapTo(view, QPoint(0, 0)), line->size());
     EXPECT_TRUE(button.top() < text.bottom() && text.top() < button.bottom()) << "not beside each other";
 }
@@ -165,13 +167,12 @@ TEST_F(BoresightView, TheOffsetAtTheTargetRangeDecidesMarkerAndPrinting) {
         SharedState.RangeInMeters = c.meters;
         const double height = c.metric ? 3.81 : 1.5;
         SetLaserSolution(1, c.hundredths / 100.0, c.offset, height);
-        view->GraphRanges[1] = 150;
-        view->TargetRanges[1] = c.hundredths;
+        MoveBars(150, c.hundredths);
         view->DrawSolution();
-        EXPECT_EQ(view->lblTargetDetail->text().toStdString(), c.label);
-        EXPECT_NEAR(view->LaserAtTarget, c.offset, 1e-9);
-        EXPECT_EQ(view->LengthUnitWord, c.metric ? "cm" : "Inches");
-        const TChartSeries* marker = view->SeriesSlots[2].Series;
+        EXPECT_EQ(Control<QLabel>("lblTargetDetail")->text().toStdString(), c.label);
+        EXPECT_NEAR(view->LaserAtTarget(), c.offset, 1e-9);
+        EXPECT_EQ(view->LengthUnitWord(), c.metric ? "cm" : "Inches");
+        const TChartSeries* marker = view->SolutionSeries(2);
         EXPECT_EQ(marker->Color(), c.marker);
         // The marker starts half a unit on the other side of the line of sight.
         const double a = c.hundredths / 100.0;
@@ -180,12 +181,14 @@ TEST_F(BoresightView, TheOffsetAtTheTargetRangeDecidesMarkerAndPrinting) {
         ASSERT_EQ(marker->Count(), 2);
         EXPECT_EQ(marker->Points()[0], QPointF(a, start));
         EXPECT_NEAR(marker->Points()[1].y(), end, 1e-9);
-        EXPECT_EQ(view->sbnPrint->isEnabled(), c.printable);
-        EXPECT_EQ(view->sbnPrint->toolTip(), c.hint);
+        EXPECT_EQ(Control<QToolButton>("sbnPrint")->isEnabled(), c.printable);
+        EXPECT_EQ(Control<QToolButton>("sbnPrint")->toolTip(), c.hint);
         // The beam starts one sight height below the line of sight.
         EXPECT_EQ(SeriesPoints(view, 3).front(), QPointF(0, -height));
-        EXPECT_EQ(view->Chart1->AxisTitle(TChartAxis::Left), c.metric ? "Centimeters" : "Inches");
-        EXPECT_EQ(view->Chart1->AxisTitle(TChartAxis::Bottom), c.meters ? "Range in Meters" : "Range in Yards");
+        EXPECT_EQ(Control<TChart>("Chart1")->AxisTitle(TChartAxis::Left),
+                  c.metric ? "Centimeters" : "Inches");
+        EXPECT_EQ(Control<TChart>("Chart1")->AxisTitle(TChartAxis::Bottom),
+                  c.meters ? "Range in Meters" : "Range in Yards");
     }
     SharedState.MetricUnits = SharedState.RangeInMeters = false;
 }
@@ -202,12 +205,10 @@ TEST_F(BoresightView, PathRunsOverNegativeDropsAndTheAxisIsSymmetric) {
     TraceNumberState.TraceSightHeight[1] = 1.5;
     TraceNumberState.TraceSightAdj[1] = 0;
     BuildResultData();
-    view->GraphRanges[1] = 39;
-    view->TargetRanges[1] = 3900;
+    MoveBars(39, 3900);
     view->DrawSolution();
     EXPECT_EQ(SeriesPoints(view, 1).size(), 40);
-    view->GraphRanges[1] = 100;
-    view->TargetRanges[1] = 5000;
+    MoveBars(100, 5000);
     view->DrawSolution();
     const QList<QPointF> path = SeriesPoints(view, 1);
     ASSERT_EQ(path.size(), 101);
@@ -218,8 +219,8 @@ TEST_F(BoresightView, PathRunsOverNegativeDropsAndTheAxisIsSymmetric) {
     EXPECT_EQ(SeriesPoints(view, 3), (QList<QPointF>{{0, -1.5}, {100, -1.5}}));
     EXPECT_EQ(SeriesPoints(view, 2), (QList<QPointF>{{50, 0.5}, {50, -2.0}}));
     // Largest 0, smallest -10: M = 10, the top 1 % of the span above it.
-    EXPECT_DOUBLE_EQ(view->Chart1->AxisMin(TChartAxis::Left), -10.0);
-    EXPECT_NEAR(view->Chart1->AxisMax(TChartAxis::Left), 10.0 + 0.01 * 20.0, 1e-12);
+    EXPECT_DOUBLE_EQ(Control<TChart>("Chart1")->AxisMin(TChartAxis::Left), -10.0);
+    EXPECT_NEAR(Control<TChart>("Chart1")->AxisMax(TChartAxis::Left), 10.0 + 0.01 * 20.0, 1e-12);
     // A path the engine marked as not computed from row 20 ends before the marks.
     FillSyntheticRows(1, RangeRowCount(), 20);
     view->DrawSolution();
@@ -229,8 +230,8 @@ TEST_F(BoresightView, PathRunsOverNegativeDropsAndTheAxisIsSymmetric) {
         SharedState.ResultPath.Edit(1)[s] = 0.2;
     BuildResultData();
     view->DrawSolution();
-    EXPECT_DOUBLE_EQ(view->Chart1->AxisMin(TChartAxis::Left), -2.5);
-    EXPECT_NEAR(view->Chart1->AxisMax(TChartAxis::Left), 2.5 + 0.01 * 5.0, 1e-12);
+    EXPECT_DOUBLE_EQ(Control<TChart>("Chart1")->AxisMin(TChartAxis::Left), -2.5);
+    EXPECT_NEAR(Control<TChart>("Chart1")->AxisMax(TChartAxis::Left), 2.5 + 0.01 * 5.0, 1e-12);
 }
 
 TEST_F(BoresightView, GraphRangeBarFollowsTheZeroRangeAndTheScale) {
@@ -247,23 +248,23 @@ TEST_F(BoresightView, GraphRangeBarFollowsTheZeroRangeAndTheScale) {
         SharedState.RangeScale = c.scale;
         TraceForms[1]->ShowFieldText(6, c.zero);
         view->UpdateRangeBar();
-        EXPECT_EQ(view->TrackBarRange->minimum(), 10);
-        EXPECT_EQ(view->TrackBarRange->maximum(), c.maximum);
-        EXPECT_LE(view->GraphRanges[1], c.maximum);
+        EXPECT_EQ(Control<QSlider>("TrackBarRange")->minimum(), 10);
+        EXPECT_EQ(Control<QSlider>("TrackBarRange")->maximum(), c.maximum);
+        EXPECT_LE(view->GraphRange(1), c.maximum);
     }
     // The graph range moved below the target range pulls the target down with it.
     SharedState.RangeScale = 5;
     TraceForms[1]->ShowFieldText(6, "300");
     view->UpdateRangeBar();
-    view->TrackBarRange->setValue(500);
-    view->TrackBarTargetRng->setValue(40000);
-    EXPECT_EQ(view->TargetRanges[1], 40000);
-    view->TrackBarRange->setValue(300);
-    EXPECT_EQ(view->GraphRanges[1], 300);
-    EXPECT_EQ(view->TargetRanges[1], 30000);
-    EXPECT_EQ(view->TrackBarTargetRng->maximum(), 30000);
-    EXPECT_EQ(view->TrackBarTargetRng->value(), 30000);
-    EXPECT_EQ(view->TargetRangeValue, 300);
+    Control<QSlider>("TrackBarRange")->setValue(500);
+    Control<QSlider>("TrackBarTargetRng")->setValue(40000);
+    EXPECT_EQ(view->TargetRangeHundredths(1), 40000);
+    Control<QSlider>("TrackBarRange")->setValue(300);
+    EXPECT_EQ(view->GraphRange(1), 300);
+    EXPECT_EQ(view->TargetRangeHundredths(1), 30000);
+    EXPECT_EQ(Control<QSlider>("TrackBarTargetRng")->maximum(), 30000);
+    EXPECT_EQ(Control<QSlider>("TrackBarTargetRng")->value(), 30000);
+    EXPECT_EQ(view->TargetRange(), 300);
     EXPECT_EQ(SeriesPoints(view, 0).back(), QPointF(300, 0));
 }
 
@@ -272,26 +273,26 @@ TEST_F(BoresightView, TabsFollowTheTraceWindowsAndTheLastOneClosesTheView) {
     ViewSettings.BoresightSettings.Trace = 3;
     ViewSettings.BoresightSettings.Ranges[3] = {7500, 200};
     ASSERT_NE(OpenBoresight(), nullptr);
-    EXPECT_EQ(view->ShownTrace, 3);
-    EXPECT_EQ(view->TabSet1->currentIndex(), 2);
-    EXPECT_EQ(view->TargetRangeValue, 75);
-    view->TabSet1->setCurrentIndex(1);
-    EXPECT_EQ(view->ShownTrace, 2);
-    EXPECT_EQ(view->Chart1->Title(), "Trace 2: 308 Win 168 Boresight Solution");
+    EXPECT_EQ(view->ShownTrace(), 3);
+    EXPECT_EQ(Control<QTabBar>("TabSet1")->currentIndex(), 2);
+    EXPECT_EQ(view->TargetRange(), 75);
+    Control<QTabBar>("TabSet1")->setCurrentIndex(1);
+    EXPECT_EQ(view->ShownTrace(), 2);
+    EXPECT_EQ(Control<TChart>("Chart1")->Title(), "Trace 2: 308 Win 168 Boresight Solution");
 
     TraceForms[2]->CloseTrace();
     QCoreApplication::processEvents();
     ASSERT_TRUE(ViewState.BoresightOpen);
-    ASSERT_EQ(view->TabSet1->count(), 2);
-    EXPECT_EQ(view->TabSet1->tabText(0), "Trace 1");
-    EXPECT_EQ(view->TabSet1->tabText(1), "Trace 3");
-    EXPECT_EQ(view->ShownTrace, 1);
-    EXPECT_EQ(view->TabSet1->currentIndex(), 0);
-    EXPECT_EQ(view->Chart1->Title(), "Trace 1: 308 Win 168 Boresight Solution");
+    ASSERT_EQ(Control<QTabBar>("TabSet1")->count(), 2);
+    EXPECT_EQ(Control<QTabBar>("TabSet1")->tabText(0), "Trace 1");
+    EXPECT_EQ(Control<QTabBar>("TabSet1")->tabText(1), "Trace 3");
+    EXPECT_EQ(view->ShownTrace(), 1);
+    EXPECT_EQ(Control<QTabBar>("TabSet1")->currentIndex(), 0);
+    EXPECT_EQ(Control<TChart>("Chart1")->Title(), "Trace 1: 308 Win 168 Boresight Solution");
     // The bars show the ranges of the trace now shown.
-    EXPECT_EQ(view->TrackBarRange->value(), view->GraphRanges[1]);
-    view->TabSet1->setCurrentIndex(1);
-    EXPECT_EQ(view->ShownTrace, 3);
+    EXPECT_EQ(Control<QSlider>("TrackBarRange")->value(), view->GraphRange(1));
+    Control<QTabBar>("TabSet1")->setCurrentIndex(1);
+    EXPECT_EQ(view->ShownTrace(), 3);
 
     TraceForms[1]->CloseTrace();
     TraceForms[3]->CloseTrace();
@@ -311,7 +312,7 @@ TEST_F(BoresightView, PictureFileNamesAReadOnlyFileAndAFailedSave) {
     QString proposed, title;
     auto saveAs = [&](const std::string& name) {
         answerDialog = TypeFileName(name, proposed, title);
-        view->sbnImageToFile->click();
+        Control<QToolButton>("sbnImageToFile")->click();
     };
     struct Case {
         const char* typed;
@@ -323,7 +324,7 @@ TEST_F(BoresightView, PictureFileNamesAReadOnlyFileAndAFailedSave) {
         saveAs(folder.file(c.typed));
         const QImage image(QString::fromStdString(folder.file(c.written)), "BMP");
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), view->Chart1->ToImage().size());
+        EXPECT_EQ(image.size(), Control<TChart>("Chart1")->ToImage().size());
     }
     EXPECT_EQ(title, "Save Image to File");
     EXPECT_TRUE(proposed.endsWith("/BoresightGraph.bmp")) << proposed.toStdString();

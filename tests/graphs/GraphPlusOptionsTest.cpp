@@ -7,6 +7,7 @@
 #include "platform/Chart.h"
 #include "platform/Messages.h"
 #include "views/ColorTable.h"
+#include "support/ControlByName.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,10 +24,10 @@ protected:
         dialog->FormActivate();
     }
     void Choose(int item, const char* colour) {
-        dialog->ComboBox2->setCurrentIndex(item);
+        ::Control<QComboBox>(*dialog, "ComboBox2")->setCurrentIndex(item);
         dialog->ComboBox2Change();
         if (!colour) return;
-        dialog->ComboBox1->setCurrentIndex(dialog->ComboBox1->findText(colour));
+        ::Control<QComboBox>(*dialog, "ComboBox1")->setCurrentIndex(::Control<QComboBox>(*dialog, "ComboBox1")->findText(colour));
         dialog->ComboBox1Click();
     }
     std::unique_ptr<TfrmGraphPlusOptions> dialog;
@@ -35,37 +36,37 @@ protected:
 TEST_F(GraphColors, TheDialogListsItsItemsAndTheColoursInOrder) {
     Open();
     EXPECT_EQ(dialog->windowTitle(), "Graph Color Options");
-    ASSERT_EQ(dialog->ComboBox2->count(), 13);
-    EXPECT_EQ(dialog->ComboBox2->itemText(0), "Axis labels");
-    EXPECT_EQ(dialog->ComboBox2->itemText(12), "Trace 3 plot line");
-    EXPECT_EQ(dialog->ComboBox2->currentIndex(), -1);
-    EXPECT_EQ(dialog->ComboBox1->count(), 35);
-    for (int i = 1; i < dialog->ComboBox1->count(); ++i)
-        EXPECT_LE(dialog->ComboBox1->itemText(i - 1).compare(dialog->ComboBox1->itemText(i), Qt::CaseInsensitive), 0);
-    EXPECT_FALSE(dialog->ComboBox1->isEnabled());
+    ASSERT_EQ(::Control<QComboBox>(*dialog, "ComboBox2")->count(), 13);
+    EXPECT_EQ(::Control<QComboBox>(*dialog, "ComboBox2")->itemText(0), "Axis labels");
+    EXPECT_EQ(::Control<QComboBox>(*dialog, "ComboBox2")->itemText(12), "Trace 3 plot line");
+    EXPECT_EQ(::Control<QComboBox>(*dialog, "ComboBox2")->currentIndex(), -1);
+    EXPECT_EQ(::Control<QComboBox>(*dialog, "ComboBox1")->count(), 35);
+    for (int i = 1; i < ::Control<QComboBox>(*dialog, "ComboBox1")->count(); ++i)
+        EXPECT_LE(::Control<QComboBox>(*dialog, "ComboBox1")->itemText(i - 1).compare(::Control<QComboBox>(*dialog, "ComboBox1")->itemText(i), Qt::CaseInsensitive), 0);
+    EXPECT_FALSE(::Control<QComboBox>(*dialog, "ComboBox1")->isEnabled());
 }
 
 TEST_F(GraphColors, CancelWithoutChangesAsksNothing) {
     Open();
-    dialog->btnCancel->click();
-    EXPECT_TRUE(dialog->Cancelled);
+    ::Control<QPushButton>(*dialog, "btnCancel")->click();
+    EXPECT_TRUE(dialog->WasCancelled());
     EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(GraphColors, NoToUndoAllKeepsTheDialogAndTheChanges) {
     Open();
     Choose(10, "Lime");
-    dialog->btnApply->click();
+    ::Control<QPushButton>(*dialog, "btnApply")->click();
     EXPECT_EQ(ViewState.GraphTraceColors[1], 10); // the classic graph's trace colour too
     EXPECT_EQ(graph->Series().Trace(1)->Color(), GraphColor(10));
     TMessageService::Instance().scriptedAnswers = {mrNo};
-    dialog->btnCancel->click();
+    ::Control<QPushButton>(*dialog, "btnCancel")->click();
     EXPECT_EQ(Shown(), std::vector<std::string>{"Do you want to undo all changes?"});
-    EXPECT_FALSE(dialog->Cancelled);
+    EXPECT_FALSE(dialog->WasCancelled());
     EXPECT_EQ(ViewState.GraphTraceColors[1], 10);
     TMessageService::Instance().scriptedAnswers = {mrYes};
-    dialog->btnCancel->click();
-    EXPECT_TRUE(dialog->Cancelled);
+    ::Control<QPushButton>(*dialog, "btnCancel")->click();
+    EXPECT_TRUE(dialog->WasCancelled());
     EXPECT_EQ(ViewState.GraphTraceColors[1], 12);
     EXPECT_EQ(graph->Series().Trace(1)->Color(), GraphColor(12));
 }
@@ -73,8 +74,8 @@ TEST_F(GraphColors, NoToUndoAllKeepsTheDialogAndTheChanges) {
 TEST_F(GraphColors, AColourChosenButNotAppliedIsNotKept) {
     Open();
     Choose(7, "Red");
-    dialog->bbnOK->click();
-    EXPECT_FALSE(dialog->Cancelled);
+    ::Control<QPushButton>(*dialog, "bbnOK")->click();
+    EXPECT_FALSE(dialog->WasCancelled());
     EXPECT_EQ(ViewState.GraphTitleColor, 11);
 }
 
@@ -85,20 +86,20 @@ TEST_F(GraphColors, UndoOnABackgroundOutsideTheTable) {
     dialog = std::make_unique<TfrmGraphPlusOptions>([this] { graph->RepaintColors(); });
     dialog->FormActivate();
     TColor picked = 0;
-    dialog->PickColor = [&picked](TColor& c) {
+    dialog->SetColorPicker([&picked](TColor& c) {
         picked = c;
         c = 0x00FF00; // Lime, which the table has
         return true;
-    };
+    });
     Choose(5, nullptr);
     EXPECT_EQ(picked, 0x123456u);
-    EXPECT_EQ(dialog->ComboBox1->currentText(), "Lime");
-    dialog->btnApply->click();
+    EXPECT_EQ(::Control<QComboBox>(*dialog, "ComboBox1")->currentText(), "Lime");
+    ::Control<QPushButton>(*dialog, "btnApply")->click();
     EXPECT_EQ(DesktopSettings.GraphWindowColor, 0x00FF00u);
-    dialog->btnUndo->click();
+    ::Control<QPushButton>(*dialog, "btnUndo")->click();
     EXPECT_EQ(DesktopSettings.GraphWindowColor, 0x123456u);
-    EXPECT_EQ(dialog->ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(dialog->pnlColorSample->palette().color(QPalette::Window), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(::Control<QComboBox>(*dialog, "ComboBox1")->currentIndex(), -1);
+    EXPECT_EQ(::Control<QLabel>(*dialog, "pnlColorSample")->palette().color(QPalette::Window), QColor(0x56, 0x34, 0x12));
 }
 
 TEST_F(GraphColors, AStoredIndexOutsideTheTableIsReported) {
@@ -107,7 +108,7 @@ TEST_F(GraphColors, AStoredIndexOutsideTheTableIsReported) {
     Choose(6, nullptr);
     EXPECT_EQ(Shown(), std::vector<std::string>{"The current color of the select item is not in the list.\r\n"
                                                 "Select a color from the list for this item."});
-    EXPECT_EQ(dialog->ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(::Control<QComboBox>(*dialog, "ComboBox1")->currentIndex(), -1);
     EXPECT_EQ(ViewState.GraphGridColor, 77);
 }
 

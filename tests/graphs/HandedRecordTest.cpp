@@ -67,7 +67,7 @@ protected:
         TfrmBoresight boresight(host);
         boresight.FormActivate();
         boresight.RefreshView(record);
-        return boresight.SeriesSlots[1].Series ? boresight.SeriesSlots[1].Series->Points() : QList<QPointF>{};
+        return boresight.SolutionSeries(1) ? boresight.SolutionSeries(1)->Points() : QList<QPointF>{};
     }
 
     // Activates an opened view with stale results, first while its open flag is down (as

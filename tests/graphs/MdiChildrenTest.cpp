@@ -9,6 +9,7 @@
 #include "core/ViewSettings.h"
 #include "shell/WindowBounds.h"
 #include "views/ExamineForm.h"
+#include "support/ControlByName.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +56,7 @@ TEST_F(MdiChildren, MinimizeOnlyFromTheFirstShowAndAfterATabClick) {
     form->Item("ExamineTraces1")->trigger();
     auto* examine = qobject_cast<TExamineForm*>(form->View(TViewId::Examine));
     ASSERT_NE(examine, nullptr);
-    examine->TabSet1->setCurrentIndex(1); // "Drop": the caption changes
+    ::Control<QTabBar>(*examine, "TabSet1")->setCurrentIndex(1); // "Drop": the caption changes
     QApplication::processEvents();
     qApp->removeEventFilter(&firstShown);
 

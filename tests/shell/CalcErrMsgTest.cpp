@@ -80,13 +80,13 @@ TEST_F(CalcMessages, DialogChoiceOnlyByOk) {
     EXPECT_FALSE(check->isChecked());
     check->setChecked(true);
     QTest::mouseClick(ticked.findChild<QPushButton*>(), Qt::LeftButton);
-    EXPECT_TRUE(ticked.DontShowAgain);
+    EXPECT_TRUE(ticked.DontShowAgainChosen());
 
     TfrmCalcErrMsg closed(nullptr);
     closed.show();
     closed.findChild<QCheckBox*>()->setChecked(true);
     closed.reject(); // closed without OK
-    EXPECT_FALSE(closed.DontShowAgain);
+    EXPECT_FALSE(closed.DontShowAgainChosen());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/AboutBox.h"
 #include "shell/Application.h"
 #include "shell/HelpOnHelp.h"
+#include "support/ControlByName.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,8 +31,8 @@ TEST_F(ShellTest, TheSplashClosesByItself) {
     box.exec();
     EXPECT_FALSE(rescued);
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Welcome"));
-    EXPECT_EQ(box.sbtnStart->text(), QStringLiteral("Start"));
-    EXPECT_EQ(box.lblVersion->text(), QStringLiteral("Version 6.8.3"));
+    EXPECT_EQ(Control<QPushButton>(box, "sbtnStart")->text(), QStringLiteral("Start"));
+    EXPECT_EQ(Control<QLabel>(box, "lblVersion")->text(), QStringLiteral("Version 6.8.3"));
 }
 
 TEST_F(ShellTest, TheAboutBoxStaysUntilClosed) {
@@ -40,10 +41,10 @@ TEST_F(ShellTest, TheAboutBoxStaysUntilClosed) {
     box.SetMode(0);
     box.show();
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(box.sbtnStart->text(), QStringLiteral("Close"));
-    EXPECT_EQ(box.sbtnStart->toolTip(), QStringLiteral("Close help about"));
-    EXPECT_FALSE(box.CloseTimer->isActive());
-    box.sbtnStart->click();
+    EXPECT_EQ(Control<QPushButton>(box, "sbtnStart")->text(), QStringLiteral("Close"));
+    EXPECT_EQ(Control<QPushButton>(box, "sbtnStart")->toolTip(), QStringLiteral("Close help about"));
+    EXPECT_FALSE(Control<QTimer>(box, "CloseTimer")->isActive());
+    Control<QPushButton>(box, "sbtnStart")->click();
     EXPECT_FALSE(box.isVisible());
 }
 
@@ -63,8 +64,8 @@ TEST_F(ShellTest, TheAboutBoxIsPlacedOnTheMainWindow) {
 TEST_F(ShellTest, TheTipsOpenOnTheNewestBrowserAndFitTheScreen) {
     TfrmHelpOnHelp tips;
     EXPECT_EQ(tips.windowTitle(), QStringLiteral("Tip On Opening HTML Web and Help Pages"));
-    EXPECT_EQ(tips.Notebook1->currentIndex(), 2);
-    EXPECT_EQ(tips.TabSet1->tabText(tips.TabSet1->currentIndex()), QStringLiteral("IE 9 and Up"));
+    EXPECT_EQ(Control<QStackedWidget>(tips, "Notebook1")->currentIndex(), 2);
+    EXPECT_EQ(Control<QTabBar>(tips, "TabSet1")->tabText(Control<QTabBar>(tips, "TabSet1")->currentIndex()), QStringLiteral("IE 9 and Up"));
     tips.show();
     tips.FitToScreen(600);
     EXPECT_EQ(tips.frameGeometry().height(), 595);
@@ -72,9 +73,9 @@ TEST_F(ShellTest, TheTipsOpenOnTheNewestBrowserAndFitTheScreen) {
     const QRect fitted = tips.frameGeometry();
     tips.FitToScreen(595);
     EXPECT_EQ(tips.frameGeometry(), fitted);
-    tips.TabSet1->setCurrentIndex(0);
-    EXPECT_EQ(tips.Notebook1->currentWidget()->objectName(), QStringLiteral("IE6"));
-    tips.bbnOK->click();
+    Control<QTabBar>(tips, "TabSet1")->setCurrentIndex(0);
+    EXPECT_EQ(Control<QStackedWidget>(tips, "Notebook1")->currentWidget()->objectName(), QStringLiteral("IE6"));
+    Control<QPushButton>(tips, "bbnOK")->click();
     EXPECT_FALSE(tips.isVisible());
 }
 
@@ -139,10 +140,10 @@ TEST_F(ShellTest, NoTextOfTheTipsIsCut) {
     TfrmHelpOnHelp tips;
     tips.show();
     QApplication::processEvents();
-    for (int page = 0; page < tips.Notebook1->count(); ++page) {
-        tips.TabSet1->setCurrentIndex(page);
+    for (int page = 0; page < Control<QStackedWidget>(tips, "Notebook1")->count(); ++page) {
+        Control<QTabBar>(tips, "TabSet1")->setCurrentIndex(page);
         QApplication::processEvents();
-        const QList<QLabel*> labels = tips.Notebook1->currentWidget()->findChildren<QLabel*>();
+        const QList<QLabel*> labels = Control<QStackedWidget>(tips, "Notebook1")->currentWidget()->findChildren<QLabel*>();
         for (const QLabel* label : labels) {
             if (label->text().isEmpty()) continue; // the picture
             SCOPED_TRACE(label->text().toStdString());
@@ -153,7 +154,7 @@ TEST_F(ShellTest, NoTextOfTheTipsIsCut) {
             EXPECT_LE(needed.height(), label->height());
             EXPECT_TRUE(label->visibleRegion().boundingRect().width() == label->width());
         }
-        const QLabel* heading = tips.Notebook1->currentWidget()->findChild<QLabel*>(QStringLiteral("Heading"));
+        const QLabel* heading = Control<QStackedWidget>(tips, "Notebook1")->currentWidget()->findChild<QLabel*>(QStringLiteral("Heading"));
         ASSERT_NE(heading, nullptr);
         EXPECT_EQ(QFontInfo(heading->font()).pixelSize(), 17);
         EXPECT_GE(heading->width(), QFontMetrics(heading->font()).horizontalAdvance(heading->text())); // one line

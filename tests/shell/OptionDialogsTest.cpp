@@ -11,6 +11,7 @@
 #include "platform/ShowModal.h"
 #include "shell/ColorSetForm.h"
 #include "shell/PageDlgForm.h"
+#include "support/ControlByName.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -56,14 +57,15 @@ TEST_F(OptionDialogsTest, MarginListsAndTheNearestEntryInBothUnitSystems) {
         TPageDlgForm dialog;
         dialog.LoadSettings();
         SCOPED_TRACE(std::to_string(c.metric) + " " + std::to_string(c.stored));
-        for (QComboBox* box : dialog.MarginBoxes) {
+        for (const char* margin : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) {
+            const QComboBox* box = Control<QComboBox>(dialog, margin);
             ASSERT_EQ(box->count(), c.entries);
             EXPECT_EQ(box->itemText(0), c.first);
             EXPECT_EQ(box->itemText(c.entries - 1), c.last);
             EXPECT_EQ(box->currentText(), c.selected);
             EXPECT_FALSE(box->isEditable()); // typed text never becomes a margin
         }
-        EXPECT_EQ(dialog.UnitLabels[0]->text(), c.metric ? "cm" : "inches");
+        EXPECT_EQ(Control<QLabel>(dialog, "UnitLabel1")->text(), c.metric ? "cm" : "inches");
         dialog.OKBtnClick();
         EXPECT_EQ(DesktopSettings.PrintMargins, (std::array<int, 4>{c.storedByOk, c.storedByOk, c.storedByOk, c.storedByOk}));
     }
@@ -75,23 +77,23 @@ TEST_F(OptionDialogsTest, OrientationIsStoredByOkOnlyAndGivesWayToThePrintSetup)
     {
         TPageDlgForm dialog;
         dialog.LoadSettings();
-        EXPECT_TRUE(dialog.PortraitBtn->isChecked());
-        dialog.LandscapeBtn->click();
+        EXPECT_TRUE(Control<QRadioButton>(dialog, "PortraitBtn")->isChecked());
+        Control<QRadioButton>(dialog, "LandscapeBtn")->click();
         dialog.CancelBtnClick();
         EXPECT_TRUE(DesktopSettings.PrintPortrait); // cancelled: nothing changed
     }
     {
         TPageDlgForm dialog;
         dialog.LoadSettings();
-        dialog.LandscapeBtn->click();
-        dialog.CheckBoxSetup->click(); // the report system's own set-up takes the orientation
-        EXPECT_FALSE(dialog.RadioGroup2->isEnabled());
-        EXPECT_FALSE(dialog.PortraitBtn->isChecked());
-        EXPECT_FALSE(dialog.LandscapeBtn->isChecked());
-        dialog.CheckBoxSetup->click();
-        EXPECT_TRUE(dialog.RadioGroup2->isEnabled());
-        EXPECT_TRUE(dialog.PortraitBtn->isChecked()); // the stored orientation again
-        dialog.LandscapeBtn->click();
+        Control<QRadioButton>(dialog, "LandscapeBtn")->click();
+        Control<QCheckBox>(dialog, "CheckBoxSetup")->click(); // the report system's own set-up takes the orientation
+        EXPECT_FALSE(Control<QGroupBox>(dialog, "RadioGroup2")->isEnabled());
+        EXPECT_FALSE(Control<QRadioButton>(dialog, "PortraitBtn")->isChecked());
+        EXPECT_FALSE(Control<QRadioButton>(dialog, "LandscapeBtn")->isChecked());
+        Control<QCheckBox>(dialog, "CheckBoxSetup")->click();
+        EXPECT_TRUE(Control<QGroupBox>(dialog, "RadioGroup2")->isEnabled());
+        EXPECT_TRUE(Control<QRadioButton>(dialog, "PortraitBtn")->isChecked()); // the stored orientation again
+        Control<QRadioButton>(dialog, "LandscapeBtn")->click();
         dialog.OKBtnClick();
         EXPECT_FALSE(DesktopSettings.PrintPortrait);
         EXPECT_FALSE(DesktopSettings.PrintAllowSetup);
@@ -103,14 +105,14 @@ TEST_F(OptionDialogsTest, HeadingBandingAndSwitchesAreStoredByOk) {
     DesktopSettings.CustomPrintHeading = "Club Range";
     TPageDlgForm dialog;
     dialog.LoadSettings();
-    EXPECT_EQ(dialog.Edit1->text(), "Club Range");
-    EXPECT_TRUE(dialog.Edit1->isEnabled());
-    dialog.DefaultRadioBtn->click();
-    EXPECT_EQ(dialog.Edit1->text(), "Quillmark");
-    EXPECT_TRUE(dialog.Edit1->font().italic());
-    EXPECT_FALSE(dialog.Edit1->isEnabled());
-    dialog.ComboBoxBanding->setCurrentIndex(4);
-    dialog.CheckBoxPreview->setChecked(false);
+    EXPECT_EQ(Control<QLineEdit>(dialog, "Edit1")->text(), "Club Range");
+    EXPECT_TRUE(Control<QLineEdit>(dialog, "Edit1")->isEnabled());
+    Control<QRadioButton>(dialog, "DefaultRadioBtn")->click();
+    EXPECT_EQ(Control<QLineEdit>(dialog, "Edit1")->text(), "Quillmark");
+    EXPECT_TRUE(Control<QLineEdit>(dialog, "Edit1")->font().italic());
+    EXPECT_FALSE(Control<QLineEdit>(dialog, "Edit1")->isEnabled());
+    Control<QComboBox>(dialog, "ComboBoxBanding")->setCurrentIndex(4);
+    Control<QCheckBox>(dialog, "CheckBoxPreview")->setChecked(false);
     dialog.OKBtnClick();
     EXPECT_FALSE(DesktopSettings.UseCustomHeading);
     EXPECT_EQ(DesktopSettings.CustomPrintHeading.str(), "Quillmark"); // a later "Custom Heading" starts from it
@@ -130,15 +132,15 @@ TEST_F(OptionDialogsTest, ColoursChangeOnApplyOnly) {
     });
     {
         TColorSetForm dialog;
-        dialog.RadioButtons[8]->click();
+        Control<QRadioButton>(dialog, "RadioButton8")->click();
         dialog.Button3Click();
         dialog.Button2Click(); // Cancel
     }
     EXPECT_EQ(DesktopSettings.EditBoxColor, editBefore);
     TColorSetForm dialog;
-    dialog.RadioButtons[8]->click();
+    Control<QRadioButton>(dialog, "RadioButton8")->click();
     dialog.Button3Click();
-    EXPECT_EQ(dialog.ColorSetWork[8], 0x563412u);
+    EXPECT_EQ(dialog.WorkColor(8), 0x563412u);
     EXPECT_EQ(DesktopSettings.EditBoxColor, editBefore); // only the working copy so far
     dialog.Button1Click();
     EXPECT_EQ(DesktopSettings.EditBoxColor, 0x563412u);

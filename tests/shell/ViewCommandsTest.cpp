@@ -50,6 +50,43 @@ TEST_F(ShellTest, AViewItemOpensAndClosesItsViewWithItsWindowTwin) {
     EXPECT_FALSE(form->AnyViewOpen());
 }
 
+// Every view's View or Tools item opens that view, and its Window item brings that view to
+// the front of the others, as the menus name them.
+TEST_F(ShellTest, EachViewsItemsOpenAndRaiseThatView) {
+    struct Case {
+        TViewId id;
+        const char* item;
+        const char* twin; // nullptr: a Tools view, with no Window item
+    };
+    const Case cases[] = {
+        {TViewId::AmmoData, "AmmoBulletData1", "AmmoBulletData2"},
+        {TViewId::ChartZeroAdj, "ChartZeroAdj1", "ChartZeroAdj2"},
+        {TViewId::Examine, "ExamineTraces1", "ExamineTraces2"},
+        {TViewId::Explore, "ExploreTraces1", "ExploreTraces2"},
+        {TViewId::GraphPlus, "GraphTraces3", "GraphTraces4"},
+        {TViewId::ClassicGraph, "GraphTraces1", "GraphTraces2"},
+        {TViewId::Report, "ReportTraces1", "ReportTraces2"},
+        {TViewId::DragTool, "Dragfunctiontool1", nullptr},
+        {TViewId::Boresight, "Laserboresighttarget1", nullptr},
+    };
+    static_assert(std::size(cases) == ViewCount);
+    Start();
+    RegisterRecordingViews();
+    form->Trace11Click();
+    for (const Case& c : cases) {
+        Item(c.item)->trigger();
+        ASSERT_NE(form->View(c.id), nullptr) << c.item;
+        EXPECT_TRUE(Item(c.item)->isChecked()) << c.item;
+        EXPECT_EQ(form->ViewItem(c.id), Item(c.item));
+        EXPECT_EQ(form->WindowItem(c.id), c.twin ? Item(c.twin) : nullptr) << c.item;
+    }
+    for (const Case& c : cases) {
+        if (!c.twin) continue;
+        Item(c.twin)->trigger();
+        EXPECT_EQ(form->MdiArea()->activeSubWindow(), form->View(c.id)->Window()) << c.twin;
+    }
+}
+
 TEST_F(ShellTest, CommandsSetTheCaptionsOfTheirViews) {
     Start();
     RegisterRecordingViews();

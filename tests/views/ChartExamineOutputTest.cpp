@@ -16,6 +16,7 @@
 #include "views/ChartForm.h"
 #include "views/ExamineForm.h"
 #include "views/FrozenGrid.h"
+#include "support/ControlByName.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -177,7 +178,7 @@ TEST_F(ChartExamineOutputTest, ChartWorkbookReadBackByXlrd) {
     SharedState.ResultZeroAdj.Edit(1)[50] = 5000;
     BuildResultData(); // the record of those rows, as a recalculation builds it
     chart->FillGrid();
-    ASSERT_EQ(chart->StringGrid1->Cell(2, 1), "----");
+    ASSERT_EQ(Control<TFrozenGrid>(*chart, "StringGrid1")->Cell(2, 1), "----");
     answerDialog = [this](QDialog& dialog) {
         auto* files = qobject_cast<QFileDialog*>(&dialog);
         if (!files) return static_cast<int>(QDialog::Rejected);
@@ -215,7 +216,7 @@ TEST_F(ChartExamineOutputTest, ChartNumbersKeepTheirMarginFromTheCellLine) {
     TChartForm* chart = OpenChart();
     ASSERT_NE(chart, nullptr);
     pdfName = "margin.pdf";
-    chart->PrintBtn->click();
+    Control<QToolButton>(*chart, "PrintBtn")->click();
     constexpr int dpi = 400;
     const TGreyPage page = RenderPdfPage(folder.file(pdfName), folder.file("margin"), dpi);
     ASSERT_GT(page.height, 0);
@@ -255,7 +256,7 @@ TEST_F(ChartExamineOutputTest, ChartPrintsPortraitWithItsNotice) {
     ASSERT_NE(chart, nullptr);
     DesktopSettings.PrintAllowSetup = false;
     DesktopSettings.PrintPortrait = false;
-    chart->PrintBtn->click();
+    Control<QToolButton>(*chart, "PrintBtn")->click();
     EXPECT_EQ(Shown(), std::vector<std::string>{"This report always prints using Portrait Orientation"});
     const std::string pdf = folder.file("chart.pdf");
     const std::string info = PdfInfo(pdf);
@@ -267,8 +268,8 @@ TEST_F(ChartExamineOutputTest, ChartPrintsPortraitWithItsNotice) {
          {"Quillmark", "Chart Zero Adjustment (MOA)", "Name: 7mm Rem. Mag 162/3", "New Zero Range", "Yards"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     std::string row;
-    for (int c = 0; c < chart->StringGrid1->ColCount(); ++c)
-        row += (c ? " " : "") + chart->StringGrid1->Cell(c, 2).toStdString();
+    for (int c = 0; c < Control<TFrozenGrid>(*chart, "StringGrid1")->ColCount(); ++c)
+        row += (c ? " " : "") + Control<TFrozenGrid>(*chart, "StringGrid1")->Cell(c, 2).toStdString();
     std::string squeezed;
     for (std::istringstream words(text); words;) {
         std::string w;
@@ -284,7 +285,7 @@ TEST_F(ChartExamineOutputTest, ChartPrintsPortraitWithItsNotice) {
 
     // With the setup dialog offered there is no notice.
     DesktopSettings.PrintAllowSetup = true;
-    chart->PrintBtn->click();
+    Control<QToolButton>(*chart, "PrintBtn")->click();
     EXPECT_TRUE(Shown().empty());
 }
 
@@ -332,7 +333,7 @@ TEST_F(ChartExamineOutputTest, ExaminePrintoutCarriesTheGridInBands) {
     TExamineForm* examine = OpenExamine();
     ASSERT_NE(examine, nullptr);
     SharedState.SpinDriftOn[1] = true;
-    examine->PrintSpeedBtn->click();
+    Control<QToolButton>(*examine, "PrintSpeedBtn")->click();
     const std::string pdf = folder.file("examine.pdf");
     const std::string info = PdfInfo(pdf);
     EXPECT_NE(info.find("Title:           Print Examine\n"), std::string::npos) << info;
@@ -367,7 +368,7 @@ TEST_F(ChartExamineOutputTest, EveryExaminePrintStartsWithTheHeadingPage) {
     ViewState.ExamineIncrement = 3;
     TExamineForm* examine = OpenExamine();
     ASSERT_NE(examine, nullptr);
-    ExpectEveryPrintAlike([examine] { examine->PrintSpeedBtn->click(); }, folder.file(pdfName));
+    ExpectEveryPrintAlike([examine] { Control<QToolButton>(*examine, "PrintSpeedBtn")->click(); }, folder.file(pdfName));
 }
 
 TEST_F(ChartExamineOutputTest, ExamineHeaderStopsShrinkingAtItsFloors) {

@@ -10,6 +10,7 @@
 #include "views/ChartCtlForm.h"
 #include "views/ChartForm.h"
 #include "views/FrozenGrid.h"
+#include "support/ControlByName.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,7 +39,7 @@ class ChartViewTest : public ReportViewTest {
         chart = qobject_cast<TChartForm*>(form->View(TViewId::ChartZeroAdj));
         return chart;
     }
-    QString Cell(int c, int r) const { return chart->StringGrid1->Cell(c, r); }
+    QString Cell(int c, int r) const { return Control<TFrozenGrid>(*chart, "StringGrid1")->Cell(c, r); }
     TChartForm* chart = nullptr;
 };
 
@@ -67,8 +68,8 @@ TEST_F(ChartViewTest, TableSizeAndWindowByScaleIntervalAndStart) {
         chart->SetWindowStart(c.start);
         chart->FillGrid();
         const std::string what = "scale " + std::to_string(c.scale) + " start " + std::to_string(c.start);
-        ASSERT_EQ(chart->StringGrid1->ColCount(), c.size + 1) << what;
-        ASSERT_EQ(chart->StringGrid1->RowCount(), c.size + 1) << what;
+        ASSERT_EQ(Control<TFrozenGrid>(*chart, "StringGrid1")->ColCount(), c.size + 1) << what;
+        ASSERT_EQ(Control<TFrozenGrid>(*chart, "StringGrid1")->RowCount(), c.size + 1) << what;
         EXPECT_EQ(Cell(0, 0), "Yards") << what;
         EXPECT_EQ(Cell(1, 0), QString::number(c.first)) << what;
         EXPECT_EQ(Cell(0, 1), QString::number(c.first)) << what;
@@ -111,22 +112,22 @@ TEST_F(ChartViewTest, ControlsDialogScrollBarApplyAndCancel) {
         QString start, end, title;
     } seen;
     auto look = [&seen](TChartCtlForm& d) {
-        seen = {d.ScrollBar1->isEnabled(), d.Label5->isVisibleTo(&d),
-                d.Button1->isEnabled(),    d.ScrollBar1->minimum(),
-                d.ScrollBar1->maximum(),   d.ScrollBar1->value(),
-                d.ScrollBar1->pageStep(),  d.Panel2->text(),
-                d.Panel3->text(),          d.windowTitle()};
+        seen = {Control<QScrollBar>(d, "ScrollBar1")->isEnabled(), Control<QLabel>(d, "Label5")->isVisibleTo(&d),
+                Control<QPushButton>(d, "Button1")->isEnabled(),    Control<QScrollBar>(d, "ScrollBar1")->minimum(),
+                Control<QScrollBar>(d, "ScrollBar1")->maximum(),   Control<QScrollBar>(d, "ScrollBar1")->value(),
+                Control<QScrollBar>(d, "ScrollBar1")->pageStep(),  Control<QLabel>(d, "Panel2")->text(),
+                Control<QLabel>(d, "Panel3")->text(),          d.windowTitle()};
     };
     // Move the window to its last start and apply.
     chart->SetWindowStart(3);
     answerDialog = [&](QDialog& dialog) {
         auto& d = dynamic_cast<TChartCtlForm&>(dialog);
         look(d);
-        d.ScrollBar1->setValue(31);
-        EXPECT_EQ(d.Panel2->text(), "775");
-        EXPECT_EQ(d.Panel3->text(), "1000");
-        EXPECT_TRUE(d.Button1->isEnabled());
-        d.Button1->click();
+        Control<QScrollBar>(d, "ScrollBar1")->setValue(31);
+        EXPECT_EQ(Control<QLabel>(d, "Panel2")->text(), "775");
+        EXPECT_EQ(Control<QLabel>(d, "Panel3")->text(), "1000");
+        EXPECT_TRUE(Control<QPushButton>(d, "Button1")->isEnabled());
+        Control<QPushButton>(d, "Button1")->click();
         return d.result();
     };
     chart->ControlsBtnClick();
@@ -143,10 +144,10 @@ TEST_F(ChartViewTest, ControlsDialogScrollBarApplyAndCancel) {
     int cancelled = -1;
     answerDialog = [&](QDialog& dialog) {
         auto& d = dynamic_cast<TChartCtlForm&>(dialog);
-        d.ComboBox1->setCurrentIndex(6); // 250 yards
-        emit d.ComboBox1->activated(6);
+        Control<QComboBox>(d, "ComboBox1")->setCurrentIndex(6); // 250 yards
+        emit Control<QComboBox>(d, "ComboBox1")->activated(6);
         look(d);
-        d.Button2->click();
+        Control<QPushButton>(d, "Button2")->click();
         return cancelled = d.result();
     };
     chart->ControlsBtnClick();
@@ -161,14 +162,14 @@ TEST_F(ChartViewTest, ControlsDialogScrollBarApplyAndCancel) {
 TEST_F(ChartViewTest, FollowsTheTraceWindowsAndClosesWithTheLast) {
     StartOnScale(2, {1, 2}, 4);
     ASSERT_NE(OpenChart(), nullptr);
-    chart->TabSet1->setCurrentIndex(1);
-    EXPECT_EQ(chart->ShownTrace, 2);
+    Control<QTabBar>(*chart, "TabSet1")->setCurrentIndex(1);
+    EXPECT_EQ(chart->ShownTrace(), 2);
     EXPECT_EQ(ViewState.ChartTrace, 2);
     EXPECT_EQ(chart->Window()->windowTitle(), "Chart Zero Adj. For Trace 2:  308 Win 168");
     TraceForms[2]->CloseTrace();
     QApplication::processEvents();
-    EXPECT_EQ(chart->ShownTrace, 1);
-    EXPECT_EQ(chart->TabSet1->count(), 1);
+    EXPECT_EQ(chart->ShownTrace(), 1);
+    EXPECT_EQ(Control<QTabBar>(*chart, "TabSet1")->count(), 1);
     EXPECT_EQ(chart->Window()->windowTitle(), "Chart Zero Adj. For Trace 1:  308 Win 168");
     TraceForms[1]->CloseTrace();
     QApplication::processEvents();
@@ -180,13 +181,13 @@ TEST_F(ChartViewTest, FollowsTheTraceWindowsAndClosesWithTheLast) {
 TEST_F(ChartViewTest, RebuildsOnActivationOnlyWhenAZeroStepAskedForIt) {
     StartOnScale(2, {1}, 4);
     ASSERT_NE(OpenChart(), nullptr);
-    chart->StringGrid1->SetCell(1, 1, "stale");
+    Control<TFrozenGrid>(*chart, "StringGrid1")->SetCell(1, 1, "stale");
     chart->FormActivate();
     EXPECT_EQ(Cell(1, 1), "stale");
     ++ResultData.Generation; // what a zero step gives the results
     chart->FormActivate();
     EXPECT_EQ(Cell(1, 1), "0.0");
-    chart->StringGrid1->SetCell(1, 1, "stale");
+    Control<TFrozenGrid>(*chart, "StringGrid1")->SetCell(1, 1, "stale");
     chart->FormActivate();
     EXPECT_EQ(Cell(1, 1), "stale");
 }

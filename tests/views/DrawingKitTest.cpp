@@ -336,6 +336,83 @@ TEST_F(DrawingKitPixels, ThinLinesSetIntoThePictureAreThePaintersOwn) {
     EXPECT_EQ(image, drawn);
 }
 
+// Rectangles on the screen picture are set into its pixels; through a painter that clips
+// they are drawn by it. Both must leave the same pixels, with and without pen or brush,
+// down to one pixel wide and over the picture's edges.
+TEST_F(DrawingKitPixels, RectanglesSetIntoThePictureAreThePaintersOwn) {
+    QImage clipped = image.copy();
+    QPainter clipping(&clipped);
+    clipping.setClipRect(clipped.rect());
+    TCanvas painted(&clipping);
+    const int rects[][4] = {{0, 0, 64, 64},  {5, 5, 40, 30},  {30, 40, 10, 20}, {2, 50, 3, 60},
+                            {50, 2, 60, 3},  {44, 44, 45, 45}, {8, 58, 10, 60},  {-5, -5, 20, 9},
+                            {55, 30, 70, 70}, {12, 20, 12, 30}};
+    struct Look {
+        TPenStyle pen;
+        TBrushStyle brush;
+        TColor penColour, brushColour;
+    } looks[] = {{TPenStyle::Solid, TBrushStyle::Solid, 0x00336699, 0x00996633},
+                 {TPenStyle::Clear, TBrushStyle::Solid, 0x00336699, 0x00009900},
+                 {TPenStyle::Solid, TBrushStyle::Clear, 0x000000FF, 0x00996633}};
+    for (const Look& look : looks) {
+        const QImage before = image.copy();
+        for (TCanvas* c : {&screen, &painted}) {
+            c->SetPenStyle(look.pen);
+            c->SetPenColor(look.penColour);
+            c->SetBrushStyle(look.brush);
+            c->SetBrushColor(look.brushColour);
+            for (const auto& r : rects)
+                c->Rectangle(r[0], r[1], r[2], r[3]);
+        }
+        EXPECT_NE(image, before);
+        EXPECT_EQ(image, clipped) << static_cast<int>(look.pen) << static_cast<int>(look.brush);
+    }
+    clipping.end();
+}
+
+// Texts on the screen picture are drawn from their cached glyphs, their background set
+// into its pixels; through a painter that clips they are laid out and drawn by it. Both
+// must leave the same pixels, on an opaque and on a clear background, in each font, also
+// at the picture's edges and when the same text comes again in another font.
+TEST_F(DrawingKitPixels, TextsFromCachedGlyphsAreThePaintersOwn) {
+    QImage picture(300, 120, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y * 2, (x + y) % 256));
+    QImage clipped = picture.copy();
+    QPainter direct(&picture), clipping(&clipped);
+    clipping.setClipRect(clipped.rect());
+    TCanvas shown(&direct), painted(&clipping);
+    QFont plain("Arial");
+    plain.setPointSize(9);
+    QFont bold = plain;
+    bold.setBold(true);
+    QFont large("Times New Roman");
+    large.setPixelSize(17);
+    const char* const texts[] = {"Symbol/Cat.#:", "0.308", "Wgt.:  grains", "Nosler \xAE Partition", "AV fi WA"};
+    int y = -4;
+    for (const QFont& font : {plain, bold, large, plain}) {
+        for (bool opaque : {true, false}) {
+            int x = -3;
+            for (const char* text : texts) {
+                for (TCanvas* c : {&shown, &painted}) {
+                    c->SetFont(font);
+                    c->SetFontColor(0x00802010);
+                    c->SetBrushStyle(TBrushStyle::Solid);
+                    c->SetBrushColor(0x00E0F0D0);
+                    if (!opaque) c->SetTransparentText();
+                    c->TextOut(x, y, text);
+                }
+                x += 62;
+            }
+            y += 15;
+        }
+    }
+    direct.end();
+    clipping.end();
+    EXPECT_EQ(picture, clipped);
+}
+
 // A wild coordinate (a long count in a command text, a damaged size) puts a line's end
 // near 2^30 pixels away: only what lies on the picture is drawn, at once.
 TEST_F(DrawingKitPixels, LinesAndRectanglesReachingFarOutsideDrawWhatShows) {

@@ -16,6 +16,7 @@
 #include "views/ExamineForm.h"
 #include "views/FrozenGrid.h"
 #include "support/CaptionFit.h"
+#include "support/ControlByName.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -54,8 +55,8 @@ class ExamineViewTest : public ReportViewTest {
             SharedState.TraceNeedsRecalc[static_cast<std::size_t>(t)] = 1;
         form->RecalcTraces();
     }
-    QString Cell(int c, int r) const { return examine->StringGrid1->Cell(c, r); }
-    int Columns() const { return examine->StringGrid1->ColCount(); }
+    QString Cell(int c, int r) const { return Control<TFrozenGrid>(*examine, "StringGrid1")->Cell(c, r); }
+    int Columns() const { return Control<TFrozenGrid>(*examine, "StringGrid1")->ColCount(); }
     TExamineForm* examine = nullptr;
 };
 
@@ -94,7 +95,7 @@ TEST_F(ExamineViewTest, ColumnsOnTheSmallestAndLargestScales) {
 TEST_F(ExamineViewTest, IncrementListFollowsScaleAndRangeUnit) {
     StartOnScale(5, {1}, 6, rqVelocity); // 1000 yards by 100
     ASSERT_NE(OpenExamine(), nullptr);
-    EXPECT_EQ(examine->ComboBox1->currentText(), "100 Yards");
+    EXPECT_EQ(Control<QComboBox>(*examine, "ComboBox1")->currentText(), "100 Yards");
     struct Case {
         int scale;
         const char* kept;
@@ -106,16 +107,16 @@ TEST_F(ExamineViewTest, IncrementListFollowsScaleAndRangeUnit) {
     };
     for (const Case& c : cases) {
         Rescale(c.scale);
-        EXPECT_EQ(examine->ComboBox1->currentText(), c.kept) << c.scale;
-        EXPECT_EQ(examine->ExamineListScale, c.scale);
+        EXPECT_EQ(Control<QComboBox>(*examine, "ComboBox1")->currentText(), c.kept) << c.scale;
+        EXPECT_EQ(examine->IncrementListScale(), c.scale);
     }
     // The same scale in meters rebuilds the list and the heads.
     form->SettingsMenus().ScaleMetersClick();
     QApplication::processEvents();
     if (SharedState.ResultsStale) form->RecalcTraces();
     examine->FillGrid();
-    EXPECT_TRUE(examine->ExamineListMetric);
-    EXPECT_EQ(examine->ComboBox1->itemText(0), "1 Meters");
+    EXPECT_TRUE(examine->IncrementListMetric());
+    EXPECT_EQ(Control<QComboBox>(*examine, "ComboBox1")->itemText(0), "1 Meters");
     EXPECT_EQ(Cell(2, 0), "25 M");
     form->SettingsMenus().ScaleYardsClick();
 }
@@ -133,21 +134,21 @@ TEST_F(ExamineViewTest, AnglesAtRangeZeroAndTheZeroControls) {
         {rqVelocity, nullptr, false, false}, {rqCDFC, nullptr, true, true},
     };
     for (const Case& c : cases) {
-        examine->TabSet1->setCurrentIndex(c.quantity);
+        Control<QTabBar>(*examine, "TabSet1")->setCurrentIndex(c.quantity);
         EXPECT_EQ(ViewState.ExamineQuantity, c.quantity);
         if (c.atZero) {
             EXPECT_EQ(Cell(1, 1), c.atZero) << c.quantity;
         }
-        EXPECT_EQ(examine->SpeedButton1->isVisibleTo(examine), c.zeroButtons) << c.quantity;
-        EXPECT_EQ(examine->cbMOA->isVisibleTo(examine), c.angleBox) << c.quantity;
+        EXPECT_EQ(Control<QToolButton>(*examine, "SpeedButton1")->isVisibleTo(examine), c.zeroButtons) << c.quantity;
+        EXPECT_EQ(Control<QCheckBox>(*examine, "cbMOA")->isVisibleTo(examine), c.angleBox) << c.quantity;
     }
     // Angular path at 100 yards: inches over the range's MOA in inches.
-    examine->TabSet1->setCurrentIndex(rqPath);
+    Control<QTabBar>(*examine, "TabSet1")->setCurrentIndex(rqPath);
     const double inches = SharedState.ResultPath[1][100];
     const double moa = inches / (100 * 3 * MOAInchesPerFoot);
     EXPECT_EQ(Cell(2, 1).toStdString(), FormatInRange(static_cast<float>(moa), 7, 2, -999999, 999999));
-    EXPECT_EQ(examine->cbMOA->text(), "MOA");
-    examine->cbMOA->click(); // lengths again
+    EXPECT_EQ(Control<QCheckBox>(*examine, "cbMOA")->text(), "MOA");
+    Control<QCheckBox>(*examine, "cbMOA")->click(); // lengths again
     EXPECT_FALSE(ViewState.MOAPath);
     EXPECT_EQ(Cell(2, 1).toStdString(), FormatInRange(static_cast<float>(inches), 7, 2, -999999, 999999));
 }
@@ -157,11 +158,11 @@ TEST_F(ExamineViewTest, IncrementChangeKeepsTheLeftEdge) {
     ASSERT_NE(OpenExamine(), nullptr);
     examine->Window()->resize(320, 200);
     QApplication::processEvents();
-    examine->StringGrid1->SetLeftCol(6); // 500 yards at the left edge
-    ASSERT_EQ(Cell(examine->StringGrid1->LeftCol(), 0), "500 Y");
-    examine->ComboBox1->setCurrentIndex(3); // 25 yards
-    emit examine->ComboBox1->activated(3);
-    EXPECT_EQ(Cell(examine->StringGrid1->LeftCol(), 0), "500 Y");
+    Control<TFrozenGrid>(*examine, "StringGrid1")->SetLeftCol(6); // 500 yards at the left edge
+    ASSERT_EQ(Cell(Control<TFrozenGrid>(*examine, "StringGrid1")->LeftCol(), 0), "500 Y");
+    Control<QComboBox>(*examine, "ComboBox1")->setCurrentIndex(3); // 25 yards
+    emit Control<QComboBox>(*examine, "ComboBox1")->activated(3);
+    EXPECT_EQ(Cell(Control<TFrozenGrid>(*examine, "StringGrid1")->LeftCol(), 0), "500 Y");
     EXPECT_EQ(ViewState.ExamineIncrement, 4);
 }
 
@@ -186,14 +187,14 @@ TEST_F(ExamineViewTest, TheNineTabsFitTheDefaultWindow) {
     ASSERT_NE(OpenExamine(), nullptr);
     QApplication::processEvents();
     ASSERT_EQ(examine->Window()->width(), 580);
-    const QTabBar* tabs = examine->TabSet1;
+    const QTabBar* tabs = Control<QTabBar>(*examine, "TabSet1");
     ASSERT_EQ(tabs->count(), 9);
     // No tab is hidden behind the scroll arrows.
     EXPECT_LE(tabs->tabRect(8).right(), tabs->width() - 1);
     // "Print" and "File" whole beside the tabs, neither over the other.
-    for (const QToolButton* b : {examine->PrintSpeedBtn, examine->FileBtn}) EXPECT_TRUE(CaptionShowsWhole(b, examine));
-    EXPECT_LT(tabs->geometry().right(), examine->PrintSpeedBtn->geometry().left());
-    EXPECT_LT(examine->PrintSpeedBtn->geometry().right(), examine->FileBtn->geometry().left());
+    for (const QToolButton* b : {Control<QToolButton>(*examine, "PrintSpeedBtn"), Control<QToolButton>(*examine, "FileBtn")}) EXPECT_TRUE(CaptionShowsWhole(b, examine));
+    EXPECT_LT(tabs->geometry().right(), Control<QToolButton>(*examine, "PrintSpeedBtn")->geometry().left());
+    EXPECT_LT(Control<QToolButton>(*examine, "PrintSpeedBtn")->geometry().right(), Control<QToolButton>(*examine, "FileBtn")->geometry().left());
 }
 
 TEST_F(ExamineViewTest, ZeroStepsMoveByOneIncrement) {
@@ -220,7 +221,7 @@ TEST_F(ExamineViewTest, ZeroStepsMoveByOneIncrement) {
         const unsigned generation = ResultData.Generation;
         SharedState.TraceNeedsRecalc[1] = 0;
         const std::string what = std::string(c.zero) + (c.up ? " +" : " -");
-        (c.up ? examine->SpeedButton2 : examine->SpeedButton1)->click();
+        (c.up ? Control<QToolButton>(*examine, "SpeedButton2") : Control<QToolButton>(*examine, "SpeedButton1"))->click();
         EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), c.expected) << what;
         EXPECT_EQ(window->Edit(fn::ZeroRange)->text().toStdString(), c.expected) << what;
         EXPECT_GT(ResultData.Generation, generation) << what; // the other views draw again
@@ -231,7 +232,7 @@ TEST_F(ExamineViewTest, ZeroStepsMoveByOneIncrement) {
                   FormatAdaptive(static_cast<float>(TraceNumberState.TraceSightAdj[1])))
             << what;
         // The patched row: no change of sight at the new zero.
-        const int column = std::stoi(c.expected) / examine->Cols.step + 1;
+        const int column = std::stoi(c.expected) / examine->Columns().step + 1;
         EXPECT_EQ(Cell(column, 1), "0.00") << what;
     }
 }
@@ -241,7 +242,7 @@ TEST_F(ExamineViewTest, ZeroStepWritesMoaToTheInputsAndTheUnitToTheWindow) {
     SharedState.SightAdjUnit = SightUnitMRad;
     SelectSightUnit();
     ASSERT_NE(OpenExamine(), nullptr);
-    examine->SpeedButton2->click();
+    Control<QToolButton>(*examine, "SpeedButton2")->click();
     const float moa = static_cast<float>(TraceNumberState.TraceSightAdj[1]);
     EXPECT_EQ(SharedState.TraceInputs[1][tf::SightAdj].str(), FormatAdaptive(moa));
     auto* window = qobject_cast<TTraceForm*>(TraceForms[1].data());
@@ -265,7 +266,7 @@ TEST_F(ExamineViewTest, FailedSolveLeavesTheTraceAsItWas) {
     for (std::size_t s = 1; s < ResultStepCount; ++s)
         SharedState.ResultDrop.Edit(1)[s] = 1e7;
     SharedState.TraceNeedsRecalc[1] = 0;
-    examine->SpeedButton2->click();
+    Control<QToolButton>(*examine, "SpeedButton2")->click();
     EXPECT_EQ(SharedState.ErrorCode, 307); // the solve was tried and failed
     EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), zero);
     EXPECT_EQ(SharedState.TraceInputs[1][tf::SightAdj].str(), sightAdj);
@@ -286,7 +287,7 @@ TEST_F(ExamineViewTest, AfterAZeroStepTheViewsDrawThePathOfTheNewZero) {
     ASSERT_NE(OpenReport(), nullptr);
     ASSERT_EQ(Cell(2, 1), "0.00");
     ASSERT_EQ(CellAt("Path", 100), "0.00");
-    examine->SpeedButton2->click();
+    Control<QToolButton>(*examine, "SpeedButton2")->click();
     ASSERT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), "200");
     EXPECT_EQ(Cell(3, 1), "0.00");
     EXPECT_NE(Cell(2, 1), "0.00");
@@ -301,7 +302,7 @@ TEST_F(ExamineViewTest, AFailedStepLeavesEveryTabAsItWas) {
     ASSERT_NE(OpenExamine(), nullptr);
     std::vector<std::vector<QString>> before;
     for (int q = 0; q < ResultQuantityCount; ++q) {
-        examine->TabSet1->setCurrentIndex(q);
+        Control<QTabBar>(*examine, "TabSet1")->setCurrentIndex(q);
         std::vector<QString> row;
         for (int c = 1; c < Columns(); ++c)
             row.push_back(Cell(c, 1));
@@ -309,10 +310,10 @@ TEST_F(ExamineViewTest, AFailedStepLeavesEveryTabAsItWas) {
     }
     // No sight adjustment within 1800 MOA lifts the path a mile at 200 yards.
     TraceNumberState.TraceZeroOffset[1] = 63360;
-    examine->SpeedButton2->click();
+    Control<QToolButton>(*examine, "SpeedButton2")->click();
     ASSERT_EQ(SharedState.ErrorCode, 307);
     for (int q = 0; q < ResultQuantityCount; ++q) {
-        examine->TabSet1->setCurrentIndex(q);
+        Control<QTabBar>(*examine, "TabSet1")->setCurrentIndex(q);
         for (int c = 1; c < Columns(); ++c)
             EXPECT_EQ(Cell(c, 1), before[static_cast<std::size_t>(q)][static_cast<std::size_t>(c - 1)])
                 << "quantity " << q << " column " << c;
@@ -334,10 +335,10 @@ TEST_F(ExamineViewTest, ComparatorTextsAndPlacement) {
     } seen;
     answerDialog = [&seen](QDialog& dialog) {
         auto& box = dynamic_cast<TfrmComparator&>(dialog);
-        seen = {box.lblTraceA->text(),
-                box.lblTraceB->text(),
-                box.lblDiffUnit->text(),
-                box.lblDiffValue->text(),
+        seen = {Control<QLabel>(box, "lblTraceA")->text(),
+                Control<QLabel>(box, "lblTraceB")->text(),
+                Control<QLabel>(box, "lblDiffUnit")->text(),
+                Control<QLabel>(box, "lblDiffValue")->text(),
                 box.windowTitle(),
                 box.pos(),
                 (box.windowFlags() & Qt::WindowStaysOnTopHint) != 0};
@@ -366,10 +367,10 @@ TEST_F(ExamineViewTest, ComparatorTextsAndPlacement) {
     EXPECT_GE(seen.pos.x(), main.left() + 12);
 
     // The popup offers only the pairs whose traces are open.
-    emit examine->PopupMenu1->aboutToShow();
-    EXPECT_TRUE(examine->MaxDiffItems[0]->isEnabled());
-    EXPECT_FALSE(examine->MaxDiffItems[1]->isEnabled());
-    EXPECT_FALSE(examine->MaxDiffItems[2]->isEnabled());
+    emit Control<QMenu>(*examine, "PopupMenu1")->aboutToShow();
+    EXPECT_TRUE(Control<QAction>(*examine, "MaxDiff1")->isEnabled());
+    EXPECT_FALSE(Control<QAction>(*examine, "MaxDiff2")->isEnabled());
+    EXPECT_FALSE(Control<QAction>(*examine, "MaxDiff3")->isEnabled());
     // Identical traces: no difference, at range 0 for plain values.
     examine->ShowMaxDifference(1, 1);
     EXPECT_EQ(seen.value, "0.0 f/s at 0 yards");

@@ -7,6 +7,7 @@
 #include "tracefiles/TraceDatabase.h"
 #include "views/GraphCtlForm.h"
 #include "views/GraphPoints.h"
+#include "support/ControlByName.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,22 +40,22 @@ TEST_F(GraphCtlFormTest, ApplyStoresEveryControlAndCancelNone) {
     ASSERT_TRUE(OpenGraph({1, 3}));
     // The same changes, cancelled first, then applied.
     const auto changeEveryControl = [](TGraphCtlForm& d) {
-        d.ComboBox1->setCurrentIndex(gtPath);
-        d.ComboBox2->setCurrentIndex(2);
-        d.ComboBox3->setCurrentIndex(4);
-        d.Edit1->setText("My path");
-        d.TraceColorBox[3]->setCurrentIndex(14);
-        d.SymbolsCheckBox->setChecked(false);
-        d.GridCheckBox->setChecked(false);
-        d.ComboBox11->setCurrentIndex(4);
+        Control<QComboBox>(d, "ComboBox1")->setCurrentIndex(gtPath);
+        Control<QComboBox>(d, "ComboBox2")->setCurrentIndex(2);
+        Control<QComboBox>(d, "ComboBox3")->setCurrentIndex(4);
+        Control<QLineEdit>(d, "Edit1")->setText("My path");
+        Control<QComboBox>(d, "ComboBox7")->setCurrentIndex(14);
+        Control<QCheckBox>(d, "SymbolsCheckBox")->setChecked(false);
+        Control<QCheckBox>(d, "GridCheckBox")->setChecked(false);
+        Control<QComboBox>(d, "ComboBox11")->setCurrentIndex(4);
     };
     graph->FormKeyDown(Qt::Key_Left, Qt::ShiftModifier); // the crosshair is reset by either button
     ASSERT_EQ(graph->CrosshairAt().x(), 576);
     Play([&](TGraphCtlForm& d) {
-        EXPECT_FALSE(d.TraceBox[2]->isEnabled());
-        EXPECT_EQ(d.LegendEdit[2]->text(), "(not active)");
+        EXPECT_FALSE(Control<QCheckBox>(d, "Trace2Box")->isEnabled());
+        EXPECT_EQ(Control<QLineEdit>(d, "Edit3")->text(), "(not active)");
         changeEveryControl(d);
-        d.CancelBtn->click();
+        Control<QPushButton>(d, "CancelBtn")->click();
     });
     EXPECT_EQ(ViewState.GraphType, gtVelocity);
     EXPECT_EQ(ViewState.GraphTitle.str(), "Bullet Velocity");
@@ -66,7 +67,7 @@ TEST_F(GraphCtlFormTest, ApplyStoresEveryControlAndCancelNone) {
     ASSERT_EQ(graph->CrosshairAt().x(), 576);
     const int result = Play([&](TGraphCtlForm& d) {
         changeEveryControl(d);
-        d.ApplyBtn->click();
+        Control<QPushButton>(d, "ApplyBtn")->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(ViewState.GraphType, gtPath);
@@ -86,9 +87,9 @@ TEST_F(GraphCtlFormTest, AColourTheListDoesNotOfferIsKept) {
     ViewState.GraphGridColor = 30;
     ViewState.GraphTraceColors[1] = 20;
     Play([](TGraphCtlForm& d) {
-        EXPECT_EQ(d.ComboBox9->currentIndex(), -1);
-        EXPECT_EQ(d.TraceColorBox[1]->currentIndex(), -1);
-        d.ApplyBtn->click();
+        EXPECT_EQ(Control<QComboBox>(d, "ComboBox9")->currentIndex(), -1);
+        EXPECT_EQ(Control<QComboBox>(d, "ComboBox5")->currentIndex(), -1);
+        Control<QPushButton>(d, "ApplyBtn")->click();
     });
     EXPECT_EQ(ViewState.GraphGridColor, 30);
     EXPECT_EQ(ViewState.GraphTraceColors[1], 20);
@@ -103,19 +104,19 @@ TEST_F(GraphCtlFormTest, TraceRowsProposedTitlesAndTraceNames) {
         };
         for (const Proposal& p : {Proposal{gtZeroAdj, "Zero Adjustment"}, Proposal{gtTOF, "Time Of Flight"},
                                   Proposal{gtCDFC, "Combined Distance From Center"}}) {
-            d.ComboBox1->setCurrentIndex(p.type);
+            Control<QComboBox>(d, "ComboBox1")->setCurrentIndex(p.type);
             d.ComboBox1Change();
-            EXPECT_EQ(d.Edit1->text(), p.title);
+            EXPECT_EQ(Control<QLineEdit>(d, "Edit1")->text(), p.title);
         }
-        d.TraceBox[2]->click(); // unticked: the row's legend and colour are off
-        EXPECT_FALSE(d.LegendEdit[2]->isEnabled());
-        EXPECT_FALSE(d.TraceColorBox[2]->isEnabled());
-        d.LegendEdit[2]->setText("kept");
-        d.SpeedButton[2]->click(); // does nothing while unticked
-        EXPECT_EQ(d.LegendEdit[2]->text(), "kept");
-        d.SpeedButton[1]->click();
-        EXPECT_EQ(d.LegendEdit[1]->text().toStdString(), SharedState.TraceInputs[1][tf::TraceName].str());
-        d.CancelBtn->click();
+        Control<QCheckBox>(d, "Trace2Box")->click(); // unticked: the row's legend and colour are off
+        EXPECT_FALSE(Control<QLineEdit>(d, "Edit3")->isEnabled());
+        EXPECT_FALSE(Control<QComboBox>(d, "ComboBox6")->isEnabled());
+        Control<QLineEdit>(d, "Edit3")->setText("kept");
+        Control<QToolButton>(d, "SpeedButton2")->click(); // does nothing while unticked
+        EXPECT_EQ(Control<QLineEdit>(d, "Edit3")->text(), "kept");
+        Control<QToolButton>(d, "SpeedButton1")->click();
+        EXPECT_EQ(Control<QLineEdit>(d, "Edit2")->text().toStdString(), SharedState.TraceInputs[1][tf::TraceName].str());
+        Control<QPushButton>(d, "CancelBtn")->click();
     });
 }
 
@@ -123,19 +124,19 @@ TEST_F(GraphCtlFormTest, OnlyAChangedLegendIsOfferedToTheTraceDatabase) {
     ASSERT_TRUE(OpenGraph({1}));
     SharedState.TraceLegends[1] = "old";
     TraceFileState.TracesSaved = 0;
-    Play([](TGraphCtlForm& d) { d.ApplyBtn->click(); });
+    Play([](TGraphCtlForm& d) { Control<QPushButton>(d, "ApplyBtn")->click(); });
     EXPECT_EQ(TraceFileState.TracesSaved, 0);
     Play([](TGraphCtlForm& d) {
-        d.LegendEdit[1]->setText("new legend");
-        d.ApplyBtn->click();
+        Control<QLineEdit>(d, "Edit2")->setText("new legend");
+        Control<QPushButton>(d, "ApplyBtn")->click();
     });
     EXPECT_EQ(SharedState.TraceLegends[1].str(), "new legend");
     const int saved = TraceFileState.TracesSaved;
     EXPECT_EQ(saved, TraceFileState.TraceWasNew ? 1 : 0);
     // The name is in the database now: a second change is shown but not stored.
     Play([](TGraphCtlForm& d) {
-        d.LegendEdit[1]->setText("newer legend");
-        d.ApplyBtn->click();
+        Control<QLineEdit>(d, "Edit2")->setText("newer legend");
+        Control<QPushButton>(d, "ApplyBtn")->click();
     });
     EXPECT_EQ(SharedState.TraceLegends[1].str(), "newer legend");
     EXPECT_EQ(TraceFileState.TracesSaved, saved);

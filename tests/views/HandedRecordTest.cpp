@@ -18,6 +18,7 @@
 #include "views/GraphForm.h"
 #include "views/GraphPoints.h"
 #include "views/ReportForm.h"
+#include "support/ControlByName.h"
 
 #include <functional>
 #include <memory>
@@ -60,24 +61,24 @@ protected:
             auto* report = new TReportForm(host);
             g.view.reset(report);
             report->InitView();
-            g.grid = report->StringGrid1;
-            g.cell = [report] { return CellAt(*report->StringGrid1, "100", "Path"); };
+            g.grid = Control<TFrozenGrid>(*report, "StringGrid1");
+            g.cell = [report] { return CellAt(*Control<TFrozenGrid>(*report, "StringGrid1"), "100", "Path"); };
             g.activate = [report] { report->FormActivate(); };
         } else if (name == "Chart Zero Adj") {
             auto* chart = new TChartForm(host);
             g.view.reset(chart);
             chart->InitView();
-            g.grid = chart->StringGrid1;
+            g.grid = Control<TFrozenGrid>(*chart, "StringGrid1");
             // From a zero at 100 yards to one at 200 yards.
-            g.cell = [chart] { return CellAt(*chart->StringGrid1, "100", "200"); };
+            g.cell = [chart] { return CellAt(*Control<TFrozenGrid>(*chart, "StringGrid1"), "100", "200"); };
             g.activate = [chart] { chart->FormActivate(); };
         } else {
             ViewState.ExamineQuantity = rqPath;
             auto* examine = new TExamineForm(host);
             g.view.reset(examine);
             examine->InitView();
-            g.grid = examine->StringGrid1;
-            g.cell = [examine] { return CellAt(*examine->StringGrid1, "Trace 1:", "100 Y"); };
+            g.grid = Control<TFrozenGrid>(*examine, "StringGrid1");
+            g.cell = [examine] { return CellAt(*Control<TFrozenGrid>(*examine, "StringGrid1"), "Trace 1:", "100 Y"); };
             g.activate = [examine] { examine->FormActivate(); };
         }
         return g;

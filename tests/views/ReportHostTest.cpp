@@ -11,6 +11,7 @@
 #include "support/StandInViewHost.h"
 #include "views/FrozenGrid.h"
 #include "views/ReportForm.h"
+#include "support/ControlByName.h"
 
 #include <QDialog>
 #include <QMenu>
@@ -44,9 +45,9 @@ TEST_F(ReportHostTest, BuildsAndRecalculatesThroughItsHost) {
     report.InitView();
     // Stale results are recalculated by the host; the grid is built inside one busy period.
     EXPECT_EQ(host.log, (std::vector<std::string>{"RecalcTraces", "BeginBusy", "EndBusy"}));
-    EXPECT_EQ(report.ShownTrace, 2);
+    EXPECT_EQ(report.ShownTrace(), 2);
     EXPECT_TRUE(ViewState.ReportOpen);
-    EXPECT_EQ(report.StringGrid1->Cell(0, 0), QString("Range"));
+    EXPECT_EQ(Control<TFrozenGrid>(report, "StringGrid1")->Cell(0, 0), QString("Range"));
 
     host.log.clear();
     report.FormActivate();
@@ -63,7 +64,7 @@ TEST_F(ReportHostTest, TheControlsDialogIsPlacedAgainstTheHostsFrame) {
         return static_cast<int>(QDialog::Rejected);
     });
     host.log.clear();
-    report.ControlsBtn->click();
+    Control<QToolButton>(report, "ControlsBtn")->click();
     EXPECT_EQ(placed, QPoint(100 + (800 - 460) / 2, 50 + 70));
     // A cancelled dialog leaves the grid alone.
     EXPECT_TRUE(host.log.empty());

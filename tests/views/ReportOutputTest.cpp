@@ -12,6 +12,7 @@
 #include "support/OutputAnswers.h"
 #include "support/ToolOutput.h"
 #include "views/FrozenGrid.h"
+#include "support/ControlByName.h"
 
 #include <QFileDialog>
 #include <QMenu>
@@ -59,9 +60,9 @@ TEST_F(ReportOutputTest, PrintedReportPagesCarryHeadingTraceBlockAndEveryRow) {
     ViewState.ReportMaxIncrements = 2500; // the whole scale: more rows than one page holds
     ViewState.ReportIncrement = 2;
     report->FillGrid();
-    const int rows = report->StringGrid1->RowCount();
+    const int rows = Control<TFrozenGrid>(*report, "StringGrid1")->RowCount();
     ASSERT_GT(rows, 80);
-    report->PrintBtn->click();
+    Control<QToolButton>(*report, "PrintBtn")->click();
     const std::string pdf = folder.file("report.pdf");
     const std::string info = PdfInfo(pdf);
     EXPECT_NE(info.find("Title:           Print Report\n"), std::string::npos) << info;
@@ -89,7 +90,7 @@ TEST_F(ReportOutputTest, PrintedReportPagesCarryHeadingTraceBlockAndEveryRow) {
     int found = 0;
     for (int r = 2; r < rows; ++r) {
         std::string line;
-        for (int c = 0; c < 4; ++c) line += (c ? " " : "") + report->StringGrid1->Cell(c, r).toStdString();
+        for (int c = 0; c < 4; ++c) line += (c ? " " : "") + Control<TFrozenGrid>(*report, "StringGrid1")->Cell(c, r).toStdString();
         std::istringstream in(text);
         for (std::string l; std::getline(in, l);) {
             std::istringstream words(l);
@@ -105,13 +106,13 @@ TEST_F(ReportOutputTest, EveryPrintStartsWithTheHeadingPage) {
     ViewState.ReportMaxIncrements = 2500;
     ViewState.ReportIncrement = 1;
     report->FillGrid();
-    ExpectEveryPrintAlike([this] { report->PrintBtn->click(); }, folder.file("report.pdf"));
+    ExpectEveryPrintAlike([this] { Control<QToolButton>(*report, "PrintBtn")->click(); }, folder.file("report.pdf"));
 }
 
 TEST_F(ReportOutputTest, TextFileByteForByte) {
     ViewState.ReportIncrement = 3; // 10 yards: a window of 30 intervals on the 500-yard scale
     report->FillGrid();
-    ASSERT_EQ(report->StringGrid1->RowCount(), 33);
+    ASSERT_EQ(Control<TFrozenGrid>(*report, "StringGrid1")->RowCount(), 33);
     const std::string path = folder.file("Report.001");
     SaveThroughMenu("Savetotextfile1", path);
     std::string bytes;

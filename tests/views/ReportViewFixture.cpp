@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <QLineEdit>
 #include "support/ScriptedSession.h"
+#include "support/ControlByName.h"
 #include <QTest>
 
 void ReportViewTest::SetUp() {
@@ -71,19 +72,19 @@ void ReportViewTest::Type(int t, int n, const char* text) {
 }
 
 int ReportViewTest::RowOfRange(int range) const {
-    for (int r = 2; r < report->StringGrid1->RowCount(); ++r)
-        if (report->StringGrid1->Cell(0, r) == QString::number(range)) return r;
+    for (int r = 2; r < Control<TFrozenGrid>(*report, "StringGrid1")->RowCount(); ++r)
+        if (Control<TFrozenGrid>(*report, "StringGrid1")->Cell(0, r) == QString::number(range)) return r;
     return -1;
 }
 
 int ReportViewTest::ColumnOf(const char* heading) const {
-    for (int c = 1; c < report->StringGrid1->ColCount(); ++c)
-        if (report->StringGrid1->Cell(c, 0) == QString::fromLatin1(heading)) return c;
+    for (int c = 1; c < Control<TFrozenGrid>(*report, "StringGrid1")->ColCount(); ++c)
+        if (Control<TFrozenGrid>(*report, "StringGrid1")->Cell(c, 0) == QString::fromLatin1(heading)) return c;
     return -1;
 }
 
 QString ReportViewTest::CellAt(const char* heading, int range) const {
-    return report->StringGrid1->Cell(ColumnOf(heading), RowOfRange(range));
+    return Control<TFrozenGrid>(*report, "StringGrid1")->Cell(ColumnOf(heading), RowOfRange(range));
 }
 
 std::vector<std::string> ReportViewTest::Shown() {

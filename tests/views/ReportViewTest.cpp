@@ -2,6 +2,7 @@
 // windows, refreshed by the central recalculation, following the trace windows that
 // close, and rebuilt from its controls dialog.
 #include "ReportViewFixture.h"
+#include "ReportControls.h"
 
 #include "core/DesktopSettings.h"
 #include "core/ProgramState.h"
@@ -27,7 +28,7 @@ namespace {
 
 std::vector<QString> Tabs(const TReportForm* report) {
     std::vector<QString> tabs;
-    for (int i = 0; i < report->TabSet1->count(); ++i) tabs.push_back(report->TabSet1->tabText(i));
+    for (int i = 0; i < Control<QTabBar>(*report, "TabSet1")->count(); ++i) tabs.push_back(Control<QTabBar>(*report, "TabSet1")->tabText(i));
     return tabs;
 }
 
@@ -57,7 +58,7 @@ TEST_F(ReportViewTest, MainRoadVelocityAt100YardsIsTheEnginesRow) {
 TEST_F(ReportViewTest, HeadingRowsAndTheDefaultTable) {
     StartWithTraces({1});
     ASSERT_NE(OpenReport(), nullptr);
-    const TFrozenGrid* grid = report->StringGrid1;
+    const TFrozenGrid* grid = Control<TFrozenGrid>(*report, "StringGrid1");
     std::vector<QString> headings, units;
     for (int c = 0; c < grid->ColCount(); ++c) {
         headings.push_back(grid->Cell(c, 0));
@@ -84,7 +85,7 @@ TEST_F(ReportViewTest, TheDefaultSizeShowsWholeColumnsUpToTOF) {
     ASSERT_NE(OpenReport(), nullptr);
     report->Window()->resize(470, 293);
     QApplication::processEvents();
-    const TFrozenGrid* grid = report->StringGrid1;
+    const TFrozenGrid* grid = Control<TFrozenGrid>(*report, "StringGrid1");
     ASSERT_EQ(grid->Cell(6, 0), "TOF");
     EXPECT_GE(grid->VisibleColCount(), 6);
     const QFontMetrics metrics(grid->viewport()->font());
@@ -106,17 +107,17 @@ TEST_F(ReportViewTest, WholeScaleOrAWindowOfIntervals) {
     ViewState.ReportIncrement = 4; // 25 yards
     ViewState.ReportMaxIncrements = 2500;
     ASSERT_NE(OpenReport(), nullptr);
-    report->ReportStart = 3;
+    report->SetStartRow(3);
     report->FillGrid();
-    EXPECT_EQ(report->StringGrid1->RowCount(), 2 + 41);
-    EXPECT_EQ(report->StringGrid1->Cell(0, 2 + 40), "1000");
-    EXPECT_EQ(report->ReportStart, 0);
+    EXPECT_EQ(Control<TFrozenGrid>(*report, "StringGrid1")->RowCount(), 2 + 41);
+    EXPECT_EQ(Control<TFrozenGrid>(*report, "StringGrid1")->Cell(0, 2 + 40), "1000");
+    EXPECT_EQ(report->StartRow(), 0);
     ViewState.ReportMaxIncrements = 30;
-    report->ReportStart = 2;
+    report->SetStartRow(2);
     report->FillGrid();
-    EXPECT_EQ(report->StringGrid1->RowCount(), 2 + 31);
-    EXPECT_EQ(report->StringGrid1->Cell(0, 2), "50");
-    EXPECT_EQ(report->StringGrid1->Cell(0, 2 + 30), "800");
+    EXPECT_EQ(Control<TFrozenGrid>(*report, "StringGrid1")->RowCount(), 2 + 31);
+    EXPECT_EQ(Control<TFrozenGrid>(*report, "StringGrid1")->Cell(0, 2), "50");
+    EXPECT_EQ(Control<TFrozenGrid>(*report, "StringGrid1")->Cell(0, 2 + 30), "800");
     // The value of a row is the engine's step at that range.
     bool isNumber = false;
     EXPECT_NEAR(CellAt("Velocity", 800).toDouble(&isNumber), SharedState.ResultVelocity[1][800], 0.5);
@@ -130,10 +131,10 @@ TEST_F(ReportViewTest, TabsFollowTheTraceWindows) {
     SharedState.ResultsStale = 1;
     ASSERT_NE(OpenReport(), nullptr);
     EXPECT_EQ(Tabs(report), (std::vector<QString>{"Trace 1", "Trace 2", "Trace 3"}));
-    EXPECT_EQ(report->ShownTrace, 1);
+    EXPECT_EQ(report->ShownTrace(), 1);
 
-    report->TabSet1->setCurrentIndex(1);
-    EXPECT_EQ(report->ShownTrace, 2);
+    Control<QTabBar>(*report, "TabSet1")->setCurrentIndex(1);
+    EXPECT_EQ(report->ShownTrace(), 2);
     EXPECT_EQ(ViewState.ReportTrace, 2);
     EXPECT_EQ(report->Window()->windowTitle(), QString("Report For Trace 2:  Second load"));
     EXPECT_EQ(CellAt("Velocity", 0), "3000");
@@ -141,13 +142,13 @@ TEST_F(ReportViewTest, TabsFollowTheTraceWindows) {
     form->Item("Trace21")->trigger(); // closes trace window 2
     ASSERT_FALSE(SharedState.TraceActive[2]);
     EXPECT_EQ(Tabs(report), (std::vector<QString>{"Trace 1", "Trace 3"}));
-    EXPECT_EQ(report->ShownTrace, 1);
+    EXPECT_EQ(report->ShownTrace(), 1);
     EXPECT_EQ(report->Window()->windowTitle(), QString("Report For Trace 1:  308 Win 168"));
     EXPECT_TRUE(ViewState.ReportOpen);
 
     form->Item("Trace11")->trigger();
     EXPECT_EQ(Tabs(report), (std::vector<QString>{"Trace 3"}));
-    EXPECT_EQ(report->ShownTrace, 3);
+    EXPECT_EQ(report->ShownTrace(), 3);
     form->Item("Trace31")->trigger(); // the last one closes the view
     EXPECT_EQ(form->View(TViewId::Report), nullptr);
     EXPECT_FALSE(form->Item("ReportTraces1")->isChecked());
@@ -183,7 +184,7 @@ TEST_F(ReportViewTest, ActivationRebuildsWhatOtherViewsChanged) {
     ViewState.MOAPath = true;
     area->setActiveSubWindow(nullptr);
     area->setActiveSubWindow(report->Window());
-    EXPECT_EQ(report->StringGrid1->Cell(ColumnOf("Path"), 1), "MOA");
+    EXPECT_EQ(Control<TFrozenGrid>(*report, "StringGrid1")->Cell(ColumnOf("Path"), 1), "MOA");
     EXPECT_EQ(CellAt("Path", 0), "----");
     // Another view changed the traces without a recalculation.
     SharedState.ResultVelocity.Edit(1)[100] = 1234.0;
@@ -202,7 +203,7 @@ TEST_F(ReportViewTest, ActivationRebuildsWhatOtherViewsChanged) {
 TEST_F(ReportViewTest, ControlsDialogAppliesOrCancels) {
     StartWithTraces({1, 2});
     ASSERT_NE(OpenReport(), nullptr);
-    report->TabSet1->setCurrentIndex(1);
+    Control<QTabBar>(*report, "TabSet1")->setCurrentIndex(1);
     QString caption;
     QSize size;
     int result = -1;
@@ -210,11 +211,11 @@ TEST_F(ReportViewTest, ControlsDialogAppliesOrCancels) {
         auto& controls = dynamic_cast<TRptCtlForm&>(dialog);
         caption = dialog.windowTitle();
         size = dialog.size();
-        controls.HeadingBoxes[rqVelocity]->click();
-        controls.CancelBtn->click();
+        HeadingBox(controls, rqVelocity)->click();
+        Control<QPushButton>(controls, "CancelBtn")->click();
         return result = controls.result();
     };
-    report->ControlsBtn->click();
+    Control<QToolButton>(*report, "ControlsBtn")->click();
     EXPECT_EQ(caption, QString("Report Control"));
     EXPECT_EQ(size, QSize(460, 342));
     EXPECT_EQ(SharedState.DialogTrace, 2);
@@ -223,15 +224,15 @@ TEST_F(ReportViewTest, ControlsDialogAppliesOrCancels) {
 
     answerDialog = [&result](QDialog& dialog) {
         auto& controls = dynamic_cast<TRptCtlForm&>(dialog);
-        controls.HeadingBoxes[rqVelocity]->click();
-        controls.ApplyBtn->click();
+        HeadingBox(controls, rqVelocity)->click();
+        Control<QPushButton>(controls, "ApplyBtn")->click();
         return result = controls.result();
     };
-    report->ControlsBtn->click();
+    Control<QToolButton>(*report, "ControlsBtn")->click();
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(ColumnOf("Velocity"), -1);
     EXPECT_EQ(ColumnOf("Energy"), 1);
-    EXPECT_EQ(report->ReportColumnQuantity[1], rqEnergy);
+    EXPECT_EQ(report->ColumnQuantity(1), rqEnergy);
 }
 
 TEST_F(ReportViewTest, PlacementAndShownTraceAreKept) {
@@ -240,7 +241,7 @@ TEST_F(ReportViewTest, PlacementAndShownTraceAreKept) {
     ViewState.ReportPlacement = {30, 40, 500, 300};
     ViewState.ReportTrace = 2;
     ASSERT_NE(OpenReport(), nullptr);
-    EXPECT_EQ(report->ShownTrace, 2);
+    EXPECT_EQ(report->ShownTrace(), 2);
     const TPlacement shown = BoundsOf(report->Window());
     EXPECT_EQ(shown.Left, 30);
     EXPECT_EQ(shown.Top, 40);
@@ -248,7 +249,7 @@ TEST_F(ReportViewTest, PlacementAndShownTraceAreKept) {
     EXPECT_EQ(shown.Height, 300);
     report->Window()->resize(520, 320);
     EXPECT_EQ(ViewState.ReportPlacement.Width, 520);
-    report->TabSet1->setCurrentIndex(0);
+    Control<QTabBar>(*report, "TabSet1")->setCurrentIndex(0);
     form->Item("ReportTraces1")->trigger(); // closes it
     EXPECT_EQ(form->View(TViewId::Report), nullptr);
     EXPECT_EQ(ViewState.ReportTrace, 1);
@@ -256,7 +257,7 @@ TEST_F(ReportViewTest, PlacementAndShownTraceAreKept) {
 
     ViewState.ReportTrace = 3; // no window: the first open trace
     ASSERT_NE(OpenReport(), nullptr);
-    EXPECT_EQ(report->ShownTrace, 1);
+    EXPECT_EQ(report->ShownTrace(), 1);
 }
 
 // Report and Chart Zero Adj. maximized at Exit come back maximized at the next start, the
@@ -310,12 +311,12 @@ TEST_F(ReportViewTest, ColoursOfWindowAndGrid) {
     DesktopSettings.ReportWindowColor = 0x00FFFF; // yellow
     DesktopSettings.EditBoxColor = 0xF0CAA6;      // sky blue
     ASSERT_NE(OpenReport(), nullptr);
-    EXPECT_EQ(report->StringGrid1->FixedColor(), QColor(255, 255, 0));
-    EXPECT_EQ(report->StringGrid1->Color(), QColor(166, 202, 240));
-    EXPECT_EQ(report->Panel2->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(Control<TFrozenGrid>(*report, "StringGrid1")->FixedColor(), QColor(255, 255, 0));
+    EXPECT_EQ(Control<TFrozenGrid>(*report, "StringGrid1")->Color(), QColor(166, 202, 240));
+    EXPECT_EQ(Control<QWidget>(*report, "Panel2")->palette().color(QPalette::Window), QColor(255, 255, 0));
     DesktopSettings.ReportWindowColor = clBtnFace;
     report->ApplyColors();
-    EXPECT_EQ(report->StringGrid1->FixedColor(), ColorToQColor(clBtnFace));
+    EXPECT_EQ(Control<TFrozenGrid>(*report, "StringGrid1")->FixedColor(), ColorToQColor(clBtnFace));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "QtApp.h"
+#include "ReportControls.h"
 #include "StartState.h"
 #include "core/ResultData.h"
 #include "core/SharedState.h"
@@ -29,17 +30,17 @@ protected:
         return *form;
     }
     void ChooseMax(const char* item) {
-        const int i = form->ComboBox2->findText(item);
-        form->ComboBox2->setCurrentIndex(i);
-        emit form->ComboBox2->activated(i);
+        const int i = Control<QComboBox>(*form, "ComboBox2")->findText(item);
+        Control<QComboBox>(*form, "ComboBox2")->setCurrentIndex(i);
+        emit Control<QComboBox>(*form, "ComboBox2")->activated(i);
     }
     void ChooseIncrement(int index) {
-        form->ComboBox1->setCurrentIndex(index);
-        emit form->ComboBox1->activated(index);
+        Control<QComboBox>(*form, "ComboBox1")->setCurrentIndex(index);
+        emit Control<QComboBox>(*form, "ComboBox1")->activated(index);
     }
     std::vector<QString> Row(int row) {
         std::vector<QString> cells;
-        for (int c = 0; c < 9; ++c) cells.push_back(form->StringGrid1->Cell(c, row));
+        for (int c = 0; c < 9; ++c) cells.push_back(Control<TFrozenGrid>(*form, "StringGrid1")->Cell(c, row));
         return cells;
     }
     RecordingHost host;
@@ -49,17 +50,17 @@ protected:
 
 TEST_F(RptCtlForm, ListsAndHeadingGridFromTheSettings) {
     auto& f = Open();
-    ASSERT_EQ(f.ComboBox1->count(), 7);
-    EXPECT_EQ(f.ComboBox1->itemText(0), "1 Yards");
-    EXPECT_EQ(f.ComboBox1->currentText(), "10 Yards");
-    EXPECT_EQ(f.ComboBox2->currentText(), "30");
-    EXPECT_EQ(f.Label4->text(), "Drag & drop headings to position them in the order you want.");
-    EXPECT_EQ(f.cbMOAPath->text(), "MOA");
+    ASSERT_EQ(Control<QComboBox>(f, "ComboBox1")->count(), 7);
+    EXPECT_EQ(Control<QComboBox>(f, "ComboBox1")->itemText(0), "1 Yards");
+    EXPECT_EQ(Control<QComboBox>(f, "ComboBox1")->currentText(), "10 Yards");
+    EXPECT_EQ(Control<QComboBox>(f, "ComboBox2")->currentText(), "30");
+    EXPECT_EQ(Control<QLabel>(f, "Label4")->text(), "Drag & drop headings to position them in the order you want.");
+    EXPECT_EQ(Control<QCheckBox>(f, "cbMOAPath")->text(), "MOA");
     EXPECT_EQ(Row(0), (std::vector<QString>{"Velocity", "Energy", "Path", "Drop", "Drift", "TOF", "CDFC", "Mntum",
                                             "Zero Adj"}));
     EXPECT_EQ(Row(2), (std::vector<QString>{"6", "2", "4", "1", "7", "5", "0", "3", "8"}));
-    EXPECT_FALSE(f.ApplyBtn->isEnabled());
-    EXPECT_TRUE(f.Label5->isHidden());
+    EXPECT_FALSE(Control<QPushButton>(f, "ApplyBtn")->isEnabled());
+    EXPECT_TRUE(Control<QLabel>(f, "Label5")->isHidden());
 }
 
 TEST_F(RptCtlForm, MaximumWithoutAnEntryBecomes30) {
@@ -70,96 +71,96 @@ TEST_F(RptCtlForm, MaximumWithoutAnEntryBecomes30) {
     } cases[] = {{45, "30", 30}, {125, "125", 125}, {501, "30", 30}, {502, "ALL", 502}, {2500, "ALL", 2500}};
     for (const auto& c : cases) {
         ViewState.ReportMaxIncrements = c.stored;
-        EXPECT_EQ(Open().ComboBox2->currentText(), c.shown) << c.stored;
+        EXPECT_EQ(Control<QComboBox>(Open(), "ComboBox2")->currentText(), c.shown) << c.stored;
         EXPECT_EQ(ViewState.ReportMaxIncrements, c.kept) << c.stored;
     }
     SharedState.RangeInMeters = true;
-    EXPECT_EQ(Open().ComboBox1->itemText(3), "25 Meters");
+    EXPECT_EQ(Control<QComboBox>(Open(), "ComboBox1")->itemText(3), "25 Meters");
 }
 
 TEST_F(RptCtlForm, RangeWindowScrollBar) {
     start = 20;
     auto& f = Open();
-    EXPECT_TRUE(f.ScrollBar1->isEnabled());
-    EXPECT_FALSE(f.Label6->isHidden());
-    EXPECT_EQ(f.ScrollBar1->minimum(), 0);
-    EXPECT_EQ(f.ScrollBar1->maximum(), 70);
-    EXPECT_EQ(f.ScrollBar1->pageStep(), 14);
-    EXPECT_EQ(f.ScrollBar1->value(), 20);
-    EXPECT_EQ(f.Panel2->text(), "200");
-    EXPECT_EQ(f.Panel3->text(), "500");
-    f.ScrollBar1->setValue(70);
-    EXPECT_EQ(f.Panel2->text(), "700");
-    EXPECT_EQ(f.Panel3->text(), "1000");
-    EXPECT_TRUE(f.ApplyBtn->isEnabled());
+    EXPECT_TRUE(Control<QScrollBar>(f, "ScrollBar1")->isEnabled());
+    EXPECT_FALSE(Control<QLabel>(f, "Label6")->isHidden());
+    EXPECT_EQ(Control<QScrollBar>(f, "ScrollBar1")->minimum(), 0);
+    EXPECT_EQ(Control<QScrollBar>(f, "ScrollBar1")->maximum(), 70);
+    EXPECT_EQ(Control<QScrollBar>(f, "ScrollBar1")->pageStep(), 14);
+    EXPECT_EQ(Control<QScrollBar>(f, "ScrollBar1")->value(), 20);
+    EXPECT_EQ(Control<QLabel>(f, "Panel2")->text(), "200");
+    EXPECT_EQ(Control<QLabel>(f, "Panel3")->text(), "500");
+    Control<QScrollBar>(f, "ScrollBar1")->setValue(70);
+    EXPECT_EQ(Control<QLabel>(f, "Panel2")->text(), "700");
+    EXPECT_EQ(Control<QLabel>(f, "Panel3")->text(), "1000");
+    EXPECT_TRUE(Control<QPushButton>(f, "ApplyBtn")->isEnabled());
 }
 
 TEST_F(RptCtlForm, StartOutsideTheWindowsBecomesZero) {
     start = 71;
     auto& f = Open();
     EXPECT_EQ(start, 0);
-    EXPECT_EQ(f.ScrollBar1->value(), 0);
+    EXPECT_EQ(Control<QScrollBar>(f, "ScrollBar1")->value(), 0);
 }
 
 TEST_F(RptCtlForm, SpanFollowsTheStoredMaximum) {
     // 50 intervals of 10 yards: the windows start at 0..500, never past the scale's end.
     ViewState.ReportMaxIncrements = 50;
     auto& f = Open();
-    EXPECT_EQ(f.ScrollBar1->maximum(), 50);
-    f.ScrollBar1->setValue(50);
-    EXPECT_EQ(f.Panel3->text(), "1000");
+    EXPECT_EQ(Control<QScrollBar>(f, "ScrollBar1")->maximum(), 50);
+    Control<QScrollBar>(f, "ScrollBar1")->setValue(50);
+    EXPECT_EQ(Control<QLabel>(f, "Panel3")->text(), "1000");
     ViewState.ReportMaxIncrements = 2500;
     auto& all = Open();
-    EXPECT_FALSE(all.ScrollBar1->isEnabled());
-    EXPECT_EQ(all.Panel3->text(), "1000");
+    EXPECT_FALSE(Control<QScrollBar>(all, "ScrollBar1")->isEnabled());
+    EXPECT_EQ(Control<QLabel>(all, "Panel3")->text(), "1000");
 }
 
 TEST_F(RptCtlForm, FewIntervalsNeedNoSpanControl) {
     SharedState.RangeScale = 2;    // 100 yards
     ViewState.ReportIncrement = 2; // 5 yards: 20 intervals
     auto& f = Open();
-    EXPECT_FALSE(f.ScrollBar1->isEnabled());
-    EXPECT_TRUE(f.Label6->isHidden());
-    EXPECT_EQ(f.Panel2->text(), "0");
-    EXPECT_EQ(f.Panel3->text(), "100");
+    EXPECT_FALSE(Control<QScrollBar>(f, "ScrollBar1")->isEnabled());
+    EXPECT_TRUE(Control<QLabel>(f, "Label6")->isHidden());
+    EXPECT_EQ(Control<QLabel>(f, "Panel2")->text(), "0");
+    EXPECT_EQ(Control<QLabel>(f, "Panel3")->text(), "100");
 }
 
 TEST_F(RptCtlForm, ListChanges) {
     auto& f = Open();
-    f.ScrollBar1->setValue(30);
+    Control<QScrollBar>(f, "ScrollBar1")->setValue(30);
     ChooseMax("ALL");
     EXPECT_EQ(ViewState.ReportMaxIncrements, 2500);
-    EXPECT_FALSE(f.ScrollBar1->isEnabled());
-    EXPECT_TRUE(f.Label6->isHidden());
-    EXPECT_EQ(f.Panel2->text(), "0");
-    EXPECT_EQ(f.Panel3->text(), "1000");
+    EXPECT_FALSE(Control<QScrollBar>(f, "ScrollBar1")->isEnabled());
+    EXPECT_TRUE(Control<QLabel>(f, "Label6")->isHidden());
+    EXPECT_EQ(Control<QLabel>(f, "Panel2")->text(), "0");
+    EXPECT_EQ(Control<QLabel>(f, "Panel3")->text(), "1000");
     ChooseMax("20");
     ChooseIncrement(3); // 25 yards: 40 intervals, windows of 20
-    EXPECT_TRUE(f.ScrollBar1->isEnabled());
-    EXPECT_EQ(f.ScrollBar1->maximum(), 20);
-    EXPECT_EQ(f.ScrollBar1->value(), 0);
-    EXPECT_EQ(f.Panel3->text(), "500");
-    EXPECT_TRUE(f.ApplyBtn->isEnabled());
+    EXPECT_TRUE(Control<QScrollBar>(f, "ScrollBar1")->isEnabled());
+    EXPECT_EQ(Control<QScrollBar>(f, "ScrollBar1")->maximum(), 20);
+    EXPECT_EQ(Control<QScrollBar>(f, "ScrollBar1")->value(), 0);
+    EXPECT_EQ(Control<QLabel>(f, "Panel3")->text(), "500");
+    EXPECT_TRUE(Control<QPushButton>(f, "ApplyBtn")->isEnabled());
 }
 
 TEST_F(RptCtlForm, SwitchingAHeadingOffAndOnMovesItToTheEnd) {
     auto& f = Open();
-    f.HeadingBoxes[rqCDFC]->click(); // off
+    HeadingBox(f, rqCDFC)->click(); // off
     EXPECT_EQ(f.WorkOrder()[rqCDFC], 0);
     EXPECT_EQ(Row(0)[6], "Mntum");
     EXPECT_EQ(Row(0)[8], "");
-    f.HeadingBoxes[rqCDFC]->click(); // on again
+    HeadingBox(f, rqCDFC)->click(); // on again
     EXPECT_EQ(Row(0)[8], "CDFC");
     EXPECT_EQ(Row(2)[8], "0");
     EXPECT_EQ(f.WorkOrder()[rqCDFC], 9);
     EXPECT_EQ(f.WorkOrder()[rqMomentum], 7);
-    EXPECT_FALSE(f.Label5->isHidden());
-    EXPECT_TRUE(f.ApplyBtn->isEnabled());
+    EXPECT_FALSE(Control<QLabel>(f, "Label5")->isHidden());
+    EXPECT_TRUE(Control<QPushButton>(f, "ApplyBtn")->isEnabled());
 }
 
 TEST_F(RptCtlForm, DraggingAColumnReordersTheHeadings) {
     auto& f = Open();
-    f.StringGrid1->MoveColumn(2, 0); // Path to the front
+    Control<TFrozenGrid>(f, "StringGrid1")->MoveColumn(2, 0); // Path to the front
     EXPECT_EQ(Row(0)[0], "Path");
     EXPECT_EQ(Row(0)[1], "Velocity");
     EXPECT_EQ(Row(2)[0], "4");
@@ -167,15 +168,15 @@ TEST_F(RptCtlForm, DraggingAColumnReordersTheHeadings) {
     EXPECT_EQ(f.WorkOrder()[rqVelocity], 2);
     EXPECT_EQ(f.WorkOrder()[rqEnergy], 3);
     EXPECT_EQ(f.WorkOrder()[rqDrop], 4);
-    f.ApplyBtn->click();
+    Control<QPushButton>(f, "ApplyBtn")->click();
     EXPECT_EQ(ViewState.ReportHeadingOrder[rqPath], 1);
     EXPECT_EQ(f.result(), QDialog::Accepted);
 }
 
 TEST_F(RptCtlForm, NoHeadingIsRefused) {
     auto& f = Open();
-    for (auto* box : f.HeadingBoxes) box->click();
-    f.ApplyBtn->click();
+    for (auto* box : HeadingBoxes(f)) box->click();
+    Control<QPushButton>(f, "ApplyBtn")->click();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Must have at least one\r\nheading selected.");
     EXPECT_EQ(host.messages[0].type, TMsgDlgType::mtInformation);
@@ -185,10 +186,10 @@ TEST_F(RptCtlForm, NoHeadingIsRefused) {
 
 TEST_F(RptCtlForm, ApplyStoresOrderIncrementAndStart) {
     auto& f = Open();
-    f.HeadingBoxes[rqTOF]->click();
+    HeadingBox(f, rqTOF)->click();
     ChooseIncrement(3);
-    f.ScrollBar1->setValue(4);
-    f.ApplyBtn->click();
+    Control<QScrollBar>(f, "ScrollBar1")->setValue(4);
+    Control<QPushButton>(f, "ApplyBtn")->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(ViewState.ReportIncrement, 4);
     EXPECT_EQ(start, 4);
@@ -199,14 +200,14 @@ TEST_F(RptCtlForm, ApplyStoresOrderIncrementAndStart) {
 TEST_F(RptCtlForm, CancelKeepsEverySettingButTheAngleFlagsAndMaximum) {
     start = 5;
     auto& f = Open();
-    f.HeadingBoxes[rqVelocity]->click();
-    f.StringGrid1->MoveColumn(3, 0);
+    HeadingBox(f, rqVelocity)->click();
+    Control<TFrozenGrid>(f, "StringGrid1")->MoveColumn(3, 0);
     ChooseIncrement(1);
     ChooseMax("20");
-    f.ScrollBar1->setValue(9);
-    f.cbMOAPath->click();
+    Control<QScrollBar>(f, "ScrollBar1")->setValue(9);
+    Control<QCheckBox>(f, "cbMOAPath")->click();
     EXPECT_EQ(Row(1)[f.WorkOrder()[rqPath] - 1], "MOA");
-    f.CancelBtn->click();
+    Control<QPushButton>(f, "CancelBtn")->click();
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(ViewState.ReportHeadingOrder, (std::array<int, 9>{7, 4, 2, 8, 3, 6, 1, 5, 9}));
     EXPECT_EQ(ViewState.ReportIncrement, 3);
@@ -221,13 +222,13 @@ TEST_F(RptCtlForm, DefaultRestoresTheColumnsAndLengths) {
     ViewState.ReportHeadingOrder = {0, 1, 0, 0, 2, 0, 0, 0, 0};
     ViewState.MOACDFC = ViewState.MOADrop = ViewState.MOAWindDrift = true;
     auto& f = Open();
-    EXPECT_TRUE(f.cbMOADrop->isChecked());
-    EXPECT_FALSE(f.HeadingBoxes[rqVelocity]->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(f, "cbMOADrop")->isChecked());
+    EXPECT_FALSE(HeadingBox(f, rqVelocity)->isChecked());
     EXPECT_EQ(Row(1)[0], "MOA"); // Drop shown as an angle
-    f.DefaultBtn->click();
+    Control<QPushButton>(f, "DefaultBtn")->click();
     EXPECT_EQ(f.WorkOrder(), (std::array<int, 9>{7, 4, 2, 8, 3, 6, 1, 5, 9}));
-    for (auto* box : f.HeadingBoxes) EXPECT_TRUE(box->isChecked());
-    EXPECT_FALSE(f.cbMOADrop->isChecked());
+    for (auto* box : HeadingBoxes(f)) EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(f, "cbMOADrop")->isChecked());
     EXPECT_FALSE(ViewState.MOACDFC || ViewState.MOADrop || ViewState.MOAPath || ViewState.MOAWindDrift);
     EXPECT_EQ(Row(1), (std::vector<QString>{"f/s", "ft-lb", "inches", "inches", "inches", "sec", "inches", "lb-f/s",
                                             "MOA"}));
@@ -240,8 +241,8 @@ TEST_F(RptCtlForm, AnAngleTakesTheSightUnitOfTheReportsRecord) {
     data.SightUnitSymbol = "MRad";
     form = std::make_unique<TRptCtlForm>();
     form->InitDialog(data, start);
-    EXPECT_EQ(form->cbMOAPath->text(), "MRad");
-    form->cbMOAPath->click();
+    EXPECT_EQ(Control<QCheckBox>(*form, "cbMOAPath")->text(), "MRad");
+    Control<QCheckBox>(*form, "cbMOAPath")->click();
     EXPECT_EQ(Row(1)[form->WorkOrder()[rqPath] - 1], "MRad");
 }
 

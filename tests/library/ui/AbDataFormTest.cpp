@@ -18,6 +18,7 @@
 #include "library/ui/CasePictureState.h"
 #include "library/ui/DisclaimForm.h"
 #include "library/ui/SearchGrid.h"
+#include "support/LibraryViewControls.h"
 #include "platform/Colors.h"
 #include "platform/HelpContext.h"
 #include "platform/Messages.h"
@@ -98,7 +99,7 @@ class AbData : public PictureTest {
     }
     // Range edit k (1..8) entered, typed into and left.
     void Type(int k, const QString& text) {
-        QLineEdit* edit = view->FieldEdits[k + 5];
+        QLineEdit* edit = FieldEdit(view, k + 5);
         QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
         QApplication::sendEvent(edit, &in);
         edit->setText(text);
@@ -128,12 +129,12 @@ class AbData : public PictureTest {
     }
     std::vector<int> GridRecords() const {
         std::vector<int> records;
-        const QAbstractItemModel* rows = view->SearchGrid->model();
+        const QAbstractItemModel* rows = ResultGrid(view)->model();
         for (int r = 0; r < rows->rowCount(); ++r)
             records.push_back(rows->index(r, 3).data().toInt());
         return records;
     }
-    QColor Pixel(int x, int y) const { return QColor(view->Image1->Picture.pixel(x, y)); }
+    QColor Pixel(int x, int y) const { return QColor(view->Picture().pixel(x, y)); }
     // Pixels of the colour inside the rectangle (right and bottom edges excluded).
     int Count(const QRect& r, const QColor& colour) const {
         int n = 0;
@@ -147,7 +148,7 @@ class AbData : public PictureTest {
         int n = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                n += qGray(view->Image1->Picture.pixel(x, y)) < 100;
+                n += qGray(view->Picture().pixel(x, y)) < 100;
         return n;
     }
     int NotBackground(const QRect& r) const {
@@ -157,10 +158,10 @@ class AbData : public PictureTest {
         bool modes, search, fields, record, panel;
     };
     TEnabling Enabling() const {
-        return {view->AmmoDataBtn->isEnabled() && view->BulletDataBtn->isEnabled(),
-                view->SearchDisplayBtn->isEnabled(), view->FieldEdits[6]->isEnabled(),
-                view->MagMultBox->isEnabled() && view->SpeedButtons[1]->isEnabled(),
-                view->Panel2->isVisibleTo(view)};
+        return {ViewButton(view, "AmmoDataBtn")->isEnabled() && ViewButton(view, "BulletDataBtn")->isEnabled(),
+                ViewButton(view, "SearchDisplayBtn")->isEnabled(), FieldEdit(view, 6)->isEnabled(),
+                MagMultBox(view)->isEnabled() && SpeedButton(view, 1)->isEnabled(),
+                ViewLabel(view, "Panel2")->isVisibleTo(view)};
     }
 
     std::unique_ptr<TMainForm> form;
@@ -176,15 +177,15 @@ TEST_F(AbData, FirstOpeningShowsTheCoinAndItsTextsALaterOneAnEmptyFramedPicture)
     ASSERT_TRUE(Open());
     EXPECT_TRUE(ViewState.AmmoDataOpen);
     EXPECT_EQ(view->windowTitle(), "Ammo/Bullet Data");
-    EXPECT_EQ(view->MagMultBox->text(), "Mag/Mult BC");
+    EXPECT_EQ(MagMultBox(view)->text(), "Mag/Mult BC");
     const TEnabling setUp = Enabling();
     EXPECT_TRUE(setUp.modes);
     EXPECT_FALSE(setUp.search || setUp.fields || setUp.record);
     EXPECT_TRUE(setUp.panel);
-    EXPECT_EQ(view->Panel2->text(), "");
+    EXPECT_EQ(ViewLabel(view, "Panel2")->text(), "");
     EXPECT_EQ(AbDataState.AbLibraryMode, 1);
     for (int k = 1; k <= 13; ++k)
-        EXPECT_EQ(view->FieldEdits[k]->text(), "*") << k;
+        EXPECT_EQ(FieldEdit(view, k)->text(), "*") << k;
     // The coin: two red boxes from x 300 to 402 between y 324 and 330, reeded; "DIME" in
     // navy above it; the three lines in black.
     EXPECT_EQ(Pixel(300, 324), Red);
@@ -199,8 +200,8 @@ TEST_F(AbData, FirstOpeningShowsTheCoinAndItsTextsALaterOneAnEmptyFramedPicture)
     EXPECT_EQ(Pixel(218, 100), QColor(128, 128, 128));
     EXPECT_EQ(Pixel(219, 100), QColor(255, 255, 255));
     EXPECT_EQ(Pixel(300, 335), QColor(255, 255, 255));
-    EXPECT_EQ(view->QuantityLabels[1]->text(), "M.V.  f/s");
-    EXPECT_EQ(view->QuantityLabels[2]->text(), "M.E.  ft-lb");
+    EXPECT_EQ(ViewLabel(view, "MaxMin1Label")->text(), "M.V.  f/s");
+    EXPECT_EQ(ViewLabel(view, "MaxMin2Label")->text(), "M.E.  ft-lb");
     if (const char* shot = std::getenv("QM_ABDATA_SHOT")) view->grab().save(shot);
     Close();
     EXPECT_FALSE(ViewState.AmmoDataOpen);
@@ -216,93 +217,93 @@ TEST_F(AbData, FirstOpeningShowsTheCoinAndItsTextsALaterOneAnEmptyFramedPicture)
 TEST_F(AbData, TheHelpLineComesWithTheFirstModeAndAmmoTwiceKeepsTheDrawing) {
     Start();
     ASSERT_TRUE(Open());
-    view->AmmoDataBtn->click();
+    ViewButton(view, "AmmoDataBtn")->click();
     // The first opening's picture is cleared, the help line written.
     EXPECT_EQ(Count(CoinArea, Red), 0);
     EXPECT_GT(Dark(QRect(280, 100, 200, 14)), 60);
     EXPECT_EQ(view->windowTitle(), "Ammo Search");
-    EXPECT_EQ(view->MagMultBox->text(), "Magnify Bullet");
-    view->SearchDisplayBtn->click();
+    EXPECT_EQ(MagMultBox(view)->text(), "Magnify Bullet");
+    ViewButton(view, "SearchDisplayBtn")->click();
     ASSERT_EQ(AbDataState.AbMatchCount, 8);
-    const QImage shown = view->Image1->Picture.copy();
+    const QImage shown = view->Picture().copy();
     EXPECT_GT(NotBackground(RightArea), 500);
-    view->AmmoDataBtn->click();
-    EXPECT_EQ(view->Image1->Picture, shown);
+    ViewButton(view, "AmmoDataBtn")->click();
+    EXPECT_EQ(view->Picture(), shown);
     // Another mode clears the drawing areas.
-    view->BulletDataBtn->click();
+    ViewButton(view, "BulletDataBtn")->click();
     EXPECT_EQ(NotBackground(RightArea), 0);
     EXPECT_EQ(NotBackground(MiddleArea), 0);
     EXPECT_EQ(NotBackground(TextBlock), 0);
     EXPECT_EQ(view->windowTitle(), "Bullet Search");
-    EXPECT_EQ(view->QuantityLabels[1]->text(), "Dia.  in");
-    EXPECT_EQ(view->QuantityLabels[2]->text(), "S.D.");
+    EXPECT_EQ(ViewLabel(view, "MaxMin1Label")->text(), "Dia.  in");
+    EXPECT_EQ(ViewLabel(view, "MaxMin2Label")->text(), "S.D.");
 }
 
 TEST_F(AbData, EnablingThroughModeSearchAndResults) {
     Start();
     ASSERT_TRUE(Open());
-    view->AmmoDataBtn->click();
+    ViewButton(view, "AmmoDataBtn")->click();
     TEnabling mode = Enabling();
     EXPECT_TRUE(mode.modes && mode.search && mode.fields);
     EXPECT_FALSE(mode.record || mode.panel);
-    view->SearchDisplayBtn->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
     TEnabling results = Enabling();
     EXPECT_TRUE(results.modes && results.fields && results.record && results.panel);
     EXPECT_FALSE(results.search); // a new search starts with a mode button
     EXPECT_EQ(view->windowTitle(), "Ammo Library");
-    EXPECT_TRUE(view->SearchGrid->isVisibleTo(view));
-    EXPECT_TRUE(view->SearchGridLabel->isVisibleTo(view));
-    EXPECT_EQ(view->SearchGridLabel->text(), "Click Item To Display It ");
-    EXPECT_EQ(view->SearchGrid->model()->headerData(0, Qt::Horizontal).toString(), "Mfg");
-    EXPECT_EQ(view->SearchGrid->model()->headerData(1, Qt::Horizontal).toString(), "Velocity");
-    EXPECT_EQ(view->SearchGrid->model()->headerData(2, Qt::Horizontal).toString(), "Weight");
+    EXPECT_TRUE(ResultGrid(view)->isVisibleTo(view));
+    EXPECT_TRUE(ViewLabel(view, "SearchGridLabel")->isVisibleTo(view));
+    EXPECT_EQ(ViewLabel(view, "SearchGridLabel")->text(), "Click Item To Display It ");
+    EXPECT_EQ(ResultGrid(view)->model()->headerData(0, Qt::Horizontal).toString(), "Mfg");
+    EXPECT_EQ(ResultGrid(view)->model()->headerData(1, Qt::Horizontal).toString(), "Velocity");
+    EXPECT_EQ(ResultGrid(view)->model()->headerData(2, Qt::Horizontal).toString(), "Weight");
     // Eight matches: a grid without a scroll bar, 194 wide and 21 x 8 + 30 high.
-    EXPECT_EQ(view->SearchGrid->size(), QSize(194, 198));
+    EXPECT_EQ(ResultGrid(view)->size(), QSize(194, 198));
     EXPECT_EQ(GridRecords(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(AbDataState.SelectedAmmoRecord, 1);
     EXPECT_EQ(CasePictureState.ShownSymbol.str(), "R308W1");
-    view->BulletDataBtn->click();
-    view->SearchDisplayBtn->click();
-    EXPECT_EQ(view->SearchGrid->model()->headerData(1, Qt::Horizontal).toString(), "B.C.");
-    EXPECT_EQ(view->SearchGrid->model()->index(0, 1).data().toString(), "0.462");
+    ViewButton(view, "BulletDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
+    EXPECT_EQ(ResultGrid(view)->model()->headerData(1, Qt::Horizontal).toString(), "B.C.");
+    EXPECT_EQ(ResultGrid(view)->model()->index(0, 1).data().toString(), "0.462");
 }
 
 TEST_F(AbData, PanelTextsOfFailedSearches) {
     Start();
     ASSERT_TRUE(Open());
-    view->AmmoDataBtn->click();
+    ViewButton(view, "AmmoDataBtn")->click();
     Type(1, "2000");
     Type(2, "2500");
-    view->SearchDisplayBtn->click();
-    EXPECT_EQ(view->Panel2->text(), "Search Parameter Error");
+    ViewButton(view, "SearchDisplayBtn")->click();
+    EXPECT_EQ(ViewLabel(view, "Panel2")->text(), "Search Parameter Error");
     EXPECT_EQ(Shown(),
               std::vector<std::string>{"Search Parameter Error\r\n\r\nMin Velocity greater than max\r\n"});
     TEnabling error = Enabling();
     EXPECT_TRUE(error.modes && error.panel);
     EXPECT_FALSE(error.search || error.record);
-    EXPECT_EQ(view->FieldEdits[6]->text(), "2000"); // the fields keep their texts
+    EXPECT_EQ(FieldEdit(view, 6)->text(), "2000"); // the fields keep their texts
     // A value typed and searched by the shortcut key, the edit never left, counts.
-    view->AmmoDataBtn->click();
+    ViewButton(view, "AmmoDataBtn")->click();
     Type(2, "*");
     QFocusEvent in(QEvent::FocusIn);
-    QApplication::sendEvent(view->FieldEdits[6], &in);
-    view->FieldEdits[6]->setText("1000");
-    view->SearchDisplayBtn->click();
+    QApplication::sendEvent(FieldEdit(view, 6), &in);
+    FieldEdit(view, 6)->setText("1000");
+    ViewButton(view, "SearchDisplayBtn")->click();
     EXPECT_EQ(AbDataState.Search.AmmoSearchFields[6].str(), "1000");
     EXPECT_EQ(GridRecords(), std::vector<int>{3}); // the one load below 1000 f/s
     // A calibre without a load.
-    view->AmmoDataBtn->click();
+    ViewButton(view, "AmmoDataBtn")->click();
     Type(1, "*");
     Type(2, "*");
     AbDataState.Search.AmmoSearchFields[1] = "22 Hornet";
     AbDataState.Search.AmmoPickCodes[1] = 9;
-    view->AmmoDataBtn->click();
-    EXPECT_EQ(view->FieldEdits[1]->text(), "22 Hornet");
-    view->SearchDisplayBtn->click();
-    EXPECT_EQ(view->Panel2->text(), "No Records Found");
+    ViewButton(view, "AmmoDataBtn")->click();
+    EXPECT_EQ(FieldEdit(view, 1)->text(), "22 Hornet");
+    ViewButton(view, "SearchDisplayBtn")->click();
+    EXPECT_EQ(ViewLabel(view, "Panel2")->text(), "No Records Found");
     EXPECT_TRUE(Shown().empty());
     EXPECT_FALSE(Enabling().record);
-    EXPECT_FALSE(view->SearchGrid->isVisibleTo(view));
+    EXPECT_FALSE(ResultGrid(view)->isVisibleTo(view));
 }
 
 TEST_F(AbData, ASearchThatFindsNothingLeavesNoEarlierRecordShown) {
@@ -330,14 +331,14 @@ TEST_F(AbData, ASearchThatFindsNothingLeavesNoEarlierRecordShown) {
     for (const auto& c : cases) {
         for (int k = 1; k <= 13; ++k)
             AbDataState.Search.AmmoSearchFields[k] = AbDataState.Search.BulletSearchFields[k] = "*";
-        QPushButton* mode = c.mode == 1 ? view->AmmoDataBtn : view->BulletDataBtn;
+        QPushButton* mode = c.mode == 1 ? ViewButton(view, "AmmoDataBtn") : ViewButton(view, "BulletDataBtn");
         mode->click();
-        view->SearchDisplayBtn->click();
+        ViewButton(view, "SearchDisplayBtn")->click();
         ASSERT_GT(NotBackground(TextBlock), 0) << c.what;
         c.narrow();
         mode->click();
-        view->SearchDisplayBtn->click();
-        EXPECT_EQ(view->Panel2->text(), "No Records Found") << c.what;
+        ViewButton(view, "SearchDisplayBtn")->click();
+        EXPECT_EQ(ViewLabel(view, "Panel2")->text(), "No Records Found") << c.what;
         // No picture, no data bar and no "Matches:" of the record found before.
         EXPECT_EQ(NotBackground(TextBlock), 0) << c.what;
         EXPECT_EQ(NotBackground(MiddleArea), 0) << c.what;
@@ -355,24 +356,24 @@ TEST_F(AbData, AnyCalibrePickedInBulletModeDropsTheDiameterRangeOfTheOneBefore) 
     ASSERT_TRUE(Open());
     const char* item = nullptr;
     AnswerPickLists(item);
-    view->BulletDataBtn->click();
+    ViewButton(view, "BulletDataBtn")->click();
     // The fixture's one bullet is a .308: a .452 calibre finds nothing, "*" after either
     // calibre finds it again without the diameters cleared by hand.
     for (const char* before : {"45 ACP", "7.62x51mm"}) {
         item = before;
-        QTest::mouseClick(view->FieldEdits[1], Qt::LeftButton);
-        ASSERT_NE(view->FieldEdits[6]->text(), "*") << before;
+        QTest::mouseClick(FieldEdit(view, 1), Qt::LeftButton);
+        ASSERT_NE(FieldEdit(view, 6)->text(), "*") << before;
         item = "*";
-        QTest::mouseClick(view->FieldEdits[1], Qt::LeftButton);
-        EXPECT_EQ(view->FieldEdits[1]->text(), "*") << before;
-        EXPECT_EQ(view->FieldEdits[6]->text(), "*") << before;
-        EXPECT_EQ(view->FieldEdits[7]->text(), "*") << before;
+        QTest::mouseClick(FieldEdit(view, 1), Qt::LeftButton);
+        EXPECT_EQ(FieldEdit(view, 1)->text(), "*") << before;
+        EXPECT_EQ(FieldEdit(view, 6)->text(), "*") << before;
+        EXPECT_EQ(FieldEdit(view, 7)->text(), "*") << before;
         EXPECT_EQ(AbDataState.Search.BulletSearchFields[6].str(), "*") << before;
         EXPECT_EQ(AbDataState.Search.BulletSearchFields[7].str(), "*") << before;
         EXPECT_EQ(AbDataState.Search.PickedCalibreDia, 0.0f) << before;
-        view->SearchDisplayBtn->click();
+        ViewButton(view, "SearchDisplayBtn")->click();
         EXPECT_EQ(GridRecords(), std::vector<int>{1}) << before;
-        view->BulletDataBtn->click();
+        ViewButton(view, "BulletDataBtn")->click();
     }
 }
 
@@ -382,22 +383,22 @@ TEST_F(AbData, CalibreBisectionOrderInTheGridAndGridClicks) {
     ASSERT_TRUE(Open());
     AbDataState.Search.AmmoSearchFields[1] = "45 ACP";
     AbDataState.Search.AmmoPickCodes[1] = 2;
-    view->AmmoDataBtn->click();
-    view->SearchDisplayBtn->click();
+    ViewButton(view, "AmmoDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
     EXPECT_EQ(GridRecords(), (std::vector<int>{42, 41, 40, 43, 44}));
     EXPECT_EQ(AbDataState.SelectedAmmoRecord, 42);
     EXPECT_EQ(CasePictureState.ShownSymbol.str(), "L42");
     EXPECT_EQ(CasePictureState.ShownCalibreName.str(), "45 ACP");
-    view->SearchGrid->selectRow(2);
+    ResultGrid(view)->selectRow(2);
     EXPECT_EQ(AbDataState.SelectedAmmoRecord, 40);
     EXPECT_EQ(CasePictureState.ShownSymbol.str(), "L40");
     EXPECT_EQ(CasePictureState.ShownMuzzleVel.str(), "1040");
     // Every load: more than ten rows fill the grid's full size.
     AbDataState.Search.AmmoSearchFields[1] = "*";
-    view->AmmoDataBtn->click();
-    view->SearchDisplayBtn->click();
-    EXPECT_EQ(view->SearchGrid->model()->rowCount(), 82);
-    EXPECT_EQ(view->SearchGrid->size(), QSize(210, 240));
+    ViewButton(view, "AmmoDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
+    EXPECT_EQ(ResultGrid(view)->model()->rowCount(), 82);
+    EXPECT_EQ(ResultGrid(view)->size(), QSize(210, 240));
 }
 
 // The window repaints only the part of the picture that changed: whatever a search or a
@@ -411,27 +412,27 @@ TEST_F(AbData, TheScreenShowsThePictureOfEachSearchAndClick) {
     const auto screenShowsPicture = [&](const char* step) {
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
-        const QPoint at = view->Image1->mapTo(form.get(), QPoint(0, 0));
+        const QPoint at = Control<QWidget>(*view, "Image1")->mapTo(form.get(), QPoint(0, 0));
         const QImage screen =
             form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         int wrong = 0;
         for (const QRect& r : areas)
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
-                    wrong += screen.pixel(at + QPoint(x, y)) != view->Image1->Picture.pixel(x, y);
+                    wrong += screen.pixel(at + QPoint(x, y)) != view->Picture().pixel(x, y);
         EXPECT_EQ(wrong, 0) << step;
     };
     AbDataState.Search.AmmoSearchFields[1] = "45 ACP";
     AbDataState.Search.AmmoPickCodes[1] = 2;
-    view->AmmoDataBtn->click();
+    ViewButton(view, "AmmoDataBtn")->click();
     screenShowsPicture("the mode chosen");
-    view->SearchDisplayBtn->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
     screenShowsPicture("the search's first record");
     // Another load of the calibre: only some of the texts differ.
-    view->SearchGrid->selectRow(2);
+    ResultGrid(view)->selectRow(2);
     ASSERT_EQ(AbDataState.SelectedAmmoRecord, 40);
     screenShowsPicture("a click on the third row");
-    view->MagMultBox->click();
+    MagMultBox(view)->click();
     screenShowsPicture("the bullet magnified");
 }
 
@@ -441,9 +442,9 @@ TEST_F(AbData, TheGridShowsTheSelectedRowApartFromTheOthers) {
     WriteLongLoadFile();
     Start();
     ASSERT_TRUE(Open());
-    view->AmmoDataBtn->click();
-    view->SearchDisplayBtn->click();
-    QTableView* grid = view->SearchGrid;
+    ViewButton(view, "AmmoDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
+    QTableView* grid = ResultGrid(view);
     const auto looks = [&] {
         QApplication::processEvents();
         const QImage shown = grid->viewport()->grab().toImage();
@@ -475,9 +476,9 @@ TEST_F(AbData, RangeEditsTurnEmptyAndZeroIntoAnyAndShowTheirFormat) {
                  {2, 1, ".308", "0.308"},  {2, 3, "0.25", "0.250"}, {2, 2, "0", "*"},
                  {2, 8, "abc", "*"}};
     for (const auto& c : cases) {
-        (c.mode == 1 ? view->AmmoDataBtn : view->BulletDataBtn)->click();
+        (c.mode == 1 ? ViewButton(view, "AmmoDataBtn") : ViewButton(view, "BulletDataBtn"))->click();
         Type(c.k, c.typed);
-        QLineEdit* edit = view->FieldEdits[c.k + 5];
+        QLineEdit* edit = FieldEdit(view, c.k + 5);
         EXPECT_EQ(edit->text(), c.shown) << c.mode << "/" << c.k << " " << c.typed;
         const TSearchFields& f = c.mode == 1 ? AbDataState.Search.AmmoSearchFields : AbDataState.Search.BulletSearchFields;
         EXPECT_EQ(f[c.k + 5].str(), c.shown);
@@ -485,11 +486,11 @@ TEST_F(AbData, RangeEditsTurnEmptyAndZeroIntoAnyAndShowTheirFormat) {
         EXPECT_EQ(edit->palette().color(QPalette::Base), ColorToQColor(expected)) << c.typed;
     }
     // Entering an edit turns it aqua and shows the stored text.
-    view->AmmoDataBtn->click();
+    ViewButton(view, "AmmoDataBtn")->click();
     QFocusEvent in(QEvent::FocusIn);
-    QApplication::sendEvent(view->FieldEdits[12], &in);
-    EXPECT_EQ(view->FieldEdits[12]->palette().color(QPalette::Base), QColor(0, 255, 255));
-    EXPECT_EQ(view->FieldEdits[12]->text(), "0.500");
+    QApplication::sendEvent(FieldEdit(view, 12), &in);
+    EXPECT_EQ(FieldEdit(view, 12)->palette().color(QPalette::Base), QColor(0, 255, 255));
+    EXPECT_EQ(FieldEdit(view, 12)->text(), "0.500");
 }
 
 TEST_F(AbData, PickingACalibreInBulletModeSetsTheDiameterRange) {
@@ -498,29 +499,29 @@ TEST_F(AbData, PickingACalibreInBulletModeSetsTheDiameterRange) {
     // The user picks "item" from the list the click opens, or cancels with nullptr.
     const char* item = "7.62x51mm";
     AnswerPickLists(item);
-    auto click = [this](int k) { QTest::mouseClick(view->FieldEdits[k], Qt::LeftButton); };
-    view->BulletDataBtn->click();
+    auto click = [this](int k) { QTest::mouseClick(FieldEdit(view, k), Qt::LeftButton); };
+    ViewButton(view, "BulletDataBtn")->click();
     click(1);
-    EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
+    EXPECT_EQ(FieldEdit(view, 1)->text(), "7.62x51mm");
     EXPECT_EQ(AbDataState.Search.BulletSearchFields[1].str(), "7.62x51mm");
     EXPECT_EQ(AbDataState.Search.BulletPickCodes[1], 1);
-    EXPECT_EQ(view->FieldEdits[6]->text(), "0.309");
-    EXPECT_EQ(view->FieldEdits[7]->text(), "0.307");
+    EXPECT_EQ(FieldEdit(view, 6)->text(), "0.309");
+    EXPECT_EQ(FieldEdit(view, 7)->text(), "0.307");
     EXPECT_EQ(AbDataState.Search.BulletSearchFields[6].str(), "0.309");
     EXPECT_FLOAT_EQ(AbDataState.Search.PickedCalibreDia, 0.308f);
-    EXPECT_EQ(view->FieldEdits[1]->palette().color(QPalette::Base), ColorToQColor(DesktopSettings.EditBoxColor));
+    EXPECT_EQ(FieldEdit(view, 1)->palette().color(QPalette::Base), ColorToQColor(DesktopSettings.EditBoxColor));
     // Cancelling keeps the field; the maker list of the mode gives its code.
     item = nullptr;
     click(1);
-    EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
+    EXPECT_EQ(FieldEdit(view, 1)->text(), "7.62x51mm");
     item = "Bullet Maker 2";
     click(2);
     EXPECT_EQ(AbDataState.Search.BulletSearchFields[2].str(), "Bullet Maker 2");
     EXPECT_EQ(AbDataState.Search.BulletPickCodes[2], 2);
     Type(1, "0.309");
-    EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
+    EXPECT_EQ(FieldEdit(view, 1)->text(), "7.62x51mm");
     Type(1, "0.310");
-    EXPECT_EQ(view->FieldEdits[1]->text(), "*");
+    EXPECT_EQ(FieldEdit(view, 1)->text(), "*");
     EXPECT_EQ(AbDataState.Search.BulletSearchFields[1].str(), "*");
     EXPECT_EQ(AbDataState.Search.PickedCalibreDia, 0.0f);
     // A calibre whose case record cannot be read sets no range, and the diameter of the
@@ -532,15 +533,15 @@ TEST_F(AbData, PickingACalibreInBulletModeSetsTheDiameterRange) {
     click(1);
     EXPECT_EQ(AbDataState.Search.PickedCalibreDia, 0.0f);
     Type(1, "0.400");
-    EXPECT_EQ(view->FieldEdits[1]->text(), "7.62x51mm");
+    EXPECT_EQ(FieldEdit(view, 1)->text(), "7.62x51mm");
 }
 
 TEST_F(AbData, ReopeningKeepsTheModeAndTheFields) {
     Start();
     ASSERT_TRUE(Open());
-    view->BulletDataBtn->click();
+    ViewButton(view, "BulletDataBtn")->click();
     Type(5, "200");
-    view->SearchDisplayBtn->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
     // The window's place and client size are kept for the next opening.
     view->Window()->move(40, 30);
     const QSize client = view->size();
@@ -552,16 +553,16 @@ TEST_F(AbData, ReopeningKeepsTheModeAndTheFields) {
     ASSERT_TRUE(Open());
     EXPECT_EQ(view->Window()->pos(), QPoint(40, 30));
     EXPECT_EQ(AbDataState.AbLibraryMode, 2);
-    EXPECT_EQ(view->FieldEdits[10]->text(), "200");
+    EXPECT_EQ(FieldEdit(view, 10)->text(), "200");
     EXPECT_EQ(view->windowTitle(), "Ammo/Bullet Data");
-    EXPECT_EQ(view->MagMultBox->text(), "Mag/Mult BC");
+    EXPECT_EQ(MagMultBox(view)->text(), "Mag/Mult BC");
     const TEnabling e = Enabling();
     EXPECT_TRUE(e.modes);
     EXPECT_FALSE(e.search || e.record || e.fields);
     EXPECT_EQ(Count(CoinArea, Red), 0); // not the first opening any more
-    view->BulletDataBtn->click();
-    EXPECT_EQ(view->FieldEdits[10]->text(), "200");
-    EXPECT_EQ(view->QuantityLabels[1]->text(), "Dia.  in");
+    ViewButton(view, "BulletDataBtn")->click();
+    EXPECT_EQ(FieldEdit(view, 10)->text(), "200");
+    EXPECT_EQ(ViewLabel(view, "MaxMin1Label")->text(), "Dia.  in");
 }
 
 TEST_F(AbData, MagnifyBulletFromTheRestartRecordTicksTheAmmoBox) {
@@ -574,17 +575,17 @@ TEST_F(AbData, MagnifyBulletFromTheRestartRecordTicksTheAmmoBox) {
     Start();
     EXPECT_TRUE(ViewState.MagnifyBulletChecked);
     ASSERT_TRUE(Open());
-    EXPECT_FALSE(view->MagMultBox->isChecked());
-    view->AmmoDataBtn->click();
-    EXPECT_TRUE(view->MagMultBox->isChecked());
-    view->BulletDataBtn->click();
-    EXPECT_FALSE(view->MagMultBox->isChecked());
+    EXPECT_FALSE(MagMultBox(view)->isChecked());
+    ViewButton(view, "AmmoDataBtn")->click();
+    EXPECT_TRUE(MagMultBox(view)->isChecked());
+    ViewButton(view, "BulletDataBtn")->click();
+    EXPECT_FALSE(MagMultBox(view)->isChecked());
     // Setting the box for the mode is no click of the user's.
     EXPECT_TRUE(ViewState.MagnifyBulletChecked);
-    view->AmmoDataBtn->click();
-    view->SearchDisplayBtn->click();
+    ViewButton(view, "AmmoDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
     EXPECT_EQ(CasePictureState.MagnifiedLoadRecord, 1);
-    view->MagMultBox->click();
+    MagMultBox(view)->click();
     EXPECT_FALSE(ViewState.MagnifyBulletChecked);
     EXPECT_EQ(CasePictureState.MagnifiedLoadRecord, 0);
     Close();
@@ -601,24 +602,24 @@ TEST_F(AbData, UntickingMultipleBcErasesTheTableOnly) {
     ViewState.MagMultBcChecked = false;
     Start();
     ASSERT_TRUE(Open());
-    view->BulletDataBtn->click();
-    view->SearchDisplayBtn->click();
-    const QImage without = view->Image1->Picture.copy();
-    view->MagMultBox->click();
+    ViewButton(view, "BulletDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
+    const QImage without = view->Picture().copy();
+    MagMultBox(view)->click();
     EXPECT_TRUE(ViewState.MagMultBcChecked);
     EXPECT_TRUE(CasePictureState.BcTableDrawn);
-    EXPECT_NE(view->Image1->Picture, without);
-    view->MagMultBox->click();
+    EXPECT_NE(view->Picture(), without);
+    MagMultBox(view)->click();
     EXPECT_FALSE(ViewState.MagMultBcChecked);
     EXPECT_FALSE(CasePictureState.BcTableDrawn);
-    EXPECT_EQ(view->Image1->Picture, without);
+    EXPECT_EQ(view->Picture(), without);
 }
 
 TEST_F(AbData, AColourChangeRedrawsTheShownLoadInTheNewColour) {
     Start();
     ASSERT_TRUE(Open());
-    view->AmmoDataBtn->click();
-    view->SearchDisplayBtn->click();
+    ViewButton(view, "AmmoDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
     const int caseBefore = NotBackground(RightArea);
     ASSERT_GT(caseBefore, 500);
     DesktopSettings.AmmoDataWindowColor = 0x80FFFF; // a light yellow
@@ -629,8 +630,8 @@ TEST_F(AbData, AColourChangeRedrawsTheShownLoadInTheNewColour) {
     EXPECT_EQ(NotBackground(RightArea), caseBefore);
     EXPECT_GT(NotBackground(TextBlock), 300);
     EXPECT_GT(NotBackground(MiddleArea), 100);
-    EXPECT_EQ(view->Panel1->palette().color(QPalette::Window), yellow);
-    EXPECT_EQ(view->PickLabels[1]->palette().color(QPalette::Window), yellow);
+    EXPECT_EQ(Control<QFrame>(*view, "Panel1")->palette().color(QPalette::Window), yellow);
+    EXPECT_EQ(ViewLabel(view, "CalLabel")->palette().color(QPalette::Window), yellow);
 }
 
 TEST_F(AbData, TheDopplerLinkFollowsTheBulletsFlag) {
@@ -639,19 +640,19 @@ TEST_F(AbData, TheDopplerLinkFollowsTheBulletsFlag) {
     WriteLibrary({flagged, FixtureBullet(3080, SpitzerBoatTail())});
     Start();
     ASSERT_TRUE(Open());
-    view->BulletDataBtn->click();
-    view->SearchDisplayBtn->click();
-    EXPECT_TRUE(view->lblDoppler->isVisibleTo(view));
-    EXPECT_EQ(view->lblDoppler->pos(), QPoint(450, 339));
+    ViewButton(view, "BulletDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
+    EXPECT_TRUE(ViewLabel(view, "lblDoppler")->isVisibleTo(view));
+    EXPECT_EQ(ViewLabel(view, "lblDoppler")->pos(), QPoint(450, 339));
     // The link opens the help page of context 137 (not installed in the test folder).
     Shown();
-    QTest::mouseClick(view->lblDoppler, Qt::LeftButton);
+    QTest::mouseClick(ViewLabel(view, "lblDoppler"), Qt::LeftButton);
     const std::vector<std::string> shown = Shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].ends_with("qlkhelp137.htm")) << shown[0];
     EXPECT_EQ(HelpContextOf(view), 80);
-    view->SearchGrid->selectRow(1);
-    EXPECT_FALSE(view->lblDoppler->isVisibleTo(view));
+    ResultGrid(view)->selectRow(1);
+    EXPECT_FALSE(ViewLabel(view, "lblDoppler")->isVisibleTo(view));
 }
 
 TEST_F(AbData, ADisplayThatFailedLeavesTheSearchAndTheGridUsable) {
@@ -662,25 +663,25 @@ TEST_F(AbData, ADisplayThatFailedLeavesTheSearchAndTheGridUsable) {
     ASSERT_TRUE(Open());
     TFailingDopplerLink failing;
     // A search whose first record fails to draw: the mode buttons start the next one.
-    view->BulletDataBtn->click();
+    ViewButton(view, "BulletDataBtn")->click();
     LibraryPictureHost = &failing;
     EXPECT_THROW(view->SearchDisplayBtnClick(), std::runtime_error);
-    EXPECT_TRUE(view->AmmoDataBtn->isEnabled());
-    EXPECT_TRUE(view->BulletDataBtn->isEnabled());
+    EXPECT_TRUE(ViewButton(view, "AmmoDataBtn")->isEnabled());
+    EXPECT_TRUE(ViewButton(view, "BulletDataBtn")->isEnabled());
     LibraryPictureHost = view;
-    view->BulletDataBtn->click();
-    view->SearchDisplayBtn->click();
+    ViewButton(view, "BulletDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
     ASSERT_EQ(GridRecords(), (std::vector<int>{1, 2, 3}));
     // A grid click whose record fails to draw: the next click shows its record.
     LibraryPictureHost = &failing;
     {
-        const QSignalBlocker quiet(view->SearchGrid);
-        view->SearchGrid->selectRow(1);
+        const QSignalBlocker quiet(ResultGrid(view));
+        ResultGrid(view)->selectRow(1);
     }
     EXPECT_THROW(view->SearchGridClick(), std::runtime_error);
     LibraryPictureHost = view;
     EXPECT_FALSE(AbDataState.AbGridClickBusy);
-    view->SearchGrid->selectRow(2);
+    ResultGrid(view)->selectRow(2);
     EXPECT_EQ(AbDataState.SelectedBulletRecord, 3);
 }
 
@@ -713,16 +714,16 @@ TEST_F(AbData, ShippedLibraryListsEveryLoadAndBullet) {
     ASSERT_TRUE(OpenBulletFile());
     const int bullets = LibraryFiles.BulletCount;
     CloseBulletFile();
-    view->AmmoDataBtn->click();
-    view->SearchDisplayBtn->click();
-    EXPECT_EQ(view->SearchGrid->model()->rowCount(), loads);
-    view->SearchGrid->selectRow(loads - 1);
+    ViewButton(view, "AmmoDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
+    EXPECT_EQ(ResultGrid(view)->model()->rowCount(), loads);
+    ResultGrid(view)->selectRow(loads - 1);
     EXPECT_EQ(AbDataState.SelectedAmmoRecord, loads);
     EXPECT_FALSE(CasePictureState.ShownSymbol.str().empty());
     EXPECT_TRUE(Shown().empty());
-    view->BulletDataBtn->click();
-    view->SearchDisplayBtn->click();
-    EXPECT_EQ(view->SearchGrid->model()->rowCount(), bullets);
+    ViewButton(view, "BulletDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
+    EXPECT_EQ(ResultGrid(view)->model()->rowCount(), bullets);
     EXPECT_TRUE(Shown().empty());
 }
 
@@ -731,36 +732,36 @@ TEST_F(AbData, TheTransferButtonsHandTheShownLoadToTheirTrace) {
     InstallTraceWindows(*form);
     form->OpenTraceWindow(2);
     ASSERT_TRUE(Open());
-    view->AmmoDataBtn->click();
-    view->SearchDisplayBtn->click();
-    view->SpeedButtons[2]->click();
+    ViewButton(view, "AmmoDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
+    SpeedButton(view, 2)->click();
     EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "M1  2820mv 150wgt");
     EXPECT_EQ(SharedState.TraceInputs[2][tf::DragTableName].str(), "G1");
     EXPECT_TRUE(Shown().empty());
-    view->SpeedButtons[3]->click();
+    SpeedButton(view, 3)->click();
     EXPECT_EQ(Shown(), std::vector<std::string>{"Trace 3 is not active."});
 }
 
 TEST_F(AbData, ThePrintButtonPrintsTheShownRecordAndLeavesTheScreen) {
     Start();
     ASSERT_TRUE(Open());
-    view->AmmoDataBtn->click();
-    view->SearchDisplayBtn->click();
-    ASSERT_TRUE(view->SpeedButtons[4]->isEnabled());
-    const QImage screen = view->Image1->Picture.copy();
+    ViewButton(view, "AmmoDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
+    ASSERT_TRUE(SpeedButton(view, 4)->isEnabled());
+    const QImage screen = view->Picture().copy();
     const std::string pdf = folder.file("load.pdf");
     TReportSystem::SetDestinationChooser([pdf](TReportSystem&, TOutputChoice& choice) {
         choice.Dest = TReportDest::rdFile;
         choice.FileName = pdf;
         return true;
     });
-    view->SpeedButtons[4]->click();
+    SpeedButton(view, 4)->click();
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
-    EXPECT_EQ(view->Image1->Picture, screen);
+    EXPECT_EQ(view->Picture(), screen);
     // The screen picture goes on drawing after the page.
-    view->SearchGrid->selectRow(2);
+    ResultGrid(view)->selectRow(2);
     EXPECT_EQ(CasePictureState.ShownSymbol.str(), "45A");
-    EXPECT_NE(view->Image1->Picture, screen);
+    EXPECT_NE(view->Picture(), screen);
 }
 
 TEST_F(AbData, APickedCalibreSetsTheDiameterRangeInTheUnitAndTypedDiametersOutsideItResetIt) {
@@ -781,13 +782,13 @@ TEST_F(AbData, APickedCalibreSetsTheDiameterRangeInTheUnitAndTypedDiametersOutsi
                  {true, "7.85", "7.79", 2, "7.84", true}};
     for (const auto& c : cases) {
         SharedState.MetricUnits = c.metric;
-        view->BulletDataBtn->click();
-        QTest::mouseClick(view->FieldEdits[1], Qt::LeftButton);
-        EXPECT_EQ(view->FieldEdits[6]->text(), c.max);
-        EXPECT_EQ(view->FieldEdits[7]->text(), c.min);
-        EXPECT_EQ(view->FieldEdits[1]->text(), "308 Winchester");
+        ViewButton(view, "BulletDataBtn")->click();
+        QTest::mouseClick(FieldEdit(view, 1), Qt::LeftButton);
+        EXPECT_EQ(FieldEdit(view, 6)->text(), c.max);
+        EXPECT_EQ(FieldEdit(view, 7)->text(), c.min);
+        EXPECT_EQ(FieldEdit(view, 1)->text(), "308 Winchester");
         Type(c.k, c.typed);
-        EXPECT_EQ(view->FieldEdits[1]->text(), c.reset ? "*" : "308 Winchester") << c.typed << " in " << c.k;
+        EXPECT_EQ(FieldEdit(view, 1)->text(), c.reset ? "*" : "308 Winchester") << c.typed << " in " << c.k;
         EXPECT_EQ(AbDataState.Search.BulletSearchFields[1].str(), c.reset ? "*" : "308 Winchester");
     }
     SharedState.MetricUnits = false;
@@ -812,16 +813,16 @@ TEST_F(AbData, APickedHandgunCalibreFindsOnlyHandgunBulletsAndARifleCalibreAfter
         const char* calibre;
         std::vector<int> found;
     } picks[] = {{"45 ACP", {3}}, {"308 Winchester", {1, 2}}, {"45 ACP", {3}}};
-    view->BulletDataBtn->click();
+    ViewButton(view, "BulletDataBtn")->click();
     for (const auto& p : picks) {
         item = p.calibre;
-        QTest::mouseClick(view->FieldEdits[1], Qt::LeftButton);
-        ASSERT_EQ(view->FieldEdits[1]->text(), p.calibre);
-        view->SearchDisplayBtn->click();
+        QTest::mouseClick(FieldEdit(view, 1), Qt::LeftButton);
+        ASSERT_EQ(FieldEdit(view, 1)->text(), p.calibre);
+        ViewButton(view, "SearchDisplayBtn")->click();
         std::vector<int> found = GridRecords();
         std::sort(found.begin(), found.end());
         EXPECT_EQ(found, p.found) << p.calibre;
-        view->BulletDataBtn->click();
+        ViewButton(view, "BulletDataBtn")->click();
     }
 }
 
@@ -844,16 +845,16 @@ TEST_F(AbData, APickListOpensOverTheViewWhereTheLastOneWasLeft) {
         list->bbtnCancelClick();
         return static_cast<int>(QDialog::Rejected);
     });
-    view->AmmoDataBtn->click();
-    QTest::mouseClick(view->FieldEdits[1], Qt::LeftButton);
+    ViewButton(view, "AmmoDataBtn")->click();
+    QTest::mouseClick(FieldEdit(view, 1), Qt::LeftButton);
     const QPoint viewAt = view->Window()->pos();
     EXPECT_EQ(at, QPoint(60 + viewAt.x() + 235, 40 + viewAt.y() + 80));
     EXPECT_EQ(height, 360);
     EXPECT_EQ(ViewState.PickListPlacement, (std::array<int, 3>{235, 92, 400}));
-    QTest::mouseClick(view->FieldEdits[1], Qt::LeftButton);
+    QTest::mouseClick(FieldEdit(view, 1), Qt::LeftButton);
     EXPECT_EQ(at, QPoint(60 + viewAt.x() + 235, 40 + viewAt.y() + 92));
     EXPECT_EQ(height, 400);
-    EXPECT_EQ(view->FieldEdits[1]->text(), "*");
+    EXPECT_EQ(FieldEdit(view, 1)->text(), "*");
 }
 
 } // namespace

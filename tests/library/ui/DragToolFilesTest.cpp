@@ -17,11 +17,12 @@
 #include "platform/report/ReportSystem.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
+#include "support/ControlByName.h"
 #include "support/DragFixtures.h"
+#include "support/OutputAnswers.h"
 #include "support/ScriptedSession.h"
 #include "support/TempFolder.h"
 #include "support/TestApplication.h"
-#include "support/OutputAnswers.h"
 #include "support/ToolOutput.h"
 #include "support/TypicalTrace.h"
 
@@ -68,14 +69,16 @@ class DragToolFiles : public ::testing::Test {
             form->OpenTraceWindow(t);
         form->Item("Dragfunctiontool1")->trigger();
         tool = qobject_cast<TfrmDragTool*>(form->View(TViewId::DragTool));
-        if (tool && !tool->Activated) tool->FormActivate();
+        if (tool && !tool->Activated()) tool->FormActivate();
         if (tool) {
-            tool->TimerPlot->stop();
+            Control<QTimer>("TimerPlot")->stop();
             tool->TimerPlotTimer();
         }
         TMessageService::Instance().shownTexts.clear();
         return tool;
     }
+    // The window's control of that object name.
+    template <class T> T* Control(const char* name) const { return ::Control<T>(*tool, name); }
     std::vector<std::string> Shown() {
         auto& m = TMessageService::Instance();
         std::vector<std::string> shown = m.shownTexts;
@@ -127,7 +130,7 @@ TEST_F(DragToolFiles, PictureFilesAreNamedAsChosen) {
     EXPECT_TRUE(proposed.endsWith("DragAnalyzer.bmp")) << proposed.toStdString();
     const QImage saved(QString::fromStdString(folder.file("drag.bmp")), "BMP");
     ASSERT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.size(), tool->Chart1->ToImage().size());
+    EXPECT_EQ(saved.size(), Control<TChart>("Chart1")->ToImage().size());
     SaveAs(folder.file("drag.BMP"));
     EXPECT_FALSE(QImage(QString::fromStdString(folder.file("drag.BMP")), "BMP").isNull());
     EXPECT_FALSE(std::filesystem::exists(folder.file("drag.BMP.bmp")));

@@ -17,6 +17,7 @@
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "support/CaptionFit.h"
+#include "support/ControlByName.h"
 #include "support/DragFixtures.h"
 #include "support/ScriptedSession.h"
 #include "support/TempFolder.h"
@@ -80,27 +81,30 @@ class DragTool : public ::testing::Test {
     TfrmDragTool* Open() {
         form->Item("Dragfunctiontool1")->trigger();
         tool = qobject_cast<TfrmDragTool*>(form->View(TViewId::DragTool));
-        if (tool && !tool->Activated) tool->FormActivate();
+        if (tool && !tool->Activated()) tool->FormActivate();
         Plot();
         return tool;
     }
     // The timer's tick, without waiting for it.
     void Plot() {
         if (!tool) return;
-        tool->TimerPlot->stop();
+        Control<QTimer>("TimerPlot")->stop();
         tool->TimerPlotTimer();
     }
+    // The window's control of that object name.
+    template <class T> T* Control(const char* name) const { return ::Control<T>(*tool, name); }
     std::vector<std::string> Shown() {
         auto& m = TMessageService::Instance();
         std::vector<std::string> shown = m.shownTexts;
         m.shownTexts.clear();
         return shown;
     }
-    const QList<QPointF>& Curve(int t) { return tool->Series[t].Curve->Points(); }
+    const QList<QPointF>& Curve(int t) { return tool->Plot().Series(t).Curve->Points(); }
     std::vector<QString> LegendTitles() {
         std::vector<QString> titles;
-        for (int i = 0; i < tool->Chart1->SeriesCount(); ++i)
-            if (tool->Chart1->Series(i)->InLegend()) titles.push_back(tool->Chart1->Series(i)->Title());
+        TChart* chart = Control<TChart>("Chart1");
+        for (int i = 0; i < chart->SeriesCount(); ++i)
+            if (chart->Series(i)->InLegend()) titles.push_back(chart->Series(i)->Title());
         return titles;
     }
     void CloseTrace(int t) {
@@ -132,15 +136,15 @@ TEST_F(DragTool, DefaultSettingsShowTheWindowFrom500To4500InvertedAndTheControls
     ASSERT_TRUE(Open());
     EXPECT_EQ(tool->windowTitle(), "Drag Analyzer");
     EXPECT_TRUE(ViewState.DragToolOpen);
-    EXPECT_EQ(tool->TabSetVelRange->tabText(1), "Chart Controls");
-    EXPECT_EQ(tool->cbChartLegend->text(), "Chart Legned");
-    EXPECT_EQ(tool->cbTraceActive[1]->text().toStdString(),
+    EXPECT_EQ(Control<QTabBar>("TabSetVelRange")->tabText(1), "Chart Controls");
+    EXPECT_EQ(Control<QCheckBox>("cbChartLegend")->text(), "Chart Legned");
+    EXPECT_EQ(Control<QCheckBox>("cbTrace1Active")->text().toStdString(),
               "Trace 1:  " + SharedState.TraceInputs[1][tf::TraceName].str());
-    EXPECT_EQ(tool->cbTraceActive[2]->text(), "Trace 2:");
-    EXPECT_FALSE(tool->cbTraceActive[2]->isEnabled());
+    EXPECT_EQ(Control<QCheckBox>("cbTrace2Active")->text(), "Trace 2:");
+    EXPECT_FALSE(Control<QCheckBox>("cbTrace2Active")->isEnabled());
     // The span is the table's, the window the saved 500..4500 f/s.
-    EXPECT_EQ(tool->TrackMin, 100);
-    EXPECT_EQ(tool->TrackMax, 5850);
+    EXPECT_EQ(tool->TrackMin(), 100);
+    EXPECT_EQ(tool->TrackMax(), 5850);
     EXPECT_EQ(tool->GetMinVelocity(), 500);
     EXPECT_EQ(tool->GetMaxVelocity(), 4500);
     const QList<QPointF>& points = Curve(1);
@@ -148,12 +152,13 @@ TEST_F(DragTool, DefaultSettingsShowTheWindowFrom500To4500InvertedAndTheControls
     EXPECT_NEAR(points.first().x(), 500 / 1120.27, 1e-9); // "Velocity as Mach" is on by default
     EXPECT_NEAR(points.last().x(), 4500 / 1120.27, 1e-9);
     EXPECT_EQ(points.size(), 401);
-    EXPECT_EQ(tool->Chart1->AxisTitle(TChartAxis::Bottom), "Ground Velocity as Metro Std. Mach Number");
-    EXPECT_EQ(tool->Chart1->AxisTitle(TChartAxis::Left), "Drag in G's");
-    EXPECT_EQ(tool->Chart1->Title(), "Drag vs. Velocity");
+    EXPECT_EQ(Control<TChart>("Chart1")->AxisTitle(TChartAxis::Bottom),
+              "Ground Velocity as Metro Std. Mach Number");
+    EXPECT_EQ(Control<TChart>("Chart1")->AxisTitle(TChartAxis::Left), "Drag in G's");
+    EXPECT_EQ(Control<TChart>("Chart1")->Title(), "Drag vs. Velocity");
     // Inverted: 4500 f/s at the left end of the bottom axis.
-    EXPECT_LT(tool->Chart1->ValueToPixel(TChartAxis::Bottom, points.last().x()),
-              tool->Chart1->ValueToPixel(TChartAxis::Bottom, points.first().x()));
+    EXPECT_LT(Control<TChart>("Chart1")->ValueToPixel(TChartAxis::Bottom, points.last().x()),
+              Control<TChart>("Chart1")->ValueToPixel(TChartAxis::Bottom, points.first().x()));
     EXPECT_EQ(
         LegendTitles(),
         std::vector<QString>{QString::fromStdString(SharedState.TraceInputs[1][tf::TraceName].str()) + "  "});
@@ -162,7 +167,9 @@ TEST_F(DragTool, DefaultSettingsShowTheWindowFrom500To4500InvertedAndTheControls
 TEST_F(DragTool, TrackBarRules) {
     Start({1});
     ASSERT_TRUE(Open());
-    auto dragMax = [&](int v) { tool->TrackBarMax->setValue(tool->TrackMax + tool->TrackMin - v); };
+    auto dragMax = [&](int v) {
+        Control<QSlider>("TrackBarMax")->setValue(tool->TrackMax() + tool->TrackMin() - v);
+    };
     // The maximum dragged to 300 f/s while the minimum is 500: the minimum follows to 200.
     dragMax(300);
     EXPECT_EQ(tool->GetMaxVelocity(), 300);
@@ -175,45 +182,45 @@ TEST_F(DragTool, TrackBarRules) {
     Plot();
     // The minimum dragged above the maximum - 100 pushes the maximum, at most to the top.
     tool->SetMaxVelocity(4000);
-    tool->TrackBarMin->setValue(tool->TrackMax + tool->TrackMin - 5800);
+    Control<QSlider>("TrackBarMin")->setValue(tool->TrackMax() + tool->TrackMin() - 5800);
     EXPECT_EQ(tool->GetMaxVelocity(), 5850);
     EXPECT_EQ(tool->GetMinVelocity(), 5750);
     Plot();
     // Inverting keeps the window; only the positions mirror.
     tool->SetMinVelocity(800);
     tool->SetMaxVelocity(3000);
-    const int position = tool->TrackBarMax->value();
-    tool->cbInvertVel->click();
+    const int position = Control<QSlider>("TrackBarMax")->value();
+    Control<QCheckBox>("cbInvertVel")->click();
     EXPECT_EQ(tool->GetMinVelocity(), 800);
     EXPECT_EQ(tool->GetMaxVelocity(), 3000);
-    EXPECT_EQ(tool->TrackBarMax->value(), 3000);
-    EXPECT_NE(tool->TrackBarMax->value(), position);
+    EXPECT_EQ(Control<QSlider>("TrackBarMax")->value(), 3000);
+    EXPECT_NE(Control<QSlider>("TrackBarMax")->value(), position);
     Plot();
     EXPECT_NEAR(Curve(1).first().x(), 800 / 1120.27, 1e-9);
     // No box checked: both bars off, span 200..6000 at 4500 and 500 f/s.
-    tool->cbTraceActive[1]->click();
-    EXPECT_FALSE(tool->TrackBarMax->isEnabled());
-    EXPECT_FALSE(tool->TrackBarMin->isEnabled());
-    EXPECT_EQ(tool->TrackBarMax->minimum(), 200);
-    EXPECT_EQ(tool->TrackBarMax->maximum(), 6000);
+    Control<QCheckBox>("cbTrace1Active")->click();
+    EXPECT_FALSE(Control<QSlider>("TrackBarMax")->isEnabled());
+    EXPECT_FALSE(Control<QSlider>("TrackBarMin")->isEnabled());
+    EXPECT_EQ(Control<QSlider>("TrackBarMax")->minimum(), 200);
+    EXPECT_EQ(Control<QSlider>("TrackBarMax")->maximum(), 6000);
     EXPECT_EQ(tool->GetMaxVelocity(), 4500);
     EXPECT_EQ(tool->GetMinVelocity(), 500);
     Plot();
-    EXPECT_EQ(tool->Series[1].Curve, nullptr);
+    EXPECT_EQ(tool->Plot().Series(1).Curve, nullptr);
 }
 
 TEST_F(DragTool, TheTimerCoalescesChanges) {
     Start({1});
     ASSERT_TRUE(Open());
-    tool->cbChartGrid->click();
-    EXPECT_TRUE(tool->TimerPlot->isActive());
-    const int left = tool->TimerPlot->remainingTime();
+    Control<QCheckBox>("cbChartGrid")->click();
+    EXPECT_TRUE(Control<QTimer>("TimerPlot")->isActive());
+    const int left = Control<QTimer>("TimerPlot")->remainingTime();
     QTest::qWait(30);
-    tool->cbMach->click(); // a second change does not restart the running timer
-    EXPECT_LE(tool->TimerPlot->remainingTime(), left);
+    Control<QCheckBox>("cbMach")->click(); // a second change does not restart the running timer
+    EXPECT_LE(Control<QTimer>("TimerPlot")->remainingTime(), left);
     QTest::qWait(150);
-    EXPECT_FALSE(tool->TimerPlot->isActive());
-    EXPECT_EQ(tool->Chart1->AxisTitle(TChartAxis::Bottom), "Ground Velocity F/S");
+    EXPECT_FALSE(Control<QTimer>("TimerPlot")->isActive());
+    EXPECT_EQ(Control<TChart>("Chart1")->AxisTitle(TChartAxis::Bottom), "Ground Velocity F/S");
     EXPECT_NEAR(Curve(1).first().x(), 500, 1e-9);
     EXPECT_FALSE(ViewSettings.DragToolSettings.ShowGrid);
     EXPECT_FALSE(ViewSettings.DragToolSettings.VelocityAsMach);
@@ -222,13 +229,13 @@ TEST_F(DragTool, TheTimerCoalescesChanges) {
 TEST_F(DragTool, MachBarsAtTheWindowsEndsAndMetricAxis) {
     Start({1});
     ASSERT_TRUE(Open());
-    tool->cbMach->click();
-    tool->cbMachBars->click();
+    Control<QCheckBox>("cbMach")->click();
+    Control<QCheckBox>("cbMachBars")->click();
     Plot();
-    const TDragTraceData& d = tool->Data[1];
+    const TDragTraceData& d = tool->TraceData(1);
     const int g = static_cast<int>(std::nearbyint(d.SoundSpeed + d.WindComponent));
-    ASSERT_EQ(tool->Series[1].MachBar->Count(), 2);
-    EXPECT_NEAR(tool->Series[1].MachBar->Points()[0].x(), d.SoundSpeed + d.WindComponent, 1e-3);
+    ASSERT_EQ(tool->Plot().Series(1).MachBar->Count(), 2);
+    EXPECT_NEAR(tool->Plot().Series(1).MachBar->Points()[0].x(), d.SoundSpeed + d.WindComponent, 1e-3);
     // A Mach 1 ground velocity at the window's minimum or maximum gets no bar.
     for (bool atMinimum : {true, false}) {
         if (atMinimum)
@@ -238,7 +245,7 @@ TEST_F(DragTool, MachBarsAtTheWindowsEndsAndMetricAxis) {
             tool->SetMaxVelocity(g);
         }
         Plot();
-        EXPECT_EQ(tool->Series[1].MachBar->Count(), 0) << atMinimum;
+        EXPECT_EQ(tool->Plot().Series(1).MachBar->Count(), 0) << atMinimum;
     }
     // Metric: the axis in m/s, the bars and the window still in f/s. The tool draws in the
     // unit system of the record it is handed.
@@ -246,10 +253,11 @@ TEST_F(DragTool, MachBarsAtTheWindowsEndsAndMetricAxis) {
     SharedState.MetricUnits = true;
     tool->RefreshView(CurrentResultData());
     Plot();
-    EXPECT_EQ(tool->Chart1->AxisTitle(TChartAxis::Bottom), "Ground Velocity M/S");
+    EXPECT_EQ(Control<TChart>("Chart1")->AxisTitle(TChartAxis::Bottom), "Ground Velocity M/S");
     EXPECT_NEAR(Curve(1).first().x(), 500 * 0.3048, 1e-9);
-    ASSERT_EQ(tool->Series[1].MachBar->Count(), 2);
-    EXPECT_NEAR(tool->Series[1].MachBar->Points()[0].x(), (d.SoundSpeed + d.WindComponent) * 0.3048, 1e-3);
+    ASSERT_EQ(tool->Plot().Series(1).MachBar->Count(), 2);
+    EXPECT_NEAR(tool->Plot().Series(1).MachBar->Points()[0].x(), (d.SoundSpeed + d.WindComponent) * 0.3048,
+                1e-3);
     SharedState.MetricUnits = false;
 }
 
@@ -259,16 +267,16 @@ TEST_F(DragTool, AFailedTableInTheBoxAndTheLegend) {
     LoadAllDragTables();
     SharedState.TraceInputs[2][tf::DragTableName] = "Bad";
     ASSERT_TRUE(Open());
-    EXPECT_EQ(tool->cbTraceActive[2]->text(), "Drag Table Failed to Load: Bad");
-    EXPECT_FALSE(tool->cbTraceActive[2]->isEnabled());
-    EXPECT_FALSE(tool->cbTraceActive[2]->isChecked());
+    EXPECT_EQ(Control<QCheckBox>("cbTrace2Active")->text(), "Drag Table Failed to Load: Bad");
+    EXPECT_FALSE(Control<QCheckBox>("cbTrace2Active")->isEnabled());
+    EXPECT_FALSE(Control<QCheckBox>("cbTrace2Active")->isChecked());
     // The plot lists it, without points; a refresh does not.
     EXPECT_EQ(LegendTitles().size(), 2u);
     EXPECT_EQ(Curve(2).size(), 0);
     tool->RefreshView(CurrentResultData());
     EXPECT_EQ(LegendTitles().size(), 1u);
     // Not printed either: its box is unchecked.
-    EXPECT_EQ(tool->TrackMax, 5850);
+    EXPECT_EQ(tool->TrackMax(), 5850);
 }
 
 TEST_F(DragTool, ClosingTraceTwoAndTheLastTrace) {
@@ -277,11 +285,11 @@ TEST_F(DragTool, ClosingTraceTwoAndTheLastTrace) {
     ASSERT_EQ(LegendTitles().size(), 2u);
     CloseTrace(2);
     Plot();
-    EXPECT_EQ(tool->cbTraceActive[2]->text(), "Trace 2:");
-    EXPECT_FALSE(tool->cbTraceActive[2]->isChecked());
-    EXPECT_FALSE(tool->cbTraceActive[2]->isEnabled());
+    EXPECT_EQ(Control<QCheckBox>("cbTrace2Active")->text(), "Trace 2:");
+    EXPECT_FALSE(Control<QCheckBox>("cbTrace2Active")->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>("cbTrace2Active")->isEnabled());
     EXPECT_EQ(LegendTitles().size(), 1u);
-    EXPECT_TRUE(tool->ShowTrace[2]);               // drawn again once its window is back
+    EXPECT_TRUE(tool->ShowsTrace(2));                           // drawn again once its window is back
     EXPECT_FALSE(ViewSettings.DragToolSettings.TraceActive[2]); // but saved unchecked meanwhile
     form->OpenTraceWindow(2);
     tool->FormActivate();
@@ -296,23 +304,23 @@ TEST_F(DragTool, ClosingTraceTwoAndTheLastTrace) {
 TEST_F(DragTool, LegendBoxAndTraceNames) {
     Start({1});
     ASSERT_TRUE(Open());
-    tool->cbUseTraceName->click();
+    Control<QCheckBox>("cbUseTraceName")->click();
     Plot();
     EXPECT_EQ(LegendTitles(), std::vector<QString>{"Trace 1  "});
     // Unchecking "Chart Legned" disables "Use Trace Name" and keeps its state.
-    tool->cbChartLegend->click();
-    EXPECT_FALSE(tool->cbUseTraceName->isEnabled());
-    EXPECT_FALSE(tool->cbUseTraceName->isChecked());
-    tool->cbChartLegend->click();
-    EXPECT_TRUE(tool->cbUseTraceName->isEnabled());
+    Control<QCheckBox>("cbChartLegend")->click();
+    EXPECT_FALSE(Control<QCheckBox>("cbUseTraceName")->isEnabled());
+    EXPECT_FALSE(Control<QCheckBox>("cbUseTraceName")->isChecked());
+    Control<QCheckBox>("cbChartLegend")->click();
+    EXPECT_TRUE(Control<QCheckBox>("cbUseTraceName")->isEnabled());
     // The legend's box of a trace switches its curve off and on.
     Plot();
-    auto* box = qobject_cast<QCheckBox*>(tool->Chart1->LegendBox(tool->Series[1].Legend));
+    auto* box = qobject_cast<QCheckBox*>(Control<TChart>("Chart1")->LegendBox(tool->Plot().Series(1).Legend));
     ASSERT_TRUE(box);
     box->click();
-    EXPECT_FALSE(tool->Series[1].Curve->Active());
+    EXPECT_FALSE(tool->Plot().Series(1).Curve->Active());
     box->click();
-    EXPECT_TRUE(tool->Series[1].Curve->Active());
+    EXPECT_TRUE(tool->Plot().Series(1).Curve->Active());
 }
 
 TEST_F(DragTool, EveryChartControlShowsWholeAtTheDefaultWidth) {
@@ -326,48 +334,50 @@ TEST_F(DragTool, EveryChartControlShowsWholeAtTheDefaultWidth) {
     ASSERT_TRUE(Open());
     ASSERT_TRUE(tool->Window());
     ASSERT_EQ(tool->Window()->width(), 470);
-    tool->TabSetVelRange->setCurrentIndex(1);
+    Control<QTabBar>("TabSetVelRange")->setCurrentIndex(1);
     QApplication::processEvents();
-    const QList<QAbstractButton*> boxes = tool->Notebook1->currentWidget()->findChildren<QAbstractButton*>();
+    const QList<QAbstractButton*> boxes =
+        Control<QStackedWidget>("Notebook1")->currentWidget()->findChildren<QAbstractButton*>();
     ASSERT_EQ(boxes.size(), 10); // seven options and the three traces
     for (const QAbstractButton* box : boxes)
-        EXPECT_TRUE(CaptionShowsWhole(box, tool->Notebook1)); // also the bottom row, inside the 87 pixels
+        EXPECT_TRUE(CaptionShowsWhole(
+            box, Control<QStackedWidget>("Notebook1"))); // also the bottom row, inside the 87 pixels
 }
 
 TEST_F(DragTool, TraceColours) {
     ViewState.GraphTraceColors = {0, 12, 2, 9};
     Start({1, 2});
     ASSERT_TRUE(Open());
-    const QColor graphRed = tool->TraceColor[1];
-    EXPECT_EQ(tool->Series[1].Curve->Color(), graphRed);
+    const QColor graphRed = tool->TraceColor(1);
+    EXPECT_EQ(tool->Plot().Series(1).Curve->Color(), graphRed);
     answerDialog = [](QDialog& d) {
         qobject_cast<QColorDialog*>(&d)->setCurrentColor(QColor(10, 20, 30));
         return static_cast<int>(QDialog::Accepted);
     };
-    const QColor second = tool->TraceColor[2];
-    tool->TraceColorItems[1]->trigger();
+    const QColor second = tool->TraceColor(2);
+    Control<QAction>("Trace1color1")->trigger();
     EXPECT_FALSE(ViewSettings.DragToolSettings.UseGraphColors);
-    EXPECT_EQ(tool->TraceColor[1], QColor(10, 20, 30));
-    EXPECT_EQ(tool->TraceColor[2], second);
-    EXPECT_EQ(tool->Series[1].Curve->Color(), QColor(10, 20, 30));
+    EXPECT_EQ(tool->TraceColor(1), QColor(10, 20, 30));
+    EXPECT_EQ(tool->TraceColor(2), second);
+    EXPECT_EQ(tool->Plot().Series(1).Curve->Color(), QColor(10, 20, 30));
     // Cancel changes nothing; the graph colours come back with the option.
     answerDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
-    tool->TraceColorItems[2]->trigger();
-    EXPECT_EQ(tool->TraceColor[2], second);
-    tool->UseGraphDisplaysColors1->trigger();
+    Control<QAction>("Trace2color1")->trigger();
+    EXPECT_EQ(tool->TraceColor(2), second);
+    Control<QAction>("UseGraphDisplaysColors1")->trigger();
     EXPECT_TRUE(ViewSettings.DragToolSettings.UseGraphColors);
-    EXPECT_EQ(tool->TraceColor[1], graphRed);
+    EXPECT_EQ(tool->TraceColor(1), graphRed);
 }
 
 TEST_F(DragTool, SettingsSurviveARestart) {
     Start({1});
     ASSERT_TRUE(Open());
-    tool->EditChartTitle->setText("My drags   ");
-    tool->cbMachBars->click();
-    tool->cbInvertVel->click();
+    Control<QLineEdit>("EditChartTitle")->setText("My drags   ");
+    Control<QCheckBox>("cbMachBars")->click();
+    Control<QCheckBox>("cbInvertVel")->click();
     tool->SetMinVelocity(700);
     tool->SetMaxVelocity(3300);
-    tool->TabSetVelRange->setCurrentIndex(2);
+    Control<QTabBar>("TabSetVelRange")->setCurrentIndex(2);
     Plot();
     tool->CloseView();
     QApplication::processEvents();
@@ -378,17 +388,17 @@ TEST_F(DragTool, SettingsSurviveARestart) {
     form.reset();
     Start({1});
     ASSERT_TRUE(Open());
-    EXPECT_EQ(tool->EditChartTitle->text(), "My drags");
-    EXPECT_TRUE(tool->cbMachBars->isChecked());
-    EXPECT_FALSE(tool->cbInvertVel->isChecked());
+    EXPECT_EQ(Control<QLineEdit>("EditChartTitle")->text(), "My drags");
+    EXPECT_TRUE(Control<QCheckBox>("cbMachBars")->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>("cbInvertVel")->isChecked());
     EXPECT_EQ(tool->GetMinVelocity(), 700);
     EXPECT_EQ(tool->GetMaxVelocity(), 3300);
-    EXPECT_EQ(tool->TabSetVelRange->currentIndex(), 2);
+    EXPECT_EQ(Control<QTabBar>("TabSetVelRange")->currentIndex(), 2);
     // The Information page of the shown trace: standard air for the typical trace's inputs.
-    EXPECT_TRUE(tool->pnlInfoTabTraceData[1]->isVisibleTo(tool));
-    EXPECT_FALSE(tool->pnlInfoTabTraceData[2]->isVisibleTo(tool));
-    EXPECT_TRUE(tool->lblInfoMachVel[1]->text().endsWith(" f/s"));
-    EXPECT_TRUE(tool->lblInfoAirDensity[1]->text().endsWith(" %"));
+    EXPECT_TRUE(Control<QWidget>("pnlInfoTabTrace1Data")->isVisibleTo(tool));
+    EXPECT_FALSE(Control<QWidget>("pnlInfoTabTrace2Data")->isVisibleTo(tool));
+    EXPECT_TRUE(Control<QLabel>("lblInfoT1MachVel")->text().endsWith(" f/s"));
+    EXPECT_TRUE(Control<QLabel>("lblInfoT1AirDensity")->text().endsWith(" %"));
 }
 
 } // namespace

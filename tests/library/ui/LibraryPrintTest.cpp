@@ -17,6 +17,7 @@
 #include "library/ui/CasePictureState.h"
 #include "library/ui/DisclaimForm.h"
 #include "library/ui/SearchGrid.h"
+#include "support/LibraryViewControls.h"
 #include "platform/report/ReportSystem.h"
 #include "support/ToolOutput.h"
 #include "views/Graphic.h"
@@ -154,10 +155,10 @@ TEST_F(LibraryPrintTest, LoadAndBulletPagesCarryHeadingAndFramedPicture) {
         TAB_DataForm* view = OpenShowing(c.mode, c.record);
         ASSERT_NE(view, nullptr);
         log.clear();
-        view->PrintLog = &log;
+        view->SetPrintLog(&log);
         const std::string pdf = folder.file(std::string("library-print-") + c.name + ".pdf");
         PrintToPdf(pdf);
-        view->PrintLog = nullptr;
+        view->SetPrintLog(nullptr);
         EXPECT_TRUE(Shown().empty());
 
         // The heading is the page's own text, trimmed and centred above the picture.
@@ -209,13 +210,13 @@ TEST_F(LibraryPrintTest, ThePrintButtonPrintsTheViewsWindowToScale) {
     form->AmmoBulletData1Click();
     TAB_DataForm* view = View();
     ASSERT_NE(view, nullptr);
-    for (QPushButton* mode : {view->AmmoDataBtn, view->BulletDataBtn}) {
+    for (QPushButton* mode : {ViewButton(view, "AmmoDataBtn"), ViewButton(view, "BulletDataBtn")}) {
         SCOPED_TRACE(mode->objectName().toStdString());
         mode->click();
-        view->SearchDisplayBtn->click();
-        view->SearchGrid->selectRow(0);
-        ASSERT_TRUE(view->SpeedButtons[4]->isEnabled());
-        const QImage screen = view->Image1->Picture.copy();
+        ViewButton(view, "SearchDisplayBtn")->click();
+        ResultGrid(view)->selectRow(0);
+        ASSERT_TRUE(SpeedButton(view, 4)->isEnabled());
+        const QImage screen = view->Picture().copy();
         const std::string pdf = folder.file("view.pdf");
         std::filesystem::remove(pdf);
         TReportSystem::SetDestinationChooser([pdf](TReportSystem&, TOutputChoice& choice) {
@@ -223,10 +224,10 @@ TEST_F(LibraryPrintTest, ThePrintButtonPrintsTheViewsWindowToScale) {
             choice.FileName = pdf;
             return true;
         });
-        view->SpeedButtons[4]->click();
+        SpeedButton(view, 4)->click();
         EXPECT_TRUE(Shown().empty());
         EXPECT_NE(PdfText(pdf).find("Range Day"), std::string::npos);
-        EXPECT_EQ(view->Image1->Picture, screen);
+        EXPECT_EQ(view->Picture(), screen);
         const double outer = std::max(view->Window()->width(), 628);
         const TGreyPage page = RenderPage(pdf, folder.file("view"));
         ASSERT_GT(page.width, 0);
@@ -362,16 +363,16 @@ TEST_F(LibraryPrintTest, TheLengthTextsKeepTheirBlanksAndTheFrameClear) {
 TEST_F(LibraryPrintTest, TheScreenPictureAndItsCanvasAreGivenBack) {
     TAB_DataForm* view = OpenShowing(1, LoadBelted);
     ASSERT_NE(view, nullptr);
-    const QImage before = view->Image1->Picture.copy();
+    const QImage before = view->Picture().copy();
     PrintToPdf(folder.file("screen.pdf"));
-    EXPECT_EQ(view->Image1->Picture, before);
+    EXPECT_EQ(view->Picture(), before);
     EXPECT_EQ(CasePictureState.PictureBackColor, DesktopSettings.AmmoDataWindowColor);
-    EXPECT_EQ(view->Image1->Canvas->Font().pixelSize(), 12);
+    EXPECT_EQ(view->PictureCanvas().Font().pixelSize(), 12);
     // The caches describe the printed bitmap, which holds the same record.
     EXPECT_EQ(ViewState.DrawnLoadRecord, LoadBelted);
     // A redisplay on the screen draws the same picture as before the print.
     view->ShowRecord();
-    EXPECT_EQ(view->Image1->Picture, before);
+    EXPECT_EQ(view->Picture(), before);
 }
 
 TEST_F(LibraryPrintTest, AFailedDrawingStillGivesTheScreenBack) {
@@ -387,7 +388,7 @@ TEST_F(LibraryPrintTest, AFailedDrawingStillGivesTheScreenBack) {
     EXPECT_THROW(PrintLibraryPage(report, view->PrintSource()), std::runtime_error);
     LibraryPictureHost = view;
     EXPECT_EQ(CasePictureState.PictureBackColor, DesktopSettings.AmmoDataWindowColor);
-    EXPECT_EQ(view->Image1->Canvas->Font().pixelSize(), 12);
+    EXPECT_EQ(view->PictureCanvas().Font().pixelSize(), 12);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "library/ui/DisclaimForm.h"
 #include "library/ui/SearchGrid.h"
+#include "support/LibraryViewControls.h"
 #include "platform/ShowModal.h"
 #include "platform/report/ReportSystem.h"
 #include "support/ScriptedSession.h"
@@ -34,11 +35,11 @@ TAB_DataForm* LibraryWindowTest::OpenShowing(int mode, int record) {
     form->AmmoBulletData1Click();
     TAB_DataForm* view = View();
     if (!view) return nullptr;
-    (mode == 1 ? view->AmmoDataBtn : view->BulletDataBtn)->click();
-    view->SearchDisplayBtn->click();
-    const QAbstractItemModel* rows = view->SearchGrid->model();
+    (mode == 1 ? ViewButton(view, "AmmoDataBtn") : ViewButton(view, "BulletDataBtn"))->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
+    const QAbstractItemModel* rows = ResultGrid(view)->model();
     for (int row = 0; row < rows->rowCount(); ++row)
-        if (rows->index(row, 3).data().toInt() == record) view->SearchGrid->selectRow(row);
+        if (rows->index(row, 3).data().toInt() == record) ResultGrid(view)->selectRow(row);
     return (mode == 1 ? AbDataState.SelectedAmmoRecord : AbDataState.SelectedBulletRecord) == record
                ? view
                : nullptr;
