@@ -74,7 +74,7 @@ void ComputeTraceInMode(benchmark::State& state) {
     const int expected = mode == fmPointBlank && SharedState.RangeScale == Scale6000 ? 6 : 0;
     for (auto _ : state) {
         SharedState.TraceNeedsRecalc[1] = 1;
-        CalcCurrentTrace(1);
+        CalcCurrentTrace(1, SharedState.TraceFindModes[1]);
         if (SharedState.CalcErrorCode != expected) {
             state.SkipWithError("the computation ended with another code than the case's");
             break;
@@ -99,7 +99,7 @@ void ThreeTracesInARow(benchmark::State& state) {
         int failed = 0;
         for (int t = 1; t <= 3; ++t) {
             SharedState.TraceNeedsRecalc[t] = 1;
-            CalcCurrentTrace(t);
+            CalcCurrentTrace(t, SharedState.TraceFindModes[t]);
             failed += SharedState.CalcErrorCode != 0;
         }
         if (failed > 0) {
@@ -117,7 +117,7 @@ void StillAirSightAdj(benchmark::State& state) {
     SetStillAirTrace(1, fmSightAdj);
     for (auto _ : state) {
         SharedState.TraceNeedsRecalc[1] = 1;
-        CalcCurrentTrace(1);
+        CalcCurrentTrace(1, SharedState.TraceFindModes[1]);
         if (SharedState.CalcErrorCode != 0) {
             state.SkipWithError("the computation failed");
             break;
@@ -133,11 +133,11 @@ void Trajectory(benchmark::State& state, void (*setTrace)(int, TFindMode)) {
     SetUpProgram();
     SharedState.RangeScale = Scale1000;
     setTrace(1, fmZeroedRange);
-    CalcCurrentTrace(1);
+    CalcCurrentTrace(1, SharedState.TraceFindModes[1]);
     const double h = std::min(EngineState.RangeStepFt / (3.0 * TraceNumberState.TraceMuzzleVel[1]), 0.005);
     const double steps = SharedState.ResultTOF[1][EngineState.RangeStepCount] / h;
     for (auto _ : state) {
-        IntegrateRKGill(1);
+        benchmark::DoNotOptimize(IntegrateRKGill(1, TraceRangeStep()));
         benchmark::DoNotOptimize(SharedState.ResultDrop[1][EngineState.RangeStepCount]);
     }
     // The bullet reached the end of the scale: it has a time of flight and has dropped there.
@@ -155,7 +155,7 @@ BENCHMARK_CAPTURE(Trajectory, StillAir, SetStillAirTrace)->Unit(benchmark::kMicr
 void DerivativeEvaluation(benchmark::State& state) {
     SetUpProgram();
     SetTypicalTrace(1, fmZeroedRange);
-    CalcCurrentTrace(1);
+    CalcCurrentTrace(1, SharedState.TraceFindModes[1]);
     TRKState rk;
     rk.y = {2650, 0.001, 0, 0};
     for (auto _ : state) {

@@ -73,24 +73,21 @@ double CalcReportedPressure(int trace, double measured) {
     return (StdPressure + (station - standard) * StdPressure / standard) * unit;
 }
 
-float CalcRelHumidity(float wetBulb, float dryBulb) {
-    SharedState.ErrorCode = 0;
-    if (dryBulb < wetBulb || dryBulb - wetBulb < 1) return 100;
+TEngineResult<float> CalcRelHumidity(float wetBulb, float dryBulb) {
+    if (dryBulb < wetBulb || dryBulb - wetBulb < 1) return {100, {}};
     double dry = dryBulb, wet = wetBulb;
     if (!SharedState.MetricUnits) {
         dry = (dry - 32) * 5 / 9;
         wet = (wet - 32) * 5 / 9;
     }
     if (!(dry >= -10 && dry <= 40)) {
-        SharedState.ErrorCode = 1;
-        return 0;
+        return {0, {1}};
     }
     int n = TruncToInt(dry + 11);
     n = n < 1 ? 1 : n > WDRecordCount ? WDRecordCount : n;
     const std::string path = SharedState.ProgramFolder + std::string(WDTableFileName);
     if (!PathExists(path)) {
-        SharedState.ErrorCode = 2;
-        return 0;
+        return {0, {2}};
     }
     unsigned char a[WDRecordSize] = {}, b[WDRecordSize] = {};
     {
@@ -101,8 +98,7 @@ float CalcRelHumidity(float wetBulb, float dryBulb) {
             return in.good() && in.gcount() == WDRecordSize;
         };
         if (!in || !readRecord(n - 1, a) || !readRecord(n < WDRecordCount ? n : n - 1, b)) {
-            SharedState.ErrorCode = 3;
-            return 0;
+            return {0, {3}};
         }
     }
     const double d = dry - wet;
@@ -116,5 +112,5 @@ float CalcRelHumidity(float wetBulb, float dryBulb) {
     }
     const double r0 = a0 + f * (b0 - a0);
     const double r1 = a1 + f * (b1 - a1);
-    return static_cast<float>(r0 - (r0 - r1) / 0.5 * (d - 0.5 * k));
+    return {static_cast<float>(r0 - (r0 - r1) / 0.5 * (d - 0.5 * k)), {}};
 }

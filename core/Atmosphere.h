@@ -2,6 +2,8 @@
 // The atmosphere of a trace (air density and speed of sound relative to the standard
 // atmosphere, station pressure) and the two calculators' helpers: reported pressure from
 // a measured one, and relative humidity from wet- and dry-bulb readings.
+#include "EngineStatus.h"
+
 #include <array>
 
 // The atmosphere of one trace. The start-up values are the standard atmosphere's at sea
@@ -30,6 +32,6 @@ TAtmosphere CalcAtmosphere(int trace);
 // The reported pressure of slot `trace` that goes with a measured (station) pressure
 // at its altitude, in the unit system's pressure unit.
 double CalcReportedPressure(int trace, double measured);
-// Relative humidity in percent; degrees F in English units, C in metric. ErrorCode 0, or
-// 1 dry bulb outside -10..40 C, 2 table file missing, 3 table file too short.
-float CalcRelHumidity(float wetBulb, float dryBulb);
+// Relative humidity in percent; degrees F in English units, C in metric. Status 0, or
+// 1 dry bulb outside -10..40 C, 2 table file missing, 3 table file too short (0 % then).
+TEngineResult<float> CalcRelHumidity(float wetBulb, float dryBulb);

@@ -20,10 +20,10 @@ std::string FormatBC(double bc) {
 }
 
 // Loads a table into the working table through slot 0, whatever table was loaded before.
-void LoadTableForConversion(const std::string& name) {
+TEngineStatus LoadTableForConversion(const std::string& name) {
     SharedState.TraceInputs[0][tf::DragTableName] = LeftText(name, 20);
     WorkingDragTable.LoadedDragTableName = "...";
-    LoadDragTable(0);
+    return LoadDragTable(0);
 }
 
 // The velocity range the working table holds values for, f/s.
@@ -52,8 +52,7 @@ bool UsableBC(double bc) {
 
 std::string EqualDrag(const std::string& oldTable, const std::string& newTable,
                       const std::string& velocityText, bool multiBand, int trace, double v, double b) {
-    LoadTableForConversion(oldTable);
-    if (SharedState.ErrorCode >= 1) return "Error loading drag table " + oldTable;
+    if (LoadTableForConversion(oldTable).Failed()) return "Error loading drag table " + oldTable;
     // Outside the filled part of a table there is no drag value to compare.
     if (!InWorkingTable(v)) return OutOfTableText(oldTable, velocityText);
     if (multiBand) {
@@ -62,8 +61,7 @@ std::string EqualDrag(const std::string& oldTable, const std::string& newTable,
     }
     const double dragOld = DragAt(v);
     const double retardation = v * dragOld / b;
-    LoadTableForConversion(newTable);
-    if (SharedState.ErrorCode != 0 || WorkingDragTable.DragMaxVel < v || !InWorkingTable(v))
+    if (LoadTableForConversion(newTable).Failed() || WorkingDragTable.DragMaxVel < v || !InWorkingTable(v))
         return OutOfTableText(newTable, velocityText);
     const double bc = retardation > 0.0 ? v * DragAt(v) / retardation : 0.0;
     if (!UsableBC(bc)) return "The calculated B.C. value is out or range";
@@ -74,13 +72,14 @@ double TimeAtRange() {
     return SharedState.ResultTOF[0][TOFSteps];
 }
 
-void FlySlot0() {
+// A run that fails leaves -1 as its time of flight, which the callers read.
+void FlySlot0(const TRangeStep& step) {
     BuildMultiBCSegments(0);
-    IntegrateRKGill(0);
+    static_cast<void>(IntegrateRKGill(0, step));
 }
 
-// The one coefficient with which the new table flies the range in `target` seconds.
-std::string BisectBC(double target) {
+// The one coefficient with which the new table flies the range of `step` in `target` seconds.
+std::string BisectBC(double target, const TRangeStep& step) {
     auto& bands = EngineState.MultiBCTable[0];
     WorkingDragTable.DragMinVel += 50;
     bands[4] = 0.0f;
@@ -95,7 +94,7 @@ std::string BisectBC(double target) {
         bands[9] = static_cast<float>(bc);
         if (std::fabs(bc - previous) < 0.0004) break;
         previous = bc;
-        FlySlot0();
+        FlySlot0(step);
         const double t = TimeAtRange();
         if (t > 0.0 && t < target)
             high = bc;
@@ -110,9 +109,8 @@ std::string BisectBC(double target) {
 std::string EqualTOF(const std::string& oldTable, const std::string& newTable,
                      const std::string& velocityText, bool multiBand, int trace, double range,
                      double vDisplay, double vFps, double b) {
-    LoadTableForConversion(oldTable);
-    if (SharedState.ErrorCode >= 1)
-        return "Error Code " + std::to_string(SharedState.ErrorCode) + " loading drag table " + oldTable;
+    if (const TEngineStatus old = LoadTableForConversion(oldTable); old.Failed())
+        return "Error Code " + std::to_string(old.Code) + " loading drag table " + oldTable;
     WorkingDragTable.DragMinVel += 50;
     const TTraceInputRec& rec = SharedState.TraceInputs[trace];
     TraceNumberState.TraceAltitude[0] = TextToFloat(rec[tf::Altitude], 0);
@@ -122,8 +120,7 @@ std::string EqualTOF(const std::string& oldTable, const std::string& newTable,
     EngineState.TraceHeadwind[0] = 0.0;
     TraceNumberState.TraceSlope[0] = 0.0;
     EngineState.Atmosphere = CalcAtmosphere(0);
-    EngineState.RangeStepFt = RangeUnitsToFeet(range) / TOFSteps;
-    EngineState.RangeStepCount = TOFSteps;
+    const TRangeStep overRange{RangeUnitsToFeet(range) / TOFSteps, TOFSteps};
     TraceNumberState.TraceMuzzleVel[0] = vDisplay;
     if (multiBand) {
         LoadBandCoefficients(0, rec);
@@ -131,14 +128,13 @@ std::string EqualTOF(const std::string& oldTable, const std::string& newTable,
         EngineState.MultiBCTable[0][4] = 0.0f;
         EngineState.MultiBCTable[0][9] = static_cast<float>(b);
     }
-    FlySlot0();
+    FlySlot0(overRange);
     const double target = TimeAtRange();
     if (!(target > 0.0))
         return "Range is too long for this load." + std::string(CrLf) + "Reset and use a shorter range.";
-    LoadTableForConversion(newTable);
-    if (SharedState.ErrorCode != 0 || WorkingDragTable.DragMaxVel < vFps)
+    if (LoadTableForConversion(newTable).Failed() || WorkingDragTable.DragMaxVel < vFps)
         return OutOfTableText(newTable, velocityText);
-    return BisectBC(target);
+    return BisectBC(target, overRange);
 }
 
 } // namespace
@@ -159,8 +155,6 @@ void ConvertBCForDragTable(const std::string& oldTable, const std::string& newTa
         result = EqualDrag(oldTable, newTable, velocityText, multiBand, trace, vFps, b);
     } else {
         result = EqualTOF(oldTable, newTable, velocityText, multiBand, trace, range, v, vFps, b);
-        if (result.size() <= ConvertedBCMaxLength)
-            SharedState.ErrorCode = 0; // a run that fell short along the way is no failure
     }
     WorkingDragTable.LoadedDragTableName = "...";
 }

@@ -11,9 +11,9 @@ inline constexpr std::size_t ConvertedBCMaxLength = 5;
 // or to a message. A range below 10 asks for equal drag at `velocityText`; 10 or more for
 // the same time of flight over that range from `velocityText` as muzzle velocity.
 // Velocities are in the display unit, the range in range units. With `multiBand` the
-// trace's coefficient bands stand for the old coefficient. The runs fly in slot 0. Leaves
-// the last table loaded in the working table (marked for reloading) and the conversion's
-// range step until the next trace computation.
+// trace's coefficient bands stand for the old coefficient. The runs fly in slot 0 at
+// steps of their own. Leaves the last table loaded in the working table (marked for
+// reloading).
 void ConvertBCForDragTable(const std::string& oldTable, const std::string& newTable,
                            const std::string& velocityText, std::string& result, bool multiBand, int trace,
                            const std::string& rangeText, const std::string& bcText);

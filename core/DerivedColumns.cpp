@@ -7,11 +7,11 @@
 
 #include <cmath>
 
-void CalcEnergy(int t) {
+void CalcEnergy(int t, const TRangeStep& step) {
     const auto& vel = SharedState.ResultVelocity[t];
-    auto& energy = SharedState.ResultEnergy.Overwrite(t, EngineState.RangeStepCount + 1);
+    auto& energy = SharedState.ResultEnergy.Overwrite(t, step.StepCount + 1);
     const double weight = TraceNumberState.TraceBulletWgt[t];
-    for (int k = 0; k <= EngineState.RangeStepCount; ++k) {
+    for (int k = 0; k <= step.StepCount; ++k) {
         if (SharedState.MetricUnits) {
             const double fps = vel[k] * FeetPerMeter;
             energy[k] = weight * GrainPerGram / 450240.0 * JoulePerFtLb * fps * fps;
@@ -21,30 +21,30 @@ void CalcEnergy(int t) {
     }
 }
 
-void CalcMomentum(int t) {
+void CalcMomentum(int t, const TRangeStep& step) {
     const double perUnit = TraceNumberState.TraceBulletWgt[t] / (SharedState.MetricUnits ? 1000.0 : 7000.0);
     const auto& vel = SharedState.ResultVelocity[t];
-    auto& momentum = SharedState.ResultMomentum.Overwrite(t, EngineState.RangeStepCount + 1);
-    for (int k = 0; k <= EngineState.RangeStepCount; ++k) momentum[k] = perUnit * vel[k];
+    auto& momentum = SharedState.ResultMomentum.Overwrite(t, step.StepCount + 1);
+    for (int k = 0; k <= step.StepCount; ++k) momentum[k] = perUnit * vel[k];
 }
 
-void CalcZeroAdj(int t) {
+void CalcZeroAdj(int t, const TRangeStep& step) {
     const double c = HeightPerFtPerMOA();
     // The muzzle has no zero adjustment; 0 there, as in a fresh run, and never the
     // failure value an earlier failed computation of the slot left.
     const auto& drop = SharedState.ResultDrop[t];
-    auto& zeroAdj = SharedState.ResultZeroAdj.Overwrite(t, EngineState.RangeStepCount + 1);
+    auto& zeroAdj = SharedState.ResultZeroAdj.Overwrite(t, step.StepCount + 1);
     zeroAdj[0] = 0.0;
-    for (int k = 1; k <= EngineState.RangeStepCount; ++k)
-        zeroAdj[k] = (TraceNumberState.TraceSightHeight[t] + drop[k]) / (c * EngineState.RangeStepFt * k);
+    for (int k = 1; k <= step.StepCount; ++k)
+        zeroAdj[k] = (TraceNumberState.TraceSightHeight[t] + drop[k]) / (c * step.StepFt * k);
 }
 
-void CalcCDFC(int t) {
+void CalcCDFC(int t, const TRangeStep& step) {
     const bool withWind = EngineState.TraceCrosswind[t] > 0.0;
     const auto& paths = SharedState.ResultPath[t];
     const auto& drift = SharedState.ResultDrift[t];
-    auto& cdfc = SharedState.ResultCDFC.Overwrite(t, EngineState.RangeStepCount + 1);
-    for (int k = 0; k <= EngineState.RangeStepCount; ++k) {
+    auto& cdfc = SharedState.ResultCDFC.Overwrite(t, step.StepCount + 1);
+    for (int k = 0; k <= step.StepCount; ++k) {
         const double path = paths[k];
         cdfc[k] = withWind ? std::sqrt(path * path + drift[k] * drift[k]) : std::fabs(path);
     }

@@ -6,8 +6,7 @@
 
 #include <cmath>
 
-TVelocityLimits ApplyDragTableLimits(const std::string& tableName) {
-    SharedState.ErrorCode = 0;
+TEngineResult<TVelocityLimits> ApplyDragTableLimits(const std::string& tableName) {
     int i = FindDragTable(tableName);
     if (i < 0) {
         // The files may have changed since the registry was built.
@@ -16,13 +15,12 @@ TVelocityLimits ApplyDragTableLimits(const std::string& tableName) {
     }
     if (i < 0) {
         SharedState.TraceFieldMin[fn::MuzzleVel] = SharedState.TraceFieldMax[fn::MuzzleVel] = 0;
-        SharedState.ErrorCode = 1;
-        return {};
+        return {{}, {1}};
     }
     DragTableVelocityLimits(DragTableRegistry.DragTables[static_cast<std::size_t>(i)],
                             SharedState.TraceFieldMin[fn::MuzzleVel],
                             SharedState.TraceFieldMax[fn::MuzzleVel]);
-    return {SharedState.TraceFieldMin[fn::MuzzleVel], SharedState.TraceFieldMax[fn::MuzzleVel]};
+    return {{SharedState.TraceFieldMin[fn::MuzzleVel], SharedState.TraceFieldMax[fn::MuzzleVel]}, {}};
 }
 
 void DragTableVelocityLimits(const DragTableMetaData& e, float& minValue, float& maxValue) {

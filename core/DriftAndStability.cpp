@@ -112,11 +112,11 @@ void CalcCoriolisFactor(int t) {
                                                std::sin(EngineState.ShootAzimuthValue[t] / DegPerRad);
 }
 
-void CalcDrift(int t) {
+void CalcDrift(int t, const TRangeStep& rows) {
     const bool metric = SharedState.MetricUnits;
     const auto& tof = SharedState.ResultTOF[t];
-    auto& drift = SharedState.ResultDrift.Overwrite(t, EngineState.RangeStepCount + 1);
-    const double step = metric ? EngineState.RangeStepFt * MeterPerFoot : EngineState.RangeStepFt;
+    auto& drift = SharedState.ResultDrift.Overwrite(t, rows.StepCount + 1);
+    const double step = metric ? rows.StepFt * MeterPerFoot : rows.StepFt;
     const double v0 = SharedState.ResultVelocity[t][0];
     const double windRate =
         metric ? EngineState.TraceCrosswind[t] * 100.0 : EngineState.TraceCrosswind[t] * 17.6;
@@ -124,7 +124,7 @@ void CalcDrift(int t) {
     const double sg = EngineState.SnapSpinDriftOn[t] ? SlotStability(t) : -1.0;
     const double spinSide = EngineState.SnapTwistRight[t] ? 1.0 : -1.0;
     const double sinLatitude = std::sin(EngineState.LatitudeValue[t] / DegPerRad);
-    for (int k = 0; k <= EngineState.RangeStepCount; ++k) {
+    for (int k = 0; k <= rows.StepCount; ++k) {
         // Wind drift by the lag rule: the time lost to drag times the cross wind.
         double d = v0 > 0.0 ? side * (tof[k] - k * step / v0) * windRate : 0.0;
         if (sg > 0.0 && tof[k] > 0.0) {
@@ -132,7 +132,7 @@ void CalcDrift(int t) {
             d += spinSide * (metric ? spin * CmPerInch : spin);
         }
         if (EngineState.SnapCoriolisOn[t]) {
-            const double range = k * EngineState.RangeStepFt;
+            const double range = k * rows.StepFt;
             if (range > 1.0 && tof[k] > 0.0002) {
                 const double feet = range * range * EarthRotation * sinLatitude / (range / tof[k]);
                 d += metric ? feet * 30.48 : feet * 12.0;

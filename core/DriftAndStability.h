@@ -2,9 +2,11 @@
 // Wind components from the wind-clock text, the horizontal drift row (wind, spin drift,
 // Coriolis), gyroscopic stability and the slowest stable twist, the aerodynamic-jump
 // coefficient and the vertical Coriolis factor. All work on the slot they are given.
+#include "EngineStatus.h"
 
 void CalcWindComponents(int slot);
-void CalcDrift(int slot);
+// The drift row over the slot's rows computed at `step`.
+void CalcDrift(int slot, const TRangeStep& step);
 // Miller's stability factor in the trace's unit system (twist in/turn or cm/turn, weight
 // grains or grams, length and diameter inches or mm, velocity f/s or m/s); -1 when it
 // cannot be computed (a zero diameter, length, twist or density, a negative velocity).

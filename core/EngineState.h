@@ -5,6 +5,7 @@
 // values, and the codes a computation reports. Index = trace slot 0..4 (1..3 the user's
 // traces, 0 the solvers' trial slot, 4 the classic graph's scratch).
 #include "Atmosphere.h"
+#include "EngineStatus.h"
 #include "ShortString.h"
 #include "TraceNumbers.h"
 
@@ -21,19 +22,6 @@ using TMultiBCRow = std::array<float, 10>;
 // What the change check found for the current slot.
 enum TTraceChangeKind : int {
     tcNone = 0, tcSettings = 1, tcInputs = 2, tcWeightOnly = 4, tcFailed = 10
-};
-
-// Engine values of ErrorCode; 1..299 is a drag-table failure.
-enum TEngineErrorCode : int {
-    ecVelocityBelowTable = 301, ecMPBRScaleExhausted = 305, ecSightAdjTooLarge = 307,
-    ecStepBudgetExhausted = 310
-};
-
-// Result codes of one computation (CalcErrorCode).
-enum TCalcErrorCode : int {
-    ceVelocityBelowTable = 2, ceDragTable = 3, ceNoMuzzleVel = 4, ceSightAdjFailed = 5,
-    ceNoPointBlank = 6, ceStepBudget = 7, ceNoTracesActive = 8, ceNoZeroCrossing = 10,
-    ceSightAdjTooLarge = 11, ceSightAdjChanged = 12
 };
 
 // The engine's working state in one record whose members start at their values before
@@ -66,7 +54,9 @@ struct TEngineState {
     // The atmosphere of the trace last prepared for flight: the integrators, the solvers
     // and the stability fly in it.
     TAtmosphere Atmosphere;
-    // Feet per range step and the last range step computed (rows run 0..RangeStepCount).
+    // Feet per range step and the last range step of the traces' rows (rows run
+    // 0..RangeStepCount), set by the central computation from the range scale; a run
+    // at other steps (a solver's, the classic graph's) is handed its own TRangeStep.
     double RangeStepFt = 3.0;
     int RangeStepCount = 0;
     // Wind of each slot: the along-range component in f/s (positive from behind), the
@@ -85,6 +75,9 @@ struct TEngineState {
 };
 
 extern TEngineState EngineState;
+
+// The steps the traces' rows were last computed at.
+inline TRangeStep TraceRangeStep() { return {EngineState.RangeStepFt, EngineState.RangeStepCount}; }
 
 // Sets every value above, the parsed inputs of TraceNumbers.h, the working drag table
 // and the integrator's state to their state before the first computation.

@@ -2,6 +2,7 @@
 // General routines used by every subsystem: number parsing and formatting, substring
 // helpers, decimal-separator repair, version texts, INI words, display helpers and
 // the bullet-length estimate. Texts are 8-bit (Windows-1252).
+#include "EngineStatus.h"
 #include "ShortString.h"
 
 #include <cstdint>
@@ -112,5 +113,5 @@ struct TVelocityLimits {
     float Max = 0;
 };
 // Puts the named table's velocities in force as the muzzle-velocity field's limits and
-// returns them: 0 and 0, with ErrorCode 1, for a table that is not found.
-TVelocityLimits ApplyDragTableLimits(const std::string& tableName);
+// returns them: 0 and 0, with status 1, for a table that is not found.
+TEngineResult<TVelocityLimits> ApplyDragTableLimits(const std::string& tableName);

@@ -21,12 +21,11 @@ constexpr int TOFSteps = 20;
 // The velocity tolerance of the solvers in the display unit.
 double VelocityTolerance() { return FpsToVelocityUnit(0.25); }
 
-// Atmosphere, wind and drag table of a slot; false when the table cannot be loaded.
-bool PrepareSolve(int slot) {
+// Atmosphere, wind and drag table of a slot; the table's status.
+TEngineStatus PrepareSolve(int slot) {
     EngineState.Atmosphere = CalcAtmosphere(slot);
     CalcWindComponents(slot);
-    LoadDragTable(slot);
-    return SharedState.ErrorCode <= 0;
+    return LoadDragTable(slot);
 }
 
 // Slot 0 flies one coefficient at every velocity.
@@ -35,19 +34,37 @@ void SetTrialCoefficient(double coefficient) {
     EngineState.MultiBCTable[0][9] = static_cast<float>(coefficient);
 }
 
-double TrialTimeOfFlight(double coefficient, double velocityFps) {
+// The time of flight over the distance of `step`'s TOFSteps steps; a run that fails
+// leaves -1 there.
+double TrialTimeOfFlight(double coefficient, double velocityFps, const TRangeStep& step) {
     SetTrialCoefficient(coefficient);
     BuildDragSegments(RoundToInt(velocityFps + 50.0), coefficient);
-    IntegrateRKGill(0);
+    static_cast<void>(IntegrateRKGill(0, step));
     return SharedState.ResultTOF[0][TOFSteps];
 }
 
 const char* const TOFShouldBe = "For the given velocity and distance the TOF should ";
 
+// The explanations of a coefficient beyond the method's limits: the time of flight the
+// limit's coefficient gives over the distance the runs of `step` fly.
+void TOFTooShortText(std::string& text, double coefficient, double velocityFps, const TRangeStep& step) {
+    const double time = TrialTimeOfFlight(coefficient, velocityFps, step);
+    text = std::string(CrLf) + TOFShouldBe + "be about " + FormatFixed(time, 15, 5) + " seconds or more.";
+}
+
+void TOFTooLongText(std::string& text, double coefficient, double velocityFps, const TRangeStep& step) {
+    const double time = TrialTimeOfFlight(coefficient, velocityFps, step);
+    if (time >= 0.0)
+        text = std::string(CrLf) + TOFShouldBe + "be about " + FormatFixed(time, 15, 5) + " seconds or less.";
+    else
+        text = std::string(CrLf) + "For the given velocity and TOF the bullet's velocity drops " +
+               "below the minimum before reaching the given distance.";
+}
+
 } // namespace
 
 double CalcBCFromVelocities(int slot, double velocity1, double distance, double velocity2, const bool& cancel) {
-    if (!PrepareSolve(slot)) return BCSolveNoDragTable;
+    if (PrepareSolve(slot).Failed()) return BCSolveNoDragTable;
     const double distanceFt = RangeUnitsToFeet(distance);
     const double v1 = VelocityUnitToFps(velocity1);
     const double v2 = VelocityUnitToFps(velocity2);
@@ -63,22 +80,21 @@ double CalcBCFromVelocities(int slot, double velocity1, double distance, double 
     double estimate = w * drag / ((v1 - v2) / (distanceFt / w)) * EngineState.Atmosphere.AirDensityRatio;
     if (!(estimate >= 0.001 && estimate <= 9.999)) return BCSolveOutOfRange;
 
-    const TRangeStepSave savedStep;
+    // The runs fly one step over the distance; a failed run leaves -1 as its velocity.
     CopyTrialInputs(slot);
-    EngineState.RangeStepFt = distanceFt;
-    EngineState.RangeStepCount = 1;
+    const TRangeStep overDistance{distanceFt, 1};
     TraceNumberState.TraceMuzzleVel[0] = velocity1;
     const double target = velocity2;
     const double tolerance = VelocityTolerance();
     auto& velocity = SharedState.ResultVelocity.Edit(0);
     SetTrialCoefficient(estimate);
     BuildMultiBCSegments(0);
-    IntegrateFast(0);
+    static_cast<void>(IntegrateFast(0, overDistance));
     if (std::fabs(velocity[1] - target) > tolerance && velocity[1] > 0.0) {
         estimate = estimate * target / velocity[1];
         SetTrialCoefficient(estimate);
         BuildMultiBCSegments(0);
-        IntegrateFast(0);
+        static_cast<void>(IntegrateFast(0, overDistance));
     }
 
     velocity[1] = 0.0;
@@ -88,7 +104,7 @@ double CalcBCFromVelocities(int slot, double velocity1, double distance, double 
         if (std::fabs(trial - previous) < 0.0001) break;
         SetTrialCoefficient(trial);
         BuildMultiBCSegments(0);
-        IntegrateRKGill(0);
+        static_cast<void>(IntegrateRKGill(0, overDistance));
         if (velocity[1] > target) high = trial;
         else if (velocity[1] < target) low = trial; // a failed run leaves -1 there
         Host().ProcessMessages();
@@ -106,12 +122,10 @@ double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight,
     const TTraceInputRec& source = SharedState.TraceInputs[sourceTrace];
     SharedState.TraceInputs[0][tf::DragTableName] = source[tf::DragTableName];
     WorkingDragTable.LoadedDragTableName = "...";
-    LoadDragTable(0);
-    if (SharedState.ErrorCode > 0) {
+    if (LoadDragTable(0).Failed()) {
         message = LeftText("Error loading drag table " + source[tf::DragTableName].str(), 45);
         return 0.0;
     }
-    const TRangeStepSave savedStep;
     CopyTrialInputs(sourceTrace);
     TraceNumberState.TraceAltitude[0] = TextToFloat(source[tf::Altitude], 0);
     TraceNumberState.TraceTemperature[0] = TextToFloat(source[tf::Temperature], 0);
@@ -124,8 +138,7 @@ double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight,
     TraceNumberState.TraceMuzzleVel[0] = velocity;
     EngineState.Atmosphere = CalcAtmosphere(0);
     CalcWindComponents(0);
-    EngineState.RangeStepFt = distanceFt / TOFSteps;
-    EngineState.RangeStepCount = TOFSteps + 1;
+    const TRangeStep overDistance{distanceFt / TOFSteps, TOFSteps + 1};
     auto& tof = SharedState.ResultTOF.Edit(0);
     tof[TOFSteps] = 0.0;
 
@@ -134,7 +147,7 @@ double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight,
         const double trial = (low + high) / 2.0;
         if (std::fabs(trial - previous) < 0.00001) break;
         previous = trial;
-        const double time = TrialTimeOfFlight(trial, velocityFps);
+        const double time = TrialTimeOfFlight(trial, velocityFps, overDistance);
         if (std::fabs(time - timeOfFlight) < bestError) {
             bestError = std::fabs(time - timeOfFlight);
             bestCoefficient = trial;
@@ -149,12 +162,12 @@ double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight,
     }
     std::string explanation;
     if (bestCoefficient < 0.01) {
-        TOFTooLongText(explanation, 0.01, velocityFps);
+        TOFTooLongText(explanation, 0.01, velocityFps, overDistance);
         message = "BC is below the minimum that can be calculated accurately with this method." + explanation;
         return 0.0;
     }
     if (bestCoefficient > 9.0) {
-        TOFTooShortText(explanation, 9.0, velocityFps);
+        TOFTooShortText(explanation, 9.0, velocityFps, overDistance);
         message = "BC is above the maximum that can be calculated accurately with this method." + explanation;
         return 0.0;
     }
@@ -162,24 +175,9 @@ double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight,
     return bestCoefficient;
 }
 
-void TOFTooShortText(std::string& text, double coefficient, double velocityFps) {
-    const double time = TrialTimeOfFlight(coefficient, velocityFps);
-    text = std::string(CrLf) + TOFShouldBe + "be about " + FormatFixed(time, 15, 5) + " seconds or more.";
-}
-
-void TOFTooLongText(std::string& text, double coefficient, double velocityFps) {
-    const double time = TrialTimeOfFlight(coefficient, velocityFps);
-    if (time >= 0.0)
-        text = std::string(CrLf) + TOFShouldBe + "be about " + FormatFixed(time, 15, 5) + " seconds or less.";
-    else
-        text = std::string(CrLf) + "For the given velocity and TOF the bullet's velocity drops " +
-               "below the minimum before reaching the given distance.";
-}
-
 double CalcMVFromVelocity(int slot, double measured, double distance, const bool& cancel) {
-    if (!PrepareSolve(slot)) return MVSolveNoDragTable;
-    const TRangeStepSave savedStep;
-    EngineState.RangeStepFt = SharedState.MetricUnits ? distance * FeetPerMeter : distance;
+    if (PrepareSolve(slot).Failed()) return MVSolveNoDragTable;
+    const TRangeStep overDistance{SharedState.MetricUnits ? distance * FeetPerMeter : distance, 1};
     CopyTrialInputs(slot);
     const double target = measured;
     const double tolerance = VelocityTolerance();
@@ -189,18 +187,17 @@ double CalcMVFromVelocity(int slot, double measured, double distance, const bool
     // The slot's own row before the runs write it, so that the reference sees every run.
     const auto& velocity = SharedState.ResultVelocity.Edit(0);
     TraceNumberState.TraceMuzzleVel[0] = highest;
-    EngineState.RangeStepCount = 1;
     BuildMultiBCSegments(0);
-    IntegrateFast(0);
+    static_cast<void>(IntegrateFast(0, overDistance)); // a failed run's -1 is below any target
     if (velocity[1] < target) return MVSolveAboveTable;
     double muzzle = target;
     int passes = 0;
     do {
         TraceNumberState.TraceMuzzleVel[0] = muzzle;
-        IntegrateFast(0);
+        const TEngineStatus run = IntegrateFast(0, overDistance);
         // A failed run gets the step it would have needed from the table's lowest velocity.
-        muzzle += SharedState.ErrorCode != 0 ? target - FpsToVelocityUnit(WorkingDragTable.DragMinVel)
-                                             : target - velocity[1];
+        muzzle += run.Failed() ? target - FpsToVelocityUnit(WorkingDragTable.DragMinVel)
+                               : target - velocity[1];
         muzzle = std::min(muzzle, highest);
         Host().ProcessMessages();
         ++passes;
@@ -210,10 +207,10 @@ double CalcMVFromVelocity(int slot, double measured, double distance, const bool
     return MVSolveNoConvergence;
 }
 
-double FindMuzzleVelocity(int slot) {
-    if (!PrepareSolve(slot)) return NoMuzzleVelocity;
+TEngineResult<double> FindMuzzleVelocity(int slot) {
+    if (const TEngineStatus table = PrepareSolve(slot); table.Failed()) return {NoMuzzleVelocity, table};
     const double zeroFt = RangeUnitsToFeet(TraceNumberState.TraceZeroRange[slot]);
-    if (!(zeroFt > 0.0)) return NoMuzzleVelocity; // no zero range, no velocity that zeroes there
+    if (!(zeroFt > 0.0)) return {NoMuzzleVelocity, {}}; // no zero range, no velocity that zeroes there
     const double c = HeightPerFtPerMOA();
     double low = FpsToVelocityUnit(WorkingDragTable.DragMinVel + 1.0);
     double high =
@@ -222,20 +219,19 @@ double FindMuzzleVelocity(int slot) {
     const double targetDrop = sightAdj * c * zeroFt - TraceNumberState.TraceSightHeight[slot] -
                               TraceNumberState.TraceZeroOffset[slot];
 
-    const TRangeStepSave savedStep;
-    EngineState.RangeStepFt = zeroFt;
-    EngineState.RangeStepCount = 1;
+    const TRangeStep toZero{zeroFt, 1};
     CopyTrialInputs(slot);
     const auto& drop = SharedState.ResultDrop.Edit(0); // the slot's own row: the runs write it
+    TEngineStatus last; // of the last run
     auto fly = [&](double muzzle) {
         TraceNumberState.TraceMuzzleVel[0] = muzzle;
         Integrator.RKSightAngle = sightAdj;
-        IntegrateRKGill(0);
-        return SharedState.ErrorCode == 0;
+        last = IntegrateRKGill(0, toZero);
+        return last.Ok();
     };
     TraceNumberState.TraceMuzzleVel[0] = high;
     BuildMultiBCSegments(0);
-    if (!fly(high) || drop[1] > targetDrop) return NoMuzzleVelocity; // even the fastest bullet drops too far
+    if (!fly(high) || drop[1] > targetDrop) return {NoMuzzleVelocity, last}; // even the fastest bullet drops too far
     const double tolerance = std::max(targetDrop / 2000.0, 0.005);
     double muzzle = high;
     for (int pass = 0; pass < 30; ++pass) {
@@ -244,5 +240,5 @@ double FindMuzzleVelocity(int slot) {
         if (drop[1] > targetDrop) low = muzzle;
         else high = muzzle;
     }
-    return SharedState.ErrorCode == 0 && std::fabs(drop[1] - targetDrop) < tolerance ? muzzle : NoMuzzleVelocity;
+    return {last.Ok() && std::fabs(drop[1] - targetDrop) < tolerance ? muzzle : NoMuzzleVelocity, last};
 }

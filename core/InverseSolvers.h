@@ -3,6 +3,8 @@
 // repeatedly in scratch slot 0: the ballistic coefficient from two velocities or from a
 // velocity and a time of flight, the muzzle velocity from a downrange velocity, and the
 // muzzle velocity that zeroes a trace with its sight adjustment (Find mode Muzzle Velocity).
+#include "EngineStatus.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -26,12 +28,11 @@ double CalcBCFromVelocities(int slot, double velocity1, double distance, double 
 // the atmosphere, wind, slope and drag table of trace `sourceTrace`; 0 on failure with the
 // reason in `message` (empty on success).
 double CalcBCFromTOF(int sourceTrace, std::string& message, double timeOfFlight, double distanceFt, double velocity);
-void TOFTooShortText(std::string& text, double coefficient, double velocityFps);
-void TOFTooLongText(std::string& text, double coefficient, double velocityFps);
 // The muzzle velocity that gives the `measured` velocity (f/s or m/s) at `distance` from
 // the muzzle (feet or meters), or a result code; `cancel` as for CalcBCFromVelocities.
 double CalcMVFromVelocity(int slot, double measured, double distance, const bool& cancel);
 // The muzzle velocity that zeroes the slot with its sight adjustment at its zero
-// range (Find mode Muzzle Velocity); NoMuzzleVelocity when none does.
+// range (Find mode Muzzle Velocity); NoMuzzleVelocity when none does, with the status of
+// the drag table or of the last trial run.
 inline constexpr double NoMuzzleVelocity = -1.0;
-double FindMuzzleVelocity(int slot);
+TEngineResult<double> FindMuzzleVelocity(int slot);

@@ -24,7 +24,9 @@ double TResultData::Shown(int quantity, int slot, int step) const {
     return ShownAsAngle(quantity) ? DeflectionAngle(v, step * StepFeet, LengthToInches, SightUnitFactor) : v;
 }
 
-void SetResultDisplay(TResultData& data) {
+void SetResultDisplay(TResultData& data) { SetResultDisplay(data, SharedState.TraceFindModes); }
+
+void SetResultDisplay(TResultData& data, const TTraceFindModes& modes) {
     data.Metric = SharedState.MetricUnits;
     data.MetricRange = SharedState.MetricUnits || SharedState.RangeInMeters;
     data.RangeLabel = data.MetricRange ? "Meters" : "Yards";
@@ -46,7 +48,7 @@ void SetResultDisplay(TResultData& data) {
     for (std::size_t t = 1; t <= 3; ++t) {
         data.TraceOpen[t] = SharedState.TraceActive[t];
         data.Legends[t] = SharedState.TraceLegends[t];
-        data.FindModes[t] = SharedState.TraceFindModes[t];
+        data.FindModes[t] = modes[t];
         data.Inputs[t] = SharedState.TraceInputs[t];
         data.SpinDriftOn[t] = SharedState.SpinDriftOn[t];
         data.TwistRight[t] = SharedState.TwistRight[t];
@@ -63,7 +65,7 @@ void TakeResultRows(TResultData& data) {
 
 namespace {
 
-void FillResultData() {
+void FillResultData(const TTraceFindModes& modes) {
     TakeResultRows(ResultData);
     ResultData.Scale = SharedState.RangeScale;
     ResultData.ScaleMax = RangeScaleMaxOf(SharedState.RangeScale);
@@ -72,13 +74,15 @@ void FillResultData() {
     ResultData.StepFeet = RangeUnitsToFeet(ResultData.StepUnits);
     for (std::size_t slot = 0; slot < ResultData.SightAdj.size(); ++slot)
         ResultData.SightAdj[slot] = TraceNumberState.TraceSightAdj[slot];
-    SetResultDisplay(ResultData);
+    SetResultDisplay(ResultData, modes);
 }
 
 } // namespace
 
-void BuildResultData(bool newResults) {
-    FillResultData();
+void BuildResultData(bool newResults) { BuildResultData(newResults, SharedState.TraceFindModes); }
+
+void BuildResultData(bool newResults, const TTraceFindModes& modes) {
+    FillResultData(modes);
     if (newResults) ++ResultData.Generation;
 }
 
@@ -91,7 +95,7 @@ bool ShownResultsDiffer(const TResultData& drawn, const TResultData& now, std::i
 
 TResultData CurrentResultData() {
     // Until a recalculation built it the record follows the results and settings in force.
-    if (ResultData.Generation == 0) FillResultData();
+    if (ResultData.Generation == 0) FillResultData(SharedState.TraceFindModes);
     TResultData data = ResultData;
     SetResultDisplay(data);
     return data;

@@ -110,14 +110,18 @@ extern TResultData ResultData;
 
 // Builds the record from the state a recalculation leaves. A run whose results the views
 // redraw raises the generation; one that changed nothing they show (newResults false)
-// keeps it, so that no view draws again at its next activation.
+// keeps it, so that no view draws again at its next activation. The traces' Find modes
+// are those the run computed them in (`modes`), by default their own.
 void BuildResultData(bool newResults = true);
+void BuildResultData(bool newResults, const TTraceFindModes& modes);
 // Takes the engine's rows of traces 1..3 into the record, shared as they stand.
 void TakeResultRows(TResultData& data);
 // The record with the display settings and the traces in force now.
 TResultData CurrentResultData();
-// Puts the display settings and the traces in force now into a record.
+// Puts the display settings and the traces in force now into a record, the traces in
+// their own Find modes or in `modes`.
 void SetResultDisplay(TResultData& data);
+void SetResultDisplay(TResultData& data, const TTraceFindModes& modes);
 // Whether a view that drew `drawn` shows something else from `now`: the results changed
 // (the generation), or the angle flag of one of the quantities it shows.
 bool ShownResultsDiffer(const TResultData& drawn, const TResultData& now, std::initializer_list<int> angleQuantities);

@@ -50,6 +50,8 @@ static_assert(sizeof(TTraceInputRec) == 1092, "a trace input record is 52 fields
 // What a trace solves for.
 // The fm prefix keeps the modes apart from the engine routines FindSightAdj and FindZeroedRange.
 enum TFindMode : int { fmSightAdj = 0, fmZeroedRange = 1, fmMuzzleVel = 2, fmPointBlank = 3 };
+// The Find mode of each slot 0..4 that a run reads its traces in.
+using TTraceFindModes = std::array<TFindMode, 5>;
 
 using UnitLabel = ShortString<11>;
 
@@ -85,7 +87,7 @@ struct TSharedState {
     // ---- Trace inputs -------------------------------------------------------------
     // Slots 1..3 are the user's traces, 0 the scratch slot, 4 the classic graph's scratch.
     std::array<TTraceInputRec, 5> TraceInputs{};
-    std::array<TFindMode, 5> TraceFindModes{};
+    TTraceFindModes TraceFindModes{};
     // Per slot the five spin-drift and Coriolis texts, indexes 1..5: barrel twist, bullet
     // length, bullet diameter, shooting direction, latitude.
     std::array<std::array<ShortString<7>, 6>, 5> SpinDriftInputs{};
@@ -121,7 +123,6 @@ struct TSharedState {
     bool LockedZerosNotice = true;
     bool G1NoteShown = false;
     bool CalculatorOpen = false;
-    bool InputsPreloaded = false;
     // File modes used when opening the program's binary files.
     int OpenModeRead = 32; // 32: read, others may not write
     int OpenModeReadWrite = 18; // 18: read and write, exclusive

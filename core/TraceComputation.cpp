@@ -99,9 +99,9 @@ void CopySpinWorkingValues(int from, int to) {
 }
 
 // The kind of change CheckTraceChanges finds, after the forced flag and the settings.
-int InputChangeKind(int t) {
+int InputChangeKind(int t, TFindMode mode) {
     const TTraceInputRec& rec = SharedState.TraceInputs[t];
-    if (SharedState.TraceFindModes[t] != EngineState.SnapFindMode[t]) return tcInputs;
+    if (mode != EngineState.SnapFindMode[t]) return tcInputs;
     for (const auto& b : BandFields)
         if (Differs(rec[b.field], EngineState.MultiBCTable[t][b.index])) return tcInputs;
     const auto& spin = SharedState.SpinDriftInputs[t];
@@ -115,7 +115,7 @@ int InputChangeKind(int t) {
         Differs(rec[tf::RangeSlope], TraceNumberState.TraceSlope[t]) ||
         !SameTextNoCase(rec[tf::DragTableName].view(), EngineState.SnapDragTableName[t].view()))
         return tcInputs;
-    const bool pointBlank = SharedState.TraceFindModes[t] == fmPointBlank;
+    const bool pointBlank = mode == fmPointBlank;
     auto spinDiffers = [&](int i, float value) { return std::fabs(TextToFloat(spin[i], 0) - value) > ChangeTolerance; };
     if (spinDiffers(1, EngineState.SpinTwistValue[t]) || spinDiffers(2, EngineState.SpinLengthValue[t]) ||
         spinDiffers(3, EngineState.SpinDiameterValue[t]) ||
@@ -160,20 +160,19 @@ int TrajectoryFailureCode(int code) {
 
 bool IsDragTableFailure(int code) { return code >= 1 && code <= 299; }
 
-// Kind 10 and the code of a failed trajectory when ErrorCode is set; true then.
-bool TrajectoryFailed() {
-    if (SharedState.ErrorCode == 0) return false;
+// Kind 10 and the code of a failed trajectory when `status` failed; true then.
+bool TrajectoryFailed(TEngineStatus status) {
+    if (status.Ok()) return false;
     EngineState.TraceChangeKind = tcFailed;
-    SharedState.CalcErrorCode = TrajectoryFailureCode(SharedState.ErrorCode);
+    SharedState.CalcErrorCode = TrajectoryFailureCode(status.Code);
     return true;
 }
 
 // Kind 10 and code 11 or 5 when the sight-adjustment search failed; true then.
-bool SightAdjFailed() {
-    if (SharedState.ErrorCode == 0) return false;
+bool SightAdjFailed(TEngineStatus status) {
+    if (status.Ok()) return false;
     EngineState.TraceChangeKind = tcFailed;
-    SharedState.CalcErrorCode =
-        SharedState.ErrorCode == ecSightAdjTooLarge ? ceSightAdjTooLarge : ceSightAdjFailed;
+    SharedState.CalcErrorCode = status.Code == ecSightAdjTooLarge ? ceSightAdjTooLarge : ceSightAdjFailed;
     return true;
 }
 
@@ -181,81 +180,84 @@ bool FullComputation() {
     return EngineState.TraceChangeKind >= tcSettings && EngineState.TraceChangeKind <= 3;
 }
 
-void TrajectoryAndDrift(int t) {
-    if (EngineState.TraceChangeKind != tcSettings && EngineState.TraceChangeKind != tcInputs) return;
-    SolveTrajectory(t);
-    if (!TrajectoryFailed()) CalcDrift(t);
+TEngineStatus TrajectoryAndDrift(int t, const TRangeStep& step) {
+    if (EngineState.TraceChangeKind != tcSettings && EngineState.TraceChangeKind != tcInputs) return {};
+    const TEngineStatus status = SolveTrajectory(t, step);
+    if (!TrajectoryFailed(status)) CalcDrift(t, step);
+    return status;
 }
 
-void ComputeSightAdjMode(int t) {
-    TrajectoryAndDrift(t);
-    if (!FullComputation()) return;
-    FindSightAdj(t);
-    if (SightAdjFailed()) return;
+// Each mode's computation at the rows' steps returns the status that failed it.
+TEngineStatus ComputeSightAdjMode(int t, const TRangeStep& step) {
+    const TEngineStatus flown = TrajectoryAndDrift(t, step);
+    if (!FullComputation()) return flown;
+    if (const TEngineStatus sight = FindSightAdj(t, step); SightAdjFailed(sight)) return sight;
     WriteSolvedSightAdj(t, false);
-    FindZeroedRange(t);
-    CalcZeroAdj(t);
-    CalcCDFC(t);
+    FindZeroedRange(t, step);
+    CalcZeroAdj(t, step);
+    CalcCDFC(t, step);
+    return {};
 }
 
-void ComputeZeroedRangeMode(int t) {
-    TrajectoryAndDrift(t);
-    if (!FullComputation()) return;
-    CalcPathFromSightAdj(t);
-    const double farZero = FindZeroedRange(t).FarZeroRange;
+TEngineStatus ComputeZeroedRangeMode(int t, const TRangeStep& step) {
+    const TEngineStatus flown = TrajectoryAndDrift(t, step);
+    if (!FullComputation()) return flown;
+    CalcPathFromSightAdj(t, step);
+    const double farZero = FindZeroedRange(t, step).FarZeroRange;
     if (farZero >= 10.0)
         TraceNumberState.TraceZeroRange[t] = WriteSolvedField(t, tf::ZeroRange, farZero);
     else
         SharedState.CalcErrorCode = ceNoZeroCrossing;
-    CalcZeroAdj(t);
-    CalcCDFC(t);
+    CalcZeroAdj(t, step);
+    CalcCDFC(t, step);
+    return {};
 }
 
-void ComputeMuzzleVelMode(int t) {
-    if (!FullComputation()) return;
-    const double found = FindMuzzleVelocity(t);
-    if (!(found > 0.0)) {
+TEngineStatus ComputeMuzzleVelMode(int t, const TRangeStep& step) {
+    if (!FullComputation()) return {};
+    const TEngineResult<double> found = FindMuzzleVelocity(t);
+    if (!(found.Value > 0.0)) {
         EngineState.TraceChangeKind = tcFailed;
-        SharedState.CalcErrorCode = IsDragTableFailure(SharedState.ErrorCode) ? ceDragTable : ceNoMuzzleVel;
-        return;
+        SharedState.CalcErrorCode = IsDragTableFailure(found.Status.Code) ? ceDragTable : ceNoMuzzleVel;
+        return found.Status;
     }
-    TraceNumberState.TraceMuzzleVel[t] = WriteSolvedField(t, tf::MuzzleVel, found);
-    SolveTrajectory(t);
-    if (TrajectoryFailed()) return;
-    CalcDrift(t);
-    FindSightAdj(t);
-    if (SightAdjFailed()) return;
+    TraceNumberState.TraceMuzzleVel[t] = WriteSolvedField(t, tf::MuzzleVel, found.Value);
+    if (const TEngineStatus flown = SolveTrajectory(t, step); TrajectoryFailed(flown)) return flown;
+    CalcDrift(t, step);
+    if (const TEngineStatus sight = FindSightAdj(t, step); SightAdjFailed(sight)) return sight;
     WriteSolvedSightAdj(t, true);
-    FindZeroedRange(t);
-    CalcZeroAdj(t);
-    CalcCDFC(t);
+    FindZeroedRange(t, step);
+    CalcZeroAdj(t, step);
+    CalcCDFC(t, step);
+    return {};
 }
 
-void ComputePointBlankMode(int t) {
-    if (!FullComputation()) return;
-    const TPointBlank found = FindMaxPointBlank(t);
+TEngineStatus ComputePointBlankMode(int t, const TRangeStep& step) {
+    if (!FullComputation()) return {};
+    // The search's own failure shows in its range: the trajectory below says why.
+    const TPointBlank found = FindMaxPointBlank(t).Value;
     EngineState.TraceMPBR[t] = 0.0;
     if (!(found.MPBRRange > 0.0)) {
         // Does the trajectory itself fail? No sight adjustment was found, so it is flown with
         // the bore on the line of sight: the outcome depends on this trace alone.
-        SolveTrajectoryAt(t, 0.0);
+        const TEngineStatus flown = SolveTrajectoryAt(t, 0.0, step);
         EngineState.TraceChangeKind = tcFailed;
-        SharedState.CalcErrorCode =
-            SharedState.ErrorCode != 0 ? TrajectoryFailureCode(SharedState.ErrorCode) : ceNoPointBlank;
-        return;
+        SharedState.CalcErrorCode = flown.Failed() ? TrajectoryFailureCode(flown.Code) : ceNoPointBlank;
+        return flown;
     }
-    SolveTrajectoryAt(t, found.MPBRSightAdj);
-    if (TrajectoryFailed()) return;
+    if (const TEngineStatus flown = SolveTrajectoryAt(t, found.MPBRSightAdj, step); TrajectoryFailed(flown))
+        return flown;
     EngineState.TraceMPBR[t] = found.MPBRRange;
     TraceNumberState.TraceSightAdj[t] = found.MPBRSightAdj;
-    CalcPathFromSightAdj(t);
+    CalcPathFromSightAdj(t, step);
     WriteSolvedSightAdj(t, true);
     TraceNumberState.TraceZeroRange[t] = WriteSolvedField(t, tf::ZeroRange, found.MPBRZeroRange);
     TraceNumberState.TraceZeroOffset[t] = 0.0;
-    FindZeroedRange(t);
-    CalcDrift(t);
-    CalcZeroAdj(t);
-    CalcCDFC(t);
+    FindZeroedRange(t, step);
+    CalcDrift(t, step);
+    CalcZeroAdj(t, step);
+    CalcCDFC(t, step);
+    return {};
 }
 
 void WriteFailureRows(int t) {
@@ -276,23 +278,27 @@ public:
     TBusyPeriod& operator=(const TBusyPeriod&) = delete;
 };
 
-} // namespace
-
-void CalcCurrentTrace(int trace) {
-    ComputeTrace(trace);
-    if (!EngineState.ForceFirstCalc) return;
-    EngineState.ForceFirstCalc = false;
-    if (int* flag = NeedsRecalcEntry(trace)) *flag = 1;
-    ComputeTrace(trace);
+// The central computation of a slot: the change check and the parse in the run's Find
+// mode, then the rows at the range scale's steps, which become the traces' range step.
+TEngineStatus ComputeFromTexts(int t, TFindMode mode) {
+    CheckTraceChanges(t, mode);
+    LoadTraceInputs(t, mode);
+    SetRangeStep();
+    return ComputeTrace(t, TraceRangeStep());
 }
 
-void ComputeTrace(int t) {
+} // namespace
+
+TEngineStatus CalcCurrentTrace(int trace, TFindMode mode) {
+    const TEngineStatus first = ComputeFromTexts(trace, mode);
+    if (!EngineState.ForceFirstCalc) return first;
+    EngineState.ForceFirstCalc = false;
+    if (int* flag = NeedsRecalcEntry(trace)) *flag = 1;
+    return ComputeFromTexts(trace, mode);
+}
+
+TEngineStatus ComputeTrace(int t, const TRangeStep& step) {
     const TBusyPeriod busy;
-    if (!SharedState.InputsPreloaded) {
-        CheckTraceChanges(t);
-        LoadTraceInputs(t);
-        SetRangeStep();
-    }
     SharedState.CalcErrorCode = 0;
     // A full computation starts the integrated rows from the integrator's failure value,
     // so that a failure no trajectory of this trace reached (the velocity search runs in
@@ -302,22 +308,24 @@ void ComputeTrace(int t) {
              {&SharedState.ResultVelocity, &SharedState.ResultTOF, &SharedState.ResultDrop})
             std::fill_n(rows->Overwrite(static_cast<std::size_t>(t), FailedRowCount).begin(), FailedRowCount,
                         FailedValue);
+    TEngineStatus status;
     switch (EngineState.SnapFindMode[t]) {
-    case fmSightAdj: ComputeSightAdjMode(t); break;
-    case fmZeroedRange: ComputeZeroedRangeMode(t); break;
-    case fmMuzzleVel: ComputeMuzzleVelMode(t); break;
-    case fmPointBlank: ComputePointBlankMode(t); break;
+    case fmSightAdj: status = ComputeSightAdjMode(t, step); break;
+    case fmZeroedRange: status = ComputeZeroedRangeMode(t, step); break;
+    case fmMuzzleVel: status = ComputeMuzzleVelMode(t, step); break;
+    case fmPointBlank: status = ComputePointBlankMode(t, step); break;
     default: break;
     }
     if (EngineState.TraceChangeKind >= tcSettings && EngineState.TraceChangeKind <= tcWeightOnly) {
-        CalcEnergy(t);
-        CalcMomentum(t);
+        CalcEnergy(t, step);
+        CalcMomentum(t, step);
     } else if (EngineState.TraceChangeKind == tcFailed) {
         WriteFailureRows(t);
     }
+    return status;
 }
 
-void CheckTraceChanges(int t) {
+void CheckTraceChanges(int t, TFindMode mode) {
     EngineState.TraceChangeKind = tcNone;
     if (int* flag = NeedsRecalcEntry(t); flag && *flag > 0) {
         EngineState.TraceChangeKind = *flag;
@@ -330,11 +338,11 @@ void CheckTraceChanges(int t) {
         EngineState.TraceChangeKind = tcSettings;
         return;
     }
-    EngineState.TraceChangeKind = InputChangeKind(t);
+    EngineState.TraceChangeKind = InputChangeKind(t, mode);
 }
 
-void LoadTraceInputs(int t) {
-    RecordSettings(t, SharedState.TraceFindModes[t]);
+void LoadTraceInputs(int t, TFindMode mode) {
+    RecordSettings(t, mode);
     ParseTraceNumbers(t, SharedState.TraceInputs[t]);
     EngineState.SpinTwistValue[t] = TextToFloat(SharedState.SpinDriftInputs[t][1], 0);
     EngineState.SpinLengthValue[t] = TextToFloat(SharedState.SpinDriftInputs[t][2], 0);
@@ -346,16 +354,17 @@ void LoadTraceInputs(int t) {
     EngineState.SnapCoriolisOn[t] = SharedState.CoriolisOn[t];
 }
 
-void CalcGraphScratchTrace(int trace) {
+TEngineStatus CalcGraphScratchTrace(int trace, const TRangeStep& step) {
     EngineState.TraceChangeKind = tcSettings;
     RecordSettings(ScratchGraphSlot, SharedState.TraceFindModes[trace]);
     ParseTraceNumbers(ScratchGraphSlot, SharedState.TraceInputs[trace]);
     for (int field = 1; field <= 40; ++field)
         SharedState.TraceInputs[ScratchGraphSlot][field] = SharedState.TraceInputs[trace][field];
     CopySpinWorkingValues(trace, ScratchGraphSlot);
-    struct TPreloaded {
-        TPreloaded() { SharedState.InputsPreloaded = true; }
-        ~TPreloaded() { SharedState.InputsPreloaded = false; }
-    } preloaded;
-    CalcCurrentTrace(ScratchGraphSlot);
+    const TEngineStatus first = ComputeTrace(ScratchGraphSlot, step);
+    if (!EngineState.ForceFirstCalc) return first;
+    // The first computation after start-up runs twice here too; the scratch slot has no
+    // forced-change flag, so the second run goes on from the kind the first one left.
+    EngineState.ForceFirstCalc = false;
+    return ComputeTrace(ScratchGraphSlot, step);
 }

@@ -6,7 +6,6 @@
 #include "DriftAndStability.h"
 #include "EngineUnits.h"
 #include "IntConversion.h"
-#include "TrialSlot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,26 +118,24 @@ void FailRows(int slot, int from, int to) {
 
 // A trajectory needs a muzzle velocity, a range step and segments it can fly with;
 // without them it fails at the first step.
-bool CanIntegrate(double v0) {
-    return v0 > 0.0 && EngineState.RangeStepFt > 0.0 && Integrator.Segments.SegmentsUsable;
+bool CanIntegrate(double v0, const TRangeStep& step) {
+    return v0 > 0.0 && step.StepFt > 0.0 && Integrator.Segments.SegmentsUsable;
 }
 
-void ApplyCoriolisToDrop(int slot) {
+void ApplyCoriolisToDrop(int slot, const TRangeStep& step) {
     if (!EngineState.SnapCoriolisOn[slot]) return;
     CalcCoriolisFactor(slot);
     auto& drop = SharedState.ResultDrop.Edit(slot);
-    for (int k = 0; k <= EngineState.RangeStepCount; ++k) drop[k] *= EngineState.CoriolisDropFactor;
+    for (int k = 0; k <= step.StepCount; ++k) drop[k] *= EngineState.CoriolisDropFactor;
 }
 
 // Element 0 of the rows; false, with the rows failed from step 1, when the trajectory
 // cannot start.
-bool StartTrajectory(int slot, double v0) {
-    SharedState.ErrorCode = 0;
+bool StartTrajectory(int slot, double v0, const TRangeStep& step) {
     WriteMuzzleRow(slot);
-    if (CanIntegrate(v0)) return true;
-    FailRows(slot, 1, EngineState.RangeStepCount);
-    SharedState.ErrorCode = ecVelocityBelowTable;
-    ApplyCoriolisToDrop(slot);
+    if (CanIntegrate(v0, step)) return true;
+    FailRows(slot, 1, step.StepCount);
+    ApplyCoriolisToDrop(slot, step);
     return false;
 }
 
@@ -156,9 +153,9 @@ struct TIntegration {
 
 // The opening of both integrators over a slot: its muzzle row written, or nothing, with
 // the rows failed, when the trajectory cannot start.
-std::optional<TIntegration> StartIntegration(int t) {
+std::optional<TIntegration> StartIntegration(int t, const TRangeStep& step) {
     const double v0 = MuzzleVelocityFps(t);
-    if (!StartTrajectory(t, v0)) return std::nullopt;
+    if (!StartTrajectory(t, v0, step)) return std::nullopt;
     return TIntegration{t,
                         v0,
                         SharedState.ResultVelocity.Edit(t),
@@ -213,28 +210,27 @@ double ZeroAngleFromDrop(int slot, double dropAtZero, double zeroFt) {
            (InchPerFtPerMOA * zeroFt);
 }
 
-// The atmosphere, wind, drag table and segments of a slot; false with the drag table's
-// ErrorCode when there is no table to fly with.
-bool PrepareTrajectory(int slot) {
-    SharedState.ErrorCode = 0;
+// The atmosphere, wind, drag table and segments of a slot; the drag table's status
+// when there is no table to fly with.
+TEngineStatus PrepareTrajectory(int slot) {
     EngineState.Atmosphere = CalcAtmosphere(slot);
     CalcWindComponents(slot);
-    LoadDragTable(slot);
-    if (SharedState.ErrorCode > 0) return false;
+    const TEngineStatus table = LoadDragTable(slot);
+    if (table.Failed()) return table;
     BuildMultiBCSegments(slot);
-    return true;
+    return {};
 }
 
 } // namespace
 
-void SolveTrajectoryAt(int slot, double sightAngle) {
-    if (!PrepareTrajectory(slot)) return;
+TEngineStatus SolveTrajectoryAt(int slot, double sightAngle, const TRangeStep& step) {
+    if (const TEngineStatus prepared = PrepareTrajectory(slot); prepared.Failed()) return prepared;
     Integrator.RKSightAngle = sightAngle;
-    IntegrateRKGill(slot);
+    return IntegrateRKGill(slot, step);
 }
 
-void SolveTrajectory(int slot) {
-    if (!PrepareTrajectory(slot)) return;
+TEngineStatus SolveTrajectory(int slot, const TRangeStep& step) {
+    if (const TEngineStatus prepared = PrepareTrajectory(slot); prepared.Failed()) return prepared;
     double& angle = Integrator.RKSightAngle;
     switch (EngineState.SnapFindMode[slot]) {
     case fmZeroedRange:
@@ -242,12 +238,13 @@ void SolveTrajectory(int slot) {
         angle = TraceNumberState.TraceSightAdj[slot];
         break;
     case fmSightAdj:
-        angle = FindZeroAngle(slot);
+        // A zeroing that failed leaves its angle: the run below then fails the same way.
+        angle = FindZeroAngle(slot).Value;
         break;
     default:
         angle = 0.0;
     }
-    IntegrateRKGill(slot);
+    return IntegrateRKGill(slot, step);
 }
 
 void BuildMultiBCSegments(int t) {
@@ -287,11 +284,12 @@ void BuildDragSegments(int topVelocity, double coefficient) {
     Integrator.Segments.SegmentsUsable = built && coefficient > 0.0;
 }
 
-void IntegrateFast(int slot) {
-    const std::optional<TIntegration> start = StartIntegration(slot);
-    if (!start) return;
+TEngineStatus IntegrateFast(int slot, const TRangeStep& step) {
+    const std::optional<TIntegration> start = StartIntegration(slot, step);
+    if (!start) return {ecVelocityBelowTable};
     const auto& [t, v0, vel, tof, drop, metric, limit] = *start;
-    const double cap = std::min(EngineState.RangeStepFt, 15.0);
+    TEngineStatus status;
+    const double cap = std::min(step.StepFt, 15.0);
     const int m = std::clamp(TruncToInt(v0 / (Integrator.Segments.SegmentMinBC * 2000.0 + 1.0)), 4, 40);
     const double slope = TraceNumberState.TraceSlope[t] / DegPerRad;
     const double gSin = StdGravity * std::sin(slope);
@@ -302,8 +300,8 @@ void IntegrateFast(int slot) {
 
     TDragCursor drag(Integrator.Segments);
     double x = 0.0, v = v0, elapsed = 0.0, d = 0.0;
-    for (int k = 1; k <= EngineState.RangeStepCount; ++k) {
-        const double target = k * EngineState.RangeStepFt;
+    for (int k = 1; k <= step.StepCount; ++k) {
+        const double target = k * step.StepFt;
         const double dt = cap / (v * m);
         double x0, vStart, w;
         int subSteps = 0;
@@ -318,8 +316,8 @@ void IntegrateFast(int slot) {
             ++subSteps;
         } while (x < target && !LeftTable(v, w, minVel) && v > 0.0);
         if (LeftTable(v, w, minVel) || v <= 0.0 || d >= limit || !(x > x0)) {
-            FailRows(t, k, EngineState.RangeStepCount);
-            SharedState.ErrorCode = ecVelocityBelowTable;
+            FailRows(t, k, step.StepCount);
+            status = {ecVelocityBelowTable};
             break;
         }
         const double f = (target - x0) / (x - x0);
@@ -332,7 +330,8 @@ void IntegrateFast(int slot) {
         d = (14.0069 + 6.59285 * U - 1.94051 * U * U) * 12.0 * time * time * cosSlope;
         drop[k] = metric ? d * CmPerInch : d;
     }
-    ApplyCoriolisToDrop(t);
+    ApplyCoriolisToDrop(t, step);
+    return status;
 }
 
 void RKGillDerivatives(TRKState& state, double headwind) {
@@ -345,9 +344,9 @@ void RKGillDerivatives(TRKState& state, double headwind) {
     state.k = {k.v, k.angle, k.x, k.y};
 }
 
-void IntegrateRKGill(int slot) {
-    const std::optional<TIntegration> start = StartIntegration(slot);
-    if (!start) return;
+TEngineStatus IntegrateRKGill(int slot, const TRangeStep& step) {
+    const std::optional<TIntegration> start = StartIntegration(slot, step);
+    if (!start) return {ecVelocityBelowTable};
     const auto& [t, v0, vel, tof, drop, metric, limit] = *start;
     const double altitudeFt =
         metric ? TraceNumberState.TraceAltitude[t] * FeetPerMeter : TraceNumberState.TraceAltitude[t];
@@ -356,7 +355,7 @@ void IntegrateRKGill(int slot) {
     const double sinSlope = std::sin(slope), cosSlope = std::cos(slope);
     const double launch = (Integrator.RKSightAngle / 60.0 + TraceNumberState.TraceSlope[t]) / DegPerRad;
     const double sinW = std::sin(launch), cosW = std::cos(launch);
-    const double h = std::min(EngineState.RangeStepFt / (3.0 * v0), 0.005);
+    const double h = std::min(step.StepFt / (3.0 * v0), 0.005);
     const long budget = RoundToInt(60.0 / h);
     const bool jump = EngineState.SnapSpinDriftOn[t];
     const double minVel = WorkingDragTable.DragMinVel;
@@ -402,11 +401,12 @@ void IntegrateRKGill(int slot) {
         dy = StepDerivatives(y, sinT, cosT, drag, air, rhoPerRatio);
     }
 
+    TEngineStatus status;
     long count = 0;
     bool exhausted = false;
     double along = 0.0;
-    for (int k = 1; k <= EngineState.RangeStepCount; ++k) {
-        const double target = k * EngineState.RangeStepFt;
+    for (int k = 1; k <= step.StepCount; ++k) {
+        const double target = k * step.StepFt;
         double s0;
         TPointMass y0;
         bool left = false;
@@ -441,46 +441,45 @@ void IntegrateRKGill(int slot) {
             const double t0 = (count - 1) * h;
             const double time = t0 + h * f;
             double d = 12.0 * (xf * sinW - yf * cosW);
-            if (jump) d = AeroJumpCorrection(t, k, EngineState.RangeStepFt, d);
+            if (jump) d = AeroJumpCorrection(t, k, step.StepFt, d);
             vel[k] = metric ? vf * MeterPerFoot : vf;
             drop[k] = metric ? d * CmPerInch : d;
             const double stepTime = time - tof[k - 1];
             tof[k] = time;
-            failed = !(stepTime > 0.0) || EngineState.RangeStepFt / stepTime < minVel || d > limit;
+            failed = !(stepTime > 0.0) || step.StepFt / stepTime < minVel || d > limit;
         }
         if (failed) {
-            FailRows(t, k, exhausted ? LastRowIndex : EngineState.RangeStepCount);
-            SharedState.ErrorCode = exhausted ? ecStepBudgetExhausted : ecVelocityBelowTable;
+            FailRows(t, k, exhausted ? LastRowIndex : step.StepCount);
+            status = {exhausted ? ecStepBudgetExhausted : ecVelocityBelowTable};
             break;
         }
-        rho = DensityAt(altitudeFt + sinSlope * k * EngineState.RangeStepFt) / p0;
+        rho = DensityAt(altitudeFt + sinSlope * k * step.StepFt) / p0;
         rhoPerRatio = rho * air.invRatio;
     }
-    ApplyCoriolisToDrop(t);
+    ApplyCoriolisToDrop(t, step);
+    return status;
 }
 
-double FindZeroAngle(int t) {
-    const TRangeStepSave saved;
+TEngineResult<double> FindZeroAngle(int t) {
     const double zeroFt = RangeUnitsToFeet(TraceNumberState.TraceZeroRange[t]);
-    if (!(zeroFt > 0.0)) return 0.0; // no zero range to zero at
-    EngineState.RangeStepCount = 10;
-    EngineState.RangeStepFt = zeroFt / 10.0;
-    IntegrateFast(t);
-    if (SharedState.ErrorCode > 0) return 0.0;
+    if (!(zeroFt > 0.0)) return {0.0, {}}; // no zero range to zero at
+    const TRangeStep toZero{zeroFt / 10.0, 10};
+    TEngineStatus status = IntegrateFast(t, toZero);
+    if (status.Failed()) return {0.0, status};
     double angle = ZeroAngleFromDrop(t, SharedState.ResultDrop[t][10], zeroFt);
     Integrator.RKSightAngle = angle;
-    IntegrateRKGill(t);
-    if (SharedState.ErrorCode > 0) return angle;
+    status = IntegrateRKGill(t, toZero);
+    if (status.Failed()) return {angle, status};
     double previous = angle;
     angle = ZeroAngleFromDrop(t, SharedState.ResultDrop[t][10], zeroFt);
     for (int pass = 0; std::fabs(angle - previous) > 0.5 && pass < 9; ++pass) {
         Integrator.RKSightAngle = angle;
-        IntegrateRKGill(t);
-        if (SharedState.ErrorCode > 0) break;
+        status = IntegrateRKGill(t, toZero);
+        if (status.Failed()) break;
         previous = angle;
         angle = ZeroAngleFromDrop(t, SharedState.ResultDrop[t][10], zeroFt);
     }
-    return angle;
+    return {angle, status};
 }
 
 double AeroJumpCorrection(int t, int step, double stepFt, double drop) {

@@ -2,8 +2,9 @@
 // Trajectory integration of a slot: velocity, time of flight and drop at every
 // range step 0..RangeStepCount. Every trajectory is integrated by the Runge-Kutta-Gill
 // point-mass method; a fast range-stepped method seeds the zeroing and serves the
-// solvers' trial runs. Both report a failure through ErrorCode (301, or 310 when the
-// point-mass method used up its time budget).
+// solvers' trial runs. Both fly at the range steps they are handed and return how the
+// run went (301, or 310 when the point-mass method used up its time budget).
+#include "EngineStatus.h"
 #include "WorkingDragTable.h"
 
 #include <array>
@@ -46,20 +47,23 @@ struct TRKState {
     double rho = 1.0;
 };
 
-// The whole trajectory of the slot for its Find mode.
-void SolveTrajectory(int slot);
+// The whole trajectory of the slot for its Find mode at `step`; the status is the drag
+// table's when it cannot be loaded, else the final run's.
+[[nodiscard]] TEngineStatus SolveTrajectory(int slot, const TRangeStep& step);
 // The whole trajectory of the slot with the bore `sightAngle` MOA above the line
 // of sight, whatever the slot's Find mode; the Max Pnt Blk Rng mode flies at the angle its
 // search found.
-void SolveTrajectoryAt(int slot, double sightAngle);
+[[nodiscard]] TEngineStatus SolveTrajectoryAt(int slot, double sightAngle, const TRangeStep& step);
 // The segments of the slot's coefficient bands in the atmosphere prepared last.
 void BuildMultiBCSegments(int slot);
 void BuildDragSegments(int topVelocity, double coefficient);
-// The rows of the slot by either method, with the segments built last.
-void IntegrateFast(int slot);
-void IntegrateRKGill(int slot);
-// The bore elevation that zeroes the slot at its zero range, MOA.
-double FindZeroAngle(int slot);
+// The rows 0..step.StepCount of the slot by either method, with the segments built last;
+// the rows a failed run did not reach are -1.
+TEngineStatus IntegrateFast(int slot, const TRangeStep& step);
+TEngineStatus IntegrateRKGill(int slot, const TRangeStep& step);
+// The bore elevation that zeroes the slot at its zero range, MOA, flown at ten steps to
+// the zero range; the status of the last run (0 without a zero range, the angle then 0).
+TEngineResult<double> FindZeroAngle(int slot);
 // The derivatives k of the point-mass state y with its density factor rho, in a headwind (f/s).
 void RKGillDerivatives(TRKState& state, double headwind);
 double AeroJumpCorrection(int slot, int step, double stepFt, double drop);

@@ -50,13 +50,14 @@ void TakeSpan(const TDragTableSpan& span) {
     WorkingDragTable.DragMaxVel = span.MaxVel;
 }
 
-void FailDragTable() {
+// Empties the working table; the status of a load that failed.
+TEngineStatus FailDragTable() {
     WorkingDragTable.DragValueCount = WorkingDragTable.DragMinVel = WorkingDragTable.DragMaxVel = 0;
     WorkingDragTable.LoadedDragTableName.clear();
-    SharedState.ErrorCode = 1;
+    return {1};
 }
 
-void LoadDctTable(const DragTableMetaData& entry, const std::string& name) {
+TEngineStatus LoadDctTable(const DragTableMetaData& entry, const std::string& name) {
     const std::string path = DragTableFilePath(entry);
     if (!PathExists(path)) return FailDragTable();
     std::vector<std::string> lines;
@@ -95,9 +96,10 @@ void LoadDctTable(const DragTableMetaData& entry, const std::string& name) {
     if (!ExtendAndResampleDct(span)) return FailDragTable();
     TakeSpan(span);
     WorkingDragTable.LoadedDragTableName = name;
+    return {};
 }
 
-void LoadDrgFunction(const DragTableMetaData& entry, const std::string& name) {
+TEngineStatus LoadDrgFunction(const DragTableMetaData& entry, const std::string& name) {
     const std::string path = DragTableFilePath(entry);
     if (!PathExists(path)) return FailDragTable();
     std::vector<std::string> lines;
@@ -120,25 +122,24 @@ void LoadDrgFunction(const DragTableMetaData& entry, const std::string& name) {
     ConvertDrgFunction(entry, points, last, span);
     TakeSpan(span);
     WorkingDragTable.LoadedDragTableName = name;
+    return {};
 }
 
 } // namespace
 
 bool DctTableFits(int valueCount, int minVel, int step) { return DctTableFits(valueCount, minVel, step, LastDragIndex); }
 
-void LoadDragTable(int slot) {
-    SharedState.ErrorCode = 0;
+TEngineStatus LoadDragTable(int slot) {
     SharedState.TextDecimalSep = '.';
     const std::string name = SharedState.TraceInputs[static_cast<std::size_t>(slot)][tf::DragTableName].str();
     if (!WorkingDragTable.LoadedDragTableName.empty() &&
         SameTextNoCase(name, WorkingDragTable.LoadedDragTableName))
-        return;
+        return {};
 
-    ApplyDragTableLimits(name);
-    if (SharedState.ErrorCode > 0 || SharedState.TraceFieldMax[4] < 1) {
-        Host().MessageDlg("ErrorCode: " + std::to_string(SharedState.ErrorCode), TMsgDlgType::mtCustom, mbOK);
-        SharedState.ErrorCode = 1;
-        return;
+    const TEngineStatus limits = ApplyDragTableLimits(name).Status;
+    if (limits.Failed() || SharedState.TraceFieldMax[4] < 1) {
+        Host().MessageDlg("ErrorCode: " + std::to_string(limits.Code), TMsgDlgType::mtCustom, mbOK);
+        return {1};
     }
     const int i = FindDragTable(name);
     const DragTableMetaData* entry =
@@ -149,8 +150,7 @@ void LoadDragTable(int slot) {
     }
     // A table the registry found unusable is never loaded.
     if (entry->Status != 0) return FailDragTable();
-    if (entry->FileKind == 0) LoadDctTable(*entry, name);
-    else LoadDrgFunction(*entry, name);
+    return entry->FileKind == 0 ? LoadDctTable(*entry, name) : LoadDrgFunction(*entry, name);
 }
 
 float InterpolateDragValue(int velocity) {

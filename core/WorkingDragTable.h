@@ -1,6 +1,7 @@
 #pragma once
 // The working drag table: the drag value of the current trace's drag function at fixed
 // velocity steps, the quantity the engine multiplies by the air-relative velocity.
+#include "EngineStatus.h"
 #include "ShortString.h"
 
 #include <array>
@@ -23,9 +24,9 @@ struct TWorkingDragTable {
 };
 extern TWorkingDragTable WorkingDragTable;
 
-// Builds the working table for a slot from its drag-table name; ErrorCode 0 on success,
+// Builds the working table for a slot from its drag-table name; status 0 on success,
 // 1 on failure (the table is then empty).
-void LoadDragTable(int slot);
+[[nodiscard]] TEngineStatus LoadDragTable(int slot);
 // The value at a velocity by linear interpolation in the working table.
 float InterpolateDragValue(int velocity);
 

@@ -25,31 +25,32 @@ double SteppedZero(float old, bool up, int columns, int step) {
     return old;
 }
 
-// Solves the sight adjustment of trace t for a new zero range; a failed solve puts the
-// trace back as it was.
-bool SolveForZero(std::size_t t, double zero) {
+// Solves the sight adjustment of trace t for a new zero range over its rows; a failed
+// solve puts the trace back as it was. The solve's status.
+TEngineStatus SolveForZero(std::size_t t, double zero) {
     const double oldZero = TraceNumberState.TraceZeroRange[t];
     const double oldSightAdj = TraceNumberState.TraceSightAdj[t];
     const TSharedResultRow path = SharedState.ResultPath.Share(t);
     const TSharedResultRow cdfc = SharedState.ResultCDFC.Share(t);
     TraceNumberState.TraceZeroRange[t] = zero;
-    SharedState.ErrorCode = 0;
-    FindSightAdj(static_cast<int>(t));
-    if (SharedState.ErrorCode == 0) {
-        CalcCDFC(static_cast<int>(t));
-        return true;
+    const TRangeStep rows = TraceRangeStep();
+    const TEngineStatus solved = FindSightAdj(static_cast<int>(t), rows);
+    if (solved.Ok()) {
+        CalcCDFC(static_cast<int>(t), rows);
+        return solved;
     }
     TraceNumberState.TraceZeroRange[t] = oldZero;
     TraceNumberState.TraceSightAdj[t] = oldSightAdj;
     SharedState.ResultPath.Restore(t, path);
     SharedState.ResultCDFC.Restore(t, cdfc);
-    return false;
+    return solved;
 }
 
 } // namespace
 
-std::array<bool, 4> StepZeroRanges(bool up, int columns, int step) {
-    std::array<bool, 4> moved{};
+TEngineResult<std::array<bool, 4>> StepZeroRanges(bool up, int columns, int step) {
+    TEngineResult<std::array<bool, 4>> result;
+    std::array<bool, 4>& moved = result.Value;
     const int last = RangeRowCount();
     for (std::size_t t = 1; t <= 3; ++t) {
         if (!SharedState.TraceActive[t] || last < 0 || last >= ResultStepCount ||
@@ -57,12 +58,16 @@ std::array<bool, 4> StepZeroRanges(bool up, int columns, int step) {
             continue;
         const float old = static_cast<float>(TraceNumberState.TraceZeroRange[t]);
         const double zero = SteppedZero(old, up, columns, step);
-        if (zero == old || !SolveForZero(t, zero)) continue;
+        if (zero == old) continue;
+        if (const TEngineStatus solved = SolveForZero(t, zero); solved.Failed()) {
+            result.Status = solved;
+            continue;
+        }
         SharedState.TraceNeedsRecalc[t] = 2; // its next computation treats the inputs as changed
         ResultData.SightAdj[t] = TraceNumberState.TraceSightAdj[t];
         moved[t] = true;
     }
     TakeResultRows(ResultData);
     ++ResultData.Generation;
-    return moved;
+    return result;
 }

@@ -3,6 +3,8 @@
 // zero range by one range increment and has its sight adjustment solved for it, without a
 // central recalculation; the rows that depend on the sight adjustment are recomputed in
 // place.
+#include "EngineStatus.h"
+
 #include <array>
 
 // One step of every open trace whose trajectory reaches the end of the scale: the zero
@@ -13,5 +15,5 @@
 // results record takes its sight adjustment; a failed solve leaves a trace as it was (zero
 // range, sight adjustment, path and C.D.F.C. rows). Every step gives the record a new
 // generation, so that the other views draw again at their next activation. Returns the
-// traces that moved [1..3].
-std::array<bool, 4> StepZeroRanges(bool up, int columns, int step);
+// traces that moved [1..3], with the status of the last solve that failed (0 when none did).
+TEngineResult<std::array<bool, 4>> StepZeroRanges(bool up, int columns, int step);

@@ -15,17 +15,10 @@ class TAtmosCalcForm : public QDialog {
     Q_OBJECT
 
   public:
-    int TraceNo = 1;
-    int EditedIndex = -1;
-
     void EnterEdit(int i);
     void CommitEdit(int i);
     void BtnCalculateClick();
     void BtnApplyClick();
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* BtnApply = nullptr;
-    QPushButton* BtnCalculate = nullptr;
-    QPushButton* BtnCancel = nullptr;
     // The panel that shows the result.
     QLabel* ResultPanel() const { return resultPanel_; }
 
@@ -45,12 +38,25 @@ class TAtmosCalcForm : public QDialog {
     // A computed value in the result field's format, cut to 12 characters, becomes the
     // result that Apply stores; the result panel shows it with `unit`, in cyan.
     void ShowResultText(double value, int resultField, const std::string& unit);
+    // The trace the dialog was set up for, its edit, and the Apply and Calculate buttons,
+    // which the calculator places and explains.
+    int Trace() const { return TraceNo; }
+    QLineEdit* ValueEdit() const { return Edit1; }
+    QPushButton* ApplyButton() const { return BtnApply; }
+    QPushButton* CalculateButton() const { return BtnCalculate; }
 
     std::string accepted_;
     std::string resultText_; // the shown result, as Apply stores it
     const int editField_;
 
   private:
+    int TraceNo = 1;
+    int EditedIndex = -1;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* BtnApply = nullptr;
+    QPushButton* BtnCalculate = nullptr;
+    QPushButton* BtnCancel = nullptr;
+
     bool CommitPending();
     TDialogEditRouter* router_ = nullptr;
     QLabel* resultPanel_ = nullptr;

@@ -57,24 +57,22 @@ TCalcBCForm::TCalcBCForm(QWidget* owner)
     connect(RadioButtonVelVel, &QRadioButton::clicked, this, [this] { RadioButtonVelVelClick(); });
     connect(RadioButtonVelTOF, &QRadioButton::clicked, this, [this] { RadioButtonVelTOFClick(); });
 
-    Label1->setGeometry(20, 60, 150, 22);
-    Label1->setText("Velocity:");
+    InputCaption()->setGeometry(20, 60, 150, 22);
+    InputCaption()->setText("Velocity:");
     AddEdit(1, "Edit1", 5, 175, 58);
     lblMuzzUnits = AddLabel(this, "lblMuzzUnits", 262, 60, 50);
     lblVelTOF = AddLabel(this, "lblVelTOF", 20, 92, 150);
     AddEdit(2, "Edit2", 5, 175, 90);
     lblDownRangeUnits = AddLabel(this, "lblDownRangeUnits", 262, 92, 50);
-    Label2->setGeometry(20, 124, 150, 22);
+    DistanceCaption()->setGeometry(20, 124, 150, 22);
     AddEdit(3, "Edit3", 6, 175, 122);
-    RadioGroup1->setGeometry(320, 56, 105, 84);
-    Label6->setGeometry(120, 160, 190, 30);
-    BtnApply->setGeometry(20, 240, 110, 32);
-    BtnCalculate->setGeometry(160, 240, 110, 32);
-    BtnCancel->setGeometry(300, 240, 110, 32);
+    DistanceUnitGroup()->setGeometry(320, 56, 105, 84);
+    ResultLabel()->setGeometry(120, 160, 190, 30);
+    PlaceButtons(240);
 }
 
 void TCalcBCForm::LoadFields() {
-    TraceNo = SharedState.DialogTrace;
+    SetTrace(SharedState.DialogTrace);
     ClearResult();
     SetEditText(Edit(1), FormatFixed(SharedState.CalcBCInputs.Velocity1, 4, 0));
     SetEditText(Edit(3), FormatFixed(SharedState.CalcBCInputs.Distance, 5, 1));
@@ -85,7 +83,7 @@ void TCalcBCForm::LoadFields() {
     for (int i = 1; i <= 3; ++i)
         SetAccepted(i, EditText(Edit(i)));
     LoadDistanceUnit(SharedState.MetricUnits ? 3 : 2);
-    EditedIndex = -1;
+    ClearEditedIndex();
 }
 
 void TCalcBCForm::ShowMethod() {
@@ -127,7 +125,7 @@ TDialogValue TCalcBCForm::CheckEdit(int i, const std::string& typed) const {
     if (i == 1 || (i == 2 && SharedState.CalcBCInputs.Method == 1))
         return CheckDialogValue(typed, 4, 0, SharedState.TraceFieldMin[4], SharedState.TraceFieldMax[4], 0);
     if (i == 2) return CheckDialogValue(typed, 10, 5, 0.005, 5.0, 5);
-    const bool feet = RBtnFeet->isChecked();
+    const bool feet = DistanceInFeet();
     return CheckDialogValue(typed, 5, 1, feet ? 15 : 5, feet ? 3000 : 1000, 0);
 }
 
@@ -145,7 +143,7 @@ double TCalcBCForm::Compute() {
 }
 
 double TCalcBCForm::ComputeBC(std::string& failure) {
-    const int t = TraceNo;
+    const int t = Trace();
     const int unit = distanceUnit_;
     const float v1 = TextToFloat(EditText(Edit(1)), 0);
     const float d = TextToFloat(EditText(Edit(3)), 0);
@@ -161,7 +159,7 @@ double TCalcBCForm::ComputeBC(std::string& failure) {
             range = unit == 1 ? d / 3.0 : unit == 3 ? d * YardsPerMeter : d;
         double result = -5;
         if (v1 > v2) {
-            LoadTraceInputs(t);
+            LoadTraceInputs(t, SharedState.TraceFindModes[t]);
             result = CalcBCFromVelocities(t, v1, range, v2, CancelPressed());
             SharedState.TraceNeedsRecalc[t] = 1;
         }
@@ -181,7 +179,7 @@ double TCalcBCForm::ComputeBC(std::string& failure) {
     const double feet = unit == 2 ? d * 3.0 : unit == 3 ? d * FeetPerMeter : d;
     SharedState.CalcBCInputs.Velocity1 = v1, SharedState.CalcBCInputs.Distance = d,
     SharedState.CalcBCInputs.TimeOfFlight = time;
-    LoadTraceInputs(t);
+    LoadTraceInputs(t, SharedState.TraceFindModes[t]);
     double result = CalcBCFromTOF(t, failure, time, feet, v1);
     SharedState.TraceNeedsRecalc[t] = 1;
     if (!failure.empty()) result = -1;
@@ -190,5 +188,5 @@ double TCalcBCForm::ComputeBC(std::string& failure) {
 
 void TCalcBCForm::ApplyResult(const std::string& text) {
     TSolveCalcForm::ApplyResult(text);
-    ResetBCBands(TraceNo);
+    ResetBCBands(Trace());
 }

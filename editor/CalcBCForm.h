@@ -18,12 +18,6 @@ class TCalcBCForm : public TSolveCalcForm {
     void RadioButtonVelVelClick();
     void RadioButtonVelTOFClick();
 
-    QLabel* lblVelTOF = nullptr;
-    QLabel* lblMuzzUnits = nullptr;
-    QLabel* lblDownRangeUnits = nullptr;
-    QRadioButton* RadioButtonVelVel = nullptr;
-    QRadioButton* RadioButtonVelTOF = nullptr;
-
   protected:
     TDialogValue CheckEdit(int i, const std::string& typed) const override;
     double Compute() override;
@@ -32,6 +26,12 @@ class TCalcBCForm : public TSolveCalcForm {
     void ApplyResult(const std::string& text) override;
 
   private:
+    QLabel* lblVelTOF = nullptr;
+    QLabel* lblMuzzUnits = nullptr;
+    QLabel* lblDownRangeUnits = nullptr;
+    QRadioButton* RadioButtonVelVel = nullptr;
+    QRadioButton* RadioButtonVelTOF = nullptr;
+
     // The coefficient or a failure code, with the failure's box text.
     double ComputeBC(std::string& failure);
     void MethodClick();

@@ -16,34 +16,32 @@
 TCalcMVForm::TCalcMVForm(QWidget* owner)
     : TSolveCalcForm(owner, SharedState.CalcMVInputs.DistanceUnit, tf::MuzzleVel, 8) {
     setObjectName("CalcMVForm");
-    Label1->setGeometry(20, 30, 230, 22);
+    InputCaption()->setGeometry(20, 30, 230, 22);
     AddEdit(1, "Edit1", 5, 255, 28);
-    Label2->setGeometry(20, 70, 230, 22);
+    DistanceCaption()->setGeometry(20, 70, 230, 22);
     AddEdit(2, "Edit2", 6, 255, 68);
-    RadioGroup1->setGeometry(20, 105, 105, 84);
-    Label6->setGeometry(170, 130, 190, 30);
-    BtnApply->setGeometry(20, 215, 110, 32);
-    BtnCalculate->setGeometry(160, 215, 110, 32);
-    BtnCancel->setGeometry(300, 215, 110, 32);
+    DistanceUnitGroup()->setGeometry(20, 105, 105, 84);
+    ResultLabel()->setGeometry(170, 130, 190, 30);
+    PlaceButtons(215);
 }
 
 void TCalcMVForm::LoadFields() {
-    TraceNo = SharedState.DialogTrace;
+    SetTrace(SharedState.DialogTrace);
     ClearResult();
     SetEditText(Edit(1), FormatFixed(SharedState.CalcMVInputs.MeasuredVelocity, 4, 0));
     SetEditText(Edit(2), FormatFixed(SharedState.CalcMVInputs.Distance, 5, 1));
     for (int i = 1; i <= 2; ++i)
         SetAccepted(i, EditText(Edit(i)));
     LoadDistanceUnit(SharedState.MetricUnits ? 3 : 1);
-    Label1->setText(QString("Instrument Velocity in ") +
+    InputCaption()->setText(QString("Instrument Velocity in ") +
                     (SharedState.MetricUnits ? "Meters/Sec.:" : "Feet/Sec.:"));
-    EditedIndex = -1;
+    ClearEditedIndex();
 }
 
 TDialogValue TCalcMVForm::CheckEdit(int i, const std::string& typed) const {
     if (i == 1)
         return CheckDialogValue(typed, 4, 0, SharedState.TraceFieldMin[4], SharedState.TraceFieldMax[4], 0);
-    const bool feet = RBtnFeet->isChecked();
+    const bool feet = DistanceInFeet();
     return CheckDialogValue(typed, 5, 1, feet ? 3 : 1, feet ? 3000 : 1000, 0);
 }
 
@@ -53,7 +51,7 @@ std::string TCalcMVForm::ResultCaption(double x) const {
 
 double TCalcMVForm::Compute() {
     Host().BeginBusy("Working. . .");
-    const int t = TraceNo;
+    const int t = Trace();
     const float v = TextToFloat(EditText(Edit(1)), 0);
     const float d = TextToFloat(EditText(Edit(2)), 0);
     SharedState.CalcMVInputs.MeasuredVelocity = v, SharedState.CalcMVInputs.Distance = d;
@@ -64,7 +62,7 @@ double TCalcMVForm::Compute() {
         distance = unit == 1 ? d * MeterPerFoot : unit == 2 ? d * MeterPerYard : d;
     else
         distance = unit == 3 ? d * FeetPerMeter : unit == 2 ? d * 3.0 : d;
-    LoadTraceInputs(t);
+    LoadTraceInputs(t, SharedState.TraceFindModes[t]);
     const double result = CalcMVFromVelocity(t, v, distance, CancelPressed());
     SharedState.TraceNeedsRecalc[t] = 1;
     Host().EndBusy(SolveBusyMinMs);

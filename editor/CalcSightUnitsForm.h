@@ -35,6 +35,11 @@ public:
     void EnableUnitsPerMethod(bool on);
     void EnableDistanceMethod(bool on);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QRadioButton* rblUnitsPerMOA = nullptr;
     QRadioButton* rblDistAtRng = nullptr;
     QLabel* lblNumberOfUnits = nullptr;
@@ -49,11 +54,6 @@ public:
     QPushButton* bbnHelp = nullptr;
     QPushButton* bbnCancel = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void PlaceDetails();
 
     bool activated_ = false;

@@ -45,16 +45,6 @@ public:
     // True when an input was refused (its box was shown and the focus moved to it).
     bool CheckUnitInputs(bool forCalculation);
 
-    QTableWidget* ListView1 = nullptr;
-    QPushButton *bbnNew = nullptr, *bbnEdit = nullptr, *bbnDelete = nullptr, *bbnMoveUp = nullptr,
-                *bbnMoveDown = nullptr;
-    QLabel* lblEditNew = nullptr;
-    QLineEdit *EditUnitSymbol = nullptr, *EditMenuName = nullptr, *EditDescription = nullptr,
-              *EditUnitsPerMOA = nullptr;
-    QPushButton *bbnCalculate = nullptr, *bbnSaveEditNew = nullptr, *bbnCancelEditNew = nullptr,
-                *bbnHelp = nullptr;
-    QPushButton *bbnSaveAll = nullptr, *bbnCancelChanges = nullptr;
-
     // Closes the dialog (the close reads "ClickUnits.ini" back).
     void done(int result) override;
 
@@ -65,6 +55,16 @@ protected:
     void reject() override;
 
 private:
+    QTableWidget* ListView1 = nullptr;
+    QPushButton *bbnNew = nullptr, *bbnEdit = nullptr, *bbnDelete = nullptr, *bbnMoveUp = nullptr,
+                *bbnMoveDown = nullptr;
+    QLabel* lblEditNew = nullptr;
+    QLineEdit *EditUnitSymbol = nullptr, *EditMenuName = nullptr, *EditDescription = nullptr,
+              *EditUnitsPerMOA = nullptr;
+    QPushButton *bbnCalculate = nullptr, *bbnSaveEditNew = nullptr, *bbnCancelEditNew = nullptr,
+                *bbnHelp = nullptr;
+    QPushButton *bbnSaveAll = nullptr, *bbnCancelChanges = nullptr;
+
     void BuildEditArea();
 
     bool activated_ = false;

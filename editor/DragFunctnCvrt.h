@@ -23,8 +23,10 @@ class TfrmDragFunctnCvrt : public QDialog {
     void SetRangeValue(double value) { rangeValue_ = value; }
     void SetOldTableName(const std::string& name) { oldName_ = name; }
     void SetNewTableName(const std::string& name) { newName_ = name; }
-    bool MultiBand = false;
-    bool Cancelled = true;
+    // The trace has coefficient bands, which a conversion does not carry.
+    void SetMultiBand(bool multiBand) { MultiBand = multiBand; }
+    // The dialog closed without OK.
+    bool WasCancelled() const { return Cancelled; }
 
     bool UseBCValueChosen() const;
     bool EqualDragChosen() const;
@@ -43,6 +45,13 @@ class TfrmDragFunctnCvrt : public QDialog {
     void bbnOKClick();
     void bbnCancelClick();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;
+
+  private:
+    bool MultiBand = false;
+    bool Cancelled = true;
     QLabel* lblTitle = nullptr;
     QRadioButton* rbCurrentValue = nullptr;
     QRadioButton* rbEqualDrag = nullptr;
@@ -56,11 +65,6 @@ class TfrmDragFunctnCvrt : public QDialog {
     QPushButton* bbnHelp = nullptr;
     QPushButton* bbnOK = nullptr;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void reject() override;
-
-  private:
     // Reads an edit, writes it back with `decimals` and checks it; the message on a refusal.
     bool CheckEdit(QLineEdit* edit, int decimals, double low, double high, const std::string& lowMessage,
                    const std::string& highMessage);

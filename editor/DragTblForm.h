@@ -26,17 +26,18 @@ class TDragTblForm : public QDialog {
     void bbnCancelClick();
     // The registry index of the selected row, -1 when none.
     int InfoIndex() const { return infoIndex_; }
+    // Grid row r's kind (0 ".dct", 1 failed, 2 ".drg") and registry index; row 0 is the heading.
+    std::pair<int, int> RowEntry(int r) const { return RowTable[static_cast<std::size_t>(r)]; }
 
+  private:
     int TraceNumber = 1;
     // Per grid row (0 the heading): row kind (0 ".dct", 1 failed, 2 ".drg") and registry index.
     std::array<std::pair<int, int>, 411> RowTable{};
-
     QLabel* Label1 = nullptr;
     QTableWidget* StringGrid1 = nullptr;
     QPushButton* bbnCancel = nullptr;
     QPushButton* bbnInfo = nullptr;
     QPushButton* bbnOK = nullptr;
 
-  private:
     int infoIndex_ = -1;
 };

@@ -55,6 +55,10 @@ public:
     // table is another, unchanged when the conversion fails.
     double G1BC(const std::string& bcText, const std::string& tableName);
 
+protected:
+    void SetUp() override;
+
+private:
     TPickList* cbBodyType = nullptr;
     TPickList* cbTipType = nullptr;
     TPickList* cbShapeType = nullptr;
@@ -64,10 +68,6 @@ public:
     QLabel *lblUnitsDia = nullptr, *lblUnitsWgt = nullptr;
     QPushButton *btnApply = nullptr, *btnEstimate = nullptr, *btnHelp = nullptr, *btnCancle = nullptr;
 
-protected:
-    void SetUp() override;
-
-private:
     void ClearEstimate();
     void ShowError();
     std::string LengthText(double inches) const;

@@ -146,8 +146,7 @@ bool TfrmLockedZeros::event(QEvent* event) {
 
 TLockedZerosReply ShowLockedZerosNotice(QWidget* view, int anchorBottom, int anchorRight) {
     TfrmLockedZeros notice(view);
-    notice.AnchorBottom = anchorBottom;
-    notice.AnchorRight = anchorRight;
+    notice.SetAnchor(anchorBottom, anchorRight);
     ShowModal(notice);
-    return {notice.Answer, notice.GetDontShowAgain()};
+    return {notice.AnsweredYes(), notice.GetDontShowAgain()};
 }

@@ -18,19 +18,31 @@ class TfrmLockedZeros : public QDialog {
   public:
     explicit TfrmLockedZeros(QWidget* owner = nullptr);
 
-    // Screen coordinates of the calling view's bottom and right edges, set before showing.
-    int AnchorBottom = 0;
-    int AnchorRight = 0;
-    // True after "&Yes", false after "&No" or Escape.
-    bool Answer = false;
-
     bool GetDontShowAgain() const;
+    // Screen coordinates of the calling view's bottom and right edges, set before showing.
+    void SetAnchor(int bottom, int right) {
+        AnchorBottom = bottom;
+        AnchorRight = right;
+    }
+    // True after "&Yes", false after "&No" or Escape.
+    bool AnsweredYes() const { return Answer; }
 
     // Places the notice by its anchors and sets its question; run at every activation.
     void FormActivate();
     void btnYesClick();
     void btnNoClick();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    void reject() override;
+
+  private:
+    // Screen coordinates of the calling view's bottom and right edges, set before showing.
+    int AnchorBottom = 0;
+    int AnchorRight = 0;
+    // True after "&Yes", false after "&No" or Escape.
+    bool Answer = false;
     QFrame* pnlBody = nullptr;
     QFrame* pnlTop = nullptr;
     QLabel* lblMessage = nullptr;
@@ -39,11 +51,6 @@ class TfrmLockedZeros : public QDialog {
     QCheckBox* cbShowMessage = nullptr;
     QLabel* Label1 = nullptr;
     QToolButton* btnPadlock = nullptr;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
-    void reject() override;
 };
 
 // Shows the notice for a view and returns its reply; the asker the editor registers.

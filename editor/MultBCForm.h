@@ -18,11 +18,6 @@ class TMultBCForm : public QDialog {
   public:
     explicit TMultBCForm(QWidget* owner = nullptr);
 
-    int TraceNo = 1;
-    int EditedIndex = -1;
-    // The working copy of the nine texts, indexes 19..27 (27 is the main coefficient).
-    std::array<std::string, 28> BandTexts{};
-
     // The set-up routine the trace window calls before showing the dialog.
     void LoadFields();
     void BeginBandEdit(int i);
@@ -31,11 +26,15 @@ class TMultBCForm : public QDialog {
     void BtnOKClick();
     QLineEdit* Edit(int i) const { return edits_[static_cast<std::size_t>(i)]; }
 
+  private:
+    int TraceNo = 1;
+    int EditedIndex = -1;
+    // The working copy of the nine texts, indexes 19..27 (27 is the main coefficient).
+    std::array<std::string, 28> BandTexts{};
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnCancel = nullptr;
     QPushButton* SpeedBtnClear = nullptr;
 
-  private:
     void SetText(int i, const std::string& text);
     std::array<QLineEdit*, 28> edits_{}; // by record field + 1, 19..27
     TDialogEditRouter* router_ = nullptr;

@@ -49,16 +49,16 @@ TRelHmdtyForm::TRelHmdtyForm(QWidget* owner) : TAtmosCalcForm(owner, fn::Tempera
         ->setToolTip("Dry Bulb is the actual air temperature.");
     AddLabel("Label2", "Wet Bulb Temperature", 50, 152, 170);
     Panel3 = AddPanel("Panel3", 230, 112, 100, 26);
-    Edit1->setGeometry(230, 150, 60, 26);
+    ValueEdit()->setGeometry(230, 150, 60, 26);
     Label5 = AddLabel("Label5", "", 296, 152, 40);
     AddLabel("Label6", "Relative Humidity", 50, 192, 170);
     Panel4 = AddPanel("Panel4", 230, 190, 100, 26);
     AddThermometer(this, "Panel1", 14, Qt::red);
     AddThermometer(this, "Panel2", 384, Qt::blue);
     SetResultPanel(Panel4);
-    BtnApply->setToolTip("Calculate Relative Humidity and apply to trace.");
-    BtnCalculate->setToolTip("Calculate Relative Humidity, but don't apply.");
-    Edit1->setValidator(new TEditLengthLimit(Edit1, 5));
+    ApplyButton()->setToolTip("Calculate Relative Humidity and apply to trace.");
+    CalculateButton()->setToolTip("Calculate Relative Humidity, but don't apply.");
+    ValueEdit()->setValidator(new TEditLengthLimit(ValueEdit(), 5));
 }
 
 void TRelHmdtyForm::LoadFields() {
@@ -78,15 +78,15 @@ void TRelHmdtyForm::LoadFields() {
 bool TRelHmdtyForm::Calculate() {
     Host().BeginBusy("Working. . .");
     SharedState.CalcWetBulbInput = TextToFloat(accepted_, 0);
-    const float dry = TextToFloat(SharedState.TraceInputs[TraceNo][tf::Temperature].str(), 0);
-    const float rh = CalcRelHumidity(SharedState.CalcWetBulbInput, dry);
+    const float dry = TextToFloat(SharedState.TraceInputs[Trace()][tf::Temperature].str(), 0);
+    const TEngineResult<float> rh = CalcRelHumidity(SharedState.CalcWetBulbInput, dry);
     Host().EndBusy(AtmosBusyMinMs);
-    if (SharedState.ErrorCode != 0) {
-        ShowError();
+    if (rh.Status.Failed()) {
+        ShowError(rh.Status);
         reject();
         return false;
     }
-    ShowResult(rh);
+    ShowResult(rh.Value);
     return true;
 }
 
@@ -95,13 +95,13 @@ void TRelHmdtyForm::ShowResult(float rh) {
 }
 
 bool TRelHmdtyForm::StoreResult() {
-    SharedState.TraceInputs[TraceNo][tf::Humidity] = LeftText(resultText_, 20);
+    SharedState.TraceInputs[Trace()][tf::Humidity] = LeftText(resultText_, 20);
     return true;
 }
 
-void TRelHmdtyForm::ShowError() {
+void TRelHmdtyForm::ShowError(TEngineStatus status) {
     const std::string crlf(CrLf);
-    const std::string text = SharedState.ErrorCode == 1
+    const std::string text = status.Code == 1
                                  ? "Dry bulb temperature is out of range." + crlf + crlf +
                                        "    Minimum:   14 \xB0"
                                        "F  (-10 \xB0"

@@ -3,6 +3,8 @@
 // bulb and a wet-bulb reading the user enters.
 #include "AtmosCalcForm.h"
 
+#include "core/EngineStatus.h"
+
 class TRelHmdtyForm : public TAtmosCalcForm {
     Q_OBJECT
 
@@ -11,13 +13,15 @@ class TRelHmdtyForm : public TAtmosCalcForm {
     // The set-up routine the trace window calls before showing the dialog.
     void LoadFields();
     void ShowResult(float rh);
-    void ShowError();
-
-    QLabel* Label5 = nullptr;
-    QLabel* Panel3 = nullptr; // the dry-bulb reading
-    QLabel* Panel4 = nullptr; // the humidity
+    // The message of a calculation that failed with `status` (CalcRelHumidity's codes).
+    void ShowError(TEngineStatus status);
 
   protected:
     bool Calculate() override;
     bool StoreResult() override;
+
+  private:
+    QLabel* Label5 = nullptr;
+    QLabel* Panel3 = nullptr; // the dry-bulb reading
+    QLabel* Panel4 = nullptr; // the humidity
 };

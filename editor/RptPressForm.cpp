@@ -58,8 +58,8 @@ TRptPressForm::TRptPressForm(QWidget* owner) : TAtmosCalcForm(owner, fn::Pressur
     Panel2 = AddPanel("Panel2", 220, 94, 120, 26);
     AddLabel("Label5", "Absolute Pressure", 50, 134, 160)
         ->setToolTip("Measure with a mercury barometer or equivalent.");
-    Edit1->setGeometry(220, 132, 70, 26);
-    Edit1->setValidator(new TEditLengthLimit(Edit1, 6));
+    ValueEdit()->setGeometry(220, 132, 70, 26);
+    ValueEdit()->setValidator(new TEditLengthLimit(ValueEdit(), 6));
     Label6 = AddLabel("Label6", "", 296, 134, 70);
     AddLabel("Label4", "Reported Pressure", 50, 174, 160);
     Panel3 = AddPanel("Panel3", 220, 172, 120, 26);
@@ -69,8 +69,8 @@ TRptPressForm::TRptPressForm(QWidget* owner) : TAtmosCalcForm(owner, fn::Pressur
     seaLevel->setFont(bold);
     AddScale(this);
     SetResultPanel(Panel3);
-    BtnApply->setToolTip("Calculate Reported Pressurea and apply to trace.");
-    BtnCalculate->setToolTip("Calculate Reported Pressure, but don't apply");
+    ApplyButton()->setToolTip("Calculate Reported Pressurea and apply to trace.");
+    CalculateButton()->setToolTip("Calculate Reported Pressure, but don't apply");
 }
 
 void TRptPressForm::LoadFields() {
@@ -87,7 +87,7 @@ void TRptPressForm::LoadFields() {
 
 void TRptPressForm::ComputePressure() {
     Host().BeginBusy("Working. . .");
-    const TTraceInputRec& rec = SharedState.TraceInputs[TraceNo];
+    const TTraceInputRec& rec = SharedState.TraceInputs[Trace()];
     TraceNumberState.TraceAltitude[0] = TextToFloat(rec[tf::Altitude].str(), 0);
     TraceNumberState.TracePressure[0] = TextToFloat(rec[tf::Pressure].str(), 0);
     TraceNumberState.TraceTemperature[0] = TextToFloat(rec[tf::Temperature].str(), 0);
@@ -108,12 +108,12 @@ void TRptPressForm::ShowResult(double pressure) {
 
 bool TRptPressForm::StoreResult() {
     // The result goes through the pressure field's own check, as if it were typed there.
-    const TFieldCommit c = CommitTraceField(TraceNo, fn::Pressure, resultText_);
+    const TFieldCommit c = CommitTraceField(Trace(), fn::Pressure, resultText_);
     EditorState.FieldCheckFailed = c.Refused ? 1 : 0;
     if (c.Refused) {
         Host().MessageDlg(c.Message, TMsgDlgType::mtWarning, mbOK);
         return false;
     }
-    StoreTraceField(TraceNo, fn::Pressure, c.Stored);
+    StoreTraceField(Trace(), fn::Pressure, c.Stored);
     return true;
 }

@@ -13,11 +13,12 @@ class TRptPressForm : public TAtmosCalcForm {
     void ComputePressure();
     void ShowResult(double pressure);
 
-    QLabel* Panel2 = nullptr; // the altitude
-    QLabel* Panel3 = nullptr; // the reported pressure
-    QLabel* Label6 = nullptr; // the pressure unit
-
   protected:
     bool Calculate() override;
     bool StoreResult() override;
+
+  private:
+    QLabel* Panel2 = nullptr; // the altitude
+    QLabel* Panel3 = nullptr; // the reported pressure
+    QLabel* Label6 = nullptr; // the pressure unit
 };

@@ -62,6 +62,14 @@ QLineEdit* TSolveCalcForm::AddEdit(int i, const char* name, int maxLength, int x
     return e;
 }
 
+bool TSolveCalcForm::DistanceInFeet() const { return RBtnFeet->isChecked(); }
+
+void TSolveCalcForm::PlaceButtons(int top) {
+    BtnApply->setGeometry(20, top, 110, 32);
+    BtnCalculate->setGeometry(160, top, 110, 32);
+    BtnCancel->setGeometry(300, top, 110, 32);
+}
+
 void TSolveCalcForm::SetAccepted(int i, const std::string& text) {
     accepted_[i] = LeftText(text, acceptedLength_);
 }

@@ -18,9 +18,6 @@ class TSolveCalcForm : public QDialog {
     Q_OBJECT
 
   public:
-    int TraceNo = 1;
-    int EditedIndex = -1;
-
     void UpdateDistanceLabel();
     void EnterEdit(int i);
     void CommitEdit(int i);
@@ -35,22 +32,25 @@ class TSolveCalcForm : public QDialog {
     bool Solving() const { return solving_; }
     QLineEdit* Edit(int i) const { return router_->Edit(i); }
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label6 = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
-    QRadioButton* RBtnFeet = nullptr;
-    QRadioButton* RBtnYards = nullptr;
-    QRadioButton* RBtnMeters = nullptr;
-    QPushButton* BtnApply = nullptr;
-    QPushButton* BtnCalculate = nullptr;
-    QPushButton* BtnCancel = nullptr;
-
   protected:
     // `distanceUnit` is the remembered unit (1 feet, 2 yards, 3 meters); `resultField` the
     // record field the result goes to; `acceptedLength` the capacity of a last accepted text.
     TSolveCalcForm(QWidget* owner, int& distanceUnit, int resultField, int acceptedLength);
     QLineEdit* AddEdit(int i, const char* name, int maxLength, int x, int y);
+    // The trace the dialog works on, which the set-up routine sets; the set-up ends with no
+    // edit being entered.
+    int Trace() const { return TraceNo; }
+    void SetTrace(int trace) { TraceNo = trace; }
+    void ClearEditedIndex() { EditedIndex = -1; }
+    // The captions of the first input and of the distance, the result's label and the
+    // distance unit's group, which the calculator places and captions.
+    QLabel* InputCaption() const { return Label1; }
+    QLabel* DistanceCaption() const { return Label2; }
+    QLabel* ResultLabel() const { return Label6; }
+    QGroupBox* DistanceUnitGroup() const { return RadioGroup1; }
+    bool DistanceInFeet() const;
+    // Apply, Calculate and Cancel side by side at height `top`.
+    void PlaceButtons(int top);
     // The unset unit resolved, its button checked and the label following it.
     void LoadDistanceUnit(int unsetUnit);
     void SetAccepted(int i, const std::string& text);
@@ -76,6 +76,19 @@ class TSolveCalcForm : public QDialog {
     TDialogEditRouter* router_ = nullptr;
 
   private:
+    int TraceNo = 1;
+    int EditedIndex = -1;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* RBtnFeet = nullptr;
+    QRadioButton* RBtnYards = nullptr;
+    QRadioButton* RBtnMeters = nullptr;
+    QPushButton* BtnApply = nullptr;
+    QPushButton* BtnCalculate = nullptr;
+    QPushButton* BtnCancel = nullptr;
+
     void SetSolving(bool solving);
     // Commits the edit being typed in; false when its check failed.
     bool CommitPending();

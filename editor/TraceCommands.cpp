@@ -105,8 +105,7 @@ void TTraceForm::RefreshFromRecord() {
     dragTable_.ShowBCAndDragTable();
     find_.ApplySightUnit();
     panels_.ShowSpinDriftPanels();
-    ApplyDragTableLimits(rec[tf::DragTableName].str());
-    if (SharedState.ErrorCode > 0 && DragTableCount() > 0) {
+    if (ApplyDragTableLimits(rec[tf::DragTableName].str()).Status.Failed() && DragTableCount() > 0) {
         const std::string first = DragTableRegistry.DragTables[0].TableName;
         Host().MessageDlg("The " + rec[tf::DragTableName].str() + " drag table was not in the" + Crlf() +
                               "program directory at startup.  The " + first + Crlf() +
@@ -115,7 +114,7 @@ void TTraceForm::RefreshFromRecord() {
         rec[tf::DragTableName] = LeftText(first, 20);
         dragTable_.ShowBCAndDragTable();
         // The limits are those of the table the trace now uses.
-        ApplyDragTableLimits(rec[tf::DragTableName].str());
+        static_cast<void>(ApplyDragTableLimits(rec[tf::DragTableName].str()));
     }
     SharedState.TraceNeedsRecalc[t] = 1;
 }

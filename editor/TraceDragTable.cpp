@@ -90,7 +90,8 @@ void TTraceDragTable::SpeedButton2Click() {
     SharedState.ResultsStale = 1;
     if (!form_.CommitFirst()) return;
     const int t = form_.Trace();
-    ApplyDragTableLimits(SharedState.TraceInputs[t][tf::DragTableName].str());
+    // The dialog's velocities are checked against the table's limits, 0 and 0 when it is gone.
+    static_cast<void>(ApplyDragTableLimits(SharedState.TraceInputs[t][tf::DragTableName].str()));
     TMultBCForm dialog(&form_);
     const QRect main = MainWindowRect(form_);
     const QWidget* child = form_.parentWidget() ? form_.parentWidget() : &form_;
@@ -149,11 +150,11 @@ void TTraceDragTable::SpeedButton3Click() {
         convert.SetBCValue(TextToFloat(rec[tf::BC].str(), 0));
         convert.SetVelocityValue(TextToFloat(rec[tf::MuzzleVel].str(), 0));
         convert.SetRangeValue(SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)]);
-        convert.MultiBand = multiBand;
+        convert.SetMultiBand(multiBand);
         convert.SetOldTableName(oldName);
         convert.SetNewTableName(newName);
         ShowModal(convert);
-        cancelled = convert.Cancelled;
+        cancelled = convert.WasCancelled();
         useBC = convert.UseBCValueChosen();
         equalDrag = convert.EqualDragChosen();
         value = useBC       ? convert.GetBCValue()

@@ -131,11 +131,11 @@ void TTraceFindMode::ShowZeroOffsetInFind() {
     SetFindItem(fmZeroedRange, s + " Range");
 }
 
-void TTraceFindMode::ShowSolvedValues() {
+void TTraceFindMode::ShowSolvedValues(TFindMode mode) {
     const int t = form_.Trace();
     const TTraceInputRec& rec = SharedState.TraceInputs[t];
     const auto show = [this](int n, const std::string& text) { form_.Edit(n)->setText(FromAnsi(text)); };
-    switch (SharedState.TraceFindModes[t]) {
+    switch (mode) {
     case fmSightAdj: show(fn::SightAdj, SightText()); break;
     case fmZeroedRange: show(fn::ZeroRange, rec[tf::ZeroRange].str()); break;
     case fmMuzzleVel:

@@ -2,6 +2,8 @@
 // What a trace window solves for: the Find button and its list of modes, the rows each
 // mode makes inputs, the zero offset named in the Find text, the solved values shown
 // after a computation and the sight-unit relabelling.
+#include "core/SharedState.h"
+
 #include <string>
 
 class QListWidget;
@@ -25,7 +27,8 @@ public:
     // The rows of the trace's mode are inputs, the others are solved.
     void ApplyFindMode();
     void ShowZeroOffsetInFind();
-    void ShowSolvedValues();
+    // The quantities a computation in Find mode `mode` solved, from the trace's record.
+    void ShowSolvedValues(TFindMode mode);
     void ApplySightUnit();
     // The trace's sight adjustment in the sight unit of now.
     std::string SightText() const;

@@ -56,7 +56,7 @@ public:
     std::string FieldText(int n) const override;
     void RelabelRangeUnit() override;
     void ApplyColors() override;
-    void ShowSolvedValues() override { find_.ShowSolvedValues(); }
+    void ShowSolvedValues(TFindMode mode) override { find_.ShowSolvedValues(mode); }
     void ApplySightUnit() override { find_.ApplySightUnit(); }
     void ShowBCAndDragTable() override { dragTable_.ShowBCAndDragTable(); }
     void SetDragTableCaption(const std::string& name) override { dragTable_.SetDragTableCaption(name); }

@@ -29,6 +29,10 @@ public:
     void ShowTwist(bool own, double twist);
     double DensityRatio() const { return densityRatio_; }
 
+protected:
+    void SetUp() override;
+
+private:
     QLabel* lblTwistRateSource = nullptr;
     QLabel* lblTwistRate = nullptr;
     QFrame* pnlSGscale = nullptr;
@@ -41,10 +45,6 @@ public:
     QPushButton* btnHelp = nullptr;
     QPushButton* btnCancle = nullptr;
 
-protected:
-    void SetUp() override;
-
-private:
     double SuggestedTwist() const;
     std::string TwistText(double twist) const;
 

@@ -102,7 +102,7 @@ void TTravisorForm::Rebuild(const TResultData& handed) {
                     inactive = true;
                     continue;
                 }
-                const TVelocityLimits limits = ApplyDragTableLimits(data.Input(t, tf::DragTableName).str());
+                const TVelocityLimits limits = ApplyDragTableLimits(data.Input(t, tf::DragTableName).str()).Value;
                 sliders_.SetVelocityLimits(t, limits.Min, limits.Max);
                 TabSetSelectTrace->addTab(QString("Trace %1").arg(t));
                 tabTraces_[next++] = t;

@@ -77,7 +77,8 @@ public:
     void BuildCustomUnitMenu() override { settingsMenus_.BuildCustomUnitMenu(); }
 
     // ---- The central recalculation ----
-    void RecalcTraces() override { recalc_.RecalcTraces(); }
+    void RecalcTraces() override { recalc_.RecalcTraces(SharedState.TraceFindModes); }
+    void RecalcTraces(const TTraceFindModes& modes) override { recalc_.RecalcTraces(modes); }
     bool RecalcIfStale() override { return recalc_.RecalcIfStale(); }
 
     // ---- Trace windows ----

@@ -24,8 +24,8 @@ namespace {
 // make velocity, zero range and adjustment agree; the caller is told with code 12.
 class TSightAdjWatch {
 public:
-  explicit TSightAdjWatch(int t)
-      : t_(t), active_(SharedState.TraceFindModes[t] == fmMuzzleVel), before_(active_ ? SightAdj() : 0.0f) {}
+  TSightAdjWatch(int t, TFindMode mode)
+      : t_(t), active_(mode == fmMuzzleVel), before_(active_ ? SightAdj() : 0.0f) {}
   void Check() const {
       if (active_ && std::fabs(SightAdj() - before_) > 0.001f) SharedState.CalcErrorCode = 12;
   }
@@ -37,16 +37,16 @@ private:
   float before_;
 };
 
-// Computes trace t and shows its solved values in its window; returns the trace's code.
-// A trace that failed stays marked, so that the next run computes it again.
-int ComputeAndShow(int t, bool& lastCalcOk) {
-    const TSightAdjWatch watch(t);
-    CalcCurrentTrace(t);
+// Computes trace t in Find mode `mode` and shows its solved values in its window; returns
+// the trace's code. A trace that failed stays marked, so that the next run computes it again.
+int ComputeAndShow(int t, TFindMode mode, bool& lastCalcOk) {
+    const TSightAdjWatch watch(t, mode);
+    CalcCurrentTrace(t, mode); // its failure's code is CalcErrorCode, which the messages read
     if (SharedState.CalcErrorCode > 0) {
         SharedState.TraceNeedsRecalc[t] = 1;
         lastCalcOk = false;
     }
-    if (SharedState.TraceActive[t] && TraceForms[t]) TraceForms[t]->ShowSolvedValues();
+    if (SharedState.TraceActive[t] && TraceForms[t]) TraceForms[t]->ShowSolvedValues(mode);
     watch.Check();
     return SharedState.CalcErrorCode;
 }
@@ -59,9 +59,8 @@ void TMainRecalc::ConnectItems(const TRecalcMenuItems& items) {
     OnClick(items_.Recalculate1, [this] { Recalculate1Click(); });
 }
 
-void TMainRecalc::RecalcTraces() {
+void TMainRecalc::RecalcTraces(const TTraceFindModes& modes) {
     SharedState.RecalcRunning = true;
-    SharedState.InputsPreloaded = false;
     SharedState.CalcErrorCode = 0;
     int computed = 0;
     std::array<int, 4> codes{};
@@ -73,7 +72,7 @@ void TMainRecalc::RecalcTraces() {
         const int t = RecalcState.RecalcTrace;
         computed = 1;
         SharedState.TraceNeedsRecalc[t] = 1;
-        codes[t] = ComputeAndShow(t, lastCalcOk_);
+        codes[t] = ComputeAndShow(t, modes[t], lastCalcOk_);
         // Only the exploration view's own run refreshes the other views; any other
         // single-trace run leaves the trace marked for the views' next activation.
         if (RecalcState.RecalcForTravisor)
@@ -85,7 +84,7 @@ void TMainRecalc::RecalcTraces() {
             RecalcState.RecalcTrace = t;
             if (SharedState.TraceActive[t]) {
                 ++computed;
-                codes[t] = ComputeAndShow(t, lastCalcOk_);
+                codes[t] = ComputeAndShow(t, modes[t], lastCalcOk_);
                 greatestKind = std::max(greatestKind, EngineState.TraceChangeKind);
             } else if (SharedState.TraceNeedsRecalc[t] == 1) {
                 // Its window closed while it was still marked: the views drop it.
@@ -117,7 +116,7 @@ void TMainRecalc::RecalcTraces() {
     // The views redraw from one record of this run's results. A run that has no view
     // redraw keeps the record's generation: no view draws again at its next activation.
     const bool refresh = overallCode == 0 && greatestKind > 0;
-    BuildResultData(refresh);
+    BuildResultData(refresh, modes);
     if (refresh) {
         for (TViewId id : ViewsInOrder(TViewOrder::Refresh)) {
             if (!form_.ViewIsOpen(id)) continue;
@@ -135,7 +134,7 @@ bool TMainRecalc::RecalcIfStale() {
     if (!SharedState.ResultsStale || SharedState.RecalcRunning) return false;
     SharedState.RecalcRunning = true;
     form_.FocusTmpPanel();
-    RecalcTraces();
+    RecalcTraces(SharedState.TraceFindModes);
     return true;
 }
 
@@ -143,7 +142,7 @@ void TMainRecalc::Updatedisplays1Click() {
     if (SharedState.RecalcRunning) return;
     form_.FocusTmpPanel();
     SharedState.RecalcRunning = true;
-    RecalcTraces();
+    RecalcTraces(SharedState.TraceFindModes);
 }
 
 void TMainRecalc::Recalculate1Click() {
@@ -152,5 +151,5 @@ void TMainRecalc::Recalculate1Click() {
     SharedState.RecalcRunning = true;
     for (int t = 1; t <= 3; ++t)
         if (SharedState.TraceActive[t]) SharedState.TraceNeedsRecalc[t] = 1;
-    RecalcTraces();
+    RecalcTraces(SharedState.TraceFindModes);
 }

@@ -3,6 +3,8 @@
 // shows the solved values in the trace windows, turns the result codes into messages,
 // decides whether results are still stale and has the open views redraw; and the two
 // items of the frame's popup menu that start it.
+#include "core/SharedState.h"
+
 class QAction;
 class TMainForm;
 
@@ -19,7 +21,9 @@ public:
     // Keeps the popup menu's items and gives them their commands.
     void ConnectItems(const TRecalcMenuItems& items);
     const TRecalcMenuItems& Items() const { return items_; }
-    void RecalcTraces();
+    // The run with every trace read in `modes`: the change check, the parse, the shown
+    // solved values and the record all take a trace's Find mode from there.
+    void RecalcTraces(const TTraceFindModes& modes);
     // When results are stale and no recalculation runs: commits a pending edit and
     // recalculates; true when it did.
     bool RecalcIfStale();

@@ -61,8 +61,7 @@ void TMainSettingsMenus::Customdragfunctions1Click() {
     bool replaced = false;
     for (int t = 1; t <= 3; ++t) {
         TraceText& tableName = SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName];
-        ApplyDragTableLimits(tableName.str());
-        if (SharedState.ErrorCode <= 0) continue;
+        if (ApplyDragTableLimits(tableName.str()).Status.Ok()) continue;
         const std::string first = DragTableRegistry.DragTables[0].TableName;
         const std::string crlf(CrLf);
         Host().MessageDlg("The Trace " + std::to_string(t) + " drag table name " + tableName.str() + crlf +

@@ -4,6 +4,8 @@
 // number and caption and reports its closing; the trace editor's window derives from it.
 // Everything outside the trace editor reaches a trace window's controls only through the
 // virtuals below; whoever shows a field's text also stores it into the trace's record.
+#include "core/SharedState.h"
+
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -30,8 +32,8 @@ public:
     virtual void CommitFocusedEdit() {}
     // Shows or hides the spin-drift and Coriolis panels by the trace's switches.
     virtual void ShowSpinDriftPanels() {}
-    // The engine computed the trace: its solved quantities are shown.
-    virtual void ShowSolvedValues() {}
+    // The engine computed the trace in Find mode `mode`: the quantities it solves are shown.
+    virtual void ShowSolvedValues(TFindMode mode) { (void)mode; }
     // The sight-adjust unit changed: the window relabels itself.
     virtual void ApplySightUnit() {}
     // The trace's drag table was replaced by the named one.

@@ -10,12 +10,12 @@
 #include <QMdiSubWindow>
 
 void TViewHost::RecalcExploredTrace(int trace, bool commitEdit) {
-    const TFindMode kept = SharedState.TraceFindModes[trace];
-    if (kept != fmSightAdj) SharedState.TraceFindModes[trace] = fmSightAdj;
     RequestSingleTrace(trace, TSingleTracePurpose::Explore);
     if (commitEdit) FocusTmpPanel();
-    if (!SharedState.RecalcRunning) RecalcTraces();
-    SharedState.TraceFindModes[trace] = kept;
+    if (SharedState.RecalcRunning) return;
+    TTraceFindModes modes = SharedState.TraceFindModes;
+    modes[static_cast<std::size_t>(trace)] = fmSightAdj;
+    RecalcTraces(modes);
 }
 
 bool TViewHost::RecalcStaleTraces() {

@@ -45,8 +45,9 @@ public:
     virtual ~TViewHost() = default;
 
     // The central recalculation: computes the open traces as needed and has every open
-    // view redraw.
-    virtual void RecalcTraces() = 0;
+    // view redraw; the traces are read in `modes`, or in their own Find modes.
+    virtual void RecalcTraces(const TTraceFindModes& modes) = 0;
+    void RecalcTraces() { RecalcTraces(SharedState.TraceFindModes); }
     // A view's activation: when results are stale and no recalculation runs, commits a
     // pending edit and recalculates; true when it did.
     virtual bool RecalcIfStale() = 0;
@@ -69,8 +70,8 @@ public:
     // window is committed.
     virtual void FocusTmpPanel() = 0;
     // The exploration view's recalculation of one trace: computed as a Sight Adj trace
-    // (its Find mode is put back), the pending edit committed first when asked, unless a
-    // recalculation runs already.
+    // (the run reads it in that mode; the trace keeps its own), the pending edit
+    // committed first when asked, unless a recalculation runs already.
     void RecalcExploredTrace(int trace, bool commitEdit);
     // A busy period: hourglass, and a status text of more than 2 characters as the caption.
     virtual void BeginBusy(const std::string& text) = 0;

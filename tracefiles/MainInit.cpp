@@ -111,9 +111,9 @@ void InitUnitsAndDragTables() {
     std::string first;
     for (int t = 1; t <= 3; ++t) {
         TraceText& tableName = SharedState.TraceInputs[static_cast<std::size_t>(t)][tf::DragTableName];
-        ApplyDragTableLimits(tableName.str());
+        const TEngineStatus limits = ApplyDragTableLimits(tableName.str()).Status;
         const int found = FindDragTable(tableName.str());
-        if (SharedState.ErrorCode <= 0 && found >= 0 &&
+        if (limits.Ok() && found >= 0 &&
             DragTableRegistry.DragTables[static_cast<std::size_t>(found)].Status == 0)
             continue;
         const int usable = FirstUsableDragTable();
@@ -134,7 +134,6 @@ void InitUnitsAndDragTables() {
     for (const auto& [entry, traces] : damaged)
         ShowDamagedDragFile(DragTableRegistry.DragTables[static_cast<std::size_t>(entry)], traces, first);
     SharedState.CalculatorOpen = false;
-    SharedState.InputsPreloaded = false;
     RecalcState.CalcMsgSuppressed = {};
     ViewState.AskBcOption = true;
     ViewState.SessionBcChoice = bcG1;

@@ -65,7 +65,8 @@ void TExamineForm::SpeedButton2Click() {
 }
 
 void TExamineForm::StepZeroRange(bool up) {
-    const std::array<bool, 4> moved = StepZeroRanges(up, Cols.columns, Cols.step);
+    // A trace whose solve failed stays as it was and has nothing to show.
+    const std::array<bool, 4> moved = StepZeroRanges(up, Cols.columns, Cols.step).Value;
     bool changed = false;
     const double unitsPerMOA = ViewHost().ResultRecord().SightUnitFactor;
     for (int t = 1; t <= 3; ++t)

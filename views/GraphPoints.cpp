@@ -16,22 +16,6 @@ namespace {
 
 TScratchCompute ScratchCompute;
 
-// Puts the engine's step settings back however the rebuild ends.
-class TStepSettingsGuard {
-public:
-  TStepSettingsGuard() : stepFt_(EngineState.RangeStepFt), stepCount_(EngineState.RangeStepCount) {}
-  ~TStepSettingsGuard() {
-      EngineState.RangeStepFt = stepFt_;
-      EngineState.RangeStepCount = stepCount_;
-  }
-    TStepSettingsGuard(const TStepSettingsGuard&) = delete;
-    TStepSettingsGuard& operator=(const TStepSettingsGuard&) = delete;
-
-private:
-    double stepFt_;
-    int stepCount_;
-};
-
 constexpr int ScratchSlot = 4;
 
 // The quantity a type plots: the zero adjustment is drawn from the path.
@@ -92,13 +76,13 @@ void PreparePoints(TGraphPoints& points, const TResultData& data) {
 }
 
 void BuildPoints(TGraphPoints& points, const TResultData& data) {
-    const TStepSettingsGuard keepSteps;
     const int type = ViewState.GraphType;
     const int part = points.RangePart;
     const int start = RangePartStartStep(part, data.Scale);
     const float stepRange = static_cast<float>(data.ScaleMax) / 200.0f;
     const float stepFt = data.MetricRange ? stepRange * FeetPerMeter : stepRange * 3;
-    EngineState.RangeStepFt = stepFt;
+    // The graph's own steps: 201 of them over the scale, whatever the traces' rows are at.
+    const TRangeStep graphStep{stepFt, 201};
     points.PointsAngles = data.Angle;
     points.BuiltGeneration = data.Generation;
 
@@ -109,7 +93,6 @@ void BuildPoints(TGraphPoints& points, const TResultData& data) {
         first = static_cast<int>(std::trunc((part == 1 ? 7.5f : 15.0f) / stepFt));
         if (first < 1) first = 1;
     }
-    EngineState.RangeStepCount = 201;
 
     const bool negated = type == gtDrop || type == gtZeroAdj;
     for (std::size_t t = 1; t <= 3; ++t) {
@@ -118,10 +101,11 @@ void BuildPoints(TGraphPoints& points, const TResultData& data) {
         int& last = points.LastPoint[t];
         curve.fill(0);
         last = GraphLastIndex;
+        // A failed computation leaves the failure rows, which the points read.
         if (ScratchCompute)
-            ScratchCompute(static_cast<int>(t));
+            ScratchCompute(static_cast<int>(t), graphStep);
         else
-            CalcGraphScratchTrace(static_cast<int>(t));
+            static_cast<void>(CalcGraphScratchTrace(static_cast<int>(t), graphStep));
         // The scratch computation is the graph's own, after the record was built: its rows
         // are read from the engine.
         const TTraceResultRow& velocity = ScratchRow(rqVelocity);

@@ -118,16 +118,24 @@ protected:
 TEST_F(RelHumidity, ErrorCodes) {
     SharedState.ProgramFolder = dir.folder();
     SharedState.MetricUnits = true;
-    EXPECT_FLOAT_EQ(CalcRelHumidity(20, 20), 100); // no file needed
-    EXPECT_EQ(SharedState.ErrorCode, 0);
-    EXPECT_FLOAT_EQ(CalcRelHumidity(19.5, 20), 100);
-    EXPECT_FLOAT_EQ(CalcRelHumidity(30, 45), 0);
-    EXPECT_EQ(SharedState.ErrorCode, 1);
-    EXPECT_FLOAT_EQ(CalcRelHumidity(15, 20), 0);
-    EXPECT_EQ(SharedState.ErrorCode, 2);
-    dir.write("WDTable.Qkw", std::string(42 * 30, '\x32'));
-    EXPECT_FLOAT_EQ(CalcRelHumidity(15, 20), 0); // needs records 30 and 31
-    EXPECT_EQ(SharedState.ErrorCode, 3);
+    const struct Case {
+        const char* what;
+        float wet, dry, rh;
+        int code;
+        const char* table; // bytes of the table file written first, or none
+    } cases[] = {
+        {"no file needed for equal bulbs", 20, 20, 100, 0, nullptr},
+        {"nor for bulbs less than a degree apart", 19.5, 20, 100, 0, nullptr},
+        {"dry bulb above 40 C", 30, 45, 0, 1, nullptr},
+        {"table file missing", 15, 20, 0, 2, nullptr},
+        {"table file too short: needs records 30 and 31", 15, 20, 0, 3, "short"},
+    };
+    for (const Case& c : cases) {
+        if (c.table) dir.write("WDTable.Qkw", std::string(42 * 30, '\x32'));
+        const TEngineResult<float> rh = CalcRelHumidity(c.wet, c.dry);
+        EXPECT_FLOAT_EQ(rh.Value, c.rh) << c.what;
+        EXPECT_EQ(rh.Status.Code, c.code) << c.what;
+    }
 }
 
 // The psychrometer equation the table is made from (1013.25 hPa, Magnus over water).
@@ -153,12 +161,13 @@ TEST_F(RelHumidity, GeneratedTableFollowsThePsychrometerEquation) {
     const Case cases[] = {{true, 15, 20, 59}, {true, 25, 30, 67}, {true, 5, 10, 44}, {false, 50, 59, 52}};
     for (const auto& c : cases) {
         SharedState.MetricUnits = c.metric;
-        EXPECT_NEAR(CalcRelHumidity(c.wet, c.dry), c.rh, 1.0) << c.dry;
-        EXPECT_EQ(SharedState.ErrorCode, 0);
+        const TEngineResult<float> rh = CalcRelHumidity(c.wet, c.dry);
+        EXPECT_NEAR(rh.Value, c.rh, 1.0) << c.dry;
+        EXPECT_EQ(rh.Status.Code, 0);
     }
     // Between rows and columns the figures are interpolated.
     SharedState.MetricUnits = true;
-    EXPECT_NEAR(CalcRelHumidity(15.25, 20.5), Psychrometer(20.5, 15.25), 1.0);
+    EXPECT_NEAR(CalcRelHumidity(15.25, 20.5).Value, Psychrometer(20.5, 15.25), 1.0);
 }
 
 } // namespace

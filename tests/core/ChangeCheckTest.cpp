@@ -125,14 +125,13 @@ TEST_F(ChangeCheck, ClassicGraphScratchSlotComputesTheTraceOnItsOwnSteps) {
     ASSERT_EQ(SharedState.CalcErrorCode, 0);
     SharedState.TraceInputs[4] = {};
     SharedState.TraceInputs[4][tf::TraceName] = "Scratch";
-    EngineState.RangeStepFt = 15; // the graph's own scale: 201 steps of 5 yards
-    EngineState.RangeStepCount = 201;
-    CalcGraphScratchTrace(2);
-    EXPECT_FALSE(SharedState.InputsPreloaded);
+    const TRangeStep rows = TraceRangeStep();
+    // The graph's own scale: 201 steps of 5 yards.
+    EXPECT_EQ(CalcGraphScratchTrace(2, {15, 201}), TEngineStatus{});
     EXPECT_EQ(SharedState.CalcErrorCode, 0);
     EXPECT_EQ(SharedState.TraceInputs[4][tf::TraceName].str(), "Scratch");
     EXPECT_EQ(SharedState.TraceInputs[4][tf::MuzzleVel].str(), "2650");
-    EXPECT_EQ(EngineState.RangeStepCount, 201);
+    EXPECT_EQ(TraceRangeStep(), rows); // the traces' rows keep their steps
     for (int k : {20, 100, 200}) {
         EXPECT_NEAR(SharedState.ResultVelocity[4][k], SharedState.ResultVelocity[2][5 * k], 0.05) << k;
         EXPECT_NEAR(SharedState.ResultPath[4][k], SharedState.ResultPath[2][5 * k],

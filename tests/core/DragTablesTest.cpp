@@ -319,22 +319,22 @@ TEST(DragTableLimits, MuzzleVelocityRangeFromTheTable) {
     DragFolders folders;
     folders.writeDct("T", DctText("T,x", 100, 4500, 50, LinearRatioValue));
     LoadAllDragTables();
-    ApplyDragTableLimits("t");
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    const TEngineResult<TVelocityLimits> limits = ApplyDragTableLimits("t");
+    EXPECT_EQ(limits.Status, TEngineStatus{});
+    EXPECT_FLOAT_EQ(limits.Value.Min, 100);
+    EXPECT_FLOAT_EQ(limits.Value.Max, 4500);
     EXPECT_FLOAT_EQ(SharedState.TraceFieldMin[4], 100);
     EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[4], 4500);
     SharedState.MetricUnits = true;
-    ApplyDragTableLimits("T");
+    static_cast<void>(ApplyDragTableLimits("T"));
     EXPECT_FLOAT_EQ(SharedState.TraceFieldMin[4], 30);
     EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[4], 1372);
 
     // A table added since the registry was built is found by reloading it.
     folders.writeDct("U", DctText("U,x", 200, 3000, 50, LinearRatioValue));
-    ApplyDragTableLimits("U");
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_EQ(ApplyDragTableLimits("U").Status, TEngineStatus{});
     EXPECT_FLOAT_EQ(SharedState.TraceFieldMin[4], 61);
-    ApplyDragTableLimits("None");
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_EQ(ApplyDragTableLimits("None").Status.Code, 1);
     EXPECT_FLOAT_EQ(SharedState.TraceFieldMin[4], 0);
     EXPECT_FLOAT_EQ(SharedState.TraceFieldMax[4], 0);
 }

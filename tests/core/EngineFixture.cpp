@@ -88,11 +88,11 @@ void EngineTest::SetTypicalTrace(int slot, int findMode) {
     SharedState.TwistRight[slot] = true;
 }
 
-void EngineTest::Compute(int slot) {
-    CalcCurrentTrace(slot);
+TEngineStatus EngineTest::Compute(int slot) {
+    return CalcCurrentTrace(slot, SharedState.TraceFindModes[static_cast<std::size_t>(slot)]);
 }
 
-void EngineTest::ComputeFull(int slot) {
+TEngineStatus EngineTest::ComputeFull(int slot) {
     if (slot < static_cast<int>(SharedState.TraceNeedsRecalc.size())) SharedState.TraceNeedsRecalc[slot] = 1;
-    Compute(slot);
+    return Compute(slot);
 }

@@ -2,6 +2,7 @@
 // A program folder with the generated G1 and G7 drag tables and the start-up state the
 // engine needs, and a typical trace to compute: 168 gr, .308 in, 2650 f/s, G1 0.462,
 // zero at 100 yards, 1.5 in sight height, on the 1000-yard scale.
+#include "core/EngineStatus.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 
@@ -22,8 +23,9 @@ protected:
     // Writes the typical trace into `slot` (in the current unit system) with the Find mode.
     void SetTypicalTrace(int slot, int findMode);
     void SetField(int slot, int field, const std::string& text);
-    // Computes `slot` as the central recalculation does.
-    void Compute(int slot);
+    // Computes `slot` in its Find mode as the central recalculation does; the status that
+    // failed the computation.
+    TEngineStatus Compute(int slot);
     // Marks the slot for a full computation and computes it.
-    void ComputeFull(int slot);
+    TEngineStatus ComputeFull(int slot);
 };

@@ -146,7 +146,9 @@ TEST_F(FindModes, PointBlankPathPeaksAtHalfTheVitalZoneAndEndsHalfBelow) {
         EXPECT_NEAR(RowAt(path, Field(tf::ZeroRange)), 0.0, 0.1) << vitalZone;
         // The search on its own finds what the computation shows (the sight adjustment in
         // two decimals from 10 MOA); it overwrites the slot's rows, so it comes last.
-        const TPointBlank found = FindMaxPointBlank(1);
+        const TEngineResult<TPointBlank> search = FindMaxPointBlank(1);
+        EXPECT_EQ(search.Status, TEngineStatus{}) << vitalZone;
+        const TPointBlank& found = search.Value;
         EXPECT_EQ(found.MPBRRange, range) << vitalZone;
         EXPECT_NEAR(Field(tf::SightAdj), found.MPBRSightAdj, 0.005) << vitalZone;
     }
@@ -244,8 +246,7 @@ TEST_F(FindModes, VelocityBelowTheTableEndsTheRowsAtTheFailingStep) {
     SetField(1, tf::MuzzleVel, "700");
     SetField(1, tf::BC, "0.1");
     SharedState.RangeScale = 12;
-    ComputeFull(1);
-    ASSERT_EQ(SharedState.ErrorCode, 301);
+    ASSERT_EQ(ComputeFull(1).Code, ecVelocityBelowTable);
     const auto& v = SharedState.ResultVelocity[1];
     const int failing = static_cast<int>(std::find(v.begin(), v.end(), -1.0) - v.begin());
     ASSERT_GT(failing, 10);

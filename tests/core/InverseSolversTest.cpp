@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 
 #include "core/Atmosphere.h"
+#include "core/BCConversion.h"
 #include "core/EngineState.h"
 #include "core/GenRtn.h"
 #include "core/InverseSolvers.h"
@@ -13,6 +14,7 @@
 #include "core/TraceNumbers.h"
 #include "core/WorkingDragTable.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,7 @@ protected:
         SetTypicalTrace(1, fmSightAdj);
         ComputeFull(1);
         ASSERT_EQ(SharedState.CalcErrorCode, 0);
-        LoadTraceInputs(1);
+        LoadTraceInputs(1, SharedState.TraceFindModes[1]);
     }
     // The calculator's Cancel, pressed by a cancelling host.
     bool cancel = false;
@@ -59,23 +61,45 @@ TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesIsTheOneFlown) {
     EXPECT_GT(host.pumps, 0); // the user interface ran between passes
 }
 
-// The solvers' trial runs fly in the scratch slot: the rows of a record a view keeps of
-// the trace, and the trace's own rows, come out of every solve as they went in.
+// The solvers' trial runs and the classic graph's own run fly in the scratch slots at
+// steps of their own: the rows of a record a view keeps of the trace, the trace's own
+// rows and the steps the traces' rows are at come out of every run as they went in.
 TEST_F(InverseSolvers, TrialRunsLeaveAKeptRecordAndTheTraceUntouched) {
     ComputeTypical();
     TResultData kept;
     TakeResultRows(kept);
     std::vector<TTraceResultRow> before;
     for (int q = 0; q < ResultQuantityCount; ++q) before.push_back(kept.Row(q, 1));
+    const TRangeStep rows = TraceRangeStep();
+    ASSERT_EQ(rows, (TRangeStep{3.0, 1001})); // yards on the 1000-yard scale
     const double v100 = SharedState.ResultVelocity[1][100];
-    EXPECT_NEAR(SolveBC(2650, 100, v100), 0.462, 0.002);
-    EXPECT_NEAR(SolveMV(v100, 300), 2650, 1.0);
+    const double tof300 = SharedState.ResultTOF[1][300];
     std::string message;
-    EXPECT_NEAR(CalcBCFromTOF(1, message, SharedState.ResultTOF[1][300], 900, 2650), 0.462, 0.002);
-    EXPECT_GT(FindMuzzleVelocity(1), 0.0);
-    for (int q = 0; q < ResultQuantityCount; ++q) {
-        EXPECT_EQ(kept.Row(q, 1), before[static_cast<std::size_t>(q)]) << "kept record, quantity " << q;
-        EXPECT_EQ((*QuantityInfo(q).Column)[1], before[static_cast<std::size_t>(q)]) << "trace, quantity " << q;
+    const struct Case {
+        const char* what;
+        std::function<void()> run;
+    } cases[] = {
+        {"coefficient from two velocities", [&] { EXPECT_NEAR(SolveBC(2650, 100, v100), 0.462, 0.002); }},
+        {"muzzle velocity from a velocity", [&] { EXPECT_NEAR(SolveMV(v100, 300), 2650, 1.0); }},
+        {"coefficient from a time of flight",
+         [&] { EXPECT_NEAR(CalcBCFromTOF(1, message, tof300, 900, 2650), 0.462, 0.002); }},
+        {"muzzle velocity that zeroes", [] { EXPECT_GT(FindMuzzleVelocity(1).Value, 0.0); }},
+        {"coefficient carried to another table over a range",
+         [] {
+             std::string result;
+             ConvertBCForDragTable("G1", "G7", "2650", result, false, 1, "500", "0.462");
+             EXPECT_LE(result.size(), ConvertedBCMaxLength) << result;
+         }},
+        {"classic graph's own run", [] { EXPECT_EQ(CalcGraphScratchTrace(1, {7.5, 201}), TEngineStatus{}); }},
+    };
+    for (const Case& c : cases) {
+        c.run();
+        EXPECT_EQ(TraceRangeStep(), rows) << c.what;
+        for (int q = 0; q < ResultQuantityCount; ++q) {
+            EXPECT_EQ(kept.Row(q, 1), before[static_cast<std::size_t>(q)]) << c.what << ": kept record, quantity " << q;
+            EXPECT_EQ((*QuantityInfo(q).Column)[1], before[static_cast<std::size_t>(q)])
+                << c.what << ": trace, quantity " << q;
+        }
     }
 }
 
@@ -88,7 +112,7 @@ TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesInAWind) {
         SetField(1, tf::WindClock, clock);
         ComputeFull(1);
         ASSERT_EQ(SharedState.CalcErrorCode, 0) << clock;
-        LoadTraceInputs(1);
+        LoadTraceInputs(1, SharedState.TraceFindModes[1]);
         EXPECT_NEAR(SolveBC(2650, 100, SharedState.ResultVelocity[1][100]), 0.462, 0.002) << clock;
     }
 
@@ -100,7 +124,7 @@ TEST_F(InverseSolvers, CoefficientFromTwoVelocitiesInAWind) {
     for (const auto& c : cases) {
         SetField(1, tf::WindSpeed, "20");
         SetField(1, tf::WindClock, c.clock);
-        LoadTraceInputs(1);
+        LoadTraceInputs(1, SharedState.TraceFindModes[1]);
         EXPECT_EQ(SolveBC(c.meanVelocity + 10, 100, c.meanVelocity - 10), -2.0) << c.clock;
     }
 }
@@ -129,14 +153,14 @@ TEST_F(InverseSolvers, MuzzleVelocityNearTheTopOfTheTableInHotAndColdAir) {
         SCOPED_TRACE(temperature);
         SetTypicalTrace(1, fmSightAdj);
         SetField(1, tf::Temperature, temperature);
-        LoadTraceInputs(1);
+        LoadTraceInputs(1, SharedState.TraceFindModes[1]);
         const double ratio = CalcAtmosphere(1).SoundSpeedRatio;
-        LoadDragTable(1);
+        ASSERT_EQ(LoadDragTable(1), TEngineStatus{});
         const double top = WorkingDragTable.DragMaxVel / ratio - 1.0; // no wind
         SetField(1, tf::MuzzleVel, FormatFixed(top - 60, 15, 0));
         ComputeFull(1);
         ASSERT_EQ(SharedState.CalcErrorCode, 0);
-        LoadTraceInputs(1);
+        LoadTraceInputs(1, SharedState.TraceFindModes[1]);
         EXPECT_NEAR(SolveMV(SharedState.ResultVelocity[1][10], 30), top - 60, 1.0);
         EXPECT_EQ(SolveMV(top + 40, 30), -2.0); // faster than any muzzle velocity the table allows
     }

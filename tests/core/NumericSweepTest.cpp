@@ -103,8 +103,8 @@ protected:
     }
 
     TOutcome ComputeOutcome() {
-        ComputeFull(1);
-        TOutcome outcome{{}, SharedState.CalcErrorCode, SharedState.ErrorCode, {}};
+        const TEngineStatus status = ComputeFull(1);
+        TOutcome outcome{{}, SharedState.CalcErrorCode, status.Code, {}};
         for (int f = 0; f < 52; ++f)
             outcome.inputs.push_back(SharedState.TraceInputs[1][f].str());
         for (int k = 0; k < 9; ++k) {

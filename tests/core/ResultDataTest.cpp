@@ -257,8 +257,7 @@ TEST_F(ResultDataOfARun, EachOfTheThreeTracesHasTheEnginesRowsOfEveryQuantity) {
         SetField(t, tf::MuzzleVel, velocities[t]);
         SetField(t, tf::WindSpeed, "10"); // a drift row that is not all zeros
         SharedState.TraceActive[static_cast<std::size_t>(t)] = true;
-        ComputeFull(t);
-        ASSERT_EQ(SharedState.ErrorCode, 0) << t;
+        ASSERT_EQ(ComputeFull(t), TEngineStatus{}) << t;
     }
     BuildResultData();
     for (int q = 0; q < ResultQuantityCount; ++q) {

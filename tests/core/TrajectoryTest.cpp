@@ -73,8 +73,7 @@ TEST_F(Trajectory, LookupsBeyondTheBuiltSegmentsUseTheNearestOne) {
     auto velocityAfter = [](int top) {
         BuildDragSegments(8000, 0.01); // leaves large values everywhere above `top`
         BuildDragSegments(top, 0.462);
-        IntegrateFast(1);
-        EXPECT_EQ(SharedState.ErrorCode, 0);
+        EXPECT_EQ(IntegrateFast(1, TraceRangeStep()), TEngineStatus{});
         return SharedState.ResultVelocity[1][1];
     };
     const double wide = velocityAfter(3000);
@@ -127,15 +126,13 @@ TEST_F(Trajectory, UnflyableInputsFailAtTheFirstStep) {
     EngineState.RangeStepCount = 1001;
     for (auto integrate : {IntegrateFast, IntegrateRKGill}) {
         BuildDragSegments(3000, 0.0); // a coefficient of 0 has no finite drag
-        integrate(1);
-        EXPECT_EQ(SharedState.ErrorCode, 301);
+        EXPECT_EQ(integrate(1, TraceRangeStep()).Code, ecVelocityBelowTable);
         EXPECT_EQ(SharedState.ResultVelocity[1][0], 2650);
         EXPECT_EQ(SharedState.ResultVelocity[1][1], -1.0);
         EXPECT_EQ(SharedState.ResultTOF[1][1001], -1.0);
         BuildDragSegments(3000, 0.462);
         TraceNumberState.TraceMuzzleVel[1] = 0;
-        integrate(1);
-        EXPECT_EQ(SharedState.ErrorCode, 301);
+        EXPECT_EQ(integrate(1, TraceRangeStep()).Code, ecVelocityBelowTable);
         EXPECT_EQ(SharedState.ResultDrop[1][1], -1.0);
         TraceNumberState.TraceMuzzleVel[1] = 2650;
     }

@@ -14,12 +14,12 @@ namespace {
 class WorkingDragTable : public ::testing::Test {
 protected:
     DragFolders folders;
-    void Load(const std::string& name) {
+    TEngineStatus Load(const std::string& name) {
         SharedState.TraceInputs[1][tf::DragTableName] = name;
-        LoadDragTable(1);
+        return LoadDragTable(1);
     }
-    void ExpectFailedSilently(const std::string& what) {
-        EXPECT_EQ(SharedState.ErrorCode, 1) << what;
+    void ExpectFailedSilently(TEngineStatus status, const std::string& what) {
+        EXPECT_EQ(status.Code, 1) << what;
         EXPECT_EQ(::WorkingDragTable.DragValueCount, 0) << what;
         EXPECT_EQ(::WorkingDragTable.LoadedDragTableName, "") << what;
         EXPECT_TRUE(folders.host.messages.empty()) << what << folders.host.lastText();
@@ -29,8 +29,7 @@ protected:
 TEST_F(WorkingDragTable, CoarseTableIsExtendedAndResampled) {
     folders.writeDct("S50", DctText("S50,fifty", 100, 4500, 50, LinearRatioValue));
     LoadAllDragTables();
-    Load("S50");
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_EQ(Load("S50").Code, 0);
     EXPECT_EQ(::WorkingDragTable.LoadedDragTableName, "S50");
     EXPECT_EQ(::WorkingDragTable.DragVelStep, 10);
     EXPECT_EQ(::WorkingDragTable.DragMinVel, 100);
@@ -54,11 +53,9 @@ TEST_F(WorkingDragTable, FilesWrittenWithAPointReadUnderACommaLocale) {
     folders.writeDrg("DD", DrgText("CFM, \"DD\" t, 0.01, 0.008, 0.03, x", "0.5, 0.0\r\n0.5, 5.0\r\n"));
     LoadAllDragTables();
     SharedState.DecimalSep = ',';
-    Load("S");
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_EQ(Load("S").Code, 0);
     EXPECT_NEAR(InterpolateDragValue(1000), LinearRatioValue(1000), 1e-6);
-    Load("DD");
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_EQ(Load("DD").Code, 0);
     EXPECT_GT(InterpolateDragValue(1000), 0.1f);
 }
 
@@ -71,8 +68,7 @@ TEST_F(WorkingDragTable, IrregularOrShortTablesFailWithoutMessage) {
     folders.writeDct("Top", "a\r\nb\r\nTop,x\r\n2147483000,0.1\r\n2147483100,0.2\r\n2147483200,0.3\r\n");
     LoadAllDragTables();
     for (const char* name : {"Uneven", "Two", "Wide", "Apart", "Top"}) {
-        Load(name);
-        ExpectFailedSilently(name);
+        ExpectFailedSilently(Load(name), name);
     }
 }
 
@@ -82,8 +78,7 @@ TEST_F(WorkingDragTable, UnusableEntriesAreNeverLoaded) {
     folders.writeDrg("Order", DrgText("CMF, \"Order\" t, 0.01, 0.008, 0.03, x", "0.5, 0.3\r\n1.5, 0.3\r\n1.0, 0.3\r\n"));
     LoadAllDragTables();
     for (const char* name : {"Slow", "Huge", "Order"}) {
-        Load(name);
-        ExpectFailedSilently(name);
+        ExpectFailedSilently(Load(name), name);
     }
 }
 
@@ -99,8 +94,7 @@ TEST_F(WorkingDragTable, FilesOfAMillionLinesAreRefused) {
               "More than 501 data points.\r\nUnable to use this file.");
     EXPECT_EQ(DragTableRegistry.DragTables[static_cast<std::size_t>(FindDragTable("MillionT"))].Status, 1);
     for (const char* name : {"Million", "MillionT"}) {
-        Load(name);
-        ExpectFailedSilently(name);
+        ExpectFailedSilently(Load(name), name);
     }
 }
 
@@ -114,8 +108,7 @@ TEST_F(WorkingDragTable, FilesGrownSinceRegistrationAreRefused) {
     for (int i = 10; i <= MaxCustomDragPoints; ++i) points += std::to_string(i * 0.01) + ", 0.3\r\n";
     folders.writeDrg("GrowD", DrgText("CMF, \"GrowD\" t, 0.01, 0.008, 0.03, x", points));
     for (const char* name : {"Grow", "GrowD"}) {
-        Load(name);
-        ExpectFailedSilently(name);
+        ExpectFailedSilently(Load(name), name);
     }
 }
 
@@ -123,26 +116,21 @@ TEST_F(WorkingDragTable, NamesAlikeInTheirFirstEightCharactersAreDifferentTables
     folders.writeDct("One", DctText("LONGNAME1,x", 100, 3000, 10, LinearRatioValue));
     folders.writeDct("Two", DctText("LONGNAME2,x", 100, 3000, 10, [](int v) { return 2 * LinearRatioValue(v); }));
     LoadAllDragTables();
-    Load("LONGNAME1");
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_EQ(Load("LONGNAME1").Code, 0);
     const float first = InterpolateDragValue(1000);
-    Load("LONGNAME2");
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_EQ(Load("LONGNAME2").Code, 0);
     EXPECT_NEAR(InterpolateDragValue(1000), 2 * first, 1e-6);
 }
 
 TEST_F(WorkingDragTable, ReloadsOnlyForAnotherName) {
     folders.writeDct("S", DctText("S,x", 100, 3000, 10, LinearRatioValue));
     LoadAllDragTables();
-    Load("S");
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_EQ(Load("S").Code, 0);
     std::filesystem::remove(folders.dir.file("S.dct"));
-    Load("s");
-    EXPECT_EQ(SharedState.ErrorCode, 0); // the table in memory serves
+    EXPECT_EQ(Load("s").Code, 0); // the table in memory serves
     EXPECT_EQ(::WorkingDragTable.DragValueCount, 291 + 185);
 
-    Load("Gone");
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_EQ(Load("Gone").Code, 1);
     ASSERT_EQ(folders.host.messages.size(), 1u);
     EXPECT_EQ(folders.host.lastText(), "ErrorCode: 1");
 }
@@ -169,8 +157,7 @@ TEST_F(WorkingDragTable, CustomFunctionsConvertedForTheirAtmosphere) {
         folders.writeDrg(c.name, DrgText(std::string("CFM, \"") + c.name + "\" t, 0.01, 0.008, 0.03, " + c.mark,
                                          "0.5, 0.0\r\n0.5, 5.0\r\n"));
         LoadAllDragTables();
-        Load(c.name);
-        ASSERT_EQ(SharedState.ErrorCode, 0) << c.name;
+        ASSERT_EQ(Load(c.name).Code, 0) << c.name;
         EXPECT_EQ(::WorkingDragTable.DragMinVel, 100);
         EXPECT_EQ(::WorkingDragTable.DragFirstIndex, 9);
         EXPECT_EQ(::WorkingDragTable.DragValueCount, 776); // 100 f/s .. 6000 + 1850 f/s
@@ -187,12 +174,10 @@ TEST_F(WorkingDragTable, CustomG1AgreesWithTheStandardTable) {
     std::filesystem::copy_file(QM_FIXTURES "/G1D.drg", folders.customFolder() + "G1D.drg");
     LoadAllDragTables();
     ASSERT_EQ(DragTableRegistry.DragTables[FindDragTable("G1D")].StdProjectile, 1);
-    Load("G1");
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_EQ(Load("G1").Code, 0);
     std::vector<float> standard;
     for (int v = 200; v <= 4500; v += 5) standard.push_back(InterpolateDragValue(v));
-    Load("G1D");
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_EQ(Load("G1D").Code, 0);
     double worst = 0;
     for (int v = 200, i = 0; v <= 4500; v += 5, ++i)
         worst = std::max(worst, std::fabs(static_cast<double>(InterpolateDragValue(v)) / standard[static_cast<std::size_t>(i)] - 1));

@@ -35,8 +35,9 @@ TEST_F(ZeroStepTest, AStepMovesTheZeroAndGivesTheRecordANewGeneration) {
     const unsigned generation = ResultData.Generation;
     const double oldSightAdj = TraceNumberState.TraceSightAdj[1];
     // The 1000-yard scale in 100-yard columns: up from 100 is 200.
-    const std::array<bool, 4> moved = StepZeroRanges(true, 10, 100);
-    EXPECT_EQ(moved, (std::array<bool, 4>{false, true, false, false}));
+    const TEngineResult<std::array<bool, 4>> moved = StepZeroRanges(true, 10, 100);
+    EXPECT_EQ(moved.Value, (std::array<bool, 4>{false, true, false, false}));
+    EXPECT_EQ(moved.Status, TEngineStatus{});
     EXPECT_EQ(TraceNumberState.TraceZeroRange[1], 200);
     EXPECT_GT(TraceNumberState.TraceSightAdj[1], oldSightAdj);
     EXPECT_LT(std::fabs(SharedState.ResultPath[1][200]), 0.01); // the path crosses the sight line there
@@ -50,7 +51,7 @@ TEST_F(ZeroStepTest, AStepThatMovesNothingStillGivesANewGeneration) {
     TraceNumberState.TraceZeroRange[1] = 10;
     const unsigned generation = ResultData.Generation;
     const TTraceResultRow path = SharedState.ResultPath[1];
-    EXPECT_EQ(StepZeroRanges(false, 10, 10), (std::array<bool, 4>{})); // 10 is the floor
+    EXPECT_EQ(StepZeroRanges(false, 10, 10).Value, (std::array<bool, 4>{})); // 10 is the floor
     EXPECT_EQ(TraceNumberState.TraceZeroRange[1], 10);
     EXPECT_EQ(SharedState.ResultPath[1], path);
     EXPECT_EQ(SharedState.TraceNeedsRecalc[1], 0);
@@ -70,25 +71,26 @@ TEST_F(ZeroStepTest, EveryQuantitysRowsAfterAStepThatMovedAndAfterOneThatFailed)
     // recomputed rows come close to.
     SetTypicalTrace(2, fmSightAdj);
     SetField(2, tf::ZeroRange, "200");
-    ComputeFull(2);
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_EQ(ComputeFull(2), TEngineStatus{});
     const int steps = RangeRowCount();
     const struct Case {
         const char* what;
         std::function<void()> prepare;
         std::set<int> recomputed; // the rows the step writes anew
+        int code;                 // the step's status
     } cases[] = {
-        {"moved from 100 to 200 yards", [] {}, {rqPath, rqCDFC}},
+        {"moved from 100 to 200 yards", [] {}, {rqPath, rqCDFC}, 0},
         // No sight adjustment within 1800 MOA lifts the path a mile at 300 yards.
-        {"failed", [] { TraceNumberState.TraceZeroOffset[1] = 63360; }, {}},
+        {"failed", [] { TraceNumberState.TraceZeroOffset[1] = 63360; }, {}, ecSightAdjTooLarge},
     };
     for (const Case& c : cases) {
         c.prepare();
         std::vector<TTraceResultRow> before;
         for (int q = 0; q < ResultQuantityCount; ++q)
             before.push_back((*QuantityInfo(q).Column)[1]);
-        const std::array<bool, 4> moved = StepZeroRanges(true, 10, 100);
-        EXPECT_EQ(moved[1], !c.recomputed.empty()) << c.what;
+        const TEngineResult<std::array<bool, 4>> step = StepZeroRanges(true, 10, 100);
+        EXPECT_EQ(step.Value[1], !c.recomputed.empty()) << c.what;
+        EXPECT_EQ(step.Status.Code, c.code) << c.what;
         for (int q = 0; q < ResultQuantityCount; ++q) {
             const TTraceResultArray& engine = *QuantityInfo(q).Column;
             const auto i = static_cast<std::size_t>(q);

@@ -9,6 +9,7 @@
 #include "editor/EstBullLenForm.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
+#include "support/ControlByName.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -69,7 +70,7 @@ protected:
         Window(1).findChild<QToolButton*>("sbtnBulletLenUnits")->click();
     }
     static void Choose(TfrmEstBullLen& d, int body, int tip, int shape) {
-        for (auto [list, index] : {std::pair{d.cbBodyType, body}, {d.cbTipType, tip}, {d.cbShapeType, shape}}) {
+        for (auto [list, index] : {std::pair{::Control<TPickList>(d, "cbBodyType"), body}, {::Control<TPickList>(d, "cbTipType"), tip}, {::Control<TPickList>(d, "cbShapeType"), shape}}) {
             list->setCurrentIndex(index);
             emit list->activated(index);
         }
@@ -82,11 +83,11 @@ TEST_F(BulletLengthTest, TheEstimateIsTheLengthOfTheChosenBulletInBothSystems) {
         std::string label;
         OpenDialog([&](TfrmEstBullLen& d) {
             EXPECT_EQ(d.windowTitle().toStdString(), "Estimate Bullet Length For Trace 1");
-            EXPECT_EQ(d.lblFunctionBC->text().toStdString(), "G1 BC:");
+            EXPECT_EQ(::Control<QLabel>(d, "lblFunctionBC")->text().toStdString(), "G1 BC:");
             Choose(d, 7, 5, 2); // Metal Jacket (4), Plastic Tip (5), Boat-Tail (1)
-            d.btnEstimate->click();
-            label = d.lblBulletLen->text().toStdString();
-            d.btnApply->click();
+            ::Control<QPushButton>(d, "btnEstimate")->click();
+            label = ::Control<QLabel>(d, "lblBulletLen")->text().toStdString();
+            ::Control<QPushButton>(d, "btnApply")->click();
         }, metric);
         const TTraceInputRec& r = SharedState.TraceInputs[1];
         double weight = TextToFloat(r[tf::BulletWgt].str(), 0),
@@ -106,11 +107,11 @@ TEST_F(BulletLengthTest, TheEstimateIsTheLengthOfTheChosenBulletInBothSystems) {
 TEST_F(BulletLengthTest, ACoefficientOfAnotherDragTableIsCarriedToG1) {
     std::string label;
     OpenDialog([&](TfrmEstBullLen& d) {
-        EXPECT_EQ(d.lblFunctionBC->text().toStdString(), "G7 BC:");
+        EXPECT_EQ(::Control<QLabel>(d, "lblFunctionBC")->text().toStdString(), "G7 BC:");
         Choose(d, 7, 5, 2);
-        d.btnEstimate->click();
-        label = d.lblBulletLen->text().toStdString();
-        d.btnCancle->click();
+        ::Control<QPushButton>(d, "btnEstimate")->click();
+        label = ::Control<QLabel>(d, "lblBulletLen")->text().toStdString();
+        ::Control<QPushButton>(d, "btnCancle")->click();
     }, false, "G7");
     std::string g1;
     ConvertBCForDragTable("G7", "G1", "2300", g1, false, 1, "0", SharedState.TraceInputs[1][tf::BC].str());
@@ -126,21 +127,21 @@ TEST_F(BulletLengthTest, ACoefficientOfAnotherDragTableIsCarriedToG1) {
 
 TEST_F(BulletLengthTest, PromptsDropDownsAndFailedEstimates) {
     OpenDialog([&](TfrmEstBullLen& d) {
-        EXPECT_FALSE(d.btnApply->isEnabled());
-        EXPECT_TRUE(d.cbBodyType->font().italic());
+        EXPECT_FALSE(::Control<QPushButton>(d, "btnApply")->isEnabled());
+        EXPECT_TRUE(::Control<TPickList>(d, "cbBodyType")->font().italic());
         Choose(d, 1, 1, 1);
-        EXPECT_TRUE(d.btnEstimate->isEnabled());
-        EXPECT_FALSE(d.cbBodyType->font().italic());
-        d.btnEstimate->click();
-        EXPECT_FALSE(d.lblBulletLen->text().isEmpty());
-        d.cbTipType->showPopup(); // dropping a list down clears the estimate
-        d.cbTipType->hidePopup();
-        EXPECT_TRUE(d.lblBulletLen->text().isEmpty());
+        EXPECT_TRUE(::Control<QPushButton>(d, "btnEstimate")->isEnabled());
+        EXPECT_FALSE(::Control<TPickList>(d, "cbBodyType")->font().italic());
+        ::Control<QPushButton>(d, "btnEstimate")->click();
+        EXPECT_FALSE(::Control<QLabel>(d, "lblBulletLen")->text().isEmpty());
+        ::Control<TPickList>(d, "cbTipType")->showPopup(); // dropping a list down clears the estimate
+        ::Control<TPickList>(d, "cbTipType")->hidePopup();
+        EXPECT_TRUE(::Control<QLabel>(d, "lblBulletLen")->text().isEmpty());
         Choose(d, 1, 0, 1); // a prompt again
-        EXPECT_FALSE(d.btnApply->isEnabled());
-        EXPECT_FALSE(d.btnEstimate->isEnabled());
-        EXPECT_TRUE(d.cbTipType->font().italic());
-        d.btnCancle->click();
+        EXPECT_FALSE(::Control<QPushButton>(d, "btnApply")->isEnabled());
+        EXPECT_FALSE(::Control<QPushButton>(d, "btnEstimate")->isEnabled());
+        EXPECT_TRUE(::Control<TPickList>(d, "cbTipType")->font().italic());
+        ::Control<QPushButton>(d, "btnCancle")->click();
     });
     // A bullet without a diameter has no length: "error", and nothing is applied.
     SharedState.SpinDriftInputs[1][3] = "0";
@@ -151,8 +152,8 @@ TEST_F(BulletLengthTest, PromptsDropDownsAndFailedEstimates) {
         QApplication::processEvents();
         auto& d = static_cast<TfrmEstBullLen&>(dialog);
         Choose(d, 1, 1, 1);
-        d.btnApply->click();
-        label = d.lblBulletLen->text().toStdString();
+        ::Control<QPushButton>(d, "btnApply")->click();
+        label = ::Control<QLabel>(d, "lblBulletLen")->text().toStdString();
         visible = d.isVisible();
         d.hide();
         return d.result();

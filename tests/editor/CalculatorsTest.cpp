@@ -37,7 +37,7 @@ class Calculators : public TraceCommandsTest {
     // Trace 1 computed; the velocity and time of flight at a range in yards.
     void Compute(double yards, double& velocity, double& time) {
         SharedState.TraceNeedsRecalc[1] = 1;
-        CalcCurrentTrace(1);
+        ASSERT_EQ(CalcCurrentTrace(1, SharedState.TraceFindModes[1]), TEngineStatus{});
         ASSERT_EQ(SharedState.CalcErrorCode, 0);
         const auto k = static_cast<std::size_t>(std::lround(yards * 3 / EngineState.RangeStepFt));
         velocity = SharedState.ResultVelocity[1][k];

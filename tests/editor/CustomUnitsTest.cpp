@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
 #include "support/CaptionFit.h"
+#include "support/ControlByName.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,16 +100,16 @@ TEST_F(CustomUnitsTest, CheckUnitInputsRefusesInItsOrder) {
         Open(
             [&](TfrmCustClick& f) {
                 if (c.edit) {
-                    f.ListView1->selectRow(1);
-                    f.bbnEdit->click();
+                    ::Control<QTableWidget>(f, "ListView1")->selectRow(1);
+                    ::Control<QPushButton>(f, "bbnEdit")->click();
                 } else {
-                    f.bbnNew->click();
+                    ::Control<QPushButton>(f, "bbnNew")->click();
                 }
-                TypeInto(f.EditUnitSymbol, c.symbol);
-                TypeInto(f.EditMenuName, c.menuName);
-                TypeInto(f.EditDescription, c.description);
-                (c.calculate ? f.bbnCalculate : f.bbnSaveEditNew)->click();
-                f.bbnCancelChanges->click();
+                TypeInto(::Control<QLineEdit>(f, "EditUnitSymbol"), c.symbol);
+                TypeInto(::Control<QLineEdit>(f, "EditMenuName"), c.menuName);
+                TypeInto(::Control<QLineEdit>(f, "EditDescription"), c.description);
+                (c.calculate ? ::Control<QPushButton>(f, "bbnCalculate") : ::Control<QPushButton>(f, "bbnSaveEditNew"))->click();
+                ::Control<QPushButton>(f, "bbnCancelChanges")->click();
             },
             [&](TfrmCalcSightUnits&) {
                 calculatorOpened = true;
@@ -130,17 +131,17 @@ TEST_F(CustomUnitsTest, UnitValuesAtTheLimitsAreStored) {
     for (const char* count : {"0.04", "25"}) {
         Open(
             [&](TfrmCustClick& f) {
-                f.bbnNew->click();
-                TypeInto(f.EditUnitSymbol, "Ab");
-                TypeInto(f.EditMenuName, "Ab unit");
-                f.bbnCalculate->click();
-                f.bbnSaveEditNew->click();
-                EXPECT_EQ(f.ListView1->rowCount(), 4) << count;
-                f.bbnCancelChanges->click(); // asked, and answered Yes
+                ::Control<QPushButton>(f, "bbnNew")->click();
+                TypeInto(::Control<QLineEdit>(f, "EditUnitSymbol"), "Ab");
+                TypeInto(::Control<QLineEdit>(f, "EditMenuName"), "Ab unit");
+                ::Control<QPushButton>(f, "bbnCalculate")->click();
+                ::Control<QPushButton>(f, "bbnSaveEditNew")->click();
+                EXPECT_EQ(::Control<QTableWidget>(f, "ListView1")->rowCount(), 4) << count;
+                ::Control<QPushButton>(f, "bbnCancelChanges")->click(); // asked, and answered Yes
             },
             [&](TfrmCalcSightUnits& calc) {
-                TypeInto(calc.EditNumberOfUnits, count);
-                calc.bbnOK->click();
+                TypeInto(::Control<QLineEdit>(calc, "EditNumberOfUnits"), count);
+                ::Control<QPushButton>(calc, "bbnOK")->click();
                 EXPECT_EQ(calc.Cancelled(), 0) << count;
                 EXPECT_EQ(calc.GetUnitValue(), std::stod(count));
                 return calc.result();
@@ -181,28 +182,28 @@ TEST_F(CustomUnitsTest, BothCalculationMethodsAndTheirRefusals) {
         std::string shown;
         Open(
             [&](TfrmCustClick& f) {
-                f.bbnNew->click();
-                TypeInto(f.EditUnitSymbol, "Ab");
-                f.bbnCalculate->click();
-                shown = ToAnsi(f.EditUnitsPerMOA->text());
-                f.bbnCancelChanges->click();
+                ::Control<QPushButton>(f, "bbnNew")->click();
+                TypeInto(::Control<QLineEdit>(f, "EditUnitSymbol"), "Ab");
+                ::Control<QPushButton>(f, "bbnCalculate")->click();
+                shown = ToAnsi(::Control<QLineEdit>(f, "EditUnitsPerMOA")->text());
+                ::Control<QPushButton>(f, "bbnCancelChanges")->click();
             },
             [&](TfrmCalcSightUnits& calc) {
-                EXPECT_EQ(calc.EditNumberOfUnits->text(), "1.000000");
-                EXPECT_EQ(calc.EditDistance->text(), "1.047198"); // inches at 100 yards of a unit value of 1
+                EXPECT_EQ(::Control<QLineEdit>(calc, "EditNumberOfUnits")->text(), "1.000000");
+                EXPECT_EQ(::Control<QLineEdit>(calc, "EditDistance")->text(), "1.047198"); // inches at 100 yards of a unit value of 1
                 if (c.distanceMethod) {
-                    calc.rblDistAtRng->click();
-                    EXPECT_FALSE(calc.EditNumberOfUnits->isEnabled());
-                    TypeInto(calc.EditDistance, c.distance);
-                    calc.ComboBoxDistance->setCurrentText(c.distanceUnit);
-                    TypeInto(calc.EditRange, c.range);
-                    calc.ComboBoxRange->setCurrentText(c.rangeUnit);
+                    ::Control<QRadioButton>(calc, "rblDistAtRng")->click();
+                    EXPECT_FALSE(::Control<QLineEdit>(calc, "EditNumberOfUnits")->isEnabled());
+                    TypeInto(::Control<QLineEdit>(calc, "EditDistance"), c.distance);
+                    ::Control<QComboBox>(calc, "ComboBoxDistance")->setCurrentText(c.distanceUnit);
+                    TypeInto(::Control<QLineEdit>(calc, "EditRange"), c.range);
+                    ::Control<QComboBox>(calc, "ComboBoxRange")->setCurrentText(c.rangeUnit);
                 } else {
-                    TypeInto(calc.EditNumberOfUnits, c.count);
-                    calc.ComboBoxPerMOA->setCurrentText(c.builtIn);
+                    TypeInto(::Control<QLineEdit>(calc, "EditNumberOfUnits"), c.count);
+                    ::Control<QComboBox>(calc, "ComboBoxPerMOA")->setCurrentText(c.builtIn);
                 }
-                calc.bbnOK->click();
-                if (calc.Cancelled()) calc.bbnCancel->click();
+                ::Control<QPushButton>(calc, "bbnOK")->click();
+                if (calc.Cancelled()) ::Control<QPushButton>(calc, "bbnCancel")->click();
                 return calc.result();
             });
         const std::vector<std::string> boxes = Boxes();
@@ -220,23 +221,23 @@ TEST_F(CustomUnitsTest, BothCalculationMethodsAndTheirRefusals) {
 TEST_F(CustomUnitsTest, SaveAllWritesTheNewOrderAndTheMenuFollows) {
     StartWith(ThreeUnits);
     Open([](TfrmCustClick& f) {
-        EXPECT_EQ(f.ListView1->rowCount(), 3);
-        EXPECT_FALSE(f.bbnMoveUp->isEnabled()); // the first unit is selected
-        f.ListView1->selectRow(2);
-        f.bbnMoveUp->click(); // T10 before HALF
-        f.ListView1->item(1, 0)->setCheckState(Qt::Unchecked); // T10 leaves the menu
-        f.ListView1->selectRow(0);
-        f.bbnDelete->click(); // CLK goes
-        EXPECT_FALSE(f.bbnEdit->isEnabled());
-        f.bbnNew->click();
-        TypeInto(f.EditUnitSymbol, "Q");
-        TypeInto(f.EditMenuName, "Q quarter");
-        f.bbnCalculate->click();
-        f.bbnSaveEditNew->click();
-        f.bbnSaveAll->click();
+        EXPECT_EQ(::Control<QTableWidget>(f, "ListView1")->rowCount(), 3);
+        EXPECT_FALSE(::Control<QPushButton>(f, "bbnMoveUp")->isEnabled()); // the first unit is selected
+        ::Control<QTableWidget>(f, "ListView1")->selectRow(2);
+        ::Control<QPushButton>(f, "bbnMoveUp")->click(); // T10 before HALF
+        ::Control<QTableWidget>(f, "ListView1")->item(1, 0)->setCheckState(Qt::Unchecked); // T10 leaves the menu
+        ::Control<QTableWidget>(f, "ListView1")->selectRow(0);
+        ::Control<QPushButton>(f, "bbnDelete")->click(); // CLK goes
+        EXPECT_FALSE(::Control<QPushButton>(f, "bbnEdit")->isEnabled());
+        ::Control<QPushButton>(f, "bbnNew")->click();
+        TypeInto(::Control<QLineEdit>(f, "EditUnitSymbol"), "Q");
+        TypeInto(::Control<QLineEdit>(f, "EditMenuName"), "Q quarter");
+        ::Control<QPushButton>(f, "bbnCalculate")->click();
+        ::Control<QPushButton>(f, "bbnSaveEditNew")->click();
+        ::Control<QPushButton>(f, "bbnSaveAll")->click();
     },
          [](TfrmCalcSightUnits& calc) {
-             calc.bbnOK->click(); // a unit value of 1, as given
+             ::Control<QPushButton>(calc, "bbnOK")->click(); // a unit value of 1, as given
              return calc.result();
          });
     EXPECT_EQ(Symbols(), (std::vector<std::string>{"T10", "HALF", "Q"}));
@@ -257,18 +258,18 @@ TEST_F(CustomUnitsTest, CancelAllAsksOnlyAfterAChangeAndDropsTheChanges) {
     StartWith(ThreeUnits);
     auto& m = TMessageService::Instance();
     // No change: closes at once.
-    Open([](TfrmCustClick& f) { f.bbnCancelChanges->click(); });
+    Open([](TfrmCustClick& f) { ::Control<QPushButton>(f, "bbnCancelChanges")->click(); });
     EXPECT_TRUE(Boxes().empty());
     // A change, "No": stays open; then "Yes": the table is the file's again.
     Open([&](TfrmCustClick& f) {
-        f.bbnMoveDown->click();
+        ::Control<QPushButton>(f, "bbnMoveDown")->click();
         m.scriptedAnswers = {mrNo};
-        f.bbnCancelChanges->click();
+        ::Control<QPushButton>(f, "bbnCancelChanges")->click();
         EXPECT_EQ(f.result(), 0);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(Symbols().front(), "HALF");
         m.scriptedAnswers = {mrYes};
-        f.bbnCancelChanges->click();
+        ::Control<QPushButton>(f, "bbnCancelChanges")->click();
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(Boxes(), (std::vector<std::string>(2, "Do you want to cancel saving all changes?")));
@@ -280,8 +281,8 @@ TEST_F(CustomUnitsTest, AFailedSaveKeepsTheDialogOpenWithTheChanges) {
     // The replacement file cannot be made.
     std::filesystem::create_directory(folder.file("ClickUnits.ini" + std::string(ReplaceTempSuffix)));
     Open([](TfrmCustClick& f) {
-        f.bbnMoveDown->click();
-        f.bbnSaveAll->click();
+        ::Control<QPushButton>(f, "bbnMoveDown")->click();
+        ::Control<QPushButton>(f, "bbnSaveAll")->click();
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(Symbols().front(), "HALF");
     });
@@ -293,11 +294,11 @@ TEST_F(CustomUnitsTest, AFailedSaveKeepsTheDialogOpenWithTheChanges) {
 TEST_F(CustomUnitsTest, EveryColumnHeadingShowsWhole) {
     StartWith(ThreeUnits);
     Open([](TfrmCustClick& f) {
-        const QHeaderView* header = f.ListView1->horizontalHeader();
+        const QHeaderView* header = ::Control<QTableWidget>(f, "ListView1")->horizontalHeader();
         ASSERT_EQ(header->count(), 4);
         for (int column = 0; column < header->count(); ++column)
             EXPECT_TRUE(HeadingShowsWhole(header, column));
-        f.bbnCancelChanges->click();
+        ::Control<QPushButton>(f, "bbnCancelChanges")->click();
     });
 }
 
@@ -308,13 +309,13 @@ TEST_F(CustomUnitsTest, TenUnitsAreTheMost) {
                std::to_string(10 + i) + "\r\nShow=NO\r\n";
     StartWith(ini);
     Open([](TfrmCustClick& f) {
-        EXPECT_FALSE(f.bbnNew->isEnabled());
-        EXPECT_EQ(f.bbnNew->text(), "At Max");
-        f.bbnDelete->click();
-        f.ListView1->selectRow(0);
-        EXPECT_TRUE(f.bbnNew->isEnabled());
-        EXPECT_EQ(f.bbnNew->text(), "&New...");
-        f.bbnCancelChanges->click();
+        EXPECT_FALSE(::Control<QPushButton>(f, "bbnNew")->isEnabled());
+        EXPECT_EQ(::Control<QPushButton>(f, "bbnNew")->text(), "At Max");
+        ::Control<QPushButton>(f, "bbnDelete")->click();
+        ::Control<QTableWidget>(f, "ListView1")->selectRow(0);
+        EXPECT_TRUE(::Control<QPushButton>(f, "bbnNew")->isEnabled());
+        EXPECT_EQ(::Control<QPushButton>(f, "bbnNew")->text(), "&New...");
+        ::Control<QPushButton>(f, "bbnCancelChanges")->click();
     });
     Boxes();
 }

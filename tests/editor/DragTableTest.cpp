@@ -11,6 +11,7 @@
 #include "editor/DragFunctnCvrt.h"
 #include "editor/DragTblForm.h"
 #include "platform/ShowModal.h"
+#include "support/ControlByName.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,10 +55,10 @@ class DragTable : public TraceCommandsTest {
     static TUser Choose(const char* table) {
         return [table](QDialog& d) {
             auto& grid = dynamic_cast<TDragTblForm&>(d);
-            const auto found = grid.StringGrid1->findItems(table, Qt::MatchExactly);
+            const auto found = ::Control<QTableWidget>(grid, "StringGrid1")->findItems(table, Qt::MatchExactly);
             EXPECT_FALSE(found.empty()) << table;
-            if (!found.empty()) grid.StringGrid1->selectRow(found[0]->row());
-            grid.bbnOK->click();
+            if (!found.empty()) ::Control<QTableWidget>(grid, "StringGrid1")->selectRow(found[0]->row());
+            ::Control<QPushButton>(grid, "bbnOK")->click();
             return grid.result();
         };
     }
@@ -65,7 +66,7 @@ class DragTable : public TraceCommandsTest {
         return [check](QDialog& d) {
             auto& c = dynamic_cast<TfrmDragFunctnCvrt&>(d);
             if (check) check(c);
-            c.bbnOK->click();
+            ::Control<QPushButton>(c, "bbnOK")->click();
             return c.result();
         };
     }
@@ -82,20 +83,20 @@ TEST_F(DragTable, GridListsTablesThenFunctionsAndRefusesABadOne) {
     const auto boxes = Press({[&](QDialog& d) {
         auto& grid = dynamic_cast<TDragTblForm&>(d);
         size = d.size();
-        for (int r = 0; r < grid.StringGrid1->rowCount(); ++r) {
-            names.push_back(ToAnsi(grid.StringGrid1->item(r, 0)->text()));
-            kinds.push_back(grid.RowTable[static_cast<std::size_t>(r + 1)].first);
+        for (int r = 0; r < ::Control<QTableWidget>(grid, "StringGrid1")->rowCount(); ++r) {
+            names.push_back(ToAnsi(::Control<QTableWidget>(grid, "StringGrid1")->item(r, 0)->text()));
+            kinds.push_back(grid.RowEntry(r + 1).first);
         }
-        const auto bad = grid.StringGrid1->findItems("Bad Tbl", Qt::MatchExactly);
+        const auto bad = ::Control<QTableWidget>(grid, "StringGrid1")->findItems("Bad Tbl", Qt::MatchExactly);
         EXPECT_EQ(bad.size(), 1);
         EXPECT_EQ(bad[0]->foreground().color(), QColor(Qt::red));
-        EXPECT_EQ(ToAnsi(grid.StringGrid1->item(bad[0]->row(), 1)->text()), "File: broken");
-        grid.StringGrid1->selectRow(bad[0]->row());
-        grid.bbnOK->click();
+        EXPECT_EQ(ToAnsi(::Control<QTableWidget>(grid, "StringGrid1")->item(bad[0]->row(), 1)->text()), "File: broken");
+        ::Control<QTableWidget>(grid, "StringGrid1")->selectRow(bad[0]->row());
+        ::Control<QPushButton>(grid, "bbnOK")->click();
         EXPECT_TRUE(d.isVisible()) << "a table that failed to load cannot be chosen";
-        grid.StringGrid1->selectRow(grid.StringGrid1->findItems("Alf", Qt::MatchExactly)[0]->row());
-        grid.bbnInfo->click();
-        grid.bbnCancel->click();
+        ::Control<QTableWidget>(grid, "StringGrid1")->selectRow(::Control<QTableWidget>(grid, "StringGrid1")->findItems("Alf", Qt::MatchExactly)[0]->row());
+        ::Control<QPushButton>(grid, "bbnInfo")->click();
+        ::Control<QPushButton>(grid, "bbnCancel")->click();
         return grid.result();
     }});
     EXPECT_EQ(names, (std::vector<std::string>{"Bad Tbl", "G1", "G2", "G5", "G6", "G7", "G8", "GI", "GS",
@@ -120,8 +121,8 @@ TEST_F(DragTable, NewTableConvertsTheCoefficientByEqualTimeOfFlight) {
     bool tofPreset = false;
     auto boxes = Press({Choose("G7"), AcceptConversion([&](TfrmDragFunctnCvrt& c) {
                             caption = ToAnsi(c.windowTitle());
-                            tofPreset = c.rbEqualTOF->isChecked() && c.EditRangeValue->isEnabled() &&
-                                        !c.EditVelValue->isEnabled();
+                            tofPreset = ::Control<QRadioButton>(c, "rbEqualTOF")->isChecked() && ::Control<QLineEdit>(c, "EditRangeValue")->isEnabled() &&
+                                        !::Control<QLineEdit>(c, "EditVelValue")->isEnabled();
                         })});
     EXPECT_EQ(boxes, std::vector<std::string>{G1Note});
     EXPECT_EQ(caption, "G1 to G7 Drag Function Conversion");
@@ -145,8 +146,8 @@ TEST_F(DragTable, SameTableWithBandsBecomesOneCoefficient) {
     std::string title, caption;
     Press({Choose("G1"), AcceptConversion([&](TfrmDragFunctnCvrt& c) {
                onlyTOF =
-                   !c.rbEqualDrag->isEnabled() && !c.rbCurrentValue->isEnabled() && c.rbEqualTOF->isChecked();
-               title = ToAnsi(c.lblTitle->text());
+                   !::Control<QRadioButton>(c, "rbEqualDrag")->isEnabled() && !::Control<QRadioButton>(c, "rbCurrentValue")->isEnabled() && ::Control<QRadioButton>(c, "rbEqualTOF")->isChecked();
+               title = ToAnsi(::Control<QLabel>(c, "lblTitle")->text());
                caption = ToAnsi(c.windowTitle());
            })});
     EXPECT_TRUE(onlyTOF);
@@ -157,6 +158,21 @@ TEST_F(DragTable, SameTableWithBandsBecomesOneCoefficient) {
     EXPECT_LT(bc, 0.462f);
     EXPECT_EQ(SharedState.TraceInputs[1][tf::BandVel1].str(), "0");
     EXPECT_EQ(SharedState.TraceInputs[1][tf::BandBC2].str(), "0.001");
+}
+
+// A trace with bands names its conversion to another table a multiple one; without bands
+// the same choice is a plain conversion.
+TEST_F(DragTable, ABandedTraceConvertsToAnotherTableAsAMultipleConversion) {
+    const auto captionFor = [this](const char* table) {
+        std::string caption;
+        Press({Choose(table), AcceptConversion([&](TfrmDragFunctnCvrt& c) { caption = ToAnsi(c.windowTitle()); })});
+        return caption;
+    };
+    EXPECT_EQ(captionFor("G7"), "G1 to G7 Drag Function Conversion");
+    SharedState.TraceInputs[1][tf::DragTableName] = "G1";
+    SharedState.TraceInputs[1][tf::BandVel1] = "2000";
+    SharedState.TraceInputs[1][tf::BandBC2] = "0.400";
+    EXPECT_EQ(captionFor("G7"), "Multiple G1 to G7 Drag Function Conversion");
 }
 
 TEST_F(DragTable, FailedConversionKeepsTheOldTableAndCoefficient) {
@@ -191,9 +207,9 @@ TEST_F(DragTable, CustomFunctionBringsItsBullet) {
         SharedState.G1NoteShown = true;
         SharedState.TraceInputs[1][tf::BandVel1] = "2000"; // also with bands
         const auto boxes = Press({Choose(name.c_str()), AcceptConversion([&](TfrmDragFunctnCvrt& conv) {
-                                      preset = conv.rbCurrentValue->isChecked();
-                                      caption = ToAnsi(conv.rbCurrentValue->text());
-                                      bcShown = ToAnsi(conv.EditCurrBC->text());
+                                      preset = ::Control<QRadioButton>(conv, "rbCurrentValue")->isChecked();
+                                      caption = ToAnsi(::Control<QRadioButton>(conv, "rbCurrentValue")->text());
+                                      bcShown = ToAnsi(::Control<QLineEdit>(conv, "EditCurrBC")->text());
                                   })});
         EXPECT_TRUE(preset) << name;
         EXPECT_EQ(caption, "Custom drag function");
@@ -254,14 +270,14 @@ TEST_F(DragTable, ConversionEntriesInBothUnitSystems) {
             EXPECT_TRUE(boxes.empty()) << c.typed << " " << (boxes.empty() ? "" : boxes[0]);
             EXPECT_EQ(TextOf(d, c.edit), c.shown);
             Click(d, "bbnOK");
-            EXPECT_FALSE(d.Cancelled);
+            EXPECT_FALSE(d.WasCancelled());
         } else {
             ASSERT_EQ(boxes.size(), 1u) << c.typed;
             EXPECT_EQ(boxes[0], c.box);
             // OK checks the entry again and keeps the dialog open.
             Click(d, "bbnOK");
             EXPECT_TRUE(d.isVisible()) << c.typed;
-            EXPECT_TRUE(d.Cancelled);
+            EXPECT_TRUE(d.WasCancelled());
         }
         // The limits clamp the opener's values; a later activation changes nothing.
         d.hide();

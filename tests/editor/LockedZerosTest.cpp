@@ -5,6 +5,7 @@
 #include "shell/LockedZerosNotice.h"
 #include "support/CaptionFit.h"
 #include "support/TestApplication.h"
+#include "support/ControlByName.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,18 +49,18 @@ TEST_F(LockedZeros, AnswersAndCheckBox) {
             QApplication::setActiveWindow(&d);
             QApplication::processEvents();
             place = d.pos();
-            question = notice.lblMessage->text();
-            textHeight = notice.lblMessage->heightForWidth(notice.lblMessage->width());
-            labelHeight = notice.lblMessage->height();
-            tickedAtOpening = notice.cbShowMessage->isChecked();
-            boxWhole = CaptionShowsWhole(notice.cbShowMessage, &d);
-            if (c.tick) notice.cbShowMessage->click();
+            question = ::Control<QLabel>(notice, "lblMessage")->text();
+            textHeight = ::Control<QLabel>(notice, "lblMessage")->heightForWidth(::Control<QLabel>(notice, "lblMessage")->width());
+            labelHeight = ::Control<QLabel>(notice, "lblMessage")->height();
+            tickedAtOpening = ::Control<QCheckBox>(notice, "cbShowMessage")->isChecked();
+            boxWhole = CaptionShowsWhole(::Control<QCheckBox>(notice, "cbShowMessage"), &d);
+            if (c.tick) ::Control<QCheckBox>(notice, "cbShowMessage")->click();
             switch (c.press) {
             case TPress::Yes:
-                notice.btnYes->click();
+                ::Control<QPushButton>(notice, "btnYes")->click();
                 break;
             case TPress::No:
-                notice.btnNo->click();
+                ::Control<QPushButton>(notice, "btnNo")->click();
                 break;
             case TPress::Escape:
                 QTest::keyClick(&d, Qt::Key_Escape);

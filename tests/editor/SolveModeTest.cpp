@@ -130,8 +130,7 @@ TEST_F(SolveModeTest, SolvedValuesPerMode) {
         Edit(4)->setText(QStringLiteral("2650"));
         Edit(5)->setText(QStringLiteral("0.000"));
         Edit(6)->setText(QStringLiteral("100"));
-        SharedState.TraceFindModes[1] = c.mode;
-        form->ShowSolvedValues();
+        form->ShowSolvedValues(c.mode);
         EXPECT_EQ(EditText(4), c.muzzleVel);
         EXPECT_EQ(EditText(5), c.sightAdj);
         EXPECT_EQ(EditText(6), c.zeroRange);

@@ -6,6 +6,7 @@
 #include "editor/TwistRateForm.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
+#include "support/ControlByName.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -58,12 +59,12 @@ TEST_F(TwistRateTest, StabilityShownOnTheScale) {
     OpenDialog([&](TfrmTwistRate& d) {
         for (const auto& c : cases) {
             d.ShowStability(c.sg);
-            EXPECT_EQ(d.ShapeSGpointer->x(), c.pointerLeft) << c.sg;
-            EXPECT_EQ(d.lblSGvalue->x(), c.valueLeft) << c.sg;
-            EXPECT_EQ(d.lblSGvalue->text().toStdString(), c.value) << c.sg;
-            EXPECT_EQ(d.lblComments->text().toStdString().rfind(c.commentStart, 0), 0u) << c.sg;
+            EXPECT_EQ(::Control<QFrame>(d, "ShapeSGpointer")->x(), c.pointerLeft) << c.sg;
+            EXPECT_EQ(::Control<QLabel>(d, "lblSGvalue")->x(), c.valueLeft) << c.sg;
+            EXPECT_EQ(::Control<QLabel>(d, "lblSGvalue")->text().toStdString(), c.value) << c.sg;
+            EXPECT_EQ(::Control<QLabel>(d, "lblComments")->text().toStdString().rfind(c.commentStart, 0), 0u) << c.sg;
         }
-        d.btnCancle->click();
+        ::Control<QPushButton>(d, "btnCancle")->click();
     });
 }
 
@@ -85,20 +86,20 @@ TEST_F(TwistRateTest, CaptionsFollowTheTracesAir) {
             const std::string caption = d.windowTitle().toStdString();
             EXPECT_EQ(caption.rfind("Bullet Stability For Trace 1 -- Trace air density is ", 0), 0u) << caption;
             EXPECT_NE(caption.find("% of Std. Metro sea level air density."), std::string::npos);
-            EXPECT_EQ(d.lblTwistRateSource->text().toStdString(), "Trace 1 Twist Rate");
-            d.btnCalcTwistRate->click();
-            EXPECT_EQ(d.lblTwistRateSource->text().toStdString(), "Suggested Twist Rate");
+            EXPECT_EQ(::Control<QLabel>(d, "lblTwistRateSource")->text().toStdString(), "Trace 1 Twist Rate");
+            ::Control<QPushButton>(d, "btnCalcTwistRate")->click();
+            EXPECT_EQ(::Control<QLabel>(d, "lblTwistRateSource")->text().toStdString(), "Suggested Twist Rate");
             const bool icao = d.windowTitle().toStdString() ==
                               "Bullet Stability For Trace 1 -- Suggested Twist Rate is based on Std. ICAO sea level air density.";
             EXPECT_EQ(icao, c.icao) << c.altitude << " " << d.DensityRatio();
             d.ShowStability(4);
-            EXPECT_EQ(d.lblComments->text().contains("in the given thin atmosphere"), c.thinComment) << c.altitude;
+            EXPECT_EQ(::Control<QLabel>(d, "lblComments")->text().contains("in the given thin atmosphere"), c.thinComment) << c.altitude;
             // The twist shown has one decimal in metric units, two in English.
-            const std::string twist = d.lblTwistRate->text().toStdString();
+            const std::string twist = ::Control<QLabel>(d, "lblTwistRate")->text().toStdString();
             const std::size_t dot = twist.find('.');
             ASSERT_NE(dot, std::string::npos) << twist;
             EXPECT_EQ(twist.find(' ') - dot - 1, c.metric ? 1u : 2u) << twist;
-            d.btnCancle->click();
+            ::Control<QPushButton>(d, "btnCancle")->click();
         }, c.metric, c.altitude);
         form.reset();
     }
@@ -108,9 +109,9 @@ TEST_F(TwistRateTest, ApplyPutsTheSuggestionThroughTheTwistField) {
     for (const bool metric : {false, true}) {
         std::string shown;
         OpenDialog([&](TfrmTwistRate& d) {
-            d.btnCalcTwistRate->click();
-            shown = d.lblTwistRate->text().toStdString();
-            d.btnApply->click();
+            ::Control<QPushButton>(d, "btnCalcTwistRate")->click();
+            shown = ::Control<QLabel>(d, "lblTwistRate")->text().toStdString();
+            ::Control<QPushButton>(d, "btnApply")->click();
         }, metric);
         QLineEdit* twist = Window(1).Edit(fn::BarrelTwist);
         QApplication::setActiveWindow(form.get());

@@ -74,8 +74,7 @@ void UseGeneratedDragTables() {
 
 void UseFirstDragTable() {
     SharedState.TraceInputs[1][tf::DragTableName] = DragTableRegistry.DragTables[0].TableName;
-    LoadDragTable(1);
-    if (SharedState.ErrorCode == 0 && WorkingDragTable.DragValueCount > 0)
+    if (LoadDragTable(1).Ok() && WorkingDragTable.DragValueCount > 0)
         for (int k = 0; k <= 16; ++k)
             InterpolateDragValue(WorkingDragTable.DragMinVel +
                                  (WorkingDragTable.DragMaxVel - WorkingDragTable.DragMinVel) / 16 * k);

@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UnpackTraceRecord(1);
     if (!(choice & 8)) RepairTraceFields(1);
     SharedState.TraceNeedsRecalc[1] = 1;
-    CalcCurrentTrace(1);
+    CalcCurrentTrace(1, SharedState.TraceFindModes[1]);
     return 0;
 }

@@ -9,7 +9,10 @@
 int TickHost::MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons, const std::string& caption) {
     return TMessageService::Instance().MessageDlg(text, type, buttons, caption);
 }
-void TickHost::BeginBusy(const std::string& caption) { TMessageService::Instance().BeginBusy(caption); }
+void TickHost::BeginBusy(const std::string& caption) {
+    if (onBusy) onBusy();
+    TMessageService::Instance().BeginBusy(caption);
+}
 void TickHost::EndBusy(int minWaitMs) { TMessageService::Instance().EndBusy(minWaitMs); }
 void TickHost::ProcessMessages() { TMessageService::Instance().ProcessMessages(); }
 

@@ -8,6 +8,7 @@
 #include "core/Host.h"
 
 #include <cstdint>
+#include <functional>
 
 // The message service with a scripted tick count; the recalculations are counted by
 // the single-trace passes they make.
@@ -20,6 +21,9 @@ public:
     std::uint32_t TickCount() override { return tick; }
     void Beep() override {}
     std::uint32_t tick = 100000;
+    // Called at every busy period's start: every computation of the engine begins one,
+    // so that a test sees the program's state while the engine runs.
+    std::function<void()> onBusy;
 };
 
 class ExploreTest : public GraphTest {

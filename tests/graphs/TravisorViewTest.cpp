@@ -5,6 +5,7 @@
 #include "ExploreFixture.h"
 
 #include "core/DesktopSettings.h"
+#include "core/EngineState.h"
 #include "core/ResultData.h"
 #include "editor/LockedZerosForm.h"
 #include "core/SharedState.h"
@@ -13,6 +14,7 @@
 #include "platform/Chart.h"
 #include "shell/TraceWindow.h"
 #include "support/CaptionFit.h"
+#include "support/ControlByName.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -278,6 +280,37 @@ TEST_F(ExploreView, LockedZerosRecomputeEveryTabTraceAndKeepTheirFindModes) {
     EXPECT_NEAR(SharedState.ResultVelocity[1][0], 2651, 1.0);
 }
 
+// Explore computes the trace it explores as a Sight Adj trace: the run reads the trace in
+// that mode (the engine solves the sight adjustment, the window shows it, the run's record
+// says so), while the trace keeps its own Find mode, before, during and after the run,
+// and the zero range its mode does not solve.
+TEST_F(ExploreView, ItsSingleTraceRunReadsTheTraceAsSightAdjAndLeavesItsModeAlone) {
+    StartWithTraces({1, 2});
+    SharedState.TraceFindModes[2] = fmZeroedRange;
+    ViewSettings.TravisorTrace = 2;
+    OpenExplore();
+    TimerAt(ticks.tick + 1000);
+    ASSERT_EQ(explore->ExploredTrace(), 2);
+    const std::string zero = SharedState.TraceInputs[2][tf::ZeroRange].str();
+    const std::string sightAdj = SharedState.TraceInputs[2][tf::SightAdj].str();
+    std::vector<TFindMode> whileRunning;
+    ticks.onBusy = [&whileRunning] { whileRunning.push_back(SharedState.TraceFindModes[2]); };
+    Control<QSlider>("TrackBarVelx100")->setValue(Control<QSlider>("TrackBarVelx100")->value() - 2); // +200 f/s
+    TimerAt(ticks.tick + 250);
+    ticks.onBusy = {};
+    ASSERT_NEAR(SharedState.ResultVelocity[2][0], 2850, 1.0);
+    ASSERT_FALSE(whileRunning.empty());
+    for (TFindMode mode : whileRunning) EXPECT_EQ(mode, fmZeroedRange);
+    EXPECT_EQ(SharedState.TraceFindModes[2], fmZeroedRange);
+    EXPECT_EQ(EngineState.SnapFindMode[2], fmSightAdj);
+    EXPECT_EQ(SharedState.TraceInputs[2][tf::ZeroRange].str(), zero);
+    EXPECT_NE(SharedState.TraceInputs[2][tf::SightAdj].str(), sightAdj); // the faster bullet drops less
+    EXPECT_EQ(EditOf(2, tf::SightAdj), SharedState.TraceInputs[2][tf::SightAdj].str());
+    EXPECT_EQ(EditOf(2, tf::ZeroRange), zero);
+    EXPECT_EQ(ResultData.FindModes[2], fmSightAdj);
+    EXPECT_EQ(form->ResultRecord().FindModes[2], fmZeroedRange); // between runs, the trace's own
+}
+
 // ---- Charts -------------------------------------------------------------------------------------------
 
 TEST_F(ExploreView, ChartsSampleFiftyOnePointsAndDrawTheLineOfSight) {
@@ -369,9 +402,9 @@ TEST_F(ExploreLockedZeros, TheNoticeComesOnceAsTheWindowOpens) {
             if (!notice) return static_cast<int>(QDialog::Rejected);
             ++asked;
             notice->FormActivate();
-            question = notice->lblMessage->text();
-            notice->cbShowMessage->setChecked(c.dontShowAgain);
-            (c.yes ? notice->btnYes : notice->btnNo)->click();
+            question = ::Control<QLabel>(*notice, "lblMessage")->text();
+            ::Control<QCheckBox>(*notice, "cbShowMessage")->setChecked(c.dontShowAgain);
+            ::Control<QPushButton>(*notice, c.yes ? "btnYes" : "btnNo")->click();
             return notice->result();
         };
         OpenExplore();

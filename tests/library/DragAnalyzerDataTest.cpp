@@ -106,8 +106,7 @@ TEST_F(DragData, TheViewsTableEqualsTheEnginesWorkingTable) {
         d = TDragTraceData{};
         Build(name);
         ASSERT_TRUE(d.TableOK) << name;
-        LoadDragTable(1);
-        ASSERT_EQ(SharedState.ErrorCode, 0) << name;
+        ASSERT_EQ(LoadDragTable(1), TEngineStatus{}) << name;
         EXPECT_EQ(d.TableCount, WorkingDragTable.DragValueCount) << name;
         EXPECT_EQ(d.TableStep, WorkingDragTable.DragVelStep) << name;
         EXPECT_EQ(d.TableFirstIndex, WorkingDragTable.DragFirstIndex) << name;
@@ -200,12 +199,12 @@ TEST_F(DragData, OneDrgFileGivesOneCurveEverywhere) {
         if (!c.rewritten.empty()) folders.writeDrg("DD", DrgText(header, c.rewritten));
         SharedState.TraceInputs[1][tf::DragTableName] = "DD";
         folders.host.messages.clear();
-        LoadDragTable(1);
+        const TEngineStatus loaded = LoadDragTable(1);
         d = TDragTraceData{};
         Build("DD");
         EXPECT_TRUE(folders.host.messages.empty()) << folders.host.lastText();
         if (!c.usable) {
-            EXPECT_EQ(SharedState.ErrorCode, 1);
+            EXPECT_EQ(loaded.Code, 1);
             EXPECT_EQ(WorkingDragTable.DragValueCount, 0);
             ExpectRefused("refused");
             if (c.rewritten.empty()) {
@@ -217,7 +216,7 @@ TEST_F(DragData, OneDrgFileGivesOneCurveEverywhere) {
         // The three points' curve, from their highest Mach.
         EXPECT_EQ(e.Status, 0);
         EXPECT_EQ(e.MaxVelocity, static_cast<int>(std::lround(1116.45 * 3.5)));
-        ASSERT_EQ(SharedState.ErrorCode, 0);
+        ASSERT_EQ(loaded, TEngineStatus{});
         ASSERT_TRUE(d.TableOK);
         ASSERT_EQ(d.TableCount, WorkingDragTable.DragValueCount);
         for (int i = 0; i <= WorkingDragTable.DragValueCount + 1; ++i) {

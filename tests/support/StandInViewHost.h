@@ -9,14 +9,14 @@
 
 class TStandInViewHost : public TViewHost {
 public:
-    void RecalcTraces() override {
+    void RecalcTraces(const TTraceFindModes&) override {
         log.push_back("RecalcTraces");
         stale = false;
     }
     bool RecalcIfStale() override {
         log.push_back("RecalcIfStale");
         if (!stale) return false;
-        RecalcTraces();
+        RecalcTraces(SharedState.TraceFindModes);
         return true;
     }
     bool StaleResults() const override { return stale; }

@@ -9,6 +9,7 @@
 #include "core/ResultData.h"
 #include "core/SharedState.h"
 #include "core/TraceNumbers.h"
+#include "core/ZeroStep.h"
 #include "core/ViewSettings.h"
 #include "core/ViewState.h"
 #include "editor/TraceForm.h"
@@ -267,7 +268,6 @@ TEST_F(ExamineViewTest, FailedSolveLeavesTheTraceAsItWas) {
         SharedState.ResultDrop.Edit(1)[s] = 1e7;
     SharedState.TraceNeedsRecalc[1] = 0;
     Control<QToolButton>(*examine, "SpeedButton2")->click();
-    EXPECT_EQ(SharedState.ErrorCode, 307); // the solve was tried and failed
     EXPECT_EQ(SharedState.TraceInputs[1][tf::ZeroRange].str(), zero);
     EXPECT_EQ(SharedState.TraceInputs[1][tf::SightAdj].str(), sightAdj);
     EXPECT_EQ(TraceNumberState.TraceSightAdj[1], solved);
@@ -275,6 +275,8 @@ TEST_F(ExamineViewTest, FailedSolveLeavesTheTraceAsItWas) {
     EXPECT_EQ(SharedState.TraceNeedsRecalc[1], 0);
     for (int c = 1; c < Columns(); ++c)
         EXPECT_EQ(Cell(c, 1), row[static_cast<std::size_t>(c - 1)]) << c;
+    // The step the view ran tried the solve, which fails again.
+    EXPECT_EQ(StepZeroRanges(true, examine->Columns().columns, examine->Columns().step).Status.Code, ecSightAdjTooLarge);
 }
 
 // After a "+" step the views draw the moved trace's new path: Examine's patched row and
@@ -311,13 +313,14 @@ TEST_F(ExamineViewTest, AFailedStepLeavesEveryTabAsItWas) {
     // No sight adjustment within 1800 MOA lifts the path a mile at 200 yards.
     TraceNumberState.TraceZeroOffset[1] = 63360;
     Control<QToolButton>(*examine, "SpeedButton2")->click();
-    ASSERT_EQ(SharedState.ErrorCode, 307);
     for (int q = 0; q < ResultQuantityCount; ++q) {
         Control<QTabBar>(*examine, "TabSet1")->setCurrentIndex(q);
         for (int c = 1; c < Columns(); ++c)
             EXPECT_EQ(Cell(c, 1), before[static_cast<std::size_t>(q)][static_cast<std::size_t>(c - 1)])
                 << "quantity " << q << " column " << c;
     }
+    // The step the view ran tried the solve, which fails again.
+    EXPECT_EQ(StepZeroRanges(true, examine->Columns().columns, examine->Columns().step).Status.Code, ecSightAdjTooLarge);
 }
 
 TEST_F(ExamineViewTest, ComparatorTextsAndPlacement) {

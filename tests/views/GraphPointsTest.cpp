@@ -1,6 +1,6 @@
 // The classic graph's points: which scratch steps become points, the muzzle skip, the
 // angular conversion, failure marks and early ends, when a rebuild happens, and the
-// engine's step settings put back on every way out.
+// steps the scratch computation is handed, the traces' own left alone.
 #include "StartState.h"
 #include "core/Constants.h"
 #include "core/EngineState.h"
@@ -26,10 +26,10 @@ protected:
         EngineState.RangeStepCount = 1000;
         // Scratch rows of a plain descent: step o holds 1000 + o in every column but velocity
         // (3000 - o) and path (-o / 10).
-        SetScratchCompute([this](int) {
+        SetScratchCompute([this](int, const TRangeStep& step) {
             ++computations;
-            stepFtSeen = EngineState.RangeStepFt;
-            stepCountSeen = EngineState.RangeStepCount;
+            stepFtSeen = step.StepFt;
+            stepCountSeen = step.StepCount;
             for (std::size_t o = 0; o < ResultStepCount; ++o) {
                 const double r = static_cast<double>(o);
                 for (TTraceResultArray* a :
@@ -95,7 +95,7 @@ TEST_F(GraphPointsTest, RangePartsReadTheirScratchSteps) {
 TEST_F(GraphPointsTest, PointUnderEachRangeLabelCarriesThatRange) {
     // Scratch step o lies o / 200 of the scale out; its velocity is made that range, so the
     // point under a label must read the label's number.
-    SetScratchCompute([](int) {
+    SetScratchCompute([](int, const TRangeStep&) {
         const double perStep =
             SharedState.RangeScaleMax[static_cast<std::size_t>(SharedState.RangeScale)] / 200.0;
         for (std::size_t o = 0; o < ResultStepCount; ++o)
@@ -209,12 +209,8 @@ TEST_F(GraphPointsTest, PlottedTracesAreTheOpenOnesSwitchedOn) {
     EXPECT_EQ(points.PlottedColor[3], 9);
 }
 
-TEST_F(GraphPointsTest, StepSettingsComeBackAfterAnException) {
-    SetScratchCompute([](int) {
-        EngineState.RangeStepFt = 99;
-        EngineState.RangeStepCount = 7;
-        throw std::runtime_error("engine");
-    });
+TEST_F(GraphPointsTest, StepSettingsStayAfterAnException) {
+    SetScratchCompute([](int, const TRangeStep&) { throw std::runtime_error("engine"); });
     ViewState.GraphType = gtVelocity;
     EXPECT_THROW(BuildPoints(points, CurrentResultData()), std::runtime_error);
     EXPECT_DOUBLE_EQ(EngineState.RangeStepFt, 3);

@@ -31,7 +31,7 @@ void GraphViewTest::TearDown() {
     SetScratchCompute({});
 }
 
-void GraphViewTest::FillScratchRows(int trace) {
+void GraphViewTest::FillScratchRows(int trace, const TRangeStep&) {
     const double t = trace;
     for (std::size_t o = 0; o < ResultStepCount; ++o) {
         const double x = static_cast<double>(o) / 200.0; // 0 at the muzzle, 1 at the scale's end

@@ -28,7 +28,7 @@ protected:
     std::vector<std::string> DrawLog();
     std::vector<std::string> Shown();
     // Fills row 4 as the engine would for trace t: smooth curves that differ by trace.
-    static void FillScratchRows(int trace);
+    static void FillScratchRows(int trace, const TRangeStep& step);
 
     TempFolder folder;
     std::unique_ptr<TMainForm> form;

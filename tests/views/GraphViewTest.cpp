@@ -206,7 +206,7 @@ TEST_F(GraphViewTest, TabsAngleBoxAndStaleness) {
 
     // After a zero-range step elsewhere, a Velocity graph keeps its points, a Path graph not.
     int builds = 0;
-    SetScratchCompute([&builds](int t) { ++builds, FillScratchRows(t); });
+    SetScratchCompute([&builds](int t, const TRangeStep& step) { ++builds, FillScratchRows(t, step); });
     ++ResultData.Generation;
     graph->FormActivate();
     EXPECT_EQ(builds, 0);

@@ -202,7 +202,7 @@ TEST_F(HandedRecordTest, WorkbooksHoldTheRecordsNumbersAtTheShownDecimals) {
 
 TEST_F(HandedRecordTest, TheClassicGraphPlotsTheScratchRowsOfTheHandedRecord) {
     // No engine run: the graph's own computation leaves the prepared rows in the scratch slot.
-    SetScratchCompute([this](int) { prepared.LeaveRowsInEngineSlot(4); });
+    SetScratchCompute([this](int, const TRangeStep&) { prepared.LeaveRowsInEngineSlot(4); });
     ViewState.GraphType = gtVelocity;
     ViewState.GraphTraceOn = {false, true, true, true};
     TGraphForm graph(host);
@@ -223,7 +223,7 @@ TEST_F(HandedRecordTest, TheClassicGraphDrawsTheNextRunsPointsNotTheLastOnes) {
     // The graph's own computation leaves a velocity that starts at `muzzle`: what the
     // engine would give once the trace changed.
     double muzzle = 3000;
-    SetScratchCompute([&muzzle](int) {
+    SetScratchCompute([&muzzle](int, const TRangeStep&) {
         for (std::size_t s = 0; s < ResultStepCount; ++s)
             SharedState.ResultVelocity.Edit(4)[s] = muzzle - static_cast<double>(s);
     });

@@ -228,14 +228,21 @@ TEST_F(DragTool, TheTimerCoalescesChanges) {
 
 TEST_F(DragTool, MachBarsAtTheWindowsEndsAndMetricAxis) {
     Start({1});
+    // A cold trace 2: its speed of sound, and so its bar, lies well below trace 1's.
+    SharedState.TraceInputs[2][tf::Temperature] = "0";
+    form->OpenTraceWindow(2);
     ASSERT_TRUE(Open());
     Control<QCheckBox>("cbMach")->click();
     Control<QCheckBox>("cbMachBars")->click();
     Plot();
     const TDragTraceData& d = tool->TraceData(1);
     const int g = static_cast<int>(std::nearbyint(d.SoundSpeed + d.WindComponent));
-    ASSERT_EQ(tool->Plot().Series(1).MachBar->Count(), 2);
-    EXPECT_NEAR(tool->Plot().Series(1).MachBar->Points()[0].x(), d.SoundSpeed + d.WindComponent, 1e-3);
+    for (int t : {1, 2}) {
+        const TDragTraceData& own = tool->TraceData(t);
+        ASSERT_EQ(tool->Plot().Series(t).MachBar->Count(), 2) << t;
+        EXPECT_NEAR(tool->Plot().Series(t).MachBar->Points()[0].x(), own.SoundSpeed + own.WindComponent, 1e-3) << t;
+    }
+    EXPECT_GT(d.SoundSpeed - tool->TraceData(2).SoundSpeed, 30);
     // A Mach 1 ground velocity at the window's minimum or maximum gets no bar.
     for (bool atMinimum : {true, false}) {
         if (atMinimum)
@@ -248,17 +255,18 @@ TEST_F(DragTool, MachBarsAtTheWindowsEndsAndMetricAxis) {
         EXPECT_EQ(tool->Plot().Series(1).MachBar->Count(), 0) << atMinimum;
     }
     // Metric: the axis in m/s, the bars and the window still in f/s. The tool draws in the
-    // unit system of the record it is handed.
+    // unit system of the record it is handed, at the timer's tick too, whatever record is
+    // in force by then.
     tool->SetMaxVelocity(4500);
     SharedState.MetricUnits = true;
     tool->RefreshView(CurrentResultData());
+    SharedState.MetricUnits = false;
     Plot();
     EXPECT_EQ(Control<TChart>("Chart1")->AxisTitle(TChartAxis::Bottom), "Ground Velocity M/S");
     EXPECT_NEAR(Curve(1).first().x(), 500 * 0.3048, 1e-9);
     ASSERT_EQ(tool->Plot().Series(1).MachBar->Count(), 2);
     EXPECT_NEAR(tool->Plot().Series(1).MachBar->Points()[0].x(), (d.SoundSpeed + d.WindComponent) * 0.3048,
                 1e-3);
-    SharedState.MetricUnits = false;
 }
 
 TEST_F(DragTool, AFailedTableInTheBoxAndTheLegend) {

@@ -22,7 +22,9 @@
 #include "support/ToolOutput.h"
 #include "views/Graphic.h"
 
+#include <QColor>
 #include <QFontMetrics>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QPageSize>
 #include <QPushButton>
@@ -201,6 +203,35 @@ TEST_F(LibraryPrintTest, LoadAndBulletPagesCarryHeadingAndFramedPicture) {
         EXPECT_LT(f.top, 1.2);
         view->CloseView();
     }
+}
+
+// The printing options' colour switch reaches the picture: printed in black, the picture
+// has no colour (its heading above it keeps the page's navy); printed in colour, it has
+// the colours of the screen.
+TEST_F(LibraryPrintTest, ThePictureFollowsThePrintingOptionsColourSwitch) {
+    TAB_DataForm* view = OpenShowing(1, LoadBottleneck);
+    ASSERT_NE(view, nullptr);
+    for (bool colour : {false, true}) {
+        SCOPED_TRACE(colour ? "in colour" : "in black");
+        ViewState.PrintInColor = colour;
+        const std::string pdf = folder.file(colour ? "colour.pdf" : "black.pdf");
+        PrintToPdf(pdf);
+        const std::string png = folder.file(colour ? "colour" : "black");
+        ToolOutput("pdftoppm -r 40 -png -singlefile " + ShellQuoted(pdf) + " " + ShellQuoted(png));
+        const QImage page(QString::fromStdString(png + ".png"));
+        ASSERT_FALSE(page.isNull());
+        int coloured = 0;
+        for (int y = 40; y < page.height(); ++y) // below the heading: one inch at 40 dpi
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 48)
+                    ++coloured;
+            }
+        if (colour) EXPECT_GT(coloured, 50);
+        else EXPECT_EQ(coloured, 0);
+    }
+    ViewState.PrintInColor = true;
+    view->CloseView();
 }
 
 // The view's print button: the page scales the view's whole window, frame included.
