@@ -123,21 +123,21 @@ QLineEdit* TfrmCustDlg::RowEdit(int row) const {
 }
 
 void TfrmCustDlg::LoadSettings() {
-    Loading = true;
-    Accepted = false;
+    loading_ = true;
+    accepted_ = false;
     CheckBoxActivate->setChecked(DragFunctionsIni.CustomDragActive);
     for (int row = 1; row <= 3; ++row) {
         const CustomDragFunction& slot = DragFunctionsIni.CustomDragFolders[static_cast<std::size_t>(row)];
         RowEdit(row)->setText(FromAnsi(slot.Folder));
         RowBox(row)->setChecked(slot.Active);
     }
-    Loading = false;
+    loading_ = false;
     for (int row = 1; row <= 3; ++row)
         CheckBoxClick(row);
 }
 
 void TfrmCustDlg::CheckBoxClick(int row) {
-    if (Loading) return;
+    if (loading_) return;
     const bool on = RowBox(row)->isChecked();
     RowEdit(row)->setEnabled(on);
     if (row == 2) sbtn2->setEnabled(on);
@@ -183,12 +183,12 @@ void TfrmCustDlg::btnOKClick() {
         DragFunctionsIni.CustomDragFolders[static_cast<std::size_t>(i)].Active =
             active[static_cast<std::size_t>(i)];
     }
-    Accepted = true;
+    accepted_ = true;
     accept();
 }
 
 void TfrmCustDlg::btnCancelClick() {
-    Accepted = false;
+    accepted_ = false;
     reject();
 }
 
@@ -199,5 +199,5 @@ bool RunCustomDragDialog(QWidget& mainWindow, const std::string& programFolder) 
     SetShowHint(&dialog, DesktopSettings.ShowHints);
     dialog.LoadSettings();
     ShowModal(dialog);
-    return dialog.Accepted;
+    return dialog.Accepted();
 }

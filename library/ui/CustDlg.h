@@ -31,9 +31,12 @@ class TfrmCustDlg : public QDialog {
     // first missing one and stays open.
     void btnOKClick();
     void btnCancelClick();
+    // Whether OK took the settings over.
+    bool Accepted() const { return accepted_; }
 
-    bool Accepted = false;
-    bool Loading = false;
+  private:
+    bool accepted_ = false;
+    bool loading_ = false;
 
     QCheckBox* CheckBoxActivate = nullptr;
     QCheckBox* CheckBox1 = nullptr;
@@ -49,7 +52,6 @@ class TfrmCustDlg : public QDialog {
     QPushButton* btnHelp = nullptr;
     QPushButton* btnOK = nullptr;
 
-  private:
     std::string programFolder_;
 
     QCheckBox* RowBox(int row) const;

@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
 #include "shell/Application.h"
+#include "support/ControlByName.h"
 #include "support/TempFolder.h"
 #include "support/TestApplication.h"
 
@@ -57,33 +58,33 @@ TEST_F(CustDlg, LoadsTheSettingsWithItsCaptionsAndEnablingRule) {
     EXPECT_EQ(dialog().windowTitle(), "Custom Drag Functions");
     EXPECT_EQ(dialog().size(), QSize(558, 319));
     EXPECT_EQ(
-        dialog().Label1->text(),
+        Control<QLabel>(dialog(), "Label1")->text(),
         "Quillmark supports custom drag functions of the format used by Lapua.  The files for these drag "
         "functions use the \"drg\" extension.  Click the Help button to see more information. ");
-    EXPECT_TRUE(dialog().CheckBoxActivate->isChecked());
-    EXPECT_EQ(dialog().Edit1->text().toStdString(), folder.folder() + "CustomDragFunctions/");
-    EXPECT_TRUE(dialog().Edit1->isEnabled());
-    EXPECT_FALSE(dialog().Edit2->isEnabled());
-    EXPECT_FALSE(dialog().sbtn2->isEnabled());
-    dialog().CheckBox2->click();
-    EXPECT_TRUE(dialog().Edit2->isEnabled());
-    EXPECT_TRUE(dialog().sbtn2->isEnabled());
-    EXPECT_FALSE(dialog().Accepted);
+    EXPECT_TRUE(Control<QCheckBox>(dialog(), "CheckBoxActivate")->isChecked());
+    EXPECT_EQ(Control<QLineEdit>(dialog(), "Edit1")->text().toStdString(), folder.folder() + "CustomDragFunctions/");
+    EXPECT_TRUE(Control<QLineEdit>(dialog(), "Edit1")->isEnabled());
+    EXPECT_FALSE(Control<QLineEdit>(dialog(), "Edit2")->isEnabled());
+    EXPECT_FALSE(Control<QToolButton>(dialog(), "sbtn2")->isEnabled());
+    Control<QCheckBox>(dialog(), "CheckBox2")->click();
+    EXPECT_TRUE(Control<QLineEdit>(dialog(), "Edit2")->isEnabled());
+    EXPECT_TRUE(Control<QToolButton>(dialog(), "sbtn2")->isEnabled());
+    EXPECT_FALSE(dialog().Accepted());
 }
 
 TEST_F(CustDlg, AMissingCheckedFolderIsReportedAndNothingIsTakenOver) {
     // The switch off and two missing checked folders: only the first is reported.
-    dialog().CheckBoxActivate->click();
-    dialog().CheckBox2->click();
-    dialog().CheckBox3->click();
-    dialog().Edit2->setText(QString::fromStdString(folder.folder() + "gone"));
-    dialog().Edit3->setText(QString::fromStdString(folder.folder() + "gone too"));
-    dialog().btnOK->click();
+    Control<QCheckBox>(dialog(), "CheckBoxActivate")->click();
+    Control<QCheckBox>(dialog(), "CheckBox2")->click();
+    Control<QCheckBox>(dialog(), "CheckBox3")->click();
+    Control<QLineEdit>(dialog(), "Edit2")->setText(QString::fromStdString(folder.folder() + "gone"));
+    Control<QLineEdit>(dialog(), "Edit3")->setText(QString::fromStdString(folder.folder() + "gone too"));
+    Control<QPushButton>(dialog(), "btnOK")->click();
     EXPECT_EQ(Shown(), std::vector<std::string>{"Folder 1 does not exist: " + folder.folder() + "gone/"});
-    EXPECT_FALSE(dialog().Accepted);
+    EXPECT_FALSE(dialog().Accepted());
     // Cancel afterwards leaves the settings as they were.
-    dialog().btnCancel->click();
-    EXPECT_FALSE(dialog().Accepted);
+    Control<QPushButton>(dialog(), "btnCancel")->click();
+    EXPECT_FALSE(dialog().Accepted());
     EXPECT_TRUE(DragFunctionsIni.CustomDragActive);
     EXPECT_EQ(DragFunctionsIni.CustomDragFolders[2].Folder, folder.folder() + "mine/");
     EXPECT_FALSE(DragFunctionsIni.CustomDragFolders[2].Active);
@@ -91,14 +92,14 @@ TEST_F(CustDlg, AMissingCheckedFolderIsReportedAndNothingIsTakenOver) {
 }
 
 TEST_F(CustDlg, OkStoresTheFoldersWithATrailingSeparator) {
-    dialog().CheckBox2->click();
-    dialog().Edit2->setText(QString::fromStdString(" " + folder.folder() + "mine "));
+    Control<QCheckBox>(dialog(), "CheckBox2")->click();
+    Control<QLineEdit>(dialog(), "Edit2")->setText(QString::fromStdString(" " + folder.folder() + "mine "));
     // The default folder's edit cannot be typed into; its use box is stored.
-    EXPECT_TRUE(dialog().Edit1->isReadOnly());
-    dialog().CheckBox1->click();
-    dialog().btnOK->click();
+    EXPECT_TRUE(Control<QLineEdit>(dialog(), "Edit1")->isReadOnly());
+    Control<QCheckBox>(dialog(), "CheckBox1")->click();
+    Control<QPushButton>(dialog(), "btnOK")->click();
     EXPECT_TRUE(Shown().empty());
-    EXPECT_TRUE(dialog().Accepted);
+    EXPECT_TRUE(dialog().Accepted());
     EXPECT_EQ(DragFunctionsIni.CustomDragFolders[2].Folder, folder.folder() + "mine/");
     EXPECT_TRUE(DragFunctionsIni.CustomDragFolders[2].Active);
     EXPECT_FALSE(DragFunctionsIni.CustomDragFolders[1].Active);
@@ -117,13 +118,13 @@ TEST_F(CustDlg, TheFolderPickerStartsInTheRowsFolderOrTheProgramFolder) {
     });
     const QString programFolder = QDir(QString::fromStdString(folder.folder())).absolutePath();
     for (const std::string& text : {std::string(), folder.folder() + "missing"}) {
-        dialog().CheckBox3->setChecked(true);
-        dialog().Edit3->setText(QString::fromStdString(text));
+        Control<QCheckBox>(dialog(), "CheckBox3")->setChecked(true);
+        Control<QLineEdit>(dialog(), "Edit3")->setText(QString::fromStdString(text));
         dialog().FolderButtonClick(3);
         EXPECT_EQ(started, programFolder) << text;
         EXPECT_EQ(title, "Select Folder");
     }
-    EXPECT_EQ(dialog().Edit3->text().toStdString(), folder.folder() + "mine/");
+    EXPECT_EQ(Control<QLineEdit>(dialog(), "Edit3")->text().toStdString(), folder.folder() + "mine/");
     dialog().FolderButtonClick(3);
     EXPECT_EQ(started, programFolder + "/mine");
 }

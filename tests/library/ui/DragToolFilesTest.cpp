@@ -154,8 +154,8 @@ TEST_F(DragToolFiles, AcceptedFoldersAreStoredAndAVanishedTableReplaced) {
     // The user switches the folder off and accepts.
     answerDialog = [](QDialog& d) {
         auto* dialog = qobject_cast<TfrmCustDlg*>(&d);
-        dialog->CheckBox2->click();
-        dialog->btnOK->click();
+        ::Control<QCheckBox>(*dialog, "CheckBox2")->click();
+        ::Control<QPushButton>(*dialog, "btnOK")->click();
         return dialog->result();
     };
     Shown();
