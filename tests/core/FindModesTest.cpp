@@ -197,29 +197,42 @@ TEST_F(FindModes, FailuresComeWithTheirCodes) {
         std::function<void()> setUp;
         int code;
         bool failureRows;
+        int status;       // the engine status the computation returns
+        int searchStatus; // for Max Pnt Blk Rng, the point-blank search's on its own
     };
     const Case cases[] = {
         {"path never crosses", fmZeroedRange, [] { SharedState.TraceInputs[1][tf::SightAdj] = "0"; }, 10,
-         false},
+         false, 0, 0},
         {"velocity below the table", fmSightAdj,
          [] {
              SharedState.TraceInputs[1][tf::MuzzleVel] = "700", SharedState.TraceInputs[1][tf::BC] = "0.1",
              SharedState.RangeScale = 12;
          },
-         2, true},
+         2, true, ecVelocityBelowTable, 0},
         {"drag table missing", fmSightAdj, [] { SharedState.TraceInputs[1][tf::DragTableName] = "NoSuch"; },
-         3, true},
+         3, true, 1, 0},
         {"no muzzle velocity zeroes", fmMuzzleVel, [] { SharedState.TraceInputs[1][tf::SightAdj] = "0.5"; },
-         4, true},
+         4, true, 0, 0},
+        {"no muzzle velocity reaches the zero", fmMuzzleVel,
+         [] {
+             SharedState.TraceInputs[1][tf::BC] = "0.05", SharedState.TraceInputs[1][tf::ZeroRange] = "3000";
+         },
+         4, true, ecStepBudgetExhausted, 0}, // its trial runs fly a minute without getting there
         {"slower than the table before the zero", fmSightAdj,
          [] {
              SharedState.TraceInputs[1][tf::BC] = "0.2", SharedState.TraceInputs[1][tf::ZeroRange] = "3000";
          },
-         5, true},
+         5, true, ecVelocityBelowTable, 0},
         {"vital zone too large", fmPointBlank, [] { SharedState.TraceInputs[1][tf::VitalZone] = "5000"; }, 6,
-         true},
+         true, 0, ecMPBRScaleExhausted},
+        {"point-blank search below the table", fmPointBlank,
+         [] {
+             SharedState.TraceInputs[1][tf::MuzzleVel] = "700", SharedState.TraceInputs[1][tf::BC] = "0.1",
+             SharedState.RangeScale = 8;
+         },
+         2, true, ecVelocityBelowTable, ecVelocityBelowTable},
         {"sight adjustment above 1800 MOA", fmSightAdj,
-         [] { SharedState.TraceInputs[1][tf::ZeroRange] = "6000"; }, 11, true},
+         [] { SharedState.TraceInputs[1][tf::ZeroRange] = "6000"; }, 11, true, ecSightAdjTooLarge, 0},
     };
     for (const auto& c : cases) {
         SetTypicalTrace(1, c.mode);
@@ -228,7 +241,7 @@ TEST_F(FindModes, FailuresComeWithTheirCodes) {
         for (auto* rows : {&SharedState.ResultPath, &SharedState.ResultDrift, &SharedState.ResultZeroAdj,
                            &SharedState.ResultCDFC, &SharedState.ResultEnergy, &SharedState.ResultMomentum})
             rows->Edit(1)[2502] = 12345.0;
-        ComputeFull(1);
+        EXPECT_EQ(ComputeFull(1).Code, c.status) << c.what;
         EXPECT_EQ(SharedState.CalcErrorCode, c.code) << c.what;
         EXPECT_EQ(EngineState.TraceChangeKind, c.failureRows ? 10 : 1) << c.what;
         if (c.failureRows) {
@@ -237,6 +250,11 @@ TEST_F(FindModes, FailuresComeWithTheirCodes) {
             EXPECT_GT(SharedState.ResultVelocity[1][EngineState.RangeStepCount], 0.0) << c.what;
             EXPECT_LT(SharedState.ResultPath[1][EngineState.RangeStepCount], 0.0) << c.what;
             EXPECT_GT(SharedState.ResultEnergy[1][EngineState.RangeStepCount], 0.0) << c.what;
+        }
+        if (c.mode == fmPointBlank) {
+            const TEngineResult<TPointBlank> search = FindMaxPointBlank(1);
+            EXPECT_EQ(search.Status.Code, c.searchStatus) << c.what;
+            EXPECT_LT(search.Value.MPBRRange, 0.0) << c.what;
         }
     }
 }
