@@ -47,18 +47,18 @@ void ReadAhead(const TFileHandle& file, TReadAhead& ahead, int first, int last, 
     ahead = {};
     if (!file.IsOpen() || first < 1 || last < first) return;
     ahead.First = first;
-    ahead.Bytes.resize(static_cast<std::size_t>(last - first + 1) * static_cast<std::size_t>(size));
-    const long read = file.Read(static_cast<long>(first - 1) * size, ahead.Bytes.data(),
-                                static_cast<long>(ahead.Bytes.size()));
+    const std::size_t room = static_cast<std::size_t>(last - first + 1) * static_cast<std::size_t>(size);
+    ahead.Bytes = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+    const long read = file.Read(static_cast<long>(first - 1) * size, ahead.Bytes.get(), static_cast<long>(room));
     // A short or failed read keeps the whole records it got; the rest are read one by one.
-    ahead.Bytes.resize(read > 0 ? static_cast<std::size_t>(read / size * size) : 0);
+    ahead.Size = read > 0 ? static_cast<std::size_t>(read / size * size) : 0;
 }
 
 // Record n in the read-ahead, or nullptr when it is not there.
 const std::uint8_t* AheadRecord(const TReadAhead* ahead, int n, int size) {
     if (!ahead || n < ahead->First) return nullptr;
     const std::size_t offset = static_cast<std::size_t>(n - ahead->First) * static_cast<std::size_t>(size);
-    return offset + static_cast<std::size_t>(size) <= ahead->Bytes.size() ? ahead->Bytes.data() + offset : nullptr;
+    return offset + static_cast<std::size_t>(size) <= ahead->Size ? ahead->Bytes.get() + offset : nullptr;
 }
 
 // Record n decoded into `r`; false, with `r` untouched, when it cannot be read.
@@ -158,6 +158,27 @@ bool OpenBulletFile() {
 
 void ReadAheadBullets(int first, int last) {
     ReadAhead(LibraryFiles.BulletFile, LibraryFiles.BulletAhead, first, last, BulletRecordSize);
+}
+
+bool ReadBulletDiameter(int n, int& diameter) {
+    std::uint8_t bytes[BulletRecordSize];
+    const std::uint8_t* record = AheadRecord(&LibraryFiles.BulletAhead, n, BulletRecordSize);
+    if (!record && !ReadRecord(LibraryFiles.BulletFile, n, BulletRecordSize, bytes)) return false;
+    diameter = BulletRecordDiameter(record ? record : bytes);
+    return true;
+}
+
+bool ReadBulletSearchFields(int n) {
+    TBulletRecord r;
+    if (!ReadDecoded<TBulletRecord, BulletRecordSize>(LibraryFiles.BulletFile, n, DecodeBulletSearchFields, r,
+                                                      &LibraryFiles.BulletAhead))
+        return false;
+    TCurrentBullet& bullet = LibraryFiles.CurrentBullet;
+    bullet.Diameter = r.Diameter;
+    bullet.Weight = r.Weight;
+    bullet.BcG1 = r.BcG1;
+    DecodeCodes(r.ShapeAndFlag, r.TipCode, r.BodyCode, r.MakerAndFlag);
+    return true;
 }
 
 bool ReadBulletRecord(int n) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,10 @@ struct TMultiBcBand {
 // that reads them one after the other; dropped when the file is opened or closed.
 struct TReadAhead {
     int First = 0;
-    std::vector<std::uint8_t> Bytes;
+    // Size bytes of whole records, left as they are until read: a scan reads the whole
+    // file, and clearing the room first cost as much as the scan's reading.
+    std::unique_ptr<std::uint8_t[]> Bytes;
+    std::size_t Size = 0;
 };
 
 // The library as the program has it open, one record for the run: the decoded record of
@@ -114,6 +118,12 @@ bool OpenBulletFile();
 // it: 0 when it is missing.
 int LibraryFileRecords(bool ammo);
 bool ReadBulletRecord(int n);
+// Only the diameter of bullet n, the decoded state left alone; false as a read.
+bool ReadBulletDiameter(int n, int& diameter);
+// Only what a search tests of bullet n into the decoded state (its diameter, weight and
+// G1 coefficient, and its codes): a scan tests many records and shows none of them; the
+// rest of the decoded bullet is left as it was until a whole record is read.
+bool ReadBulletSearchFields(int n);
 void CloseBulletFile();
 // Records first..last of the open file read in one pass, for a scan that reads each of
 // them in turn: their reads then decode what this read, until the file is opened or

@@ -71,8 +71,22 @@ void EncodeBulletRecord(const TBulletRecord& r, std::uint8_t* out) {
     rec::PutInt16(out, 61, r.Length);
 }
 
+int BulletRecordDiameter(const std::uint8_t* in) {
+    return rec::GetInt16(in, 0);
+}
+
+void DecodeBulletSearchFields(const std::uint8_t* in, TBulletRecord& r) {
+    r.Diameter = static_cast<decltype(r.Diameter)>(BulletRecordDiameter(in));
+    r.Weight = rec::GetInt16(in, 25);
+    r.BcG1 = rec::GetInt16(in, 27);
+    r.ShapeAndFlag = in[29];
+    r.TipCode = in[30];
+    r.BodyCode = in[31];
+    r.MakerAndFlag = in[32];
+}
+
 void DecodeBulletRecord(const std::uint8_t* in, TBulletRecord& r) {
-    r.Diameter = rec::GetInt16(in, 0);
+    r.Diameter = static_cast<decltype(r.Diameter)>(BulletRecordDiameter(in));
     GetText(in, 2, r.Symbol);
     r.MultiBcRecord = rec::GetInt16(in, 23);
     r.Weight = rec::GetInt16(in, 25);

@@ -95,6 +95,11 @@ void EncodeAmmoRecord(const TAmmoRecord& r, std::uint8_t* out);
 void DecodeAmmoRecord(const std::uint8_t* in, TAmmoRecord& r);
 void EncodeBulletRecord(const TBulletRecord& r, std::uint8_t* out);
 void DecodeBulletRecord(const std::uint8_t* in, TBulletRecord& r);
+// The diameter field alone of an encoded bullet record.
+int BulletRecordDiameter(const std::uint8_t* in);
+// Only the fields a search tests (diameter, weight, G1 coefficient, the four codes) of
+// an encoded bullet record; the others are left as they are.
+void DecodeBulletSearchFields(const std::uint8_t* in, TBulletRecord& r);
 void EncodeStyleNameRecord(const TStyleNameRecord& r, std::uint8_t* out);
 void DecodeStyleNameRecord(const std::uint8_t* in, TStyleNameRecord& r);
 void EncodeCalibreNameRecord(const TCalibreNameRecord& r, std::uint8_t* out);

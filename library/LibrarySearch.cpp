@@ -106,6 +106,19 @@ std::string MakerCode(const std::array<ShortString<3>, 16>& codes, int code) {
     return code >= 0 && code < 16 ? codes[code].str() : std::string();
 }
 
+} // namespace
+
+std::string TSearchRow::ValueText() const {
+    if (Bullet) return FormatFixed(Value / 1000.0, 6, 3);
+    return Metric ? std::to_string(static_cast<long>(std::nearbyint(Value * MeterPerFoot))) : std::to_string(Value);
+}
+
+std::string TSearchRow::WeightText() const {
+    return GrainsOrGrams(Weight, Metric);
+}
+
+namespace {
+
 void MatchAmmo(int record, bool metric, const TAbSearchLimits& l, TAbSearchResult& found) {
     const TCurrentLoad& r = LibraryFiles.CurrentLoad;
     if (!CodesMatch(l) || r.Velocity < l.MinVelocity || r.Velocity > l.MaxVelocity || r.Weight < l.MinWeight ||
@@ -114,11 +127,8 @@ void MatchAmmo(int record, bool metric, const TAbSearchLimits& l, TAbSearchResul
     const long energy = LoadEnergy(r.Velocity, r.Weight);
     if (energy < l.MinEnergy || energy > l.MaxEnergy) return;
     ++found.AbMatchCount;
-    const std::string velocity =
-        metric ? std::to_string(static_cast<long>(std::nearbyint(r.Velocity * MeterPerFoot)))
-               : std::to_string(r.Velocity);
     found.AbSearchRows.push_back({MakerCode(LibraryNames.AmmoMakerCodes, LibraryFiles.CurrentCodes.MakerCode),
-                                  velocity, GrainsOrGrams(r.Weight, metric), record});
+                                  r.Velocity, r.Weight, false, metric, record});
 }
 
 void MatchBullet(int record, bool metric, const TAbSearchLimits& l, TAbSearchResult& found) {
@@ -130,9 +140,8 @@ void MatchBullet(int record, bool metric, const TAbSearchLimits& l, TAbSearchRes
         !SectionalDensity(r.Weight, r.Diameter, sd) || sd < l.MinSD || sd > l.MaxSD)
         return;
     ++found.AbMatchCount;
-    found.AbSearchRows.push_back(
-        {MakerCode(LibraryNames.BulletMakerCodes, LibraryFiles.CurrentCodes.MakerCode),
-         FormatFixed(r.BcG1 / 1000.0, 6, 3), GrainsOrGrams(r.Weight, metric), record});
+    found.AbSearchRows.push_back({MakerCode(LibraryNames.BulletMakerCodes, LibraryFiles.CurrentCodes.MakerCode),
+                                  r.BcG1, r.Weight, true, metric, record});
 }
 
 // Reads load r and tests it when it has the searched calibre; false when it has not or
@@ -286,33 +295,41 @@ TAbSearchResult ScanBullets(const TAbSearchLimits& l, bool metric) {
     if (!OpenBulletFile()) return found;
     const int n = LibraryFiles.BulletCount;
     int lo = 1, hi = n;
+    // The file is read in one pass, and the walks to the diameter range read only the
+    // diameters: one read of the file per record walked cost more than the whole scan.
+    ReadAheadBullets(1, n);
+    int diameter = 0;
     // The bullets lie in non-decreasing diameter order: step in fives to the range.
     if (!l.AnyMinDiameter && n > 0) {
         int r = 1;
-        bool read = ReadBulletRecord(r);
-        while (read && LibraryFiles.CurrentBullet.Diameter < l.MinDiameter && r < n) {
+        bool read = ReadBulletDiameter(r, diameter);
+        while (read && diameter < l.MinDiameter && r < n) {
             r += 5;
-            if (r <= n) read = ReadBulletRecord(r);
+            if (r <= n) read = ReadBulletDiameter(r, diameter);
         }
         lo = r - 5 < 1 ? 1 : r - 5;
     }
     if (!l.AnyMaxDiameter && n > 0) {
         int r = n;
-        bool read = ReadBulletRecord(r);
-        while (read && LibraryFiles.CurrentBullet.Diameter > l.MaxDiameter && r > lo) {
+        bool read = ReadBulletDiameter(r, diameter);
+        while (read && diameter > l.MaxDiameter && r > lo) {
             r -= 5;
-            if (r > 0) read = ReadBulletRecord(r);
+            if (r > 0) read = ReadBulletDiameter(r, diameter);
         }
         hi = r + 5 > n ? n : r + 5;
     }
-    ReadAheadBullets(lo, hi);
     // Room for every record scanned, so that a search of the whole file does not move
     // its rows again each time they outgrow their room.
     found.AbSearchRows.reserve(static_cast<std::size_t>(std::max(0, hi - lo + 1)));
+    int last = 0;
     for (int r = lo; r <= hi; ++r) {
-        if (!ReadBulletRecord(r)) break;
+        if (!ReadBulletSearchFields(r)) break;
         MatchBullet(r, metric, l, found);
+        last = r;
     }
+    // The decoded bullet is whole again: the last record scanned, as a scan of whole
+    // records leaves it.
+    if (last > 0) ReadBulletRecord(last);
     CloseBulletFile();
     return found;
 }

@@ -51,9 +51,18 @@ struct TAbSearchBuild {
 };
 
 // One result row: maker code, velocity (loads) or G1 BC (bullets), weight, record number.
+// One found record as its row shows it: the maker's code, then the velocity of a load
+// or the G1 coefficient of a bullet, and the weight, in the unit system searched in. The
+// values are kept as the record holds them and their texts made when the row is shown:
+// a search finds many more records than the grid shows.
 struct TSearchRow {
-    std::string Maker, Value, Weight;
+    std::string Maker;
+    int Value = 0;  // a load's velocity in ft/s, a bullet's G1 coefficient in thousandths
+    int Weight = 0; // grains
+    bool Bullet = false, Metric = false;
     int Record = 0;
+    std::string ValueText() const;
+    std::string WeightText() const;
 };
 
 // What a scan found: the matches and their rows; AbMatchCount -1: the calibre has no load.

@@ -73,17 +73,20 @@ double EllipseAngle(double cx, double cy, double rx, double ry, int px, int py) 
 // The pixels of a one-pixel line from `from` toward `to`, the end pixel left out, in the
 // order the line is drawn (Qt's own thin lines leave out whichever end comes last from
 // left to right, not the end the line is drawn to).
-QPolygon LinePixels(QPoint from, QPoint to) {
-    QPolygon pixels;
+template <class Pixel> void WalkLine(QPoint from, QPoint to, Pixel&& pixel) {
     const int dx = std::abs(to.x() - from.x()), dy = std::abs(to.y() - from.y());
     const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
     int x = from.x(), y = from.y(), error = dx - dy;
     while (x != to.x() || y != to.y()) {
-        pixels << QPoint(x, y);
+        pixel(x, y);
         const int twice = 2 * error;
         if (twice > -dy) error -= dy, x += sx;
         if (twice < dx) error += dx, y += sy;
     }
+}
+QPolygon LinePixels(QPoint from, QPoint to) {
+    QPolygon pixels;
+    WalkLine(from, to, [&](int x, int y) { pixels << QPoint(x, y); });
     return pixels;
 }
 
@@ -312,8 +315,9 @@ void TCanvas::SetLinePixels(QImage& image, QPoint from, QPoint to, QRgb pixel) {
     // The painter's own buffer: the image must not detach while it is painted on.
     uchar* bits = const_cast<uchar*>(image.constBits());
     const qsizetype stride = image.bytesPerLine();
-    for (const QPoint& p : LinePixels(from, to))
-        if (inside.contains(p)) reinterpret_cast<QRgb*>(bits + stride * p.y())[p.x()] = pixel;
+    WalkLine(from, to, [&](int x, int y) {
+        if (inside.contains(x, y)) reinterpret_cast<QRgb*>(bits + stride * y)[x] = pixel;
+    });
 }
 
 void TCanvas::SetRectanglePixels(QImage& image, const QRect& outline, const QRgb* pen, const QRgb* brush) {

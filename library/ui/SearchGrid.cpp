@@ -40,8 +40,8 @@ QVariant TSearchGridModel::data(const QModelIndex& index, int role) const {
     const TSearchRow& row = rows_[static_cast<std::size_t>(index.row())];
     switch (index.column()) {
     case 0: return FromAnsi(row.Maker);
-    case 1: return FromAnsi(row.Value);
-    case 2: return FromAnsi(row.Weight);
+    case 1: return FromAnsi(row.ValueText());
+    case 2: return FromAnsi(row.WeightText());
     case 3: return QString::number(row.Record);
     default: return {};
     }

@@ -86,7 +86,8 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
         LibraryFiles.AmmoCount = LibraryFiles.BulletCount = LibraryFiles.CalibreCount = 7;
         LibraryFiles.CurrentLoad.Velocity = LibraryFiles.CurrentBullet.Diameter = 3080;
         LibraryFiles.MultiBcBands[0].Bc = 0.5f;
-        LibraryFiles.BulletAhead.Bytes = {1, 2};
+        LibraryFiles.BulletAhead.Bytes = std::make_unique<std::uint8_t[]>(2);
+        LibraryFiles.BulletAhead.Size = 2;
         DragTableRegistry.DragTables[0].TableName = "G1";
         DragTableRegistry.DragTables[0].MaxVelocity = 5000;
         DragTableRegistry.DragTables[0].Status = 0;
@@ -122,7 +123,8 @@ TEST(ResetProgramState, EveryRecordComesBackWhateverItsFieldsHeld) {
         EXPECT_EQ(LibraryFiles.CurrentLoad.Velocity, 0);
         EXPECT_EQ(LibraryFiles.CurrentBullet.Diameter, 0);
         EXPECT_FLOAT_EQ(LibraryFiles.MultiBcBands[0].Bc, 0.001f);
-        EXPECT_TRUE(LibraryFiles.BulletAhead.Bytes.empty());
+        EXPECT_EQ(LibraryFiles.BulletAhead.Size, 0u);
+        EXPECT_FALSE(LibraryFiles.BulletAhead.Bytes);
         EXPECT_EQ(DragTableCount(), 0);
         EXPECT_TRUE(DragTableRegistry.DragTables[0].TableName.empty());
         EXPECT_FALSE(DragTableRegistry.DragLimitWarned);

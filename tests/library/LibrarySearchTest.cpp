@@ -188,7 +188,7 @@ TEST_F(LibrarySearchTest, DiameterBracketingListsExactlyTheBulletsOfTheRange) {
     search.BulletSearchFields[7] = "0.308";
     const TAbSearchResult found = Bullets();
     EXPECT_EQ(FoundRecords(found), Range(120, 170));
-    EXPECT_EQ(found.AbSearchRows[0].Value, "0.400");
+    EXPECT_EQ(found.AbSearchRows[0].ValueText(), "0.400");
 
     search.BulletSearchFields.fill("*");
     EXPECT_EQ(FoundRecords(Bullets()), Range(2, 200));

@@ -301,9 +301,40 @@ TEST_F(AbData, PanelTextsOfFailedSearches) {
     EXPECT_EQ(FieldEdit(view, 1)->text(), "22 Hornet");
     ViewButton(view, "SearchDisplayBtn")->click();
     EXPECT_EQ(ViewLabel(view, "Panel2")->text(), "No Records Found");
+    EXPECT_TRUE(ViewLabel(view, "Panel2")->isVisibleTo(view));
     EXPECT_TRUE(Shown().empty());
     EXPECT_FALSE(Enabling().record);
     EXPECT_FALSE(ResultGrid(view)->isVisibleTo(view));
+}
+
+// A file too large to scan within a frame shows its search's state while it scans, the
+// mode buttons waiting; a small one goes straight to its results.
+TEST_F(AbData, OnlyAScanThatMayOutlastAFrameShowsItsSearchingState) {
+    Start();
+    ASSERT_TRUE(Open());
+    struct TPaints : QObject {
+        QLabel* panel = nullptr;
+        QPushButton* mode = nullptr;
+        std::vector<std::pair<QString, bool>> seen; // the panel's text, the mode button enabled
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) seen.emplace_back(panel->text(), mode->isEnabled());
+            return false;
+        }
+    } paints;
+    paints.panel = ViewLabel(view, "Panel2");
+    paints.mode = ViewButton(view, "AmmoDataBtn");
+    paints.panel->installEventFilter(&paints);
+    for (const int bullets : {20001, 3}) {
+        WriteLibrary(std::vector<TBulletRecord>(bullets, FixtureBullet(3080, SpitzerBoatTail())));
+        ViewButton(view, "BulletDataBtn")->click();
+        paints.seen.clear();
+        ViewButton(view, "SearchDisplayBtn")->click();
+        const bool searching = std::count(paints.seen.begin(), paints.seen.end(), std::pair(QString("Searching..."), false));
+        EXPECT_EQ(searching, bullets > 20000) << bullets;
+        EXPECT_EQ(GridRecords().size(), static_cast<std::size_t>(bullets));
+        EXPECT_TRUE(paints.mode->isEnabled());
+        EXPECT_TRUE(paints.panel->isVisibleTo(view));
+    }
 }
 
 TEST_F(AbData, ASearchThatFindsNothingLeavesNoEarlierRecordShown) {
