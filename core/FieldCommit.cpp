@@ -84,7 +84,8 @@ TFieldCommit CommitTraceField(int t, int n, const std::string& typed) {
         c.WriteBack = check = true;
         break;
     case fn::BulletWgt:
-        if (v > 999.95f) s = FormatFixed(v, SharedState.TraceFieldWidth[fn::BulletWgt], 0);
+        s = FormatFixed(v, SharedState.TraceFieldWidth[fn::BulletWgt],
+                        ShownDecimals(n, v, SharedState.TraceFieldDecimals[fn::BulletWgt]));
         c.WriteBack = check = true;
         break;
     case fn::WindClock: {

@@ -14,6 +14,10 @@ std::string FormatTraceField(double value, int n) {
                        SharedState.TraceFieldDecimals[static_cast<std::size_t>(n)]);
 }
 
+int ShownDecimals(int n, double value, int decimals) {
+    return n == fn::BulletWgt && value >= 999.95 ? 0 : decimals;
+}
+
 std::string FormatSpinField(double value, int j) {
     return FormatFixed(value, SharedState.SpinFieldWidth[static_cast<std::size_t>(j)],
                        SharedState.SpinFieldDecimals[static_cast<std::size_t>(j)]);

@@ -5,6 +5,10 @@
 
 // The value as the field of index n (record field + 1) shows it.
 std::string FormatTraceField(double value, int n);
+// The decimals of the text of `value` in field index n, whose format has `decimals`: a
+// bullet weight that rounds to 1000 or more shows none, so that its text fits the
+// stored field.
+int ShownDecimals(int n, double value, int decimals);
 // The value as the spin-drift or Coriolis text j (1..5) shows it.
 std::string FormatSpinField(double value, int j);
 

@@ -7,6 +7,7 @@
 #include "core/GenRtn.h"
 #include "core/ProgramState.h"
 #include "core/SharedState.h"
+#include "core/TextCompare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,9 @@ struct TRecordText {
     TConv conv;
     int exact = -1;    // its place among the exact values; -1 for a text without a unit
     bool spin = false; // a spin-drift text: `field` is the index into SpinDriftInputs
+    int spill = -1;    // where the last character of a text one longer than its capacity is
+                       // kept, for a field whose format can give one (-10.00 in, 129.60 g)
+    int top = -1;      // where the exact value's part beyond 24 bits is kept, if it needs one
 };
 
 // Every stored field of a trace input record, in record order.
@@ -51,7 +55,7 @@ constexpr TRecordText RecordTexts[] = {
     {53, 6, tf::SightAdj, TKind::Repair, TConv::None},
     {60, 5, tf::ZeroRange, TKind::ZeroRange, TConv::None, 1},
     {66, 5, tf::VitalZone, TKind::Convert, TConv::InchToCm, 2},
-    {72, 5, tf::BulletWgt, TKind::Convert, TConv::GrainToGram, 3},
+    {72, 5, tf::BulletWgt, TKind::Convert, TConv::GrainToGram, 3, false, trec::WeightSpill},
     {78, 5, tf::Altitude, TKind::Convert, TConv::Feet, 4},
     {84, 5, tf::Temperature, TKind::Convert, TConv::Temperature, 5},
     {90, 5, tf::Pressure, TKind::Convert, TConv::InchToMm, 6},
@@ -59,15 +63,15 @@ constexpr TRecordText RecordTexts[] = {
     {100, 5, tf::WindSpeed, TKind::Convert, TConv::MphToMps, 7},
     {106, 5, tf::WindClock, TKind::Copy, TConv::None},
     {112, 5, tf::RangeSlope, TKind::Copy, TConv::None},
-    {118, 5, tf::SightHeight, TKind::Convert, TConv::InchToCm, 8},
+    {118, 5, tf::SightHeight, TKind::Convert, TConv::InchToCm, 8, false, trec::HeightSpill},
     {124, 8, tf::ZeroOffset, TKind::ZeroOffset, TConv::InchToCm, 9},
-    {133, 5, tf::BandVel1, TKind::Convert, TConv::Feet, 10},
+    {133, 5, tf::BandVel1, TKind::Convert, TConv::Feet, 10, false, -1, trec::BandExactTop + 0},
     {139, 5, tf::BandBC2, TKind::Repair, TConv::None},
-    {145, 5, tf::BandVel2, TKind::Convert, TConv::Feet, 11},
+    {145, 5, tf::BandVel2, TKind::Convert, TConv::Feet, 11, false, -1, trec::BandExactTop + 1},
     {151, 5, tf::BandBC3, TKind::Repair, TConv::None},
-    {157, 5, tf::BandVel3, TKind::Convert, TConv::Feet, 12},
+    {157, 5, tf::BandVel3, TKind::Convert, TConv::Feet, 12, false, -1, trec::BandExactTop + 2},
     {163, 5, tf::BandBC4, TKind::Repair, TConv::None},
-    {169, 5, tf::BandVel4, TKind::Convert, TConv::Feet, 13},
+    {169, 5, tf::BandVel4, TKind::Convert, TConv::Feet, 13, false, -1, trec::BandExactTop + 3},
     {175, 5, tf::BandBC5, TKind::Repair, TConv::None},
     {181, 8, tf::DragTableName, TKind::Copy, TConv::None},
     {241, 20, tf::Caliber, TKind::Copy, TConv::None},
@@ -121,10 +125,22 @@ double ConvertUnits(TConv conv, float v, bool toMetric) {
     return v;
 }
 
-std::string FormatField(double v, int field) { return FormatTraceField(v, field + 1); }
+// The value as the field shows it in the program's unit system.
+std::string FormatField(double v, int field) {
+    const auto n = static_cast<std::size_t>(field + 1);
+    return FormatFixed(v, SharedState.TraceFieldWidth[n],
+                       ShownDecimals(field + 1, v, SharedState.TraceFieldDecimals[n]));
+}
 
 std::string RecordText(int offset, int capacity) { return rec::GetText(TraceRecordState.TraceRecordBuf.data(), offset, capacity); }
-std::string RepairedText(const TRecordText& t) { return FixDecimalSeparator(RecordText(t.offset, t.capacity)); }
+// The text of t as the record keeps it, with the character kept past its field.
+std::string StoredText(const TRecordText& t) {
+    std::string text = RecordText(t.offset, t.capacity);
+    if (t.spill >= 0 && TraceRecordState.TraceRecordBuf[static_cast<std::size_t>(t.spill)] != 0)
+        text += static_cast<char>(TraceRecordState.TraceRecordBuf[static_cast<std::size_t>(t.spill)]);
+    return text;
+}
+std::string RepairedText(const TRecordText& t) { return FixDecimalSeparator(StoredText(t)); }
 
 void FillBlanks(int offset, int capacity) {
     TraceRecordState.TraceRecordBuf[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(capacity);
@@ -148,14 +164,29 @@ TFieldFormat FormatOf(const TRecordText& t, bool metric) {
 // The value as text t shows it in the given unit system.
 std::string Shown(const TRecordText& t, double v, bool metric) {
     const TFieldFormat f = FormatOf(t, metric);
-    return FormatFixed(v, f.Width, f.Decimals);
+    return FormatFixed(v, f.Width, t.spin ? f.Decimals : ShownDecimals(t.field + 1, v, f.Decimals));
 }
 
-// One unit of the last decimal of a number written with the current separator.
-double LastDecimal(const std::string& number) {
+// Whether a zero offset's number is "Zeroed", the text of every offset under a tenth.
+bool IsZeroed(const std::string& number) { return SameTextNoCase(number, "Zeroed"); }
+
+// One unit of the last decimal of the number of text t, written with the current
+// separator; "Zeroed" counts as the offset's format shows 0.
+double LastDecimal(const TRecordText& t, const std::string& number, bool metric) {
+    if (IsZeroed(number)) return std::pow(10.0, -FormatOf(t, metric).Decimals);
     const auto sep = number.find(SharedState.DecimalSep);
     const auto decimals = sep == std::string::npos ? 0 : number.size() - sep - 1;
     return std::pow(10.0, -static_cast<double>(decimals));
+}
+
+// Whether text t shows v as `number`. A value on a rounding tie is shown by the text on
+// either side of it: its binary value, and the thousandths the record keeps of it, may
+// fall a hair to one side or the other.
+bool ShowsValue(const TRecordText& t, double v, const std::string& number, bool metric) {
+    if (IsZeroed(number)) return v > -0.1 && v < 0.1;
+    const double hair = LastDecimal(t, number, metric) * 1e-4;
+    return Shown(t, v, metric) == number || Shown(t, v - hair, metric) == number ||
+           Shown(t, v + hair, metric) == number;
 }
 
 // The lowest and highest value text t of the record in TraceRecordBuf shows in the given
@@ -215,8 +246,8 @@ bool WithinOtherLimits(const TRecordText& t, double v, bool metric, bool meters)
 // or shows it held to the limits while it came from within the other system's limits
 // (a value that no conversion gave, such as one left from an earlier trace, does not).
 bool ShowsExact(const TRecordText& t, double exact, const std::string& number, bool metric, bool meters) {
-    if (Shown(t, exact, metric) == number) return true;
-    return Shown(t, HeldToLimits(t, exact, metric, meters), metric) == number &&
+    if (ShowsValue(t, exact, number, metric)) return true;
+    return ShowsValue(t, HeldToLimits(t, exact, metric, meters), number, metric) &&
            WithinOtherLimits(t, exact, metric, meters);
 }
 
@@ -229,13 +260,40 @@ bool WithinOwnLimits(const TRecordText& t, const std::string& text, bool metric,
     return TextLimits(t, metric, meters, lo, hi) && v >= lo && v <= hi;
 }
 
+// The signed byte at `offset` of the record buffer, 0 where there is none.
+int RecordByte(int offset) {
+    return offset < 0 ? 0 : static_cast<std::int8_t>(TraceRecordState.TraceRecordBuf[static_cast<std::size_t>(offset)]);
+}
+
+// The part of text t's exact value that the record keeps, in thousandths of its last
+// decimal: its int16, and 65536 for each unit of the signed byte above it (256 times
+// that for each unit of its top byte).
+double KeptPart(const TRecordText& t) {
+    const std::uint8_t* b = TraceRecordState.TraceRecordBuf.data();
+    const double high = RecordByte(trec::ExactHigh + t.exact) + 256.0 * RecordByte(t.top);
+    return rec::GetInt16(b, trec::ExactValues + 2 * t.exact) + 65536.0 * high;
+}
+
+// Stores `kept` (thousandths, a whole number) as KeptPart reads it. A part too large for
+// its bytes is not kept: the text then stands for the whole value.
+void PutKeptPart(const TRecordText& t, double kept) {
+    const double high = std::floor((kept + 32768) / 65536); // leaves -32768 .. 32767 below it
+    const double highest = t.top >= 0 ? 32767 : 127;
+    if (!(high >= -highest - 1 && high <= highest)) return;
+    const int h = static_cast<int>(high);
+    const int top = static_cast<int>(std::floor((h + 128) / 256.0)); // 0 without a top byte
+    std::uint8_t* b = TraceRecordState.TraceRecordBuf.data();
+    rec::PutInt16(b, trec::ExactValues + 2 * t.exact, static_cast<int>(kept - 65536.0 * high));
+    b[static_cast<std::size_t>(trec::ExactHigh + t.exact)] = static_cast<std::uint8_t>(h - 256 * top);
+    if (t.top >= 0) b[static_cast<std::size_t>(t.top)] = static_cast<std::uint8_t>(top);
+}
+
 // The value of text t (current separator) of a record in the given unit system: its
 // number and the part of it the record keeps, as long as the two still give the text.
 double ExactValue(const TRecordText& t, const std::string& text, bool metric) {
     const std::string number = NumberWord(text);
-    const double shown = TextToFloat(number, 0);
-    const double rest = rec::GetInt16(TraceRecordState.TraceRecordBuf.data(), trec::ExactValues + 2 * t.exact) / ExactScale;
-    const double exact = shown + rest * LastDecimal(number);
+    const double shown = TrimTextToFloat(number, 0);
+    const double exact = shown + KeptPart(t) / ExactScale * LastDecimal(t, number, metric);
     const bool meters = TraceRecordState.TraceRecordBuf[trec::RangeFlag] != 0;
     return ShowsExact(t, exact, number, metric, meters) ? exact : shown;
 }
@@ -245,13 +303,17 @@ double ExactValue(const TRecordText& t, const std::string& text, bool metric) {
 // value converted back and forth would grow or shrink a little every time. Where the
 // converted value's text, converted back, is the value it came from as far as the record
 // keeps it (a thousandth of its last decimal), that text is the whole value: the value
-// came from it, and converting it back gives the text the user saw, however often.
+// came from it, and converting it back gives the text the user saw, however often. The
+// way back is figured in single precision, whose error on a value of six digits reaches
+// the thousandths, so it must also show as that text does.
 double CarryUnits(const TRecordText& t, double exact, bool toMetric) {
     const double v = ConvertUnits(t.conv, static_cast<float>(exact), toMetric);
     const double shown = TextToFloat(Shown(t, v, toMetric), 0);
     const double back = ConvertUnits(t.conv, static_cast<float>(shown), !toMetric);
     const double kept = std::pow(10.0, -FormatOf(t, !toMetric).Decimals) / ExactScale;
-    return std::fabs(back - exact) <= kept + std::fabs(exact) * 0x1p-20 ? shown : v;
+    const bool whole = std::fabs(back - exact) <= kept + std::fabs(exact) * 0x1p-20 &&
+                       Shown(t, back, !toMetric) == Shown(t, exact, !toMetric);
+    return whole ? shown : v;
 }
 
 // The value the text of t shows once `carried`, the value of record text `text`, is in the
@@ -269,23 +331,25 @@ const TRecordText& UnitText(int field) {
 // Stores what text t (as packed) leaves off its exact value; nothing when the text no
 // longer shows that value: it was typed, or changed since the value was converted.
 void PutExactValue(const TRecordText& t, double exact, bool metric, bool meters) {
-    const std::string number = NumberWord(RecordText(t.offset, t.capacity));
+    const std::string number = NumberWord(StoredText(t));
     if (!std::isfinite(exact) || !ShowsExact(t, exact, number, metric, meters)) return;
-    const double rest = std::nearbyint((exact - TextToFloat(number, 0)) / LastDecimal(number) * ExactScale);
-    if (std::fabs(rest) <= 32767) rec::PutInt16(TraceRecordState.TraceRecordBuf.data(), trec::ExactValues + 2 * t.exact, static_cast<int>(rest));
+    PutKeptPart(t, std::nearbyint((exact - TrimTextToFloat(number, 0)) / LastDecimal(t, number, metric) * ExactScale));
 }
 
 // A zero range carried into meters or yards. Converted into meters it is at least 10 and
 // into yards at most 2500, and the value beyond that stays beside the text; a value that
 // came from a text of the unit it goes to is that text again (a range typed in yards is
-// the same range in yards after a switch to meters and back, above 2500 too).
+// the same range in yards after a switch to meters and back, above 2500 too, though no
+// higher than a typed range goes).
 TZeroRangeCarry CarryZeroRangeValue(double exact, bool toMeters) {
     const TRecordText& t = UnitText(tf::ZeroRange);
     const double v = static_cast<float>(exact) * (toMeters ? MeterPerYard : YardsPerMeter);
     const std::string text = Shown(t, v, false);
     const double whole = TextToFloat(text, 0);
     const double back = static_cast<float>(whole) * (toMeters ? YardsPerMeter : MeterPerYard);
-    if (std::fabs(back - exact) <= 1 / ExactScale + std::fabs(exact) * 0x1p-20) return {whole, text};
+    if (std::fabs(back - exact) <= 1 / ExactScale + std::fabs(exact) * 0x1p-20 &&
+        whole <= TraceFieldFormatIn(fn::ZeroRange, false).Max)
+        return {whole, text};
     return {v, Shown(t, HeldToLimits(t, v, SharedState.MetricUnits, toMeters), false)};
 }
 
@@ -341,7 +405,7 @@ std::string UnpackText(const TRecordText& t, bool differ, double& exact) {
         // A record of a version before these fields holds no text for them.
         if (TraceRecordState.TraceRecordBuf[static_cast<std::size_t>(t.offset)] == 0 && !differ) {
             exact = 0;
-            return FormatFixed(0, 5, t.field == tf::GunWgt ? 2 : 3);
+            return FormatField(0, t.field);
         }
         [[fallthrough]];
     case TKind::Convert: {
@@ -395,8 +459,10 @@ void UnpackSpinBlock(int slot, bool differ) {
 } // namespace
 
 void RestoredVelocityLimits(bool metric, float& lowest, float& highest) {
-    // In metric units 6001 f/s, so that 6000 f/s, shown as 1829 m/s, passes.
-    lowest = metric ? 100 * MeterPerFoot : 100.0f;
+    // In metric units 100 f/s rounded to a whole 30 m/s, as a drag table's metric limits
+    // are, so that a velocity the trace window accepts passes; and 6001 f/s, so that
+    // 6000 f/s, shown as 1829 m/s, passes.
+    lowest = metric ? std::nearbyint(100 * MeterPerFoot) : 100.0f;
     highest = metric ? 6001 * MeterPerFoot : 6000.0f;
 }
 
@@ -449,6 +515,11 @@ void PackTraceRecord(int slot) {
     std::memset(b + 920, 0, 85);
     std::memset(b + 1013, 0, 10);
     b[trec::Separator] = static_cast<std::uint8_t>(SharedState.DecimalSep);
+    for (const auto& t : RecordTexts) {
+        const std::string_view text = in[t.field].view();
+        if (t.spill >= 0 && text.size() == static_cast<std::size_t>(t.capacity) + 1)
+            b[t.spill] = static_cast<std::uint8_t>(text.back());
+    }
     for (const std::span<const TRecordText> table : {std::span<const TRecordText>(RecordTexts), std::span<const TRecordText>(SpinTexts)})
         for (const auto& t : table)
             if (t.exact >= 0) PutExactValue(t, TraceRecordState.TraceExactValues[s][static_cast<std::size_t>(t.exact)], metric, meters);

@@ -29,6 +29,10 @@ inline constexpr int CoriolisOn = 803;
 inline constexpr int LegacyValues = 827; // 41 x int16
 inline constexpr int Reserved = 916;     // 4 bytes
 inline constexpr int ExactValues = 920;  // 26 x int16, see TraceExactValues
+inline constexpr int ExactHigh = 972;    // 26 x int8: each exact value's part beyond its int16
+inline constexpr int BandExactTop = 998; // 4 x int8: the band velocities' part beyond that
+inline constexpr int WeightSpill = 1002; // the bullet weight's character past its field, or 0
+inline constexpr int HeightSpill = 1003; // the sight height's character past its field, or 0
 inline constexpr int Separator = 1023;
 } // namespace trec
 
@@ -49,8 +53,10 @@ struct TTraceRecordState {
     // what a conversion from the other unit system gave before it was rounded to the
     // field's decimals, so that converting back gives the text the user typed. A value
     // counts only while its text still shows it. The record keeps what the text leaves
-    // off, in thousandths of its last decimal (int16 each at trec::ExactValues; 0 for a
-    // text that is the whole value, and in every record of earlier versions).
+    // off, in thousandths of its last decimal: an int16 each at trec::ExactValues, and
+    // the multiples of 65536 beyond it at trec::ExactHigh (trec::BandExactTop for the
+    // band velocities, whose metric limits lie far above the English ones); all 0 for a
+    // text that is the whole value, and in every record of earlier versions.
     std::array<std::array<double, ExactValueCount>, 5> TraceExactValues{};
     // The unit system (true metric) of the texts an import has put into slot 0.
     bool ScratchUnitsMetric = false;

@@ -1,6 +1,6 @@
 // The Explore window leaves the traces it shows as they were typed: opening it, running its
 // delayed pass, switching its trace tabs, activating it with stale results and reopening
-// it at the next start (also after English -> Metric -> English) change
+// it at the next start (also after a switch to the other unit system and back) change
 // no input of three traces typed with values the bars cannot hold exactly, in either unit
 // system. Only a moved bar writes, with the field's own decimals and limits.
 #include "ExploreFixture.h"
@@ -147,12 +147,10 @@ TEST_P(ExploreKeepsTraces, NoInputChangesUntilABarIsMoved) {
     Restart();
     RestedPass();
     ExpectUnchanged(typed, "reopened at the next start");
-    if (!metric) {
-        // English -> Metric -> English with the window open at each start.
-        SwitchUnits("Metricsystem1");
-        SwitchUnits("Englishsystem1");
-        ExpectUnchanged(typed, "the unit system switched there and back");
-    }
+    // To the other unit system and back with the window open at each start.
+    SwitchUnits(metric ? "Englishsystem1" : "Metricsystem1");
+    SwitchUnits(metric ? "Metricsystem1" : "Englishsystem1");
+    ExpectUnchanged(typed, "the unit system switched there and back");
 
     // A moved bar writes, the others stay.
     Control<QSlider>("TrackBarTemp")->setValue(Control<QSlider>("TrackBarTemp")->value() + 1);

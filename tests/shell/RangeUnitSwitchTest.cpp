@@ -26,11 +26,12 @@ const TRangeCase RangeCases[] = {
     {"MetersThenYardsWithRestart", true, {"100", "183", "251"}, true},
     // At the bounds of a conversion: 10 yards is 9.144 meters, shown as the least zero
     // range of 10; 2400 meters is 2624.7 yards, shown as the most a conversion gives,
-    // 2500; a range typed in yards above that comes back as typed.
+    // 2500, and so is 6000 meters, 6561.7 yards, also in the restart file; a range typed
+    // in yards above that comes back as typed.
     {"YardsAtTheBounds", false, {"10", "6000", "2600"}, false},
     {"MetersAtTheBounds", true, {"10", "6000", "2400"}, false},
     {"YardsAtTheBoundsWithRestart", false, {"10", "6000", "2600"}, true},
-    {"MetersAtTheBoundsWithRestart", true, {"10", "2315", "2300"}, true},
+    {"MetersAtTheBoundsWithRestart", true, {"10", "6000", "2400"}, true},
 };
 
 class RangeUnitSwitchTest : public RecalcTest, public ::testing::WithParamInterface<TRangeCase> {

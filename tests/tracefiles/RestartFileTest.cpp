@@ -240,9 +240,10 @@ TEST_F(RestartFileTest, RestoredTracesAreRepaired) {
     EXPECT_EQ(SharedState.TraceInputs[1][tf::Pressure].str(), "29.92");
 
     SetUnits(true, true);
-    // Metric limits are those in feet a second: 100 ft/s is 30.48 m/s.
+    // Metric limits are those in feet a second as a metric entry sees them: 100 ft/s is
+    // 30.48 m/s, which the trace window accepts as a whole 30, and 6001 ft/s is 1829.1 m/s.
     const std::pair<const char*, const char*> velocities[] = {
-        {"1829.0", "1829.0"}, {"1830", "305"}, {"30", "305"}, {"30.5", "30.5"}, {"50.0", "50.0"}};
+        {"1829.0", "1829.0"}, {"1830", "305"}, {"30", "30"}, {"29", "305"}, {"30.5", "30.5"}, {"50.0", "50.0"}};
     for (const auto& [stored, restored] : velocities) {
         SharedState.TraceInputs[1][tf::MuzzleVel] = stored;
         ValidateTraceInputs(1);

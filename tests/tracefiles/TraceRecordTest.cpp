@@ -329,6 +329,12 @@ TEST_F(TraceRecordTest, ZeroOffsetAndEmptyTextsAreRebuilt) {
     EXPECT_EQ(SharedState.TraceInputs[2][tf::GunWgt].str(), "");
     EXPECT_EQ(SharedState.TraceInputs[2][tf::TrimLen].str(), "");
     EXPECT_EQ(SharedState.TraceInputs[2][tf::BarrelLen].str(), "");
+    // In metric units they read as 0 with the metric decimals.
+    SetUnits(true, true, ',');
+    PackTraceRecord(2);
+    UnpackTraceRecord(3);
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::GunWgt].str(), "0,00");
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::TrimLen].str(), "0,00");
     SetUnits(false, false);
     SharedState.TraceInputs[1][tf::ZeroOffset] = "Zeroed";
     PackTraceRecord(1);
@@ -367,6 +373,61 @@ TEST_F(TraceRecordTest, ConvertedTextsKeepTheirExactValue) {
     SetUnits(false, false);
     UnpackTraceRecord(2);
     EXPECT_EQ(SharedState.TraceInputs[2][tf::BulletWgt].str(), "168.1");
+}
+
+// What the record's fields cannot hold goes to its spare bytes: the part of an exact value
+// beyond 16 bits (in units of 65536 thousandths, the band velocities' beyond 24 bits too),
+// and the last character of a text one longer than its field. A record without them, as
+// earlier versions wrote it, reads as it did.
+TEST_F(TraceRecordTest, WhatTheFieldsCannotHoldGoesToSpareBytes) {
+    const auto int16At = [](int offset) { return rec::GetInt16(TraceRecordState.TraceRecordBuf.data(), offset); };
+    const auto int8At = [](int offset) {
+        return static_cast<std::int8_t>(TraceRecordState.TraceRecordBuf[static_cast<std::size_t>(offset)]);
+    };
+    SetUnits(true, true);
+    FillTrace(1, "Spare");
+    const std::pair<int, const char*> metric[] = {
+        {tf::ZeroRange, "6000"}, {tf::BandVel1, "6000"}, {tf::SightHeight, "-12.34"}, {tf::BulletWgt, "129.60"}};
+    for (const auto& [field, text] : metric) SharedState.TraceInputs[1][field] = text;
+    PackTraceRecord(1);
+    EXPECT_EQ(At(118, 6), Text("-12.3"));
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[1003], '4');
+    EXPECT_EQ(At(72, 6), Text("129.6"));
+    EXPECT_EQ(TraceRecordState.TraceRecordBuf[1002], '0');
+    SetUnits(false, false);
+    UnpackTraceRecord(1);
+    const std::pair<int, const char*> english[] = {
+        {tf::ZeroRange, "2500"}, {tf::BandVel1, "6000"}, {tf::SightHeight, "-4.86"}, {tf::BulletWgt, "1999"}};
+    for (const auto& [field, text] : english) EXPECT_EQ(SharedState.TraceInputs[1][field].str(), text) << field;
+    PackTraceRecord(1);
+    // 6561.68 yd behind "2500": 4061680 thousandths, 62 x 65536 - 1552.
+    EXPECT_EQ(int16At(920 + 2 * 1), -1552);
+    EXPECT_EQ(int8At(972 + 1), 62);
+    // 19685.039 f/s behind "6000": 13685039 thousandths, (1 x 256 - 47) x 65536 - 11985.
+    EXPECT_EQ(int16At(920 + 2 * 10), -11985);
+    EXPECT_EQ(int8At(972 + 10), -47);
+    EXPECT_EQ(int8At(998), 1);
+    EXPECT_TRUE(AllEqual(999, 1004, 0));
+    SetUnits(true, true);
+    UnpackTraceRecord(2);
+    for (const auto& [field, text] : metric) EXPECT_EQ(SharedState.TraceInputs[2][field].str(), text) << field;
+
+    // As an earlier version wrote them: the parts that did not fit were not kept.
+    SetUnits(true, true);
+    PackTraceRecord(2);
+    std::memset(TraceRecordState.TraceRecordBuf.data() + 972, 0, 33);
+    UnpackTraceRecord(3);
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::SightHeight].str(), "-12.3");
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::BulletWgt].str(), "129.6");
+    SetUnits(false, false);
+    PackTraceRecord(1);
+    rec::PutInt16(TraceRecordState.TraceRecordBuf.data(), 920 + 2 * 1, 0);
+    rec::PutInt16(TraceRecordState.TraceRecordBuf.data(), 920 + 2 * 10, 0);
+    std::memset(TraceRecordState.TraceRecordBuf.data() + 972, 0, 33);
+    SetUnits(true, true);
+    UnpackTraceRecord(3);
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::ZeroRange].str(), "2286");
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::BandVel1].str(), "1829");
 }
 
 TEST_F(TraceRecordTest, SpinBlockDefaults) {

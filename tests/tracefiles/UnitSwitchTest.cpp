@@ -158,24 +158,25 @@ const TTraceRow MetricHeavyRifles[] = {
 // and just inside its highest (trace 3). Where one system accepts more than the other
 // (99.99 lb is 45.355 kg, above the 45.35 kg a metric entry accepts; 0 F is -17.8 C,
 // below -15.0 C), the converted trace shows the other system's limit and keeps its value
-// for the way back.
+// for the way back, however far beyond it lies (6000 m is 6562 yd, shown as 2500). A
+// text one longer than its stored field (-10.00 in, 129.60 g) comes back whole.
 const TTraceRow EnglishAtTheLimits[] = {
-    {tf::MuzzleVel, {"6000", "102", "5999"}},
+    {tf::MuzzleVel, {"6000", "100", "5999"}},
     {tf::ZeroRange, {"6000", "10", "2600"}},
     {tf::VitalZone, {"39.0", "1.0", "38.9"}},
-    {tf::BulletWgt, {"999.9", "1.0", "1.1"}},
+    {tf::BulletWgt, {"1999", "1.0", "1998"}},
     {tf::Altitude, {"25000", "0", "24999"}},
     {tf::Temperature, {"150", "0", "149"}},
     {tf::Pressure, {"36.00", "10.00", "35.99"}},
     {tf::WindSpeed, {"63", "0", "62"}},
-    {tf::SightHeight, {"10.00", "-3.50", "9.99"}},
+    {tf::SightHeight, {"10.00", "-10.00", "9.99"}},
     {tf::ZeroOffset, {"39.0 in", "-39.0 in", "38.9 in"}},
     {tf::BandVel1, {"6000", "0", "5999"}},
     {tf::BarrelLen, {"39.3", "0.0", "39.2"}},
     {tf::PowderWgt, {"999.9", "0.0", "999.8"}},
-    {tf::LoadOAL, {"9.970", "0.000", "9.969"}},
+    {tf::LoadOAL, {"9.999", "0.000", "9.998"}},
     {tf::VelocitySD, {"3250.0", "0.0", "3249.9"}},
-    {tf::PeakPress, {"999780", "0", "999000"}},
+    {tf::PeakPress, {"999999", "0", "999998"}},
     {tf::GroupSize, {"393.6", "0.0", "393.5"}},
     {tf::GroupRSD, {"393.6", "0.0", "393.5"}},
     {tf::GunWgt, {"99.99", "0.00", "99.98"}},
@@ -185,17 +186,17 @@ const TTraceRow EnglishAtTheLimits[] = {
     {Spin + 3, {"1.000", "0.100", "0.999"}},
 };
 const TTraceRow MetricAtTheLimits[] = {
-    {tf::MuzzleVel, {"1829", "31", "1828"}},
-    {tf::ZeroRange, {"2315", "10", "2286"}},
+    {tf::MuzzleVel, {"1829", "30", "1828"}},
+    {tf::ZeroRange, {"6000", "10", "5999"}},
     {tf::VitalZone, {"99.0", "2.5", "98.9"}},
-    {tf::BulletWgt, {"64.79", "0.06", "0.07"}},
+    {tf::BulletWgt, {"129.60", "0.06", "129.50"}},
     {tf::Altitude, {"7620", "0", "7619"}},
     {tf::Temperature, {"65.0", "-15.0", "64.9"}},
     {tf::Pressure, {"914.0", "254.0", "913.9"}},
     {tf::WindSpeed, {"28.0", "0.0", "27.9"}},
-    {tf::SightHeight, {"25.40", "-9.99", "25.39"}},
+    {tf::SightHeight, {"25.40", "-25.40", "25.39"}},
     {tf::ZeroOffset, {"99.0 cm", "-99.0 cm", "98.9 cm"}},
-    {tf::BandVel1, {"1829", "0", "1828"}},
+    {tf::BandVel1, {"6000", "0", "5999"}},
     {tf::BarrelLen, {"99.9", "0.0", "99.8"}},
     {tf::PowderWgt, {"64.70", "0.00", "64.69"}},
     {tf::LoadOAL, {"25.00", "0.00", "24.99"}},
@@ -205,9 +206,32 @@ const TTraceRow MetricAtTheLimits[] = {
     {tf::GroupRSD, {"999.9", "0.0", "999.8"}},
     {tf::GunWgt, {"45.35", "0.00", "45.34"}},
     {tf::TrimLen, {"25.39", "0.00", "25.38"}},
-    {Spin + 1, {"254.0", "1.8", "253.9"}},
+    {Spin + 1, {"254.0", "1.0", "253.9"}},
     {Spin + 2, {"127.00", "2.54", "126.99"}},
     {Spin + 3, {"25.40", "2.54", "25.39"}},
+};
+
+// Values whose conversion falls on a rounding tie of the other system's last decimal
+// (7.50 in is 19.05 cm, 989.6 gr 64.125 g) or whose way back does in single precision
+// (523484 psi); zero offsets of a millimetre or two, which the English offset shows as
+// "Zeroed"; sight heights that fill one character more than the stored field; zero
+// ranges whose conversion into yards is a whole number beyond the typed limits.
+const TTraceRow EnglishOnATie[] = {
+    {Spin + 1, {"7.50", "47.50", "97.50"}},
+    {tf::BulletWgt, {"34.8", "989.6", "477.4"}},
+    {tf::PowderWgt, {"34.8", "989.6", "477.4"}},
+    {tf::Altitude, {"18604", "19854", "23604"}},
+    {tf::LoadOAL, {"1.250", "2.250", "3.750"}},
+    {tf::TrimLen, {"1.250", "1.750", "2.750"}},
+    {tf::VelocitySD, {"437.5", "937.5", "2812.5"}},
+    {tf::PeakPress, {"2908", "523484", "535116"}},
+    {tf::GunWgt, {"6.25", "31.25", "68.75"}},
+    {tf::SightHeight, {"-9.99", "-4.86", "-5.00"}},
+};
+const TTraceRow MetricOffsetsAndHeights[] = {
+    {tf::ZeroOffset, {"0.1 cm", "-0.2 cm", "0.2 cm"}},
+    {tf::SightHeight, {"-12.34", "-25.39", "-10.01"}},
+    {tf::ZeroRange, {"5512", "5918", "2316"}},
 };
 
 std::string Text(int t, int field) {
@@ -314,6 +338,13 @@ INSTANTIATE_TEST_SUITE_P(AtTheLimits, UnitSwitchTest,
                                                        std::size(EnglishAtTheLimits)},
                                            TSwitchCase{true, MetricTraces, std::size(MetricTraces), MetricAtTheLimits,
                                                        std::size(MetricAtTheLimits)}),
+                         [](const auto& info) { return info.param.startMetric ? "MetricFirst" : "EnglishFirst"; });
+
+INSTANTIATE_TEST_SUITE_P(Awkward, UnitSwitchTest,
+                         ::testing::Values(TSwitchCase{false, EnglishTraces, std::size(EnglishTraces), EnglishOnATie,
+                                                       std::size(EnglishOnATie)},
+                                           TSwitchCase{true, MetricTraces, std::size(MetricTraces), MetricOffsetsAndHeights,
+                                                       std::size(MetricOffsetsAndHeights)}),
                          [](const auto& info) { return info.param.startMetric ? "MetricFirst" : "EnglishFirst"; });
 
 // A value beyond its own system's limits is a damaged file's, not the conversion's: the
