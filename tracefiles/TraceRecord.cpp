@@ -281,11 +281,10 @@ void PutKeptPart(const TRecordText& t, double kept) {
     const double highest = t.top >= 0 ? 32767 : 127;
     if (!(high >= -highest - 1 && high <= highest)) return;
     const int h = static_cast<int>(high);
-    const int top = static_cast<int>(std::floor((h + 128) / 256.0)); // 0 without a top byte
     std::uint8_t* b = TraceRecordState.TraceRecordBuf.data();
     rec::PutInt16(b, trec::ExactValues + 2 * t.exact, static_cast<int>(kept - 65536.0 * high));
-    b[static_cast<std::size_t>(trec::ExactHigh + t.exact)] = static_cast<std::uint8_t>(h - 256 * top);
-    if (t.top >= 0) b[static_cast<std::size_t>(t.top)] = static_cast<std::uint8_t>(top);
+    b[static_cast<std::size_t>(trec::ExactHigh + t.exact)] = static_cast<std::uint8_t>(h); // its low 8 bits
+    if (t.top >= 0) b[static_cast<std::size_t>(t.top)] = static_cast<std::uint8_t>(std::floor((h + 128) / 256.0));
 }
 
 // The value of text t (current separator) of a record in the given unit system: its
