@@ -88,12 +88,14 @@ TFieldCommit CommitTraceField(int t, int n, const std::string& typed) {
                         ShownDecimals(n, v, SharedState.TraceFieldDecimals[fn::BulletWgt]));
         c.WriteBack = check = true;
         break;
-    case fn::WindClock:
-        s = NormalizeClockText(typed);
-        clockMissingColon = SharedState.ErrorCode == 1;
-        v = SharedState.ErrorCode > 0 ? -1.0f : 0.0f;
+    case fn::WindClock: {
+        const TClockText clock = NormalizeClockText(typed);
+        s = clock.Text;
+        clockMissingColon = clock.Status == TClockTextStatus::NoColon;
+        v = clock.Status != TClockTextStatus::Valid ? -1.0f : 0.0f;
         c.WriteBack = check = true;
         break;
+    }
     case fn::ZeroOffset:
         // An offset under a tenth is no offset; judged on the value typed, since one
         // decimal would first round 0.05 up to 0.1.

@@ -21,7 +21,7 @@ struct TFieldCommit {
 // Commits the text typed into field n (1..23) of trace slot t under the field formats
 // and limits of the unit system in force and the selected sight-adjust unit. The
 // muzzle velocity is checked against the slot's drag table as the registry holds it (no
-// files are read). The wind clock sets ErrorCode as NormalizeClockText does.
+// files are read).
 TFieldCommit CommitTraceField(int t, int n, const std::string& typed);
 // Stores a commit's text into field n of slot t (record field n - 1, or spin-drift text
 // n - 18), cut to the field's length.

@@ -59,7 +59,14 @@ std::string AddBackslash(const std::string& text);
 std::string QuotedText(const std::string& text);
 int SplitText(const std::string& text, char sep, std::vector<std::string>& list);
 int SplitTrimmed(const std::string& text, char sep, std::vector<std::string>& list);
-std::string NormalizeClockText(const std::string& text); // sets ErrorCode 0, 1 or 2
+// A wind-clock text as "hh:mm", or what is wrong with it: no colon (the text is returned
+// as it stands), or an hour outside 1..12 or a minute outside 0..59 (returned trimmed).
+enum class TClockTextStatus : std::uint8_t { Valid, NoColon, OutOfRange };
+struct TClockText {
+    std::string Text;
+    TClockTextStatus Status = TClockTextStatus::Valid;
+};
+TClockText NormalizeClockText(const std::string& text);
 
 // ---- Version and INI words ----
 std::string VersionDigits();

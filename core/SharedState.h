@@ -111,7 +111,6 @@ struct TSharedState {
     TTraceResultArray ResultMomentum{};
 
     // ---- Status, flags ------------------------------------------------------------------
-    int ErrorCode = 0; // status of the last operation, 0 = success
     int CalcErrorCode = 0; // result code of the last trace computation
     int DialogTrace = 1; // the trace a trace window or trace dialog being opened is for
     std::array<bool, 4> TraceActive{}; // [1..3]: the trace's window is open

@@ -88,20 +88,13 @@ std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 } // namespace
 
-std::string NormalizeClockText(const std::string& text) {
-    SharedState.ErrorCode = 0;
-    if (text.find(':') == std::string::npos) {
-        SharedState.ErrorCode = 1;
-        return text;
-    }
+TClockText NormalizeClockText(const std::string& text) {
+    if (text.find(':') == std::string::npos) return {text, TClockTextStatus::NoColon};
     const std::string s = TrimBlanks(text);
     const int hour = StrToIntDef(TrimBlanks(TextBefore(s, ":")), 0);
     const int minute = StrToIntDef(TrimBlanks(TextAfter(s, ':')), 0);
-    if (hour < 1 || hour > 12 || minute < 0 || minute > 59) {
-        SharedState.ErrorCode = 2;
-        return s;
-    }
-    return TwoDigits(hour) + ":" + TwoDigits(minute);
+    if (hour < 1 || hour > 12 || minute < 0 || minute > 59) return {s, TClockTextStatus::OutOfRange};
+    return {TwoDigits(hour) + ":" + TwoDigits(minute), TClockTextStatus::Valid};
 }
 
 std::string VersionDigits() {

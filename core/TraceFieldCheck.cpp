@@ -117,7 +117,6 @@ bool DragTableRegistered(int t) {
 std::vector<TFieldFault> RepairTraceFields(int t) {
     std::vector<TFieldFault> faults;
     TTraceInputRec& rec = SharedState.TraceInputs[static_cast<std::size_t>(t)];
-    const int savedError = SharedState.ErrorCode; // the wind clock's check sets it
     for (const auto& f : WindowFields) {
         if (f.index == fn::MuzzleVel && !DragTableRegistered(t)) continue;
         const TFieldCommit c = CommitTraceField(t, f.index, TypedText(t, f.index));
@@ -128,7 +127,6 @@ std::vector<TFieldFault> RepairTraceFields(int t) {
         faults.push_back({f.caption, c.Refused ? c.Message : NoNumberMessage(f.index, c)});
         StoreTraceField(t, f.index, WindowDefault(f.index));
     }
-    SharedState.ErrorCode = savedError;
     // A band or load-data field left empty holds no value: the default trace leaves its
     // bands so, and its load data are optional.
     const auto checkNumbers = [&](const auto& fields, auto commit, bool bands) {

@@ -68,17 +68,17 @@ void TTraceFileCommands::BuildMenu() {
 
 // ---- The File menu ---------------------------------------------------------------------------
 
-void TTraceFileCommands::ShowCatalogDialog(const std::string& caption) {
+TTraceCatalogResult TTraceFileCommands::ShowCatalogDialog(const std::string& caption) {
     SharedState.DialogTrace = form_.Trace();
     const QRect main = MainWindowRect(form_);
-    ShowTraceCatalog(&form_, cmLoad, caption, 45_help, DesktopSettings.ShowHints, main.top(), main.left());
+    return ShowTraceCatalog(&form_, cmLoad, caption, 45_help, DesktopSettings.ShowHints, main.top(), main.left());
 }
 
 void TTraceFileCommands::Load1Click() {
     if (!TraceFileCommandMayStart() || !EnsureTraceFile()) return;
-    SharedState.ErrorCode = 0;
-    ShowCatalogDialog("Load Data For Trace " + std::to_string(form_.Trace()));
-    if (SharedState.ErrorCode == 0) form_.RefreshFromRecord();
+    // Also a catalog closed without a choice shows the trace's record again.
+    if (!ShowCatalogDialog("Load Data For Trace " + std::to_string(form_.Trace())).DatabaseFailed)
+        form_.RefreshFromRecord();
     Host().EndBusy(0);
 }
 
@@ -92,9 +92,9 @@ void TTraceFileCommands::Save1Click() {
     }
     if (!EnsureTraceFile()) return;
     Host().BeginBusy("Saving Trace...");
-    SaveTrace(t, smAsk);
+    const bool saved = SaveTrace(t, smAsk);
     Host().EndBusy(500);
-    if (SharedState.ErrorCode > 0)
+    if (!saved)
         Host().MessageDlg("Could not save Trace.  Disk" + Crlf() + "may be write protected or full." + Crlf() +
                               "Or the file may be set to read only.",
                           TMsgDlgType::mtError, mbOK);

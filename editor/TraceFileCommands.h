@@ -8,6 +8,7 @@ class QListWidget;
 class QMenu;
 class QWidget;
 class TTraceForm;
+struct TTraceCatalogResult;
 
 class TTraceFileCommands {
 public:
@@ -33,7 +34,7 @@ private:
     void NewtraceClick();
     void SettraceClick();
     // The catalog, opened to load a record into this trace.
-    void ShowCatalogDialog(const std::string& caption);
+    TTraceCatalogResult ShowCatalogDialog(const std::string& caption);
     void SpeedButton4Click();
     void ListBox2Click();
 

@@ -66,5 +66,4 @@ void TMainForm::ShowAboutBox(int mode) {
     box.SetMode(mode);
     PaintBeforeShow(&box);
     ShowModal(box);
-    SharedState.ErrorCode = 0;
 }

@@ -111,7 +111,6 @@ void TMainForm::FormCreate(const std::string& programFolder) {
     desktop_.KeepOnDesktop(this);
     show();
     QApplication::processEvents();
-    SharedState.ErrorCode = 0;
     ShowAboutBox(1);
 }
 

@@ -185,7 +185,7 @@ bool TMainProjectFiles::SaveProject(const std::string& path, std::string& messag
         message = "Invalid file path\\name:  \"" + path + "\"";
         return false;
     }
-    WriteRestartFile(path);
-    if (SharedState.ErrorCode > 0) message = "Encountered an error saving project file.";
-    return message.empty();
+    if (WriteRestartFile(path)) return true;
+    message = "Encountered an error saving project file.";
+    return false;
 }

@@ -58,7 +58,8 @@ void TMainTraceFileMenu::DeleteTracesInFile1Click() {
 void TMainTraceFileMenu::Printtracesintracefile1Click() {
     if (!TraceFileCommandMayStart()) return;
     const bool chosen =
-        ShowTraceCatalog(&form_, cmPrint, "Print Trace(s) From Current File", 128_help, DesktopSettings.ShowHints, 0, 0);
+        ShowTraceCatalog(&form_, cmPrint, "Print Trace(s) From Current File", 128_help, DesktopSettings.ShowHints, 0, 0)
+            .Chosen;
     if (chosen && ::PrintTraceFilePages) ::PrintTraceFilePages();
 }
 

@@ -72,17 +72,17 @@ TCatalogRow CatalogRowFromRecord(int recNo) {
     return row;
 }
 
-std::vector<TCatalogRow> ReadCatalogRows() {
-    std::vector<TCatalogRow> rows;
-    CheckTraceFile();
-    if (SharedState.ErrorCode > 0 || TraceFileState.TraceFileRecordCount <= 0) return rows;
+TCatalogRows ReadCatalogRows() {
+    const TTraceFileCheck check = CheckTraceFile();
+    TCatalogRows read{check.Status, {}};
+    if (check.Count <= 0) return read;
     const TFileHandle file = OpenFile(TraceFileState.TraceFilePath.str(), SharedState.OpenModeRead);
-    if (!file.IsOpen()) return rows;
-    for (int n = 1; n <= TraceFileState.TraceFileRecordCount; ++n) {
+    if (!file.IsOpen()) return read;
+    for (int n = 1; n <= check.Count; ++n) {
         ReadRecord(file, n);
-        rows.push_back(CatalogRowFromRecord(n));
+        read.Rows.push_back(CatalogRowFromRecord(n));
     }
-    return rows;
+    return read;
 }
 
 std::string CatalogSortKey(int column, const std::string& text, const std::string& name) {

@@ -2,6 +2,8 @@
 // What the trace catalog lists of a trace database: one row per record, read from the
 // whole stored record and shown in the current unit system, the keys its columns sort
 // by, and the texts of the record numbers it marks for deletion or printing.
+#include "TraceDatabase.h"
+
 #include <string>
 #include <vector>
 
@@ -20,9 +22,13 @@ const std::string& OptionalText(const TCatalogRow& row, int optional);
 
 // The row of the record held in TraceRecordBuf; sets TextDecimalSep to the record's.
 TCatalogRow CatalogRowFromRecord(int recNo);
-// Every record of the current database (CheckTraceFile first, with its message); empty
-// when the file is missing, invalid or holds no records.
-std::vector<TCatalogRow> ReadCatalogRows();
+// Every record of the current database, and what its check (CheckTraceFile, with its
+// message) found; no rows when the file is missing, invalid or holds no records.
+struct TCatalogRows {
+    TTraceFileStatus Status = TTraceFileStatus::Sound;
+    std::vector<TCatalogRow> Rows;
+};
+TCatalogRows ReadCatalogRows();
 
 // The text a list column sorts by: column 0 name, 1 category, 2 MV, 3 B.C., 4 Wgt.,
 // 5 and above the optional columns. `name` is the row's trace name.

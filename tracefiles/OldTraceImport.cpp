@@ -150,8 +150,7 @@ TOldImportResult ImportOldRecords(const std::string& path, int& imported, int& a
         ConvertOldTraceRecord(record);
         SharedState.TraceInputs[0][tf::Category] = category;
         SharedState.TraceLegends[0] = SharedState.TraceInputs[0][tf::TraceName].str();
-        SaveTrace(0, smWrite);
-        if (SharedState.ErrorCode > 0) return TOldImportResult::SaveFailed;
+        if (!SaveTrace(0, smWrite)) return TOldImportResult::SaveFailed;
         ++imported;
         if (TraceFileState.TraceWasNew) ++added;
     }
@@ -161,14 +160,11 @@ TOldImportResult ImportOldRecords(const std::string& path, int& imported, int& a
 } // namespace
 
 TOldImportResult ImportOldTraceFile(const std::string& path) {
-    SharedState.ErrorCode = 0;
     Host().BeginBusy("Importing...");
     int imported = 0, added = 0;
     const TOldImportResult result = ImportOldRecords(path, imported, added);
     Host().EndBusy(0);
-    if (result == TOldImportResult::InvalidFile) {
-        SharedState.ErrorCode = 1;
-    } else if (result == TOldImportResult::SaveFailed) {
+    if (result == TOldImportResult::SaveFailed) {
         ShowTraceSaveFailed();
     } else if (result == TOldImportResult::Imported) {
         Host().MessageDlg(std::to_string(imported) + " Records were imported into" + std::string(CrLf) +

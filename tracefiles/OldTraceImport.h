@@ -18,9 +18,8 @@ enum class TOldImportResult {
     SaveFailed   // a save into the database failed; the failed-save box was shown
 };
 
-// Imports every live record of the file, from the last to the first; ErrorCode 0 when
-// all went well, 1 for a file that is no version 4 file, the save's code when a save
-// failed. The records saved before a failure stay in the database.
+// Imports every live record of the file, from the last to the first. The records saved
+// before a failure stay in the database.
 TOldImportResult ImportOldTraceFile(const std::string& path);
 // Converts a version 4 record into trace slot 0 and sets ScratchUnitsMetric to its unit
 // system.

@@ -293,13 +293,9 @@ void SettleReadSettings(bool projectFile) {
 
 } // namespace
 
-void WriteRestartFile(const std::string& path) {
+bool WriteRestartFile(const std::string& path) {
     const std::string file = RestartPath(path);
-    SharedState.ErrorCode = 0;
-    if (!MayOverwriteRestartFile(file)) {
-        SharedState.ErrorCode = 1;
-        return;
-    }
+    if (!MayOverwriteRestartFile(file)) return false;
     TFileHandle held;
     int error = 0;
     if (FileExists(file)) {
@@ -320,40 +316,36 @@ void WriteRestartFile(const std::string& path) {
         std::copy(RestartState.RestartSettingsBuf.begin(), RestartState.RestartSettingsBuf.end(), content.begin() + RestartSettingsOffset);
         error = ReplaceFileContents(file, held, content, true);
     }
-    if (error != 0) {
-        SharedState.ErrorCode = 1;
-        ReportWriteFailure(file, WriteFailureReason(error));
-    }
+    if (error == 0) return true;
+    ReportWriteFailure(file, WriteFailureReason(error));
+    return false;
 }
 
-void ReadRestartVersion(const std::string& path, std::string& version) {
+bool ReadRestartVersion(const std::string& path, std::string& version) {
     version.clear();
-    SharedState.ErrorCode = 1;
     const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
-    if (!file.IsOpen()) return;
+    if (!file.IsOpen()) return false;
     RestartState.RestartSettingsBuf.fill(0);
     constexpr int head = 250;
     if (file.Read(RestartSettingsOffset, RestartState.RestartSettingsBuf.data(), head) == head)
         version = TrimBlanks(rec::GetText(RestartState.RestartSettingsBuf.data(), 243, 7));
-    SharedState.ErrorCode = 0;
+    return true;
 }
 
 TRestartDamage ReadRestartRecords(const std::string& path) {
-    SharedState.ErrorCode = 0;
     TRestartDamage damage;
     const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
     if (!file.IsOpen()) {
-        SharedState.ErrorCode = 2;
+        damage.Unreadable = true;
         return damage;
     }
     // What a short file does not hold reads as zeros.
     RestartState.RestartSettingsBuf.fill(0);
     const long n = file.Read(RestartSettingsOffset, RestartState.RestartSettingsBuf.data(), RestartSettingsSize);
     if (n < 0) {
-        SharedState.ErrorCode = 2;
+        damage.Unreadable = true;
         return damage;
     }
-    if (n < RestartSettingsSize) SharedState.ErrorCode = 1;
     // A version that wrote a shorter record left the rest as zeros; since 6.6.0 the
     // record is whole in every file the program wrote.
     const bool cut = n < RestartSettingsSize && VersionNumber(RestartState.RestartVersion.str()) >= VersionNumber("6.6.0");
@@ -371,11 +363,10 @@ TRestartDamage ReadRestartRecords(const std::string& path) {
         TraceRecordState.TraceRecordBuf.fill(0);
         const long got = file.Read(static_cast<long>(slot - 1) * TraceRecordSize, TraceRecordState.TraceRecordBuf.data(), TraceRecordSize);
         if (got < 0) {
-            SharedState.ErrorCode = 2;
+            damage.Unreadable = true;
             return damage;
         }
         const std::string name = "Trace " + std::to_string(slot);
-        if (got < TraceRecordSize) SharedState.ErrorCode = 1;
         if (got < TraceRecordSize || !RecordIsTrace()) {
             damage.Add(name);
             ReplaceLostTrace(slot);
@@ -402,15 +393,15 @@ void ReadRestartFile(const std::string& path) {
         SetDefaultSettings();
     } else {
         std::string version;
-        ReadRestartVersion(file, version);
+        const bool opened = ReadRestartVersion(file, version);
         RestartState.RestartVersion = version;
-        if (SharedState.ErrorCode != 0) {
+        if (!opened) {
             // The file cannot be opened, so its records cannot be read either.
             SetDefaultSettings();
             RestartState.RestartVersion = "6.0.0";
         } else {
             const TRestartDamage damage = ReadRestartRecords(file);
-            if (SharedState.ErrorCode == 2)
+            if (damage.Unreadable)
                 SetDefaultSettings();
             else if (damage.Any())
                 ReportDamage(file, projectFile, damage);
@@ -429,8 +420,7 @@ bool WriteDefaultRestartFile() {
     // No trace database yet: the first start makes it in the folder it runs from, even
     // when the folder was copied or moved after the build.
     TraceFileState.TraceFilePath = std::string();
-    WriteRestartFile(std::string());
-    return SharedState.ErrorCode == 0;
+    return WriteRestartFile(std::string());
 }
 
 void SetDefaultSettings() {

@@ -22,25 +22,25 @@ struct TUnkeptRestartFile {
 extern TUnkeptRestartFile UnkeptRestartFile;
 
 // Writes a restart or project file; a blank path means the restart file of the program
-// folder. ErrorCode 0, or 1 when the file could not be written (the previous one is
-// then left as it was) or is the damaged restart file that could not be kept (the user
-// is told, and it stays as it is).
-void WriteRestartFile(const std::string& path);
-// The version text of a file. ErrorCode 0 when the file could be opened (the text is
-// empty when the settings record is too short to hold it), 1 otherwise.
-void ReadRestartVersion(const std::string& path, std::string& version);
+// folder. False when the file could not be written (the previous one is then left as
+// it was) or is the damaged restart file that could not be kept (the user is told, and
+// it stays as it is).
+bool WriteRestartFile(const std::string& path);
+// The version text of a file; false when the file could not be opened. The text is
+// empty then, and also when the settings record is too short to hold it.
+bool ReadRestartVersion(const std::string& path, std::string& version);
 // What the read of a restart or project file found damaged. A file the program wrote
 // holds none of it; whatever was whole is kept.
 struct TRestartDamage {
     bool Settings = false; // the settings record: its version, its length or a value
     std::string Lost; // what got its defaults: the settings, the traces that were cut or are no trace record
     std::string FieldFaults; // the fields of the kept traces outside their limits
+    bool Unreadable = false; // the file could not be opened or read: nothing of it is kept
     bool Any() const { return !Lost.empty() || !FieldFaults.empty(); }
     void Add(const std::string& what) { Lost += (Lost.empty() ? "" : ", ") + what; }
 };
 
-// The settings record and the three traces, and what of them was damaged. ErrorCode 0,
-// 1 short read, 2 failure.
+// The settings record and the three traces, and what of them was damaged.
 TRestartDamage ReadRestartRecords(const std::string& path);
 // The complete read with defaults, migrations and checks; a blank path means the
 // restart file, any other a project file.

@@ -38,67 +38,56 @@ void AddCategory(const std::string& category) {
     if (at == TraceFileState.TraceCategoryList.end() || !SameTextNoCase(*at, entry)) TraceFileState.TraceCategoryList.insert(at, entry);
 }
 
-// The check of a database file: its number of live records, ErrorCode 1 with the
-// format message when it is not a valid database.
-int CheckDatabase(const std::string& path) {
-    SharedState.ErrorCode = 0;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        SharedState.ErrorCode = 1;
-        Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is a folder, not a file.", TMsgDlgType::mtError,
-                          mbOK);
-        return 0;
+// The live records of a database file of `size` bytes, or -1 when it is no database.
+int CountLiveRecords(const std::string& path, std::int64_t size) {
+    if (size < 0 || (size > 0 && size < TraceRecordSize)) return -1;
+    int count = static_cast<int>(size / TraceRecordSize);
+    const std::int64_t rest = size - static_cast<std::int64_t>(count) * TraceRecordSize;
+    if (rest != 0 && count > 0) return -1;
+    if (count == 0) return 0;
+    // A head that cannot be read has no marker.
+    TTraceRecordHead head{};
+    std::memcpy(head.data() + trec::Marker, "\x04xxxx", 5);
+    const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
+    if (file.IsOpen()) ReadHead(file, count, head);
+    if (!HeadHasMarker(head)) return -1;
+    while (head[trec::Status] == TraceStatusRemoved) {
+        if (--count == 0) break;
+        ReadHead(file, count, head);
     }
-    if (!FileExists(path)) {
-        Host().MessageDlg("Missing the trace file" + std::string(CrLf) + "    " + path + std::string(CrLf) + "Does not exist.",
-                          TMsgDlgType::mtError, mbOK);
-        return 0;
-    }
-    const std::int64_t size = FileSizeByName(path);
-    int count = 0;
-    if (size < 0 || (size > 0 && size < TraceRecordSize)) {
-        SharedState.ErrorCode = 1;
-    } else {
-        count = static_cast<int>(size / TraceRecordSize);
-        const std::int64_t rest = size - static_cast<std::int64_t>(count) * TraceRecordSize;
-        if (rest != 0 && count > 0) {
-            count = 0;
-            SharedState.ErrorCode = 1;
-        } else if (count > 0) {
-            // A head that cannot be read has no marker.
-            TTraceRecordHead head{};
-            std::memcpy(head.data() + trec::Marker, "\x04xxxx", 5);
-            const TFileHandle file = OpenFile(path, SharedState.OpenModeRead);
-            if (file.IsOpen()) ReadHead(file, count, head);
-            if (!HeadHasMarker(head)) {
-                count = 0;
-                SharedState.ErrorCode = 1;
-            } else {
-                while (head[trec::Status] == TraceStatusRemoved) {
-                    if (--count == 0) break;
-                    ReadHead(file, count, head);
-                }
-            }
-        }
-    }
-    if (SharedState.ErrorCode > 0)
-        Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is of incorrect formate or length.",
-                          TMsgDlgType::mtError, mbOK);
     return count;
 }
 
 } // namespace
 
-void CheckTraceFile() {
-    TraceFileState.TraceFileRecordCount = 0;
-    TraceFileState.TraceFileRecordCount = CheckDatabase(TraceFileState.TraceFilePath.str());
+TTraceFileCheck CheckTraceFileAt(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is a folder, not a file.", TMsgDlgType::mtError,
+                          mbOK);
+        return {TTraceFileStatus::Invalid, 0};
+    }
+    if (!FileExists(path)) {
+        Host().MessageDlg("Missing the trace file" + std::string(CrLf) + "    " + path + std::string(CrLf) + "Does not exist.",
+                          TMsgDlgType::mtError, mbOK);
+        return {TTraceFileStatus::Missing, 0};
+    }
+    const int count = CountLiveRecords(path, FileSizeByName(path));
+    if (count >= 0) return {TTraceFileStatus::Sound, count};
+    Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is of incorrect formate or length.",
+                      TMsgDlgType::mtError, mbOK);
+    return {TTraceFileStatus::Invalid, 0};
 }
 
-int CountTraceRecordsIn(const std::string& path) { return CheckDatabase(path); }
+TTraceFileCheck CheckTraceFile() {
+    TraceFileState.TraceFileRecordCount = 0;
+    const TTraceFileCheck check = CheckTraceFileAt(TraceFileState.TraceFilePath.str());
+    TraceFileState.TraceFileRecordCount = check.Count;
+    return check;
+}
 
 TFileHandle OpenDatabaseForWriting(const std::string& path) {
     if (IsReadOnlyFile(path)) {
-        SharedState.ErrorCode = 1;
         Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is read-only; nothing was changed.",
                           TMsgDlgType::mtError, mbOK);
         return {};
@@ -106,29 +95,23 @@ TFileHandle OpenDatabaseForWriting(const std::string& path) {
     TFileHandle file = OpenFile(path, SharedState.OpenModeReadWrite);
     if (!file.IsOpen()) {
         // Held by another program (or by this one, reading it): as a file of the wrong format.
-        SharedState.ErrorCode = 1;
         Host().MessageDlg("The trace file " + path + std::string(CrLf) + "is of incorrect formate or length.",
                           TMsgDlgType::mtError, mbOK);
     }
     return file;
 }
 
-void SaveTrace(int slot, TTraceSaveMode mode) {
+bool SaveTrace(int slot, TTraceSaveMode mode) {
     const auto s = static_cast<std::size_t>(slot);
-    SharedState.ErrorCode = 0;
     const std::string name = LeftText(TrimBlanks(SharedState.TraceInputs[s][tf::TraceName].str()), 20);
     const std::string path = TraceFileState.TraceFilePath.str();
     const bool exists = FileExists(path);
-    CheckTraceFile();
-    if (!exists || SharedState.ErrorCode > 0) {
-        SharedState.ErrorCode = 1;
-        return;
-    }
+    if (CheckTraceFile().Status == TTraceFileStatus::Invalid || !exists) return false;
     const int count = TraceFileState.TraceFileRecordCount;
     int target = count + 1;
     TraceFileState.TraceWasNew = true;
     const TFileHandle file = OpenDatabaseForWriting(path);
-    if (!file.IsOpen()) return;
+    if (!file.IsOpen()) return false;
     ScanHeads(file, count, [&](int n, const TTraceRecordHead& head) {
         if (!SameTraceName(HeadName(head), name)) return true;
         target = n;
@@ -141,17 +124,14 @@ void SaveTrace(int slot, TTraceSaveMode mode) {
             SharedState.TraceNeedsRecalc[s] = 1;
         } else if (Host().MessageDlg("Trace already exists; overwrite it?", TMsgDlgType::mtInformation, mbYes | mbNo) !=
                    mrYes) {
-            return;
+            return true;
         }
     } else if (mode == smNewOnly && !TraceFileState.TraceWasNew) {
-        return;
+        return true;
     }
     PackTraceRecord(slot);
     const long written = file.Write(static_cast<long>(target - 1) * TraceRecordSize, TraceRecordState.TraceRecordBuf.data(), TraceRecordSize);
-    if (written != TraceRecordSize) {
-        SharedState.ErrorCode = 1;
-        return;
-    }
+    if (written != TraceRecordSize) return false;
     ++TraceFileState.TracesSaved;
     const std::string category = rec::GetText(TraceRecordState.TraceRecordBuf.data(), trec::Category, 12);
     AddCategory(category);
@@ -169,36 +149,39 @@ void SaveTrace(int slot, TTraceSaveMode mode) {
         TraceFileState.TraceRecordCategories.clear();
         TraceFileState.TraceRecordNames.clear();
     }
+    return true;
 }
 
-void LoadTrace(int slot, int recno) {
-    CheckTraceFile();
-    if (recno < 1 || recno > TraceFileState.TraceFileRecordCount) return;
+TTraceFileStatus LoadTrace(int slot, int recno) {
+    const TTraceFileStatus status = CheckTraceFile().Status;
+    if (recno < 1 || recno > TraceFileState.TraceFileRecordCount) return status;
     const TFileHandle file = OpenFile(TraceFileState.TraceFilePath.str(), SharedState.OpenModeRead);
-    if (!file.IsOpen()) return;
+    if (!file.IsOpen()) return status;
     ReadRecord(file, recno);
     UnpackTraceRecord(slot);
     CheckLoadedTrace(slot);
+    return status;
 }
 
 bool ImportTraceFile(const std::string& path) {
     Host().BeginBusy("Importing...");
-    const int n = CountTraceRecordsIn(path);
-    bool result = false;
+    const TTraceFileCheck check = CheckTraceFileAt(path);
+    const int n = check.Count;
+    bool failed = check.Status == TTraceFileStatus::Invalid, result = false;
     if (n > 0) {
         int processed = 0, added = 0;
         const TFileHandle source = OpenFile(path, SharedState.OpenModeRead);
-        if (!source.IsOpen()) SharedState.ErrorCode = 1;
-        for (int i = 1; i <= n && SharedState.ErrorCode == 0; ++i) {
+        failed = !source.IsOpen();
+        for (int i = 1; i <= n && !failed; ++i) {
             ReadRecord(source, i);
             UnpackTraceRecord(0);
             TraceRecordState.ScratchUnitsMetric = SharedState.MetricUnits;
-            SaveTrace(0, smWrite);
-            if (SharedState.ErrorCode > 0) break;
+            failed = !SaveTrace(0, smWrite);
+            if (failed) break;
             ++processed;
             if (TraceFileState.TraceWasNew) ++added;
         }
-        if (SharedState.ErrorCode == 0) {
+        if (!failed) {
             Host().EndBusy(0);
             Host().MessageDlg(std::to_string(processed) + " Records were imported into" + std::string(CrLf) +
                                   TraceFileState.TraceFilePath.str() + std::string(CrLf) + "with no errors reported.  Of these " +
@@ -207,11 +190,11 @@ bool ImportTraceFile(const std::string& path) {
                               TMsgDlgType::mtInformation, mbOK);
             result = true;
         }
-    } else if (SharedState.ErrorCode == 0) {
+    } else if (!failed) {
         Host().EndBusy(0);
         Host().MessageDlg("The file \"" + path + "\" contains no records.", TMsgDlgType::mtInformation, mbOK);
     }
-    if (!result && SharedState.ErrorCode > 0) Host().EndBusy(0);
+    if (!result && failed) Host().EndBusy(0);
     return result;
 }
 

@@ -31,16 +31,29 @@ extern TTraceFileState TraceFileState;
 inline constexpr const char* BlankCategoryText = " *Blank*";
 inline constexpr const char* TraceDatabaseFileName = "TraceDB.Dat";
 
-// Checks the database at TraceFilePath: sets TraceFileRecordCount and ErrorCode and
-// shows the missing-file or format message.
-void CheckTraceFile();
-// The same check of any file; returns its record count.
-int CountTraceRecordsIn(const std::string& path);
+// What the check of a database file found: a database, no file there (the missing-file
+// message was shown), or something that is no database: a folder, a length that is no
+// whole number of records, a last record without its marker, or a file held by another
+// program (the format message, or the folder's, was shown).
+enum class TTraceFileStatus : std::uint8_t { Sound, Missing, Invalid };
+struct TTraceFileCheck {
+    TTraceFileStatus Status = TTraceFileStatus::Sound;
+    int Count = 0; // live records; 0 unless Sound
+};
+
+// Checks the database at TraceFilePath and sets TraceFileRecordCount to its count.
+TTraceFileCheck CheckTraceFile();
+// The same check of any file.
+TTraceFileCheck CheckTraceFileAt(const std::string& path);
 // Saves trace slot 0..3 under its name: smWrite writes over a record of that name,
-// smAsk asks first (and makes a new name the trace's legend), smNewOnly adds new names only.
-void SaveTrace(int slot, TTraceSaveMode mode = smWrite);
-// Loads record recno (1-based) into trace slot 0..3.
-void LoadTrace(int slot, int recno);
+// smAsk asks first (and makes a new name the trace's legend), smNewOnly adds new names
+// only. False when the database is missing or no database, or could not be written (a
+// read-only or held file has had its message); a name kept as the mode or the user
+// decides is no failure.
+bool SaveTrace(int slot, TTraceSaveMode mode = smWrite);
+// Loads record recno (1-based) into trace slot 0..3; a record beyond the count or one
+// that cannot be read loads nothing. Returns the database's check.
+TTraceFileStatus LoadTrace(int slot, int recno);
 // Adds every record of another database to the current one; true when it reported
 // its summary.
 bool ImportTraceFile(const std::string& path);
@@ -51,10 +64,12 @@ void BuildRecordLists();
 void BuildTraceLists();
 // Start-up: the lists of the current database.
 void OpenTraceCatalog();
-// Deletes the records listed in MarkedTraceRecords.
-void DeleteMarkedTraces();
-// Changes a category in every record.
-void RenameTraceCategory(const std::string& oldCategory, const std::string& newCategory);
+// Deletes the records listed in MarkedTraceRecords. False when the database is no
+// database or could not be rewritten (with its message); it is then left as it was.
+bool DeleteMarkedTraces();
+// Changes a category in every record. False when the database is no database or could
+// not be opened for the change (with its message).
+bool RenameTraceCategory(const std::string& oldCategory, const std::string& newCategory);
 // True when a record of the database has that name (trimmed, without regard to case).
 bool TraceNameExists(const std::string& name);
 // Writes a new name, blank-padded to 20 characters, into record recNo (1-based).

@@ -100,16 +100,17 @@ constexpr int BusyDeleteRecords = 64 * 1024; // a rewrite of more records (64 MB
 
 } // namespace
 
-void DeleteMarkedTraces() {
-    CheckTraceFile();
+bool DeleteMarkedTraces() {
     // A file that fails its check is left as it is.
-    if (SharedState.ErrorCode > 0 || TraceFileState.TraceFileRecordCount <= 0) return;
+    const TTraceFileCheck check = CheckTraceFile();
+    if (check.Status == TTraceFileStatus::Invalid) return false;
+    if (check.Count <= 0) return true;
     const std::string path = TraceFileState.TraceFilePath.str();
-    const int count = TraceFileState.TraceFileRecordCount;
+    const int count = check.Count;
     const TRemovalPlan plan = PlanRemovals(count);
-    if (plan.count == count) return;
+    if (plan.count == count) return true;
     const TFileHandle file = OpenDatabaseForWriting(path);
-    if (!file.IsOpen()) return;
+    if (!file.IsOpen()) return false;
     // The removed records are cut off and the file is replaced as a whole, so that an
     // interrupted delete leaves the old file.
     const bool busy = count > BusyDeleteRecords;
@@ -117,24 +118,25 @@ void DeleteMarkedTraces() {
     const int error = ReplaceFileWith(path, [&](int fd) { return WriteRemaining(file, plan, fd); }, {.lockOld = false});
     if (busy) Host().EndBusy(0);
     if (error != 0) {
-        SharedState.ErrorCode = 1;
         Host().MessageDlg("Exception in File_io SetFileLen()", TMsgDlgType::mtError, mbOK);
-        return;
+        return false;
     }
     TraceFileState.TraceFileRecordCount = plan.count;
+    return true;
 }
 
-void RenameTraceCategory(const std::string& oldCategory, const std::string& newCategory) {
-    CheckTraceFile();
-    if (TraceFileState.TraceFileRecordCount <= 0) return;
+bool RenameTraceCategory(const std::string& oldCategory, const std::string& newCategory) {
+    const TTraceFileCheck check = CheckTraceFile();
+    if (check.Count <= 0) return check.Status != TTraceFileStatus::Invalid;
     const TFileHandle file = OpenDatabaseForWriting(TraceFileState.TraceFilePath.str());
-    if (!file.IsOpen()) return;
-    ScanHeads(file, TraceFileState.TraceFileRecordCount, [&](int n, TTraceRecordHead& head) {
+    if (!file.IsOpen()) return false;
+    ScanHeads(file, check.Count, [&](int n, TTraceRecordHead& head) {
         if (!HeadHasMarker(head) || !SameTextNoCase(HeadCategory(head), oldCategory)) return true;
         rec::PutText(head.data(), trec::Category, 12, newCategory);
         file.Write(static_cast<long>(n - 1) * TraceRecordSize, head.data(), TraceRecordHeadSize);
         return true;
     });
+    return true;
 }
 
 bool TraceNameExists(const std::string& name) {

@@ -5,7 +5,6 @@
 
 #include "core/Constants.h"
 #include "core/Host.h"
-#include "core/SharedState.h"
 #include "core/TextFiles.h"
 
 #include <fcntl.h>
@@ -40,11 +39,10 @@ void SetTraceFilePath(const std::string& path) {
 }
 
 void KeepCheckedTraceFile() {
-    CheckTraceFile();
-    if (SharedState.ErrorCode >= 1) {
+    // A previous database that fails too is left with no records, as its check leaves it.
+    if (CheckTraceFile().Status == TTraceFileStatus::Invalid) {
         TraceFileState.TraceFilePath = TraceFileState.PrevTraceFilePath;
         CheckTraceFile();
-        if (SharedState.ErrorCode > 0) TraceFileState.TraceFileRecordCount = 0;
     }
     BuildTraceLists();
 }

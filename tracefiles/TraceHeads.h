@@ -34,6 +34,6 @@ int ScanHeads(const TFileHandle& file, int count,
               const std::function<bool(int n, TTraceRecordHead& head)>& visit);
 
 // Opens the database for a change. A read-only file gets the message that it is
-// read-only, one that cannot be had exclusively the format message; both leave
-// ErrorCode 1 and the handle not open.
+// read-only, one that cannot be had exclusively the format message; both leave the
+// handle not open.
 TFileHandle OpenDatabaseForWriting(const std::string& path);

@@ -121,8 +121,7 @@ bool TVel31Import::SaveImportedTrace(const TImportTrace& trace) {
     ImportError = 0;
     BuildImportRecord(trace);
     UnpackTraceRecord(0);
-    SaveTrace(0, smAsk); // an existing name asks before it is overwritten
-    if (SharedState.ErrorCode == 0) return true;
+    if (SaveTrace(0, smAsk)) return true; // an existing name asks before it is overwritten
     ImportError = 15;
     return false;
 }

@@ -49,17 +49,20 @@ TEST(FitText, ShortensForTheStatusLine) {
     EXPECT_EQ(FitText("a rather long status caption", 10), "a rathe...");
 }
 
-TEST(NormalizeClockText, FormatsOrReportsCodes) {
-    struct Case { const char* text; const char* result; int code; };
+TEST(NormalizeClockText, FormatsOrReportsWhatIsWrong) {
+    constexpr auto valid = TClockTextStatus::Valid, noColon = TClockTextStatus::NoColon,
+                   outOfRange = TClockTextStatus::OutOfRange;
+    struct Case { const char* text; const char* result; TClockTextStatus status; };
     const Case cases[] = {
-        {"3:5", "03:05", 0},   {" 9:05 ", "09:05", 0}, {"12:00", "12:00", 0}, {"12:60", "12:60", 2},
-        {"0:30", "0:30", 2},   {"13:00", "13:00", 2},  {"330", "330", 1},     {"x:y", "x:y", 2},
+        {"3:5", "03:05", valid},      {" 9:05 ", "09:05", valid},     {"12:00", "12:00", valid},
+        {"12:60", "12:60", outOfRange}, {"0:30", "0:30", outOfRange}, {"13:00", "13:00", outOfRange},
+        {"330", "330", noColon},      {" 330 ", " 330 ", noColon},    {"x:y", "x:y", outOfRange},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NormalizeClockText(c.text), c.result) << c.text;
-        EXPECT_EQ(SharedState.ErrorCode, c.code) << c.text;
+        const TClockText clock = NormalizeClockText(c.text);
+        EXPECT_EQ(clock.Text, c.result) << c.text;
+        EXPECT_EQ(clock.Status, c.status) << c.text;
     }
-    SharedState.ErrorCode = 0;
 }
 
 TEST(Versions, DigitsAndNumbers) {

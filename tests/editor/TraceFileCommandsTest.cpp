@@ -8,17 +8,24 @@
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
 #include "support/FileSizeLimit.h"
+#include "support/HeldFile.h"
 #include "tracefiles/TraceDatabase.h"
 #include "tracefiles/TraceRecord.h"
+#include "tracefiles/ui/RenameTrace.h"
 #include "tracefiles/ui/TraceCatalog.h"
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -151,6 +158,129 @@ TEST_F(TraceCommandsTest, ClosingTheCatalogStillRefreshesTheWindow) {
     Choose(1, true, "Load1"); // the catalog is closed unanswered
     EXPECT_EQ(EditText(1, fn::SightHeight), "1.91");
     EXPECT_EQ(SharedState.TraceNeedsRecalc[1], 1);
+}
+
+// A save into a database that cannot take it: the database's own box says what is wrong
+// with it, then the save's box follows; a name the user keeps is no failure.
+TEST_F(TraceCommandsTest, SaveTellsWhyTheDatabaseRefusedTheTrace) {
+    Start();
+    Open(1);
+    Type(1, fn::TraceName, "Kept", 3);
+    Choose(1, true, "Save1");
+    ASSERT_TRUE(Boxes().empty());
+    const std::string path = TraceFileState.TraceFilePath.str();
+    ASSERT_EQ(path, folder.file("TraceDB.Dat"));
+    const std::string good = folder.read("TraceDB.Dat");
+    const std::string couldNot =
+        "Could not save Trace.  Disk\r\nmay be write protected or full.\r\nOr the file may be set to read only.";
+    const std::string format = "The trace file " + path + "\r\nis of incorrect formate or length.";
+    enum class TDatabase { Sound, CutShort, ReadOnly, Held, DiskFull, NameKept };
+    const struct {
+        const char* what;
+        TDatabase database;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"a sound database", TDatabase::Sound, {}},
+        {"a database cut short", TDatabase::CutShort, {format, couldNot}},
+        {"a read-only database", TDatabase::ReadOnly,
+         {"The trace file " + path + "\r\nis read-only; nothing was changed.", couldNot}},
+        {"a database held by another program", TDatabase::Held, {format, couldNot}},
+        {"a full disk", TDatabase::DiskFull, {couldNot}},
+        {"an existing name the user keeps", TDatabase::NameKept, {"Trace already exists; overwrite it?"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        folder.write("TraceDB.Dat", good);
+        std::string before = good;
+        if (c.database == TDatabase::CutShort) folder.write("TraceDB.Dat", before = good.substr(0, 700));
+        if (c.database == TDatabase::ReadOnly) ::chmod(path.c_str(), 0444);
+        Type(1, fn::TraceName, c.database == TDatabase::NameKept ? "Kept" : "Another", 3);
+        TMessageService::Instance().scriptedAnswers = {mrNo};
+        {
+            std::optional<HeldFile> held;
+            if (c.database == TDatabase::Held) held.emplace(path);
+            std::optional<FileSizeLimit> full;
+            if (c.database == TDatabase::DiskFull) full.emplace(1536);
+            Choose(1, true, "Save1");
+        }
+        EXPECT_EQ(Boxes(), c.boxes);
+        if (c.database == TDatabase::Sound) {
+            EXPECT_EQ(folder.read("TraceDB.Dat").size(), 2048u);
+        } else if (c.database != TDatabase::DiskFull) {
+            EXPECT_EQ(folder.read("TraceDB.Dat"), before);
+        }
+    }
+}
+
+// The catalog of a load shows the window's record again when it closes, also when it
+// closes without a choice, unless its last read or change of the database failed: then
+// the window shows what it showed before.
+TEST_F(TraceCommandsTest, ALoadShowsNothingOfADatabaseThatFailed) {
+    Start();
+    Open(1);
+    Type(1, fn::TraceName, "Stored", 3);
+    Type(1, fn::SightHeight, "2.20");
+    Choose(1, true, "Save1");
+    ASSERT_TRUE(Boxes().empty());
+    const std::string path = TraceFileState.TraceFilePath.str();
+    const std::string good = folder.read("TraceDB.Dat");
+    const std::string format = "The trace file " + path + "\r\nis of incorrect formate or length.";
+    const std::string readOnly = "The trace file " + path + "\r\nis read-only; nothing was changed.";
+    const auto cut = [this, good] { folder.write("TraceDB.Dat", good.substr(0, 700)); };
+    const auto renameTo = [](const std::string& name) {
+        return [name](QDialog& d) {
+            auto& rename = dynamic_cast<TfrmRename&>(d);
+            rename.EditName->setText(QString::fromStdString(name));
+            rename.bbnOK->click();
+            return rename.result();
+        };
+    };
+    const auto close = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+    const auto renameThenClose = [&](bool readOnlyFirst) {
+        return [&, readOnlyFirst](QDialog& d) {
+            auto& c = static_cast<TFrmTraceCatalog&>(d);
+            if (readOnlyFirst) ::chmod(path.c_str(), 0444);
+            c.SelectRecordItem(1);
+            c.RenameSelectedClick();
+            return close(d);
+        };
+    };
+    enum TShown { Before, Memory, Record };
+    const struct {
+        const char* what;
+        std::function<void()> first; // what happens to the database before the catalog opens
+        std::vector<std::function<int(QDialog&)>> user;
+        TShown shown;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"closed on a sound database", [] {}, {close}, Memory, {}},
+        {"loaded from a sound database", [] {}, {[](QDialog& d) { return LoadRecordNamed(d, "Stored"); }}, Record, {}},
+        {"closed on a database cut short", cut, {close}, Before, {format}},
+        {"loaded from a database cut short after the list was read", [] {},
+         {[cut](QDialog& d) {
+             cut();
+             return LoadRecordNamed(d, "Stored");
+         }},
+         Before, {format}},
+        {"closed after a rename", [] {}, {renameThenClose(false), renameTo("Renamed")}, Memory, {}},
+        {"closed after a rename the database refused", [] {}, {renameThenClose(true), renameTo("Refused")}, Before,
+         {readOnly, "File access error.  Could not rename trace."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::chmod(path.c_str(), 0644);
+        folder.write("TraceDB.Dat", good);
+        c.first();
+        Type(1, fn::SightHeight, "2.50");
+        const std::string before = EditText(1, fn::SightHeight);
+        SharedState.TraceInputs[1][tf::SightHeight] = "1.91";
+        AnswerDialogs(c.user);
+        Choose(1, true, "Load1");
+        EXPECT_EQ(Boxes(), c.boxes);
+        const std::string shown[] = {before, "1.91", "2.20"};
+        EXPECT_EQ(EditText(1, fn::SightHeight), shown[c.shown]);
+    }
 }
 
 // The frame's Project menu and the trace windows' File menus have items of the same names

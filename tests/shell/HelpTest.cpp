@@ -111,7 +111,6 @@ TEST_F(HelpTest, HelpOnHelpAndAboutShowTheirDialogs) {
     form->HelponHelp1Click();
     form->About1Click();
     EXPECT_EQ(dialogs, (std::vector<std::string>{"frmHelpOnHelp", "AboutBoxForm"}));
-    EXPECT_EQ(SharedState.ErrorCode, 0);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "core/ViewState.h"
 #include "platform/ShowModal.h"
 #include "shell/WindowBounds.h"
+#include "support/HeldFile.h"
+#include "tracefiles/RestartFile.h"
 #include "tracefiles/TraceDatabase.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -197,6 +200,43 @@ TEST_F(ProjectFilesTest, FailedSaveAsKeepsTheCurrentProject) {
     EXPECT_EQ(SharedState.ProjectFolder, folder.folder());
     EXPECT_EQ(SharedState.ProjectFileName, "Kept.pjqk");
     EXPECT_NE(form->windowTitle().toStdString().find("Kept.pjqk"), std::string::npos);
+}
+
+// "Save as..." on a place that takes no project file: the write's box says why, the
+// project's box follows, and no file is left there.
+TEST_F(ProjectFilesTest, SaveAsTellsWhyTheProjectFileWasNotWritten) {
+    Start();
+    const std::string encountered = "Encountered an error saving project file.";
+    enum class TPlace { New, MissingFolder, Held, Folder };
+    const struct {
+        const char* what;
+        TPlace place;
+        std::string reason; // the write's, after the path
+    } cases[] = {
+        {"a new file", TPlace::New, ""},
+        {"a folder that does not exist", TPlace::MissingFolder, "No such file or directory"},
+        {"a file held by another program", TPlace::Held, "The file is in use by another program."},
+        {"a folder of the project's name", TPlace::Folder, "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path =
+            c.place == TPlace::MissingFolder ? folder.file("Gone/Desk.pjqk") : folder.file("Desk.pjqk");
+        std::filesystem::remove_all(folder.file("Desk.pjqk"));
+        if (c.place == TPlace::Folder) std::filesystem::create_directory(path);
+        if (c.place == TPlace::Held) folder.write("Desk.pjqk", "held");
+        std::optional<HeldFile> held;
+        if (c.place == TPlace::Held) held.emplace(path);
+        Messages().shownTexts.clear();
+        ChooseFile(path);
+        Item("Saveas1")->trigger();
+        const std::vector<std::string> boxes =
+            c.reason.empty() ? std::vector<std::string>{}
+                             : std::vector<std::string>{"Unable to write the file " + path + "\r\n" + c.reason, encountered};
+        EXPECT_EQ(Messages().shownTexts, boxes);
+        EXPECT_EQ(std::filesystem::is_regular_file(path) && std::filesystem::file_size(path) == RestartFileSize,
+                  c.place == TPlace::New);
+    }
 }
 
 TEST_F(ProjectFilesTest, ProjectNamingABadTraceDatabaseKeepsThePreviousOne) {

@@ -4,9 +4,12 @@
 #include "core/SharedState.h"
 #include "platform/Registry.h"
 #include "shell/ProgramEntry.h"
+#include "support/HeldFile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -19,7 +22,6 @@ TEST_F(ShellTest, StartUpWritesTheProgramValuesAndShowsTheSplash) {
     EXPECT_EQ(RegReadString(HKEY_CURRENT_USER, key, "Version Value"), "60803");
     EXPECT_EQ(RegReadString(HKEY_CURRENT_USER, key, "Build"), "02");
     EXPECT_EQ(dialogs, std::vector<std::string>{"AboutBoxForm"});
-    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quillmark"));
     // The reset that start-up begins with does not take back the forced first computation.
@@ -34,6 +36,48 @@ TEST_F(ShellTest, WithoutARestartFileTheDefaultsApply) {
     EXPECT_EQ(CountShown("The restart file is missing, locked, or corrupt.\r\n"
                          "The program will start with default settings"),
               1);
+}
+
+// A start on a restart file it cannot read, or reads only in part, tells which of the
+// two it was; a sound one starts without a box of the restart file. (The folder holds no
+// drag tables, whose boxes are not counted.)
+TEST_F(ShellTest, ARestartFileThatFailsGetsItsBoxAtTheStart) {
+    Start();
+    Exit();
+    const std::string path = folder.file("Restart.Qkw"), good = folder.read("Restart.Qkw");
+    const std::string defaults =
+        "The restart file is missing, locked, or corrupt.\r\nThe program will start with default settings";
+    enum class TRestart { Sound, Held, Folder, CutShort };
+    const struct {
+        const char* what;
+        TRestart restart;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"a sound file", TRestart::Sound, {}},
+        {"a file held by another program", TRestart::Held, {defaults}},
+        {"a file cut short", TRestart::CutShort,
+         {"The restart file " + path + " is damaged.\r\nIt is kept as " + path +
+          ".damaged.\r\nWhat could be read is kept.\r\nWith their defaults: the settings, Trace 1, Trace 2, Trace 3."}},
+        {"a folder in its place", TRestart::Folder, {defaults}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path + ".damaged");
+        folder.write("Restart.Qkw", c.restart == TRestart::CutShort ? good.substr(0, 100) : good);
+        if (c.restart == TRestart::Folder) {
+            std::filesystem::remove(path);
+            std::filesystem::create_directory(path);
+        }
+        std::optional<HeldFile> held;
+        if (c.restart == TRestart::Held) held.emplace(path);
+        Messages().shownTexts.clear();
+        Start();
+        std::vector<std::string> boxes;
+        for (const std::string& text : Messages().shownTexts)
+            if (text.rfind("The restart file ", 0) == 0) boxes.push_back(text);
+        EXPECT_EQ(boxes, c.boxes);
+        form.reset();
+    }
 }
 
 TEST_F(ShellTest, ProgramEntrySetsTheTitleAndRestoresNothingOnAFirstRun) {

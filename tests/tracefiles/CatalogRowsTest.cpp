@@ -63,13 +63,15 @@ TEST_F(CatalogRowsTest, RecordOfTheOtherUnitSystemIsConverted) {
 
 TEST_F(CatalogRowsTest, RowsOfTheDatabase) {
     WriteDatabase({"One", "Two", "Three"});
-    const auto rows = ReadCatalogRows();
+    const TCatalogRows read = ReadCatalogRows();
+    EXPECT_EQ(read.Status, TTraceFileStatus::Sound);
+    const auto& rows = read.Rows;
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[2].Name, "Three");
     EXPECT_EQ(rows[2].RecNo, 3);
     EXPECT_EQ(rows[0].MV, "2850");
     WriteBytes("TraceDB.Dat", {});
-    EXPECT_TRUE(ReadCatalogRows().empty());
+    EXPECT_TRUE(ReadCatalogRows().Rows.empty());
     EXPECT_TRUE(host.messages.empty());
 }
 

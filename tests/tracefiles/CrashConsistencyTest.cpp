@@ -150,8 +150,7 @@ TEST_F(CrashConsistencyTest, EveryFileIsWholeAfterAKillAtAnyMoment) {
         ReadRestartFile(Project());
         EXPECT_TRUE(Temporaries().empty());
         EXPECT_EQ(TraceFileState.TraceFilePath.str(), DatabasePath());
-        CheckTraceFile();
-        EXPECT_EQ(SharedState.ErrorCode, 0);
+        EXPECT_EQ(CheckTraceFile().Status, TTraceFileStatus::Sound);
     }
     std::printf("%d kills, %d files checked, 0 damaged, %d temporary files left by killed writes and removed\n",
                 rounds, filesChecked, temporariesSeen);

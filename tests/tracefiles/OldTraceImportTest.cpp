@@ -158,7 +158,6 @@ TEST_F(OldTraceImportTest, ImportsFromTheLastRecordToTheFirst) {
     const std::string path = Copy("Three.QL4");
     ASSERT_EQ(std::filesystem::file_size(path), 1200u);
     EXPECT_EQ(ImportOldTraceFile(path), TOldImportResult::Imported);
-    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_EQ(SavedTraceNames(), (std::vector<std::string>{"Three", "Two", "One"}));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.lastText(),
@@ -225,7 +224,6 @@ TEST_F(OldTraceImportTest, RefusesFilesThatAreNoVersion4Files) {
         WriteDatabase({});
         host.clear();
         EXPECT_EQ(ImportOldTraceFile(Copy(c.file)), TOldImportResult::InvalidFile) << c.file;
-        EXPECT_EQ(SharedState.ErrorCode, 1) << c.file;
         EXPECT_TRUE(host.messages.empty()) << c.file; // the import dialog says it
         EXPECT_EQ(host.busyDepth, 0);
         EXPECT_EQ(SavedTraceNames(), c.saved) << c.file;
@@ -233,7 +231,6 @@ TEST_F(OldTraceImportTest, RefusesFilesThatAreNoVersion4Files) {
     // A file that is not there: nothing happens.
     host.clear();
     EXPECT_EQ(ImportOldTraceFile(dir.file("none.QL4")), TOldImportResult::FileMissing);
-    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -248,7 +245,6 @@ TEST_F(OldTraceImportTest, FailedSaveIsReportedAsSuch) {
     const std::string path = Copy("Three.QL4");
     std::filesystem::remove(DatabasePath()); // no database to save into
     EXPECT_EQ(ImportOldTraceFile(path), TOldImportResult::SaveFailed);
-    EXPECT_GT(SharedState.ErrorCode, 0);
     EXPECT_EQ(host.lastText(), "Could not save Trace.  Disk\r\nmay be write protected or full.\r\n"
                                "Or the file may be set to read only.");
     EXPECT_EQ(host.busyDepth, 0);

@@ -89,8 +89,7 @@ TEST_P(RestartTraceRoundTrip, TracesOneToThreeSurvive) {
     const auto expected = SharedState.TraceInputs;
     const auto spin = SharedState.SpinDriftInputs;
     const auto notes = SharedState.TraceNotes;
-    WriteRestartFile("");
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_TRUE(WriteRestartFile(""));
     SetDefaultSettings();
     ReadRestartFile("");
     EXPECT_EQ(host.messages.size(), 1u); // only the one of SetDefaultSettings above
@@ -393,8 +392,7 @@ TEST_F(RestartFileTest, ADamagedRestartFileIsNeverLostWhenNoCopyFits) {
         if (c.meanwhile == TMeanwhile::PlaceMade) std::filesystem::remove_all(kept);
         host.clear();
         SharedState.TraceInputs[1][tf::TraceName] = "This run";
-        WriteRestartFile(""); // the exit
-        EXPECT_EQ(SharedState.ErrorCode, c.exitWrites ? 0 : 1);
+        EXPECT_EQ(WriteRestartFile(""), c.exitWrites); // the exit
         if (*c.exitBox) {
             ASSERT_EQ(host.messages.size(), 1u);
             EXPECT_EQ(host.lastText().rfind(c.exitBox, 0), 0u) << host.lastText();
@@ -464,8 +462,7 @@ TEST_F(RestartFileTest, ARestartFileLargerThanMemoryIsReadAndWrittenInItsOwnSize
         // The exit: the settings of the session are saved, in 4096 bytes.
         SharedState.RangeScale = 7;
         host.clear();
-        WriteRestartFile("");
-        EXPECT_EQ(SharedState.ErrorCode, 0);
+        EXPECT_TRUE(WriteRestartFile(""));
         EXPECT_TRUE(host.messages.empty()) << host.lastText();
         EXPECT_EQ(std::filesystem::file_size(RestartPath()), std::uintmax_t(RestartFileSize));
         SetDefaultSettings();
@@ -561,8 +558,7 @@ TEST_F(RestartFileTest, HeldRestartFileGivesDefaultsOnce) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.lastText(), DefaultsMessage);
     EXPECT_EQ(RestartState.RestartVersion.str(), "6.0.0");
-    WriteRestartFile("");
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_FALSE(WriteRestartFile(""));
 }
 
 TEST_F(RestartFileTest, FailedWriteKeepsThePreviousFile) {
@@ -571,13 +567,11 @@ TEST_F(RestartFileTest, FailedWriteKeepsThePreviousFile) {
     SharedState.TraceInputs[1][tf::TraceName] = "Changed";
     {
         FileSizeLimit limit(2000);
-        WriteRestartFile("");
+        EXPECT_FALSE(WriteRestartFile(""));
     }
-    EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_EQ(ReadBytes("Restart.Qkw"), before);
     const std::string project = dir.file("Missing folder/Project.pjqk");
-    WriteRestartFile(project);
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_FALSE(WriteRestartFile(project));
 }
 
 TEST_F(RestartFileTest, ReadingKeepsPermissionsAndWritingMakesTheFileWritable) {
@@ -585,8 +579,7 @@ TEST_F(RestartFileTest, ReadingKeepsPermissionsAndWritingMakesTheFileWritable) {
     ::chmod(RestartPath().c_str(), 0444);
     ReadRestartFile("");
     EXPECT_EQ(Mode(RestartPath()), 0444u);
-    WriteRestartFile("");
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_TRUE(WriteRestartFile(""));
     EXPECT_EQ(Mode(RestartPath()), 0644u);
 
     // A database rewritten by a delete keeps its permissions.

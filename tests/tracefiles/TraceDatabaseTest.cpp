@@ -21,13 +21,11 @@ protected:
 
 TEST_F(TraceDatabaseTest, EmptyFileIsAValidDatabase) {
     WriteBytes("TraceDB.Dat", {});
-    CheckTraceFile();
+    EXPECT_EQ(CheckTraceFile().Status, TTraceFileStatus::Sound);
     EXPECT_EQ(TraceFileState.TraceFileRecordCount, 0);
-    EXPECT_EQ(SharedState.ErrorCode, 0);
     EXPECT_TRUE(host.messages.empty());
     FillTrace(1, "First");
-    SaveTrace(1);
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_TRUE(SaveTrace(1));
     EXPECT_EQ(ReadBytes("TraceDB.Dat").size(), 1024u);
     EXPECT_EQ(TraceFileState.TraceFileRecordCount, 1);
     EXPECT_TRUE(TraceFileState.TraceWasNew);
@@ -35,13 +33,11 @@ TEST_F(TraceDatabaseTest, EmptyFileIsAValidDatabase) {
 }
 
 TEST_F(TraceDatabaseTest, MissingDatabase) {
-    CheckTraceFile();
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_EQ(CheckTraceFile().Status, TTraceFileStatus::Missing);
     EXPECT_EQ(host.lastText(), "Missing the trace file\r\n    " + DatabasePath() + "\r\nDoes not exist.");
     EXPECT_EQ(host.messages.back().type, TMsgDlgType::mtError);
     FillTrace(1, "Nowhere");
-    SaveTrace(1);
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_FALSE(SaveTrace(1));
     EXPECT_FALSE(std::filesystem::exists(DatabasePath()));
 }
 
@@ -60,16 +56,16 @@ TEST_F(TraceDatabaseTest, DamagedOrHeldFilesGiveTheFormatMessage) {
     for (const auto& bytes : damaged) {
         WriteBytes("TraceDB.Dat", bytes);
         host.clear();
-        EXPECT_EQ(CountTraceRecordsIn(DatabasePath()), 0) << bytes.size();
-        EXPECT_EQ(SharedState.ErrorCode, 1);
+        const TTraceFileCheck check = CheckTraceFileAt(DatabasePath());
+        EXPECT_EQ(check.Count, 0) << bytes.size();
+        EXPECT_EQ(check.Status, TTraceFileStatus::Invalid);
         EXPECT_EQ(host.lastText(), FormatMessage(DatabasePath()));
     }
     WriteBytes("TraceDB.Dat", good);
     HeldFile held(DatabasePath());
     host.clear();
-    CheckTraceFile();
+    EXPECT_EQ(CheckTraceFile().Status, TTraceFileStatus::Invalid);
     EXPECT_EQ(TraceFileState.TraceFileRecordCount, 0);
-    EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_EQ(host.lastText(), FormatMessage(DatabasePath()));
 }
 
@@ -79,9 +75,10 @@ TEST_F(TraceDatabaseTest, RemovedRecordsAtTheEndAreNotCounted) {
     bytes[3 * 1024] = TraceStatusRemoved;
     bytes[4 * 1024] = TraceStatusRemoved;
     WriteBytes("TraceDB.Dat", bytes);
-    CheckTraceFile();
+    const TTraceFileCheck check = CheckTraceFile();
+    EXPECT_EQ(check.Status, TTraceFileStatus::Sound);
+    EXPECT_EQ(check.Count, 3);
     EXPECT_EQ(TraceFileState.TraceFileRecordCount, 3);
-    EXPECT_EQ(SharedState.ErrorCode, 0);
 }
 
 TEST_F(TraceDatabaseTest, SaveByNameOverwritesWithoutRegardToCase) {
@@ -111,13 +108,11 @@ TEST_F(TraceDatabaseTest, SaveModesThatLeaveTheFileUnchanged) {
     const auto before = ReadBytes("TraceDB.Dat");
     FillTrace(1, "alpha");
     SharedState.TraceInputs[1][tf::MuzzleVel] = "1234";
-    SaveTrace(1, smNewOnly);
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_TRUE(SaveTrace(1, smNewOnly));
     EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
 
     host.answers = {mrNo};
-    SaveTrace(1, smAsk);
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_TRUE(SaveTrace(1, smAsk));
     EXPECT_EQ(host.lastText(), "Trace already exists; overwrite it?");
     EXPECT_EQ(host.messages.back().buttons, unsigned(mbYes | mbNo));
     EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
@@ -134,9 +129,15 @@ TEST_F(TraceDatabaseTest, SaveModesThatLeaveTheFileUnchanged) {
 
 TEST_F(TraceDatabaseTest, LoadReadsTheRecordIntoTheSlot) {
     WriteDatabase({"Alpha", "Beta"});
-    LoadTrace(3, 2);
+    EXPECT_EQ(LoadTrace(3, 2), TTraceFileStatus::Sound);
     EXPECT_EQ(SharedState.TraceInputs[3][tf::TraceName].str(), "Beta");
-    LoadTrace(3, 3); // beyond the count: nothing happens
+    EXPECT_EQ(LoadTrace(3, 3), TTraceFileStatus::Sound); // beyond the count: nothing happens
+    EXPECT_EQ(SharedState.TraceInputs[3][tf::TraceName].str(), "Beta");
+    // A database cut short loads nothing.
+    auto bytes = ReadBytes("TraceDB.Dat");
+    bytes.resize(1500);
+    WriteBytes("TraceDB.Dat", bytes);
+    EXPECT_EQ(LoadTrace(3, 1), TTraceFileStatus::Invalid);
     EXPECT_EQ(SharedState.TraceInputs[3][tf::TraceName].str(), "Beta");
 }
 
@@ -281,9 +282,8 @@ TEST_F(TraceDatabaseTest, FailedDeleteKeepsThePreviousFile) {
     TraceFileState.MarkedTraceRecords = {"000001"};
     {
         FileSizeLimit limit(2048);
-        DeleteMarkedTraces();
+        EXPECT_FALSE(DeleteMarkedTraces());
     }
-    EXPECT_EQ(SharedState.ErrorCode, 1);
     EXPECT_EQ(host.lastText(), "Exception in File_io SetFileLen()");
     EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
     EXPECT_EQ(TraceFileState.TraceFileRecordCount, 5);

@@ -3,10 +3,7 @@
 #include "core/GenRtn.h"
 #include "core/ProgramState.h"
 
-#include <fcntl.h>
 #include <fstream>
-#include <sys/file.h>
-#include <unistd.h>
 
 void TraceFilesTest::SetUp() {
     ResetProgramState();
@@ -122,15 +119,5 @@ std::vector<std::uint8_t> TraceFilesTest::ReadBytes(const std::string& name) con
 void TraceFilesTest::WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     std::ofstream out(dir.file(name), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-HeldFile::HeldFile(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDONLY);
-    if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0) ADD_FAILURE() << "cannot hold " << path;
-}
-HeldFile::~HeldFile() { Release(); }
-void HeldFile::Release() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
 }
 

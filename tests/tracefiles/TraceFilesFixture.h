@@ -6,6 +6,7 @@
 #include "core/SharedState.h"
 #include "core/ViewState.h"
 #include "support/FileSizeLimit.h"
+#include "support/HeldFile.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 #include "tracefiles/TraceDatabase.h"
@@ -52,14 +53,3 @@ inline auto EveryUnitCase() {
 inline std::string UnitCaseName(const ::testing::TestParamInfo<TUnitCase>& info) {
     return std::string(info.param.metric ? "Metric" : "English") + (info.param.sep == ',' ? "Comma" : "Point");
 }
-
-// Holds a file the way another program does: open and locked exclusively.
-class HeldFile {
-public:
-    explicit HeldFile(const std::string& path);
-    ~HeldFile();
-    void Release();
-
-private:
-    int fd_ = -1;
-};

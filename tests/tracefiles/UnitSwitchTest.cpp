@@ -279,8 +279,7 @@ protected:
     // file; the next start begins with nothing in memory and reads it.
     void SwitchAndRestart(bool metric) {
         DesktopSettings.MetricAtNextStart = DesktopSettings.RangeInMetersAtNextStart = metric;
-        WriteRestartFile("");
-        ASSERT_EQ(SharedState.ErrorCode, 0);
+        ASSERT_TRUE(WriteRestartFile(""));
         ResetProgramState();
         SharedState.ProgramFolder = dir.folder();
         SharedState.DecimalSep = '.';

@@ -34,28 +34,26 @@ TEST_F(UnwritablePlacesTest, AReadOnlyDatabaseIsReadAndRefusesEveryChange) {
     ::chmod(DatabasePath().c_str(), 0444);
     const auto before = ReadBytes("TraceDB.Dat");
 
-    CheckTraceFile();
+    EXPECT_EQ(CheckTraceFile().Status, TTraceFileStatus::Sound);
     EXPECT_EQ(TraceFileState.TraceFileRecordCount, 2);
-    EXPECT_EQ(SharedState.ErrorCode, 0);
     OpenTraceCatalog();
     EXPECT_EQ(TraceFileState.TraceRecordNames, (std::vector<std::string>{"Alpha", "Beta"}));
-    LoadTrace(2, 2);
+    EXPECT_EQ(LoadTrace(2, 2), TTraceFileStatus::Sound);
     EXPECT_EQ(SharedState.TraceInputs[2][tf::TraceName].str(), "Beta");
     EXPECT_TRUE(TraceNameExists("alpha"));
     EXPECT_TRUE(host.messages.empty());
 
     // Each change says why it was refused and leaves the file as it was.
-    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"save", [] { SaveTrace(2); }},
-        {"delete", [] { TraceFileState.MarkedTraceRecords = {"000001"}; DeleteMarkedTraces(); }},
-        {"category", [] { RenameTraceCategory("Hunting", "Other"); }},
-        {"rename", [] { RenameTraceRecord(1, "Gamma"); }},
+    const std::vector<std::pair<const char*, std::function<bool()>>> changes = {
+        {"save", [] { return SaveTrace(2); }},
+        {"delete", [] { TraceFileState.MarkedTraceRecords = {"000001"}; return DeleteMarkedTraces(); }},
+        {"category", [] { return RenameTraceCategory("Hunting", "Other"); }},
+        {"rename", [] { return RenameTraceRecord(1, "Gamma"); }},
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         host.clear();
-        change();
-        EXPECT_EQ(SharedState.ErrorCode, 1);
+        EXPECT_FALSE(change());
         EXPECT_EQ(host.lastText(), ReadOnlyMessage());
         EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
         EXPECT_EQ(Mode(DatabasePath()), 0444u);
@@ -67,22 +65,19 @@ TEST_F(UnwritablePlacesTest, ADatabaseHeldByAnotherProgramIsLeftAlone) {
     const auto before = ReadBytes("TraceDB.Dat");
     HeldFile held(DatabasePath());
     FillTrace(1, "Gamma");
-    SaveTrace(1);
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_FALSE(SaveTrace(1));
     TraceFileState.MarkedTraceRecords = {"000001"};
-    DeleteMarkedTraces();
+    EXPECT_FALSE(DeleteMarkedTraces());
     EXPECT_EQ(host.lastText(), "The trace file " + DatabasePath() + "\r\nis of incorrect formate or length.");
     EXPECT_EQ(ReadBytes("TraceDB.Dat"), before);
 }
 
 TEST_F(UnwritablePlacesTest, AFolderInPlaceOfTheDatabase) {
     fs::create_directory(DatabasePath());
-    CheckTraceFile();
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_EQ(CheckTraceFile().Status, TTraceFileStatus::Invalid);
     EXPECT_EQ(host.lastText(), "The trace file " + DatabasePath() + "\r\nis a folder, not a file.");
     FillTrace(1, "Alpha");
-    SaveTrace(1);
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_FALSE(SaveTrace(1));
     EXPECT_TRUE(fs::is_directory(DatabasePath()));
 
     // The default database cannot be created where a folder has its name.
@@ -95,8 +90,7 @@ TEST_F(UnwritablePlacesTest, AFolderInPlaceOfTheDatabase) {
 
 TEST_F(UnwritablePlacesTest, FailedRestartWritesSayWhereAndWhyAndChangeNothing) {
     fs::create_directory(dir.file("Restart.Qkw"));
-    WriteRestartFile("");
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_FALSE(WriteRestartFile(""));
     EXPECT_EQ(host.lastText(), "Unable to write the file " + dir.file("Restart.Qkw") + "\r\nIs a directory");
     fs::remove(dir.file("Restart.Qkw"));
 
@@ -107,8 +101,7 @@ TEST_F(UnwritablePlacesTest, FailedRestartWritesSayWhereAndWhyAndChangeNothing) 
     SharedState.TraceInputs[1][tf::TraceName] = "Changed";
     fs::create_directory(dir.file("Restart.Qkw") + std::string(ReplaceTempSuffix));
     host.clear();
-    WriteRestartFile("");
-    EXPECT_EQ(SharedState.ErrorCode, 1);
+    EXPECT_FALSE(WriteRestartFile(""));
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(ReadBytes("Restart.Qkw"), before);
     EXPECT_EQ(Mode(dir.file("Restart.Qkw")), 0444u);
@@ -116,7 +109,7 @@ TEST_F(UnwritablePlacesTest, FailedRestartWritesSayWhereAndWhyAndChangeNothing) 
     // Held by another program: refused with the reason.
     fs::remove(dir.file("Restart.Qkw") + std::string(ReplaceTempSuffix));
     HeldFile held(dir.file("Restart.Qkw"));
-    WriteRestartFile("");
+    EXPECT_FALSE(WriteRestartFile(""));
     EXPECT_EQ(host.lastText(),
               "Unable to write the file " + dir.file("Restart.Qkw") + "\r\nThe file is in use by another program.");
     EXPECT_EQ(ReadBytes("Restart.Qkw"), before);
@@ -131,10 +124,9 @@ TEST_F(UnwritablePlacesTest, ADatabaseLinkedFromOutsideIsWrittenThroughTheLink) 
     TraceFileState.TraceFilePath = link;
 
     FillTrace(1, "Delta");
-    SaveTrace(1);
+    EXPECT_TRUE(SaveTrace(1));
     TraceFileState.MarkedTraceRecords = {"000002"};
-    DeleteMarkedTraces();
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_TRUE(DeleteMarkedTraces());
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::file_size(outside.file("real.dat")), 3u * 1024);
     BuildRecordLists();
@@ -163,8 +155,7 @@ TEST_F(UnwritablePlacesTest, AHugeSparseDatabaseIsHandledAsAStream) {
 
     // Deleting the first record moves the last one into its place; the file stays sparse.
     TraceFileState.MarkedTraceRecords = {"1"};
-    DeleteMarkedTraces();
-    EXPECT_EQ(SharedState.ErrorCode, 0);
+    EXPECT_TRUE(DeleteMarkedTraces());
     EXPECT_EQ(TraceFileState.TraceFileRecordCount, records - 1);
     EXPECT_EQ(fs::file_size(DatabasePath()), static_cast<std::uintmax_t>(records - 1) * 1024);
     struct stat st;

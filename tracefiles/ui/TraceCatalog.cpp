@@ -297,7 +297,9 @@ void TFrmTraceCatalog::FillList() {
     ShowHeadings(false);
 
     Host().ProcessMessages();
-    const std::vector<TCatalogRow> rows = ReadCatalogRows();
+    const TCatalogRows read = ReadCatalogRows();
+    DatabaseFailed = read.Status == TTraceFileStatus::Invalid;
+    const std::vector<TCatalogRow>& rows = read.Rows;
     // The path as it is: on this system a path in other letters names another file.
     status_[1]->setText(FromAnsi(" Trace File: " + TraceFileState.TraceFilePath.str()));
     if (rows.empty()) {
@@ -449,7 +451,7 @@ void TFrmTraceCatalog::ProcessChoice() {
     } else {
         Host().BeginBusy("Loading Trace...");
         SelectedRecord = SelectedRecordNo();
-        if (SelectedRecord > 0) LoadTrace(TraceSlot, SelectedRecord);
+        if (SelectedRecord > 0) DatabaseFailed = LoadTrace(TraceSlot, SelectedRecord) == TTraceFileStatus::Invalid;
     }
     Host().EndBusy(0);
 }
@@ -490,17 +492,18 @@ void TFrmTraceCatalog::RenameSelectedClick() {
     if (!item) return;
     std::string name = ToAnsi(item->text(1));
     if (!AskNewTraceName(this, name)) return;
-    if (RenameTraceRecord(RecordOf(item), name)) item->setText(1, FromAnsi(name));
+    DatabaseFailed = !RenameTraceRecord(RecordOf(item), name);
+    if (!DatabaseFailed) item->setText(1, FromAnsi(name));
     else Host().MessageDlg("File access error.  Could not rename trace.", TMsgDlgType::mtError, mbOK);
 }
 
-bool ShowTraceCatalog(QWidget* owner, TTraceCatalogMode mode, const std::string& caption, THelpContext helpContext, bool showHints,
-                      int mainTop, int mainLeft) {
+TTraceCatalogResult ShowTraceCatalog(QWidget* owner, TTraceCatalogMode mode, const std::string& caption,
+                                     THelpContext helpContext, bool showHints, int mainTop, int mainLeft) {
     TFrmTraceCatalog catalog(mode, owner);
     catalog.setWindowTitle(FromAnsi(caption));
     SetShowHint(&catalog, showHints);
     SetHelpContext(&catalog, helpContext);
     catalog.SetMainWindowPlace(mainTop, mainLeft);
     ShowModal(catalog);
-    return !catalog.Cancelled();
+    return {!catalog.Cancelled(), catalog.DatabaseReadOrChangeFailed()};
 }

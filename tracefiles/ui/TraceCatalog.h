@@ -48,6 +48,9 @@ public:
     int SortedColumn() const { return SortColumn; }
     int ChosenRecord() const { return SelectedRecord; }
     const TCatalogBounds& Bounds() const { return FormBounds; }
+    // The last read of the database's records, load from it or rename in it failed: a
+    // file that is no database, or one that could not be written.
+    bool DatabaseReadOrChangeFailed() const { return DatabaseFailed; }
     // The opener's main window, base of the default position.
     void SetMainWindowPlace(int top, int left) {
         MainTop = top;
@@ -84,6 +87,7 @@ protected:
 private:
     const TTraceCatalogMode Mode;
     bool TraceCatalogCancelled = true;
+    bool DatabaseFailed = false;
     int TraceSlot = 0;      // the slot a load fills
     bool Activated = false; // the set-up of the first activation has run
     std::array<bool, 5> ShowOptional{}; // Caliber, Load Name, Gun Name, Bullet Style, Powder
@@ -113,8 +117,14 @@ private:
     std::array<int, 5> optionalColumn_{}; // list column of each shown optional column, 0 hidden
 };
 
+// How the catalog was left: whether its choice was carried out, and whether the last
+// read or change of the database it made failed, after which a load shows nothing of it.
+struct TTraceCatalogResult {
+    bool Chosen = false;
+    bool DatabaseFailed = false;
+};
 // Opens the catalog in the mode as its openers do: caption, hint setting and help
 // context, the main window's top and left for the default position, shown modally and
-// freed. True when its choice was carried out.
-bool ShowTraceCatalog(QWidget* owner, TTraceCatalogMode mode, const std::string& caption, THelpContext helpContext, bool showHints,
-                      int mainTop, int mainLeft);
+// freed.
+TTraceCatalogResult ShowTraceCatalog(QWidget* owner, TTraceCatalogMode mode, const std::string& caption,
+                                     THelpContext helpContext, bool showHints, int mainTop, int mainLeft);

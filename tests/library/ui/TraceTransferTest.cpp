@@ -472,8 +472,7 @@ TEST_F(TraceTransferTest, TransferredTracesReadBackFromEveryFileWithoutABox) {
         {"load", LoadBottleneck, 0, {}, "G1", NoBands},
         {"load with a special outline", LoadNoDims, 0, {}, "G1", NoBands},
     };
-    EnsureTraceFile();
-    ASSERT_EQ(SharedState.ErrorCode, 0);
+    ASSERT_TRUE(EnsureTraceFile());
     const std::string project = folder.file("Transfer.qpj");
     const std::string restart = folder.file("Restart.Qkw");
     int recno = 0;
@@ -500,16 +499,14 @@ TEST_F(TraceTransferTest, TransferredTracesReadBackFromEveryFileWithoutABox) {
         const std::vector<std::string> handedIn = TraceTexts(1);
         Boxes();
 
-        SaveTrace(1);
-        ASSERT_EQ(SharedState.ErrorCode, 0);
+        ASSERT_TRUE(SaveTrace(1));
         FillTypicalTrace(1);
-        LoadTrace(1, recno);
+        ASSERT_EQ(LoadTrace(1, recno), TTraceFileStatus::Sound);
         EXPECT_EQ(Differences(TraceTexts(1), handedIn), "") << "trace database";
 
         for (const std::string& path : {project, std::string()}) {
             SCOPED_TRACE(path.empty() ? "restart file" : "project file");
-            WriteRestartFile(path);
-            ASSERT_EQ(SharedState.ErrorCode, 0);
+            ASSERT_TRUE(WriteRestartFile(path));
             FillTypicalTrace(1);
             ReadRestartFile(path);
             EXPECT_EQ(Differences(TraceTexts(1), handedIn), "");

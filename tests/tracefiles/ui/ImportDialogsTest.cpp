@@ -270,6 +270,13 @@ TEST_F(ImportDialogsTest, ImportsOfTheChoiceAndTheirBoxes) {
     const std::string invalid =
         folder.file("WrongSize.QL4") +
         " is not a valid file.\r\nThe file must be a trace file from\r\nQuillmark version 4.xx";
+    // Trace databases of this version: two records, the same cut short, and none.
+    TraceFileState.TraceFilePath = folder.file("Two.dat");
+    AddRecord("Alpha", "Deer");
+    AddRecord("Beta", "Elk");
+    TraceFileState.TraceFilePath = folder.file("TraceDB.Dat");
+    folder.write("Cut.dat", folder.read("Two.dat").substr(0, 1500));
+    folder.write("None.dat", "");
     const struct {
         int item;
         std::string file;
@@ -281,6 +288,11 @@ TEST_F(ImportDialogsTest, ImportsOfTheChoiceAndTheirBoxes) {
         {1, folder.file("WrongSize.QL4"), false, invalid, {}},
         {1, folder.file("Three.QL4"), true, "Could not save Trace.  Disk", {}},
         {1, folder.file("Gone.QL4"), false, "The import file doesn't exist", {}},
+        {0, folder.file("Two.dat"), false, "2 Records were imported into", {"Alpha", "Beta"}},
+        {0, folder.file("Cut.dat"), false, "The trace file " + folder.file("Cut.dat") + "\r\nis of incorrect formate",
+         {}},
+        {0, folder.file("None.dat"), false, "The file \"" + folder.file("None.dat") + "\" contains no records.", {}},
+        {0, folder.file("Two.dat"), true, "Missing the trace file", {}},
     };
     for (const auto& c : cases) {
         folder.write("TraceDB.Dat", "");

@@ -92,7 +92,7 @@ protected:
             d.hide();
             return d.result();
         });
-        cancelled = !ShowTraceCatalog(nullptr, mode, "Load Data For Trace 2", 45_help, true, 100, 50);
+        cancelled = !ShowTraceCatalog(nullptr, mode, "Load Data For Trace 2", 45_help, true, 100, 50).Chosen;
     }
 
     static std::vector<std::string> Column(const TFrmTraceCatalog& c, int column) {
