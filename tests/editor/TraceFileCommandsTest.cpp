@@ -7,6 +7,7 @@
 #include "core/SharedState.h"
 #include "platform/Messages.h"
 #include "platform/ShowModal.h"
+#include "support/ControlByName.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeldFile.h"
 #include "tracefiles/TraceDatabase.h"
@@ -231,8 +232,8 @@ TEST_F(TraceCommandsTest, ALoadShowsNothingOfADatabaseThatFailed) {
     const auto renameTo = [](const std::string& name) {
         return [name](QDialog& d) {
             auto& rename = dynamic_cast<TfrmRename&>(d);
-            rename.EditName->setText(QString::fromStdString(name));
-            rename.bbnOK->click();
+            ::Control<QLineEdit>(rename, "EditName")->setText(QString::fromStdString(name));
+            ::Control<QPushButton>(rename, "bbnOK")->click();
             return rename.result();
         };
     };
