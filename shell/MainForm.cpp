@@ -64,7 +64,7 @@ TMainForm::TMainForm(const std::string& programFolder) {
 
     const TPartItems items = BuildMenus();
     InitViewSlots(items.Views);
-    InitTraceItems();
+    InitTraceItems(items.Traces);
     projectFiles_.ConnectItems(items.Project);
     settingsMenus_.ConnectItems(items.Settings);
     traceFileMenu_.ConnectItems(items.TraceFile);

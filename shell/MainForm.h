@@ -184,8 +184,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The trace windows' items, [1..3]: "Trace &n" of the Traces menu and of the Window menu.
+    struct TTraceMenuItems {
+        std::array<QAction*, 4> Item{};
+        std::array<QAction*, 4> Twin{};
+    };
     // The items of the menus that the parts give their commands, as BuildMenus made them.
     struct TPartItems {
+        TTraceMenuItems Traces;
         TProjectMenuItems Project;
         TRecalcMenuItems Recalc;
         TTraceFileMenuItems TraceFile;
@@ -194,7 +200,7 @@ private:
     };
     TPartItems BuildMenus();
     void InitViewSlots(const TViewMenuItems& items);
-    void InitTraceItems();
+    void InitTraceItems(const TTraceMenuItems& items);
     void TraceItemClick(int t);
     TViewSlot& Slot(TViewId id);
     const TViewSlot& Slot(TViewId id) const;
@@ -213,6 +219,7 @@ private:
     QWidget* TmpPanel = nullptr;
     // The frame's right-click menu.
     QMenu* PopupMenu1 = nullptr;
+    TTraceMenuItems traceItems_;
     std::array<QMenu*, 7> topMenus_{};
     std::array<TViewSlot, ViewCount> slots_{};
     TTraceWindowFactory traceWindowFactory_;

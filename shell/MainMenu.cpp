@@ -28,9 +28,13 @@ TMainForm::TPartItems TMainForm::BuildMenus() {
     };
 
     QMenu* traces = AddSubMenu(bar, "Traces1", Text("&Traces"), 88_help);
-    OnClick(AddItem(traces, "Trace11", Text("Trace &1"), 3_help, true), [this] { Trace11Click(); });
-    OnClick(AddItem(traces, "Trace21", Text("Trace &2"), 3_help, true), [this] { Trace21Click(); });
-    OnClick(AddItem(traces, "Trace31", Text("Trace &3"), 3_help, true), [this] { Trace31Click(); });
+    TTraceMenuItems& traceItems = parts.Traces;
+    traceItems.Item[1] = AddItem(traces, "Trace11", Text("Trace &1"), 3_help, true);
+    traceItems.Item[2] = AddItem(traces, "Trace21", Text("Trace &2"), 3_help, true);
+    traceItems.Item[3] = AddItem(traces, "Trace31", Text("Trace &3"), 3_help, true);
+    OnClick(traceItems.Item[1], [this] { Trace11Click(); });
+    OnClick(traceItems.Item[2], [this] { Trace21Click(); });
+    OnClick(traceItems.Item[3], [this] { Trace31Click(); });
     sep(traces);
     OnClick(AddItem(traces, "AllTraces1", Text("&All Traces"), 88_help), [this] { AllTraces1Click(); });
     sep(traces);
@@ -120,9 +124,9 @@ TMainForm::TPartItems TMainForm::BuildMenus() {
     views.GraphTraces4 = AddItem(window, "GraphTraces4", Text("&Graph Traces"), {});
     views.GraphTraces2 = AddItem(window, "GraphTraces2", Text("Graph &Traces (classic)"), {});
     views.ReportTraces2 = AddItem(window, "ReportTraces2", Text("&Report Traces"), {});
-    for (const auto& [name, caption] :
-         {std::pair{"Trace12", "Trace &1"}, {"Trace22", "Trace &2"}, {"Trace32", "Trace &3"}})
-        AddItem(window, name, Text(caption), {});
+    traceItems.Twin[1] = AddItem(window, "Trace12", Text("Trace &1"), {});
+    traceItems.Twin[2] = AddItem(window, "Trace22", Text("Trace &2"), {});
+    traceItems.Twin[3] = AddItem(window, "Trace32", Text("Trace &3"), {});
     sep(window);
     OnClick(AddItem(window, "DisplayDefaults1", Text("&Display Defaults"), {}),
             [this] { desktop_.DisplayDefaults1Click(); });

@@ -16,17 +16,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-namespace {
-
-QString TraceItemName(int t, int menu) { return QStringLiteral("Trace%1%2").arg(t).arg(menu); }
-
-} // namespace
-
 void TMainForm::RegisterTraceWindow(TTraceWindowFactory factory) { traceWindowFactory_ = std::move(factory); }
 
-void TMainForm::InitTraceItems() {
+void TMainForm::InitTraceItems(const TTraceMenuItems& items) {
+    traceItems_ = items;
     for (int t = 1; t <= 3; ++t) {
-        QAction* twin = findChild<QAction*>(TraceItemName(t, 2));
+        QAction* twin = items.Twin[t];
         OnClick(twin, [this, t] {
             if (!SharedState.TraceActive[t] || !TraceForms[t]) return;
             TraceForms[t]->Window()->showNormal();
@@ -50,8 +45,8 @@ void TMainForm::OpenTraceWindow(int t) {
         SharedState.TraceActive[t] = true;
         SharedState.TraceNeedsRecalc[t] = 1;
     }
-    findChild<QAction*>(TraceItemName(t, 1))->setChecked(true);
-    SetCommandEnabled(findChild<QAction*>(TraceItemName(t, 2)), true);
+    traceItems_.Item[t]->setChecked(true);
+    SetCommandEnabled(traceItems_.Twin[t], true);
     PlaceTraceWindow(t);
 }
 
@@ -68,10 +63,10 @@ void TMainForm::PlaceTraceWindow(int t) {
 void TMainForm::TraceWindowClosed(int t) {
     if (ViewState.TravisorOpen)
         if (TViewForm* explore = View(TViewId::Explore)) explore->DropTraceTab(t);
-    findChild<QAction*>(TraceItemName(t, 1))->setChecked(false);
+    traceItems_.Item[t]->setChecked(false);
     SharedState.TraceActive[t] = false;
     TraceForms[t] = nullptr;
-    SetCommandEnabled(findChild<QAction*>(TraceItemName(t, 2)), false);
+    SetCommandEnabled(traceItems_.Twin[t], false);
     for (TViewId id : ViewsInOrder(TViewOrder::TracesChanged)) {
         // A view may close itself on the way, or be rebuilding with its flag down.
         if (!*ViewRow(id).OpenFlag) continue;

@@ -156,9 +156,9 @@ void TMainForm::CloseAllWindows() {
         if (TViewForm* view = View(id)) view->CloseView();
     for (int t = 1; t <= 3; ++t) {
         if (!SharedState.TraceActive[t] || !TraceForms[t]) continue;
-        Item(("Trace" + std::to_string(t) + "1").c_str())->setChecked(false);
+        traceItems_.Item[t]->setChecked(false);
         SharedState.TraceActive[t] = false;
-        SetCommandEnabled(Item(("Trace" + std::to_string(t) + "2").c_str()), false);
+        SetCommandEnabled(traceItems_.Twin[t], false);
         TraceForms[t]->CloseTrace();
     }
 }
