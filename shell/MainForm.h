@@ -123,6 +123,7 @@ public:
     void CloseAllWindows();
     // What else the views ask of their host.
     QMenu* SharedPopupMenu() const override { return PopupMenu1; }
+    TRecalcMenuItems RecalcMenuItems() const override { return recalc_.Items(); }
     QRect FrameRect() const override { return FrameRectOf(this); }
     QWidget* DialogOwner() override { return this; }
     void ShowHelp(THelpContext context) override;

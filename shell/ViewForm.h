@@ -6,6 +6,7 @@
 // nothing to do for an entry point keeps the default). A view knows the host interface
 // and the core, nothing else of the shell: it never includes the main window's header.
 #include "core/ResultData.h"
+#include "shell/MainRecalc.h"
 #include "platform/HelpContext.h"
 
 #include <QRect>
@@ -79,6 +80,8 @@ public:
     virtual void EndBusy(double minSeconds) = 0;
     // The frame's right-click menu, which is also every view's context menu.
     virtual QMenu* SharedPopupMenu() const = 0;
+    // The shared popup's recalculation items, which a view's own popup repeats.
+    virtual TRecalcMenuItems RecalcMenuItems() const = 0;
     // The main window's rectangle on the screen, frame included: the views' dialogs and
     // popups are placed against it.
     virtual QRect FrameRect() const = 0;

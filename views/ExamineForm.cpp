@@ -44,10 +44,9 @@ bool ShowsZeroControls(int quantity) {
     return quantity == rqCDFC || quantity == rqPath || quantity == rqZeroAdj;
 }
 
-// Triggers an item of the main window's popup menu by name.
-void TriggerSharedItem(QMenu* menu, const char* name) {
-    if (!menu) return;
-    if (auto* item = menu->findChild<QAction*>(name)) item->trigger();
+// Triggers an item of the main window's popup menu, where the host has one.
+void TriggerSharedItem(QAction* item) {
+    if (item) item->trigger();
 }
 
 } // namespace
@@ -111,11 +110,11 @@ TExamineForm::TExamineForm(TViewHost& host, QWidget* parent) : TViewForm(TViewId
     QAction* calc = PopupMenu1->addAction("&Calc as needed");
     calc->setObjectName("Calcasneeded1");
     connect(calc, &QAction::triggered, this,
-            [this] { TriggerSharedItem(ViewHost().SharedPopupMenu(), "Updatedisplays1"); });
+            [this] { TriggerSharedItem(ViewHost().RecalcMenuItems().Updatedisplays1); });
     QAction* full = PopupMenu1->addAction("&Full re-calculate");
     full->setObjectName("Fullrecalculate1");
     connect(full, &QAction::triggered, this,
-            [this] { TriggerSharedItem(ViewHost().SharedPopupMenu(), "Recalculate1"); });
+            [this] { TriggerSharedItem(ViewHost().RecalcMenuItems().Recalculate1); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
         for (int i = 0; i < 3; ++i)
             MaxDiffItems[static_cast<std::size_t>(i)]->setEnabled(Results().Open(i + 1) &&

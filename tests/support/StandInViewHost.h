@@ -24,6 +24,7 @@ public:
     void BeginBusy(const std::string&) override { log.push_back("BeginBusy"); }
     void EndBusy(double) override { log.push_back("EndBusy"); }
     QMenu* SharedPopupMenu() const override { return nullptr; }
+    TRecalcMenuItems RecalcMenuItems() const override { return {}; }
     QRect FrameRect() const override { return {100, 50, 800, 600}; }
     QWidget* DialogOwner() override { return nullptr; }
     void ShowHelp(THelpContext context) override { log.push_back("ShowHelp " + std::to_string(context.Value())); }
