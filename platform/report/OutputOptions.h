@@ -19,6 +19,10 @@ class TOutputOptionsForm : public QDialog {
 public:
     TOutputOptionsForm(const TReportSystem& system, TOutputChoice& choice, QWidget* parent = nullptr);
 
+    // Takes the choices into the job; refuses a file destination without a file name.
+    void accept() override;
+
+private:
     QRadioButton* DestPrinter = nullptr;
     QRadioButton* DestPreview = nullptr;
     QRadioButton* DestFile = nullptr;
@@ -31,10 +35,6 @@ public:
     QPushButton* PrinterSetupBtn = nullptr;
     QPushButton* OKBtn = nullptr;
 
-    // Takes the choices into the job; refuses a file destination without a file name.
-    void accept() override;
-
-private:
     void EnableFileControls();
     void BrowseClick();
 

@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 #include "support/TestApplication.h"
 #include "support/ToolOutput.h"
+#include "support/ControlByName.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -159,18 +160,18 @@ TEST_F(ReportSystemTest, OutputOptionsOfferWhatTheSetupAllows) {
         choice.Dest = c.dest;
         TOutputOptionsForm form(system, choice);
         EXPECT_EQ(form.windowTitle(), "Output Options");
-        EXPECT_EQ(form.DestPrinter->isEnabled(), c.printer);
-        EXPECT_EQ(form.DestPreview->isEnabled(), c.preview);
-        EXPECT_EQ(form.DestFile->isEnabled(), c.file);
-        EXPECT_EQ(form.Copies->isEnabled(), c.copies);
-        EXPECT_EQ(form.PrinterSetupBtn->isEnabled(), c.printerSetup);
+        EXPECT_EQ(::Control<QRadioButton>(form, "DestPrinter")->isEnabled(), c.printer);
+        EXPECT_EQ(::Control<QRadioButton>(form, "DestPreview")->isEnabled(), c.preview);
+        EXPECT_EQ(::Control<QRadioButton>(form, "DestFile")->isEnabled(), c.file);
+        EXPECT_EQ(::Control<QSpinBox>(form, "Copies")->isEnabled(), c.copies);
+        EXPECT_EQ(::Control<QPushButton>(form, "PrinterSetupBtn")->isEnabled(), c.printerSetup);
         EXPECT_EQ(form.findChild<QRadioButton*>(c.checked)->isChecked(), true) << c.checked;
     }
     // Choosing the file takes the name into the job.
     TOutputChoice choice;
     TOutputOptionsForm form(system, choice);
-    form.DestFile->setChecked(true);
-    form.FileName->setText("/tmp/report.pdf");
+    ::Control<QRadioButton>(form, "DestFile")->setChecked(true);
+    ::Control<QLineEdit>(form, "FileName")->setText("/tmp/report.pdf");
     form.accept();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(choice.Dest, TReportDest::rdFile);

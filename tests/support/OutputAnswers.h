@@ -4,6 +4,7 @@
 // typed.
 #include "platform/report/OutputOptions.h"
 #include "platform/report/ReportSystem.h"
+#include "support/ControlByName.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -37,12 +38,12 @@ inline std::function<int(QDialog&)> ChoosePdfFile(const std::string& path, TOffe
     return [path, &offered, others](QDialog& d) {
         auto* form = qobject_cast<TOutputOptionsForm*>(&d);
         if (!form) return others ? others(d) : static_cast<int>(QDialog::Rejected);
-        offered = {true, form->DestPreview->isEnabled(), form->DestPrinter->isEnabled(), form->DestFile->isEnabled(),
+        offered = {true, ::Control<QRadioButton>(*form, "DestPreview")->isEnabled(), ::Control<QRadioButton>(*form, "DestPrinter")->isEnabled(), ::Control<QRadioButton>(*form, "DestFile")->isEnabled(),
                    form->windowTitle().toStdString()};
         if (!offered.file) return static_cast<int>(QDialog::Rejected);
-        form->DestFile->click();
-        form->FileName->setText(QString::fromStdString(path));
-        form->OKBtn->click();
+        ::Control<QRadioButton>(*form, "DestFile")->click();
+        ::Control<QLineEdit>(*form, "FileName")->setText(QString::fromStdString(path));
+        ::Control<QPushButton>(*form, "OKBtn")->click();
         return form->result();
     };
 }

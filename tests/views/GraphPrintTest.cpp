@@ -12,6 +12,7 @@
 #include "support/ToolOutput.h"
 #include "views/GraphPntForm.h"
 #include "views/Graphic.h"
+#include "support/ControlByName.h"
 
 #include <QFile>
 #include <QFrame>
@@ -241,8 +242,8 @@ TEST_F(GraphPrintTest, ReachesEveryDestinationAndWritesNoFileItWasNotGiven) {
         answerDialog = [&](QDialog& dialog) {
             if (auto* form = qobject_cast<TOutputOptionsForm*>(&dialog)) {
                 form->findChild<QRadioButton*>(c.button)->click();
-                form->FileName->setText(QString::fromStdString(pdf));
-                form->OKBtn->click();
+                ::Control<QLineEdit>(*form, "FileName")->setText(QString::fromStdString(pdf));
+                ::Control<QPushButton>(*form, "OKBtn")->click();
                 return form->result();
             }
             if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) {
