@@ -86,15 +86,10 @@ void DecodeBulletSearchFields(const std::uint8_t* in, TBulletRecord& r) {
 }
 
 void DecodeBulletRecord(const std::uint8_t* in, TBulletRecord& r) {
-    r.Diameter = static_cast<decltype(r.Diameter)>(BulletRecordDiameter(in));
+    // The search's fields first, from the one place that knows their offsets.
+    DecodeBulletSearchFields(in, r);
     GetText(in, 2, r.Symbol);
     r.MultiBcRecord = rec::GetInt16(in, 23);
-    r.Weight = rec::GetInt16(in, 25);
-    r.BcG1 = rec::GetInt16(in, 27);
-    r.ShapeAndFlag = in[29];
-    r.TipCode = in[30];
-    r.BodyCode = in[31];
-    r.MakerAndFlag = in[32];
     r.StyleRecord = rec::GetInt16(in, 33);
     GetProfile(in, 35, r.Profile);
     r.BcG7 = rec::GetInt16(in, 48);
