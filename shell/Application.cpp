@@ -3,6 +3,7 @@
 
 #include "core/Host.h"
 #include "platform/ProgramIcon.h"
+#include "platform/ShortcutClick.h"
 
 #include <exception>
 
@@ -10,6 +11,7 @@ TQuillmarkApplication::TQuillmarkApplication(int& argc, char** argv) : QApplicat
     // Every window without an icon of its own (the main window, the windows inside it,
     // the dialogs) shows the application's.
     setWindowIcon(ProgramIcon());
+    ClickButtonsOnTheirShortcuts(*this);
 }
 
 std::string GeneralErrorText(const std::string& what) {

@@ -6,9 +6,11 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int GridColumns = 4;
@@ -53,8 +55,11 @@ QVariant TSearchGridModel::headerData(int section, Qt::Orientation orientation, 
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-void TSearchCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+void TSearchCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& whole,
                                 const QModelIndex& index) const {
+    // The cell's last column and row are the grid's lines (TSearchGrid::paintEvent).
+    QStyleOptionViewItem option = whole;
+    option.rect.adjust(0, 0, -1, -1);
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     // The focus frame blends into what lies under it: drawn in place, as always.
@@ -100,6 +105,39 @@ void TSearchCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 TSearchGrid::TSearchGrid(QWidget* parent) : QTableView(parent), model_(this), cells_(this) {
     setModel(&model_);
     setItemDelegate(&cells_);
+    // The grid's lines are filled rectangles drawn after the cells: the table's own lines
+    // are set pixel by pixel, half the cost of the grid's paint after a search.
+    setShowGrid(false);
+}
+
+void TSearchGrid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    const int rows = model_.rowCount();
+    if (rows == 0) return;
+    // A line under each row across the columns, and one right of each column down the
+    // rows, each the cell's last row or column, where the table would draw them.
+    const int columnsRight = horizontalHeader()->length() - horizontalHeader()->offset() - 1;
+    const int rowsBottom = verticalHeader()->length() - verticalHeader()->offset() - 1;
+    std::vector<QRect> lines;
+    const int firstRow = std::max(rowAt(0), 0);
+    const int lastRow = rowAt(viewport()->height() - 1) < 0 ? rows - 1 : rowAt(viewport()->height() - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+        lines.emplace_back(QPoint(0, y), QPoint(columnsRight, y));
+    }
+    for (int column = 0; column < GridColumns; ++column) {
+        if (isColumnHidden(column)) continue;
+        const int x = columnViewportPosition(column) + columnWidth(column) - 1;
+        lines.emplace_back(QPoint(x, 0), QPoint(x, rowsBottom));
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor color = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QPainter painter(viewport());
+    for (const QRect& dirty : event->region())
+        for (const QRect& line : lines)
+            if (const QRect shown = line & dirty; !shown.isEmpty()) painter.fillRect(shown, color);
 }
 
 QString TSearchGrid::Text(int row, int column) const {

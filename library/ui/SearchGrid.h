@@ -75,6 +75,7 @@ signals:
     void SelectionChanged();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:

@@ -40,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -128,6 +129,15 @@ class AbData : public PictureTest {
             loads.push_back(a);
         }
         folder.write(ABAmoFileName, EncodeRecords<TAmmoRecord, AmmoRecordSize>(loads, EncodeAmmoRecord));
+    }
+    // The view open over the long load file, every load found: its grid.
+    QTableView* GridOfEveryLongLoad() {
+        WriteLongLoadFile();
+        Start();
+        if (!Open()) return nullptr;
+        ViewButton(view, "AmmoDataBtn")->click();
+        ViewButton(view, "SearchDisplayBtn")->click();
+        return ResultGrid(view);
     }
     std::vector<int> GridRecords() const {
         std::vector<int> records;
@@ -472,12 +482,8 @@ TEST_F(AbData, TheScreenShowsThePictureOfEachSearchAndClick) {
 // The grid draws a cell once for each look it takes: a row keeps its look apart from
 // the selection's, though every row shows the same weight.
 TEST_F(AbData, TheGridShowsTheSelectedRowApartFromTheOthers) {
-    WriteLongLoadFile();
-    Start();
-    ASSERT_TRUE(Open());
-    ViewButton(view, "AmmoDataBtn")->click();
-    ViewButton(view, "SearchDisplayBtn")->click();
-    QTableView* grid = ResultGrid(view);
+    QTableView* grid = GridOfEveryLongLoad();
+    ASSERT_TRUE(grid);
     const auto looks = [&] {
         QApplication::processEvents();
         const QImage shown = grid->viewport()->grab().toImage();
@@ -495,6 +501,53 @@ TEST_F(AbData, TheGridShowsTheSelectedRowApartFromTheOthers) {
     const std::vector<QRgb> moved = looks();
     EXPECT_EQ(moved[0], first[1]);
     EXPECT_EQ(moved[2], first[0]);
+}
+
+// The grid draws its lines itself, after the cells: it must look, to the pixel, as Qt's
+// table with its grid shown, over the same rows, selection and scroll position.
+TEST_F(AbData, TheGridLooksAsQtsTableWithItsGrid) {
+    QTableView* grid = GridOfEveryLongLoad();
+    ASSERT_TRUE(grid);
+    QTableView table;
+    table.setModel(grid->model());
+    table.setSelectionModel(grid->selectionModel());
+    table.setFont(grid->font());
+    table.setPalette(grid->palette());
+    table.setVerticalScrollBarPolicy(grid->verticalScrollBarPolicy());
+    table.setHorizontalScrollBarPolicy(grid->horizontalScrollBarPolicy());
+    for (QHeaderView* header : {table.horizontalHeader(), table.verticalHeader()}) {
+        const QHeaderView* own = header->orientation() == Qt::Horizontal ? grid->horizontalHeader() : grid->verticalHeader();
+        header->setFont(own->font());
+        header->setDefaultSectionSize(own->defaultSectionSize());
+        header->setMinimumSectionSize(own->minimumSectionSize());
+        header->setFixedHeight(own->height());
+        header->setHighlightSections(false);
+        header->setVisible(!own->isHidden());
+    }
+    table.setColumnHidden(3, true);
+    const auto same = [&](const char* step) {
+        table.resize(grid->size());
+        QApplication::processEvents();
+        table.verticalScrollBar()->setValue(grid->verticalScrollBar()->value());
+        const QImage own = grid->grab().toImage(), qts = table.grab().toImage();
+        ASSERT_EQ(own.size(), qts.size()) << step;
+        int differ = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                differ += own.pixel(x, y) != qts.pixel(x, y);
+        EXPECT_EQ(differ, 0) << step;
+    };
+    same("every load");
+    grid->selectRow(2);
+    same("the third row selected");
+    grid->scrollToBottom();
+    same("scrolled to the last row");
+    AbDataState.Search.AmmoSearchFields[1] = "45 ACP";
+    AbDataState.Search.AmmoPickCodes[1] = 2;
+    ViewButton(view, "AmmoDataBtn")->click();
+    ViewButton(view, "SearchDisplayBtn")->click();
+    ASSERT_LE(grid->model()->rowCount(), 10);
+    same("a few rows");
 }
 
 TEST_F(AbData, RangeEditsTurnEmptyAndZeroIntoAnyAndShowTheirFormat) {
