@@ -215,7 +215,7 @@ TCanvas::TMeasuredFont& TCanvas::Measured() const {
     // A picture draws in a handful of fonts; a canvas that met more starts afresh.
     constexpr std::size_t MostFonts = 16;
     if (measured_.size() >= MostFonts) measured_.clear();
-    measured_.push_back({font_, dpi, -1, {}, -1, {}});
+    measured_.push_back({font_, dpi, -1, {}, -1, {}, {}});
     return measured_.back();
 }
 
@@ -247,6 +247,54 @@ const QList<QGlyphRun>& TCanvas::ShapedText(TMeasuredFont& m, const std::string&
     constexpr std::size_t MostTexts = 1024;
     if (m.Shaped.size() >= MostTexts) m.Shaped.clear();
     return m.Shaped.emplace(text, std::move(runs)).first->second;
+}
+
+bool TCanvas::StampText(QImage& image, TMeasuredFont& m, const std::string& text, const QList<QGlyphRun>& runs,
+                        QPoint at, const QColor& colour) const {
+    if (!image.rect().contains(at) || image.devicePixelRatio() != 1.0) return false;
+    const QRgb back = image.pixel(at);
+    std::string key = text;
+    for (QRgb part : {colour.rgba(), back}) {
+        key += '\0';
+        key.append(reinterpret_cast<const char*>(&part), sizeof part);
+    }
+    auto found = m.Stamps.find(key);
+    if (found == m.Stamps.end()) {
+        // Drawn once on the background with room all round, as the painter draws it
+        // anywhere: the glyphs sit at the same fraction of a pixel from a whole-pixel
+        // origin, and a glyph's blend depends on the pixel under it alone.
+        const int pad = TextHeight(text);
+        QImage drawn(TextWidth(text) + 2 * pad, 3 * pad, image.format());
+        drawn.fill(back);
+        QPainter painter(&drawn);
+        painter.setRenderHints(painter_->renderHints());
+        painter.setPen(colour);
+        for (const QGlyphRun& run : runs)
+            painter.drawGlyphRun(QPointF(pad, pad + m.Ascent), run);
+        painter.end();
+        QRect box;
+        for (int y = 0; y < drawn.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+            for (int x = 0; x < drawn.width(); ++x)
+                if (row[x] != back) box |= QRect(x, y, 1, 1);
+        }
+        constexpr std::size_t MostStamps = 256;
+        if (m.Stamps.size() >= MostStamps) m.Stamps.clear();
+        found = m.Stamps.emplace(std::move(key), TMeasuredFont::TStamp{box.translated(-pad, -pad), drawn.copy(box)}).first;
+    }
+    const TMeasuredFont::TStamp& stamp = found->second;
+    const QRect target = stamp.Box.translated(at);
+    if (target.isEmpty()) return true;
+    if (!image.rect().contains(target)) return false;
+    // The painter's own buffer: the image must not detach while it is painted on.
+    uchar* bits = const_cast<uchar*>(image.constBits());
+    const qsizetype stride = image.bytesPerLine();
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + stride * y) + target.left(); };
+    for (int y = target.top(); y <= target.bottom(); ++y)
+        if (!std::all_of(row(y), row(y) + target.width(), [back](QRgb p) { return p == back; })) return false;
+    for (int y = target.top(); y <= target.bottom(); ++y)
+        std::memcpy(row(y), stamp.Pixels.constScanLine(y - target.top()), sizeof(QRgb) * target.width());
+    return true;
 }
 
 int TCanvas::TextHeight(const std::string&) const {
@@ -415,9 +463,11 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         TMeasuredFont& m = Measured();
         if (m.Ascent < 0) m.Ascent = QFontMetrics(font_, painter_->device()).ascent();
         if (opaque) FillPixels(*image, QRect(x, y, TextWidth(text), TextHeight(text)), back.rgb());
+        const QList<QGlyphRun>& runs = ShapedText(m, text, shown);
+        if (StampText(*image, m, text, runs, QPoint(x, y), colour)) return;
         painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter_->setPen(colour);
-        for (const QGlyphRun& run : ShapedText(m, text, shown))
+        for (const QGlyphRun& run : runs)
             painter_->drawGlyphRun(QPointF(x, y + m.Ascent), run);
         return;
     }

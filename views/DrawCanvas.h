@@ -12,13 +12,14 @@
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QImage>
+#include <QRect>
 #include <QList>
 #include <QPoint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-class QImage;
 class QPainter;
 
 enum class TBrushStyle { Solid, Clear };
@@ -110,11 +111,24 @@ class TCanvas {
         // redraw, and shaping a text costs more than drawing its glyphs.
         int Ascent = -1;
         std::unordered_map<std::string, QList<QGlyphRun>> Shaped;
+        // The pixels a text's glyphs leave on a plain background, by text, colour and
+        // background (StampKey): a picture draws most of its texts on one colour, and
+        // blending glyphs into the picture costs several times copying their pixels.
+        struct TStamp {
+            QRect Box; // the pixels the glyphs change, from the text's top left
+            QImage Pixels;
+        };
+        std::unordered_map<std::string, TStamp> Stamps;
     };
     TMeasuredFont& Measured() const;
     // The glyphs of the text in the current font (from the cache), placed from the start
     // of its base line.
     const QList<QGlyphRun>& ShapedText(TMeasuredFont& m, const std::string& text, const QString& shown) const;
+    // Sets the glyphs of the text with its top left at `at` from the stamp of the text
+    // on the background found there, when every pixel the glyphs change shows that
+    // background; false (nothing drawn) when not.
+    bool StampText(QImage& image, TMeasuredFont& m, const std::string& text, const QList<QGlyphRun>& runs,
+                   QPoint at, const QColor& colour) const;
     mutable std::vector<TMeasuredFont> measured_;
 
     QPainter* painter_;

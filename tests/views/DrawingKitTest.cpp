@@ -413,6 +413,43 @@ TEST_F(DrawingKitPixels, TextsFromCachedGlyphsAreThePaintersOwn) {
     EXPECT_EQ(picture, clipped);
 }
 
+// On a plain background a text comes from the pixels its glyphs left there the first
+// time: it must leave the painter's own pixels wherever it comes again, and where part of
+// it falls on another colour or off the picture it is drawn as before.
+TEST_F(DrawingKitPixels, TextsStampedOnAPlainBackgroundAreThePaintersOwn) {
+    QImage picture(240, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 60; y < 70; ++y)
+        for (int x = 100; x < 104; ++x)
+            picture.setPixel(x, y, qRgb(200, 40, 40));
+    QImage clipped = picture.copy();
+    QPainter direct(&picture), clipping(&clipped);
+    clipping.setClipRect(clipped.rect());
+    TCanvas shown(&direct), painted(&clipping);
+    QFont font("Arial");
+    font.setPointSize(9);
+    struct {
+        int x, y;
+        TColor colour;
+    } const draws[] = {
+        {10, 10, 0x00000000}, {90, 10, 0x00000000}, // the second from the first's stamp
+        {10, 30, 0x00800000},                       // another colour: a stamp of its own
+        {95, 58, 0x00000000},                       // partly over the red patch
+        {-4, 45, 0x00000000}, {200, 85, 0x00000000}, // cut by the picture's edges
+        {10, 80, 0x00000000},
+    };
+    for (const auto& d : draws)
+        for (TCanvas* c : {&shown, &painted}) {
+            c->SetFont(font);
+            c->SetFontColor(d.colour);
+            c->SetTransparentText();
+            c->TextOut(d.x, d.y, "Bal. Coef. 0.474");
+        }
+    direct.end();
+    clipping.end();
+    EXPECT_EQ(picture, clipped);
+}
+
 // A wild coordinate (a long count in a command text, a damaged size) puts a line's end
 // near 2^30 pixels away: only what lies on the picture is drawn, at once.
 TEST_F(DrawingKitPixels, LinesAndRectanglesReachingFarOutsideDrawWhatShows) {
