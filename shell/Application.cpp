@@ -4,7 +4,10 @@
 #include "core/Host.h"
 #include "platform/ProgramIcon.h"
 #include "platform/ShortcutClick.h"
+#include "platform/TitleBarStyle.h"
 
+#include <QStyle>
+#include <QStyleFactory>
 #include <exception>
 
 TQuillmarkApplication::TQuillmarkApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -12,6 +15,8 @@ TQuillmarkApplication::TQuillmarkApplication(int& argc, char** argv) : QApplicat
     // the dialogs) shows the application's.
     setWindowIcon(ProgramIcon());
     ClickButtonsOnTheirShortcuts(*this);
+    // The style Qt chose, as a new one of its kind: setting a style deletes the one before.
+    setStyle(KeepingTitleBarsDrawn(QStyleFactory::create(style()->name())));
 }
 
 std::string GeneralErrorText(const std::string& what) {

@@ -1,0 +1,82 @@
+// A proxy of the application's style that draws each look of a title bar once, into a
+// pixmap, and copies it after. A look is everything the style's drawing takes: the title
+// bar's option (its size, caption, icon, states, buttons, palette and direction) and the
+// painter's font, hints and resolution. The title bar is drawn opaque where it is drawn
+// at all (its rounded corners are left out), so the copy leaves the pixels the style
+// would.
+#include "TitleBarStyle.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <list>
+
+namespace {
+
+struct TTitleBarLook {
+    QSize Size;
+    QString Text;
+    qint64 Icon, Palette;
+    int State, TitleBarState, Flags, SubControls, ActiveSubControls, Direction, Hints;
+    QFont Font;
+    qreal Ratio;
+    bool operator==(const TTitleBarLook&) const = default;
+};
+
+class TTitleBarStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
+        if (control != CC_TitleBar || !bar || bar->rect.isEmpty() || !painter->worldTransform().isIdentity()) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        TTitleBarLook look{bar->rect.size(),
+                           bar->text,
+                           bar->icon.cacheKey(),
+                           bar->palette.cacheKey(),
+                           int(bar->state),
+                           bar->titleBarState,
+                           int(bar->titleBarFlags),
+                           int(bar->subControls),
+                           int(bar->activeSubControls),
+                           int(bar->direction),
+                           int(painter->renderHints()),
+                           painter->font(),
+                           ratio};
+        auto found = std::find_if(drawn_.begin(), drawn_.end(), [&](const auto& d) { return d.first == look; });
+        if (found == drawn_.end()) {
+            QPixmap drawn((QSizeF(bar->rect.size()) * ratio).toSize());
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
+            QPainter onto(&drawn);
+            onto.setFont(painter->font());
+            onto.setRenderHints(painter->renderHints());
+            onto.translate(-bar->rect.topLeft());
+            QProxyStyle::drawComplexControl(control, option, &onto, widget);
+            onto.end();
+            // A few windows in a few states each: the looks not met for longest go first.
+            constexpr std::size_t MostLooks = 12;
+            if (drawn_.size() >= MostLooks) drawn_.pop_back();
+            drawn_.emplace_front(std::move(look), std::move(drawn));
+        } else if (found != drawn_.begin()) {
+            drawn_.splice(drawn_.begin(), drawn_, found);
+        }
+        painter->drawPixmap(bar->rect.topLeft(), drawn_.front().second);
+    }
+
+  private:
+    mutable std::list<std::pair<TTitleBarLook, QPixmap>> drawn_;
+};
+
+} // namespace
+
+QStyle* KeepingTitleBarsDrawn(QStyle* base) {
+    return new TTitleBarStyle(base);
+}
