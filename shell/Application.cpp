@@ -4,7 +4,7 @@
 #include "core/Host.h"
 #include "platform/ProgramIcon.h"
 #include "platform/ShortcutClick.h"
-#include "platform/TitleBarStyle.h"
+#include "platform/ProgramStyle.h"
 
 #include <QStyle>
 #include <QStyleFactory>
@@ -16,7 +16,7 @@ TQuillmarkApplication::TQuillmarkApplication(int& argc, char** argv) : QApplicat
     setWindowIcon(ProgramIcon());
     ClickButtonsOnTheirShortcuts(*this);
     // The style Qt chose, as a new one of its kind: setting a style deletes the one before.
-    setStyle(KeepingTitleBarsDrawn(QStyleFactory::create(style()->name())));
+    setStyle(ProgramStyle(QStyleFactory::create(style()->name())));
 }
 
 std::string GeneralErrorText(const std::string& what) {

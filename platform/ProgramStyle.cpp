@@ -1,10 +1,11 @@
-// A proxy of the application's style that draws each look of a title bar once, into a
+// A proxy of the application's style. It draws each look of a title bar once, into a
 // pixmap, and copies it after. A look is everything the style's drawing takes: the title
 // bar's option (its size, caption, icon, states, buttons, palette and direction) and the
 // painter's font, hints and resolution. The title bar is drawn opaque where it is drawn
 // at all (its rounded corners are left out), so the copy leaves the pixels the style
 // would.
-#include "TitleBarStyle.h"
+#include "ProgramStyle.h"
+#include "TextLayouts.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -25,9 +26,25 @@ struct TTitleBarLook {
     bool operator==(const TTitleBarLook&) const = default;
 };
 
-class TTitleBarStyle : public QProxyStyle {
+class TProgramStyle : public QProxyStyle {
   public:
-    using QProxyStyle::QProxyStyle;
+    explicit TProgramStyle(QStyle* base)
+        : QProxyStyle(base), fusionTexts_(base && base->name().compare("fusion", Qt::CaseInsensitive) == 0) {}
+
+    // Fusion's text: the palette's role as the pen, the painter's one-line text from a kept
+    // layout.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole) const override {
+        if (!fusionTexts_) {
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+            return;
+        }
+        if (text.isEmpty()) return;
+        const QPen saved = painter->pen();
+        if (textRole != QPalette::NoRole) painter->setPen(QPen(palette.brush(textRole), saved.widthF()));
+        if (!DrawTextFromLayout(*painter, rect, flags, text)) painter->drawText(rect, flags, text);
+        painter->setPen(saved);
+    }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
@@ -72,11 +89,12 @@ class TTitleBarStyle : public QProxyStyle {
     }
 
   private:
+    const bool fusionTexts_;
     mutable std::list<std::pair<TTitleBarLook, QPixmap>> drawn_;
 };
 
 } // namespace
 
-QStyle* KeepingTitleBarsDrawn(QStyle* base) {
-    return new TTitleBarStyle(base);
+QStyle* ProgramStyle(QStyle* base) {
+    return new TProgramStyle(base);
 }
