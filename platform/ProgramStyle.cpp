@@ -49,7 +49,8 @@ class TProgramStyle : public QProxyStyle {
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
         const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
-        if (control != CC_TitleBar || !bar || bar->rect.isEmpty() || !painter->worldTransform().isIdentity()) {
+        if (control != CC_TitleBar || !bar || bar->rect.isEmpty() ||
+            !painter->worldTransform().isIdentity()) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
@@ -67,7 +68,8 @@ class TProgramStyle : public QProxyStyle {
                            int(painter->renderHints()),
                            painter->font(),
                            ratio};
-        auto found = std::find_if(drawn_.begin(), drawn_.end(), [&](const auto& d) { return d.first == look; });
+        auto found =
+            std::find_if(drawn_.begin(), drawn_.end(), [&](const auto& d) { return d.first == look; });
         if (found == drawn_.end()) {
             QPixmap drawn((QSizeF(bar->rect.size()) * ratio).toSize());
             drawn.setDevicePixelRatio(ratio);

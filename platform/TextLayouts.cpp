@@ -98,7 +98,8 @@ bool DrawTextFromLayout(QPainter& painter, const QRect& rect, int flags, const Q
     if (text.isEmpty() || painter.pen().style() == Qt::NoPen) return true;
     const bool show = flags & Qt::TextShowMnemonic, hide = flags & Qt::TextHideMnemonic;
     const QPaintDevice* device = painter.device();
-    const TLaidOutText& t = LaidOut(painter.font(), QPoint(device->logicalDpiX(), device->logicalDpiY()), text, show, hide);
+    const TLaidOutText& t =
+        LaidOut(painter.font(), QPoint(device->logicalDpiX(), device->logicalDpiY()), text, show, hide);
     if (t.Layout->text().isEmpty()) return true;
     const QRectF r(rect);
     qreal yoff = 0, xoff = 0;
@@ -110,7 +111,8 @@ bool DrawTextFromLayout(QPainter& painter, const QRect& rect, int flags, const Q
         xoff = r.width() - t.Width;
     else if (flags & Qt::AlignHCenter)
         xoff = (r.width() - t.Width) / 2;
-    const bool clip = !(flags & Qt::TextDontClip) && !r.contains(QRectF(r.x() + xoff, r.y() + yoff, t.Width, t.Height));
+    const bool clip =
+        !(flags & Qt::TextDontClip) && !r.contains(QRectF(r.x() + xoff, r.y() + yoff, t.Width, t.Height));
     if (clip) {
         painter.save();
         painter.setClipRect(r, Qt::IntersectClip);

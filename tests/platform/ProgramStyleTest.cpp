@@ -7,10 +7,10 @@
 #include "support/TestApplication.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -64,7 +64,8 @@ TEST(ProgramStyle, TitleBarsLookAsTheStyleDrawsThemThroughCaptionAndActivationCh
 
 TEST(ProgramStyle, CaptionsLookAsTheStyleDrawsThem) {
     EnsureTestApplication("platform_tests");
-    std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion")), kept(ProgramStyle(QStyleFactory::create("Fusion")));
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion")),
+        kept(ProgramStyle(QStyleFactory::create("Fusion")));
     QFont plain("Arial");
     plain.setPixelSize(15);
     QFont bold("Arial");
@@ -100,7 +101,8 @@ TEST(ProgramStyle, CaptionsLookAsTheStyleDrawsThem) {
             painter.setFont(pass == 1 ? bold : plain);
             palette.setCurrentColorGroup(pass == 2 ? QPalette::Disabled : QPalette::Active);
             for (const auto& c : captions)
-                style->drawItemText(&painter, c.Rect, c.Flags, palette, pass != 2, c.Text, QPalette::ButtonText);
+                style->drawItemText(&painter, c.Rect, c.Flags, palette, pass != 2, c.Text,
+                                    QPalette::ButtonText);
         }
     }
     EXPECT_EQ(drawn[0], drawn[1]);
