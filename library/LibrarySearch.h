@@ -50,7 +50,6 @@ struct TAbSearchBuild {
     std::string AbSearchMessage;
 };
 
-// One result row: maker code, velocity (loads) or G1 BC (bullets), weight, record number.
 // One found record as its row shows it: the maker's code, then the velocity of a load
 // or the G1 coefficient of a bullet, and the weight, in the unit system searched in. The
 // values are kept as the record holds them and their texts made when the row is shown:

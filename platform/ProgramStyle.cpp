@@ -5,14 +5,13 @@
 // at all (its rounded corners are left out), so the copy leaves the pixels the style
 // would.
 #include "ProgramStyle.h"
+#include "RecentValues.h"
 #include "TextLayouts.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
-#include <algorithm>
-#include <list>
 
 namespace {
 
@@ -68,31 +67,25 @@ class TProgramStyle : public QProxyStyle {
                            int(painter->renderHints()),
                            painter->font(),
                            ratio};
-        auto found =
-            std::find_if(drawn_.begin(), drawn_.end(), [&](const auto& d) { return d.first == look; });
-        if (found == drawn_.end()) {
-            QPixmap drawn((QSizeF(bar->rect.size()) * ratio).toSize());
-            drawn.setDevicePixelRatio(ratio);
-            drawn.fill(Qt::transparent);
-            QPainter onto(&drawn);
+        const QPixmap& drawn = drawn_.Find(look, [&] {
+            QPixmap pixmap((QSizeF(bar->rect.size()) * ratio).toSize());
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(Qt::transparent);
+            QPainter onto(&pixmap);
             onto.setFont(painter->font());
             onto.setRenderHints(painter->renderHints());
             onto.translate(-bar->rect.topLeft());
             QProxyStyle::drawComplexControl(control, option, &onto, widget);
             onto.end();
-            // A few windows in a few states each: the looks not met for longest go first.
-            constexpr std::size_t MostLooks = 12;
-            if (drawn_.size() >= MostLooks) drawn_.pop_back();
-            drawn_.emplace_front(std::move(look), std::move(drawn));
-        } else if (found != drawn_.begin()) {
-            drawn_.splice(drawn_.begin(), drawn_, found);
-        }
-        painter->drawPixmap(bar->rect.topLeft(), drawn_.front().second);
+            return pixmap;
+        });
+        painter->drawPixmap(bar->rect.topLeft(), drawn);
     }
 
   private:
     const bool fusionTexts_;
-    mutable std::list<std::pair<TTitleBarLook, QPixmap>> drawn_;
+    // A few windows in a few states each.
+    mutable TRecentValues<TTitleBarLook, QPixmap> drawn_{12};
 };
 
 } // namespace

@@ -3,21 +3,28 @@
 // width, placed by the flags' alignment on whole-pixel lines, and cut by the rectangle
 // when it does not fit, as the painter does.
 #include "TextLayouts.h"
+#include "RecentValues.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRect>
 #include <QTextLayout>
-#include <list>
 #include <memory>
 
 namespace {
 
-struct TLaidOutText {
-    QFont Font;
-    int DpiX = 0, DpiY = 0;
+// A text as laid out: in a font on a device of a resolution (a painter's font is bound to
+// its device's resolution, which the font's comparison leaves out), with its mnemonic
+// marks shown or hidden. The text comes first: it tells most texts apart soonest.
+struct TTextLook {
     QString Text;
+    QFont Font;
+    QPoint Dpi;
     bool ShowMnemonic = false, HideMnemonic = false;
+    bool operator==(const TTextLook&) const = default;
+};
+
+struct TLaidOutText {
     std::unique_ptr<QTextLayout> Layout;
     qreal Width = 0, Height = 0, Advance = 0;
 };
@@ -54,18 +61,11 @@ QString WithoutMarks(const QString& text, bool show, bool hide, QList<QTextLayou
     return plain;
 }
 
-// The font of a painter is bound to its device's resolution, which its comparison leaves out.
-const TLaidOutText& LaidOut(const QFont& font, QPoint dpi, const QString& text, bool show, bool hide) {
-    static std::list<TLaidOutText> kept;
-    for (auto it = kept.begin(); it != kept.end(); ++it)
-        if (it->Text == text && it->ShowMnemonic == show && it->HideMnemonic == hide && it->Font == font &&
-            it->DpiX == dpi.x() && it->DpiY == dpi.y()) {
-            if (it != kept.begin()) kept.splice(kept.begin(), kept, it);
-            return kept.front();
-        }
-    TLaidOutText t{font, dpi.x(), dpi.y(), text, show, hide, nullptr};
+TLaidOutText LayOut(const TTextLook& look) {
+    TLaidOutText t;
     QList<QTextLayout::FormatRange> underlines;
-    t.Layout = std::make_unique<QTextLayout>(WithoutMarks(text, show, hide, underlines), font);
+    t.Layout = std::make_unique<QTextLayout>(
+        WithoutMarks(look.Text, look.ShowMnemonic, look.HideMnemonic, underlines), look.Font);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);
@@ -82,11 +82,7 @@ const TLaidOutText& LaidOut(const QFont& font, QPoint dpi, const QString& text, 
         t.Advance = line.horizontalAdvance();
     }
     t.Layout->endLayout();
-    // The captions of a few windows' controls at a time.
-    constexpr std::size_t MostTexts = 256;
-    if (kept.size() >= MostTexts) kept.pop_back();
-    kept.push_front(std::move(t));
-    return kept.front();
+    return t;
 }
 
 } // namespace
@@ -98,8 +94,11 @@ bool DrawTextFromLayout(QPainter& painter, const QRect& rect, int flags, const Q
     if (text.isEmpty() || painter.pen().style() == Qt::NoPen) return true;
     const bool show = flags & Qt::TextShowMnemonic, hide = flags & Qt::TextHideMnemonic;
     const QPaintDevice* device = painter.device();
-    const TLaidOutText& t =
-        LaidOut(painter.font(), QPoint(device->logicalDpiX(), device->logicalDpiY()), text, show, hide);
+    // The captions of a few windows' controls at a time.
+    static TRecentValues<TTextLook, TLaidOutText> kept(256);
+    const TTextLook look{text, painter.font(), QPoint(device->logicalDpiX(), device->logicalDpiY()), show,
+                         hide};
+    const TLaidOutText& t = kept.Find(look, [&] { return LayOut(look); });
     if (t.Layout->text().isEmpty()) return true;
     const QRectF r(rect);
     qreal yoff = 0, xoff = 0;

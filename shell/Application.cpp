@@ -3,8 +3,8 @@
 
 #include "core/Host.h"
 #include "platform/ProgramIcon.h"
-#include "platform/ShortcutClick.h"
 #include "platform/ProgramStyle.h"
+#include "platform/ShortcutClick.h"
 
 #include <QStyle>
 #include <QStyleFactory>

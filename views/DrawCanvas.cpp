@@ -155,18 +155,28 @@ QImage* PlainImage(const QPainter& painter) {
     return image;
 }
 
+// The pixel rows of a 32-bit image a painter draws on: the painter's own buffer, which
+// must not detach while it is painted on.
+class TPixelRows {
+  public:
+    explicit TPixelRows(QImage& image) : bits_(const_cast<uchar*>(image.constBits())), stride_(image.bytesPerLine()) {}
+    QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits_ + stride_ * y); }
+
+  private:
+    uchar* bits_;
+    qsizetype stride_;
+};
+
 // The pixels of the rectangle that lie on the image, of a 32-bit image a painter draws on,
 // set to the pixel.
 void FillPixels(QImage& image, const QRect& r, QRgb pixel) {
     const QRect shown = r.intersected(image.rect());
-    // The painter's own buffer: the image must not detach while it is painted on.
-    uchar* bits = const_cast<uchar*>(image.constBits());
-    const qsizetype stride = image.bytesPerLine();
     if (shown.isEmpty()) return;
     // One row set pixel by pixel, the others copied from it: a copy moves many pixels an
     // instruction, where the loop sets one.
-    const auto row = [&](int y) { return bits + stride * y + sizeof(QRgb) * shown.left(); };
-    std::fill_n(reinterpret_cast<QRgb*>(row(shown.top())), shown.width(), pixel);
+    const TPixelRows rows(image);
+    const auto row = [&](int y) { return rows.Row(y) + shown.left(); };
+    std::fill_n(row(shown.top()), shown.width(), pixel);
     for (int y = shown.top() + 1; y <= shown.bottom(); ++y)
         std::memcpy(row(y), row(shown.top()), sizeof(QRgb) * shown.width());
 }
@@ -286,10 +296,8 @@ bool TCanvas::StampText(QImage& image, TMeasuredFont& m, const std::string& text
     const QRect target = stamp.Box.translated(at);
     if (target.isEmpty()) return true;
     if (!image.rect().contains(target)) return false;
-    // The painter's own buffer: the image must not detach while it is painted on.
-    uchar* bits = const_cast<uchar*>(image.constBits());
-    const qsizetype stride = image.bytesPerLine();
-    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + stride * y) + target.left(); };
+    const TPixelRows rows(image);
+    const auto row = [&](int y) { return rows.Row(y) + target.left(); };
     for (int y = target.top(); y <= target.bottom(); ++y)
         if (!std::all_of(row(y), row(y) + target.width(), [back](QRgb p) { return p == back; })) return false;
     for (int y = target.top(); y <= target.bottom(); ++y)
@@ -360,11 +368,9 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::SetLinePixels(QImage& image, QPoint from, QPoint to, QRgb pixel) {
     const QRect inside(0, 0, image.width(), image.height());
     if (!WalkableLine(from, to, inside)) return;
-    // The painter's own buffer: the image must not detach while it is painted on.
-    uchar* bits = const_cast<uchar*>(image.constBits());
-    const qsizetype stride = image.bytesPerLine();
+    const TPixelRows rows(image);
     WalkLine(from, to, [&](int x, int y) {
-        if (inside.contains(x, y)) reinterpret_cast<QRgb*>(bits + stride * y)[x] = pixel;
+        if (inside.contains(x, y)) rows.Row(y)[x] = pixel;
     });
 }
 

@@ -13,9 +13,9 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QImage>
-#include <QRect>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -112,7 +112,7 @@ class TCanvas {
         int Ascent = -1;
         std::unordered_map<std::string, QList<QGlyphRun>> Shaped;
         // The pixels a text's glyphs leave on a plain background, by text, colour and
-        // background (StampKey): a picture draws most of its texts on one colour, and
+        // background: a picture draws most of its texts on one colour, and
         // blending glyphs into the picture costs several times copying their pixels.
         struct TStamp {
             QRect Box; // the pixels the glyphs change, from the text's top left

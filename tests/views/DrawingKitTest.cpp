@@ -302,28 +302,36 @@ TEST_F(DrawingKitPixels, LinesAndRectanglesFollowThePlatformPixelRules) {
         EXPECT_EQ(image.pixel(p.x, p.y) == p.expected, p.equal) << p.x << "," << p.y;
 }
 
+// A copy of a picture with a canvas whose painter clips: such a painter draws every pixel
+// itself, so what the screen picture's own paths leave must match its copy.
+struct TPaintersTwin {
+    explicit TPaintersTwin(const QImage& picture) : Image(picture.copy()), Painter(&Image) {
+        Painter.setClipRect(Image.rect());
+    }
+    QImage Image;
+    QPainter Painter;
+    TCanvas Canvas{&Painter};
+};
+
 // Thin solid lines on the screen picture are set into its pixels; through a painter that
 // clips they are drawn by it. Both must leave the same pixels, and an exclusive-or line
 // drawn twice must leave none.
 TEST_F(DrawingKitPixels, ThinLinesSetIntoThePictureAreThePaintersOwn) {
     const QImage before = image.copy();
-    QImage clipped = image.copy();
-    QPainter clipping(&clipped);
-    clipping.setClipRect(clipped.rect());
-    TCanvas painted(&clipping);
+    TPaintersTwin twin(image);
     const int lines[][4] = {{5, 5, 60, 9},  {60, 20, 3, 14}, {30, 2, 33, 61}, {50, 60, 47, 1},
                             {2, 40, 2, 50}, {-9, -30, 70, 75}, {63, 0, 0, 63}, {10, 44, 11, 44}};
-    for (TCanvas* c : {&screen, &painted}) {
+    for (TCanvas* c : {&screen, &twin.Canvas}) {
         c->SetPenColor(0x00336699);
         for (const auto& l : lines) {
             c->MoveTo(l[0], l[1]);
             c->LineTo(l[2], l[3]);
         }
     }
-    clipping.end();
+    twin.Painter.end();
     painter.end();
     EXPECT_NE(image, before);
-    EXPECT_EQ(image, clipped);
+    EXPECT_EQ(image, twin.Image);
 
     painter.begin(&image);
     const QImage drawn = image.copy();
@@ -340,10 +348,7 @@ TEST_F(DrawingKitPixels, ThinLinesSetIntoThePictureAreThePaintersOwn) {
 // they are drawn by it. Both must leave the same pixels, with and without pen or brush,
 // down to one pixel wide and over the picture's edges.
 TEST_F(DrawingKitPixels, RectanglesSetIntoThePictureAreThePaintersOwn) {
-    QImage clipped = image.copy();
-    QPainter clipping(&clipped);
-    clipping.setClipRect(clipped.rect());
-    TCanvas painted(&clipping);
+    TPaintersTwin twin(image);
     const int rects[][4] = {{0, 0, 64, 64},  {5, 5, 40, 30},  {30, 40, 10, 20}, {2, 50, 3, 60},
                             {50, 2, 60, 3},  {44, 44, 45, 45}, {8, 58, 10, 60},  {-5, -5, 20, 9},
                             {55, 30, 70, 70}, {12, 20, 12, 30}};
@@ -356,7 +361,7 @@ TEST_F(DrawingKitPixels, RectanglesSetIntoThePictureAreThePaintersOwn) {
                  {TPenStyle::Solid, TBrushStyle::Clear, 0x000000FF, 0x00996633}};
     for (const Look& look : looks) {
         const QImage before = image.copy();
-        for (TCanvas* c : {&screen, &painted}) {
+        for (TCanvas* c : {&screen, &twin.Canvas}) {
             c->SetPenStyle(look.pen);
             c->SetPenColor(look.penColour);
             c->SetBrushStyle(look.brush);
@@ -365,9 +370,9 @@ TEST_F(DrawingKitPixels, RectanglesSetIntoThePictureAreThePaintersOwn) {
                 c->Rectangle(r[0], r[1], r[2], r[3]);
         }
         EXPECT_NE(image, before);
-        EXPECT_EQ(image, clipped) << static_cast<int>(look.pen) << static_cast<int>(look.brush);
+        EXPECT_EQ(image, twin.Image) << static_cast<int>(look.pen) << static_cast<int>(look.brush);
     }
-    clipping.end();
+    twin.Painter.end();
 }
 
 // Texts on the screen picture are drawn from their cached glyphs, their background set
@@ -379,10 +384,9 @@ TEST_F(DrawingKitPixels, TextsFromCachedGlyphsAreThePaintersOwn) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, qRgb(x % 256, y * 2, (x + y) % 256));
-    QImage clipped = picture.copy();
-    QPainter direct(&picture), clipping(&clipped);
-    clipping.setClipRect(clipped.rect());
-    TCanvas shown(&direct), painted(&clipping);
+    TPaintersTwin twin(picture);
+    QPainter direct(&picture);
+    TCanvas shown(&direct);
     QFont plain("Arial");
     plain.setPointSize(9);
     QFont bold = plain;
@@ -395,7 +399,7 @@ TEST_F(DrawingKitPixels, TextsFromCachedGlyphsAreThePaintersOwn) {
         for (bool opaque : {true, false}) {
             int x = -3;
             for (const char* text : texts) {
-                for (TCanvas* c : {&shown, &painted}) {
+                for (TCanvas* c : {&shown, &twin.Canvas}) {
                     c->SetFont(font);
                     c->SetFontColor(0x00802010);
                     c->SetBrushStyle(TBrushStyle::Solid);
@@ -409,8 +413,8 @@ TEST_F(DrawingKitPixels, TextsFromCachedGlyphsAreThePaintersOwn) {
         }
     }
     direct.end();
-    clipping.end();
-    EXPECT_EQ(picture, clipped);
+    twin.Painter.end();
+    EXPECT_EQ(picture, twin.Image);
 }
 
 // On a plain background a text comes from the pixels its glyphs left there the first
@@ -422,10 +426,9 @@ TEST_F(DrawingKitPixels, TextsStampedOnAPlainBackgroundAreThePaintersOwn) {
     for (int y = 60; y < 70; ++y)
         for (int x = 100; x < 104; ++x)
             picture.setPixel(x, y, qRgb(200, 40, 40));
-    QImage clipped = picture.copy();
-    QPainter direct(&picture), clipping(&clipped);
-    clipping.setClipRect(clipped.rect());
-    TCanvas shown(&direct), painted(&clipping);
+    TPaintersTwin twin(picture);
+    QPainter direct(&picture);
+    TCanvas shown(&direct);
     QFont font("Arial");
     font.setPointSize(9);
     struct {
@@ -439,15 +442,15 @@ TEST_F(DrawingKitPixels, TextsStampedOnAPlainBackgroundAreThePaintersOwn) {
         {10, 80, 0x00000000},
     };
     for (const auto& d : draws)
-        for (TCanvas* c : {&shown, &painted}) {
+        for (TCanvas* c : {&shown, &twin.Canvas}) {
             c->SetFont(font);
             c->SetFontColor(d.colour);
             c->SetTransparentText();
             c->TextOut(d.x, d.y, "Bal. Coef. 0.474");
         }
     direct.end();
-    clipping.end();
-    EXPECT_EQ(picture, clipped);
+    twin.Painter.end();
+    EXPECT_EQ(picture, twin.Image);
 }
 
 // A wild coordinate (a long count in a command text, a damaged size) puts a line's end
